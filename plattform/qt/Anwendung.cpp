@@ -1,0 +1,19 @@
+// Preparing the Qt application: German dialog texts and the C numeric locale.
+#include "plattform/qt/Anwendung.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <clocale>
+
+namespace zadov {
+
+void anwendung_vorbereiten(QApplication& app) {
+  // QApplication called setlocale(LC_ALL, ""): keep "." in every number the C library reads or writes.
+  std::setlocale(LC_NUMERIC, "C");
+  static QTranslator uebersetzung;
+  if (uebersetzung.load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    app.installTranslator(&uebersetzung);
+}
+
+}  // namespace zadov

@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds ZADOV and runs the whole test suite.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+werkzeuge/einrichten.sh
+ctest --test-dir build --no-tests=error --output-on-failure -j "$(nproc)"
