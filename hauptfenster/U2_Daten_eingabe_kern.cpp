@@ -1,0 +1,313 @@
+// Block-parameter entry without the window: entry check, parameter rules, messages, type choice, toggle.
+#include "hauptfenster/U2_Daten_eingabe_kern.h"
+
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstdio>
+#include <initializer_list>
+
+#include "plattform/Meldungen.h"
+#include "plattform/Zahltext.h"
+
+namespace zadov {
+
+std::int16_t pruef_fehler = 0;
+std::int32_t eingabe_zustand = 0;
+
+namespace {
+
+// VORLAEUFIG until the shared parser and separator land.
+char bildschirm_trenner() { return '.'; }
+enum class zahl_eingabe { ok, unzulaessige_zeichen, keine_zahl };
+zahl_eingabe zahl_eingabe_lesen(const std::string& t, extended& x) {
+  char* ende = nullptr;
+  errno = 0;
+  x = std::strtold(t.c_str(), &ende);
+  if (ende == t.c_str() || *ende != 0) return zahl_eingabe::unzulaessige_zeichen;
+  if (errno == ERANGE) return zahl_eingabe::keine_zahl;
+  return zahl_eingabe::ok;
+}
+
+// ---- Value rules, looked up by the rule code -------------------------------------------------------------
+
+enum class regel { betrag, nicht_negativ, positiv };
+
+struct wert_regel {
+  std::uint16_t code;
+  regel art;
+};
+
+constexpr std::array<wert_regel, 27> wert_regeln{{
+    {201, regel::betrag},          // P: Kp
+    {301, regel::betrag},          // I: Ki
+    {401, regel::betrag},          // PI a: Kp
+    {402, regel::betrag},          // PI a: Tn
+    {501, regel::betrag},          // PI b: Kr
+    {601, regel::betrag},          // DT 1: Kd
+    {701, regel::betrag},          // PDT1 a: Kp
+    {801, regel::betrag},          // PDT1 b: Kr
+    {901, regel::betrag},          // PID b: Kr
+    {1001, regel::betrag},         // PID a: Kp
+    {1002, regel::betrag},         // PID a: Tn
+    {1101, regel::betrag},         // PIDT1 b: Kr
+    {1201, regel::betrag},         // PIDT1 a: Kp
+    {1202, regel::betrag},         // PIDT1 a: Tn
+    {1301, regel::betrag},         // PT1: Kp
+    {1401, regel::betrag},         // PT2 a: Kp
+    {1501, regel::betrag},         // PT2 b: Kp
+    {1503, regel::nicht_negativ},  // PT2 b: T2² is a square
+    {1601, regel::betrag},         // PT2 c: Kp
+    {1602, regel::positiv},        // PT2 c: Wo divides
+    {1701, regel::betrag},         // PT2 d: Kp
+    {1703, regel::nicht_negativ},  // PT2 d: beta
+    {1801, regel::betrag},         // GRAD 6: Kp
+    {1901, regel::betrag},         // PI c: K
+    {2001, regel::nicht_negativ},  // ALLPASS: a1
+    {2002, regel::nicht_negativ},  // ALLPASS: a2
+    {2101, regel::betrag},         // PDT1 c: K
+}};
+
+// Returns the error of the value rule of the code (0 when it passes or there is none).
+std::int16_t wert_regel_anwenden(std::uint16_t code, extended x) {
+  for (const wert_regel& r : wert_regeln) {
+    if (r.code != code) continue;
+    switch (r.art) {
+      case regel::betrag: return std::fabs(x) >= pruef_schwelle ? pruef_ok : pruef_betrag_zu_klein;
+      case regel::nicht_negativ: return x >= 0 ? pruef_ok : pruef_negativ;
+      case regel::positiv: return x > 0 ? pruef_ok : pruef_nicht_positiv;
+    }
+  }
+  return pruef_ok;
+}
+
+// ---- Block rules: parameters of a type that must not all be (nearly) zero ---------------------------------
+
+struct block_regel {
+  Tbyte typ;
+  Tbyte p_von, p_bis;      // edited parameter range the rule belongs to (GRAD 6 has two halves)
+  Tbyte erster, letzter;   // parameters looked at
+  std::int16_t fehler;
+};
+
+constexpr std::array<block_regel, 9> block_regeln{{
+    {5, 1, 15, 2, 3, pruef_zwei_null},     // PI b: Kp, Ki
+    {8, 1, 15, 2, 3, pruef_zwei_null},     // PDT1 b: Kp, Kd
+    {17, 1, 15, 2, 3, pruef_zwei_null},    // PT2 d: alpha, beta
+    {19, 1, 15, 2, 3, pruef_zwei_null},    // PI c: Kp, Ki
+    {21, 1, 15, 2, 3, pruef_zwei_null},    // PDT1 c: Kp, Kd
+    {9, 1, 15, 2, 4, pruef_drei_null},     // PID b: Kp, Ki, Kd
+    {11, 1, 15, 2, 4, pruef_drei_null},    // PIDT1 b: Kp, Ki, Kd
+    {18, 1, 8, 2, 8, pruef_zaehler_null},  // GRAD 6: b0 .. b6
+    {18, 9, 15, 9, 15, pruef_nenner_null},  // GRAD 6: a0 .. a6
+}};
+
+std::int16_t block_regel_anwenden(const Tblock_daten& b, Tbyte t, Tbyte p) {
+  for (const block_regel& r : block_regeln) {
+    if (r.typ != t || p < r.p_von || p > r.p_bis) continue;
+    bool alle_null = true;
+    for (int j = r.erster; j <= r.letzter; ++j) {
+      if (std::fabs(b.par[j]) > pruef_schwelle) alle_null = false;
+    }
+    return alle_null ? r.fehler : pruef_ok;
+  }
+  return pruef_ok;
+}
+
+// ---- Texts ---------------------------------------------------------------------------------------------
+
+// The threshold 1e-6 as the fixed-width scientific text of width 14.
+std::string schwelle_text() { return text_exponent_breit(pruef_schwelle, 14); }
+
+std::string par_name(Tbyte block, int j) { return typ_katalog[block_daten[block].typ].partext[j]; }
+
+const std::array<const char*, 14> block_titel{
+    "BLOCK MIT DER NR. 1 IM STÖRWEG",
+    "BLOCK MIT DER NR. 2 IM STÖRWEG",
+    "BLOCK MIT DER NR. 3 IM STÖRWEG",
+    "BLOCK MIT DER NR. 4 IM STÖRWEG",
+    "BLOCK DES FÜHRUNGS- FILTERS",
+    "BLOCK DES REGLERS",
+    "BLOCK MIT DER NR. 1 IN DER REGELSTRECKE",
+    "BLOCK MIT DER NR. 2 IN DER REGELSTRECKE",
+    "BLOCK MIT DER NR. 3 IN DER REGELSTRECKE",
+    "BLOCK MIT DER NR. 4 IM DER REGELSTRECKE",
+    "BLOCK MIT DER NR. 1 DER HILFSGLIEDER",
+    "BLOCK MIT DER NR. 2 DER HILFSGLIEDER",
+    "BLOCK MIT DER NR. 3 DER HILFSGLIEDER",
+    "BLOCK MIT DER NR. 4 DER HILFSGLIEDER",
+};
+
+std::string eingabe_text(const std::string& text) { return "Ihre Eingabe   " + text; }
+
+}  // namespace
+
+// ---- Rule check and messages ----------------------------------------------------------------------------
+
+void parameter_regeln_pruefen(Tbyte block, std::uint16_t code, bool wert_regeln_ein, extended x,
+                              bool block_regeln_ein, Tbyte& ok, std::int16_t& fehler) {
+  const Tbyte t = static_cast<Tbyte>(code / 100);
+  const Tbyte p = static_cast<Tbyte>(code - 100 * t);
+  ok = 1;
+  fehler = pruef_ok;
+  if (p == 0) return;
+  const std::int16_t wert_fehler = wert_regeln_ein ? wert_regel_anwenden(code, x) : pruef_ok;
+  const std::int16_t block_fehler = block_regeln_ein ? block_regel_anwenden(block_daten[block], t, p) : pruef_ok;
+  // A failed value rule hides a failed block rule.
+  fehler = wert_fehler != pruef_ok ? wert_fehler : block_fehler;
+  if (fehler != pruef_ok) ok = 0;
+}
+
+std::string parameter_fehler_text(Tbyte block, std::int16_t fehler) {
+  const std::string n = schwelle_text();
+  std::string zeile;
+  switch (fehler) {
+    case pruef_betrag_zu_klein: zeile = "DER BETRAG DIESES PARAMETERS MUSS   >" + n + "   SEIN"; break;
+    case pruef_negativ: zeile = "DER WERT DIESES PARAMETERS MUSS    >= 0   SEIN"; break;
+    case pruef_nicht_positiv: zeile = "DER  WERT DIESES PARAMETERS MUSS   >0   SEIN"; break;
+    case pruef_zwei_null:
+      zeile = "| " + par_name(block, 2) + " |  oder  | " + par_name(block, 3) + " |   MUSS    >= " + n + "    SEIN";
+      break;
+    case pruef_drei_null:
+      zeile = "| " + par_name(block, 2) + " |  oder  | " + par_name(block, 3) + " |  oder  | " + par_name(block, 4) +
+              " |   MUSS    >= " + n + "    SEIN";
+      break;
+    case pruef_zaehler_null:
+      zeile = "WENIGSTENS EINER DER  ZÄHLER-KOEFFIZIEN MUSS IM BETRAG    >  " + n + "    SEIN";
+      break;
+    case pruef_nenner_null:
+      zeile = "WENIGSTENS EINER DER  NENNER-KOEFFIZIEN MUSS IM BETRAG    >  " + n + "    SEIN";
+      break;
+    default: break;
+  }
+  return "\r" + zeile + "\r" + "\r";
+}
+
+void parameter_fehler_melden(Tbyte block, std::int16_t fehler) { meldung_fehler(parameter_fehler_text(block, fehler)); }
+
+// ---- Value texts --------------------------------------------------------------------------------------
+
+std::string exponent_text(extended x, int stellen) { return text_exponent(x, stellen - 1, bildschirm_trenner()); }
+
+std::string parameter_wert_text(extended x, int stellen) {
+  if (x == 0) return " " + text_festkomma(0, 1, 6, bildschirm_trenner());
+  return (x >= 0 ? "+" : "-") + exponent_text(std::fabs(x), stellen);
+}
+
+std::string parameter_wert_text_zeile1(extended x) {
+  return (x >= 0 ? "+" : "-") + exponent_text(std::fabs(x), 7);
+}
+
+// ---- Entry check --------------------------------------------------------------------------------------
+
+eingabe_pruefung parameter_eingabe_pruefen(const std::string& roh, int stellen, Tbyte& ok, extended minimum,
+                                           extended maximum) {
+  eingabe_pruefung e;
+  // Both decimal separators are accepted.
+  std::string text = roh;
+  for (char& c : text) {
+    if (c == ',') c = '.';
+  }
+  extended x = 0;
+  switch (zahl_eingabe_lesen(text, x)) {
+    case zahl_eingabe::ok: break;
+    case zahl_eingabe::unzulaessige_zeichen:
+      meldung_fehler(eingabe_text(text) + "\r" + "enthält unzulässige Zeichen!");
+      return e;
+    case zahl_eingabe::keine_zahl:
+      meldung_fehler(eingabe_text(text) + "\r" + "ist keine zulässige Zahl!");
+      return e;
+  }
+  if (x < minimum || x > maximum) {
+    meldung_fehler(eingabe_text(text) + "   liegt ausserhalb des zulässigen Wertebereiches!" + "\r" +
+                   std::string(23, ' ') + exponent_text(minimum, stellen) + " <= Zahl <= " +
+                   exponent_text(maximum, stellen));
+    e.ergebnis = eingabe_ergebnis::bereich_fehler;
+    return e;
+  }
+  const Tbyte t = block_daten[block_nr].typ;
+  const int p = eingabe_zustand <= 15 ? eingabe_zustand : var_parameter;
+  parameter_regeln_pruefen(block_nr, static_cast<std::uint16_t>(t * 100 + p), true, x, false, ok, pruef_fehler);
+  if (!ok) {
+    parameter_fehler_melden(block_nr, pruef_fehler);
+    e.ergebnis = eingabe_ergebnis::regel_fehler;
+    return e;
+  }
+  e.ergebnis = eingabe_ergebnis::gespeichert;
+  e.wert = x;
+  e.anzeige = parameter_wert_text(x, stellen);
+  if (eingabe_zustand <= 15) {
+    block_daten[block_nr].par[eingabe_zustand] = x;
+  } else {
+    var_werte[eingabe_zustand / 100] = x;
+  }
+  return e;
+}
+
+// ---- Titles and type lists ----------------------------------------------------------------------------
+
+std::string blockdialog_titel(Tbyte block) { return block_titel.at(static_cast<std::size_t>(block - 1)); }
+
+int typ_auswahl_index(Tbyte art, Tbyte typ) {
+  const Ttyp_liste& liste = typ_auswahl[art];
+  for (int k = 1; k <= liste.anzahl; ++k) {
+    if (liste.typ[k] == typ) return k - 1;
+  }
+  return -1;
+}
+
+bool typ_in_auswahl(Tbyte art, Tbyte typ) { return typ_auswahl_index(art, typ) >= 0; }
+
+// ---- Type choice, toggle and closing check ------------------------------------------------------------
+
+static void variablen_parameter_aufgeben() {
+  var_block = 0;
+  var_parameter = 0;
+  var_werte = var_werte_vorgabe;
+}
+
+bool block_typ_waehlen(int index) {
+  Tblock_daten& b = block_daten[block_nr];
+  const Tbyte alt = b.typ;
+  const Tbyte t = typ_auswahl[block_art].typ[index + 1];
+  const Twahl_typ& k = typ_katalog[t];
+  b.typ = t;
+  b.name = kurztext(k.typ, laenge_blockname);
+  b.anzahl = k.anzpar;
+  if (t == alt) return false;
+  // Parameters above the new count keep their values.
+  for (int j = 1; j <= k.anzpar; ++j) b.par[j] = k.vorpar[j];
+  if (var_block == block_nr) variablen_parameter_aufgeben();
+  return true;
+}
+
+void variablen_parameter_umschalten(int n) {
+  if (var_block == block_nr) {
+    if (n == var_parameter) {
+      var_block = 0;
+      var_parameter = 0;
+    } else {
+      var_parameter = static_cast<Tbyte>(n);
+    }
+  } else {
+    // The loop has at most one variable parameter: one of another block is given up.
+    var_block = block_nr;
+    var_parameter = static_cast<Tbyte>(n);
+  }
+  var_werte = var_werte_vorgabe;
+}
+
+std::int16_t abschluss_pruefen() {
+  // Every block rule of the type, whatever was edited last: "GRAD 6" has a numerator half (parameter 1)
+  // and a denominator half (parameter 9).
+  const Tbyte t = block_daten[block_nr].typ;
+  Tbyte ok = 1;
+  for (int p : {1, 9}) {
+    parameter_regeln_pruefen(block_nr, static_cast<std::uint16_t>(t * 100 + p), false, 0, true, ok, pruef_fehler);
+    if (!ok) return pruef_fehler;
+  }
+  return pruef_ok;
+}
+
+}  // namespace zadov

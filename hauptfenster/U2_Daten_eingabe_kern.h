@@ -1,0 +1,100 @@
+// Block-parameter entry without the window: entry check, parameter rules, their messages, type choice and
+// the variable-parameter toggle, written straight into the loop description.
+//
+// Public routines:
+//   parameter_regeln_pruefen      value rules and block rules of the block types
+//   parameter_fehler_text         the message text of a rule's error code
+//   parameter_fehler_melden       the error box of a rule's error code
+//   parameter_eingabe_pruefen     checks an entered text, applies the rules, stores the value
+//   parameter_wert_text           a value in the page's format: sign and "%.7e", " 0.000000" for 0
+//   parameter_wert_text_zeile1    the current value of row 1 (0 as +0.000000E+000)
+//   blockdialog_titel             the title line of a block's page
+//   typ_in_auswahl                whether a type is offered to a block kind
+//   typ_auswahl_index             the list entry of a type in a kind's list (-1 when absent)
+//   block_typ_waehlen             type choice of the open block (defaults, variable parameter dropped)
+//   variablen_parameter_umschalten  the "fest"/variable toggle of a row of the open block
+//   abschluss_pruefen             the check run when the window is closed
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "modell/Uglobal.h"
+#include "plattform/Typen.h"
+
+namespace zadov {
+
+// Error codes of the rule check (0 passed).
+inline constexpr std::int16_t pruef_ok = 0;
+inline constexpr std::int16_t pruef_betrag_zu_klein = 1;
+inline constexpr std::int16_t pruef_negativ = 2;
+inline constexpr std::int16_t pruef_nicht_positiv = 3;
+inline constexpr std::int16_t pruef_zwei_null = 11;
+inline constexpr std::int16_t pruef_drei_null = 12;
+inline constexpr std::int16_t pruef_zaehler_null = 13;
+inline constexpr std::int16_t pruef_nenner_null = 14;
+
+// Threshold of every magnitude test.
+inline constexpr extended pruef_schwelle = 1e-6L;
+
+// Result of the last rule check.
+extern std::int16_t pruef_fehler;
+
+// What the entry field is editing: 0 nothing, 1..15 parameter n of the open block, 100·k value k of the
+// variable parameter.
+extern std::int32_t eingabe_zustand;
+
+// Rule code = type·100 + parameter number; parameter 0 means nothing to check.
+void parameter_regeln_pruefen(Tbyte block, std::uint16_t code, bool wert_regeln, extended x, bool block_regeln,
+                              Tbyte& ok, std::int16_t& fehler);
+
+// "\r" + the line of the code + "\r" + "\r"; names come from the type of the given block.
+std::string parameter_fehler_text(Tbyte block, std::int16_t fehler);
+void parameter_fehler_melden(Tbyte block, std::int16_t fehler);
+
+// Outcome of an entry check.
+enum class eingabe_ergebnis {
+  gespeichert,   // value stored (the field is hidden and the text drawn)
+  zahl_fehler,   // not a number: message shown, nothing stored, ok untouched
+  bereich_fehler,  // out of the bounds: message shown, nothing stored, ok untouched
+  regel_fehler,  // a value rule failed: message shown, nothing stored, ok := 0
+};
+
+struct eingabe_pruefung {
+  eingabe_ergebnis ergebnis = eingabe_ergebnis::zahl_fehler;
+  extended wert = 0;
+  std::string anzeige;  // the text drawn in the "NEUER WERT" column when stored
+};
+
+// Checks the typed text for the field's edit state `eingabe_zustand` of block `block_nr`: "," counts as
+// ".", strict number syntax, the bounds, then the value rule of the parameter. Shows the error box of the
+// first failure; when everything passes stores the value into the block or into `var_werte`.
+eingabe_pruefung parameter_eingabe_pruefen(const std::string& text, int stellen, Tbyte& ok, extended minimum,
+                                           extended maximum);
+
+// Sign character ("+" for x >= 0) and |x| in "%.<stellen>e" with three exponent digits; " 0.000000" for 0.
+std::string parameter_wert_text(extended x, int stellen = 7);
+// As above, but 0 gives +0.000000E+000 (the current value of row 1).
+std::string parameter_wert_text_zeile1(extended x);
+// x in "%.<stellen>e" with three exponent digits, a "-" only for negative values (the bounds' texts).
+std::string exponent_text(extended x, int stellen);
+
+// Title of block b's page ("BLOCK MIT DER NR. 1 IM STÖRWEG" ...).
+std::string blockdialog_titel(Tbyte block);
+
+bool typ_in_auswahl(Tbyte art, Tbyte typ);
+int typ_auswahl_index(Tbyte art, Tbyte typ);
+
+// The type of block `block_nr` := entry (index + 1) of row `block_art`; name and count from the catalogue.
+// A different type loads its defaults and drops a variable parameter held by this block. Returns true
+// when the type changed.
+bool block_typ_waehlen(int index);
+
+// Toggle of row n of block `block_nr`; `var_werte` := `var_werte_vorgabe` in every case.
+void variablen_parameter_umschalten(int n);
+
+// The closing check of block `block_nr`: its block rules, whatever was edited last ("GRAD 6": numerator
+// and denominator). Returns the error code (0 passed).
+std::int16_t abschluss_pruefen();
+
+}  // namespace zadov
