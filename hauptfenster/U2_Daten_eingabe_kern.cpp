@@ -2,13 +2,12 @@
 #include "hauptfenster/U2_Daten_eingabe_kern.h"
 
 #include <array>
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
 #include <initializer_list>
 
 #include "plattform/Meldungen.h"
+#include "plattform/Zahleingabe.h"
 #include "plattform/Zahltext.h"
 
 namespace zadov {
@@ -18,17 +17,8 @@ std::int32_t eingabe_zustand = 0;
 
 namespace {
 
-// VORLAEUFIG until the shared parser and separator land.
+// Texts on screen use the user's decimal separator.
 char bildschirm_trenner() { return '.'; }
-enum class zahl_eingabe { ok, unzulaessige_zeichen, keine_zahl };
-zahl_eingabe zahl_eingabe_lesen(const std::string& t, extended& x) {
-  char* ende = nullptr;
-  errno = 0;
-  x = std::strtold(t.c_str(), &ende);
-  if (ende == t.c_str() || *ende != 0) return zahl_eingabe::unzulaessige_zeichen;
-  if (errno == ERANGE) return zahl_eingabe::keine_zahl;
-  return zahl_eingabe::ok;
-}
 
 // ---- Value rules, looked up by the rule code -------------------------------------------------------------
 
@@ -203,27 +193,23 @@ std::string parameter_wert_text_zeile1(extended x) {
 
 eingabe_pruefung parameter_eingabe_pruefen(const std::string& roh, int stellen, Tbyte& ok, extended minimum,
                                            extended maximum) {
-  eingabe_pruefung e;
+  eingabe_pruefung e;  // a number failure unless said otherwise
   // Both decimal separators are accepted.
   std::string text = roh;
   for (char& c : text) {
     if (c == ',') c = '.';
   }
-  extended x = 0;
-  switch (zahl_eingabe_lesen(text, x)) {
-    case zahl_eingabe::ok: break;
-    case zahl_eingabe::unzulaessige_zeichen:
-      meldung_fehler(eingabe_text(text) + "\r" + "enthält unzulässige Zeichen!");
-      return e;
-    case zahl_eingabe::keine_zahl:
-      meldung_fehler(eingabe_text(text) + "\r" + "ist keine zulässige Zahl!");
-      return e;
+  const zahl_eingabe z = zahl_lesen(text);
+  if (z.ergebnis != eingabe_ergebnis::ok) {
+    meldung_fehler(eingabe_meldung(text, z.ergebnis));
+    return e;
   }
+  const extended x = z.wert;
   if (x < minimum || x > maximum) {
     meldung_fehler(eingabe_text(text) + "   liegt ausserhalb des zulässigen Wertebereiches!" + "\r" +
                    std::string(23, ' ') + exponent_text(minimum, stellen) + " <= Zahl <= " +
                    exponent_text(maximum, stellen));
-    e.ergebnis = eingabe_ergebnis::bereich_fehler;
+    e.ergebnis = eingabe_folge::bereich_fehler;
     return e;
   }
   const Tbyte t = block_daten[block_nr].typ;
@@ -231,10 +217,10 @@ eingabe_pruefung parameter_eingabe_pruefen(const std::string& roh, int stellen, 
   parameter_regeln_pruefen(block_nr, static_cast<std::uint16_t>(t * 100 + p), true, x, false, ok, pruef_fehler);
   if (!ok) {
     parameter_fehler_melden(block_nr, pruef_fehler);
-    e.ergebnis = eingabe_ergebnis::regel_fehler;
+    e.ergebnis = eingabe_folge::regel_fehler;
     return e;
   }
-  e.ergebnis = eingabe_ergebnis::gespeichert;
+  e.ergebnis = eingabe_folge::gespeichert;
   e.wert = x;
   e.anzeige = parameter_wert_text(x, stellen);
   if (eingabe_zustand <= 15) {

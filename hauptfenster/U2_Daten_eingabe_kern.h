@@ -53,7 +53,7 @@ std::string parameter_fehler_text(Tbyte block, std::int16_t fehler);
 void parameter_fehler_melden(Tbyte block, std::int16_t fehler);
 
 // Outcome of an entry check.
-enum class eingabe_ergebnis {
+enum class eingabe_folge {
   gespeichert,   // value stored (the field is hidden and the text drawn)
   zahl_fehler,   // not a number: message shown, nothing stored, ok untouched
   bereich_fehler,  // out of the bounds: message shown, nothing stored, ok untouched
@@ -61,7 +61,7 @@ enum class eingabe_ergebnis {
 };
 
 struct eingabe_pruefung {
-  eingabe_ergebnis ergebnis = eingabe_ergebnis::zahl_fehler;
+  eingabe_folge ergebnis = eingabe_folge::zahl_fehler;
   extended wert = 0;
   std::string anzeige;  // the text drawn in the "NEUER WERT" column when stored
 };

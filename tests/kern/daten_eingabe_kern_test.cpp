@@ -40,55 +40,55 @@ struct eingabe_fall {
   Tbyte block, art, typ;
   int zustand;  // parameter n, or 100·k for value k of the variable parameter (on parameter 1)
   std::string text;
-  eingabe_ergebnis ergebnis;
+  eingabe_folge ergebnis;
   std::string meldung;  // empty: no box
   extended wert;        // stored value (when stored)
   std::string anzeige;  // shown text (when stored)
 };
 
 const eingabe_fall eingabe_faelle[] = {
-    {"Komma", 7, 1, 13, 2, "1,5", eingabe_ergebnis::gespeichert, "", 1.5L, "+1.500000E+000"},
-    {"Punkt", 7, 1, 13, 2, "1.5", eingabe_ergebnis::gespeichert, "", 1.5L, "+1.500000E+000"},
-    {"NullMitBlank", 7, 1, 13, 2, " 0.000000", eingabe_ergebnis::gespeichert, "", 0, " 0.000000"},
-    {"Negativ", 7, 1, 13, 2, "-1234.5", eingabe_ergebnis::gespeichert, "", -1234.5L, "-1.234500E+003"},
-    {"FalschesZeichen", 7, 1, 13, 2, "1.5x", eingabe_ergebnis::zahl_fehler,
+    {"Komma", 7, 1, 13, 2, "1,5", eingabe_folge::gespeichert, "", 1.5L, "+1.500000E+000"},
+    {"Punkt", 7, 1, 13, 2, "1.5", eingabe_folge::gespeichert, "", 1.5L, "+1.500000E+000"},
+    {"NullMitBlank", 7, 1, 13, 2, " 0.000000", eingabe_folge::gespeichert, "", 0, " 0.000000"},
+    {"Negativ", 7, 1, 13, 2, "-1234.5", eingabe_folge::gespeichert, "", -1234.5L, "-1.234500E+003"},
+    {"FalschesZeichen", 7, 1, 13, 2, "1.5x", eingabe_folge::zahl_fehler,
      "Ihre Eingabe   1.5x\renthält unzulässige Zeichen!", 0, ""},
-    {"KommaImFehlertextAlsPunkt", 7, 1, 13, 2, "1,5,", eingabe_ergebnis::zahl_fehler,
+    {"KommaImFehlertextAlsPunkt", 7, 1, 13, 2, "1,5,", eingabe_folge::zahl_fehler,
      "Ihre Eingabe   1.5.\renthält unzulässige Zeichen!", 0, ""},
-    {"Leer", 7, 1, 13, 2, "", eingabe_ergebnis::zahl_fehler, "Ihre Eingabe   \renthält unzulässige Zeichen!", 0,
+    {"Leer", 7, 1, 13, 2, "", eingabe_folge::zahl_fehler, "Ihre Eingabe   \rist keine zulässige Zahl!", 0,
      ""},
-    {"Inf", 7, 1, 13, 2, "inf", eingabe_ergebnis::zahl_fehler, "Ihre Eingabe   inf\renthält unzulässige Zeichen!", 0,
+    {"Inf", 7, 1, 13, 2, "inf", eingabe_folge::zahl_fehler, "Ihre Eingabe   inf\renthält unzulässige Zeichen!", 0,
      ""},
-    {"Hex", 7, 1, 13, 2, "0x10", eingabe_ergebnis::zahl_fehler, "Ihre Eingabe   0x10\renthält unzulässige Zeichen!",
+    {"Hex", 7, 1, 13, 2, "0x10", eingabe_folge::zahl_fehler, "Ihre Eingabe   0x10\renthält unzulässige Zeichen!",
      0, ""},
-    {"Unbrauchbar", 7, 1, 13, 2, "1E99999", eingabe_ergebnis::zahl_fehler,
+    {"Unbrauchbar", 7, 1, 13, 2, "1E99999", eingabe_folge::zahl_fehler,
      "Ihre Eingabe   1E99999\rist keine zulässige Zahl!", 0, ""},
-    {"UntereGrenze", 7, 1, 13, 2, "-1E10", eingabe_ergebnis::gespeichert, "", -1e10L, "-1.000000E+010"},
-    {"ObereGrenze", 7, 1, 13, 2, "1E10", eingabe_ergebnis::gespeichert, "", 1e10L, "+1.000000E+010"},
-    {"UeberGrenze", 7, 1, 13, 2, "1.0000001E10", eingabe_ergebnis::bereich_fehler,
+    {"UntereGrenze", 7, 1, 13, 2, "-1E10", eingabe_folge::gespeichert, "", -1e10L, "-1.000000E+010"},
+    {"ObereGrenze", 7, 1, 13, 2, "1E10", eingabe_folge::gespeichert, "", 1e10L, "+1.000000E+010"},
+    {"UeberGrenze", 7, 1, 13, 2, "1.0000001E10", eingabe_folge::bereich_fehler,
      "Ihre Eingabe   1.0000001E10   liegt ausserhalb des zulässigen Wertebereiches!" + bereich_zeile, 0, ""},
-    {"UnterGrenze", 7, 1, 13, 2, "-2e10", eingabe_ergebnis::bereich_fehler,
+    {"UnterGrenze", 7, 1, 13, 2, "-2e10", eingabe_folge::bereich_fehler,
      "Ihre Eingabe   -2e10   liegt ausserhalb des zulässigen Wertebereiches!" + bereich_zeile, 0, ""},
     // Gains: |x| >= 1e-6, the threshold itself passes.
-    {"PGainKlein", 1, 1, 2, 1, "2E-6", eingabe_ergebnis::gespeichert, "", 2e-6L, "+2.000000E-006"},
-    {"PGainKleinNegativ", 1, 1, 2, 1, "-2E-6", eingabe_ergebnis::gespeichert, "", -2e-6L, "-2.000000E-006"},
-    {"PGainSchwelle", 1, 1, 2, 1, "1E-6", eingabe_ergebnis::gespeichert, "", 1e-6L, "+1.000000E-006"},
-    {"PGainZuKlein", 1, 1, 2, 1, "5E-7", eingabe_ergebnis::regel_fehler, meldung_betrag, 0, ""},
-    {"PGainNull", 1, 1, 2, 1, "0", eingabe_ergebnis::regel_fehler, meldung_betrag, 0, ""},
-    {"PITn", 6, 3, 4, 2, "0", eingabe_ergebnis::regel_fehler, meldung_betrag, 0, ""},
-    {"PT1ZeitNull", 7, 1, 13, 2, "0", eingabe_ergebnis::gespeichert, "", 0, " 0.000000"},
-    {"PT2bT2QuadratNull", 7, 1, 15, 3, "0", eingabe_ergebnis::gespeichert, "", 0, " 0.000000"},
-    {"PT2bT2QuadratNegativ", 7, 1, 15, 3, "-1E-9", eingabe_ergebnis::regel_fehler, meldung_negativ, 0, ""},
-    {"PT2cWoNull", 7, 1, 16, 2, "0", eingabe_ergebnis::regel_fehler, meldung_positiv, 0, ""},
-    {"PT2cWoNegativ", 7, 1, 16, 2, "-3", eingabe_ergebnis::regel_fehler, meldung_positiv, 0, ""},
-    {"PT2dBetaNegativ", 7, 1, 17, 3, "-0,5", eingabe_ergebnis::regel_fehler, meldung_negativ, 0, ""},
-    {"AllpassA2Negativ", 7, 1, 20, 2, "-1", eingabe_ergebnis::regel_fehler, meldung_negativ, 0, ""},
-    {"PIDT1cOhneRegel", 6, 3, 22, 1, "0", eingabe_ergebnis::gespeichert, "", 0, " 0.000000"},
-    {"Grad6KoeffizientNull", 7, 1, 18, 9, "0", eingabe_ergebnis::gespeichert, "", 0, " 0.000000"},
+    {"PGainKlein", 1, 1, 2, 1, "2E-6", eingabe_folge::gespeichert, "", 2e-6L, "+2.000000E-006"},
+    {"PGainKleinNegativ", 1, 1, 2, 1, "-2E-6", eingabe_folge::gespeichert, "", -2e-6L, "-2.000000E-006"},
+    {"PGainSchwelle", 1, 1, 2, 1, "1E-6", eingabe_folge::gespeichert, "", 1e-6L, "+1.000000E-006"},
+    {"PGainZuKlein", 1, 1, 2, 1, "5E-7", eingabe_folge::regel_fehler, meldung_betrag, 0, ""},
+    {"PGainNull", 1, 1, 2, 1, "0", eingabe_folge::regel_fehler, meldung_betrag, 0, ""},
+    {"PITn", 6, 3, 4, 2, "0", eingabe_folge::regel_fehler, meldung_betrag, 0, ""},
+    {"PT1ZeitNull", 7, 1, 13, 2, "0", eingabe_folge::gespeichert, "", 0, " 0.000000"},
+    {"PT2bT2QuadratNull", 7, 1, 15, 3, "0", eingabe_folge::gespeichert, "", 0, " 0.000000"},
+    {"PT2bT2QuadratNegativ", 7, 1, 15, 3, "-1E-9", eingabe_folge::regel_fehler, meldung_negativ, 0, ""},
+    {"PT2cWoNull", 7, 1, 16, 2, "0", eingabe_folge::regel_fehler, meldung_positiv, 0, ""},
+    {"PT2cWoNegativ", 7, 1, 16, 2, "-3", eingabe_folge::regel_fehler, meldung_positiv, 0, ""},
+    {"PT2dBetaNegativ", 7, 1, 17, 3, "-0,5", eingabe_folge::regel_fehler, meldung_negativ, 0, ""},
+    {"AllpassA2Negativ", 7, 1, 20, 2, "-1", eingabe_folge::regel_fehler, meldung_negativ, 0, ""},
+    {"PIDT1cOhneRegel", 6, 3, 22, 1, "0", eingabe_folge::gespeichert, "", 0, " 0.000000"},
+    {"Grad6KoeffizientNull", 7, 1, 18, 9, "0", eingabe_folge::gespeichert, "", 0, " 0.000000"},
     // Values of the variable parameter follow the rule of the varied parameter.
-    {"VarWertGainNull", 1, 1, 2, 200, "0", eingabe_ergebnis::regel_fehler, meldung_betrag, 0, ""},
-    {"VarWertGespeichert", 1, 1, 2, 300, "2,5e-1", eingabe_ergebnis::gespeichert, "", 0.25L, "+2.500000E-001"},
-    {"VarWertFalsch", 1, 1, 2, 400, "a", eingabe_ergebnis::zahl_fehler,
+    {"VarWertGainNull", 1, 1, 2, 200, "0", eingabe_folge::regel_fehler, meldung_betrag, 0, ""},
+    {"VarWertGespeichert", 1, 1, 2, 300, "2,5e-1", eingabe_folge::gespeichert, "", 0.25L, "+2.500000E-001"},
+    {"VarWertFalsch", 1, 1, 2, 400, "a", eingabe_folge::zahl_fehler,
      "Ihre Eingabe   a\renthält unzulässige Zeichen!", 0, ""},
 };
 
@@ -118,7 +118,7 @@ TEST_P(Eingabe, MeldungWertUndText) {
     EXPECT_EQ(boxen()[0].text, f.meldung);
   }
   switch (f.ergebnis) {
-    case eingabe_ergebnis::gespeichert:
+    case eingabe_folge::gespeichert:
       EXPECT_EQ(ok, 1);
       EXPECT_EQ(e.anzeige, f.anzeige);
       if (f.zustand <= 15) {
@@ -127,7 +127,7 @@ TEST_P(Eingabe, MeldungWertUndText) {
         EXPECT_EQ(var_werte[f.zustand / 100], f.wert);
       }
       break;
-    case eingabe_ergebnis::regel_fehler:
+    case eingabe_folge::regel_fehler:
       EXPECT_EQ(ok, 0);
       EXPECT_EQ(block_daten[f.block], vorher);
       EXPECT_EQ(var_werte, werte_vorher);
