@@ -1,17 +1,42 @@
 // Decimal multi-precision numbers and polynomials (nine groups of eight digits) and their routines.
 #include "modell/Umprechne.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "plattform/Meldungen.h"
+
 namespace zadov {
 
-Tmp_zahl mp_null, mp_eins, mp_eps, mp_schwelle, mp_grad_schwelle, mp_maximum;
-std::int32_t mp_fehlercode = 0;
+static constexpr std::int64_t basis = 100000000;  // one group: eight decimal digits
+static constexpr std::int32_t hoechster_exponent = 561;
+static constexpr std::uint8_t positiv = 1;
+static constexpr std::uint8_t negativ = 255;
 
-static Tmp_zahl konstante(std::int64_t g0, std::int32_t exponent) {
+static constexpr Tmp_zahl konstante(std::int64_t g0, std::int32_t exponent) {
   Tmp_zahl z;
   z.g[0] = g0;
   z.exponent = exponent;
   return z;
 }
+
+static constexpr Tmp_zahl groesste_zahl() {
+  Tmp_zahl z = konstante(9, hoechster_exponent);
+  for (int k = 1; k <= 7; ++k) z.g[k] = 99999999;
+  return z;
+}
+
+// Constant-initialised, so that they hold their values even before the defaults routine runs.
+Tmp_zahl mp_null = konstante(0, 0);
+Tmp_zahl mp_eins = konstante(1, 0);
+Tmp_zahl mp_eps = konstante(10, -8);
+Tmp_zahl mp_schwelle = konstante(10000000, -8);
+Tmp_zahl mp_grad_schwelle = konstante(1, -125);
+Tmp_zahl mp_maximum = groesste_zahl();
+std::int32_t mp_fehlercode = 0;
 
 void mp_konstanten_setzen() {
   mp_null = Tmp_zahl{};
@@ -19,8 +44,503 @@ void mp_konstanten_setzen() {
   mp_eps = konstante(10, -8);
   mp_schwelle = konstante(10000000, -8);
   mp_grad_schwelle = konstante(1, -125);
-  mp_maximum = konstante(9, 561);
-  for (int k = 1; k <= 7; ++k) mp_maximum.g[k] = 99999999;
+  mp_maximum = groesste_zahl();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Numbers
+
+static bool ist_null(const Tmp_zahl& a) { return a.g[0] == 0; }
+static bool ist_negativ(const Tmp_zahl& a) { return a.vorzeichen == negativ; }
+static std::uint8_t gegenzeichen(std::uint8_t v) { return v == negativ ? positiv : negativ; }
+static std::uint8_t produktzeichen(const Tmp_zahl& a, const Tmp_zahl& b) {
+  return ist_negativ(a) != ist_negativ(b) ? negativ : positiv;
+}
+
+static Tmp_zahl betrag_von(Tmp_zahl a) {
+  a.vorzeichen = positiv;
+  return a;
+}
+
+// |a| + |b| for non-zero operands: the groups of the smaller-exponent operand are added in
+// place, what is shifted below g8 is dropped, then one carry pass and at most one shift down.
+static void mp_betraege_addieren(const Tmp_zahl& a, const Tmp_zahl& b, Tmp_zahl& r) {
+  const bool b_groesser = b.exponent > a.exponent;
+  const Tmp_zahl& gross = b_groesser ? b : a;
+  const Tmp_zahl& klein = b_groesser ? a : b;
+  const std::int64_t d = static_cast<std::int64_t>(gross.exponent) - klein.exponent;
+  Tmp_zahl s = gross;
+  for (std::int64_t k = 8; k >= d && k >= 0; --k) s.g[k] += klein.g[k - d];
+  for (int k = 8; k >= 1; --k) {
+    if (s.g[k] >= basis) {
+      s.g[k - 1] += s.g[k] / basis;
+      s.g[k] %= basis;
+    }
+  }
+  if (s.g[0] >= basis) {
+    const std::int64_t q = s.g[0] / basis;
+    s.g[0] %= basis;
+    for (int k = 8; k >= 1; --k) s.g[k] = s.g[k - 1];
+    s.g[0] = q;
+    ++s.exponent;
+  }
+  r = s;
+}
+
+// |a| - |b| for non-zero operands with |a| > |b|: group subtraction, one borrow pass, then
+// the leading zero groups are shifted out (at most eight times).
+static void mp_betraege_subtrahieren(const Tmp_zahl& a, const Tmp_zahl& b, Tmp_zahl& r) {
+  const std::int64_t d = static_cast<std::int64_t>(a.exponent) - b.exponent;
+  Tmp_zahl s = a;
+  for (std::int64_t k = 8; k >= d && k >= 0; --k) s.g[k] -= b.g[k - d];
+  for (int k = 8; k >= 1; --k) {
+    if (s.g[k] < 0) {
+      s.g[k] += basis;
+      --s.g[k - 1];
+    }
+  }
+  for (int schritt = 0; schritt < 8 && s.g[0] == 0; ++schritt) {
+    for (int k = 0; k <= 7; ++k) s.g[k] = s.g[k + 1];
+    s.g[8] = 0;
+    --s.exponent;
+  }
+  r = s;
+}
+
+void mp_null_setzen(Tmp_zahl& a) { a = Tmp_zahl{}; }
+
+void mp_betrag(Tmp_zahl a, Tmp_zahl& r) { r = betrag_von(a); }
+
+void mp_addieren(Tmp_zahl a, Tmp_zahl b, Tmp_zahl& r) {
+  if (ist_null(a)) {
+    r = b;
+  } else if (ist_null(b)) {
+    r = a;
+  } else if (ist_negativ(a) && !ist_negativ(b)) {
+    mp_subtrahieren(b, betrag_von(a), r);
+  } else if (!ist_negativ(a) && ist_negativ(b)) {
+    mp_subtrahieren(a, betrag_von(b), r);
+  } else {
+    const std::uint8_t v = ist_negativ(a) ? negativ : positiv;
+    mp_betraege_addieren(a, b, r);
+    r.vorzeichen = v;
+  }
+}
+
+void mp_subtrahieren(Tmp_zahl a, Tmp_zahl b, Tmp_zahl& r) {
+  if (ist_null(a)) {
+    b.vorzeichen = gegenzeichen(b.vorzeichen);
+    r = b;
+    return;
+  }
+  if (ist_null(b)) {
+    r = a;
+    return;
+  }
+  if (ist_negativ(a) && !ist_negativ(b)) {  // -(|a| + b)
+    mp_betraege_addieren(a, b, r);
+    r.vorzeichen = negativ;
+    return;
+  }
+  if (!ist_negativ(a) && ist_negativ(b)) {  // a + |b|
+    mp_betraege_addieren(a, b, r);
+    r.vorzeichen = positiv;
+    return;
+  }
+  if (ist_negativ(a)) {  // both negative: |b| - |a|
+    std::swap(a, b);
+    a.vorzeichen = positiv;
+    b.vorzeichen = positiv;
+  }
+  const std::int32_t vergleich = mp_vergleichen(a, b);
+  if (vergleich == 0) {
+    r = Tmp_zahl{};
+    return;
+  }
+  if (vergleich < 0) {
+    mp_betraege_subtrahieren(b, a, r);
+    r.vorzeichen = negativ;
+  } else {
+    mp_betraege_subtrahieren(a, b, r);
+    r.vorzeichen = positiv;
+  }
+}
+
+std::int32_t mp_vergleichen(Tmp_zahl a, Tmp_zahl b) {
+  const bool a_null = ist_null(a), b_null = ist_null(b);
+  if (a_null && b_null) return 0;
+  if (a_null) return ist_negativ(b) ? 1 : -1;
+  if (b_null) return ist_negativ(a) ? -1 : 1;
+  if (ist_negativ(a) != ist_negativ(b)) return ist_negativ(a) ? -1 : 1;
+  const std::int32_t s = ist_negativ(a) ? -1 : 1;
+  if (a.exponent != b.exponent) return a.exponent < b.exponent ? -s : s;
+  for (int k = 0; k <= 8; ++k) {
+    if (a.g[k] != b.g[k]) return a.g[k] < b.g[k] ? -s : s;
+  }
+  return 0;
+}
+
+// |x| < |y| on numbers in normal form.
+static bool betrag_kleiner(const Tmp_zahl& x, const Tmp_zahl& y) {
+  return mp_vergleichen(betrag_von(x), betrag_von(y)) < 0;
+}
+
+// The product is the sum of the 45 group products a.g[i] * b.g[j] with i + j <= 8, each added
+// as a two-group number to the running sum, smallest terms first, with truncation at every step.
+void mp_multiplizieren(Tmp_zahl a, Tmp_zahl b, Tmp_zahl& r) {
+  Tmp_zahl s;
+  if (ist_null(a) || ist_null(b)) {
+    r = s;
+    return;
+  }
+  const std::int64_t e = static_cast<std::int64_t>(a.exponent) + b.exponent;
+  if (e > hoechster_exponent) {
+    s = mp_maximum;
+    s.vorzeichen = produktzeichen(a, b);
+    r = s;
+    return;
+  }
+  if (e < -hoechster_exponent) {
+    r = s;
+    return;
+  }
+  bool leer = true;
+  for (int i = 8; i >= 0; --i) {
+    for (int j = 8 - i; j >= 0; --j) {
+      const std::int64_t p = a.g[i] * b.g[j];
+      if (p == 0) continue;
+      Tmp_zahl t;
+      const std::int64_t q = p / basis;
+      if (q > 0) {
+        t.g[0] = q;
+        t.g[1] = p % basis;
+        t.exponent = 1 - i - j;
+      } else {
+        t.g[0] = p;
+        t.exponent = -i - j;
+      }
+      if (leer) {
+        s = t;
+        leer = false;
+      } else {
+        mp_betraege_addieren(t, s, s);
+      }
+    }
+  }
+  s.exponent = static_cast<std::int32_t>(s.exponent + e);
+  s.vorzeichen = produktzeichen(a, b);
+  r = s;
+}
+
+void mp_quadrieren(Tmp_zahl a, Tmp_zahl& r) { mp_multiplizieren(a, a, r); }
+
+void mp_dividieren(Tmp_zahl a, Tmp_zahl b, Tmp_zahl& r) {
+  if (ist_null(b) || static_cast<std::int64_t>(a.exponent) - b.exponent >= hoechster_exponent + 1) {
+    Tmp_zahl m = mp_maximum;
+    m.vorzeichen = produktzeichen(a, b);
+    r = m;
+    return;
+  }
+  if (mp_vergleichen(a, b) == 0) {
+    r = konstante(1, 0);
+    return;
+  }
+  if (mp_vergleichen(betrag_von(a), betrag_von(b)) == 0) {
+    Tmp_zahl m = konstante(1, 0);
+    m.vorzeichen = negativ;
+    r = m;
+    return;
+  }
+  if (ist_null(a)) {
+    r = Tmp_zahl{};
+    return;
+  }
+  Tmp_zahl kehrwert;
+  MP_INV(b, kehrwert);
+  mp_multiplizieren(a, kehrwert, r);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reciprocal and root
+
+static std::string wert_text(const Tmp_zahl& a) {
+  std::string t;
+  mp_in_text(a, t);
+  return t;
+}
+
+static void inv_fehler(std::int32_t status, const std::string& text, const Tmp_zahl& a, bool piep) {
+  if (piep) meldung_piep();
+  mp_fehlercode = status;
+  meldung_fehler(text + wert_text(a) + "\r" + "\r");
+}
+
+static const char* const inv_null_text =
+    "UNZULÄSSIGES ARGUMENT    0    beim Aufruf der Function   >MP_INV<   \r\r";
+static const char* const inv_klein_text =
+    "BETRAG DES ARGUMENTS ZU KLEIN  beim Aufruf der Function   >MP_INV<   \r\r";
+static const char* const inv_gross_text =
+    "BETRAG DES ARGUMENTS ZU GROSS  beim Aufruf der Function   >MP_INV<   \r\r";
+static const char* const inv_konvergenz_text =
+    "KEINE KONVERGENZ NACH  8  ITERATIONEN\rin der Function   >MP_INV<    beim Aufruf mit dem Wert\r\r";
+
+// Start value of the reciprocal from the three leading groups in extended arithmetic:
+// h = 10^8 / (g0 + g1 10^-8 + g2 10^-16), x0 = h * 10^(8(-E - 1)).
+static Tmp_zahl inv_startwert(const Tmp_zahl& a) {
+  const extended m = static_cast<extended>(a.g[0]) + static_cast<extended>(a.g[1]) * 1e-8L +
+                     static_cast<extended>(a.g[2]) * 1e-16L;
+  const extended h = 1e8L / m;
+  Tmp_zahl x;
+  x.exponent = -a.exponent - 1;
+  x.g[0] = static_cast<std::int64_t>(std::trunc(h));
+  x.g[1] = static_cast<std::int64_t>(std::trunc((h - std::trunc(h)) * 1e8L));
+  const extended h8 = h * 1e8L;
+  x.g[2] = static_cast<std::int64_t>(std::trunc((h8 - std::trunc(h8)) * 1e8L));
+  // An exact power of 10^8 gives h = 10^8, which is one group too wide: normalise it to 1.
+  if (x.g[0] >= basis) x = konstante(1, -a.exponent);
+  return x;
+}
+
+void MP_INV(Tmp_zahl a, Tmp_zahl& r) {
+  mp_fehlercode = 0;
+  if (ist_null(a)) {
+    Tmp_zahl m = mp_maximum;
+    m.vorzeichen = a.vorzeichen;
+    inv_fehler(102, inv_null_text, a, true);
+    r = m;
+    return;
+  }
+  if (a.exponent < -(hoechster_exponent - 1)) {
+    Tmp_zahl m = mp_maximum;
+    m.vorzeichen = a.vorzeichen;
+    inv_fehler(103, inv_klein_text, a, true);
+    r = m;
+    return;
+  }
+  if (a.exponent >= hoechster_exponent) {
+    Tmp_zahl m;
+    m.vorzeichen = a.vorzeichen;
+    inv_fehler(104, inv_gross_text, a, true);
+    r = m;
+    return;
+  }
+  const Tmp_zahl betrag_a = betrag_von(a);
+  if (mp_vergleichen(betrag_a, mp_eins) == 0) {
+    Tmp_zahl m = konstante(1, 0);
+    m.vorzeichen = a.vorzeichen;
+    r = m;
+    return;
+  }
+  // Newton's iteration x' = x + (1 - |a| x) x; the stop test looks at the residual before the step.
+  Tmp_zahl x = inv_startwert(a);
+  for (int i = 1;; ++i) {
+    Tmp_zahl rest, korrektur, neu;
+    mp_multiplizieren(betrag_a, x, rest);
+    mp_subtrahieren(mp_eins, rest, rest);
+    mp_multiplizieren(rest, x, korrektur);
+    mp_addieren(x, korrektur, neu);
+    if (i > 8) {
+      inv_fehler(101, inv_konvergenz_text, a, false);
+      neu.vorzeichen = a.vorzeichen;
+      r = neu;
+      return;
+    }
+    if (betrag_kleiner(rest, mp_eps)) {
+      neu.vorzeichen = a.vorzeichen;
+      r = neu;
+      return;
+    }
+    x = neu;
+  }
+}
+
+static void wurzel_fehler(std::int32_t status, const std::string& text, const Tmp_zahl& a) {
+  meldung_piep();
+  mp_fehlercode = status;
+  meldung_fehler(text + wert_text(a) + "\r" + "\r");
+}
+
+void MP_NTEWURZEL(Tmp_zahl a, std::uint8_t n, Tmp_zahl& r) {
+  mp_fehlercode = 0;
+  const std::string n_text = std::to_string(n);
+  if (ist_null(a)) {
+    Tmp_zahl z;
+    z.vorzeichen = a.vorzeichen;
+    wurzel_fehler(202,
+                  "UNZULÄSSIGES ARGUMENT    0    beim Aufruf der Function   >MP_NTEWURZEL<    für n = " + n_text +
+                      "\r\r",
+                  a);
+    r = z;
+    return;
+  }
+  if (n == 0) {
+    Tmp_zahl eins = konstante(1, 0);
+    eins.vorzeichen = a.vorzeichen;
+    wurzel_fehler(205, "DIE  0. WURZEL  KANN NICHT BERECHNET WERDEN !  >MP_NTEWURZEL<    \r\r", a);
+    r = eins;
+    return;
+  }
+  // Newton's iteration for y = |a|^(-1/n): y' = y - (|a| y^n - 1) y / n; the root is 1 / y.
+  const Tmp_zahl betrag_a = betrag_von(a);
+  Tmp_zahl y;
+  extended_in_mp(y, 1.0L / std::exp(std::log(mp_in_extended(betrag_a)) / n));
+  const Tmp_zahl n_zahl = konstante(n, 0);
+  for (int i = 1;; ++i) {
+    Tmp_zahl b = betrag_a;
+    for (int k = 1; k <= n; ++k) mp_multiplizieren(b, y, b);
+    mp_subtrahieren(b, mp_eins, b);
+    mp_multiplizieren(b, y, b);
+    mp_dividieren(b, n_zahl, b);
+    Tmp_zahl schranke;
+    mp_multiplizieren(mp_schwelle, y, schranke);
+    mp_subtrahieren(y, b, y);
+    if (i > 8) {
+      wurzel_fehler(201,
+                    "KEINE KONVERGENZ NACH  8  ITERATIONEN\rin der Function  >MP_NTEWURZEL<  für   n = " + n_text +
+                        "   beim Aufruf mit dem Wert\r\r",
+                    a);
+      // The last iterate still gives the best root at hand (rather than leaving r as it was).
+      MP_INV(y, r);
+      mp_fehlercode = 201;
+      return;
+    }
+    if (!betrag_kleiner(schranke, b)) {
+      MP_INV(y, r);
+      return;
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Conversions
+
+void zahl_in_etext(std::string& text, extended x) {
+  char puffer[64];
+  std::snprintf(puffer, sizeof puffer, "%.17LE", x);
+  std::string t = puffer;
+  // The exponent gets at least four digits: zeros after its sign.
+  const auto e = t.find('E');
+  if (e != std::string::npos && e + 1 < t.size()) {
+    const std::size_t ziffern = t.size() - (e + 2);
+    if (ziffern < 4) t.insert(e + 2, 4 - ziffern, '0');
+  }
+  text = t;
+}
+
+void extended_in_mp(Tmp_zahl& r, extended x) {
+  Tmp_zahl z;
+  z.vorzeichen = x < 0 ? negativ : positiv;
+  if (!std::isfinite(x)) {
+    // No exponent text exists for these: an infinity becomes the largest number, NaN zero.
+    if (std::isinf(x)) {
+      const std::uint8_t v = z.vorzeichen;
+      z = mp_maximum;
+      z.vorzeichen = v;
+    }
+    r = z;
+    return;
+  }
+  std::string t;
+  zahl_in_etext(t, x);
+  const auto e_pos = t.find('E');
+  char ziffern[18];
+  int anzahl = 0;
+  for (std::size_t i = 0; i < e_pos && anzahl < 18; ++i) {
+    if (t[i] >= '0' && t[i] <= '9') ziffern[anzahl++] = t[i];
+  }
+  while (anzahl < 18) ziffern[anzahl++] = '0';
+  const int e = std::atoi(t.c_str() + e_pos + 1);
+  const int gross_e = e >= 0 ? e / 8 : -((-e + 7) / 8);  // floor(e / 8)
+  const int c = e - 8 * gross_e;                          // 0 .. 7
+  // Groups of c + 1, 8, 8 and the rest of the 18 digits, each filled with zeros on the right.
+  int pos = 0;
+  const int breite[4] = {c + 1, 8, 8, 8};
+  for (int k = 0; k < 4; ++k) {
+    std::int64_t wert = 0;
+    const int stellen = k == 0 ? breite[0] : 8;
+    for (int s = 0; s < stellen; ++s) {
+      wert = wert * 10 + (pos < 18 ? ziffern[pos] - '0' : 0);
+      ++pos;
+    }
+    z.g[k] = wert;
+  }
+  z.exponent = gross_e;
+  if (z.g[0] == 0) z = Tmp_zahl{};  // x = 0 (also -0)
+  r = z;
+}
+
+extended mp_in_extended(Tmp_zahl a) {
+  std::int32_t e = a.exponent;
+  if (e > hoechster_exponent) e = hoechster_exponent;
+  if (e < -hoechster_exponent) e = -hoechster_exponent;
+  char puffer[96];
+  std::snprintf(puffer, sizeof puffer, "%s%lld.%08lld%08lld%08lldE%c%04d", ist_negativ(a) ? "-" : "",
+                static_cast<long long>(a.g[0]), static_cast<long long>(a.g[1]), static_cast<long long>(a.g[2]),
+                static_cast<long long>(a.g[3]), e >= 0 ? '+' : '-', 8 * std::abs(e));
+  // from_chars reads "." independent of the locale and takes no leading "+".
+  const char* anfang = puffer;
+  const char* ende = puffer + std::char_traits<char>::length(puffer);
+  extended wert = 0;
+  std::from_chars(anfang, ende, wert, std::chars_format::scientific);
+  return wert;
+}
+
+void mp_in_text(Tmp_zahl a, std::string& text) {
+  char puffer[128];
+  int laenge = std::snprintf(puffer, sizeof puffer, "%c%lld.", ist_negativ(a) ? '-' : '+',
+                             static_cast<long long>(a.g[0]));
+  for (int k = 1; k <= 7; ++k) {
+    laenge += std::snprintf(puffer + laenge, sizeof puffer - static_cast<std::size_t>(laenge), "%08lld",
+                            static_cast<long long>(a.g[k]));
+  }
+  std::snprintf(puffer + laenge, sizeof puffer - static_cast<std::size_t>(laenge), "E%c%04lld",
+                a.exponent >= 0 ? '+' : '-', 8 * std::llabs(static_cast<long long>(a.exponent)));
+  text = puffer;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Polynomials
+
+std::uint8_t mp_polynom_grad(const Tmp_polynom& p) {
+  for (int i = 22; i >= 0; --i) {
+    if (betrag_kleiner(mp_grad_schwelle, p[i])) return static_cast<std::uint8_t>(i);
+  }
+  return 0;
+}
+
+void mp_polynome_linearkombination(Tmp_zahl sa, Tmp_polynom a, Tmp_zahl sb, Tmp_polynom b, Tmp_polynom& r) {
+  for (int i = 0; i <= 22; ++i) {
+    Tmp_zahl ta, tb;
+    mp_multiplizieren(sa, a[i], ta);
+    mp_multiplizieren(sb, b[i], tb);
+    mp_addieren(ta, tb, a[i]);
+  }
+  r = a;
+}
+
+bool mp_polynome_multiplizieren(Tmp_zahl s1, Tmp_polynom p1, Tmp_zahl s2, Tmp_polynom p2, Tmp_polynom& r) {
+  Tmp_polynom ergebnis;
+  Tmp_zahl k;
+  mp_multiplizieren(s1, s2, k);
+  if (ist_null(k)) {
+    r = ergebnis;
+    return true;
+  }
+  const int d1 = mp_polynom_grad(p1), d2 = mp_polynom_grad(p2);
+  if (d1 + d2 > 22) {
+    r = ergebnis;
+    return false;
+  }
+  for (int i = d1; i >= 0; --i) {
+    for (int j = d2; j >= 0; --j) {
+      Tmp_zahl t;
+      mp_multiplizieren(p1[i], p2[j], t);
+      mp_addieren(ergebnis[i + j], t, ergebnis[i + j]);
+    }
+  }
+  for (int i = 0; i <= 22; ++i) mp_multiplizieren(k, ergebnis[i], ergebnis[i]);
+  r = ergebnis;
+  return true;
 }
 
 }  // namespace zadov

@@ -1,7 +1,18 @@
-// Decimal multi-precision numbers and polynomials (nine groups of eight digits) and their routines.
+// Decimal multi-precision numbers and polynomials (nine groups of eight digits), their routines and the root finder.
+//
+// Public routines:
+//   mp_null_setzen, mp_betrag, mp_addieren, mp_subtrahieren, mp_multiplizieren, mp_quadrieren,
+//   mp_dividieren, mp_vergleichen, MP_INV, MP_NTEWURZEL,
+//   extended_in_mp, mp_in_extended, mp_in_text, zahl_in_etext,
+//   mp_polynom_grad, mp_polynome_linearkombination, mp_polynome_multiplizieren,
+//   mp_polynom_komplex_auswerten, nullstellen_abbruch_melden, MP_NULLSTELLE, mp_konstanten_setzen.
+//
+// Every routine takes its operands by value and writes its result last, so a result may be
+// the same variable as an operand. Every operation truncates what falls below g8.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "plattform/Typen.h"
 
@@ -19,6 +30,9 @@ struct Tmp_zahl {
 using Tmp_polynom = feld<Tmp_zahl, 0, 22>;      // index = power of s
 using Tmp_blockpolynom = feld<Tmp_zahl, 0, 6>;  // the polynomial of one block
 
+// A root list: real or imaginary parts of the roots 1 .. count (index 0 stays 0).
+using Tnullstellen = feld<extended, 0, 22>;
+
 // Constants, built once by mp_konstanten_setzen and never changed afterwards.
 extern Tmp_zahl mp_null, mp_eins, mp_eps, mp_schwelle, mp_grad_schwelle, mp_maximum;
 // Status of the last MP_INV or MP_NTEWURZEL call: 0 success, 101 .. 104, 201, 202, 205.
@@ -26,5 +40,48 @@ extern std::int32_t mp_fehlercode;
 
 // Builds the six constants from the canonical zero (called by the defaults routine).
 void mp_konstanten_setzen();
+
+// --- numbers ---
+void mp_null_setzen(Tmp_zahl& a);
+void mp_betrag(Tmp_zahl a, Tmp_zahl& r);                 // r := |a|
+void mp_addieren(Tmp_zahl a, Tmp_zahl b, Tmp_zahl& r);    // r := a + b
+void mp_subtrahieren(Tmp_zahl a, Tmp_zahl b, Tmp_zahl& r);  // r := a - b
+// r := a * b. Sets no result flag. E_a + E_b > 561 gives mp_maximum, < -561 zero (silently).
+void mp_multiplizieren(Tmp_zahl a, Tmp_zahl b, Tmp_zahl& r);
+void mp_quadrieren(Tmp_zahl a, Tmp_zahl& r);              // r := a * a
+// r := a / b; a zero divisor or E_a - E_b >= 562 gives mp_maximum silently; else a * MP_INV(b).
+void mp_dividieren(Tmp_zahl a, Tmp_zahl b, Tmp_zahl& r);
+std::int32_t mp_vergleichen(Tmp_zahl a, Tmp_zahl b);      // -1, 0, +1 as a < b, a = b, a > b
+// r := 1 / a by Newton's iteration; failures beep (except 101), show an error box, set mp_fehlercode.
+void MP_INV(Tmp_zahl a, Tmp_zahl& r);
+// r := |a|^(1/n); failures beep, show an error box, set mp_fehlercode.
+void MP_NTEWURZEL(Tmp_zahl a, std::uint8_t n, Tmp_zahl& r);
+
+// --- conversions ---
+void extended_in_mp(Tmp_zahl& r, extended x);   // keeps the 18 significant digits of x's exponent text
+extended mp_in_extended(Tmp_zahl a);            // from g0 .. g3, exponent magnitude limited to 561
+void mp_in_text(Tmp_zahl a, std::string& text);  // "+g0.g1...g7E-0064", the form messages show
+// x with 18 significant digits, "E", the exponent's sign and at least four exponent digits.
+void zahl_in_etext(std::string& text, extended x);
+
+// --- polynomials ---
+// The highest index whose coefficient exceeds mp_grad_schwelle in magnitude; 0 when there is none.
+std::uint8_t mp_polynom_grad(const Tmp_polynom& p);
+// R[i] := sa * A[i] + sb * B[i] for i = 0 .. 22.
+void mp_polynome_linearkombination(Tmp_zahl sa, Tmp_polynom a, Tmp_zahl sb, Tmp_polynom b, Tmp_polynom& r);
+// R := (s1 * s2) * P1 * P2. Returns false (R the zero polynomial, nothing beyond index 22 written)
+// when the degrees add up to more than 22; the caller reports that.
+[[nodiscard]] bool mp_polynome_multiplizieren(Tmp_zahl s1, Tmp_polynom p1, Tmp_zahl s2, Tmp_polynom p2,
+                                              Tmp_polynom& r);
+
+// --- root finder ---
+// The k-th derivative (without division by k!) of W, of degree grad, at x + iy, and its squared magnitude.
+void mp_polynom_komplex_auswerten(const Tmp_polynom& w, int grad, const Tmp_zahl& x, const Tmp_zahl& y, int k,
+                                  Tmp_zahl& f_re, Tmp_zahl& f_im, Tmp_zahl& f_abs2);
+// The abort message of the root search: reason 2 multiplicity too large, 3 no convergence.
+void nullstellen_abbruch_melden(int grund);
+// All roots of P (degree n by mp_polynom_grad, lead = P[n]); ok = 1 when all were found.
+void MP_NULLSTELLE(Tmp_polynom p, std::uint8_t& n, extended& lead, Tnullstellen& re, Tnullstellen& im,
+                   std::uint8_t& ok);
 
 }  // namespace zadov
