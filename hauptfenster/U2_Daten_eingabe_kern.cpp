@@ -296,4 +296,59 @@ std::int16_t abschluss_pruefen() {
   return pruef_ok;
 }
 
+// ---- Page layout --------------------------------------------------------------------------------------
+
+static Tfarbe gruppen_farbe(Tbyte b) {
+  if (b <= 4) return farbe_stoerweg;
+  if (b == 5) return farbe_fuehrungsfilter;
+  if (b == 6) return farbe_regler;
+  if (b <= 10) return farbe_strecke;
+  return farbe_hilfsglieder;
+}
+
+std::vector<seiten_text> blockdialog_texte(Tbyte b) {
+  const Tblock_daten& blk = block_daten[b];
+  const Twahl_typ& k = typ_katalog[blk.typ];
+  const Tfarbe v = farbe_vordergrund;
+  std::vector<seiten_text> t;
+  t.push_back({20, 10, "WÄHLEN SIE PER KLICK DEN TYP IM", v});
+  t.push_back({20, 30, blockdialog_titel(b), gruppen_farbe(b)});
+  if (typ_in_auswahl(block_art, blk.typ)) {
+    t.push_back({20, 350, "DIE ÜBERTRAGUNGS- FUNKTION DES GEWÄHLTEN TYPS LAUTET", v});
+    t.push_back({20, 375, k.fkt1, v});
+    t.push_back({20, 395, k.fkt2, v});
+    t.push_back({20, 415, k.fkt3, v});
+    for (int j = 1; j <= 6; ++j) t.push_back({20, 440 + 20 * j, typ_hinweise[j][blk.typ], v});
+  }
+  t.push_back({550, 10, "PARAMETER", v});
+  t.push_back({655, 10, "ALTER WERT", v});
+  t.push_back({800, 10, "NEUER WERT", v});
+  t.push_back({930, 10, "VARIABEL", v});
+  t.push_back({650, zeilen_oben(1), parameter_wert_text_zeile1(blk.par[1]), v});
+  for (int n = 2; n <= 15 && n <= k.anzpar; ++n) t.push_back({650, zeilen_oben(n), parameter_wert_text(blk.par[n]), v});
+  if (var_block == b) {
+    const std::string name = var_parameter >= 1 && var_parameter <= 15 ? k.partext[var_parameter] : "";
+    t.push_back({550, 530, kurztext("VAR. " + name, 10), v});
+    t.push_back({655, 530, "AKTUELLER WERT", v});
+    t.push_back({800, 530, "NEUER WERT", v});
+    for (int j = 1; j <= 4; ++j) t.push_back({650, var_zeilen_oben(j), parameter_wert_text(var_werte[j]), v});
+  }
+  return t;
+}
+
+feld<parameter_zeile, 1, 15> parameter_zeilen() {
+  const Tblock_daten& blk = block_daten[block_nr];
+  const Twahl_typ& k = typ_katalog[blk.typ];
+  feld<parameter_zeile, 1, 15> z;
+  for (int n = 1; n <= 15; ++n) {
+    z[n].sichtbar = n == 1 || n <= k.anzpar;
+    z[n].aktiv = !(n == 1 && blk.typ == 1);
+    z[n].beschriftung = k.partext[n];
+    z[n].fest_beschriftung = var_block == block_nr && var_parameter == n ? ">> J A <<" : " NEIN";
+  }
+  return z;
+}
+
+blockdialog_stand blockdialog_stand_lesen() { return {block_daten, var_block, var_parameter, var_werte}; }
+
 }  // namespace zadov

@@ -14,10 +14,15 @@
 //   block_typ_waehlen             type choice of the open block (defaults, variable parameter dropped)
 //   variablen_parameter_umschalten  the "fest"/variable toggle of a row of the open block
 //   abschluss_pruefen             the check run when the window is closed
+//   blockdialog_texte             every text of a block's page with its place and colour
+//   parameter_zeilen              visibility, state and captions of the parameter rows
+//   zeilen_oben, var_zeilen_oben  the tops of the parameter rows and of the variable-value rows
+//   blockdialog_stand_lesen       the part of the loop the window edits (to tell whether it changed)
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "modell/Uglobal.h"
 #include "plattform/Typen.h"
@@ -96,5 +101,41 @@ void variablen_parameter_umschalten(int n);
 // The closing check of block `block_nr`: its block rules, whatever was edited last ("GRAD 6": numerator
 // and denominator). Returns the error code (0 passed).
 std::int16_t abschluss_pruefen();
+
+// ---- Page layout --------------------------------------------------------------------------------------
+
+// Row n = 1..15 has its top at 45 + 32·(n − 1); variable value k = 1..4 at 565 + 32·(k − 1).
+constexpr int zeilen_oben(int n) { return 45 + 32 * (n - 1); }
+constexpr int var_zeilen_oben(int k) { return 565 + 32 * (k - 1); }
+
+struct seiten_text {
+  int x, y;
+  std::string text;
+  Tfarbe farbe;
+  bool operator==(const seiten_text&) const = default;
+};
+
+// The page of block b as `blockdialog_zeichnen` draws it, in drawing order.
+std::vector<seiten_text> blockdialog_texte(Tbyte block);
+
+struct parameter_zeile {
+  bool sichtbar = false;
+  bool aktiv = true;            // "E I N S": the gain can be neither edited nor varied
+  std::string beschriftung;     // the parameter's name
+  std::string fest_beschriftung;  // ">> J A <<" for the variable parameter, else " NEIN"
+  bool operator==(const parameter_zeile&) const = default;
+};
+
+// Rows 1..15 of block `block_nr`; row 1 is always visible.
+feld<parameter_zeile, 1, 15> parameter_zeilen();
+
+// What the window changes in the loop: the block records and the variable parameter.
+struct blockdialog_stand {
+  Tbloecke bloecke;
+  Tbyte var_block = 0, var_parameter = 0;
+  feld<extended, 1, 4> var_werte{};
+  bool operator==(const blockdialog_stand&) const = default;
+};
+blockdialog_stand blockdialog_stand_lesen();
 
 }  // namespace zadov

@@ -400,5 +400,95 @@ TEST_F(DatenEingabe, AbschlussPrueftImmerDieBlockregeln) {
   EXPECT_EQ(abschluss_pruefen(), 0);
 }
 
+// ---- Page texts and rows ------------------------------------------------------------------------------
+
+const seiten_text* text_bei(const std::vector<seiten_text>& t, int x, int y) {
+  for (const seiten_text& e : t) {
+    if (e.x == x && e.y == y) return &e;
+  }
+  return nullptr;
+}
+
+TEST_F(DatenEingabe, SeitePT2cMitFormelHinweisenUndWerten) {
+  block_als_typ(9, 1, 16);
+  block_daten[9].par[3] = 0;
+  const auto t = blockdialog_texte(9);
+  ASSERT_NE(text_bei(t, 20, 30), nullptr);
+  EXPECT_EQ(text_bei(t, 20, 30)->text, "BLOCK MIT DER NR. 3 IN DER REGELSTRECKE");
+  EXPECT_EQ(text_bei(t, 20, 30)->farbe, farbe_strecke);
+  EXPECT_EQ(text_bei(t, 20, 10)->text, "WÄHLEN SIE PER KLICK DEN TYP IM");
+  EXPECT_EQ(text_bei(t, 20, 350)->text, "DIE ÜBERTRAGUNGS- FUNKTION DES GEWÄHLTEN TYPS LAUTET");
+  EXPECT_EQ(text_bei(t, 20, 395)->text, "G(s) = Kp · ---------------------------");
+  EXPECT_EQ(text_bei(t, 20, 415)->text, "             1 + s·2·D / Wo + s² / Wo² ");
+  EXPECT_EQ(text_bei(t, 20, 480)->text, "FÜR    Kp    IST DER WERT  0  UNZULÄSSIG  ");
+  EXPECT_EQ(text_bei(t, 20, 560)->text, "Wo   MUSS  GRÖSSER ALS NULL  SEIN");
+  EXPECT_EQ(text_bei(t, 930, 10)->text, "VARIABEL");
+  EXPECT_EQ(text_bei(t, 650, 45)->text, "+1.000000E+000");
+  EXPECT_EQ(text_bei(t, 650, 77)->text, "+1.000000E+000");
+  EXPECT_EQ(text_bei(t, 650, 109)->text, " 0.000000");
+  EXPECT_EQ(text_bei(t, 650, 141), nullptr);  // row 4 is hidden
+  EXPECT_EQ(text_bei(t, 550, 530), nullptr);  // no variable parameter
+  for (const seiten_text& e : t) {
+    if (e.y != 30) {
+      EXPECT_EQ(e.farbe, farbe_vordergrund) << e.text;
+    }
+  }
+}
+
+TEST_F(DatenEingabe, SeiteMitVariablemParameterUndNullInZeileEins) {
+  block_als_typ(7, 1, 16);
+  block_daten[7].par[1] = 0;
+  variablen_parameter_umschalten(2);
+  var_werte[3] = -2;
+  const auto t = blockdialog_texte(7);
+  EXPECT_EQ(text_bei(t, 650, 45)->text, "+0.000000E+000");
+  EXPECT_EQ(text_bei(t, 550, 530)->text, "VAR. Wo");
+  EXPECT_EQ(text_bei(t, 655, 530)->text, "AKTUELLER WERT");
+  EXPECT_EQ(text_bei(t, 800, 530)->text, "NEUER WERT");
+  EXPECT_EQ(text_bei(t, 650, 565)->text, "+1.000000E-001");
+  EXPECT_EQ(text_bei(t, 650, 629)->text, "-2.000000E+000");
+  EXPECT_EQ(text_bei(t, 650, 661)->text, "+1.000000E+000");
+  // The name is cut to 10 characters in all.
+  block_als_typ(7, 1, 17);
+  variablen_parameter_umschalten(2);
+  EXPECT_EQ(text_bei(blockdialog_texte(7), 550, 530)->text, "VAR. alpha");
+  // The variable parameter of another block is not shown.
+  block_nr = 8;
+  EXPECT_EQ(text_bei(blockdialog_texte(8), 550, 530), nullptr);
+}
+
+TEST_F(DatenEingabe, TypAusserhalbDerListeZeigtSeiteOhneFormel) {
+  block_nr = 5;
+  block_art = 2;
+  block_daten[5].typ = 16;  // only possible from a foreign file
+  block_daten[5].anzahl = 3;
+  const auto t = blockdialog_texte(5);
+  EXPECT_EQ(text_bei(t, 20, 30)->text, "BLOCK DES FÜHRUNGS- FILTERS");
+  EXPECT_EQ(text_bei(t, 20, 30)->farbe, farbe_fuehrungsfilter);
+  EXPECT_EQ(text_bei(t, 20, 350), nullptr);
+  EXPECT_NE(text_bei(t, 550, 10), nullptr);
+  EXPECT_NE(text_bei(t, 650, 109), nullptr);
+}
+
+TEST_F(DatenEingabe, ZeilenEinsGrad6UndVariabel) {
+  block_nr = 3;
+  block_art = 1;
+  auto z = parameter_zeilen();
+  EXPECT_TRUE(z[1].sichtbar);
+  EXPECT_FALSE(z[1].aktiv);  // "E I N S"
+  EXPECT_EQ(z[1].beschriftung, "Kp");
+  for (int n = 2; n <= 15; ++n) EXPECT_FALSE(z[n].sichtbar) << n;
+  block_typ_waehlen(typ_auswahl_index(1, 18));
+  variablen_parameter_umschalten(10);
+  z = parameter_zeilen();
+  for (int n = 1; n <= 15; ++n) {
+    EXPECT_TRUE(z[n].sichtbar) << n;
+    EXPECT_TRUE(z[n].aktiv) << n;
+    EXPECT_EQ(z[n].fest_beschriftung, n == 10 ? ">> J A <<" : " NEIN") << n;
+  }
+  EXPECT_EQ(z[2].beschriftung, "b0");
+  EXPECT_EQ(z[15].beschriftung, "a6");
+}
+
 }  // namespace
 }  // namespace zadov
