@@ -223,8 +223,7 @@ static bool bloecke_multiplizieren(const feld<Tmp_blockpolynom, 1, 14>& bloecke,
   for (long k = 0; k <= 6; ++k) p[k] = bloecke[von][k];
   for (long i = von + 1; i <= bis; ++i) {
     for (long k = 0; k <= 6; ++k) arbeits_polynom[k] = bloecke[i][k];
-    if (mp_polynom_grad(p) + mp_polynom_grad(arbeits_polynom) > hoechster_grad) return false;
-    mp_polynome_multiplizieren(mp_eins, p, mp_eins, arbeits_polynom, p);
+    if (!mp_polynome_multiplizieren(mp_eins, p, mp_eins, arbeits_polynom, p)) return false;
   }
   return true;
 }
@@ -336,18 +335,21 @@ const produkt& zusatz_nenner_faktor(Tbyte eingang) {
 
 }  // namespace
 
-// r := the product; the first product carries the sign.
-static void produkt_bilden(const produkt& p, Tmp_polynom& r) {
+// r := the product; the first product carries the sign. False when the product routine refused a factor
+// pair above degree 22.
+static bool produkt_bilden(const produkt& p, Tmp_polynom& r) {
   if (p.anzahl == 0) {
     r.fuellen(mp_null);
-    return;
+    return true;
   }
   Tmp_zahl minus_eins = mp_eins;
   minus_eins.vorzeichen = 255;
   r = *teile[p.faktor[0]].polynom;
+  bool passt = true;
   for (int i = 1; i < p.anzahl; ++i)
-    mp_polynome_multiplizieren(mp_eins, r, (i == 1 && p.negativ) ? minus_eins : mp_eins,
-                               *teile[p.faktor[i]].polynom, r);
+    passt = mp_polynome_multiplizieren(mp_eins, r, (i == 1 && p.negativ) ? minus_eins : mp_eins,
+                                       *teile[p.faktor[i]].polynom, r) && passt;
+  return passt;
 }
 
 // ---- Degree check -------------------------------------------------------------------------------------
@@ -428,22 +430,29 @@ bool uebertragungsfunktion_berechnen(Tbyte geschlossen, Tbyte eingang, Tbyte aus
   zaehler.fuellen(mp_null);
   nenner.fuellen(mp_null);
   arbeits_polynom.fuellen(mp_null);
+  bool passt = true;
   if (geschlossen != 0) {
     // Characteristic polynomial Rd·Sd·Hd + Rn·Sn·Hn, then times Fd for input W or Zd for input Z2.
-    mp_polynome_multiplizieren(mp_eins, regler_nenner, mp_eins, strecke_nenner, arbeits_polynom);
-    mp_polynome_multiplizieren(mp_eins, hilfsglieder_nenner, mp_eins, arbeits_polynom, arbeits_polynom);
-    mp_polynome_multiplizieren(mp_eins, regler_zaehler, mp_eins, strecke_zaehler, offener_kreis_zaehler);
-    mp_polynome_multiplizieren(mp_eins, hilfsglieder_zaehler, mp_eins, offener_kreis_zaehler,
-                               offener_kreis_zaehler);
+    passt = mp_polynome_multiplizieren(mp_eins, regler_nenner, mp_eins, strecke_nenner, arbeits_polynom) && passt;
+    passt = mp_polynome_multiplizieren(mp_eins, hilfsglieder_nenner, mp_eins, arbeits_polynom, arbeits_polynom) &&
+            passt;
+    passt =
+        mp_polynome_multiplizieren(mp_eins, regler_zaehler, mp_eins, strecke_zaehler, offener_kreis_zaehler) && passt;
+    passt = mp_polynome_multiplizieren(mp_eins, hilfsglieder_zaehler, mp_eins, offener_kreis_zaehler,
+                                       offener_kreis_zaehler) &&
+            passt;
     mp_polynome_linearkombination(mp_eins, arbeits_polynom, mp_eins, offener_kreis_zaehler, nenner);
     const produkt& zusatz = zusatz_nenner_faktor(eingang);
     if (zusatz.anzahl != 0)
-      mp_polynome_multiplizieren(mp_eins, nenner, mp_eins, *teile[zusatz.faktor[0]].polynom, nenner);
+      passt = mp_polynome_multiplizieren(mp_eins, nenner, mp_eins, *teile[zusatz.faktor[0]].polynom, nenner) && passt;
   } else if (auswahl_gueltig(eingang, ausgang)) {
-    produkt_bilden(offen_nenner[eingang - 1][ausgang - 1], nenner);
+    passt = produkt_bilden(offen_nenner[eingang - 1][ausgang - 1], nenner) && passt;
   }
-  produkt_bilden(zaehler_produkt(geschlossen, eingang, ausgang), zaehler);
-  return true;
+  passt = produkt_bilden(zaehler_produkt(geschlossen, eingang, ausgang), zaehler) && passt;
+  // The degree check above bounds every product, so the product routine cannot refuse here; should it
+  // ever, the failure is still reported as one.
+  if (!passt) rechnung_ok = 0;
+  return passt;
 }
 
 }  // namespace zadov

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,7 @@ void pruefen(Tbyte stabil, extended mass, const fall& f) {
   if (f.mass == 1e100L || f.mass == -1e100L)
     EXPECT_EQ(mass, f.mass);
   else
-    EXPECT_NEAR(mass, f.mass, 1e-15L);
+    EXPECT_LE(std::fabs(mass - f.mass), 1e-15L) << static_cast<double>(mass);
 }
 
 }  // namespace
@@ -66,10 +67,12 @@ TEST_F(Stabilitaet, RouthUrteilUndMass) {
     SCOPED_TRACE(f.was);
     const Tmp_polynom p = polynom(f.koeffizienten);
     extended mass = 0;
-    pruefen(stabilitaet_routh_pruefen(p, mass), mass, f);
+    const Tbyte allgemein = stabilitaet_routh_pruefen(p, mass);
+    pruefen(allgemein, mass, f);
     uebertragungsfunktion_nenner = p;
     stabilitaetsmass = 0;
-    pruefen(regelkreis_stabilitaet_pruefen(), stabilitaetsmass, f);
+    const Tbyte regelkreis = regelkreis_stabilitaet_pruefen();
+    pruefen(regelkreis, stabilitaetsmass, f);
     EXPECT_TRUE(uebertragungsfunktion_nenner == p);
   }
   EXPECT_TRUE(aktiv.rekorder.eintraege.empty());
@@ -81,7 +84,7 @@ TEST_F(Stabilitaet, KonstanterKoeffizientUnterDerSchwelle) {
   const Tmp_polynom p = polynom({1e-60L, 1});
   extended mass = 0;
   EXPECT_EQ(stabilitaet_routh_pruefen(p, mass), 1);
-  EXPECT_NEAR(mass / 1e60L, 1, 1e-15L);
+  EXPECT_LE(std::fabs(mass / 1e60L - 1), 1e-15L) << static_cast<double>(mass);
   uebertragungsfunktion_nenner = p;
   EXPECT_EQ(regelkreis_stabilitaet_pruefen(), 0);
   EXPECT_EQ(stabilitaetsmass, 1e100L);
@@ -128,7 +131,7 @@ TEST_F(Stabilitaet, RegelkreisNachDemNennerDerGewaehltenUebertragungsfunktion) {
                                                 uebertragungsfunktion_nenner));
     EXPECT_EQ(regelkreis_stabilitaet_pruefen(), f.stabil);
     if (f.stabil)
-      EXPECT_NEAR(stabilitaetsmass, f.mass, 1e-15L);
+      EXPECT_LE(std::fabs(stabilitaetsmass - f.mass), 1e-15L) << static_cast<double>(stabilitaetsmass);
     else
       EXPECT_EQ(stabilitaetsmass, f.mass);
   }

@@ -28,7 +28,8 @@ void polynom_pruefen(const P& p, const koeffizienten& soll, const std::string& w
   for (long k = 0; k < P::anzahl; ++k) {
     const extended ist = mp_in_extended(p[k]);
     if (k < static_cast<long>(soll.size())) {
-      EXPECT_NEAR(ist, soll[k], 1e-17L * std::fmax(1.0L, std::fabs(soll[k]))) << was << ", s^" << k;
+      EXPECT_LE(std::fabs(ist - soll[k]), 1e-17L * std::fmax(1.0L, std::fabs(soll[k])))
+          << was << ", s^" << k << ": " << static_cast<double>(ist) << " instead of " << static_cast<double>(soll[k]);
     } else {
       EXPECT_EQ(p[k].g[0], 0) << was << ", s^" << k << " = " << ist;
     }
@@ -196,17 +197,24 @@ TEST_F(Polynome, UngueltigeAuswahlLaesstDenZaehlerNull) {
   alle_teilpolynome_berechnen();
   Tmp_zahl sieben;
   extended_in_mp(sieben, 7);
+  // Closed: the characteristic polynomial, times Fd when the input is W; open: 0.
+  const koeffizienten charakteristisch = {4, 22, 27, 24.5, 11, 1.5};
+  const koeffizienten mal_filter = {4, 24, 38, 38, 23.25, 7, 0.75};
+  struct fall {
+    Tbyte eingang, ausgang;
+    const koeffizienten& nenner_geschlossen;
+  };
+  const fall faelle[] = {{0, 4, charakteristisch}, {4, 1, charakteristisch}, {2, 0, charakteristisch},
+                         {1, 5, mal_filter}};
   for (Tbyte geschlossen : {0, 1}) {
-    for (auto [eingang, ausgang] : {std::pair<Tbyte, Tbyte>{0, 4}, {4, 1}, {2, 0}, {1, 5}}) {
+    for (const auto& [eingang, ausgang, nenner_geschlossen] : faelle) {
       SCOPED_TRACE(paar_name(geschlossen, eingang, ausgang));
       Tmp_polynom zaehler, nenner;
       zaehler.fuellen(sieben);
       nenner.fuellen(sieben);
       ASSERT_TRUE(uebertragungsfunktion_berechnen(geschlossen, eingang, ausgang, zaehler, nenner));
       polynom_pruefen(zaehler, {}, "numerator");
-      // Closed: the characteristic polynomial alone (the fixture's Z1 denominator); open: 0.
-      polynom_pruefen(nenner, geschlossen ? koeffizienten{4, 22, 27, 24.5, 11, 1.5} : koeffizienten{},
-                      "denominator");
+      polynom_pruefen(nenner, geschlossen ? nenner_geschlossen : koeffizienten{}, "denominator");
     }
   }
 }
