@@ -185,8 +185,12 @@ static bool betrag_kleiner(const Tmp_zahl& x, const Tmp_zahl& y) {
   return mp_vergleichen(betrag_von(x), betrag_von(y)) < 0;
 }
 
-// The product is the sum of the 45 group products a.g[i] * b.g[j] with i + j <= 8, each added
-// as a two-group number to the running sum, smallest terms first, with truncation at every step.
+// The product is the sum of the 45 group products a.g[i] * b.g[j] with i + j <= 8 (the smaller ones
+// are not formed). They are summed exactly column by column (column c has the weight 10^(-8c)), carried
+// once and cut below the ninth group. This equals adding the products one by one as two-group numbers,
+// smallest terms first, with truncation at every step: every term of column 8 is added before the
+// running sum can reach 10^8, so all their carries are kept, and the one group that is cut off at the end
+// is the one that step-wise truncation cuts off too.
 void mp_multiplizieren(Tmp_zahl a, Tmp_zahl b, Tmp_zahl& r) {
   Tmp_zahl s;
   if (ist_null(a) || ist_null(b)) {
@@ -204,30 +208,24 @@ void mp_multiplizieren(Tmp_zahl a, Tmp_zahl b, Tmp_zahl& r) {
     r = s;
     return;
   }
-  bool leer = true;
-  for (int i = 8; i >= 0; --i) {
-    for (int j = 8 - i; j >= 0; --j) {
-      const std::int64_t p = a.g[i] * b.g[j];
-      if (p == 0) continue;
-      Tmp_zahl t;
-      const std::int64_t q = p / basis;
-      if (q > 0) {
-        t.g[0] = q;
-        t.g[1] = p % basis;
-        t.exponent = 1 - i - j;
-      } else {
-        t.g[0] = p;
-        t.exponent = -i - j;
-      }
-      if (leer) {
-        s = t;
-        leer = false;
-      } else {
-        mp_betraege_addieren(t, s, s);
-      }
-    }
+  std::int64_t spalte[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};  // at most 9 products of < 10^16 each
+  for (int i = 0; i <= 8; ++i) {
+    for (int j = 0; i + j <= 8; ++j) spalte[i + j] += a.g[i] * b.g[j];
   }
-  s.exponent = static_cast<std::int32_t>(s.exponent + e);
+  for (int c = 8; c >= 1; --c) {
+    spalte[c - 1] += spalte[c] / basis;
+    spalte[c] %= basis;
+  }
+  const std::int64_t oben = spalte[0] / basis;
+  if (oben > 0) {
+    s.g[0] = oben;
+    s.g[1] = spalte[0] % basis;
+    for (int k = 2; k <= 8; ++k) s.g[k] = spalte[k - 1];
+    s.exponent = static_cast<std::int32_t>(e + 1);
+  } else {
+    for (int k = 0; k <= 8; ++k) s.g[k] = spalte[k];
+    s.exponent = static_cast<std::int32_t>(e);
+  }
   s.vorzeichen = produktzeichen(a, b);
   r = s;
 }
