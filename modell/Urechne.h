@@ -12,6 +12,7 @@
 
 #include "modell/Uglobal.h"
 #include "modell/Umprechne.h"
+#include "modell/Urechne_antworten.h"
 
 namespace zadov {
 
