@@ -28,10 +28,14 @@ static bool routh_zeile(Tmp_polynom& A, int i, positivitaet test, extended& mass
     if (unter_schwelle(A[r])) return false;
   }
   if (mp_vergleichen(A[i], mp_eins) < 0) MP_INV(A[i], A[i]);
-  Tmp_zahl bisher, grenze;
+  static const Tmp_zahl grenze = [] {
+    Tmp_zahl g;
+    extended_in_mp(g, mass_instabil);
+    return g;
+  }();
+  Tmp_zahl bisher;
   extended_in_mp(bisher, mass);
   if (mp_vergleichen(A[i], bisher) > 0) mass = mp_in_extended(A[i]);
-  extended_in_mp(grenze, mass_instabil);
   return mp_vergleichen(A[i], grenze) <= 0;
 }
 

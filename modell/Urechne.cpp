@@ -215,7 +215,7 @@ static int grad(const Tmp_blockpolynom& b) {
 }
 
 // p := product of the block polynomials von … bis, multiplied in this order through arbeits_polynom.
-// Returns false, before the product is formed, when a product would exceed degree 22.
+// Returns false when a product would exceed degree 22 (the product routine then refuses it).
 static bool bloecke_multiplizieren(const feld<Tmp_blockpolynom, 1, 14>& bloecke, long von, long bis,
                                    Tmp_polynom& p) {
   p.fuellen(mp_null);
