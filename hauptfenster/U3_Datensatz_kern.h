@@ -1,0 +1,71 @@
+// Data-set files "ZADOV_nn.DAT" and "ZADOV_XX.DAT": writing, checked reading, deleting and the scan of the slots.
+//
+// Public routines:
+//   datensatz_dateiname(platz)            "ZADOV_" + two digits + ".DAT" for 1 .. 98, "ZADOV_XX.DAT" above
+//   datensatz_lesen(platz)                reads a slot into the loop; a file that fails a check changes nothing
+//   datensatz_speichern(platz)            saves the loop into a slot, asking before an old file is replaced
+//   datensatz_loeschen(platz)             deletes a slot's file after a question
+//   datensatz_letzte_rechnung_schreiben() the loop into "ZADOV_XX.DAT" (program end)
+//   datensatz_schreiben(name)             the 244 lines of the loop into a file, replaced atomically
+//   datensatz_datei_vorhanden(name)       the file can be opened for reading
+//   datensatz_zeilen()                    the 244 lines of the current loop (UTF-8, without line ends)
+//   datensatz_pruefen(zeilen, fehler)     checks the lines of a data set; takes them into the loop if all pass
+//   platz_lesen(name)                     title and date of one slot file
+//   plaetze_lesen(letzter, dateiname)     fills platz_belegt and platz_text for the slots 1 .. letzter
+//   datensatz_plaetze_lesen(letzter)      the same for the data-set files
+//   datensatz_anzeige_setzen(anzeige)     installs the callback that shows title and date in the main window
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "modell/Uglobal.h"
+
+namespace zadov {
+
+inline constexpr int datensatz_zeilenzahl = 244;
+
+// The name of the file handled last; messages quote it.
+extern std::string datei_name;
+
+// Result of the last slot scan: slot j's file exists, and its title line followed by its 15-character date.
+extern feld<Tbyte, 1, 99> platz_belegt;
+extern feld<std::string, 1, 99> platz_text;
+
+// Modes of the slot dialog for data sets; every worker clears all three when it ends.
+extern Tbyte modus_datensatz_lesen, modus_datensatz_loeschen, modus_datensatz_speichern;
+
+// The main window's title field E_kenn and date field E_datum show a data set just read.
+using Tdatensatz_anzeige = std::function<void(const std::string& titel, const std::string& datum)>;
+void datensatz_anzeige_setzen(Tdatensatz_anzeige anzeige);
+
+std::string datensatz_dateiname(int platz);
+bool datensatz_datei_vorhanden(const std::string& name);
+
+// Returns true when the loop was replaced by the slot's data set.
+bool datensatz_lesen(int platz);
+void datensatz_speichern(int platz);
+void datensatz_loeschen(int platz);
+void datensatz_letzte_rechnung_schreiben();
+
+// Writes the loop with a fresh date stamp; on success sets datum_text and clears a half-set variable
+// parameter. Returns false when the file could not be written (the old file then stays as it was).
+bool datensatz_schreiben(const std::string& name);
+
+std::vector<std::string> datensatz_zeilen();
+
+// Checks every line; only when all pass is the loop replaced (and true returned). Otherwise fehler says
+// which line is wrong and why, and nothing in memory has changed.
+bool datensatz_pruefen(const std::vector<std::string>& zeilen, std::string& fehler);
+
+struct Tplatz {
+  bool belegt = false;
+  std::string titel;  // line 3 whole
+  std::string datum;  // the first 15 characters of line 4
+};
+Tplatz platz_lesen(const std::string& name);
+void plaetze_lesen(int letzter_platz, std::string (*dateiname)(int));
+void datensatz_plaetze_lesen(int letzter_platz);
+
+}  // namespace zadov
