@@ -1,0 +1,139 @@
+// GUI-free geometry of curve drawing: the inside test, the world-to-pixel mapping and the clipping of one segment.
+#include "darstellung/Uallgemein_kurven_kern.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zadov {
+
+extended runden(extended x) { return std::nearbyint(x); }
+
+static int pixel_runden(extended x) { return static_cast<int>(std::lrint(x)); }
+
+bool koordinate_innen(extended v, extended lo, extended hi) {
+  constexpr extended knapp = 0.999999L;
+  constexpr extended weit = 1.000001L;
+  if (v > 0) return v >= lo * knapp && v <= hi * weit;
+  return v >= lo * weit && v <= hi * knapp;
+}
+
+// The mapped offset is clipped to ±10000 pixels before rounding, so a point far outside still maps to a
+// drawable pixel.
+static extended begrenzt(extended c) { return std::clamp<extended>(c, -10000, 10000); }
+
+static extended breite(const Tplot_box& b) { return static_cast<extended>(b.rechts - b.links); }
+// H' = top − bottom, negative: world y grows upwards.
+static extended hoehe_vorzeichen(const Tplot_box& b) { return static_cast<extended>(b.oben - b.unten); }
+
+Tpixel welt_nach_pixel(const Tplot_box& b, extended x, extended y) {
+  const extended cx = breite(b) * (x - b.x_min) / (b.x_max - b.x_min);
+  const extended cy = hoehe_vorzeichen(b) * (y - b.y_min) / (b.y_max - b.y_min);
+  return {b.links + pixel_runden(begrenzt(cx)), b.unten + pixel_runden(begrenzt(cy))};
+}
+
+// Pixel row on a vertical box edge where the line through the two points meets x = xr.
+static int zeile_bei_x(const Tplot_box& b, extended x1, extended y1, extended x2, extended y2, extended xr) {
+  const extended yc = y1 + (y2 - y1) / (x2 - x1) * (xr - x1);
+  return b.unten + pixel_runden(hoehe_vorzeichen(b) * (yc - b.y_min) / (b.y_max - b.y_min));
+}
+
+// Pixel column on a horizontal box edge where the line through the two points meets y = yr.
+static int spalte_bei_y(const Tplot_box& b, extended x1, extended y1, extended x2, extended y2, extended yr) {
+  const extended xc = x1 + (x2 - x1) / (y2 - y1) * (yr - y1);
+  return b.links + pixel_runden(breite(b) * (xc - b.x_min) / (b.x_max - b.x_min));
+}
+
+// Curve k carries its symbol at the end of segment i when i is a multiple of the step and the multiple,
+// counted modulo 4, names the curve: the four curves of a family take turns.
+static bool symbol_faellig(const Tsegment_art& a) {
+  if (a.anzahl <= 1 || a.teilbild || a.monte_carlo || a.schritt <= 0) return false;
+  const extended q = static_cast<extended>(a.index) / static_cast<extended>(a.schritt);
+  if (q != runden(q)) return false;
+  return static_cast<long long>(runden(q)) % 4 == a.kurve - 1;
+}
+
+Tsegment kurvenstueck_berechnen(const Tplot_box& b, extended x1, extended y1, extended x2, extended y2,
+                                const Tsegment_art& art) {
+  Tsegment s;
+  const bool x1in = koordinate_innen(x1, b.x_min, b.x_max);
+  const bool y1in = koordinate_innen(y1, b.y_min, b.y_max);
+  const bool x2in = koordinate_innen(x2, b.x_min, b.x_max);
+  const bool y2in = koordinate_innen(y2, b.y_min, b.y_max);
+  const bool x1unter = x1 < b.x_min, x2unter = x2 < b.x_min;
+  const bool y1unter = y1 < b.y_min, y2unter = y2 < b.y_min;
+  const bool p1in = x1in && y1in, p2in = x2in && y2in;
+
+  Tpixel p1, p2;
+  if (p1in) p1 = welt_nach_pixel(b, x1, y1);
+  if (p2in) {
+    p2 = welt_nach_pixel(b, x2, y2);
+    if (symbol_faellig(art)) {
+      s.symbol = true;
+      s.symbol_pos = p2;
+    }
+  }
+  if (art.startmarke && p1in && art.index == 1) {
+    s.marke = true;
+    s.marke_pos = p1;
+  }
+
+  auto linie = [&s](Tpixel von, Tpixel bis) {
+    s.linie = true;
+    s.von = von;
+    s.bis = bis;
+  };
+  // The first case that holds decides; the crossing is computed in world units, its pixel on the box edge.
+  if (p1in && p2in) {
+    linie(p1, p2);
+  } else if (!x1in && x1unter && y1in && p2in) {
+    linie({b.links, zeile_bei_x(b, x1, y1, x2, y2, b.x_min)}, p2);
+  } else if (p1in && !x2in && x2unter && y2in) {
+    linie(p1, {b.links, zeile_bei_x(b, x1, y1, x2, y2, b.x_min)});
+  } else if (!x1in && !x1unter && y1in && p2in) {
+    linie({b.rechts, zeile_bei_x(b, x1, y1, x2, y2, b.x_max)}, p2);
+  } else if (p1in && !x2in && !x2unter && y2in) {
+    linie(p1, {b.rechts, zeile_bei_x(b, x1, y1, x2, y2, b.x_max)});
+  } else if (x1in && !y1in && !y1unter && p2in) {
+    linie({spalte_bei_y(b, x1, y1, x2, y2, b.y_max), b.oben}, p2);
+  } else if (p1in && x2in && !y2in && !y2unter) {
+    linie(p1, {spalte_bei_y(b, x1, y1, x2, y2, b.y_max), b.oben});
+  } else if (x1in && !y1in && y1unter && p2in) {
+    linie({spalte_bei_y(b, x1, y1, x2, y2, b.y_min), b.unten}, p2);
+  } else if (p1in && x2in && !y2in && y2unter) {
+    linie(p1, {spalte_bei_y(b, x1, y1, x2, y2, b.y_min), b.unten});
+  }
+  return s;
+}
+
+int symbol_schritt_fuer(std::int32_t anzahl_punkte) {
+  return pixel_runden(static_cast<extended>(anzahl_punkte) / 35);
+}
+
+void anzeige_bereich_ordnen(extended& minimum, extended& maximum) {
+  if (maximum < minimum) std::swap(minimum, maximum);
+  if (maximum - minimum < 1e-10L) {
+    minimum -= 0.001L;
+    maximum += 0.001L;
+  }
+}
+
+void huellkurven_berechnen(std::int32_t m, std::int32_t punkte) {
+  for (long i = 1; i <= punkte; ++i) {
+    extended oben = kurven_speicher[2][i], unten = kurven_speicher[2][i];
+    for (long k = 2; k <= m; ++k) {
+      oben = std::max(oben, kurven_speicher[k + 1][i]);
+      unten = std::min(unten, kurven_speicher[k + 1][i]);
+    }
+    kurven_speicher[m + 2][i] = oben;
+    kurven_speicher[m + 3][i] = unten;
+  }
+}
+
+// The offset is held within ±10^6 pixels: a level far outside a narrow range lies outside every clip anyway,
+// and the pixel must stay a valid integer.
+int band_zeile(int oben, int unten, extended wert, extended y_min, extended y_max) {
+  const extended c = (wert - y_min) / (y_max - y_min) * static_cast<extended>(unten - oben);
+  return unten - pixel_runden(std::clamp<extended>(c, -1e6L, 1e6L));
+}
+
+}  // namespace zadov
