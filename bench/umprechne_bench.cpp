@@ -1,6 +1,9 @@
 // Multi-precision arithmetic: one product, one quotient, one 12 x 10 polynomial product.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <utility>
+
 #include "modell/Umprechne.h"
 
 using namespace zadov;
@@ -49,5 +52,52 @@ void BM_mp_polynomprodukt_12x10(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_mp_polynomprodukt_12x10);
+
+}  // namespace
+
+// Root finder: degree 6 and degree 22 polynomials from known roots, as a loop would produce them.
+namespace {
+
+Tmp_polynom aus_wurzeln(std::initializer_list<extended> reell, std::initializer_list<std::pair<extended, extended>> paare) {
+  Tmp_polynom p;
+  p[0] = mp_eins;
+  for (extended r : reell) {
+    Tmp_polynom f;
+    extended_in_mp(f[0], -r);
+    f[1] = mp_eins;
+    if (!mp_polynome_multiplizieren(mp_eins, p, mp_eins, f, p)) std::abort();
+  }
+  for (const auto& [a, b] : paare) {
+    Tmp_polynom f;
+    extended_in_mp(f[0], a * a + b * b);
+    extended_in_mp(f[1], -2 * a);
+    f[2] = mp_eins;
+    if (!mp_polynome_multiplizieren(mp_eins, p, mp_eins, f, p)) std::abort();
+  }
+  return p;
+}
+
+void nullstellen_messen(benchmark::State& state, const Tmp_polynom& p) {
+  std::uint8_t n = 0, ok = 0;
+  extended lead = 0;
+  Tnullstellen re, im;
+  for (auto _ : state) {
+    MP_NULLSTELLE(p, n, lead, re, im, ok);
+    benchmark::DoNotOptimize(re);
+  }
+  if (ok != 1) state.SkipWithError("Nullstellensuche gescheitert");
+}
+
+void BM_nullstellen_grad6(benchmark::State& state) {
+  nullstellen_messen(state, aus_wurzeln({-0.5L, -2, -10, -30}, {{-1, 3}}));
+}
+BENCHMARK(BM_nullstellen_grad6);
+
+void BM_nullstellen_grad22(benchmark::State& state) {
+  nullstellen_messen(state, aus_wurzeln({-0.001L, -0.002L, -0.005L, -0.02L, -0.05L, -0.2L, -0.5L, -2, -5, -20, -50,
+                                         -200, -500, -1000},
+                                        {{-0.01L, 0.02L}, {-1, 3}, {-30, 10}, {-300, 400}}));
+}
+BENCHMARK(BM_nullstellen_grad22);
 
 }  // namespace

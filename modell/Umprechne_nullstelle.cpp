@@ -1,0 +1,321 @@
+// The polynomial root finder: complex Newton iteration in multi-precision arithmetic with rescaling,
+// multiplicity detection through derivatives, random restarts, deflation and a check of the roots found.
+#include <cmath>
+#include <string>
+
+#include "modell/Umprechne.h"
+#include "plattform/Meldungen.h"
+#include "plattform/Zufall.h"
+
+namespace zadov {
+
+namespace {
+
+Tmp_zahl mal(const Tmp_zahl& a, const Tmp_zahl& b) {
+  Tmp_zahl r;
+  mp_multiplizieren(a, b, r);
+  return r;
+}
+Tmp_zahl plus(const Tmp_zahl& a, const Tmp_zahl& b) {
+  Tmp_zahl r;
+  mp_addieren(a, b, r);
+  return r;
+}
+Tmp_zahl minus(const Tmp_zahl& a, const Tmp_zahl& b) {
+  Tmp_zahl r;
+  mp_subtrahieren(a, b, r);
+  return r;
+}
+bool kleiner(const Tmp_zahl& a, const Tmp_zahl& b) { return mp_vergleichen(a, b) < 0; }
+Tmp_zahl zahl(std::int64_t g0, std::int32_t exponent) {
+  Tmp_zahl z;
+  z.g[0] = g0;
+  z.exponent = exponent;
+  return z;
+}
+
+// Thresholds of the search, powers of 10^8.
+const Tmp_zahl grenze_1e_24 = zahl(1, -3);
+const Tmp_zahl grenze_1e_32 = zahl(1, -4);
+const Tmp_zahl grenze_1e_48 = zahl(1, -6);
+const Tmp_zahl grenze_1e_64 = zahl(1, -8);
+
+constexpr int hoechste_vielfachheit = 5;
+constexpr int schritte_je_versuch = 500;
+constexpr int versuche_je_aufruf = 3;
+constexpr extended bereinigungs_grenze = 1e-20L;
+// A root list passes the check when the polynomial rebuilt from it differs from the given one, in every
+// coefficient, by at most this much relative to the same coefficient of prod (s + |r_j|).
+constexpr extended pruef_toleranz = 1e-12L;
+
+enum ausgang { gefunden = 0, vielfachheit_zu_gross = 2, keine_konvergenz = 3 };
+
+// Reason 1 is our own: the zero polynomial, which has no roots to find.
+const char* grund_text(int grund) {
+  switch (grund) {
+    case 1: return "     DAS POLYNOM IST IDENTISCH NULL";
+    case 2: return "     DIE VIELFACHHEIT EINER NULLSTELLE IST ZU GROSS";
+    default: return "           KEINE KONVERGENZ ERREICHBAR";
+  }
+}
+
+// Divides W (degree d) by (s - x); the remainder is dropped.
+void linear_abspalten(Tmp_polynom& w, int d, const Tmp_zahl& x) {
+  for (int i = d - 1; i >= 0; --i) w[i] = plus(w[i], mal(x, w[i + 1]));
+  for (int i = 1; i <= d; ++i) w[i - 1] = w[i];
+  w[d] = Tmp_zahl{};
+}
+
+// Divides W (degree d >= 2) by s^2 + b1 s + b0; the remainder is dropped.
+void quadratisch_abspalten(Tmp_polynom& w, int d, const Tmp_zahl& b1, const Tmp_zahl& b0) {
+  w[d - 1] = minus(w[d - 1], mal(b1, w[d]));
+  for (int i = d - 2; i >= 0; --i) w[i] = minus(minus(w[i], mal(b0, w[i + 2])), mal(b1, w[i + 1]));
+  for (int i = 2; i <= d; ++i) w[i - 2] = w[i];
+  w[d] = Tmp_zahl{};
+  w[d - 1] = Tmp_zahl{};
+}
+
+struct komplexwert {
+  Tmp_zahl re, im, abs2;
+};
+
+komplexwert ableitung(const Tmp_polynom& w, int d, const Tmp_zahl& x, const Tmp_zahl& y, int k) {
+  komplexwert f;
+  mp_polynom_komplex_auswerten(w, d, x, y, k, f.re, f.im, f.abs2);
+  return f;
+}
+
+// One search over the monic polynomial W of degree n whose zero roots are already split off (k of them
+// stored). With mehrfach_reell_lose a root accepted with multiplicity m >= 2 counts as real below
+// y^2 < 1e-24 |z|^2: such a root is only found to about the m-th root of the working precision.
+int suchen(Tmp_polynom w, int d, int k, Tnullstellen& re, Tnullstellen& im, bool mehrfach_reell_lose) {
+  Tmp_zahl skala = mp_eins;
+  int neustarts = 0;
+  Tmp_zahl start_x, start_y;
+  extended_in_mp(start_x, -0.707L);
+  extended_in_mp(start_y, 0.705L);
+  const Tmp_zahl grenze_lose = grenze_1e_24;
+  while (d > 0) {
+    // Rescale: rho = geometric mean of the remaining roots' magnitudes; W(s) := W(rho s) / rho^d.
+    Tmp_zahl rho, f;
+    MP_NTEWURZEL(w[0], static_cast<std::uint8_t>(d), rho);
+    MP_INV(rho, f);
+    for (int i = d; i >= 0; --i) {
+      f = mal(f, rho);
+      mp_dividieren(w[i], f, w[i]);
+    }
+    skala = mal(rho, skala);
+
+    Tmp_zahl x = start_x, y = start_y;
+    int m = 1;
+    int schritte = 0;
+    komplexwert fw = ableitung(w, d, x, y, m - 1);
+    komplexwert f1 = ableitung(w, d, x, y, m);
+    Tmp_zahl dz2, z2;
+    for (;;) {
+      // Multiplicity: value and derivative both tiny, go over to the next derivative.
+      while (kleiner(fw.abs2, grenze_1e_32) && kleiner(f1.abs2, grenze_1e_24)) {
+        ++m;
+        if (m > hoechste_vielfachheit) return vielfachheit_zu_gross;
+        fw = f1;
+        f1 = ableitung(w, d, x, y, m);
+      }
+      // Newton step on the (m-1)-th derivative: dz = F / F1.
+      Tmp_zahl g;
+      MP_INV(f1.abs2, g);
+      const Tmp_zahl dx = mal(plus(mal(fw.re, f1.re), mal(fw.im, f1.im)), g);
+      const Tmp_zahl dy = mal(minus(mal(fw.im, f1.re), mal(fw.re, f1.im)), g);
+      dz2 = plus(mal(dx, dx), mal(dy, dy));
+      x = minus(x, dx);
+      y = minus(y, dy);
+      z2 = plus(mal(x, x), mal(y, y));
+      fw = ableitung(w, d, x, y, m - 1);
+      f1 = ableitung(w, d, x, y, m);
+      ++schritte;
+      if (schritte > schritte_je_versuch) {
+        ++neustarts;
+        if (neustarts >= versuche_je_aufruf) return keine_konvergenz;
+        schritte = 0;
+        extended_in_mp(x, -zufall());
+        extended_in_mp(y, zufall());
+        fw = ableitung(w, d, x, y, m - 1);
+        f1 = ableitung(w, d, x, y, m);
+        continue;
+      }
+      if (kleiner(grenze_1e_64, fw.abs2) && kleiner(mal(grenze_1e_64, z2), dz2)) continue;
+      break;
+    }
+
+    // Deflation, m times; a pair needs two remaining degrees, a single degree left is real.
+    const Tmp_zahl y2 = mal(y, y);
+    const bool reell = kleiner(y2, mal(grenze_1e_48, z2)) ||
+                       (mehrfach_reell_lose && m >= 2 && kleiner(y2, mal(grenze_lose, z2)));
+    for (int mal_nr = 0; mal_nr < m && d > 0; ++mal_nr) {
+      if (reell || d < 2) {
+        linear_abspalten(w, d, x);
+        ++k;
+        re[k] = mp_in_extended(mal(x, skala));
+        im[k] = 0;
+        d -= 1;
+      } else {
+        Tmp_zahl b1 = mal(zahl(2, 0), x);
+        b1.vorzeichen = b1.vorzeichen == 255 ? 1 : 255;
+        quadratisch_abspalten(w, d, b1, z2);
+        const extended wr = mp_in_extended(mal(x, skala));
+        const extended wi = std::fabs(mp_in_extended(mal(y, skala)));
+        re[k + 1] = wr;
+        im[k + 1] = wi;
+        re[k + 2] = wr;
+        im[k + 2] = -wi;
+        k += 2;
+        d -= 2;
+      }
+    }
+  }
+  return gefunden;
+}
+
+// W := W * (s - r) in place (degree grad before the step).
+void mit_linearfaktor(Tmp_polynom& w, int grad, const Tmp_zahl& r) {
+  for (int i = grad + 1; i >= 0; --i) {
+    Tmp_zahl neu = i >= 1 ? w[i - 1] : Tmp_zahl{};
+    if (i <= grad) neu = minus(neu, mal(r, w[i]));
+    w[i] = neu;
+  }
+}
+
+// The roots re/im[1 .. n] are right when prod (s - r_j), times P[n], differs from P in every coefficient
+// by at most the tolerance relative to prod (s + |r_j|) times |P[n]| (a componentwise backward error).
+bool wurzeln_passen(const Tmp_polynom& p, int n, const Tnullstellen& re, const Tnullstellen& im) {
+  Tmp_polynom aufgebaut, schranke;
+  aufgebaut[0] = mp_eins;
+  schranke[0] = mp_eins;
+  for (int j = 1; j <= n; ++j) {
+    if (im[j] == 0) {
+      Tmp_zahl r, b;
+      extended_in_mp(r, re[j]);
+      extended_in_mp(b, -std::fabs(re[j]));
+      mit_linearfaktor(aufgebaut, j - 1, r);
+      mit_linearfaktor(schranke, j - 1, b);
+    } else {
+      // (s - a - ib)(s - a + ib) = s^2 - 2a s + a^2 + b^2, formed from the pair's first member;
+      // its bound is (s + |a + ib|)^2.
+      if (j == n || im[j + 1] != -im[j] || re[j + 1] != re[j]) return false;
+      Tmp_zahl a, b, b1, b0, betrag, minus_betrag;
+      extended_in_mp(a, re[j]);
+      extended_in_mp(b, im[j]);
+      b1 = mal(zahl(2, 0), a);
+      b0 = plus(mal(a, a), mal(b, b));
+      // s^2 - b1 s + b0 = s (s - b1) + b0
+      Tmp_polynom neu;
+      for (int i = 0; i <= j + 1; ++i) {
+        Tmp_zahl c;
+        if (i >= 2) c = aufgebaut[i - 2];
+        if (i >= 1 && i - 1 <= j - 1) c = minus(c, mal(b1, aufgebaut[i - 1]));
+        if (i <= j - 1) c = plus(c, mal(b0, aufgebaut[i]));
+        neu[i] = c;
+      }
+      aufgebaut = neu;
+      extended_in_mp(minus_betrag, -std::hypot(re[j], im[j]));
+      mit_linearfaktor(schranke, j - 1, minus_betrag);
+      mit_linearfaktor(schranke, j, minus_betrag);
+      ++j;
+    }
+  }
+  Tmp_zahl lead_betrag;
+  mp_betrag(p[n], lead_betrag);
+  for (int i = 0; i <= n; ++i) {
+    Tmp_zahl abstand;
+    mp_betrag(minus(p[i], mal(p[n], aufgebaut[i])), abstand);
+    const extended erlaubt = pruef_toleranz * mp_in_extended(mal(lead_betrag, schranke[i]));
+    if (mp_in_extended(abstand) > erlaubt) return false;
+  }
+  return true;
+}
+
+void leeren(Tnullstellen& re, Tnullstellen& im, int ab) {
+  for (int i = ab; i <= 22; ++i) {
+    re[i] = 0;
+    im[i] = 0;
+  }
+}
+
+}  // namespace
+
+void mp_polynom_komplex_auswerten(const Tmp_polynom& w, int grad, const Tmp_zahl& x, const Tmp_zahl& y, int k,
+                                  Tmp_zahl& f_re, Tmp_zahl& f_im, Tmp_zahl& f_abs2) {
+  // f_j = j (j - 1) ... (j - k + 1), the factor of s^(j - k) in the k-th derivative.
+  auto faktor = [k](int j) {
+    std::int64_t f = 1;
+    for (int i = 0; i < k; ++i) f *= j - i;
+    return f;
+  };
+  auto mal_faktor = [&](const Tmp_zahl& a, int j) {
+    const std::int64_t f = faktor(j);
+    if (f == 1) return a;
+    if (f <= 0) return Tmp_zahl{};
+    return mal(a, zahl(f, 0));
+  };
+  Tmp_zahl re = mal_faktor(w[grad], grad), im;
+  for (int j = grad - 1; j >= k; --j) {
+    const Tmp_zahl neu_re = plus(minus(mal(x, re), mal(y, im)), mal_faktor(w[j], j));
+    im = plus(mal(y, re), mal(x, im));
+    re = neu_re;
+  }
+  f_abs2 = plus(mal(re, re), mal(im, im));
+  f_re = re;
+  f_im = im;
+}
+
+void nullstellen_abbruch_melden(int grund) {
+  meldung_fehler(std::string("DIE ITERATIVE NULLSTELLEN-SUCHE WURDE ABGEBROCHEN.\r\r") + grund_text(grund) + "\r" +
+                 "\r");
+}
+
+void MP_NULLSTELLE(Tmp_polynom p, std::uint8_t& n, extended& lead, Tnullstellen& re, Tnullstellen& im,
+                   std::uint8_t& ok) {
+  leeren(re, im, 0);
+  const int grad = mp_polynom_grad(p);
+  n = static_cast<std::uint8_t>(grad);
+  lead = mp_in_extended(p[grad]);
+  ok = 0;
+  if (p[grad].g[0] == 0) {  // every coefficient zero
+    nullstellen_abbruch_melden(1);
+    return;
+  }
+  // Monic, then the exact zero roots split off.
+  Tmp_polynom w = p;
+  Tmp_zahl q;
+  MP_INV(w[grad], q);
+  for (int i = 0; i <= grad; ++i) w[i] = mal(w[i], q);
+  int d = grad, k = 0;
+  while (d > 0 && w[0].g[0] == 0) {
+    ++k;
+    re[k] = 0;
+    im[k] = 0;
+    --d;
+    for (int i = 1; i <= 22; ++i) w[i - 1] = w[i];
+    w[22] = Tmp_zahl{};
+  }
+  // The search as ordered, then, if its roots do not rebuild the polynomial, once more with the
+  // real-root test suited to multiple roots; roots that still disagree are refused.
+  for (const bool lose : {false, true}) {
+    leeren(re, im, k + 1);
+    const int ergebnis = suchen(w, d, k, re, im, lose);
+    if (ergebnis != gefunden) {
+      nullstellen_abbruch_melden(ergebnis);
+      return;
+    }
+    if (wurzeln_passen(p, grad, re, im)) {
+      ok = 1;
+      for (int i = 1; i <= grad; ++i) {
+        if (std::fabs(re[i]) < bereinigungs_grenze) re[i] = 0;
+        if (std::fabs(im[i]) < bereinigungs_grenze) im[i] = 0;
+      }
+      return;
+    }
+  }
+  nullstellen_abbruch_melden(keine_konvergenz);
+}
+
+}  // namespace zadov
