@@ -1,0 +1,129 @@
+// Speed of the curve loops: step responses and a Bode curve end to end, and a Monte-Carlo family of 500 runs.
+#include <benchmark/benchmark.h>
+
+#include <initializer_list>
+
+#include "darstellung/Uallgemein_montecarlo_kern.h"
+#include "modell/Umprechne.h"
+#include "modell/Urechne_kurven.h"
+#include "plattform/Meldungen.h"
+#include "plattform/Zufall.h"
+
+using namespace zadov;
+
+namespace {
+
+void block_setzen(long b, Tbyte typ, std::initializer_list<extended> werte) {
+  block_daten[b].typ = typ;
+  block_daten[b].name = kurztext(typ_katalog[typ].typ, laenge_blockname);
+  block_daten[b].anzahl = typ_katalog[typ].anzpar;
+  block_daten[b].par = typ_katalog[typ].vorpar;
+  long i = 1;
+  for (extended w : werte) block_daten[b].par[i++] = w;
+}
+
+// Step response over 0 … 30 at 701 points, loop closed, W → X.
+void sprungantwort_vorbereiten() {
+  globale_vorgaben_setzen();
+  zeit_min = 0;
+  zeit_max = 30;
+  anzahl_zeitpunkte = 701;
+  anzahl_frequenzpunkte = 701;
+  kreis_geschlossen = 1;
+  eingang_nr = 1;
+  ausgang_nr = 4;
+  var_block = 0;
+  mc_aktiv = 0;
+  bild_art = 1;
+  signal_art = 2;
+  eingangssignal_zaehler.fuellen(mp_null);
+  eingangssignal_nenner.fuellen(mp_null);
+  eingangssignal_zaehler[0] = mp_eins;
+  eingangssignal_nenner[1] = mp_eins;
+}
+
+// P(Kp 2) with the plant 1/((1 + s)(1 + 0.5 s)(1 + 0.2 s)).
+void kreis_grad_3() {
+  sprungantwort_vorbereiten();
+  block_setzen(6, 2, {2});
+  block_setzen(7, 13, {1, 1});
+  block_setzen(8, 13, {1, 0.5L});
+  block_setzen(9, 13, {1, 0.2L});
+}
+
+void ergebnis_pruefen(benchmark::State& state) {
+  if (rechnung_ok != 1) state.SkipWithError("Rechnung fehlgeschlagen");
+}
+
+void BM_sprungantwort_grad_3(benchmark::State& state) {
+  meldungs_rekorder_aktiv meldungen;
+  kreis_grad_3();
+  for (auto _ : state) {
+    zeitverlaeufe_berechnen();
+    benchmark::DoNotOptimize(kurven_speicher[2][701]);
+  }
+  ergebnis_pruefen(state);
+}
+BENCHMARK(BM_sprungantwort_grad_3)->Unit(benchmark::kMillisecond);
+
+// A closed loop of degree 12: four PT2 a in the plant, two in the feedback path, P(Kp 0.2).
+void BM_sprungantwort_grad_12(benchmark::State& state) {
+  meldungs_rekorder_aktiv meldungen;
+  sprungantwort_vorbereiten();
+  block_setzen(6, 2, {0.2L});
+  block_setzen(7, 14, {1, 1, 0.5L});
+  block_setzen(8, 14, {1, 0.8L, 0.3L});
+  block_setzen(9, 14, {1, 0.6L, 0.25L});
+  block_setzen(10, 14, {1, 0.4L, 0.15L});
+  block_setzen(11, 14, {1, 0.1L, 0.05L});
+  block_setzen(12, 14, {1, 0.07L, 0.02L});
+  for (auto _ : state) {
+    zeitverlaeufe_berechnen();
+    benchmark::DoNotOptimize(kurven_speicher[2][701]);
+  }
+  ergebnis_pruefen(state);
+}
+BENCHMARK(BM_sprungantwort_grad_12)->Unit(benchmark::kMillisecond);
+
+void BM_bode_grad_3(benchmark::State& state) {
+  meldungs_rekorder_aktiv meldungen;
+  kreis_grad_3();
+  for (auto _ : state) {
+    frequenzgaenge_berechnen(1);
+    benchmark::DoNotOptimize(kurven_speicher[3][701]);
+  }
+  ergebnis_pruefen(state);
+}
+BENCHMARK(BM_bode_grad_3)->Unit(benchmark::kMillisecond);
+
+// Every plant parameter within ±5 % of its nominal value.
+void strecke_streuen() {
+  for (long b = 7; b <= 10; ++b)
+    for (long j = 1; j <= block_daten_nominal[b].anzahl; ++j)
+      block_daten[b].par[j] = block_daten_nominal[b].par[j] * (1 + 0.1L * (zufall() - 0.5L));
+}
+
+// 500 step responses of P(Kp 1) with three PT2 a in the plant (closed loop of degree 6).
+void BM_monte_carlo_500_grad_6(benchmark::State& state) {
+  meldungs_rekorder_aktiv meldungen;
+  sprungantwort_vorbereiten();
+  block_setzen(6, 2, {1});
+  block_setzen(7, 14, {1, 1, 0.5L});
+  block_setzen(8, 14, {1, 0.8L, 0.3L});
+  block_setzen(9, 14, {1, 0.6L, 0.25L});
+  block_daten_nominal = block_daten;
+  mc_streuung_setzen(strecke_streuen);
+  mc_aktiv = 1;
+  mc_anzahl = 500;
+  for (auto _ : state) {
+    zeitverlaeufe_berechnen();
+    block_daten = block_daten_nominal;
+    benchmark::DoNotOptimize(kurven_speicher[501][701]);
+  }
+  ergebnis_pruefen(state);
+  mc_streuung_setzen(nullptr);
+  mc_aktiv = 0;
+}
+BENCHMARK(BM_monte_carlo_500_grad_6)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,288 @@
+// Curve loops over one curve, a variable parameter, a Monte-Carlo family or listed data sets; settling times.
+#include "modell/Urechne_kurven.h"
+
+#include <string>
+#include <utility>
+
+#include "darstellung/Uallgemein_montecarlo_kern.h"
+#include "hauptfenster/U3_Datensatz_kern.h"
+#include "modell/Umprechne.h"
+#include "modell/Urechne.h"
+#include "modell/Urechne_antworten.h"
+#include "plattform/Meldungen.h"
+#include "plattform/Zufall.h"
+
+namespace zadov {
+
+namespace {
+
+Tblockschaltbild_rueckkehr installierte_rueckkehr;
+
+enum class plot_art { zeit, frequenz };
+
+// Every curve computation starts from an empty value range and a freshly seeded generator.
+void familie_beginnen(plot_art art) {
+  rechnung_ok = 1;
+  wert_min = konst_1e100;
+  wert_max = -konst_1e100;
+  if (art == plot_art::frequenz) {
+    wert2_min = konst_1e100;
+    wert2_max = -konst_1e100;
+  }
+  zufall_setzen(mc_saat);
+}
+
+// A failure ends the family; the routine that failed has told the user.
+bool fehlschlag() {
+  rechnung_ok = 0;
+  return false;
+}
+
+// The roots of p; a failed search is reported with the curve loops' message.
+bool wurzeln_suchen(const Tmp_polynom& p, std::uint8_t& n, extended& lead, Tnullstellen& re, Tnullstellen& im) {
+  Tbyte ok = 0;
+  MP_NULLSTELLE(p, n, lead, re, im, ok);
+  if (ok == 0) {
+    meldung_nullstellen_fehler();
+    return fehlschlag();
+  }
+  return true;
+}
+
+// Block polynomials and the transfer function of the selection; grad_e_* are the degrees of the input
+// transform that the time pipeline multiplies in, checked before any product is formed.
+bool uebertragungsfunktion_bilden(int grad_e_zaehler, int grad_e_nenner) {
+  alle_teilpolynome_berechnen();
+  if (!uebertragungsfunktion_grade_pruefen(kreis_geschlossen, eingang_nr, ausgang_nr, grad_e_zaehler,
+                                           grad_e_nenner))
+    return fehlschlag();
+  if (!uebertragungsfunktion_berechnen(kreis_geschlossen, eingang_nr, ausgang_nr, uebertragungsfunktion_zaehler,
+                                       uebertragungsfunktion_nenner))
+    return fehlschlag();
+  return true;
+}
+
+// X(s) = G(s)·E(s), its zeros and poles, partial fractions and the time curve c.
+bool zeit_pipeline(std::int32_t c) {
+  bildfunktion_zaehler.fuellen(mp_null);
+  bildfunktion_nenner.fuellen(mp_null);
+  if (!uebertragungsfunktion_bilden(mp_polynom_grad(eingangssignal_zaehler), mp_polynom_grad(eingangssignal_nenner)))
+    return false;
+  if (!mp_polynome_multiplizieren(mp_eins, uebertragungsfunktion_zaehler, mp_eins, eingangssignal_zaehler,
+                                  bildfunktion_zaehler) ||
+      !mp_polynome_multiplizieren(mp_eins, uebertragungsfunktion_nenner, mp_eins, eingangssignal_nenner,
+                                  bildfunktion_nenner))
+    return fehlschlag();  // cannot happen after the degree check
+  anzahl_nullstellen = mp_polynom_grad(bildfunktion_zaehler);
+  anzahl_pole = mp_polynom_grad(bildfunktion_nenner);
+  if (anzahl_nullstellen >= anzahl_pole) bildfunktion_echt = 0;
+
+  std::uint8_t nz = 0, np = 0;
+  if (!wurzeln_suchen(bildfunktion_zaehler, nz, akt_qz, akt_nullst_re, akt_nullst_im)) return false;
+  if (!wurzeln_suchen(bildfunktion_nenner, np, akt_qn, akt_pole_re, akt_pole_im)) return false;
+  nullstellen_vielfachheit(akt_pole_re, akt_pole_im, np, akt_pole_re, akt_pole_im, anzahl_pole_verschieden,
+                           pol_vielfachheit);
+  if (!pol_null_kuerzen(akt_nullst_re, akt_nullst_im, nz, akt_pole_re, akt_pole_im, anzahl_pole_verschieden,
+                        pol_vielfachheit))
+    return fehlschlag();
+  if (!pbz_residuen_berechnen(residuen_re, residuen_im, akt_nullst_re, akt_qz, akt_nullst_im, nz, akt_qn,
+                              akt_pole_re, akt_pole_im, anzahl_pole_verschieden, pol_vielfachheit))
+    return fehlschlag();
+  if (!zeitverlauf_berechnen(c, wert_min, wert_max)) return fehlschlag();
+  return true;
+}
+
+bool wurzeln_reell() {
+  for (long i = 1; i <= anzahl_nullstellen; ++i)
+    if (akt_nullst_im[i] != 0) return false;
+  for (long i = 1; i <= anzahl_pole; ++i)
+    if (akt_pole_im[i] != 0) return false;
+  return true;
+}
+
+// G(s), its zeros and poles (neither grouped nor cancelled) and the frequency curve c.
+bool frequenz_pipeline(std::int32_t c, Tbyte polar) {
+  uebertragungsfunktion_zaehler.fuellen(mp_null);
+  uebertragungsfunktion_nenner.fuellen(mp_null);
+  if (!uebertragungsfunktion_bilden(0, 0)) return false;
+  anzahl_nullstellen = mp_polynom_grad(uebertragungsfunktion_zaehler);
+  anzahl_pole = mp_polynom_grad(uebertragungsfunktion_nenner);
+  if (anzahl_nullstellen >= anzahl_pole) bildfunktion_echt = 0;
+  if (!wurzeln_suchen(uebertragungsfunktion_zaehler, anzahl_nullstellen, akt_qz, akt_nullst_re, akt_nullst_im))
+    return false;
+  if (!wurzeln_suchen(uebertragungsfunktion_nenner, anzahl_pole, akt_qn, akt_pole_re, akt_pole_im)) return false;
+  alle_wurzeln_reell = wurzeln_reell() ? 1 : 0;
+  frequenzgang_berechnen(c, wert_min, wert_max, wert2_min, wert2_max, polar);
+  return true;
+}
+
+using Tpipeline = bool (*)(std::int32_t c, Tbyte polar);
+bool zeit_pipeline_polar(std::int32_t c, Tbyte) { return zeit_pipeline(c); }
+
+// A variable parameter counts only when it names a parameter; a Monte-Carlo family never varies one.
+bool parameter_variiert() { return var_block != 0 && var_parameter >= 1 && var_parameter <= 15 && mc_aktiv == 0; }
+
+// One curve, the four curves of the variable parameter or the runs of a Monte-Carlo family. The variable
+// parameter gets its own value back also when a curve failed; the Monte-Carlo caller restores the nominal
+// blocks itself.
+bool kurvenschar_berechnen(Tpipeline pipeline, Tbyte polar) {
+  const bool variiert = parameter_variiert();
+  anzahl_kurven = 1;
+  if (variiert) {
+    anzahl_kurven = 4;
+    var_nominal = block_daten[var_block].par[var_parameter];
+  }
+  if (mc_aktiv != 0) anzahl_kurven = mc_anzahl;
+  bool ok = true;
+  for (std::int32_t c = 1; c <= anzahl_kurven && ok; ++c) {
+    if (variiert) block_daten[var_block].par[var_parameter] = var_werte[c];
+    // Run 1 of a Monte-Carlo family is the nominal loop.
+    if (mc_aktiv != 0 && c > 1) mc_parameter_streuen();
+    ok = pipeline(c, polar);
+  }
+  if (variiert) block_daten[var_block].par[var_parameter] = var_nominal;
+  return ok;
+}
+
+// Everything the data-set reader overwrites.
+struct nutzer_kreis {
+  Tbloecke bloecke;
+  Tbyte var_block, var_parameter, eingang, ausgang, geschlossen, esa, bode, dekaden;
+  feld<extended, 1, 4> var_werte;
+  std::int32_t zeitpunkte, frequenzpunkte, dekade_min, dekade_max;
+  extended zeit_min, zeit_max, omega_min, omega_max;
+  std::string titel, datum;
+};
+
+nutzer_kreis kreis_sichern() {
+  return {block_daten,   var_block,      var_parameter,  eingang_nr, ausgang_nr, kreis_geschlossen,
+          esa_berechnet, bode_berechnet, anzahl_dekaden, var_werte,  anzahl_zeitpunkte,
+          anzahl_frequenzpunkte, dekade_min, dekade_max, zeit_min, zeit_max, omega_min, omega_max,
+          datensatz_titel, datum_text};
+}
+
+// The curves of all listed data sets share the plot's abscissa: each is computed over the user's ranges.
+void bereiche_uebernehmen(const nutzer_kreis& k) {
+  anzahl_zeitpunkte = k.zeitpunkte;
+  zeit_min = k.zeit_min;
+  zeit_max = k.zeit_max;
+  anzahl_frequenzpunkte = k.frequenzpunkte;
+  omega_min = k.omega_min;
+  omega_max = k.omega_max;
+  dekade_min = k.dekade_min;
+  dekade_max = k.dekade_max;
+  anzahl_dekaden = k.dekaden;
+}
+
+void kreis_zurueck(const nutzer_kreis& k) {
+  block_daten = k.bloecke;
+  var_block = k.var_block;
+  var_parameter = k.var_parameter;
+  var_werte = k.var_werte;
+  eingang_nr = k.eingang;
+  ausgang_nr = k.ausgang;
+  kreis_geschlossen = k.geschlossen;
+  esa_berechnet = k.esa;
+  bode_berechnet = k.bode;
+  bereiche_uebernehmen(k);
+  datensatz_titel = k.titel;
+  datum_text = k.datum;
+  datensatz_anzeige_auffrischen();
+}
+
+void meldung_datensatz_variiert(int k) {
+  meldung_fehler("Beim " + std::to_string(k) + ". der aufgerufenen Datensätze  " + "\r" +
+                 "ist eine   PARAMETER- VARIATION   eingestellt." + "\r" + "\r" +
+                 "Die von Ihnen gewählte Sonderfunktion kann jedoch" + "\r" +
+                 "nur Verläufe mit   FESTEN PARAMETERN   darstellen." + "\r" + "\r" + "ZADOV" +
+                 " bricht deshalb die Berechnung ab.");
+}
+
+// One curve per listed data set, in list order. A set that cannot be read or that carries a variable
+// parameter ends the family as a failure and returns to the block diagram; the curves before it stay.
+// The user's loop is restored afterwards in every case.
+bool datensatz_kurven_berechnen(plot_art art, Tpipeline pipeline, Tbyte polar) {
+  const int anzahl = datensatz_liste[0];
+  anzahl_kurven = -anzahl;
+  const nutzer_kreis nutzer = kreis_sichern();
+  bool ok = true, abgewiesen = false;
+  for (int k = 1; k <= anzahl && ok; ++k) {
+    if (!datensatz_lesen(datensatz_liste[k])) {
+      if (art == plot_art::zeit) pruefung_ok = 0;
+      ok = fehlschlag();
+      abgewiesen = true;
+      break;
+    }
+    if (art == plot_art::zeit) pruefung_ok = 1;
+    if (var_parameter != 0 || var_block != 0) {
+      meldung_datensatz_variiert(k);
+      if (art == plot_art::zeit) pruefung_ok = 0;
+      ok = fehlschlag();
+      abgewiesen = true;
+      break;
+    }
+    bereiche_uebernehmen(nutzer);
+    ok = pipeline(k, polar);
+  }
+  kreis_zurueck(nutzer);
+  if (abgewiesen) blockschaltbild_rueckkehr();
+  return ok;
+}
+
+bool ausserhalb(extended y, extended mitte, extended e) { return y > mitte + e || y < mitte - e; }
+
+// Settling times of the step response: curve 1, and for a Monte-Carlo family the largest over its runs.
+void ausregelzeiten_berechnen() {
+  const long letzte_zeile = mc_aktiv != 0 ? mc_anzahl + 1 : 2;
+  for (long b = 1; b <= 7; ++b) {
+    extended t = ausregelzeit(2, b);
+    for (long zeile = 3; zeile <= letzte_zeile; ++zeile) {
+      const extended tc = ausregelzeit(zeile, b);
+      if (tc > t) t = tc;
+    }
+    ausregelzeiten[b] = t;
+  }
+}
+
+}  // namespace
+
+void blockschaltbild_rueckkehr_setzen(Tblockschaltbild_rueckkehr rueckkehr) {
+  installierte_rueckkehr = std::move(rueckkehr);
+}
+
+void blockschaltbild_rueckkehr() {
+  if (installierte_rueckkehr) installierte_rueckkehr();
+}
+
+extended ausregelzeit(long zeile, long band) {
+  const extended e = ausregel_baender[band];
+  const extended mitte = eingang_nr == 1 ? 1 : 0;
+  const Tkurven_zeile& y = kurven_speicher[zeile];
+  const long n = anzahl_zeitpunkte;
+  long k = n;
+  while (k >= 1 && !ausserhalb(y[k], mitte, e)) --k;
+  if (k == n) return 2 * zeit_max;  // still outside at the last sample
+  return kurven_speicher[1][k + 1];  // k = 0: inside from the first sample on
+}
+
+void zeitverlaeufe_berechnen() {
+  familie_beginnen(plot_art::zeit);
+  bildfunktion_echt = 1;
+  if (datensatz_liste[0] != 0) {
+    datensatz_kurven_berechnen(plot_art::zeit, zeit_pipeline_polar, 0);
+    return;  // listed data sets have no settling times
+  }
+  if (!kurvenschar_berechnen(zeit_pipeline_polar, 0)) return;
+  if (bild_art == 1 && signal_art == 2 && var_block == 0 && teilbild_aktiv == 0) ausregelzeiten_berechnen();
+}
+
+void frequenzgaenge_berechnen(Tbyte polar) {
+  familie_beginnen(plot_art::frequenz);
+  if (datensatz_liste[0] != 0) {
+    datensatz_kurven_berechnen(plot_art::frequenz, frequenz_pipeline, polar);
+    return;
+  }
+  kurvenschar_berechnen(frequenz_pipeline, polar);
+}
+
+}  // namespace zadov

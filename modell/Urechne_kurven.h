@@ -1,0 +1,46 @@
+// Curve loops: every curve of a time or frequency plot into the curve store, and the settling times.
+//
+// Public routines:
+//   zeitverlaeufe_berechnen        all curves of a time plot (one, a variable-parameter family, a Monte-Carlo
+//                                  family or the listed data sets) and, for a step response, the settling times
+//   frequenzgaenge_berechnen       all curves of a frequency plot
+//   ausregelzeit                   settling time of one stored time curve for one band
+//   blockschaltbild_rueckkehr_setzen  installs the return to the block diagram after a refusal
+//   blockschaltbild_rueckkehr      returns to the block diagram (nothing while none is installed)
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "modell/Uglobal.h"
+
+namespace zadov {
+
+// Seed of the generator at the start of every family, so that a family computed twice is the same.
+inline constexpr std::uint64_t mc_saat = 160548;
+
+// Half-widths of the seven settling bands (0.1 % … 10 %): 1 ± e for input W, ± e for the disturbances.
+inline constexpr feld<extended, 1, 7> ausregel_baender{{0.001L, 0.002L, 0.005L, 0.01L, 0.02L, 0.05L, 0.1L}};
+
+// Computes every curve of the time plot into the curve store: time curve c in row c + 1, the abscissa in
+// row 1. Requires the input transform and the time range. rechnung_ok is 1 afterwards exactly when every
+// curve was computed; a failure has already been reported to the user and ends the family at once. A
+// variable parameter gets its own value back in every case; with listed data sets the user's loop is
+// restored afterwards. For one step response (or a Monte-Carlo family of them) fills ausregelzeiten.
+void zeitverlaeufe_berechnen();
+
+// The same for a frequency plot: frequency curve c in rows 2c and 2c + 1; polar != 0 magnitude in dB and
+// phase in degrees, polar = 0 real and imaginary part.
+void frequenzgaenge_berechnen(Tbyte polar);
+
+// Settling time of the time curve in row `zeile` (points 1 … anzahl_zeitpunkte) for band `band` 1 … 7: the
+// abscissa of the first sample from which the curve stays inside the band (limits included); zeit_min when
+// it is inside from the start; 2·zeit_max when the last sample is still outside (not settled).
+extended ausregelzeit(long zeile, long band);
+
+// The program installs the return to the block diagram; the curve loops call it after a refused data set.
+using Tblockschaltbild_rueckkehr = std::function<void()>;
+void blockschaltbild_rueckkehr_setzen(Tblockschaltbild_rueckkehr rueckkehr);
+void blockschaltbild_rueckkehr();
+
+}  // namespace zadov
