@@ -21,6 +21,10 @@ static Tdatensatz_anzeige datensatz_anzeige;
 
 void datensatz_anzeige_setzen(Tdatensatz_anzeige anzeige) { datensatz_anzeige = std::move(anzeige); }
 
+void datensatz_anzeige_auffrischen() {
+  if (datensatz_anzeige) datensatz_anzeige(datensatz_titel, datum_text);
+}
+
 namespace {
 
 // ---- Fixed texts -----------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 //   plaetze_lesen(letzter, dateiname)     fills platz_belegt and platz_text for the slots 1 .. letzter
 //   datensatz_plaetze_lesen(letzter)      the same for the data-set files
 //   datensatz_anzeige_setzen(anzeige)     installs the callback that shows title and date in the main window
+//   datensatz_anzeige_auffrischen()       shows the current title and date there again
 #pragma once
 
 #include <functional>
@@ -39,6 +40,8 @@ extern Tbyte modus_datensatz_lesen, modus_datensatz_loeschen, modus_datensatz_sp
 // The main window's title field E_kenn and date field E_datum show a data set just read.
 using Tdatensatz_anzeige = std::function<void(const std::string& titel, const std::string& datum)>;
 void datensatz_anzeige_setzen(Tdatensatz_anzeige anzeige);
+// Shows the current datensatz_titel and datum_text in those fields again (after the loop was restored).
+void datensatz_anzeige_auffrischen();
 
 std::string datensatz_dateiname(int platz);
 bool datensatz_datei_vorhanden(const std::string& name);

@@ -13,6 +13,7 @@
 #include "modell/Uglobal.h"
 #include "modell/Umprechne.h"
 #include "modell/Urechne_antworten.h"
+#include "modell/Urechne_kurven.h"
 
 namespace zadov {
 
