@@ -116,3 +116,30 @@ TEST_F(Ende, FrequenzgangDesOffenenKreises) {
   EXPECT_NEAR(kurven_speicher[3][351], -82.87498365109822L, 1e-12L);
   EXPECT_TRUE(aktiv.rekorder.eintraege.empty());
 }
+
+TEST_F(Ende, FuenfIntegratorenUndEinSprungWerdenAbgelehnt) {
+  // controller and the four plant blocks of type I (Ki 1), loop open: X(s) = 1/s⁵ · 1/s has a six-fold pole,
+  // which the root finder splits off exactly and the residue tables cannot hold
+  for (long i = 6; i <= 10; ++i) block_setzen(i, 3, {1});
+  alle_teilpolynome_berechnen();
+  ASSERT_TRUE(uebertragungsfunktion_berechnen(0, 1, 4, uebertragungsfunktion_zaehler, uebertragungsfunktion_nenner));
+  Tmp_polynom s{};
+  s[1] = mp_eins;
+  ASSERT_TRUE(mp_polynome_multiplizieren(mp_eins, uebertragungsfunktion_nenner, mp_eins, s, bildfunktion_nenner));
+  std::uint8_t nz = 0, np = 0;
+  MP_NULLSTELLE(uebertragungsfunktion_zaehler, nz, akt_qz, akt_nullst_re, akt_nullst_im, rechnung_ok);
+  ASSERT_EQ(rechnung_ok, 1);
+  MP_NULLSTELLE(bildfunktion_nenner, np, akt_qn, akt_pole_re, akt_pole_im, rechnung_ok);
+  ASSERT_EQ(rechnung_ok, 1);
+  ASSERT_EQ(np, 6);
+  nullstellen_vielfachheit(akt_pole_re, akt_pole_im, np, akt_pole_re, akt_pole_im, anzahl_pole_verschieden,
+                           pol_vielfachheit);
+  ASSERT_EQ(anzahl_pole_verschieden, 1);
+  EXPECT_EQ(pol_vielfachheit[1], 6);
+  EXPECT_FALSE(pol_null_kuerzen(akt_nullst_re, akt_nullst_im, nz, akt_pole_re, akt_pole_im, anzahl_pole_verschieden,
+                                pol_vielfachheit));
+  ASSERT_EQ(aktiv.rekorder.eintraege.size(), 1u);
+  EXPECT_EQ(aktiv.rekorder.eintraege[0].titel, "PROBLEM");
+  EXPECT_EQ(aktiv.rekorder.eintraege[0].text,
+            "FEHLER BEI DER ITERATIVEN NULLSTELLEN-BERECHNUNG\rDIE RECHNUNG WURDE ABGEBROCHEN !");
+}

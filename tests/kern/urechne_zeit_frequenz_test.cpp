@@ -126,6 +126,27 @@ TEST_F(Antworten, KonjugiertesPaarGibtDoppeltenRealteil) {
   }
 }
 
+TEST_F(Antworten, DoppeltesKomplexesPaarAusDenResiduen) {
+  // 1/(s² + 1)² has the time function (sin t − t·cos t)/2 (table of Laplace transforms)
+  Tnullstellen z{}, p_re{}, p_im{};
+  Tvielfachheiten m{};
+  p_im[1] = 1;
+  p_im[2] = -1;
+  m[1] = 2;
+  m[2] = 2;
+  ASSERT_TRUE(pbz_residuen_berechnen(residuen_re, residuen_im, z, 1, z, 0, 1, p_re, p_im, 2, m));
+  akt_pole_re = p_re;
+  akt_pole_im = p_im;
+  pol_vielfachheit = m;
+  anzahl_pole_verschieden = 2;
+  bereich_setzen(0, 20, 201);
+  const auto y = zeitkurve();
+  for (long k = 1; k <= 201; ++k) {
+    const long double t = (k - 1) * 0.1L;
+    EXPECT_NEAR(y[k - 1], (std::sin(t) - t * std::cos(t)) / 2, 1e-15L) << k;
+  }
+}
+
 TEST_F(Antworten, TotzeitInGanzenSchritten) {
   pole_setzen({{-1.0L, {1.0L}}});
   bereich_setzen(0, 25, 51);  // dt = 0.5: a dead time of 1.05 holds two points at 0
