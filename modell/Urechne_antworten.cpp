@@ -56,7 +56,7 @@ extended begrenzen(extended y) {
 // A time value as stored: finite, saturated, tiny values exactly 0.
 extended zeitwert_saettigen(extended y) { return sauber(begrenzen(y)); }
 
-// e^x, saturated at e^200 (below −200 it is 0 within the precision of any time value).
+// e^x, saturated at e^200 so that a growing term stays finite.
 extended exp_saettigen(extended x) {
   if (x > exponent_grenze) return std::exp(exponent_grenze);
   return std::exp(x);
