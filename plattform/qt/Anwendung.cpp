@@ -1,5 +1,7 @@
-// Preparing the Qt application: German dialog texts and the C numeric locale.
+// Preparing the Qt application: German dialog texts, the C numeric locale and the message boxes.
 #include "plattform/qt/Anwendung.h"
+
+#include "plattform/qt/Meldungsfenster.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -14,6 +16,7 @@ void anwendung_vorbereiten(QApplication& app) {
   static QTranslator uebersetzung;
   if (uebersetzung.load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     app.installTranslator(&uebersetzung);
+  meldungsfenster_einrichten();
 }
 
 }  // namespace zadov

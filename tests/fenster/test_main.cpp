@@ -1,18 +1,29 @@
 // Entry of the window tests: a headless application on a 1280 x 1024 screen at 96 dpi.
 #include <QApplication>
+#include <QString>
 #include <clocale>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
 
+#include "plattform/Meldungen.h"
 #include "plattform/qt/Anwendung.h"
 
+// The offscreen platform reports every window feature it lacks (raise, size hints); those notes are noise here.
+static void meldung_filtern(QtMsgType art, const QMessageLogContext& ort, const QString& text) {
+  if (text.startsWith("This plugin does not support")) return;
+  qt_message_output(art, ort, text);
+}
+
 int main(int argc, char** argv) {
+  qInstallMessageHandler(meldung_filtern);
   // gtest_discover_tests runs the binary without the test environment: set it here.
   setenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZADOV_BILDSCHIRM_DATEI, 0);
   setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   zadov::anwendung_vorbereiten(app);
+  // A box nobody answers would block the run: tests show real dialogs only where they click them.
+  zadov::meldungs_dienst_setzen(nullptr);
   return RUN_ALL_TESTS();
 }

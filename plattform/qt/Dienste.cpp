@@ -1,0 +1,57 @@
+// Hourglass and screen services.
+#include "plattform/qt/Dienste.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+namespace zadov {
+
+namespace {
+bool sanduhr = false;
+bool vorgabe = false;
+int vorgabe_breite = 0, vorgabe_hoehe = 0, vorgabe_dpi = 0;
+}  // namespace
+
+void sanduhr_ein() {
+  if (sanduhr) return;
+  sanduhr = true;
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void sanduhr_aus() {
+  if (!sanduhr) return;
+  sanduhr = false;
+  QGuiApplication::restoreOverrideCursor();
+}
+
+bool sanduhr_an() { return sanduhr; }
+
+int bildschirm_breite() {
+  if (vorgabe) return vorgabe_breite;
+  const QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->geometry().width() : 0;
+}
+
+int bildschirm_hoehe() {
+  if (vorgabe) return vorgabe_hoehe;
+  const QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->geometry().height() : 0;
+}
+
+int bildschirm_dpi_x() {
+  if (vorgabe) return vorgabe_dpi;
+  const QScreen* s = QGuiApplication::primaryScreen();
+  return s ? int(std::lround(s->logicalDotsPerInchX())) : 96;
+}
+
+void bildschirm_vorgeben(int breite, int hoehe, int dpi_x) {
+  vorgabe = true;
+  vorgabe_breite = breite;
+  vorgabe_hoehe = hoehe;
+  vorgabe_dpi = dpi_x;
+}
+
+void bildschirm_vorgabe_aufheben() { vorgabe = false; }
+
+}  // namespace zadov

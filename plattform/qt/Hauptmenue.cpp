@@ -1,0 +1,122 @@
+// The main menu: QMenuBar and QMenu items wrapped so that the window's code finds them by place and caption.
+#include "plattform/qt/Hauptmenue.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "plattform/qt/Formular.h"
+#include "plattform/qt/Steuerelemente.h"
+
+namespace zadov {
+
+namespace {
+// Qt reads "&" as a mnemonic marker; the captions are shown exactly as written.
+QString anzeige_text(const std::string& titel) {
+  return QString::fromStdString(titel).replace("&", "&&");
+}
+}  // namespace
+
+menue_eintrag::menue_eintrag(formular* form, QAction* aktion) : form_(form), aktion_(aktion) {
+  QObject::connect(aktion_, &QAction::triggered, aktion_, [this] {
+    if (untermenue_) return;
+    if (!eingabe_pruefung_vor_klick(form_, false)) return;
+    if (bei_klick) bei_klick();
+  });
+}
+
+menue_eintrag::~menue_eintrag() = default;
+
+QMenu* menue_eintrag::untermenue_holen() {
+  if (!untermenue_) {
+    untermenue_ = new QMenu(form_);
+    aktion_->setMenu(untermenue_);
+  }
+  return untermenue_;
+}
+
+menue_eintrag& menue_eintrag::hinzufuegen(const std::string& titel, std::function<void()> klick) {
+  QAction* a = untermenue_holen()->addAction(anzeige_text(titel));
+  kinder_.push_back(std::make_unique<menue_eintrag>(form_, a));
+  menue_eintrag& e = *kinder_.back();
+  e.titel_ = titel;
+  e.eltern_ = this;
+  e.bei_klick = std::move(klick);
+  return e;
+}
+
+void menue_eintrag::trennlinie_hinzufuegen() { untermenue_holen()->addSeparator(); }
+
+menue_eintrag& menue_eintrag::punkt(int i) { return *kinder_.at(std::size_t(i)); }
+
+menue_eintrag* menue_eintrag::suchen(const std::string& titel) {
+  for (auto& k : kinder_)
+    if (k->titel_ == titel) return k.get();
+  return nullptr;
+}
+
+void menue_eintrag::titel_setzen(const std::string& titel) {
+  titel_ = titel;
+  aktion_->setText(anzeige_text(titel));
+}
+
+void menue_eintrag::freigeben(bool frei) { aktion_->setEnabled(frei); }
+void menue_eintrag::zeigen(bool sichtbar) {
+  aktion_->setVisible(sichtbar);
+  if (form_) form_->anordnen();
+}
+bool menue_eintrag::ist_frei() const { return aktion_->isEnabled(); }
+bool menue_eintrag::ist_sichtbar() const { return aktion_->isVisible(); }
+
+void menue_eintrag::haken_setzen(bool haken) {
+  aktion_->setCheckable(true);
+  aktion_->setChecked(haken);
+}
+bool menue_eintrag::hat_haken() const { return aktion_->isChecked(); }
+
+bool menue_eintrag::ausloesen() {
+  for (const menue_eintrag* e = this; e; e = e->eltern_)
+    if (!e->ist_frei() || !e->ist_sichtbar()) return false;
+  if (untermenue_) return false;
+  if (!eingabe_pruefung_vor_klick(form_, false)) return false;
+  if (bei_klick) bei_klick();
+  return true;
+}
+
+hauptmenue::hauptmenue(formular* form) : form_(form), leiste_(new QMenuBar(form)) {
+  leiste_->setNativeMenuBar(false);
+  leiste_->show();
+}
+
+hauptmenue::~hauptmenue() = default;
+
+menue_eintrag& hauptmenue::hinzufuegen(const std::string& titel, std::function<void()> klick) {
+  QAction* a = leiste_->addAction(anzeige_text(titel));
+  eintraege_.push_back(std::make_unique<menue_eintrag>(form_, a));
+  menue_eintrag& e = *eintraege_.back();
+  e.titel_ = titel;
+  e.bei_klick = std::move(klick);
+  form_->anordnen();
+  return e;
+}
+
+menue_eintrag& hauptmenue::punkt(int i) { return *eintraege_.at(std::size_t(i)); }
+
+menue_eintrag* hauptmenue::suchen(const std::string& titel) {
+  for (auto& e : eintraege_)
+    if (e->titel_ == titel) return e.get();
+  return nullptr;
+}
+
+menue_eintrag* hauptmenue::pfad(std::initializer_list<std::string> titel) {
+  return pfad(std::vector<std::string>(titel));
+}
+
+menue_eintrag* hauptmenue::pfad(const std::vector<std::string>& titel) {
+  if (titel.empty()) return nullptr;
+  menue_eintrag* e = suchen(titel.front());
+  for (std::size_t i = 1; e && i < titel.size(); ++i) e = e->suchen(titel[i]);
+  return e;
+}
+
+}  // namespace zadov

@@ -1,0 +1,60 @@
+// The message service on Qt dialogs.
+#include "plattform/qt/Meldungsfenster.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "plattform/qt/Formular.h"
+
+namespace zadov {
+
+QString meldungs_text(const std::string& text) {
+  QString t = QString::fromStdString(text);
+  t.replace("\r\n", "\n");
+  t.replace('\r', '\n');
+  return t;
+}
+
+std::string meldungs_titel(meldung_art art, const std::string& titel) {
+  if (!titel.empty()) return titel;
+  switch (art) {
+    case meldung_art::information: return "Information";
+    case meldung_art::warnung: return "Warnung";
+    case meldung_art::fehler: return "Fehler";
+    case meldung_art::frage: return "Bestätigen";
+  }
+  return "";
+}
+
+meldung_antwort qt_meldungs_dienst::zeigen(meldung_art art, const std::string& titel, const std::string& text,
+                                          meldung_antwort vorgabe) {
+  static const QMessageBox::Icon symbole[] = {QMessageBox::Information, QMessageBox::Warning,
+                                              QMessageBox::Critical, QMessageBox::Question};
+  QMessageBox box(formular::aktives_formular());
+  box.setIcon(symbole[int(art)]);
+  box.setWindowTitle(QString::fromStdString(meldungs_titel(art, titel)));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(meldungs_text(text));
+  if (art == meldung_art::frage) {
+    QPushButton* ja = box.addButton("Ja", QMessageBox::YesRole);
+    QPushButton* nein = box.addButton("Nein", QMessageBox::NoRole);
+    box.setDefaultButton(vorgabe == meldung_antwort::nein ? nein : ja);
+    box.exec();
+    return box.clickedButton() == ja ? meldung_antwort::ja : meldung_antwort::nein;
+  }
+  QPushButton* ok = box.addButton("OK", QMessageBox::AcceptRole);
+  box.setDefaultButton(ok);
+  box.setEscapeButton(ok);
+  box.exec();
+  return meldung_antwort::ok;
+}
+
+void qt_meldungs_dienst::piep() { QApplication::beep(); }
+
+void meldungsfenster_einrichten() {
+  static qt_meldungs_dienst dienst;
+  meldungs_dienst_setzen(&dienst);
+}
+
+}  // namespace zadov

@@ -1,0 +1,445 @@
+// Controls: Qt widgets with the old desktop's behaviour (exit check with veto, radio-group clicks, user-only combo choice).
+#include "plattform/qt/Steuerelemente.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QStyle>
+#include <algorithm>
+
+#include "plattform/qt/Formular.h"
+
+namespace zadov {
+
+namespace {
+QColor farbe_qt(rgb_farbe f) { return QColor(QRgb(0xFF000000u | (f & 0xFFFFFFu))); }
+// Qt reads "&" as a mnemonic marker in captions; the texts are shown as written.
+QString wortlaut(const std::string& t) { return QString::fromStdString(t).replace("&", "&&"); }
+}  // namespace
+
+// The exit check of the edits, driven by Qt's focus changes.
+struct eingabe_pruefer {
+  // While a check runs or the focus is put back, further focus changes run no checks.
+  static inline bool ruhe = false;
+
+  static void einrichten() {
+    static bool fertig = false;
+    if (fertig) return;
+    fertig = true;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, &eingabe_pruefer::fokus_gewechselt);
+  }
+
+  static bool pruefen(eingabefeld* e) {
+    if (!e->beim_verlassen) return true;
+    ruhe = true;
+    const bool ok = e->beim_verlassen();
+    ruhe = false;
+    return ok;
+  }
+
+  static void zurueck(eingabefeld* e) {
+    ruhe = true;
+    e->setFocus(Qt::OtherFocusReason);
+    ruhe = false;
+  }
+
+  // The focus moved from alt to neu: an edit left for another control of its window runs its check.
+  static void fokus_gewechselt(QWidget* alt, QWidget* neu) {
+    auto* e = dynamic_cast<eingabefeld*>(alt);
+    if (!e || !neu || ruhe || neu->window() != e->window()) return;
+    const bool schon = e->abschied_geprueft_;
+    e->abschied_geprueft_ = false;
+    if (!schon && !pruefen(e)) zurueck(e);
+  }
+
+  static bool vor_klick(QWidget* ziel, bool nimmt_fokus) {
+    auto* e = dynamic_cast<eingabefeld*>(QApplication::focusWidget());
+    if (!e || e == ziel || ruhe) return true;
+    if (ziel && ziel->window() != e->window()) return true;
+    if (!pruefen(e)) {
+      zurueck(e);
+      return false;
+    }
+    e->abschied_geprueft_ = nimmt_fokus;
+    return true;
+  }
+};
+
+bool eingabe_pruefung_vor_klick(QWidget* ziel, bool nimmt_fokus) { return eingabe_pruefer::vor_klick(ziel, nimmt_fokus); }
+
+void widget_farbe_setzen(QWidget* w, rgb_farbe farbe) {
+  QPalette pal = w->palette();
+  const QColor c = farbe_qt(farbe);
+  pal.setColor(QPalette::Window, c);
+  pal.setColor(QPalette::Base, c);
+  pal.setColor(QPalette::Button, c);
+  w->setPalette(pal);
+  if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w) && !qobject_cast<QPushButton*>(w))
+    w->setAutoFillBackground(true);
+}
+
+void widget_schriftfarbe_setzen(QWidget* w, rgb_farbe farbe) {
+  QPalette pal = w->palette();
+  const QColor c = farbe_qt(farbe);
+  pal.setColor(QPalette::WindowText, c);
+  pal.setColor(QPalette::Text, c);
+  pal.setColor(QPalette::ButtonText, c);
+  w->setPalette(pal);
+}
+
+void widget_schrift_setzen(QWidget* w, const schrift_daten& schrift) {
+  w->setFont(qt_schrift(schrift));
+  widget_schriftfarbe_setzen(w, schrift.farbe);
+}
+
+// ---- panel
+
+panel::panel(QWidget* eltern, const std::string& titel) : steuerelement<QFrame>(eltern), titel_(titel) {
+  setFrameShape(QFrame::Panel);
+  setFrameShadow(QFrame::Raised);
+  setLineWidth(1);
+  farbe_setzen(0xF0F0F0);
+  show();
+}
+
+void panel::titel_setzen(const std::string& titel) {
+  titel_ = titel;
+  update();
+}
+
+void panel::rand_setzen(int breite) {
+  setFrameShape(breite > 0 ? QFrame::Panel : QFrame::NoFrame);
+  setLineWidth(std::max(1, breite));
+}
+
+void panel::paintEvent(QPaintEvent* e) {
+  QFrame::paintEvent(e);
+  if (titel_.empty()) return;
+  QPainter p(this);
+  p.setRenderHint(QPainter::TextAntialiasing, false);
+  p.setPen(palette().color(QPalette::WindowText));
+  p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, QString::fromStdString(titel_));
+}
+
+// ---- beschriftung
+
+beschriftung::beschriftung(QWidget* eltern, const std::string& text) : steuerelement<QLabel>(eltern) {
+  setTextFormat(Qt::PlainText);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setAutoFillBackground(true);
+  text_setzen(text);
+  show();
+}
+
+void beschriftung::text_setzen(const std::string& text) {
+  text_ = text;
+  setText(QString::fromStdString(text));
+  if (automatisch_) adjustSize();
+}
+
+void beschriftung::automatische_groesse(bool an) {
+  automatisch_ = an;
+  if (an) adjustSize();
+}
+
+void beschriftung::durchsichtig(bool an) { setAutoFillBackground(!an); }
+
+// ---- knopf
+
+knopf::knopf(QWidget* eltern, const std::string& titel) : steuerelement<QPushButton>(eltern) {
+  eingabe_pruefer::einrichten();
+  setFocusPolicy(Qt::TabFocus);
+  setAutoDefault(false);
+  titel_setzen(titel);
+  connect(this, &QPushButton::clicked, this, [this] {
+    if (bei_klick) bei_klick();
+  });
+  show();
+}
+
+void knopf::titel_setzen(const std::string& titel) {
+  titel_ = titel;
+  setText(wortlaut(titel));
+}
+
+void knopf::tab_stopp(bool an) {
+  tab_stopp_ = an;
+  setFocusPolicy(an ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void knopf::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) {
+    if (!eingabe_pruefung_vor_klick(this, true)) {
+      e->accept();
+      return;
+    }
+    setFocus(Qt::MouseFocusReason);
+  }
+  QPushButton::mousePressEvent(e);
+}
+
+// ---- eingabefeld
+
+eingabefeld::eingabefeld(QWidget* eltern, const std::string& text) : steuerelement<QLineEdit>(eltern) {
+  eingabe_pruefer::einrichten();
+  text_setzen(text);
+  show();
+}
+
+void eingabefeld::text_setzen(const std::string& text) { setText(QString::fromStdString(text)); }
+std::string eingabefeld::text() const { return QLineEdit::text().toStdString(); }
+void eingabefeld::max_laenge_setzen(int n) { setMaxLength(n > 0 ? n : 32767); }
+void eingabefeld::nur_lesen(bool an) { setReadOnly(an); }
+
+bool eingabefeld::pruefen() {
+  if (!eingabe_pruefer::pruefen(this)) return false;
+  return true;
+}
+
+void eingabefeld::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    e->accept();
+    if (bei_enter) {
+      bei_enter();
+    } else if (formular* f = formular_von(this)) {
+      f->fokus_weiter();
+    } else {
+      focusNextChild();
+    }
+    return;
+  }
+  abschied_geprueft_ = false;
+  QLineEdit::keyPressEvent(e);
+}
+
+void eingabefeld::focusInEvent(QFocusEvent* e) {
+  abschied_geprueft_ = false;
+  QLineEdit::focusInEvent(e);
+}
+
+void eingabefeld::mouseReleaseEvent(QMouseEvent* e) {
+  QLineEdit::mouseReleaseEvent(e);
+  if (e->button() == Qt::LeftButton && hasFocus() && bei_klick) bei_klick();
+}
+
+// ---- radiogruppe
+
+radiogruppe::radiogruppe(QWidget* eltern, const std::string& titel) : steuerelement<QGroupBox>(eltern) {
+  eingabe_pruefer::einrichten();
+  titel_setzen(titel);
+  setAutoFillBackground(true);
+  show();
+}
+
+void radiogruppe::titel_setzen(const std::string& titel) {
+  titel_ = titel;
+  setTitle(wortlaut(titel));
+}
+
+void radiogruppe::eintraege_setzen(const std::vector<std::string>& eintraege) {
+  for (QRadioButton* b : knoepfe_) delete b;
+  knoepfe_.clear();
+  texte_.clear();
+  index_ = -1;
+  for (const std::string& t : eintraege) eintrag_hinzufuegen(t);
+  anordnen();
+}
+
+void radiogruppe::eintrag_hinzufuegen(const std::string& eintrag) {
+  auto* b = new QRadioButton(wortlaut(eintrag), this);
+  b->setFocusPolicy(Qt::TabFocus);
+  b->installEventFilter(this);
+  const int i = int(knoepfe_.size());
+  connect(b, &QRadioButton::clicked, this, [this, i] {
+    index_ = i;
+    markieren(i);
+    if (bei_klick) bei_klick();
+  });
+  knoepfe_.push_back(b);
+  texte_.push_back(eintrag);
+  b->show();
+  anordnen();
+}
+
+void radiogruppe::spalten_setzen(int spalten) {
+  spalten_ = std::max(1, spalten);
+  anordnen();
+}
+
+// Items fill the columns from top to bottom; the space below the caption is shared evenly by the rows.
+void radiogruppe::anordnen() {
+  const int n = int(knoepfe_.size());
+  if (n == 0) return;
+  const int je_spalte = (n + spalten_ - 1) / spalten_;
+  const int zeichen = QFontMetrics(font()).height();
+  const int spalten_breite = (width() - 10) / spalten_;
+  const int frei = height() - zeichen - 5;
+  const int zeilen_hoehe = std::max(1, frei / je_spalte);
+  const int oben = zeichen + 1 + (frei % je_spalte) / 2;
+  for (int i = 0; i < n; ++i)
+    knoepfe_[std::size_t(i)]->setGeometry((i / je_spalte) * spalten_breite + 8, (i % je_spalte) * zeilen_hoehe + oben,
+                                          std::max(1, spalten_breite - 4), zeilen_hoehe);
+}
+
+void radiogruppe::markieren(int i) {
+  for (int j = 0; j < int(knoepfe_.size()); ++j) {
+    QRadioButton* b = knoepfe_[std::size_t(j)];
+    b->setAutoExclusive(false);
+    b->setChecked(j == i);
+    b->setAutoExclusive(true);
+  }
+}
+
+void radiogruppe::index_setzen(int i) {
+  if (i < -1 || i >= anzahl()) i = -1;
+  if (i == index_) return;
+  markieren(i);
+  index_ = i;
+  if (i >= 0 && bei_klick) bei_klick();
+}
+
+void radiogruppe::still_setzen(int i) {
+  if (i < -1 || i >= anzahl()) i = -1;
+  markieren(i);
+  index_ = i;
+}
+
+void radiogruppe::resizeEvent(QResizeEvent* e) {
+  QGroupBox::resizeEvent(e);
+  anordnen();
+}
+
+void radiogruppe::changeEvent(QEvent* e) {
+  QGroupBox::changeEvent(e);
+  if (e->type() == QEvent::FontChange) anordnen();
+}
+
+bool radiogruppe::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+    auto* b = static_cast<QWidget*>(o);
+    if (!eingabe_pruefung_vor_klick(b, true)) return true;
+    b->setFocus(Qt::MouseFocusReason);
+  }
+  return false;
+}
+
+// ---- auswahlliste
+
+auswahlliste::auswahlliste(QWidget* eltern) : steuerelement<QComboBox>(eltern) {
+  eingabe_pruefer::einrichten();
+  setFocusPolicy(Qt::TabFocus);
+  setEditable(false);
+  connect(this, &QComboBox::activated, this, [this](int) {
+    if (bei_auswahl) bei_auswahl();
+  });
+  show();
+}
+
+void auswahlliste::eintraege_setzen(const std::vector<std::string>& eintraege) {
+  clear();
+  for (const std::string& t : eintraege) addItem(QString::fromStdString(t));
+  setCurrentIndex(-1);
+}
+
+void auswahlliste::eintrag_hinzufuegen(const std::string& eintrag) { addItem(QString::fromStdString(eintrag)); }
+
+void auswahlliste::index_setzen(int i) { setCurrentIndex(i < 0 || i >= count() ? -1 : i); }
+
+void auswahlliste::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) {
+    if (!eingabe_pruefung_vor_klick(this, true)) {
+      e->accept();
+      return;
+    }
+    setFocus(Qt::MouseFocusReason);
+  }
+  QComboBox::mousePressEvent(e);
+}
+
+// ---- statusleiste
+
+statusleiste::statusleiste(QWidget* eltern) : steuerelement<QWidget>(eltern) {
+  farbe_setzen(0xF0F0F0);
+  show();
+}
+
+void statusleiste::felder_setzen(const std::vector<int>& breiten) {
+  breiten_ = breiten;
+  texte_.resize(std::max<std::size_t>(1, breiten_.size()));
+  update();
+}
+
+void statusleiste::text_setzen(int feld, const std::string& text) {
+  if (feld < 0) return;
+  if (std::size_t(feld) >= texte_.size()) texte_.resize(std::size_t(feld) + 1);
+  texte_[std::size_t(feld)] = text;
+  update();
+}
+
+std::string statusleiste::text(int feld) const {
+  return feld >= 0 && std::size_t(feld) < texte_.size() ? texte_[std::size_t(feld)] : std::string();
+}
+
+void statusleiste::am_unteren_rand(int hoehe) {
+  unten_hoehe_ = hoehe;
+  if (QWidget* e = parentWidget()) {
+    e->installEventFilter(this);
+    setGeometry(0, e->height() - hoehe, e->width(), hoehe);
+  }
+}
+
+bool statusleiste::eventFilter(QObject* o, QEvent* e) {
+  if (o == parentWidget() && e->type() == QEvent::Resize && unten_hoehe_ > 0)
+    setGeometry(0, parentWidget()->height() - unten_hoehe_, parentWidget()->width(), unten_hoehe_);
+  return false;
+}
+
+void statusleiste::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::TextAntialiasing, false);
+  p.setFont(font());
+  const QColor hell = palette().color(QPalette::Light), dunkel = palette().color(QPalette::Dark);
+  int x = 0;
+  const std::size_t n = std::max<std::size_t>(1, breiten_.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const int b = (breiten_.empty() || i + 1 == n) ? width() - x : breiten_[i];
+    const QRect r(x, 1, std::max(0, b - 2), height() - 2);
+    if (!breiten_.empty()) {
+      p.setPen(dunkel);
+      p.drawLine(r.topLeft(), r.topRight());
+      p.drawLine(r.topLeft(), r.bottomLeft());
+      p.setPen(hell);
+      p.drawLine(r.bottomLeft(), r.bottomRight());
+      p.drawLine(r.topRight(), r.bottomRight());
+    }
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(r.adjusted(3, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+               QString::fromStdString(texte_[i]));
+    x += b;
+  }
+}
+
+void statusleiste::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && bei_klick) bei_klick();
+}
+
+// ---- zeitgeber
+
+zeitgeber::zeitgeber() {
+  timer_.setInterval(1000);
+  QObject::connect(&timer_, &QTimer::timeout, [this] { ausloesen(); });
+}
+
+void zeitgeber::intervall_setzen(int ms) { timer_.setInterval(ms); }
+
+void zeitgeber::einschalten(bool an) {
+  if (an)
+    timer_.start();
+  else
+    timer_.stop();
+}
+
+}  // namespace zadov

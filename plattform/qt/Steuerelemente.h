@@ -1,0 +1,245 @@
+// Controls at fixed positions on a window: panel, label, button, edit, radio group, combo box, status bar, timer.
+//
+// Every control is made with its parent (formular::flaeche() or a panel) and placed in the parent's pixels.
+// Common routines (steuerelement<>): platzieren, position_setzen, groesse_setzen, zeigen, verbergen,
+// sichtbar_setzen, freigeben, farbe_setzen, schrift_setzen, schriftfarbe_setzen.
+// Classes: panel, beschriftung, knopf, eingabefeld, radiogruppe, auswahlliste, statusleiste, zeitgeber.
+// Free routine: eingabe_pruefung_vor_klick.
+//
+// The edit check: an eingabefeld's beim_verlassen runs when the focus moves from it to another control of the
+// same window (Tab, Enter, a click, the program). When it returns false the focus goes back to the field.
+// A click on a button, radio item, combo box or menu item first runs the check of the focused edit; a failed
+// check cancels that click and the focus stays in the edit.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "plattform/qt/Leinwand.h"
+
+class QRadioButton;
+
+namespace zadov {
+
+// Runs the check of the focused edit before a click on ziel (a control, or the formular for a menu item).
+// Returns false when the check failed: the click must not happen, the focus stays in the edit.
+// nimmt_fokus: the clicked control takes the focus afterwards (so the edit's departure is already checked).
+bool eingabe_pruefung_vor_klick(QWidget* ziel, bool nimmt_fokus);
+
+// Sets background colour / font and text colour of any widget (palette roles of the control kinds).
+void widget_farbe_setzen(QWidget* w, rgb_farbe farbe);
+void widget_schrift_setzen(QWidget* w, const schrift_daten& schrift);
+void widget_schriftfarbe_setzen(QWidget* w, rgb_farbe farbe);
+
+// What all controls share: placement in the parent's pixels, visibility, enabling, colour and font.
+template <class Basis>
+class steuerelement : public Basis {
+ public:
+  using Basis::Basis;
+  void platzieren(int links, int oben, int breite, int hoehe) { this->setGeometry(links, oben, breite, hoehe); }
+  void position_setzen(int links, int oben) { this->move(links, oben); }
+  void groesse_setzen(int breite, int hoehe) { this->resize(breite, hoehe); }
+  void zeigen() { this->setVisible(true); }
+  void verbergen() { this->setVisible(false); }
+  void sichtbar_setzen(bool sichtbar) { this->setVisible(sichtbar); }
+  bool ist_sichtbar() const { return this->isVisible(); }
+  void freigeben(bool frei = true) { this->setEnabled(frei); }
+  bool ist_frei() const { return this->isEnabled(); }
+  void farbe_setzen(rgb_farbe farbe) { widget_farbe_setzen(this, farbe); }
+  // Font by family, pitch, colour and pixel height (names mapped as for the canvas).
+  void schrift_setzen(const schrift_daten& schrift) { widget_schrift_setzen(this, schrift); }
+  void schriftfarbe_setzen(rgb_farbe farbe) { widget_schriftfarbe_setzen(this, farbe); }
+};
+
+// A panel: a raised frame in its own colour holding nested controls, with an optional caption in its middle.
+class panel : public steuerelement<QFrame> {
+ public:
+  explicit panel(QWidget* eltern, const std::string& titel = "");
+  void titel_setzen(const std::string& titel);
+  std::string titel() const { return titel_; }
+  // Width of the raised edge in pixels (0: flat).
+  void rand_setzen(int breite);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  std::string titel_;
+};
+
+// A label: plain text in the parent's colour (opaque unless made transparent); sizes itself to its text
+// unless automatische_groesse is switched off.
+class beschriftung : public steuerelement<QLabel> {
+ public:
+  explicit beschriftung(QWidget* eltern, const std::string& text = "");
+  void text_setzen(const std::string& text);
+  std::string text() const { return text_; }
+  void automatische_groesse(bool an);
+  void durchsichtig(bool an);
+
+ private:
+  std::string text_;
+  bool automatisch_ = true;
+};
+
+// A push button; bei_klick runs on a click after the focused edit's check has passed.
+class knopf : public steuerelement<QPushButton> {
+ public:
+  explicit knopf(QWidget* eltern, const std::string& titel = "");
+  void titel_setzen(const std::string& titel);
+  std::string titel() const { return titel_; }
+  // Whether Tab stops at the button (it takes the focus on a click either way).
+  void tab_stopp(bool an);
+  // Keyboard focus into the button (its edit predecessor runs its check).
+  void fokussieren() { setFocus(Qt::OtherFocusReason); }
+
+  std::function<void()> bei_klick;
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+
+ private:
+  std::string titel_;
+  bool tab_stopp_ = true;
+};
+
+// A single-line edit. beim_verlassen is the exit check (true: accepted). Enter is consumed: bei_enter runs
+// when set, otherwise the focus moves to the next control; either way leaving the field runs the check.
+// bei_klick runs after a mouse click into the field that left the focus in it.
+class eingabefeld : public steuerelement<QLineEdit> {
+ public:
+  explicit eingabefeld(QWidget* eltern, const std::string& text = "");
+  void text_setzen(const std::string& text);
+  std::string text() const;
+  // Maximum number of characters (0: no limit).
+  void max_laenge_setzen(int n);
+  void nur_lesen(bool an);
+  void fokussieren() { setFocus(Qt::OtherFocusReason); }
+
+  std::function<bool()> beim_verlassen;
+  std::function<void()> bei_enter;
+  std::function<void()> bei_klick;
+
+  // Runs the check now (true when accepted or when there is none); used by the layer and the test driver.
+  bool pruefen();
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  friend struct eingabe_pruefer;
+  bool abschied_geprueft_ = false;  // the pending departure has already passed its check
+};
+
+// A radio group: a framed box with a caption and items in one or more columns. Selecting another item by
+// program (index_setzen) runs bei_klick as a click would; selecting the same item or -1 runs nothing;
+// still_setzen never runs it. Every user click on an item runs bei_klick, also on the selected one.
+class radiogruppe : public steuerelement<QGroupBox> {
+ public:
+  explicit radiogruppe(QWidget* eltern, const std::string& titel = "");
+  void titel_setzen(const std::string& titel);
+  std::string titel() const { return titel_; }
+  // Replaces the items (the selection becomes -1).
+  void eintraege_setzen(const std::vector<std::string>& eintraege);
+  void eintrag_hinzufuegen(const std::string& eintrag);
+  void leeren() { eintraege_setzen({}); }
+  int anzahl() const { return int(knoepfe_.size()); }
+  std::string eintrag(int i) const { return texte_.at(std::size_t(i)); }
+  void spalten_setzen(int spalten);
+  int index() const { return index_; }
+  void index_setzen(int i);
+  void still_setzen(int i);
+  // The radio button of item i (for the test driver).
+  QRadioButton* knopf_von(int i) const { return knoepfe_.at(std::size_t(i)); }
+
+  std::function<void()> bei_klick;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+  void changeEvent(QEvent* e) override;
+
+ private:
+  void anordnen();
+  void markieren(int i);
+  std::string titel_;
+  std::vector<std::string> texte_;
+  std::vector<QRadioButton*> knoepfe_;
+  int spalten_ = 1;
+  int index_ = -1;
+};
+
+// A drop-down list to choose from. bei_auswahl runs only for the user's choice, never for index_setzen.
+class auswahlliste : public steuerelement<QComboBox> {
+ public:
+  explicit auswahlliste(QWidget* eltern);
+  void eintraege_setzen(const std::vector<std::string>& eintraege);
+  void eintrag_hinzufuegen(const std::string& eintrag);
+  int anzahl() const { return count(); }
+  std::string eintrag(int i) const { return itemText(i).toStdString(); }
+  int index() const { return currentIndex(); }
+  void index_setzen(int i);
+  std::string text() const { return currentText().toStdString(); }
+
+  std::function<void()> bei_auswahl;
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+};
+
+// A status bar of panels (widths from the left; the last panel takes the rest), or one simple text when it
+// has no panels. bei_klick runs on a click anywhere on it. am_unteren_rand keeps it at the parent's bottom edge.
+class statusleiste : public steuerelement<QWidget> {
+ public:
+  explicit statusleiste(QWidget* eltern);
+  void felder_setzen(const std::vector<int>& breiten);
+  int felder() const { return int(breiten_.size()); }
+  void text_setzen(int feld, const std::string& text);
+  std::string text(int feld) const;
+  // Aligned to the parent's bottom edge over its whole width, with the given height.
+  void am_unteren_rand(int hoehe);
+
+  std::function<void()> bei_klick;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  std::vector<int> breiten_;
+  std::vector<std::string> texte_{""};
+  int unten_hoehe_ = 0;
+};
+
+// A timer: bei_ablauf runs every intervall milliseconds while it is on. ausloesen runs it once at once (tests).
+class zeitgeber {
+ public:
+  zeitgeber();
+  void intervall_setzen(int ms);
+  int intervall() const { return timer_.interval(); }
+  void einschalten(bool an = true);
+  void ausschalten() { einschalten(false); }
+  bool ist_an() const { return timer_.isActive(); }
+  void ausloesen() {
+    if (bei_ablauf) bei_ablauf();
+  }
+
+  std::function<void()> bei_ablauf;
+
+ private:
+  QTimer timer_;
+};
+
+}  // namespace zadov

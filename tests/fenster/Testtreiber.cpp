@@ -1,0 +1,158 @@
+// Test driver: synthetic mouse and key events through the application, as the user would make them.
+#include "tests/fenster/Testtreiber.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "plattform/qt/Hauptmenue.h"
+
+namespace zadov::test {
+
+namespace {
+Qt::MouseButton qt_knopf(maus_taste t) {
+  return t == maus_taste::rechts ? Qt::RightButton : t == maus_taste::mitte ? Qt::MiddleButton : Qt::LeftButton;
+}
+
+void maus_senden(QWidget* w, QEvent::Type art, QPoint p, Qt::MouseButton knopf) {
+  const QPointF lokal(p);
+  const QPointF global(w->mapToGlobal(p));
+  const Qt::MouseButtons gedrueckt = art == QEvent::MouseButtonPress ? Qt::MouseButtons(knopf) : Qt::NoButton;
+  QMouseEvent e(art, lokal, lokal, global, art == QEvent::MouseMove ? Qt::NoButton : knopf, gedrueckt,
+                Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+// Press and release as the platform delivers them: the press gives the focus by the widget's policy first.
+void klick(QWidget* w, QPoint p) {
+  if (w->focusPolicy() & Qt::ClickFocus) w->setFocus(Qt::MouseFocusReason);
+  maus_senden(w, QEvent::MouseButtonPress, p, Qt::LeftButton);
+  maus_senden(w, QEvent::MouseButtonRelease, p, Qt::LeftButton);
+  ereignisse_verarbeiten();
+}
+}  // namespace
+
+void ereignisse_verarbeiten() {
+  for (int i = 0; i < 5; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+}
+
+bool menue_waehlen(formular& form, std::initializer_list<std::string> pfad) {
+  menue_eintrag* e = form.menue().pfad(pfad);
+  if (!e) return false;
+  const bool ok = e->ausloesen();
+  ereignisse_verarbeiten();
+  return ok;
+}
+
+void leinwand_maus(formular& form, int x, int y, bool druecken, maus_taste taste) {
+  maus_senden(form.flaeche(), druecken ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, QPoint(x, y),
+              qt_knopf(taste));
+}
+
+void leinwand_klicken(formular& form, int x, int y, maus_taste taste) {
+  leinwand_maus(form, x, y, true, taste);
+  leinwand_maus(form, x, y, false, taste);
+  ereignisse_verarbeiten();
+}
+
+void maus_bewegen(formular& form, int x, int y) {
+  maus_senden(form.flaeche(), QEvent::MouseMove, QPoint(x, y), Qt::NoButton);
+}
+
+void steuer_klicken(QWidget* w) { klick(w, w->rect().center()); }
+void steuer_klicken(QWidget* w, int x, int y) { klick(w, QPoint(x, y)); }
+
+void radio_klicken(radiogruppe& g, int i) {
+  QRadioButton* b = g.knopf_von(i);
+  klick(b, QPoint(8, b->height() / 2));
+}
+
+void taste_druecken(int qt_taste, const std::string& text) {
+  QWidget* ziel = QApplication::focusWidget();
+  if (!ziel) ziel = QApplication::activeWindow();
+  if (!ziel) return;
+  const QString t = QString::fromStdString(text);
+  QKeyEvent druck(QEvent::KeyPress, qt_taste, Qt::NoModifier, t);
+  QApplication::sendEvent(ziel, &druck);
+  QKeyEvent los(QEvent::KeyRelease, qt_taste, Qt::NoModifier, t);
+  if (QWidget* jetzt = QApplication::focusWidget()) QApplication::sendEvent(jetzt, &los);
+  ereignisse_verarbeiten();
+}
+
+void eintippen(QWidget* w, const std::string& text) {
+  w->setFocus(Qt::MouseFocusReason);
+  if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
+  for (QChar c : QString::fromStdString(text)) {
+    const int k = c.isLetterOrNumber() ? c.toUpper().unicode() : c.unicode();
+    taste_druecken(k, QString(c).toStdString());
+  }
+}
+
+void eingeben_und_verlassen(eingabefeld& feld, const std::string& text) {
+  eintippen(&feld, text);
+  taste_druecken(Qt::Key_Tab);
+}
+
+steuer_zustand zustand(QWidget* w) {
+  steuer_zustand z{w->isVisible(), w->isEnabled(), w->hasFocus(), "", -1};
+  if (auto* e = qobject_cast<QLineEdit*>(w)) z.text = e->text().toStdString();
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) z.text = b->text().toStdString();
+  if (auto* l = qobject_cast<QLabel*>(w)) z.text = l->text().toStdString();
+  if (auto* c = qobject_cast<QComboBox*>(w)) {
+    z.text = c->currentText().toStdString();
+    z.index = c->currentIndex();
+  }
+  if (auto* g = dynamic_cast<radiogruppe*>(w)) {
+    z.index = g->index();
+    z.text = g->index() >= 0 ? g->eintrag(g->index()) : "";
+  }
+  if (auto* s = dynamic_cast<statusleiste*>(w)) z.text = s->text(0);
+  return z;
+}
+
+std::string bild_speichern(QWidget& fenster, const std::string& name) {
+  QDir().mkpath(ZADOV_BILDER_ORDNER);
+  const std::string pfad = std::string(ZADOV_BILDER_ORDNER) + "/" + name + ".png";
+  fenster.grab().save(QString::fromStdString(pfad));
+  return pfad;
+}
+
+void dialog_spaeter_beantworten(const std::string& knopf, gesehener_dialog* gesehen) {
+  QTimer::singleShot(0, [knopf, gesehen] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    gesehen->gefunden = true;
+    gesehen->titel = box->windowTitle().toStdString();
+    gesehen->text = box->text().toStdString();
+    if (box->defaultButton()) gesehen->vorgabe = box->defaultButton()->text().toStdString();
+    QAbstractButton* ziel = nullptr;
+    for (QAbstractButton* b : box->buttons()) {
+      gesehen->knoepfe.push_back(b->text().toStdString());
+      if (b->text().toStdString() == knopf) ziel = b;
+    }
+    if (ziel)
+      ziel->click();
+    else
+      box->reject();
+  });
+}
+
+std::vector<std::string> fenster_test::meldungs_texte() const {
+  std::vector<std::string> t;
+  for (const auto& e : meldungen.rekorder.eintraege) t.push_back(e.text);
+  return t;
+}
+
+}  // namespace zadov::test

@@ -1,0 +1,79 @@
+// Test driver for window tests: menu items by caption, clicks and mouse moves at canvas pixels, typing,
+// clicks on controls, scripted message boxes, control state, PNG pictures.
+//
+// Public routines: ereignisse_verarbeiten, menue_waehlen, leinwand_klicken, leinwand_maus, maus_bewegen,
+// steuer_klicken, radio_klicken, eintippen, taste_druecken, eingeben_und_verlassen, zustand, bild_speichern,
+// dialog_spaeter_beantworten; the fixture fenster_test (recorder installed, meldungs_texte).
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plattform/Meldungen.h"
+#include "plattform/qt/Formular.h"
+#include "plattform/qt/Steuerelemente.h"
+
+class QWidget;
+
+namespace zadov::test {
+
+// Delivers pending events (activations, repaints, queued calls) a few rounds, without sleeping.
+void ereignisse_verarbeiten();
+
+// A click on the menu item at the end of the caption path, as the user makes it; false when refused.
+bool menue_waehlen(formular& form, std::initializer_list<std::string> pfad);
+
+// Mouse press and release (or move) at client pixel (x, y) of the window's canvas.
+void leinwand_klicken(formular& form, int x, int y, maus_taste taste = maus_taste::links);
+void leinwand_maus(formular& form, int x, int y, bool druecken, maus_taste taste = maus_taste::links);
+void maus_bewegen(formular& form, int x, int y);
+
+// A left click at the point of a control (its middle unless given).
+void steuer_klicken(QWidget* w);
+void steuer_klicken(QWidget* w, int x, int y);
+// A click on item i of a radio group (on its indicator).
+void radio_klicken(radiogruppe& g, int i);
+
+// Focus into the control and type the text over its content, key by key.
+void eintippen(QWidget* w, const std::string& text);
+// One key (Qt key code) to the focused widget, with its text if any.
+void taste_druecken(int qt_taste, const std::string& text = "");
+// Types the text into the edit and leaves it with Tab.
+void eingeben_und_verlassen(eingabefeld& feld, const std::string& text);
+
+// State of a control as the user sees it.
+struct steuer_zustand {
+  bool sichtbar;
+  bool frei;
+  bool fokus;
+  std::string text;
+  int index;  // radio group or combo box, else -1
+};
+steuer_zustand zustand(QWidget* w);
+
+// Saves the window (client area with menu bar) as ZADOV_BILDER_ORDNER/name.png; returns the path.
+std::string bild_speichern(QWidget& fenster, const std::string& name);
+
+// What a real dialog showed when dialog_spaeter_beantworten clicked it.
+struct gesehener_dialog {
+  bool gefunden = false;
+  std::string titel;
+  std::string text;
+  std::vector<std::string> knoepfe;
+  std::string vorgabe;
+};
+// Arranges for the next modal dialog to be answered with the button of that caption, from the event loop.
+void dialog_spaeter_beantworten(const std::string& knopf, gesehener_dialog* gesehen);
+
+// Fixture of window tests: a message recorder for the test's duration.
+class fenster_test : public ::testing::Test {
+ protected:
+  meldungs_rekorder_aktiv meldungen;
+  meldungs_rekorder& rekorder() { return meldungen.rekorder; }
+  std::vector<std::string> meldungs_texte() const;
+};
+
+}  // namespace zadov::test

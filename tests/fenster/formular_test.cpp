@@ -1,0 +1,225 @@
+// The form base: activation rules, message boxes, key preview, mouse on the canvas, close requests, services.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+
+#include <gtest/gtest.h>
+
+#include "plattform/qt/Dienste.h"
+#include "plattform/qt/Formular.h"
+#include "plattform/qt/Meldungsfenster.h"
+#include "plattform/qt/Steuerelemente.h"
+#include "tests/fenster/Testtreiber.h"
+
+namespace zadov {
+namespace {
+
+using test::ereignisse_verarbeiten;
+
+// Main window and a secondary window that count their activations.
+struct zwei_fenster {
+  formular haupt{1020, 700};
+  formular neben{1020, 700};
+  int haupt_aktiv = 0, neben_aktiv = 0;
+  zwei_fenster() {
+    haupt.bei_aktivierung = [this] { ++haupt_aktiv; };
+    neben.bei_aktivierung = [this] { ++neben_aktiv; };
+  }
+};
+
+class Formular : public test::fenster_test {};
+
+TEST_F(Formular, AktivierungBeimErstenZeigenUndBeimZurueckkehren) {
+  // Only the windows of this test are ours while it runs.
+  zwei_fenster f;
+  ASSERT_EQ(formular::hauptformular(), &f.haupt);
+  f.haupt.zeigen();
+  EXPECT_EQ(f.haupt_aktiv, 1);  // inside the call, as on the old desktop
+  ereignisse_verarbeiten();
+  EXPECT_EQ(f.haupt_aktiv, 1);
+  f.neben.zeigen();
+  ereignisse_verarbeiten();
+  EXPECT_EQ(f.neben_aktiv, 1);
+  EXPECT_EQ(formular::aktives_formular(), &f.neben);
+  f.neben.verbergen();
+  EXPECT_EQ(f.haupt_aktiv, 2);
+  ereignisse_verarbeiten();
+  EXPECT_EQ(f.haupt_aktiv, 2);  // exactly once
+  EXPECT_EQ(f.neben_aktiv, 1);
+  EXPECT_EQ(formular::aktives_formular(), &f.haupt);
+  // Showing both at once leaves the later one active; stale activations of the earlier do not run it again.
+  f.neben.zeigen();
+  f.haupt.nach_vorne();
+  f.neben.nach_vorne();
+  ereignisse_verarbeiten();
+  EXPECT_EQ(f.haupt_aktiv, 3);
+  EXPECT_EQ(f.neben_aktiv, 3);
+  EXPECT_EQ(formular::aktives_formular(), &f.neben);
+  // The user switches back to the main window.
+  QApplication::setActiveWindow(&f.haupt);
+  ereignisse_verarbeiten();
+  EXPECT_EQ(f.haupt_aktiv, 4);
+  f.neben.verbergen();
+  ereignisse_verarbeiten();
+  EXPECT_EQ(f.haupt_aktiv, 4);  // it was not the active window
+}
+
+TEST_F(Formular, MeldungsfensterLoestKeineAktivierungAus) {
+  zwei_fenster f;
+  f.haupt.zeigen();
+  ereignisse_verarbeiten();
+  ASSERT_EQ(f.haupt_aktiv, 1);
+  qt_meldungs_dienst dienst;
+  meldungs_dienst_setzen(&dienst);
+  test::gesehener_dialog gesehen;
+  test::dialog_spaeter_beantworten("OK", &gesehen);
+  meldung_information("Hallo");
+  ereignisse_verarbeiten();
+  meldungs_dienst_setzen(&rekorder());
+  EXPECT_TRUE(gesehen.gefunden);
+  EXPECT_EQ(f.haupt_aktiv, 1);
+  EXPECT_EQ(formular::aktives_formular(), &f.haupt);
+}
+
+TEST_F(Formular, EchterDialogZeigtJaUndNeinMitVorgabe) {
+  formular haupt(200, 100);
+  haupt.zeigen();
+  ereignisse_verarbeiten();
+  qt_meldungs_dienst dienst;
+  meldungs_dienst_setzen(&dienst);
+  struct fall { bool vorgabe_ja; const char* knopf; bool antwort; const char* vorgabe; };
+  const fall faelle[] = {{false, "Ja", true, "Nein"}, {true, "Nein", false, "Ja"}};
+  for (const fall& c : faelle) {
+    test::gesehener_dialog gesehen;
+    test::dialog_spaeter_beantworten(c.knopf, &gesehen);
+    const bool antwort = meldung_frage("\rPROGRAMM     ZADOV    BEENDEN ?\r", c.vorgabe_ja,
+                                       "              VORSICHT:  DATENVERLUST MÖGLICH !");
+    ASSERT_TRUE(gesehen.gefunden);
+    EXPECT_EQ(antwort, c.antwort);
+    EXPECT_EQ(gesehen.knoepfe, (std::vector<std::string>{"Ja", "Nein"}));
+    EXPECT_EQ(gesehen.vorgabe, c.vorgabe);
+    EXPECT_EQ(gesehen.text, "\nPROGRAMM     ZADOV    BEENDEN ?\n");
+    EXPECT_EQ(gesehen.titel, "              VORSICHT:  DATENVERLUST MÖGLICH !");
+  }
+  test::gesehener_dialog fehler;
+  test::dialog_spaeter_beantworten("OK", &fehler);
+  meldung_fehler("<b>A</b>\rB");
+  EXPECT_EQ(fehler.knoepfe, (std::vector<std::string>{"OK"}));
+  EXPECT_EQ(fehler.text, "<b>A</b>\nB");  // plain text, shown as written
+  EXPECT_EQ(fehler.titel, "Fehler");
+  meldungs_dienst_setzen(&rekorder());
+}
+
+TEST_F(Formular, RekorderHaeltArtTitelTextUndVorgabeFest) {
+  rekorder().antworten({meldung_antwort::ja});
+  EXPECT_TRUE(meldung_frage("Wirklich?", false, "VORSICHT"));
+  EXPECT_FALSE(meldung_frage("Noch einmal?", false));  // script used up: the default
+  meldung_information("Info", "Titel");
+  meldung_piep();
+  const auto& e = rekorder().eintraege;
+  ASSERT_EQ(e.size(), 3u);
+  EXPECT_EQ(e[0].art, meldung_art::frage);
+  EXPECT_EQ(e[0].titel, "VORSICHT");
+  EXPECT_EQ(e[0].text, "Wirklich?");
+  EXPECT_EQ(e[0].vorgabe, meldung_antwort::nein);
+  EXPECT_EQ(e[0].antwort, meldung_antwort::ja);
+  EXPECT_EQ(e[1].antwort, meldung_antwort::nein);
+  EXPECT_EQ(e[2].art, meldung_art::information);
+  EXPECT_EQ(e[2].titel, "Titel");
+  EXPECT_EQ(rekorder().pieptoene, 1);
+  EXPECT_EQ(meldungs_titel(meldung_art::frage, ""), "Bestätigen");
+  EXPECT_EQ(meldungs_text("a\r\nb\rc").toStdString(), "a\nb\nc");
+}
+
+TEST_F(Formular, TastenvorschauUndMausAufDerLeinwand) {
+  formular form(300, 200);
+  eingabefeld feld(form.flaeche());
+  std::vector<int> tasten;
+  form.bei_taste = [&](int& t) {
+    tasten.push_back(t);
+    if (t == 97) t = 0;  // keypad 1 is the window's own
+  };
+  std::vector<std::string> maus;
+  form.bei_maus_druck = [&](maus_taste k, int x, int y) {
+    maus.push_back((k == maus_taste::links ? "L" : "R") + std::to_string(x) + "," + std::to_string(y));
+  };
+  form.bei_maus_bewegung = [&](int x, int y) { maus.push_back("M" + std::to_string(x) + "," + std::to_string(y)); };
+  form.bei_maus_loslassen = [&](maus_taste, int x, int y) { maus.push_back("U" + std::to_string(x) + "," + std::to_string(y)); };
+  form.zeigen();
+  ereignisse_verarbeiten();
+  feld.fokussieren();
+  ereignisse_verarbeiten();
+  test::taste_druecken(Qt::Key_A, "a");
+  QKeyEvent block(QEvent::KeyPress, Qt::Key_1, Qt::KeypadModifier, "1");
+  QApplication::sendEvent(&feld, &block);
+  EXPECT_EQ(tasten, (std::vector<int>{'A', 97}));
+  EXPECT_EQ(feld.text(), "a");  // the consumed key never reached the field
+  test::leinwand_klicken(form, 10, 20);
+  test::leinwand_klicken(form, 30, 40, maus_taste::rechts);
+  test::maus_bewegen(form, 5, 6);
+  EXPECT_EQ(maus, (std::vector<std::string>{"L10,20", "U10,20", "R30,40", "U30,40", "M5,6"}));
+}
+
+TEST_F(Formular, SchliessanfrageGehtAnDenHandler) {
+  zwei_fenster f;
+  f.haupt.zeigen();
+  f.neben.zeigen();
+  ereignisse_verarbeiten();
+  bool erlauben = false;
+  f.neben.bei_schliessen = [&] { return erlauben; };
+  f.neben.close();
+  EXPECT_TRUE(f.neben.isVisible());
+  erlauben = true;
+  const int vorher = f.haupt_aktiv;
+  f.neben.close();
+  EXPECT_FALSE(f.neben.isVisible());
+  EXPECT_EQ(f.haupt_aktiv, vorher + 1);
+}
+
+TEST_F(Formular, KlientflaecheFestUndRahmenPosition) {
+  formular form(1020, 700);
+  form.menue().hinzufuegen("DATEI").hinzufuegen("ENDE");
+  form.titel_setzen("ZADOV   Version 15.02   Stand 06.09.15");
+  form.rahmen_position_setzen(-112, -84);
+  form.zeigen();
+  ereignisse_verarbeiten();
+  EXPECT_EQ(form.titel(), "ZADOV   Version 15.02   Stand 06.09.15");
+  EXPECT_EQ(form.flaeche()->size(), QSize(1020, 700));
+  EXPECT_EQ(form.zeichenflaeche().breite(), 1020);
+  EXPECT_EQ(form.zeichenflaeche().hoehe(), 700);
+  EXPECT_EQ(form.size(), QSize(1020, 700 + form.menue_hoehe()));
+  EXPECT_EQ(form.frameGeometry().topLeft(), QPoint(-112, -84));
+  // Shown anew after hiding, the window starts with a cleared canvas in its colour.
+  form.farbe_setzen(0x000000);
+  form.zeichenflaeche().pixel_setzen(5, 5, 0xFF0000);
+  form.verbergen();
+  form.zeigen();
+  EXPECT_EQ(form.zeichenflaeche().pixel(5, 5), 0x000000);
+}
+
+TEST(Dienste, SanduhrStapeltNicht) {
+  sanduhr_ein();
+  sanduhr_ein();
+  EXPECT_TRUE(sanduhr_an());
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  sanduhr_aus();
+  EXPECT_FALSE(sanduhr_an());
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  sanduhr_aus();
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(Dienste, BildschirmVomSystemOderVorgegeben) {
+  EXPECT_EQ(bildschirm_breite(), 1280);
+  EXPECT_EQ(bildschirm_hoehe(), 1024);
+  EXPECT_EQ(bildschirm_dpi_x(), 96);
+  bildschirm_vorgeben(800, 600, 120);
+  EXPECT_EQ(bildschirm_breite(), 800);
+  EXPECT_EQ(bildschirm_hoehe(), 600);
+  EXPECT_EQ(bildschirm_dpi_x(), 120);
+  bildschirm_vorgabe_aufheben();
+  EXPECT_EQ(bildschirm_breite(), 1280);
+}
+
+}  // namespace
+}  // namespace zadov

@@ -1,0 +1,222 @@
+// Controls: radio-group and combo-box reports, the edit check with its veto on clicks, Enter, menu items.
+#include <QApplication>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include "plattform/qt/Formular.h"
+#include "plattform/qt/Hauptmenue.h"
+#include "plattform/qt/Steuerelemente.h"
+#include "tests/fenster/Testtreiber.h"
+
+namespace zadov {
+namespace {
+
+using test::ereignisse_verarbeiten;
+
+// A window with two edits (the first with a check that accepts only "1" or nothing), a button, a radio group,
+// a combo box and a menu item, counting what their handlers see.
+struct pruef_fenster {
+  formular form{400, 300};
+  eingabefeld feld1{form.flaeche()};
+  eingabefeld feld2{form.flaeche()};
+  knopf taste{form.flaeche(), "Weiter"};
+  radiogruppe gruppe{form.flaeche(), "Wahl"};
+  auswahlliste liste{form.flaeche()};
+  int pruefungen = 0, klicks = 0, radio_klicks = 0, auswahlen = 0, menue_klicks = 0;
+
+  pruef_fenster() {
+    feld1.platzieren(10, 10, 100, 22);
+    feld2.platzieren(10, 40, 100, 22);
+    taste.platzieren(10, 70, 100, 25);
+    gruppe.platzieren(150, 10, 200, 100);
+    gruppe.eintraege_setzen({"A", "B", "C"});
+    liste.platzieren(150, 150, 120, 22);
+    liste.eintraege_setzen({"0.1", "0.3", "1"});
+    feld1.beim_verlassen = [this] {
+      ++pruefungen;
+      if (feld1.text() == "1" || feld1.text().empty()) return true;
+      meldung_fehler("Ihre Eingabe   " + feld1.text() + "\renthält unzulässige Zeichen!");
+      return false;
+    };
+    taste.bei_klick = [this] { ++klicks; };
+    gruppe.bei_klick = [this] { ++radio_klicks; };
+    liste.bei_auswahl = [this] { ++auswahlen; };
+    form.menue().hinzufuegen("DATEI").hinzufuegen("LADEN", [this] { ++menue_klicks; });
+    form.zeigen();
+    ereignisse_verarbeiten();
+  }
+};
+
+class Steuerelemente : public test::fenster_test {};
+
+TEST_F(Steuerelemente, RadiogruppeMeldetProgrammwahlEinesAnderenEintrags) {
+  pruef_fenster f;
+  EXPECT_EQ(f.gruppe.index(), -1);
+  f.gruppe.index_setzen(1);
+  EXPECT_EQ(f.radio_klicks, 1);
+  EXPECT_TRUE(f.gruppe.knopf_von(1)->isChecked());
+  f.gruppe.index_setzen(1);  // the same item: no click
+  EXPECT_EQ(f.radio_klicks, 1);
+  f.gruppe.index_setzen(-1);  // no item: no click
+  EXPECT_EQ(f.radio_klicks, 1);
+  EXPECT_EQ(f.gruppe.index(), -1);
+  EXPECT_FALSE(f.gruppe.knopf_von(1)->isChecked());
+  f.gruppe.still_setzen(2);  // silent
+  EXPECT_EQ(f.radio_klicks, 1);
+  EXPECT_EQ(f.gruppe.index(), 2);
+  f.gruppe.index_setzen(0);
+  EXPECT_EQ(f.radio_klicks, 2);
+  // The user's click runs the handler, also on the item already selected.
+  test::radio_klicken(f.gruppe, 2);
+  EXPECT_EQ(f.gruppe.index(), 2);
+  EXPECT_EQ(f.radio_klicks, 3);
+  test::radio_klicken(f.gruppe, 2);
+  EXPECT_EQ(f.radio_klicks, 4);
+  f.gruppe.eintraege_setzen({"X", "Y"});
+  EXPECT_EQ(f.gruppe.index(), -1);
+  EXPECT_EQ(f.radio_klicks, 4);
+}
+
+TEST_F(Steuerelemente, RadiogruppeOrdnetZweiSpaltenVonObenNachUnten) {
+  pruef_fenster f;
+  f.gruppe.eintraege_setzen({"1", "2", "3", "4", "5"});
+  f.gruppe.spalten_setzen(2);
+  const QRect a = f.gruppe.knopf_von(0)->geometry(), c = f.gruppe.knopf_von(2)->geometry(),
+              d = f.gruppe.knopf_von(3)->geometry();
+  EXPECT_EQ(c.left(), a.left());  // items 1 ... 3 in the first column
+  EXPECT_GT(c.top(), a.top());
+  EXPECT_GT(d.left(), a.left());  // item 4 heads the second column
+  EXPECT_EQ(d.top(), a.top());
+}
+
+TEST_F(Steuerelemente, AuswahllisteMeldetNurDieWahlDesBenutzers) {
+  pruef_fenster f;
+  f.liste.index_setzen(2);
+  EXPECT_EQ(f.liste.index(), 2);
+  EXPECT_EQ(f.liste.text(), "1");
+  f.liste.index_setzen(0);
+  EXPECT_EQ(f.auswahlen, 0);
+  f.liste.setFocus();
+  ereignisse_verarbeiten();
+  test::taste_druecken(Qt::Key_Down);
+  EXPECT_EQ(f.liste.index(), 1);
+  EXPECT_EQ(f.auswahlen, 1);
+}
+
+TEST_F(Steuerelemente, FehlgeschlageneFeldpruefungBehaeltFokusUndVerwirftDenKlick) {
+  pruef_fenster f;
+  test::eintippen(&f.feld1, "12a");
+  ASSERT_TRUE(f.feld1.hasFocus());
+  test::steuer_klicken(&f.taste);
+  EXPECT_EQ(f.klicks, 0);
+  EXPECT_EQ(f.pruefungen, 1);
+  EXPECT_TRUE(f.feld1.hasFocus());
+  EXPECT_EQ(f.feld1.text(), "12a");
+  ASSERT_EQ(meldungs_texte().size(), 1u);
+  EXPECT_EQ(meldungs_texte()[0], "Ihre Eingabe   12a\renthält unzulässige Zeichen!");
+  // The same veto holds for a radio item, the combo box, a menu item and a click into another edit.
+  test::radio_klicken(f.gruppe, 1);
+  EXPECT_EQ(f.radio_klicks, 0);
+  EXPECT_EQ(f.gruppe.index(), -1);
+  test::steuer_klicken(&f.liste);
+  EXPECT_FALSE(test::menue_waehlen(f.form, {"DATEI", "LADEN"}));
+  EXPECT_EQ(f.menue_klicks, 0);
+  test::steuer_klicken(&f.feld2);
+  EXPECT_TRUE(f.feld1.hasFocus());
+  EXPECT_EQ(f.pruefungen, 5);
+  // Corrected, the click goes through, the check runs once and the button has the focus.
+  test::eintippen(&f.feld1, "1");
+  test::steuer_klicken(&f.taste);
+  EXPECT_EQ(f.klicks, 1);
+  EXPECT_EQ(f.pruefungen, 6);
+  EXPECT_TRUE(f.taste.hasFocus());
+}
+
+TEST_F(Steuerelemente, EnterSchiebtDenFokusWeiterUndPrueft) {
+  pruef_fenster f;
+  test::eintippen(&f.feld1, "1");
+  test::taste_druecken(Qt::Key_Return);
+  EXPECT_EQ(f.pruefungen, 1);
+  EXPECT_TRUE(f.feld2.hasFocus());
+  // A failing check on Enter keeps the focus; a handler of its own decides where Enter goes.
+  test::eintippen(&f.feld1, "x");
+  test::taste_druecken(Qt::Key_Enter);
+  EXPECT_EQ(f.pruefungen, 2);
+  EXPECT_TRUE(f.feld1.hasFocus());
+  f.feld1.bei_enter = [&f] { f.taste.fokussieren(); };
+  test::eintippen(&f.feld1, "1");
+  test::taste_druecken(Qt::Key_Return);
+  EXPECT_EQ(f.pruefungen, 3);
+  EXPECT_TRUE(f.taste.hasFocus());
+  EXPECT_EQ(f.klicks, 0);  // only focused, not pressed
+}
+
+TEST_F(Steuerelemente, EingabefeldGrenzenUndNurLesen) {
+  pruef_fenster f;
+  f.feld2.max_laenge_setzen(5);
+  test::eintippen(&f.feld2, "1234567");
+  EXPECT_EQ(f.feld2.text(), "12345");
+  f.feld2.nur_lesen(true);
+  test::eintippen(&f.feld2, "9");
+  EXPECT_EQ(f.feld2.text(), "12345");
+}
+
+TEST_F(Steuerelemente, HauptmenueNachOrtUndTitelMitSperrenUndVerbergen) {
+  pruef_fenster f;
+  menue_eintrag& datei = *f.form.menue().suchen("DATEI");
+  menue_eintrag& neu = datei.hinzufuegen("NEU");
+  menue_eintrag& tief = neu.hinzufuegen("TIEF");
+  int tief_klicks = 0;
+  tief.bei_klick = [&] { ++tief_klicks; };
+  EXPECT_EQ(&f.form.menue().punkt(0).punkt(1).punkt(0), &tief);
+  EXPECT_EQ(f.form.menue().pfad({"DATEI", "NEU", "TIEF"}), &tief);
+  EXPECT_EQ(f.form.menue().pfad({"DATEI", "ALT"}), nullptr);
+  EXPECT_TRUE(test::menue_waehlen(f.form, {"DATEI", "NEU", "TIEF"}));
+  EXPECT_EQ(tief_klicks, 1);
+  neu.sperren();
+  EXPECT_FALSE(test::menue_waehlen(f.form, {"DATEI", "NEU", "TIEF"}));
+  neu.freigeben();
+  datei.verbergen();
+  EXPECT_FALSE(test::menue_waehlen(f.form, {"DATEI", "LADEN"}));
+  datei.zeigen();
+  EXPECT_TRUE(test::menue_waehlen(f.form, {"DATEI", "LADEN"}));
+  EXPECT_EQ(f.menue_klicks, 1);
+  EXPECT_EQ(tief_klicks, 1);
+  EXPECT_GT(f.form.menue_hoehe(), 0);
+  EXPECT_EQ(f.form.height(), 300 + f.form.menue_hoehe());
+  EXPECT_EQ(f.form.flaeche()->y(), f.form.menue_hoehe());
+}
+
+TEST_F(Steuerelemente, StatusleisteAmUnterenRandUndKlickbar) {
+  pruef_fenster f;
+  statusleiste leiste(f.form.flaeche());
+  leiste.am_unteren_rand(19);
+  leiste.felder_setzen({380});
+  leiste.text_setzen(0, "ZUM ZEICHNEN KLICKEN");
+  EXPECT_EQ(leiste.geometry(), QRect(0, 281, 400, 19));
+  int klicks = 0;
+  leiste.bei_klick = [&] { ++klicks; };
+  test::steuer_klicken(&leiste, 50, 9);
+  EXPECT_EQ(klicks, 1);
+  EXPECT_EQ(test::zustand(&leiste).text, "ZUM ZEICHNEN KLICKEN");
+  f.form.klient_groesse_setzen(500, 350);
+  EXPECT_EQ(leiste.geometry(), QRect(0, 331, 500, 19));
+}
+
+TEST_F(Steuerelemente, ZeitgeberLaeuftNurWennEingeschaltet) {
+  zeitgeber t;
+  int n = 0;
+  t.bei_ablauf = [&] { ++n; };
+  EXPECT_FALSE(t.ist_an());
+  t.intervall_setzen(1000);
+  t.einschalten();
+  EXPECT_TRUE(t.ist_an());
+  t.ausloesen();
+  EXPECT_EQ(n, 1);
+  t.ausschalten();
+  EXPECT_FALSE(t.ist_an());
+}
+
+}  // namespace
+}  // namespace zadov
