@@ -363,7 +363,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ausregel_fall>& i) { return std::string(i.param.name); });
 
 TEST_F(Kurvenschleife, AusregelzeitenNurFuerDieSprungantwortDesZeitplots) {
-  block_setzen(7, 13, {1, 1});
   for (auto stelle : std::vector<std::function<void()>>{[] { bild_art = 11; },
                                                         [] { signal_art = 3; },
                                                         [] { teilbild_aktiv = 1; }}) {
