@@ -101,3 +101,17 @@ void BM_nullstellen_grad22(benchmark::State& state) {
 BENCHMARK(BM_nullstellen_grad22);
 
 }  // namespace
+
+namespace {
+void BM_mp_addieren(benchmark::State& state) {
+  Tmp_zahl a = volle_zahl(31, 2), b = volle_zahl(77, 1), r;
+  b.vorzeichen = 255;
+  for (auto _ : state) {
+    mp_addieren(a, b, r);
+    benchmark::DoNotOptimize(r);
+    mp_addieren(r, a, r);
+    benchmark::DoNotOptimize(r);
+  }
+}
+BENCHMARK(BM_mp_addieren);
+}  // namespace

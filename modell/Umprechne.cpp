@@ -62,20 +62,28 @@ static Tmp_zahl betrag_von(Tmp_zahl a) {
   return a;
 }
 
-// |a| + |b| for non-zero operands: the groups of the smaller-exponent operand are added in
-// place, what is shifted below g8 is dropped, then one carry pass and at most one shift down.
-static void mp_betraege_addieren(const Tmp_zahl& a, const Tmp_zahl& b, Tmp_zahl& r) {
+// Magnitude comparison of non-zero numbers in normal form: -1, 0, +1.
+static std::int32_t betraege_vergleichen(const Tmp_zahl& a, const Tmp_zahl& b) {
+  if (a.exponent != b.exponent) return a.exponent < b.exponent ? -1 : 1;
+  for (int k = 0; k <= 8; ++k) {
+    if (a.g[k] != b.g[k]) return a.g[k] < b.g[k] ? -1 : 1;
+  }
+  return 0;
+}
+
+// |a| + |b| for non-zero operands, with the given sign: the groups of the smaller-exponent operand
+// are added in place, what is shifted below g8 is dropped, then one carry pass and at most one shift down.
+static void mp_betraege_addieren(const Tmp_zahl& a, const Tmp_zahl& b, std::uint8_t vorzeichen, Tmp_zahl& r) {
   const bool b_groesser = b.exponent > a.exponent;
   const Tmp_zahl& gross = b_groesser ? b : a;
   const Tmp_zahl& klein = b_groesser ? a : b;
   const std::int64_t d = static_cast<std::int64_t>(gross.exponent) - klein.exponent;
   Tmp_zahl s = gross;
   for (std::int64_t k = 8; k >= d && k >= 0; --k) s.g[k] += klein.g[k - d];
-  for (int k = 8; k >= 1; --k) {
-    if (s.g[k] >= basis) {
-      s.g[k - 1] += s.g[k] / basis;
-      s.g[k] %= basis;
-    }
+  for (int k = 8; k >= 1; --k) {  // groups are non-negative here: quotient and remainder without a branch
+    const std::int64_t q = s.g[k] / basis;
+    s.g[k] -= q * basis;
+    s.g[k - 1] += q;
   }
   if (s.g[0] >= basis) {
     const std::int64_t q = s.g[0] / basis;
@@ -84,105 +92,101 @@ static void mp_betraege_addieren(const Tmp_zahl& a, const Tmp_zahl& b, Tmp_zahl&
     s.g[0] = q;
     ++s.exponent;
   }
+  s.vorzeichen = vorzeichen;
   r = s;
 }
 
 // |a| - |b| for non-zero operands with |a| > |b|: group subtraction, one borrow pass, then
 // the leading zero groups are shifted out (at most eight times).
-static void mp_betraege_subtrahieren(const Tmp_zahl& a, const Tmp_zahl& b, Tmp_zahl& r) {
+static void mp_betraege_subtrahieren(const Tmp_zahl& a, const Tmp_zahl& b, std::uint8_t vorzeichen, Tmp_zahl& r) {
   const std::int64_t d = static_cast<std::int64_t>(a.exponent) - b.exponent;
   Tmp_zahl s = a;
-  for (std::int64_t k = 8; k >= d && k >= 0; --k) s.g[k] -= b.g[k - d];
-  for (int k = 8; k >= 1; --k) {
-    if (s.g[k] < 0) {
-      s.g[k] += basis;
-      --s.g[k - 1];
-    }
+  // (d >= 0 for operands in normal form; an operand outside it must not index beyond the groups)
+  for (std::int64_t k = 8 + (d < 0 ? d : 0); k >= d && k >= 0; --k) s.g[k] -= b.g[k - d];
+  for (int k = 8; k >= 1; --k) {  // one borrow at most: -1 for a negative group, else 0
+    const std::int64_t borg = s.g[k] >> 63;
+    s.g[k] += basis & borg;
+    s.g[k - 1] += borg;
   }
-  for (int schritt = 0; schritt < 8 && s.g[0] == 0; ++schritt) {
-    for (int k = 0; k <= 7; ++k) s.g[k] = s.g[k + 1];
-    s.g[8] = 0;
-    --s.exponent;
+  // The leading zero groups (at most eight) move out in one shift, as eight single shifts would.
+  int nullen = 0;
+  while (nullen < 8 && s.g[nullen] == 0) ++nullen;
+  if (nullen > 0) {
+    for (int k = 0; k + nullen <= 8; ++k) s.g[k] = s.g[k + nullen];
+    for (int k = 9 - nullen; k <= 8; ++k) s.g[k] = 0;
+    s.exponent -= nullen;
   }
+  s.vorzeichen = vorzeichen;
   r = s;
+}
+
+// |a| - |b| for non-zero operands: canonical zero when equal, else the larger minus the smaller,
+// negative when |a| < |b|.
+static void betraege_differenz(const Tmp_zahl& a, const Tmp_zahl& b, Tmp_zahl& r) {
+  const std::int32_t vergleich = betraege_vergleichen(a, b);
+  if (vergleich == 0) {
+    r = Tmp_zahl{};
+  } else if (vergleich < 0) {
+    mp_betraege_subtrahieren(b, a, negativ, r);
+  } else {
+    mp_betraege_subtrahieren(a, b, positiv, r);
+  }
 }
 
 void mp_null_setzen(Tmp_zahl& a) { a = Tmp_zahl{}; }
 
-void mp_betrag(Tmp_zahl a, Tmp_zahl& r) { r = betrag_von(a); }
+void mp_betrag(const Tmp_zahl& a, Tmp_zahl& r) {
+  r = a;
+  r.vorzeichen = positiv;
+}
 
-void mp_addieren(Tmp_zahl a, Tmp_zahl b, Tmp_zahl& r) {
+void mp_addieren(const Tmp_zahl& a, const Tmp_zahl& b, Tmp_zahl& r) {
   if (ist_null(a)) {
     r = b;
   } else if (ist_null(b)) {
     r = a;
-  } else if (ist_negativ(a) && !ist_negativ(b)) {
-    mp_subtrahieren(b, betrag_von(a), r);
-  } else if (!ist_negativ(a) && ist_negativ(b)) {
-    mp_subtrahieren(a, betrag_von(b), r);
+  } else if (ist_negativ(a) && !ist_negativ(b)) {  // b - |a|
+    betraege_differenz(b, a, r);
+  } else if (!ist_negativ(a) && ist_negativ(b)) {  // a - |b|
+    betraege_differenz(a, b, r);
   } else {
-    const std::uint8_t v = ist_negativ(a) ? negativ : positiv;
-    mp_betraege_addieren(a, b, r);
-    r.vorzeichen = v;
+    mp_betraege_addieren(a, b, a.vorzeichen, r);
   }
 }
 
-void mp_subtrahieren(Tmp_zahl a, Tmp_zahl b, Tmp_zahl& r) {
+void mp_subtrahieren(const Tmp_zahl& a, const Tmp_zahl& b, Tmp_zahl& r) {
   if (ist_null(a)) {
-    b.vorzeichen = gegenzeichen(b.vorzeichen);
+    const std::uint8_t v = gegenzeichen(b.vorzeichen);
     r = b;
-    return;
-  }
-  if (ist_null(b)) {
+    r.vorzeichen = v;
+  } else if (ist_null(b)) {
     r = a;
-    return;
-  }
-  if (ist_negativ(a) && !ist_negativ(b)) {  // -(|a| + b)
-    mp_betraege_addieren(a, b, r);
-    r.vorzeichen = negativ;
-    return;
-  }
-  if (!ist_negativ(a) && ist_negativ(b)) {  // a + |b|
-    mp_betraege_addieren(a, b, r);
-    r.vorzeichen = positiv;
-    return;
-  }
-  if (ist_negativ(a)) {  // both negative: |b| - |a|
-    std::swap(a, b);
-    a.vorzeichen = positiv;
-    b.vorzeichen = positiv;
-  }
-  const std::int32_t vergleich = mp_vergleichen(a, b);
-  if (vergleich == 0) {
-    r = Tmp_zahl{};
-    return;
-  }
-  if (vergleich < 0) {
-    mp_betraege_subtrahieren(b, a, r);
-    r.vorzeichen = negativ;
+  } else if (ist_negativ(a) && !ist_negativ(b)) {  // -(|a| + b)
+    mp_betraege_addieren(a, b, negativ, r);
+  } else if (!ist_negativ(a) && ist_negativ(b)) {  // a + |b|
+    mp_betraege_addieren(a, b, positiv, r);
+  } else if (ist_negativ(a)) {  // both negative: |b| - |a|
+    betraege_differenz(b, a, r);
   } else {
-    mp_betraege_subtrahieren(a, b, r);
-    r.vorzeichen = positiv;
+    betraege_differenz(a, b, r);
   }
 }
 
-std::int32_t mp_vergleichen(Tmp_zahl a, Tmp_zahl b) {
+std::int32_t mp_vergleichen(const Tmp_zahl& a, const Tmp_zahl& b) {
   const bool a_null = ist_null(a), b_null = ist_null(b);
   if (a_null && b_null) return 0;
   if (a_null) return ist_negativ(b) ? 1 : -1;
   if (b_null) return ist_negativ(a) ? -1 : 1;
   if (ist_negativ(a) != ist_negativ(b)) return ist_negativ(a) ? -1 : 1;
-  const std::int32_t s = ist_negativ(a) ? -1 : 1;
-  if (a.exponent != b.exponent) return a.exponent < b.exponent ? -s : s;
-  for (int k = 0; k <= 8; ++k) {
-    if (a.g[k] != b.g[k]) return a.g[k] < b.g[k] ? -s : s;
-  }
-  return 0;
+  const std::int32_t v = betraege_vergleichen(a, b);
+  return ist_negativ(a) ? -v : v;
 }
 
 // |x| < |y| on numbers in normal form.
 static bool betrag_kleiner(const Tmp_zahl& x, const Tmp_zahl& y) {
-  return mp_vergleichen(betrag_von(x), betrag_von(y)) < 0;
+  if (ist_null(y)) return false;
+  if (ist_null(x)) return true;
+  return betraege_vergleichen(x, y) < 0;
 }
 
 // The product is the sum of the 45 group products a.g[i] * b.g[j] with i + j <= 8 (the smaller ones
@@ -191,7 +195,7 @@ static bool betrag_kleiner(const Tmp_zahl& x, const Tmp_zahl& y) {
 // smallest terms first, with truncation at every step: every term of column 8 is added before the
 // running sum can reach 10^8, so all their carries are kept, and the one group that is cut off at the end
 // is the one that step-wise truncation cuts off too.
-void mp_multiplizieren(Tmp_zahl a, Tmp_zahl b, Tmp_zahl& r) {
+void mp_multiplizieren(const Tmp_zahl& a, const Tmp_zahl& b, Tmp_zahl& r) {
   Tmp_zahl s;
   if (ist_null(a) || ist_null(b)) {
     r = s;
@@ -208,31 +212,42 @@ void mp_multiplizieren(Tmp_zahl a, Tmp_zahl b, Tmp_zahl& r) {
     r = s;
     return;
   }
-  std::int64_t spalte[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};  // at most 9 products of < 10^16 each
+  // Unsigned: groups in normal form are non-negative, and a column holds at most 9 products of < 10^16.
+  using u64 = std::uint64_t;
+  constexpr u64 ubasis = static_cast<u64>(basis);
+  u64 ga[9], gb[9];
+  for (int k = 0; k <= 8; ++k) {
+    ga[k] = static_cast<u64>(a.g[k]);
+    gb[k] = static_cast<u64>(b.g[k]);
+  }
+  u64 spalte[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+#pragma GCC unroll 9
   for (int i = 0; i <= 8; ++i) {
-    for (int j = 0; i + j <= 8; ++j) spalte[i + j] += a.g[i] * b.g[j];
+#pragma GCC unroll 9
+    for (int j = 0; j <= 8 - i; ++j) spalte[i + j] += ga[i] * gb[j];
   }
+#pragma GCC unroll 8
   for (int c = 8; c >= 1; --c) {
-    spalte[c - 1] += spalte[c] / basis;
-    spalte[c] %= basis;
+    spalte[c - 1] += spalte[c] / ubasis;
+    spalte[c] %= ubasis;
   }
-  const std::int64_t oben = spalte[0] / basis;
+  const u64 oben = spalte[0] / ubasis;
   if (oben > 0) {
-    s.g[0] = oben;
-    s.g[1] = spalte[0] % basis;
-    for (int k = 2; k <= 8; ++k) s.g[k] = spalte[k - 1];
+    s.g[0] = static_cast<std::int64_t>(oben);
+    s.g[1] = static_cast<std::int64_t>(spalte[0] % ubasis);
+    for (int k = 2; k <= 8; ++k) s.g[k] = static_cast<std::int64_t>(spalte[k - 1]);
     s.exponent = static_cast<std::int32_t>(e + 1);
   } else {
-    for (int k = 0; k <= 8; ++k) s.g[k] = spalte[k];
+    for (int k = 0; k <= 8; ++k) s.g[k] = static_cast<std::int64_t>(spalte[k]);
     s.exponent = static_cast<std::int32_t>(e);
   }
   s.vorzeichen = produktzeichen(a, b);
   r = s;
 }
 
-void mp_quadrieren(Tmp_zahl a, Tmp_zahl& r) { mp_multiplizieren(a, a, r); }
+void mp_quadrieren(const Tmp_zahl& a, Tmp_zahl& r) { mp_multiplizieren(a, a, r); }
 
-void mp_dividieren(Tmp_zahl a, Tmp_zahl b, Tmp_zahl& r) {
+void mp_dividieren(const Tmp_zahl& a, const Tmp_zahl& b, Tmp_zahl& r) {
   if (ist_null(b) || static_cast<std::int64_t>(a.exponent) - b.exponent >= hoechster_exponent + 1) {
     Tmp_zahl m = mp_maximum;
     m.vorzeichen = produktzeichen(a, b);
@@ -467,7 +482,7 @@ void extended_in_mp(Tmp_zahl& r, extended x) {
   r = z;
 }
 
-extended mp_in_extended(Tmp_zahl a) {
+extended mp_in_extended(const Tmp_zahl& a) {
   std::int32_t e = a.exponent;
   if (e > hoechster_exponent) e = hoechster_exponent;
   if (e < -hoechster_exponent) e = -hoechster_exponent;
@@ -483,7 +498,7 @@ extended mp_in_extended(Tmp_zahl a) {
   return wert;
 }
 
-void mp_in_text(Tmp_zahl a, std::string& text) {
+void mp_in_text(const Tmp_zahl& a, std::string& text) {
   char puffer[128];
   int laenge = std::snprintf(puffer, sizeof puffer, "%c%lld.", ist_negativ(a) ? '-' : '+',
                              static_cast<long long>(a.g[0]));

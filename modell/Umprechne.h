@@ -7,7 +7,7 @@
 //   mp_polynom_grad, mp_polynome_linearkombination, mp_polynome_multiplizieren,
 //   mp_polynom_komplex_auswerten, nullstellen_abbruch_melden, MP_NULLSTELLE, mp_konstanten_setzen.
 //
-// Every routine takes its operands by value and writes its result last, so a result may be
+// Every routine reads its operands completely before it writes its result, so a result may be
 // the same variable as an operand. Every operation truncates what falls below g8.
 #pragma once
 
@@ -43,15 +43,15 @@ void mp_konstanten_setzen();
 
 // --- numbers ---
 void mp_null_setzen(Tmp_zahl& a);
-void mp_betrag(Tmp_zahl a, Tmp_zahl& r);                 // r := |a|
-void mp_addieren(Tmp_zahl a, Tmp_zahl b, Tmp_zahl& r);    // r := a + b
-void mp_subtrahieren(Tmp_zahl a, Tmp_zahl b, Tmp_zahl& r);  // r := a - b
+void mp_betrag(const Tmp_zahl& a, Tmp_zahl& r);                 // r := |a|
+void mp_addieren(const Tmp_zahl& a, const Tmp_zahl& b, Tmp_zahl& r);    // r := a + b
+void mp_subtrahieren(const Tmp_zahl& a, const Tmp_zahl& b, Tmp_zahl& r);  // r := a - b
 // r := a * b. Sets no result flag. E_a + E_b > 561 gives mp_maximum, < -561 zero (silently).
-void mp_multiplizieren(Tmp_zahl a, Tmp_zahl b, Tmp_zahl& r);
-void mp_quadrieren(Tmp_zahl a, Tmp_zahl& r);              // r := a * a
+void mp_multiplizieren(const Tmp_zahl& a, const Tmp_zahl& b, Tmp_zahl& r);
+void mp_quadrieren(const Tmp_zahl& a, Tmp_zahl& r);              // r := a * a
 // r := a / b; a zero divisor or E_a - E_b >= 562 gives mp_maximum silently; else a * MP_INV(b).
-void mp_dividieren(Tmp_zahl a, Tmp_zahl b, Tmp_zahl& r);
-std::int32_t mp_vergleichen(Tmp_zahl a, Tmp_zahl b);      // -1, 0, +1 as a < b, a = b, a > b
+void mp_dividieren(const Tmp_zahl& a, const Tmp_zahl& b, Tmp_zahl& r);
+std::int32_t mp_vergleichen(const Tmp_zahl& a, const Tmp_zahl& b);      // -1, 0, +1 as a < b, a = b, a > b
 // r := 1 / a by Newton's iteration; failures beep (except 101), show an error box, set mp_fehlercode.
 void MP_INV(Tmp_zahl a, Tmp_zahl& r);
 // r := |a|^(1/n); failures beep, show an error box, set mp_fehlercode.
@@ -59,8 +59,8 @@ void MP_NTEWURZEL(Tmp_zahl a, std::uint8_t n, Tmp_zahl& r);
 
 // --- conversions ---
 void extended_in_mp(Tmp_zahl& r, extended x);   // keeps the 18 significant digits of x's exponent text
-extended mp_in_extended(Tmp_zahl a);            // from g0 .. g3, exponent magnitude limited to 561
-void mp_in_text(Tmp_zahl a, std::string& text);  // "+g0.g1...g7E-0064", the form messages show
+extended mp_in_extended(const Tmp_zahl& a);            // from g0 .. g3, exponent magnitude limited to 561
+void mp_in_text(const Tmp_zahl& a, std::string& text);  // "+g0.g1...g7E-0064", the form messages show
 // x with 18 significant digits, "E", the exponent's sign and at least four exponent digits.
 void zahl_in_etext(std::string& text, extended x);
 

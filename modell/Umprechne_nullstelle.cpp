@@ -79,11 +79,54 @@ struct komplexwert {
   Tmp_zahl re, im, abs2;
 };
 
-komplexwert ableitung(const Tmp_polynom& w, int d, const Tmp_zahl& x, const Tmp_zahl& y, int k) {
-  komplexwert f;
-  mp_polynom_komplex_auswerten(w, d, x, y, k, f.re, f.im, f.abs2);
+// f_j = j (j - 1) ... (j - k + 1), the factor of s^(j - k) in the k-th derivative (0 for j < k).
+std::int64_t ableitungs_faktor(int j, int k) {
+  std::int64_t f = 1;
+  for (int i = 0; i < k; ++i) f *= j - i;
   return f;
 }
+
+// c[j] := W[j] * f_j for j = k .. d.
+void gewichten(const Tmp_polynom& w, int d, int k, Tmp_polynom& c) {
+  for (int j = k; j <= d; ++j) {
+    const std::int64_t f = ableitungs_faktor(j, k);
+    c[j] = f == 1 ? w[j] : mal(w[j], zahl(f, 0));
+  }
+}
+
+// Horner over the weighted coefficients: F = c[d], then F := z F + c[j] for j = d - 1 down to k.
+komplexwert horner(const Tmp_polynom& c, int d, const Tmp_zahl& x, const Tmp_zahl& y, int k) {
+  komplexwert f;
+  if (d < k) return f;
+  f.re = c[d];
+  for (int j = d - 1; j >= k; --j) {
+    const Tmp_zahl neu_re = plus(minus(mal(x, f.re), mal(y, f.im)), c[j]);
+    f.im = plus(mal(y, f.re), mal(x, f.im));
+    f.re = neu_re;
+  }
+  f.abs2 = plus(mal(f.re, f.re), mal(f.im, f.im));
+  return f;
+}
+
+// The derivatives of one pass's W, with the weighted coefficients formed once per order.
+class ableitungen {
+ public:
+  ableitungen(const Tmp_polynom& w, int d) : w_(w), d_(d) {}
+  komplexwert bei(const Tmp_zahl& x, const Tmp_zahl& y, int k) {
+    if (k == 0) return horner(w_, d_, x, y, 0);
+    if (!bereit_[k]) {
+      gewichten(w_, d_, k, c_[k]);
+      bereit_[k] = true;
+    }
+    return horner(c_[k], d_, x, y, k);
+  }
+
+ private:
+  const Tmp_polynom& w_;
+  int d_;
+  Tmp_polynom c_[hoechste_vielfachheit + 1];
+  bool bereit_[hoechste_vielfachheit + 1] = {};
+};
 
 // One search over the monic polynomial W of degree n whose zero roots are already split off (k of them
 // stored). With mehrfach_reell_lose a root accepted with multiplicity m >= 2 counts as real below
@@ -106,11 +149,12 @@ int suchen(Tmp_polynom w, int d, int k, Tnullstellen& re, Tnullstellen& im, bool
     }
     skala = mal(rho, skala);
 
+    ableitungen ableitung(w, d);
     Tmp_zahl x = start_x, y = start_y;
     int m = 1;
     int schritte = 0;
-    komplexwert fw = ableitung(w, d, x, y, m - 1);
-    komplexwert f1 = ableitung(w, d, x, y, m);
+    komplexwert fw = ableitung.bei(x, y, m - 1);
+    komplexwert f1 = ableitung.bei(x, y, m);
     Tmp_zahl dz2, z2;
     for (;;) {
       // Multiplicity: value and derivative both tiny, go over to the next derivative.
@@ -118,7 +162,7 @@ int suchen(Tmp_polynom w, int d, int k, Tnullstellen& re, Tnullstellen& im, bool
         ++m;
         if (m > hoechste_vielfachheit) return vielfachheit_zu_gross;
         fw = f1;
-        f1 = ableitung(w, d, x, y, m);
+        f1 = ableitung.bei(x, y, m);
       }
       // Newton step on the (m-1)-th derivative: dz = F / F1.
       Tmp_zahl g;
@@ -129,8 +173,8 @@ int suchen(Tmp_polynom w, int d, int k, Tnullstellen& re, Tnullstellen& im, bool
       x = minus(x, dx);
       y = minus(y, dy);
       z2 = plus(mal(x, x), mal(y, y));
-      fw = ableitung(w, d, x, y, m - 1);
-      f1 = ableitung(w, d, x, y, m);
+      fw = ableitung.bei(x, y, m - 1);
+      f1 = ableitung.bei(x, y, m);
       ++schritte;
       if (schritte > schritte_je_versuch) {
         ++neustarts;
@@ -138,8 +182,8 @@ int suchen(Tmp_polynom w, int d, int k, Tnullstellen& re, Tnullstellen& im, bool
         schritte = 0;
         extended_in_mp(x, -zufall());
         extended_in_mp(y, zufall());
-        fw = ableitung(w, d, x, y, m - 1);
-        f1 = ableitung(w, d, x, y, m);
+        fw = ableitung.bei(x, y, m - 1);
+        f1 = ableitung.bei(x, y, m);
         continue;
       }
       if (kleiner(grenze_1e_64, fw.abs2) && kleiner(mal(grenze_1e_64, z2), dz2)) continue;
@@ -244,27 +288,12 @@ void leeren(Tnullstellen& re, Tnullstellen& im, int ab) {
 
 void mp_polynom_komplex_auswerten(const Tmp_polynom& w, int grad, const Tmp_zahl& x, const Tmp_zahl& y, int k,
                                   Tmp_zahl& f_re, Tmp_zahl& f_im, Tmp_zahl& f_abs2) {
-  // f_j = j (j - 1) ... (j - k + 1), the factor of s^(j - k) in the k-th derivative.
-  auto faktor = [k](int j) {
-    std::int64_t f = 1;
-    for (int i = 0; i < k; ++i) f *= j - i;
-    return f;
-  };
-  auto mal_faktor = [&](const Tmp_zahl& a, int j) {
-    const std::int64_t f = faktor(j);
-    if (f == 1) return a;
-    if (f <= 0) return Tmp_zahl{};
-    return mal(a, zahl(f, 0));
-  };
-  Tmp_zahl re = mal_faktor(w[grad], grad), im;
-  for (int j = grad - 1; j >= k; --j) {
-    const Tmp_zahl neu_re = plus(minus(mal(x, re), mal(y, im)), mal_faktor(w[j], j));
-    im = plus(mal(y, re), mal(x, im));
-    re = neu_re;
-  }
-  f_abs2 = plus(mal(re, re), mal(im, im));
-  f_re = re;
-  f_im = im;
+  Tmp_polynom c;
+  gewichten(w, grad, k, c);
+  const komplexwert f = horner(c, grad, x, y, k);
+  f_re = f.re;
+  f_im = f.im;
+  f_abs2 = f.abs2;
 }
 
 void nullstellen_abbruch_melden(int grund) {
