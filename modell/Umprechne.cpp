@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "plattform/Meldungen.h"
@@ -375,12 +376,11 @@ static void wurzel_fehler(std::int32_t status, const std::string& text, const Tm
 
 void MP_NTEWURZEL(Tmp_zahl a, std::uint8_t n, Tmp_zahl& r) {
   mp_fehlercode = 0;
-  const std::string n_text = std::to_string(n);
   if (ist_null(a)) {
     Tmp_zahl z;
     z.vorzeichen = a.vorzeichen;
     wurzel_fehler(202,
-                  "UNZULÄSSIGES ARGUMENT    0    beim Aufruf der Function   >MP_NTEWURZEL<    für n = " + n_text +
+                  "UNZULÄSSIGES ARGUMENT    0    beim Aufruf der Function   >MP_NTEWURZEL<    für n = " + std::to_string(n) +
                       "\r\r",
                   a);
     r = z;
@@ -394,6 +394,8 @@ void MP_NTEWURZEL(Tmp_zahl a, std::uint8_t n, Tmp_zahl& r) {
     return;
   }
   // Newton's iteration for y = |a|^(-1/n): y' = y - (|a| y^n - 1) y / n; the root is 1 / y.
+  // The step is compared with mp_schwelle relative to y: compared absolutely, a root of a large |a|
+  // would stop after one step at half the precision, and one of a small |a| could never stop.
   const Tmp_zahl betrag_a = betrag_von(a);
   Tmp_zahl y;
   extended_in_mp(y, 1.0L / std::exp(std::log(mp_in_extended(betrag_a)) / n));
@@ -409,7 +411,7 @@ void MP_NTEWURZEL(Tmp_zahl a, std::uint8_t n, Tmp_zahl& r) {
     mp_subtrahieren(y, b, y);
     if (i > 8) {
       wurzel_fehler(201,
-                    "KEINE KONVERGENZ NACH  8  ITERATIONEN\rin der Function  >MP_NTEWURZEL<  für   n = " + n_text +
+                    "KEINE KONVERGENZ NACH  8  ITERATIONEN\rin der Function  >MP_NTEWURZEL<  für   n = " + std::to_string(n) +
                         "   beim Aufruf mit dem Wert\r\r",
                     a);
       // The last iterate still gives the best root at hand (rather than leaving r as it was).
@@ -427,17 +429,27 @@ void MP_NTEWURZEL(Tmp_zahl a, std::uint8_t n, Tmp_zahl& r) {
 // ---------------------------------------------------------------------------------------------
 // Conversions
 
+// x with 18 significant digits and at least four exponent digits into puffer; returns the text's length.
+static int etext_schreiben(char (&puffer)[64], extended x) {
+  int laenge = std::snprintf(puffer, sizeof puffer, "%.17LE", x);
+  const char* e = std::strchr(puffer, 'E');
+  if (e != nullptr && e[1] != '\0') {
+    const int pos = static_cast<int>(e - puffer) + 2;  // first exponent digit
+    const int ziffern = laenge - pos;
+    if (ziffern < 4) {
+      const int fehlend = 4 - ziffern;
+      std::memmove(puffer + pos + fehlend, puffer + pos, static_cast<std::size_t>(ziffern + 1));
+      std::memset(puffer + pos, '0', static_cast<std::size_t>(fehlend));
+      laenge += fehlend;
+    }
+  }
+  return laenge;
+}
+
 void zahl_in_etext(std::string& text, extended x) {
   char puffer[64];
-  std::snprintf(puffer, sizeof puffer, "%.17LE", x);
-  std::string t = puffer;
-  // The exponent gets at least four digits: zeros after its sign.
-  const auto e = t.find('E');
-  if (e != std::string::npos && e + 1 < t.size()) {
-    const std::size_t ziffern = t.size() - (e + 2);
-    if (ziffern < 4) t.insert(e + 2, 4 - ziffern, '0');
-  }
-  text = t;
+  etext_schreiben(puffer, x);
+  text = puffer;
 }
 
 void extended_in_mp(Tmp_zahl& r, extended x) {
@@ -453,16 +465,17 @@ void extended_in_mp(Tmp_zahl& r, extended x) {
     r = z;
     return;
   }
-  std::string t;
-  zahl_in_etext(t, x);
-  const auto e_pos = t.find('E');
+  // The separator's position is dropped: the split is made on digit positions only.
+  char t[64];
+  etext_schreiben(t, x);
+  const char* e_pos = std::strchr(t, 'E');
   char ziffern[18];
   int anzahl = 0;
-  for (std::size_t i = 0; i < e_pos && anzahl < 18; ++i) {
-    if (t[i] >= '0' && t[i] <= '9') ziffern[anzahl++] = t[i];
+  for (const char* c = t; c < e_pos && anzahl < 18; ++c) {
+    if (*c >= '0' && *c <= '9') ziffern[anzahl++] = *c;
   }
   while (anzahl < 18) ziffern[anzahl++] = '0';
-  const int e = std::atoi(t.c_str() + e_pos + 1);
+  const int e = std::atoi(e_pos + 1);
   const int gross_e = e >= 0 ? e / 8 : -((-e + 7) / 8);  // floor(e / 8)
   const int c = e - 8 * gross_e;                          // 0 .. 7
   // Groups of c + 1, 8, 8 and the rest of the 18 digits, each filled with zeros on the right.
