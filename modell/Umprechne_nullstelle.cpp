@@ -27,7 +27,7 @@ Tmp_zahl minus(const Tmp_zahl& a, const Tmp_zahl& b) {
   return r;
 }
 bool kleiner(const Tmp_zahl& a, const Tmp_zahl& b) { return mp_vergleichen(a, b) < 0; }
-Tmp_zahl zahl(std::int64_t g0, std::int32_t exponent) {
+constexpr Tmp_zahl zahl(std::int64_t g0, std::int32_t exponent) {
   Tmp_zahl z;
   z.g[0] = g0;
   z.exponent = exponent;
@@ -35,10 +35,10 @@ Tmp_zahl zahl(std::int64_t g0, std::int32_t exponent) {
 }
 
 // Thresholds of the search, powers of 10^8.
-const Tmp_zahl grenze_1e_24 = zahl(1, -3);
-const Tmp_zahl grenze_1e_32 = zahl(1, -4);
-const Tmp_zahl grenze_1e_48 = zahl(1, -6);
-const Tmp_zahl grenze_1e_64 = zahl(1, -8);
+constexpr Tmp_zahl grenze_1e_24 = zahl(1, -3);
+constexpr Tmp_zahl grenze_1e_32 = zahl(1, -4);
+constexpr Tmp_zahl grenze_1e_48 = zahl(1, -6);
+constexpr Tmp_zahl grenze_1e_64 = zahl(1, -8);
 
 constexpr int hoechste_vielfachheit = 5;
 constexpr int schritte_je_versuch = 500;
