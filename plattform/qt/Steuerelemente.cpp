@@ -264,6 +264,11 @@ void radiogruppe::eintrag_hinzufuegen(const std::string& eintrag) {
   anordnen();
 }
 
+void radiogruppe::eintrag_setzen(int i, const std::string& text) {
+  texte_.at(std::size_t(i)) = text;
+  knoepfe_.at(std::size_t(i))->setText(wortlaut(text));
+}
+
 void radiogruppe::spalten_setzen(int spalten) {
   spalten_ = std::max(1, spalten);
   anordnen();

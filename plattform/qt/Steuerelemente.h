@@ -156,6 +156,8 @@ class radiogruppe : public steuerelement<QGroupBox> {
   void leeren() { eintraege_setzen({}); }
   int anzahl() const { return int(knoepfe_.size()); }
   std::string eintrag(int i) const { return texte_.at(std::size_t(i)); }
+  // Replaces the text of item i; selection and layout stay.
+  void eintrag_setzen(int i, const std::string& text);
   void spalten_setzen(int spalten);
   int index() const { return index_; }
   void index_setzen(int i);

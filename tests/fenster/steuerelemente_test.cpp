@@ -7,6 +7,7 @@
 #include "plattform/qt/Formular.h"
 #include "plattform/qt/Hauptmenue.h"
 #include "plattform/qt/Steuerelemente.h"
+#include "plattform/qt/Tabelle.h"
 #include "tests/fenster/Testtreiber.h"
 
 namespace zadov {
@@ -88,6 +89,11 @@ TEST_F(Steuerelemente, RadiogruppeOrdnetZweiSpaltenVonObenNachUnten) {
   EXPECT_GT(c.top(), a.top());
   EXPECT_GT(d.left(), a.left());  // item 4 heads the second column
   EXPECT_EQ(d.top(), a.top());
+  f.gruppe.still_setzen(3);
+  f.gruppe.eintrag_setzen(3, "04   BELEGT");
+  EXPECT_EQ(f.gruppe.eintrag(3), "04   BELEGT");
+  EXPECT_EQ(f.gruppe.knopf_von(3)->text().toStdString(), "04   BELEGT");
+  EXPECT_EQ(f.gruppe.index(), 3);
 }
 
 TEST_F(Steuerelemente, AuswahllisteMeldetNurDieWahlDesBenutzers) {
@@ -216,6 +222,53 @@ TEST_F(Steuerelemente, ZeitgeberLaeuftNurWennEingeschaltet) {
   EXPECT_EQ(n, 1);
   t.ausschalten();
   EXPECT_FALSE(t.ist_an());
+}
+
+}  // namespace
+}  // namespace zadov
+
+namespace zadov {
+namespace {
+
+TEST_F(Steuerelemente, TabelleNimmtMitEnterAufUndSpringtWeiter) {
+  formular form(400, 300);
+  tabelle grid(form.flaeche());
+  grid.platzieren(10, 10, 225, 200);
+  grid.spalten_setzen(2);
+  grid.zeilen_setzen(4);
+  grid.feste_setzen(1, 1);
+  grid.zeilenhoehe_setzen(18);
+  grid.spaltenbreite_setzen(0, 65);
+  grid.spaltenbreite_setzen(1, 160);
+  grid.zelle_setzen(0, 1, " Z[00] = ");
+  grid.bearbeitbar(true);
+  std::vector<std::string> uebernommen;
+  grid.bei_taste = [&](int& z) {
+    if (z == 'x') z = 0;  // the handler drops a character
+    if (z != 13) return;
+    uebernommen.push_back(grid.zelle(grid.spalte(), grid.zeile()));
+    grid.zelle_waehlen(1, grid.zeile() + 1);
+  };
+  form.zeigen();
+  test::ereignisse_verarbeiten();
+  grid.setFocus();
+  grid.zelle_waehlen(1, 1);
+  test::ereignisse_verarbeiten();
+  ASSERT_NE(grid.editor(), nullptr);
+  for (const char* t : {"1", "x", "2"}) test::taste_druecken(t[0] == 'x' ? Qt::Key_X : Qt::Key_1 + (t[0] - '1'), t);
+  EXPECT_EQ(grid.zelle(1, 1), "12");
+  test::taste_druecken(Qt::Key_Return);
+  EXPECT_EQ(uebernommen, (std::vector<std::string>{"12"}));
+  EXPECT_EQ(grid.zeile(), 2);
+  EXPECT_EQ(grid.zelle(1, 1), "12");
+  EXPECT_EQ(grid.zelle(0, 1), " Z[00] = ");
+  ASSERT_NE(grid.editor(), nullptr);  // the editor stays open on the new cell
+  test::taste_druecken(Qt::Key_3, "3");
+  EXPECT_EQ(grid.zelle(1, 2), "3");
+  grid.zelle_waehlen(0, 3);  // fixed cells are never current
+  EXPECT_EQ(grid.zeile(), 2);
+  EXPECT_EQ(grid.columnWidth(1), 160);
+  EXPECT_EQ(grid.rowHeight(3), 18);
 }
 
 }  // namespace

@@ -1,0 +1,187 @@
+// The string grid on QTableWidget: no header sections, fixed cells as grey items, an editor on the current cell.
+#include "plattform/qt/Tabelle.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+
+namespace zadov {
+
+namespace {
+
+QColor farbe_qt(rgb_farbe f) { return QColor(QRgb(0xFF000000u | (f & 0xFFFFFFu))); }
+
+// The cell editor: hands each typed character to the grid's key handler first.
+class zellen_editor : public QLineEdit {
+ public:
+  zellen_editor(QWidget* eltern, tabelle* grid) : QLineEdit(eltern), grid_(grid) {
+    setFrame(false);
+    grid->editor_gemacht(this);
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (grid_->zeichen_verarbeiten(e)) return;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return;
+    QLineEdit::keyPressEvent(e);
+  }
+
+ private:
+  tabelle* grid_;
+};
+
+class zellen_delegat : public QStyledItemDelegate {
+ public:
+  explicit zellen_delegat(tabelle* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+  QWidget* createEditor(QWidget* eltern, const QStyleOptionViewItem&, const QModelIndex&) const override {
+    return new zellen_editor(eltern, grid_);
+  }
+  // Enter belongs to the grid's key handler; the delegate would commit and close the editor on its own.
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress) {
+      auto* k = static_cast<QKeyEvent*>(e);
+      if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        grid_->zeichen_verarbeiten(k);
+        return true;
+      }
+    }
+    return QStyledItemDelegate::eventFilter(o, e);
+  }
+
+ private:
+  tabelle* grid_;
+};
+
+}  // namespace
+
+tabelle::tabelle(QWidget* eltern) : steuerelement<QTableWidget>(eltern) {
+  eingabe_pruefung_vor_klick(nullptr, false);  // makes sure the edit checks are wired
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  horizontalHeader()->setMinimumSectionSize(1);
+  verticalHeader()->setMinimumSectionSize(1);
+  horizontalHeader()->setDefaultSectionSize(64);
+  verticalHeader()->setDefaultSectionSize(24);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setItemDelegate(new zellen_delegat(this));
+  setColumnCount(5);
+  setRowCount(5);
+  zellen_anlegen();
+  connect(this, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) { editor_oeffnen(); });
+  show();
+}
+
+void tabelle::zellen_anlegen() {
+  for (int z = 0; z < rowCount(); ++z)
+    for (int s = 0; s < columnCount(); ++s) {
+      QTableWidgetItem* it = item(z, s);
+      if (!it) {
+        it = new QTableWidgetItem;
+        setItem(z, s, it);
+      }
+      const bool fest = ist_fest(s, z);
+      it->setFlags(fest ? Qt::ItemIsEnabled : (Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable));
+      it->setBackground(farbe_qt(fest ? fest_farbe_ : zell_farbe_));
+      it->setForeground(farbe_qt(fest ? 0x000000 : zell_schrift_));
+    }
+}
+
+void tabelle::spalten_setzen(int n) {
+  setColumnCount(n);
+  zellen_anlegen();
+}
+
+void tabelle::zeilen_setzen(int n) {
+  setRowCount(n);
+  zellen_anlegen();
+}
+
+void tabelle::feste_setzen(int feste_spalten, int feste_zeilen) {
+  feste_spalten_ = feste_spalten;
+  feste_zeilen_ = feste_zeilen;
+  zellen_anlegen();
+}
+
+void tabelle::spaltenbreite_setzen(int spalte, int breite) { setColumnWidth(spalte, breite); }
+
+void tabelle::standard_spaltenbreite_setzen(int breite) {
+  horizontalHeader()->setDefaultSectionSize(breite);
+  for (int s = 0; s < columnCount(); ++s) setColumnWidth(s, breite);
+}
+
+void tabelle::zeilenhoehe_setzen(int hoehe) {
+  verticalHeader()->setDefaultSectionSize(hoehe);
+  for (int z = 0; z < rowCount(); ++z) setRowHeight(z, hoehe);
+}
+
+void tabelle::fest_farbe_setzen(rgb_farbe farbe) {
+  fest_farbe_ = farbe;
+  zellen_anlegen();
+}
+
+void tabelle::zellen_farben_setzen(rgb_farbe hintergrund, rgb_farbe schrift) {
+  zell_farbe_ = hintergrund;
+  zell_schrift_ = schrift;
+  zellen_anlegen();
+}
+
+QLineEdit* tabelle::editor() const { return state() == QAbstractItemView::EditingState ? editor_.data() : nullptr; }
+
+std::string tabelle::zelle(int spalte, int zeile) const {
+  if (spalte == currentColumn() && zeile == currentRow() && state() == QAbstractItemView::EditingState) {
+    if (QLineEdit* e = editor()) return e->text().toStdString();
+  }
+  const QTableWidgetItem* it = item(zeile, spalte);
+  return it ? it->text().toStdString() : std::string();
+}
+
+void tabelle::zelle_setzen(int spalte, int zeile, const std::string& text) {
+  QTableWidgetItem* it = item(zeile, spalte);
+  if (!it) return;
+  it->setText(QString::fromStdString(text));
+  if (spalte == currentColumn() && zeile == currentRow() && state() == QAbstractItemView::EditingState)
+    if (QLineEdit* e = editor()) e->setText(QString::fromStdString(text));
+}
+
+void tabelle::zelle_waehlen(int spalte, int zeile) {
+  if (ist_fest(spalte, zeile)) return;
+  setCurrentCell(zeile, spalte);
+  editor_oeffnen();
+}
+
+void tabelle::bearbeitbar(bool an) {
+  bearbeitbar_ = an;
+  editor_oeffnen();
+}
+
+void tabelle::editor_oeffnen() {
+  const QModelIndex i = currentIndex();
+  if (!bearbeitbar_ || !i.isValid() || ist_fest(i.column(), i.row())) return;
+  if (state() == QAbstractItemView::EditingState) return;
+  edit(i, QAbstractItemView::AllEditTriggers, nullptr);
+}
+
+bool tabelle::zeichen_verarbeiten(QKeyEvent* e) {
+  int zeichen = 0;
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+    zeichen = 13;
+  else if (!e->text().isEmpty())
+    zeichen = e->text().at(0).unicode();
+  if (zeichen == 0 || !bei_taste) return false;
+  if (zeichen == 13) {
+    // Enter confirms what is typed: the cell takes it before the handler reads it.
+    if (QLineEdit* ed = editor())
+      if (QTableWidgetItem* it = currentItem()) it->setText(ed->text());
+  }
+  bei_taste(zeichen);
+  return zeichen == 0 || zeichen == 13;
+}
+
+void tabelle::keyPressEvent(QKeyEvent* e) {
+  if (zeichen_verarbeiten(e)) return;
+  QTableWidget::keyPressEvent(e);
+}
+
+}  // namespace zadov

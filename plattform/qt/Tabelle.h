@@ -1,0 +1,74 @@
+// The string grid: cells addressed (column, row) from the top-left, fixed rows and columns, in-place editing.
+//
+// Public routines (class tabelle): spalten_setzen, zeilen_setzen, spalten, zeilen, feste_setzen,
+// spaltenbreite_setzen, standard_spaltenbreite_setzen, zeilenhoehe_setzen, zelle, zelle_setzen,
+// spalte, zeile, zelle_waehlen, bearbeitbar, fest_farbe_setzen, zellen_farben_setzen, editor; the key handler bei_taste.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <QPointer>
+#include <QTableWidget>
+
+#include "plattform/qt/Steuerelemente.h"
+
+class QLineEdit;
+
+namespace zadov {
+
+// A grid of text cells. Rows and columns count from 0 and include the fixed ones (shown grey, never edited).
+// While editing is on, the current cell always shows its editor; zelle() reads what is typed there.
+// bei_taste sees every character typed into the grid as its character code (Enter 13) before the cell does;
+// setting it to 0 drops the character. Typed text is taken into the cell before the handler runs.
+class tabelle : public steuerelement<QTableWidget> {
+ public:
+  explicit tabelle(QWidget* eltern);
+
+  void spalten_setzen(int n);
+  void zeilen_setzen(int n);
+  int spalten() const { return columnCount(); }
+  int zeilen() const { return rowCount(); }
+  void feste_setzen(int feste_spalten, int feste_zeilen);
+  void spaltenbreite_setzen(int spalte, int breite);
+  void standard_spaltenbreite_setzen(int breite);
+  void zeilenhoehe_setzen(int hoehe);
+  void fest_farbe_setzen(rgb_farbe farbe);
+  // Background and text colour of the ordinary cells.
+  void zellen_farben_setzen(rgb_farbe hintergrund, rgb_farbe schrift);
+
+  std::string zelle(int spalte, int zeile) const;
+  void zelle_setzen(int spalte, int zeile, const std::string& text);
+  int spalte() const { return currentColumn(); }
+  int zeile() const { return currentRow(); }
+  // Makes (spalte, zeile) the current cell (its editor opens when editing is on).
+  void zelle_waehlen(int spalte, int zeile);
+  void bearbeitbar(bool an);
+  // The open editor of the current cell (nullptr when none is open).
+  QLineEdit* editor() const;
+
+  std::function<void(int& zeichen)> bei_taste;
+
+  // Called by the cell editor: one typed character; returns true when it is dropped.
+  bool zeichen_verarbeiten(QKeyEvent* e);
+  // Called by the cell editor when it is made.
+  void editor_gemacht(QLineEdit* e) { editor_ = e; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  void zellen_anlegen();
+  void editor_oeffnen();
+  bool ist_fest(int spalte, int zeile) const { return spalte < feste_spalten_ || zeile < feste_zeilen_; }
+
+  QPointer<QLineEdit> editor_;
+  int feste_spalten_ = 1;
+  int feste_zeilen_ = 1;
+  bool bearbeitbar_ = false;
+  rgb_farbe fest_farbe_ = 0xC0C0C0;
+  rgb_farbe zell_farbe_ = 0xFFFFFF;
+  rgb_farbe zell_schrift_ = 0x000000;
+};
+
+}  // namespace zadov
