@@ -128,9 +128,10 @@ class ableitungen {
   bool bereit_[hoechste_vielfachheit + 1] = {};
 };
 
-// One search over the monic polynomial W of degree n whose zero roots are already split off (k of them
+// One search over the monic polynomial W of degree d whose zero roots are already split off (k of them
 // stored). With mehrfach_reell_lose a root accepted with multiplicity m >= 2 counts as real below
-// y^2 < 1e-24 |z|^2: such a root is only found to about the m-th root of the working precision.
+// y^2 < 1e-24 |z|^2: a root of higher multiplicity than the m detected is met only to a fraction of the
+// working precision, and the imaginary part left over from that would deflate it as a complex pair.
 int suchen(Tmp_polynom w, int d, int k, Tnullstellen& re, Tnullstellen& im, bool mehrfach_reell_lose) {
   Tmp_zahl skala = mp_eins;
   int neustarts = 0;
