@@ -1,0 +1,220 @@
+// The block-parameter window Form2: its controls, the page drawing and the handlers.
+#include "hauptfenster/U2_Daten_eingabe.h"
+
+#include <string>
+
+#include "plattform/Meldungen.h"
+#include "plattform/Uhr.h"
+#include "plattform/qt/Dienste.h"
+
+namespace zadov {
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+// Outer frame of the old desktop and the title-bar height its placement allows for.
+constexpr int rahmen_breite = 1024;
+constexpr int rahmen_hoehe = 740;
+constexpr int titel_hoehe = 28;
+// The client area the layout needs: "Eingabe  beenden" ends at y 710.
+constexpr int klient_b = 1020;
+constexpr int klient_h = 712;
+
+constexpr rgb_farbe schwarz = 0x000000;
+constexpr int wert_stellen = 7;
+constexpr extended eingabe_minimum = -1e10L;
+constexpr extended eingabe_maximum = 1e10L;
+
+schrift_daten fenster_schrift(rgb_farbe farbe) { return {"Courier", schrift_abstand::fest, farbe, -13, false}; }
+
+rgb_farbe hauptfarbe() {
+  formular* h = formular::hauptformular();
+  return h && h != Form2 ? h->farbe() : farbton_weiss;
+}
+
+// VORLAEUFIG: the banner and the return to the block diagram come with the main window.
+std::string programm_banner() { return "ZADOV"; }
+void blockdialog_zurueck_zum_blockbild() {}
+
+int zeilen_top(int zustand) { return zustand <= 15 ? zeilen_oben(zustand) : var_zeilen_oben(zustand / 100); }
+
+}  // namespace
+
+TForm2::TForm2() : formular(klient_b, klient_h) {
+  widget_schrift_setzen(flaeche(), fenster_schrift(schwarz));
+  RGWahl = new radiogruppe(flaeche());
+  RGWahl->platzieren(80, 50, 185, 270);
+  RGWahl->bei_klick = [this] { RG1_Klick(); };
+  for (int n = 1; n <= 15; ++n) {
+    B[n] = new knopf(flaeche());
+    B[n]->bei_klick = [this, n] { BParam_Eingabe(n); };
+    Bfest[n] = new knopf(flaeche());
+    Bfest[n]->bei_klick = [this, n] { BFest_Var(n); };
+  }
+  for (int k = 1; k <= 4; ++k) {
+    Bvar[k] = new knopf(flaeche(), "Var Par " + std::to_string(k));
+    Bvar[k]->bei_klick = [this, k] { BParam_Eingabe(100 * k); };
+  }
+  E_eingabe = new eingabefeld(flaeche());
+  E_eingabe->verbergen();
+  E_eingabe->beim_verlassen = [this] { return e2_exit(); };
+  E_eingabe->bei_enter = [this] { e2_key(); };
+  // A click into the open field only places the cursor: no bei_klick.
+  B_Ende = new knopf(flaeche(), "Eingabe  beenden");
+  B_Ende->platzieren(837, 685, 150, 25);
+  B_Ende->bei_klick = [this] { B_EndeClick(); };
+  bei_aktivierung = [this] { Aktiv(); };
+  verbergen();
+}
+
+void TForm2::Aktiv() {
+  klient_groesse_setzen(klient_b, klient_h);
+  rahmen_position_setzen((bildschirm_breite() - rahmen_breite) / 2,
+                         (bildschirm_hoehe() - rahmen_hoehe - titel_hoehe) / 2);
+  if (formular* h = formular::hauptformular(); h && h != this) titel_setzen(programm_banner());
+  farbe_setzen(hauptfarbe());
+  B_Ende->position_setzen(837, 685);
+  E_eingabe->verbergen();
+  eingabe_zustand = 0;
+}
+
+void TForm2::seite_neu() {
+  zeichenflaeche().loeschen();
+  Aktiv();
+}
+
+// ---- Opening, rows and page ---------------------------------------------------------------------------
+
+void blockdialog_oeffnen() {
+  TForm2& f = *Form2;
+  f.setEnabled(true);
+  f.zeigen();
+  f.stand_beim_oeffnen_ = blockdialog_stand_lesen();
+  f.RGWahl->farbe_setzen(hauptfarbe());
+  f.RGWahl->schriftfarbe_setzen(farbe_vordergrund);
+  f.RGWahl->platzieren(80, 50, 185, 270);
+  f.RGWahl->leeren();
+  const Ttyp_liste& liste = typ_auswahl[block_art];
+  for (int k = 1; k <= liste.anzahl; ++k) f.RGWahl->eintrag_hinzufuegen(typ_katalog[liste.typ[k]].typ);
+  const int index = typ_auswahl_index(block_art, block_daten[block_nr].typ);
+  if (index >= 0) {
+    // Selecting the current type runs the type choice as a click does; the type is unchanged.
+    f.RGWahl->index_setzen(index);
+  } else {
+    // A type outside the kind's list (from a foreign file) has no item; its page is drawn all the same.
+    parameter_knoepfe_anordnen();
+    blockdialog_zeichnen(block_nr);
+  }
+}
+
+void parameter_knoepfe_anordnen() {
+  TForm2& f = *Form2;
+  const bool var_hier = var_block == block_nr;
+  for (int k = 1; k <= 4; ++k) {
+    f.Bvar[k]->platzieren(550, var_zeilen_oben(k), 80, 22);
+    f.Bvar[k]->schriftfarbe_setzen(schwarz);
+    f.Bvar[k]->sichtbar_setzen(var_hier);
+  }
+  const auto zeilen = parameter_zeilen();
+  for (int n = 1; n <= 15; ++n) {
+    const parameter_zeile& z = zeilen[n];
+    f.B[n]->sichtbar_setzen(z.sichtbar);
+    f.Bfest[n]->sichtbar_setzen(z.sichtbar);
+    if (!z.sichtbar) continue;
+    f.B[n]->platzieren(550, zeilen_oben(n), 80, 22);
+    f.B[n]->schriftfarbe_setzen(schwarz);
+    f.B[n]->titel_setzen(z.beschriftung);
+    f.Bfest[n]->platzieren(920, zeilen_oben(n), 80, 22);
+    f.Bfest[n]->schriftfarbe_setzen(schwarz);
+    f.Bfest[n]->titel_setzen(z.fest_beschriftung);
+    f.B[n]->freigeben(z.aktiv);
+    f.Bfest[n]->freigeben(z.aktiv);
+  }
+}
+
+static void seiten_text_zeichnen(int x, int y, const std::string& text, rgb_farbe farbe) {
+  leinwand& c = Form2->zeichenflaeche();
+  c.schrift = fenster_schrift(farbe);
+  c.pinsel = {Form2->farbe(), pinsel_stil::voll};
+  c.text(x, y, text);
+}
+
+void blockdialog_zeichnen(Tbyte block) {
+  for (const seiten_text& t : blockdialog_texte(block)) seiten_text_zeichnen(t.x, t.y, t.text, t.farbe);
+}
+
+// ---- Handlers -----------------------------------------------------------------------------------------
+
+void TForm2::RG1_Klick() {
+  seite_neu();
+  block_typ_waehlen(RGWahl->index());
+  parameter_knoepfe_anordnen();
+  blockdialog_zeichnen(block_nr);
+}
+
+void TForm2::BParam_Eingabe(int zustand) {
+  E_eingabe->platzieren(780, zeilen_top(zustand), 120, 22);
+  E_eingabe->farbe_setzen(farbe());
+  E_eingabe->schriftfarbe_setzen(farbe_vordergrund);
+  eingabe_zustand = zustand;
+  const extended wert = zustand <= 15 ? block_daten[block_nr].par[zustand] : var_werte[zustand / 100];
+  E_eingabe->text_setzen(parameter_wert_text(wert, wert_stellen));
+  E_eingabe->zeigen();
+  B_Ende->fokussieren();
+  E_eingabe->fokussieren();
+  E_eingabe->selectAll();
+}
+
+void TForm2::BFest_Var(int n) {
+  variablen_parameter_umschalten(n);
+  seite_neu();
+  parameter_knoepfe_anordnen();
+  blockdialog_zeichnen(block_nr);
+}
+
+bool TForm2::e2_exit() {
+  if (!E_eingabe->isVisible() || eingabe_zustand == 0) return true;
+  const eingabe_pruefung e =
+      parameter_eingabe_pruefen(E_eingabe->text(), wert_stellen, pruefung_ok, eingabe_minimum, eingabe_maximum);
+  if (e.ergebnis != eingabe_folge::gespeichert) return false;
+  E_eingabe->verbergen();
+  seiten_text_zeichnen(780, zeilen_top(eingabe_zustand), e.anzeige, farbe_vordergrund);
+  if (eingabe_zustand >= 100) {
+    const int k = eingabe_zustand / 100;
+    if (k < 4) {
+      Bvar[k + 1]->fokussieren();
+    } else {
+      B_Ende->fokussieren();
+    }
+  }
+  return true;
+}
+
+void TForm2::e2_key() {
+  // Moving the focus leaves the field and so runs its check; the next button is only focused.
+  if (eingabe_zustand >= block_daten[block_nr].anzahl) {
+    B_Ende->fokussieren();
+  } else {
+    B[eingabe_zustand + 1]->fokussieren();
+  }
+}
+
+void TForm2::B_EndeClick() {
+  // The block rules of the type run on every close, whatever was edited last.
+  const std::int16_t fehler = abschluss_pruefen();
+  if (fehler != pruef_ok) {
+    parameter_fehler_melden(block_nr, fehler);
+    return;
+  }
+  // Identification data made from earlier curves no longer belong to the loop.
+  if (!(blockdialog_stand_lesen() == stand_beim_oeffnen_)) {
+    esa_berechnet = 0;
+    bode_berechnet = 0;
+  }
+  verbergen();
+  setEnabled(false);
+  blockdialog_zurueck_zum_blockbild();
+}
+
+}  // namespace zadov
