@@ -1,11 +1,13 @@
-// The program's entry: the Qt application, the main window, the message loop.
+// The program's entry: the Qt application, the defaults, the seven windows in order, the message loop.
 #include <QApplication>
-#include <QMainWindow>
 
-#include "plattform/qt/Anwendung.h"
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
+
+#include "hauptfenster/U1_Blockbild.h"
+#include "modell/Uglobal.h"
+#include "plattform/qt/Anwendung.h"
+#include "plattform/qt/Meldungsfenster.h"
 
 int main(int argc, char** argv) {
   const char* plattform = std::getenv("QT_QPA_PLATFORM");
@@ -16,11 +18,13 @@ int main(int argc, char** argv) {
                  "Starten Sie ZADOV in einer Desktop-Sitzung oder unter xvfb-run.\n");
     return 2;
   }
+  // The application comes first: a message box of the defaults needs it, and the numeric locale must be
+  // reset before anything is parsed.
   QApplication app(argc, argv);
   zadov::anwendung_vorbereiten(app);
-  QMainWindow fenster;
-  fenster.setWindowTitle("ZADOV   Version 15.02   Stand 06.09.15");
-  fenster.setFixedSize(1020, 700);
-  fenster.show();
+  zadov::meldungsfenster_einrichten();
+  zadov::globale_vorgaben_setzen();
+  zadov::fenster_erzeugen();
+  zadov::Form1->zeigen();
   return app.exec();
 }

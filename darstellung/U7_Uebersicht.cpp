@@ -1,0 +1,21 @@
+// The overview window Form7: the current loop on one screen; its creation sets start values of the system.
+#include "darstellung/U7_Uebersicht.h"
+
+namespace zadov {
+
+TForm7* Form7 = nullptr;
+extended uebersicht_epsilon = 0.01L;
+
+TForm7::TForm7() : formular(1020, 700) {
+  zeit_min = 0;
+  zeit_max = 30;
+  ausgang_nr = 4;
+  var_block = 0;
+  teilbild_aktiv = 0;
+  mc_aktiv = 0;
+  cursor_ein = 0;
+  polygonzug = 0;
+  uebersicht_epsilon = 0.01L;
+}
+
+}  // namespace zadov

@@ -1,0 +1,23 @@
+// The overview window Form7: the current loop on one screen; its creation sets start values of the system.
+//
+// Public data: Form7 (class TForm7) created once at program start, uebersicht_epsilon.
+#pragma once
+
+#include "modell/Uglobal.h"
+#include "plattform/qt/Formular.h"
+
+namespace zadov {
+
+// Relative step of the tuning buttons, 0.001 ... 0.3.
+extern extended uebersicht_epsilon;
+
+class TForm7 : public formular {
+ public:
+  // Sets zeit_min 0, zeit_max 30, ausgang_nr 4, var_block 0 and clears teilbild_aktiv, mc_aktiv,
+  // cursor_ein and polygonzug: these are the system's values at start.
+  TForm7();
+};
+
+extern TForm7* Form7;
+
+}  // namespace zadov

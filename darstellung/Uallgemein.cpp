@@ -1,0 +1,268 @@
+// Plot helpers of the main window: leaving a plot, side buttons, fonts, hourglass, markers and the status strips.
+#include "darstellung/Uallgemein.h"
+
+#include <QLocale>
+
+#include "hauptfenster/U1_Blockbild.h"
+#include "hauptfenster/Ublockbild.h"
+#include "plattform/Zahltext.h"
+#include "reglerentwurf/Uoptimum_kern.h"
+#include "stabilitaet/U6_Stabil.h"
+#include "stabilitaet/Upolnull_kern.h"
+
+namespace zadov {
+
+feld<Tknopf_zustand, 1, 5> knopf_fkt{};
+feld<Tknopf_zustand, 1, 3> knopf_achsen{};
+feld<Tknopf_zustand, 1, 3> knopf_extra{};
+
+namespace {
+
+leinwand& lw() { return Form1->zeichenflaeche(); }
+
+// The eleven side buttons in the order of every pass of knoepfe_einstellen, with their states.
+struct knopf_mit_zustand {
+  knopf* k;
+  Tknopf_zustand z;
+};
+
+std::vector<knopf_mit_zustand> seitenknoepfe() {
+  TForm1& f = *Form1;
+  return {{f.Bfkt1, knopf_fkt[1]},     {f.Bfkt2, knopf_fkt[2]},       {f.Bfkt3, knopf_fkt[3]},
+          {f.Bfkt4, knopf_fkt[4]},     {f.Bfkt5, knopf_fkt[5]},       {f.BYachse2, knopf_achsen[1]},
+          {f.BYachse1, knopf_achsen[2]}, {f.BXachse, knopf_achsen[3]}, {f.BVarpar, knopf_extra[1]},
+          {f.BCursor, knopf_extra[2]}, {f.BBlockbild, knopf_extra[3]}};
+}
+
+}  // namespace
+
+// ---- Leaving a plot ----------------------------------------------------------------------------------
+
+void grafik_beenden() {
+  TForm1& f = *Form1;
+  f.BCursor->titel_setzen("Cursor einschalten");
+  f.Pcursor1->verbergen();
+  f.Pcursor2->verbergen();
+  kurve_nr = 1;
+  // The curve loop of listed data sets restores the user's loop itself: leaving only clears the list.
+  if (datensatz_liste[0] != 0) datensatz_liste.fuellen(0);
+  if (bild_art == 7) block_daten[6].par[1] = wok_k_start;
+  bild_art = 0;
+  cursor_ein = 0;
+  mauszeiger_zurueck();
+  blockbild_aktiv = 0;
+  blockdaten_seite = 0;
+  blocktypen_seite = 0;
+  mc_aktiv = 0;
+  opt_gelaufen = 0;
+  toleranz_modus = 0;
+  f.RG_wok_mit->verbergen();
+  f.RG_hide->verbergen();
+  nur_sichtbare_linien = 0;
+  f.Poptionen->verbergen();
+  Form6->Preg_par->verbergen();
+  optionen_menue_verbergen();
+  schrift_setzen(lw().schrift, "Arial", schrift_abstand::variabel, farbe_vordergrund, -12);
+}
+
+void knoepfe_einstellen() {
+  const std::vector<knopf_mit_zustand> knoepfe = seitenknoepfe();
+  for (const knopf_mit_zustand& k : knoepfe)
+    if (k.z == 0) {
+      k.k->verbergen();
+      k.k->freigeben(false);
+    }
+  for (const knopf_mit_zustand& k : knoepfe)
+    if (k.z == 2) {
+      k.k->zeigen();
+      k.k->freigeben(false);
+    }
+  for (const knopf_mit_zustand& k : knoepfe)
+    if (k.z == 4) {
+      k.k->zeigen();
+      k.k->freigeben(true);
+    }
+}
+
+void schrift_setzen(schrift_daten& schrift, const std::string& name, schrift_abstand abstand, Tfarbe farbe,
+                    int hoehe) {
+  schrift.name = name;
+  schrift.abstand = abstand;
+  schrift.farbe = farbe;
+  schrift.hoehe = hoehe;
+}
+
+void mauszeiger_zurueck() { sanduhr_aus(); }
+
+void optionen_menue_zeigen() {
+  TForm1& f = *Form1;
+  for (menue_eintrag* m : {f.einheiten, f.wok_kreuz, f.mehrere_daten, f.bode_f_achse}) m->zeigen();
+}
+
+void optionen_menue_verbergen() {
+  TForm1& f = *Form1;
+  for (menue_eintrag* m : {f.einheiten, f.wok_kreuz, f.mehrere_daten, f.bode_f_achse}) m->verbergen();
+}
+
+// ---- Markers -----------------------------------------------------------------------------------------
+
+void punkt_markieren(leinwand& c, int x, int y) {
+  c.rechteck(x - 3, y - 3, x + 4, y + 4);
+  c.rechteck(x - 2, y - 2, x + 3, y + 3);
+  c.rechteck(x - 1, y - 1, x + 2, y + 2);
+}
+
+void cursor_kreuz_zeichnen(int x, int y, Tbyte art) {
+  leinwand& c = lw();
+  c.stift.stil = stift_stil::voll;
+  c.stift.breite = 1;
+  c.stift.farbe = farbe_vordergrund;
+  // Filled cross: lines at offsets 1 and 2; outlined cross: at 3 and 4. The middle row and column stay open.
+  const int innen = (art == 2 || art == 4) ? 3 : 1;
+  for (int d : {-(innen + 1), -innen, innen, innen + 1}) {
+    c.bewegen(x + d, y - 6);
+    c.linie(x + d, y + 7);
+    c.bewegen(x - 6, y + d);
+    c.linie(x + 7, y + d);
+  }
+  c.bewegen(x, y);
+}
+
+void kurvensymbol_zeichnen(leinwand& c, int x, int y, int anzahl, int nummer) {
+  if (anzahl <= 1 || nummer < 1 || nummer > 4) return;
+  const int h = symbol_halbgroesse;
+  const int alt = c.stift.breite;
+  c.stift.breite = 2;
+  switch (nummer) {
+    case 1:
+      c.bewegen(x - h, y + h);
+      c.linie(x, y - h);
+      c.linie(x + h, y + h);
+      c.linie(x - h, y + h);
+      break;
+    case 2: c.rechteck(x - h, y - h, x + h + 1, y + h + 1); break;
+    case 3:
+      c.bewegen(x - h, y + h);
+      c.linie(x + h, y - h);
+      c.bewegen(x - h, y - h);
+      c.linie(x + h, y + h);
+      break;
+    case 4: c.ellipse(x - h - 1, y - h - 1, x + h + 2, y + h + 2); break;
+  }
+  c.stift.breite = alt;
+  c.bewegen(x, y);
+}
+
+// ---- Status strips -----------------------------------------------------------------------------------
+
+namespace {
+
+// Fills the strip with the window colour, frames it in the drawing colour and prepares transparent text.
+void streifen_beginnen(int oben, int unten) {
+  leinwand& c = lw();
+  c.stift.breite = 1;
+  c.stift.stil = stift_stil::voll;
+  c.stift.farbe = farbe_vordergrund;
+  c.pinsel.farbe = Form1->farbe();
+  c.pinsel.stil = pinsel_stil::voll;
+  c.rechteck(0, oben, 1018, unten);
+  c.pinsel.stil = pinsel_stil::leer;
+  c.rechteck(0, oben, 1018, unten);
+  c.schrift.farbe = farbe_vordergrund;
+}
+
+void farbig_schreiben(int x, int y, Tfarbe farbe, const std::string& text) {
+  leinwand& c = lw();
+  c.schrift.farbe = farbe;
+  c.stift.farbe = farbe;
+  c.text(x, y, text);
+}
+
+// Label and colour of the block that holds the variable parameter.
+struct block_kennung {
+  std::string text;
+  Tfarbe farbe;
+};
+
+block_kennung var_block_kennung(int b) {
+  if (b <= 4) return {"STÖR " + std::to_string(b), farbe_stoerweg};
+  if (b == 5) return {"FÜHR-FI", farbe_fuehrungsfilter};
+  if (b == 6) return {"REGLER", farbe_regler};
+  if (b <= 10) return {"STR " + std::to_string(b - 6), farbe_strecke};
+  return {"HIGL " + std::to_string(b - 10), farbe_hilfsglieder};
+}
+
+std::string var_parameter_name() {
+  const Tbyte typ = block_daten[var_block].typ;
+  if (typ < 1 || typ > 22 || var_parameter < 1 || var_parameter > 15) return "";
+  return typ_katalog[typ].partext[var_parameter];
+}
+
+}  // namespace
+
+void statuszeile_var_par(bool mit_symbolen) {
+  streifen_beginnen(617, 634);
+  leinwand& c = lw();
+  if (var_block != 0) {
+    const block_kennung k = var_block_kennung(var_block);
+    farbig_schreiben(5, 618, k.farbe,
+                     "VARIABLER PARAMETER   > " + var_parameter_name() + " <   IM BLOCK   > " + k.text + " <  :  ");
+    static constexpr int x_symbol[4] = {405, 565, 725, 885};
+    for (int i = 1; i <= 4; ++i) {
+      c.schrift.farbe = kurven_farben[i];
+      c.stift.farbe = kurven_farben[i];
+      if (mit_symbolen) kurvensymbol_zeichnen(c, x_symbol[i - 1], 625, anzahl_kurven, i);
+      c.text(x_symbol[i - 1] + 15, 618, text_exponent(var_werte[i], 7, anzeige_dezimaltrenner()));
+    }
+    c.schrift.farbe = farbe_vordergrund;
+    c.stift.farbe = farbe_vordergrund;
+  } else if (mc_aktiv) {
+    c.text(5, 618,
+           "ALLE  PARAMETER  WERDEN  MIT  DEN  GEWÄHLTEN  TOLERANZEN  GLEICHVERTEILT  UM  IHRE  NENNWERTE  "
+           "ZUFÄLLIG  VARIIERT");
+  } else {
+    c.text(5, 618, "IM AKTUELLEN REGELKREIS GIBT ES   K E I N E N   VARIABLEN PARAMETER");
+    if (regler_einstellung_text_gesetzt) c.text(495, 618, regler_einstellung_text);
+  }
+}
+
+void statuszeile_regelkreis() {
+  streifen_beginnen(633, 650);
+  leinwand& c = lw();
+  c.text(5, 634, "EINGANG : " + eingang_name[eingang_nr] + "  " + eingang_abk[eingang_nr]);
+  c.text(235, 634, "AUSGANG : " + ausgang_name[ausgang_nr] + "  " + ausgang_abk[ausgang_nr]);
+  if (kreis_geschlossen != 1) {
+    farbig_schreiben(495, 634, farbe_vordergrund, "DER REGELKREIS IST AUFGETRENNT");
+  } else if (var_parameter != 0) {
+    farbig_schreiben(495, 634, farbe_vordergrund, "DER REGELKREIS IST GESCHLOSSEN");
+  } else if (regelkreis_stabilitaet_pruefen() == 1) {
+    farbig_schreiben(495, 634, farbe_stabil, "DER GESCHLOSSENE REGELKREIS BESITZT    S T A B I L E S    VERHALTEN");
+  } else {
+    farbig_schreiben(495, 634, farbton_rot, "DER GESCHLOSSENE REGELKREIS VERHÄLT SICH    I N S T A B I L");
+  }
+  c.schrift.farbe = farbe_vordergrund;
+  c.stift.farbe = farbe_vordergrund;
+}
+
+void statuszeile_blocktypen() {
+  streifen_beginnen(649, 679);
+  farbig_schreiben(5, 650, farbe_vordergrund, "BLOCK :");
+  farbig_schreiben(5, 662, farbe_vordergrund, "T Y P :");
+  // Group label, block-type name below it.
+  auto spalte = [](int x, Tfarbe farbe, const std::string& kennung, int block) {
+    farbig_schreiben(x, 650, farbe, kennung);
+    farbig_schreiben(x, 662, farbe, block_daten[block].name);
+  };
+  spalte(75, farbe_fuehrungsfilter, "FÜHR-FI", 5);
+  spalte(155, farbe_regler, "REGLER", 6);
+  for (int i = 1; i <= 4; ++i) spalte(175 + 60 * i, farbe_strecke, "STR " + std::to_string(i), 6 + i);
+  for (int i = 1; i <= 4; ++i) spalte(435 + 60 * i, farbe_stoerweg, "STÖR " + std::to_string(i), i);
+  for (int i = 1; i <= 4; ++i) spalte(695 + 60 * i, farbe_hilfsglieder, "HIGL " + std::to_string(i), 10 + i);
+}
+
+char anzeige_dezimaltrenner() {
+  const QString t = QLocale().decimalPoint();
+  return (!t.isEmpty() && t[0] == QChar(',')) ? ',' : '.';
+}
+
+}  // namespace zadov

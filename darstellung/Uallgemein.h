@@ -1,0 +1,59 @@
+// Plot helpers of the main window: leaving a plot, side buttons, fonts, hourglass, markers and the status strips.
+//
+// Public routines:
+//   grafik_beenden            leaves whatever plot, page or cursor mode is active
+//   knoepfe_einstellen        applies knopf_fkt, knopf_achsen, knopf_extra to the eleven side buttons
+//   schrift_setzen            name, pitch, colour and height of a font
+//   sanduhr_ein, mauszeiger_zurueck   the hourglass pair (does not stack)
+//   optionen_menue_zeigen, optionen_menue_verbergen   the four option items of the main menu
+//   punkt_markieren           three nested squares around a pixel
+//   cursor_kreuz_zeichnen     the cross of a measuring cursor
+//   kurvensymbol_zeichnen     the symbol that tells a curve of a family apart
+//   statuszeile_var_par, statuszeile_regelkreis, statuszeile_blocktypen   the three status strips below a plot
+//   anzeige_dezimaltrenner    the decimal separator of the user's number format (texts on screen)
+// The date stamp datum_zeit_text comes from plattform/Uhr.h.
+#pragma once
+
+#include <string>
+
+#include "darstellung/Uallgemein_kern.h"
+#include "modell/Uglobal.h"
+#include "plattform/Uhr.h"
+#include "plattform/qt/Dienste.h"
+#include "plattform/qt/Leinwand.h"
+
+namespace zadov {
+
+// State of one side button: 0 hidden and disabled, 2 shown but disabled, 4 shown and enabled;
+// any other value leaves the button as it is.
+using Tknopf_zustand = Tbyte;
+extern feld<Tknopf_zustand, 1, 5> knopf_fkt;     // Bfkt1 .. Bfkt5
+extern feld<Tknopf_zustand, 1, 3> knopf_achsen;  // BYachse2, BYachse1, BXachse
+extern feld<Tknopf_zustand, 1, 3> knopf_extra;   // BVarpar, BCursor, BBlockbild
+
+// Half size of a curve symbol in pixels.
+inline constexpr int symbol_halbgroesse = 3;
+
+void grafik_beenden();
+void knoepfe_einstellen();
+void schrift_setzen(schrift_daten& schrift, const std::string& name, schrift_abstand abstand, Tfarbe farbe,
+                    int hoehe);
+// sanduhr_ein is the window layer's (plattform/qt/Dienste.h): it does not stack.
+void mauszeiger_zurueck();
+void optionen_menue_zeigen();
+void optionen_menue_verbergen();
+
+// Drawn on the given canvas (the main window's, or the overview's for its curves) with its pen and brush.
+void punkt_markieren(leinwand& c, int x, int y);
+// Kinds 1 and 3: filled cross; 2 and 4: outlined cross; on the main window's canvas.
+void cursor_kreuz_zeichnen(int x, int y, Tbyte art);
+// Only when anzahl > 1: 1 triangle, 2 square, 3 diagonal cross, 4 circle; other numbers draw nothing.
+void kurvensymbol_zeichnen(leinwand& c, int x, int y, int anzahl, int nummer);
+
+void statuszeile_var_par(bool mit_symbolen);
+void statuszeile_regelkreis();
+void statuszeile_blocktypen();
+
+char anzeige_dezimaltrenner();
+
+}  // namespace zadov

@@ -1,0 +1,350 @@
+// The main window Form1: creation, activation layout, title clock, menu skeleton, ending the program.
+#include "hauptfenster/U1_Blockbild.h"
+
+#include <vector>
+
+#include "darstellung/U4_Eingaben.h"
+#include "darstellung/U7_Uebersicht.h"
+#include "darstellung/Uallgemein.h"
+#include "hauptfenster/U2_Daten_eingabe.h"
+#include "hauptfenster/U3_Datensatz.h"
+#include "hauptfenster/U3_Datensatz_kern.h"
+#include "hauptfenster/Ublockbild.h"
+#include "identifikation/U5_Identifikation.h"
+#include "plattform/Meldungen.h"
+#include "plattform/Uhr.h"
+#include "plattform/Zufall.h"
+#include "plattform/qt/Dienste.h"
+#include "stabilitaet/U6_Stabil.h"
+#include "stabilitaet/Upolnull_kern.h"
+
+namespace zadov {
+
+TForm1* Form1 = nullptr;
+
+std::string titel_datum;
+std::string titel_uhrzeit;
+
+const char* const zadov_banner = "ZADOV   -   Analyse und Entwurf von Regelkreisen       Version 15.02   Stand 06.09.15";
+
+const char* const zadov_information =
+    "\r"
+    "                                   Z A D O V\r"
+    "\r"
+    "              Programm zur Analyse und zum Entwurf von Regelkreisen\r"
+    "              als Lehrhilfe für Übungen in der Regelungstechnik\r"
+    "\r"
+    "\r"
+    "        Sollten Sie bei der Arbeit mit dem Programm einen Fehler finden,\r"
+    "            so senden Sie bitte eine Beschreibung des Fehlers\r"
+    "                zusammen mit dem betroffenen Datensatz ein.\r"
+    "\r"
+    "\r"
+    "        Für Schäden, die durch die Benutzung des Programms entstehen,\r"
+    "                        wird keine Haftung übernommen.\r"
+    "\r"
+    "\r"
+    "                Version 15.02        Stand der letzten Änderung 06.09.15\r";
+
+static const char* const text_aufloesung =
+    "Die Darstellungen des Programms  Z A D O V\rerfordern eine Display-Auflösung von\r\r"
+    "  >>  1024 pixel * 768 pixel  <<\r\rBei Windows XP ist die Anzeige \"Windows-klassisch\" zu wählen.\r\r"
+    "Diese Einstellungen können Sie in der Systemsteuerung vornehmen.";
+
+static const char* const text_dpi =
+    "Für einen optimalen Betrieb des Programms  Z A D O V\rist die folgende Einstellung für die Anzeige "
+    "erforderlich:\r\r  >  Systemschrift   k l e i n   ( 96 dpi ) <\r\rBei Windows XP ist die Anzeige "
+    "\"Windows-klassisch\" zu wählen.\r\rDiese Einstellungen können Sie in der Systemsteuerung vornehmen.";
+
+static const char* const text_beenden = "\rPROGRAMM     ZADOV    BEENDEN ?\r";
+
+static const char* const kenn_vorgabe = "DATENSATZ  DERZEIT  NOCH  OHNE  BEZEICHNUNG";
+
+bool ist_kleine_systemschrift() { return bildschirm_dpi_x() == 96; }
+
+// ---- Controls ---------------------------------------------------------------------------------------
+
+namespace {
+
+// The eleven side buttons of Poptionen: y in the panel and the caption of the form.
+struct seitenknopf {
+  knopf* TForm1::*feld;
+  int y;
+  const char* titel;
+};
+
+const seitenknopf seitenknoepfe[] = {
+    {&TForm1::Bfkt1, 10, "Fkt1"},          {&TForm1::Bfkt2, 50, "Fkt2"},
+    {&TForm1::Bfkt3, 90, "Fkt3"},          {&TForm1::Bfkt4, 130, "Fkt4"},
+    {&TForm1::Bfkt5, 170, "Fkt5"},         {&TForm1::BYachse2, 270, "Y-Achse 2"},
+    {&TForm1::BYachse1, 310, "Y-Achse 1"}, {&TForm1::BXachse, 350, "X-Achse"},
+    {&TForm1::BVarpar, 410, "Var. Parameter "}, {&TForm1::BCursor, 450, "Cursor einschalten"},
+    {&TForm1::BBlockbild, 490, "Zum Blockbild"},
+};
+
+schrift_daten schrift(const char* name, schrift_abstand abstand, Tfarbe farbe, int hoehe) {
+  schrift_daten s;
+  schrift_setzen(s, name, abstand, farbe, hoehe);
+  return s;
+}
+
+panel* verborgenes_panel(QWidget* eltern) {
+  panel* p = new panel(eltern);
+  p->verbergen();
+  return p;
+}
+
+}  // namespace
+
+void TForm1::steuerelemente_anlegen() {
+  QWidget* f = flaeche();
+  Pdaten_ueber = new panel(f);
+  Label1 = new beschriftung(Pdaten_ueber, "BILD- ÜBERSCHRIFT  >");
+  Label2 = new beschriftung(Pdaten_ueber, "BEZEICHNUNG DES AKTUELLEN DATENSATZES  > ");
+  E_kenn = new eingabefeld(Pdaten_ueber, kenn_vorgabe);
+  E_kenn->max_laenge_setzen(47);
+  E_kenn->setCursorPosition(0);
+  E_ueber = new eingabefeld(Pdaten_ueber);
+  E_ueber->max_laenge_setzen(86);
+  E_datum = new eingabefeld(Pdaten_ueber);
+  E_datum->nur_lesen(true);
+
+  Punten = new panel(f);
+  Binvertieren = new knopf(Punten, "ANZEIGE INVERTIEREN");
+  B_sw = new knopf(Punten);
+
+  StatusBar1 = new statusleiste(f);
+  StatusBar1->felder_setzen({980});
+
+  PProgramm_aktiv = new panel(f, "Etwas Geduld, das Programm  Z A D O V  rechnet");
+  PProgramm_aktiv->verbergen();
+
+  Poptionen = new panel(f);
+  Poptionen->verbergen();
+  Poptionen->farbe_setzen(farbton_silber);
+  const schrift_daten knopf_schrift = schrift("Arial", schrift_abstand::variabel, farbton_schwarz, -12);
+  for (const seitenknopf& s : seitenknoepfe) {
+    knopf* k = new knopf(Poptionen, s.titel);
+    k->platzieren(14, s.y, 120, 25);
+    k->schrift_setzen(knopf_schrift);
+    this->*s.feld = k;
+  }
+  BYachse2->verbergen();
+
+  PRGoben = verborgenes_panel(f);
+  PRGunten = verborgenes_panel(f);
+  Pregler_eingabe = verborgenes_panel(f);
+  Lueber = new beschriftung(Pregler_eingabe);
+  Lgroesse = new beschriftung(Pregler_eingabe);
+  Leinheit = new beschriftung(Pregler_eingabe);
+  E_reg_eingabe = new eingabefeld(Pregler_eingabe);
+  RG_regler_wahl = new radiogruppe(f);
+  RG_regler_wahl->verbergen();
+  RG_wok_mit = new radiogruppe(f);
+  RG_wok_mit->eintraege_setzen({" WOK + ESA", " WOK + Bode"});
+  RG_wok_mit->verbergen();
+  RG_hide = new radiogruppe(f);
+  RG_hide->verbergen();
+  PMonteCarlo = verborgenes_panel(f);
+  POpt_eingabe = verborgenes_panel(f);
+  E_opt = new eingabefeld(POpt_eingabe);
+  P_B_konfig = verborgenes_panel(f);
+  P_E_Konfig1 = verborgenes_panel(f);
+  P_E_Konfig2 = verborgenes_panel(f);
+  Pcursor1 = verborgenes_panel(f);
+  Pcursor2 = verborgenes_panel(f);
+}
+
+// ---- Menu -------------------------------------------------------------------------------------------
+
+namespace {
+
+// One row of the menu tree: depth (0 top level), caption, handler, and the member that keeps the item.
+struct menue_zeile {
+  int tiefe;
+  const char* titel;
+  void (TForm1::*handler)();
+  menue_eintrag* TForm1::*merker;
+};
+
+// The top-level items by index (the menu lock works on the indices) and the branches that the block
+// diagram and the plot helpers switch; the other leaves are added with their handlers.
+const menue_zeile menue_baum[] = {
+    {0, "  PROGRAMM    ", nullptr, &TForm1::mm_progr},
+    {1, "BEENDEN", &TForm1::endeClick, nullptr},
+    {1, "KONFIGURIEREN", nullptr, nullptr},
+    {1, "LISTE DER BLOCKTTYPEN ANZEIGEN", nullptr, nullptr},
+    {1, "INFORMATION  ZUM  PROGRAMM", &TForm1::infoClick, nullptr},
+    {0, "  DATENSATZ    ", nullptr, &TForm1::mm_daten},
+    {0, "  BERECHNUNG WÄHLEN    ", nullptr, &TForm1::mm_berechnung},
+    {1, "REGLER EINSTELLEN", nullptr, nullptr},
+    {2, "BETRAGS- OPTIMUM", nullptr, nullptr},
+    {3, "FÜHRUNGS- VERHALTEN", nullptr, &TForm1::bo_w},
+    {3, "STÖR- VERHALTEN", nullptr, &TForm1::bo_z},
+    {2, "CHIEN / HRONES / RESWICK", nullptr, nullptr},
+    {3, "FÜHRUNGS- VERHALTEN", nullptr, &TForm1::chr_w},
+    {4, "STARKE DÄMPFUNG", nullptr, nullptr},
+    {4, "SCHWACHE DÄMPFUNG", nullptr, nullptr},
+    {3, "STÖR- VERHALTEN", nullptr, &TForm1::chr_z},
+    {4, "STARKE DÄMPFUNG", nullptr, nullptr},
+    {4, "SCHWACHE DÄMPFUNG", nullptr, nullptr},
+    {0, "  PARAMETER-OPTIMIERUNG  ", nullptr, &TForm1::optim},
+    {0, "  UMRECHNUNGEN  ", nullptr, &TForm1::umrechnungen},
+    {0, "   ", nullptr, &TForm1::einheiten},
+    {1, "Größen  MIT EINHEITEN  anzeigen", nullptr, nullptr},
+    {1, "Größen OHNE EINHEITEN  anzeigen", nullptr, nullptr},
+    {0, "   ", nullptr, &TForm1::wok_kreuz},
+    {1, "WOK mit Kreuz", nullptr, nullptr},
+    {1, "WOK ohne Kreuz", nullptr, nullptr},
+    {0, "   ", nullptr, &TForm1::mehrere_daten},
+    {1, "BODE-DIAGRAMM ( mehrere Datensätze )", nullptr, nullptr},
+    {1, "EIA ( mehrere Datensätze )", nullptr, nullptr},
+    {1, "ESA ( mehrere Datensätze )", nullptr, nullptr},
+    {1, "ERA ( mehrere Datensätze )", nullptr, nullptr},
+    {0, "   ", nullptr, &TForm1::bode_f_achse},
+    {1, "FREQUENZGÄNGE als Funktion von OMEGA ", nullptr, nullptr},
+    {1, "FREQUENZGÄNGE als Funktion der FREQUENZ", nullptr, nullptr},
+    {0, "   ", nullptr, &TForm1::bersichtsbild1},
+    {1, "ÜBERSICHTSBILD", nullptr, nullptr},
+};
+
+}  // namespace
+
+void TForm1::menue_anlegen() {
+  std::vector<menue_eintrag*> eltern;
+  for (const menue_zeile& z : menue_baum) {
+    std::function<void()> handler;
+    if (z.handler != nullptr) handler = [this, h = z.handler] { (this->*h)(); };
+    eltern.resize(std::size_t(z.tiefe));
+    menue_eintrag& e = z.tiefe == 0 ? menue().hinzufuegen(z.titel, handler)
+                                    : eltern.back()->hinzufuegen(z.titel, handler);
+    if (z.merker != nullptr) this->*z.merker = &e;
+    eltern.push_back(&e);
+  }
+}
+
+// ---- Creation, activation, clock, end -----------------------------------------------------------------
+
+TForm1::TForm1() : formular(1020, 700) {
+  steuerelemente_anlegen();
+  menue_anlegen();
+  Timer1.intervall_setzen(1000);
+  Timer1.bei_ablauf = [this] { Timer1Timer(); };
+  Timer1.einschalten();
+  bei_aktivierung = [this] { Aktiv(); };
+  bei_schliessen = [this] { return ende_laeuft_ || beenden_bestaetigt(); };
+  datensatz_anzeige_setzen([this](const std::string& titel, const std::string& datum) {
+    E_kenn->text_setzen(titel);
+    E_kenn->setCursorPosition(0);  // a long title shows its beginning
+    E_datum->text_setzen(datum);
+  });
+  Form1 = this;
+  oncreate();
+}
+
+void TForm1::oncreate() {
+  datum_text = datum_zeit_text();
+  E_datum->text_setzen(datum_text);
+  if (bildschirm_breite() < 1024 || bildschirm_hoehe() < 768) meldung_information(text_aufloesung);
+  if (!ist_kleine_systemschrift()) meldung_information(text_dpi);
+  zufall_aus_uhr();
+  infoClick();
+  titel_setzen(zadov_banner);
+}
+
+void TForm1::Aktiv() {
+  // The outer frame of the old desktop was 1024 x 740; the client area stays fixed at its layout size.
+  rahmen_position_setzen((bildschirm_breite() - 1024) / 2, (bildschirm_hoehe() - 740 - 28) / 2);
+
+  schrift_daten fenster_schrift = schrift("Arial", schrift_abstand::variabel, farbe_vordergrund, -12);
+  widget_schrift_setzen(this, fenster_schrift);
+  schrift_setzen(zeichenflaeche().schrift, "Arial", schrift_abstand::variabel, farbe_vordergrund, -12);
+  const schrift_daten kopf_schrift = schrift("Letter Gothic", schrift_abstand::fest, farbe_vordergrund, -13);
+
+  Pdaten_ueber->platzieren(0, 1, 1020, 48);
+  Pdaten_ueber->schrift_setzen(fenster_schrift);
+  Pdaten_ueber->farbe_setzen(farbe_panel);
+  PMonteCarlo->verbergen();
+  PMonteCarlo->position_setzen(200, 100);
+  E_kenn->schrift_setzen(kopf_schrift);
+  E_kenn->platzieren(440, 2, 330, 20);
+  E_datum->schrift_setzen(kopf_schrift);
+  E_datum->platzieren(775, 2, 115, 20);
+  E_ueber->schrift_setzen(kopf_schrift);
+  E_ueber->platzieren(280, 24, 610, 20);
+  // The labels end just before the edits they name.
+  for (beschriftung* l : {Label1, Label2}) {
+    l->schrift_setzen(fenster_schrift);
+    l->durchsichtig(true);
+  }
+  Label2->position_setzen(E_kenn->x() - 4 - Label2->width(), 5);
+  Label1->position_setzen(E_ueber->x() - 4 - Label1->width(), 27);
+
+  Punten->schrift_setzen(fenster_schrift);
+  Punten->farbe_setzen(farbe_panel);
+  Punten->platzieren(0, 650, 1020, 25);
+  PProgramm_aktiv->schrift_setzen(fenster_schrift);
+  PProgramm_aktiv->farbe_setzen(farbe_panel);
+  PProgramm_aktiv->schriftfarbe_setzen(farbe_vordergrund);
+  PProgramm_aktiv->platzieren(350, 290, 650, 130);
+  PRGoben->schrift_setzen(fenster_schrift);
+  PRGoben->farbe_setzen(farbe_panel);
+  PRGoben->platzieren(0, 1, 1020, 92);
+  PRGunten->schrift_setzen(fenster_schrift);
+  PRGunten->farbe_setzen(farbe_panel);
+  PRGunten->platzieren(0, 550, 1020, 130);
+  RG_wok_mit->verbergen();
+  RG_wok_mit->platzieren(589, 547, 432, 33);
+  Pregler_eingabe->verbergen();
+  Pregler_eingabe->position_setzen(200, 310);
+  Pregler_eingabe->farbe_setzen(farbe_panel);
+  Pregler_eingabe->schriftfarbe_setzen(farbe_vordergrund);
+  for (beschriftung* l : {Lueber, Lgroesse, Leinheit}) l->schriftfarbe_setzen(farbe_vordergrund);
+  E_reg_eingabe->farbe_setzen(farbe());
+  E_reg_eingabe->schriftfarbe_setzen(farbe_vordergrund);
+  StatusBar1->schrift_setzen(schrift("Arial", schrift_abstand::fest, farbe_vordergrund, -13));
+  StatusBar1->am_unteren_rand(19);
+  RG_regler_wahl->schrift_setzen(fenster_schrift);
+  RG_regler_wahl->farbe_setzen(farbe_panel);
+  RG_regler_wahl->schriftfarbe_setzen(farbe_vordergrund);
+  RG_regler_wahl->verbergen();
+  RG_hide->verbergen();
+  RG_hide->position_setzen(900, 510);
+
+  nur_sichtbare_linien = 0;
+  blockschaltbild_zeichnen();
+}
+
+void TForm1::Timer1Timer() {
+  const ortszeit jetzt = uhr_jetzt();
+  titel_datum = text_datum(jetzt);
+  titel_uhrzeit = kurztext(text_uhrzeit(jetzt), 8);
+  titel_setzen(std::string(zadov_banner) + "    " + titel_datum + "    " + titel_uhrzeit + " UHR");
+}
+
+bool TForm1::beenden_bestaetigt() {
+  if (!meldung_frage(text_beenden, true)) return false;
+  datensatz_letzte_rechnung_schreiben();
+  return true;
+}
+
+void TForm1::endeClick() {
+  if (!beenden_bestaetigt()) return;
+  ende_laeuft_ = true;
+  close();
+  ende_laeuft_ = false;
+}
+
+void TForm1::infoClick() { meldung_information(zadov_information); }
+
+void fenster_erzeugen() {
+  new TForm1();
+  Form2 = new TForm2();
+  Form3 = new TForm3();
+  Form4 = new TForm4();
+  Form5 = new TForm5();
+  Form6 = new TForm6();
+  Form7 = new TForm7();
+}
+
+}  // namespace zadov

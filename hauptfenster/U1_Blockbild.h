@@ -1,0 +1,106 @@
+// The main window Form1: creation, activation layout, title clock, menu skeleton, ending the program.
+//
+// Public routines:
+//   fenster_erzeugen          creates Form1 ... Form7 in this order (the program's start after the defaults)
+//   ist_kleine_systemschrift  true when the screen has 96 logical pixels per inch horizontally
+//   TForm1::oncreate, Aktiv, Timer1Timer, endeClick, infoClick   the handlers of the main window
+// Public data: Form1, titel_datum, titel_uhrzeit, zadov_banner, zadov_information.
+#pragma once
+
+#include <string>
+
+#include "modell/Uglobal.h"
+#include "plattform/qt/Formular.h"
+#include "plattform/qt/Hauptmenue.h"
+#include "plattform/qt/Steuerelemente.h"
+
+namespace zadov {
+
+// The fixed caption of the main window; the title clock appends date and time.
+extern const char* const zadov_banner;
+// The text of the information box (at start and from the menu).
+extern const char* const zadov_information;
+
+// The date as "dd.mm.yy" and the time as "hh:nn:ss", refreshed by the title clock.
+extern std::string titel_datum;
+extern std::string titel_uhrzeit;
+
+class TForm1 : public formular {
+ public:
+  TForm1();
+
+  // Header with the data-set title, the picture heading and the date.
+  panel* Pdaten_ueber;
+  beschriftung* Label1;
+  beschriftung* Label2;
+  eingabefeld* E_kenn;
+  eingabefeld* E_ueber;
+  eingabefeld* E_datum;
+  // Lower strip with the display buttons.
+  panel* Punten;
+  knopf* Binvertieren;
+  knopf* B_sw;
+  statusleiste* StatusBar1;
+  panel* PProgramm_aktiv;
+  // Side panel of the plots with its eleven buttons.
+  panel* Poptionen;
+  knopf *Bfkt1, *Bfkt2, *Bfkt3, *Bfkt4, *Bfkt5, *BYachse2, *BYachse1, *BXachse, *BVarpar, *BCursor, *BBlockbild;
+  // Panels of other subsystems, placed or hidden here and filled by their own windows' code.
+  panel* PRGoben;
+  panel* PRGunten;
+  panel* Pregler_eingabe;
+  beschriftung *Lueber, *Lgroesse, *Leinheit;
+  eingabefeld* E_reg_eingabe;
+  radiogruppe* RG_regler_wahl;
+  radiogruppe* RG_wok_mit;
+  radiogruppe* RG_hide;
+  panel* PMonteCarlo;
+  panel* POpt_eingabe;
+  eingabefeld* E_opt;
+  panel* P_B_konfig;
+  panel* P_E_Konfig1;
+  panel* P_E_Konfig2;
+  panel* Pcursor1;
+  panel* Pcursor2;
+  zeitgeber Timer1;
+
+  // Menu items that the block diagram and the plot helpers enable, disable, show or hide.
+  menue_eintrag* mm_progr = nullptr;
+  menue_eintrag* mm_daten = nullptr;
+  menue_eintrag* mm_berechnung = nullptr;
+  menue_eintrag* optim = nullptr;
+  menue_eintrag* umrechnungen = nullptr;
+  menue_eintrag* einheiten = nullptr;
+  menue_eintrag* wok_kreuz = nullptr;
+  menue_eintrag* mehrere_daten = nullptr;
+  menue_eintrag* bode_f_achse = nullptr;
+  menue_eintrag* bersichtsbild1 = nullptr;
+  menue_eintrag* bo_w = nullptr;
+  menue_eintrag* bo_z = nullptr;
+  menue_eintrag* chr_w = nullptr;
+  menue_eintrag* chr_z = nullptr;
+
+  // The colour of StatusBar1 in the current scheme (the secondary windows' status bars take it too).
+  Tfarbe statusleisten_farbe = farbton_gelb;
+
+  void oncreate();
+  void Aktiv();
+  void Timer1Timer();
+  void endeClick();
+  void infoClick();
+
+ private:
+  void steuerelemente_anlegen();
+  void menue_anlegen();
+  // Question and last-computation data set; true when the program is to end.
+  bool beenden_bestaetigt();
+  bool ende_laeuft_ = false;
+};
+
+extern TForm1* Form1;
+
+bool ist_kleine_systemschrift();
+
+void fenster_erzeugen();
+
+}  // namespace zadov

@@ -1,0 +1,22 @@
+// State of the parameter optimiser and of the tolerance-scheme markers that the plots read and reset.
+//
+// Public data: opt_modus, opt_zustand, opt_gelaufen, toleranz_modus.
+#pragma once
+
+#include <cstdint>
+
+#include "modell/Uglobal.h"
+
+namespace zadov {
+
+// Objective of the last run: 3 overshoot or maximum control error, 4 settling time,
+// 5 tolerance scheme, 7 and 8 identification fits.
+extern Tbyte opt_modus;
+// The task chosen in the menu: 111 ... 133 (controller) or 201 ... 203 (reference filter).
+extern std::int32_t opt_zustand;
+// An optimisation run has finished; lives as long as the plot that shows its result.
+extern Tbyte opt_gelaufen;
+// Marker editing of the tolerance scheme is active; cleared by the block diagram and by leaving a plot.
+extern Tbyte toleranz_modus;
+
+}  // namespace zadov

@@ -1,0 +1,88 @@
+// Shared fixture of the main-window tests: the program started once headless, the loop reset for every test.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "darstellung/Uallgemein.h"
+#include "hauptfenster/U1_Blockbild.h"
+#include "hauptfenster/Ublockbild.h"
+#include "modell/Uglobal.h"
+#include "plattform/Uhr.h"
+#include "plattform/qt/Dienste.h"
+#include "tests/fenster/Testtreiber.h"
+
+namespace zadov::test {
+
+// What the start of the program showed and left, kept for the start tests.
+struct programm_start {
+  std::vector<std::string> meldungen;
+  Tbyte bild_art_nach_start = 255;
+  extended zeit_max_nach_start = -1;
+  std::string titel_nach_start;
+};
+
+// Starts the program the way main() does (defaults, the seven windows, showing Form1) on the first call.
+inline const programm_start& programm_einmal_starten() {
+  static programm_start start;
+  static bool gestartet = false;
+  if (!gestartet) {
+    gestartet = true;
+    meldungs_dienst& bisher = meldungs_dienst_aktuell();
+    meldungs_rekorder rekorder;
+    meldungs_dienst_setzen(&rekorder);
+    globale_vorgaben_setzen();
+    fenster_erzeugen();
+    Form1->zeigen();
+    ereignisse_verarbeiten();
+    meldungs_dienst_setzen(&bisher);
+    for (const auto& e : rekorder.eintraege) start.meldungen.push_back(e.text);
+    start.bild_art_nach_start = Tbyte(bild_art);
+    start.zeit_max_nach_start = zeit_max;
+    start.titel_nach_start = Form1->titel();
+  }
+  return start;
+}
+
+// Every test starts from the program's start state: defaults, the normal colour scheme, the block diagram.
+class hauptfenster_test : public fenster_test {
+ protected:
+  void SetUp() override {
+    programm_einmal_starten();
+    bildschirm_vorgabe_aufheben();
+    uhr_setzen({});
+    globale_vorgaben_setzen();
+    zeit_min = 0;
+    zeit_max = 30;
+    if (!Form1->ist_sichtbar()) Form1->zeigen();
+    Form1->nach_vorne();
+    ereignisse_verarbeiten();
+    blockschaltbild_zeichnen();
+    rekorder().leeren();
+  }
+  void TearDown() override {
+    bildschirm_vorgabe_aufheben();
+    uhr_setzen({});
+    sanduhr_aus();
+  }
+
+  static leinwand& canvas() { return Form1->zeichenflaeche(); }
+  static std::int64_t pixel(int x, int y) { return canvas().pixel(x, y); }
+
+  // The journal entries whose text is exactly t.
+  static std::vector<text_eintrag> texte(const std::string& t) {
+    std::vector<text_eintrag> r;
+    for (const text_eintrag& e : canvas().journal())
+      if (e.text == t) r.push_back(e);
+    return r;
+  }
+  // The journal entry at (x, y), or an empty one with colour 0xFFFFFFFF.
+  static text_eintrag text_bei(int x, int y) {
+    const auto& j = canvas().journal();
+    for (auto it = j.rbegin(); it != j.rend(); ++it)
+      if (it->x == x && it->y == y) return *it;
+    return {x, y, "", 0xFFFFFFFFu};
+  }
+};
+
+}  // namespace zadov::test
