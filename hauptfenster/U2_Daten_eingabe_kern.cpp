@@ -17,9 +17,6 @@ std::int32_t eingabe_zustand = 0;
 
 namespace {
 
-// Texts on screen use the user's decimal separator.
-char bildschirm_trenner() { return '.'; }
-
 // ---- Value rules, looked up by the rule code -------------------------------------------------------------
 
 enum class regel { betrag, nicht_negativ, positiv };
@@ -178,10 +175,10 @@ void parameter_fehler_melden(Tbyte block, std::int16_t fehler) { meldung_fehler(
 
 // ---- Value texts --------------------------------------------------------------------------------------
 
-std::string exponent_text(extended x, int stellen) { return text_exponent(x, stellen - 1, bildschirm_trenner()); }
+std::string exponent_text(extended x, int stellen) { return text_exponent(x, stellen - 1, anzeige_trenner()); }
 
 std::string parameter_wert_text(extended x, int stellen) {
-  if (x == 0) return " " + text_festkomma(0, 1, 6, bildschirm_trenner());
+  if (x == 0) return " " + text_festkomma(0, 1, 6, anzeige_trenner());
   return (x >= 0 ? "+" : "-") + exponent_text(std::fabs(x), stellen);
 }
 

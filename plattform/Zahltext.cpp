@@ -79,4 +79,8 @@ std::string text_rechtsbuendig(const std::string& text, int breite) {
   return std::string(static_cast<std::size_t>(breite) - text.size(), ' ') + text;
 }
 
+static char anzeige_trenner_ = '.';
+char anzeige_trenner() { return anzeige_trenner_; }
+void anzeige_trenner_setzen(char trenner) { anzeige_trenner_ = trenner; }
+
 }  // namespace zadov

@@ -13,6 +13,7 @@ namespace zadov {
 //   text_festkomma(x, breite, nachkommastellen, trenner)  the form "%w.df": right-aligned with leading blanks.
 //   text_ganzzahl(n, mindeststellen)           decimal integer, zero-padded to at least mindeststellen digits.
 //   text_rechtsbuendig(text, breite)           leading blanks up to breite characters.
+//   anzeige_trenner(), anzeige_trenner_setzen(c)  the decimal separator of texts shown on screen.
 //
 // Common rules:
 // - Digits are rounded from the exact binary value, an exact half to even (2.5 with no decimals gives 2).
@@ -41,5 +42,10 @@ std::string text_ganzzahl(long long n, int mindeststellen = 1);
 
 // text with leading blanks up to breite characters (bytes); a longer text stays as it is.
 std::string text_rechtsbuendig(const std::string& text, int breite);
+
+// The decimal separator of the user's number format, for texts shown on screen (files always use '.').
+// The window layer sets it at start from the user's locale; '.' until then.
+char anzeige_trenner();
+void anzeige_trenner_setzen(char trenner);
 
 }  // namespace zadov

@@ -1,10 +1,12 @@
 // Preparing the Qt application: German dialog texts, the C numeric locale and the message boxes.
 #include "plattform/qt/Anwendung.h"
 
+#include "plattform/Zahltext.h"
 #include "plattform/qt/Meldungsfenster.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <clocale>
 
@@ -13,6 +15,9 @@ namespace zadov {
 void anwendung_vorbereiten(QApplication& app) {
   // QApplication called setlocale(LC_ALL, ""): keep "." in every number the C library reads or writes.
   std::setlocale(LC_NUMERIC, "C");
+  // Texts on screen keep the user's decimal separator.
+  const QString punkt = QLocale::system().decimalPoint();
+  anzeige_trenner_setzen(punkt.size() == 1 && punkt[0].unicode() < 128 ? char(punkt[0].unicode()) : '.');
   static QTranslator uebersetzung;
   if (uebersetzung.load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     app.installTranslator(&uebersetzung);

@@ -7,6 +7,7 @@
 #include "hauptfenster/U2_Daten_eingabe.h"
 #include "hauptfenster/U2_Daten_eingabe_kern.h"
 #include "modell/Uglobal.h"
+#include "plattform/Zahltext.h"
 #include "tests/fenster/Testtreiber.h"
 
 namespace zadov {
@@ -23,6 +24,7 @@ class Form2Fenster : public test::fenster_test {
 
   void SetUp() override {
     globale_vorgaben_setzen();
+    anzeige_trenner_setzen('.');
     Form2 = &form;
     haupt.zeigen();
     ereignisse_verarbeiten();

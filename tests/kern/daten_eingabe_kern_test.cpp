@@ -7,6 +7,7 @@
 #include "hauptfenster/U2_Daten_eingabe_kern.h"
 #include "modell/Uglobal.h"
 #include "plattform/Meldungen.h"
+#include "plattform/Zahltext.h"
 
 namespace zadov {
 namespace {
@@ -283,6 +284,25 @@ TEST(WertText, VorzeichenSiebenStellenUndNull) {
   // Exact halves round to even: 12345665 and 12345675 are exact in binary.
   EXPECT_EQ(parameter_wert_text(12345665), "+1.234566E+007");
   EXPECT_EQ(parameter_wert_text(12345675), "+1.234568E+007");
+}
+
+TEST_F(DatenEingabe, TexteMitDemDezimaltrennerDesBenutzers) {
+  anzeige_trenner_setzen(',');
+  EXPECT_EQ(parameter_wert_text(1.5L), "+1,500000E+000");
+  EXPECT_EQ(parameter_wert_text(0), " 0,000000");
+  EXPECT_EQ(parameter_wert_text_zeile1(0), "+0,000000E+000");
+  block_als_typ(7, 1, 13);
+  eingabe_zustand = 2;
+  Tbyte ok = 0;
+  EXPECT_EQ(parameter_eingabe_pruefen(" 0,000000", 7, ok, -1e10L, 1e10L).ergebnis, eingabe_folge::gespeichert);
+  parameter_eingabe_pruefen("2e10", 7, ok, -1e10L, 1e10L);
+  // The threshold keeps the point of the fixed-width form.
+  parameter_fehler_melden(7, 1);
+  anzeige_trenner_setzen('.');
+  ASSERT_EQ(boxen().size(), 2u);
+  EXPECT_EQ(boxen()[0].text, "Ihre Eingabe   2e10   liegt ausserhalb des zulässigen Wertebereiches!\r" +
+                                 std::string(23, ' ') + "-1,000000E+010 <= Zahl <= 1,000000E+010");
+  EXPECT_EQ(boxen()[1].text, meldung_betrag);
 }
 
 // ---- Titles ------------------------------------------------------------------------------------------
