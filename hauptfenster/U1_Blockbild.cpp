@@ -276,6 +276,7 @@ void TForm1::Aktiv() {
   for (beschriftung* l : {Label1, Label2}) {
     l->schrift_setzen(fenster_schrift);
     l->durchsichtig(true);
+    l->automatische_groesse(true);  // the width follows the new font
   }
   Label2->position_setzen(E_kenn->x() - 4 - Label2->width(), 5);
   Label1->position_setzen(E_ueber->x() - 4 - Label1->width(), 27);
