@@ -1,0 +1,204 @@
+// Curve drawing on the plots: one clipped segment with its symbol and start marker, one curve of the time chart.
+#include "darstellung/Uallgemein_kurven.h"
+
+#include "darstellung/U7_Uebersicht.h"
+#include "darstellung/Uallgemein.h"
+#include "hauptfenster/U1_Blockbild.h"
+#include "plattform/Zahltext.h"
+#include "reglerentwurf/Uoptimum_kern.h"
+
+namespace zadov {
+
+int symbol_schritt = 20;
+std::string farbwort = "GELBEN";
+std::string bild_text;
+extended anzeige_y_min = 0, anzeige_y_max = 1;
+int zeichen_px_x = 0, zeichen_px_y = 0;
+
+const char* const text_naechster_verlauf =
+    "                     ZUM ZEICHNEN DES NÄCHSTEN VERLAUFS KLICKEN SIE MIT DER MAUS IN DIESEM ";
+const char* const text_zurueck_zur_grafik =
+    "                     ZURÜCK ZUR LETZTEN GRAFIK :  KLICKEN SIE MIT DER MAUS IN DIESEM ";
+
+static Tmc_gruppen_abfrage mc_gruppen_abfrage = nullptr;
+
+void mc_gruppen_abfrage_setzen(Tmc_gruppen_abfrage abfrage) { mc_gruppen_abfrage = abfrage; }
+
+static bool mc_gruppe_mit_toleranz(int gruppe) { return mc_gruppen_abfrage ? mc_gruppen_abfrage(gruppe) : true; }
+
+Tfarbe kurven_farbe(std::int32_t k) {
+  if (k >= 1 && k <= 20) return kurven_farben[k];
+  if (k < 1) return kurven_farben[1];
+  return kurven_farben[2 + (k - 2) % 4];
+}
+
+static leinwand* ziel_leinwand(Tbyte ziel) {
+  if (ziel == 1 && Form1 != nullptr) return &Form1->zeichenflaeche();
+  if (ziel == 7 && Form7 != nullptr) return &Form7->zeichenflaeche();
+  return nullptr;
+}
+
+void kurvenstueck_zeichnen(Tbyte ziel, int links, int unten, extended x_min, extended y_min, extended x_max,
+                           extended y_max, int rechts, int oben, extended x1, extended y1, extended x2, extended y2,
+                           long i, int schritt, std::int32_t anzahl, std::int32_t k, bool startmarke,
+                           bool teilbild) {
+  leinwand* c = ziel_leinwand(ziel);
+  if (c == nullptr) return;
+  Tplot_box box;
+  box.links = links;
+  box.unten = unten;
+  box.rechts = rechts;
+  box.oben = oben;
+  box.x_min = x_min;
+  box.y_min = y_min;
+  box.x_max = x_max;
+  box.y_max = y_max;
+  Tsegment_art art;
+  art.index = i;
+  art.schritt = schritt;
+  art.anzahl = anzahl;
+  art.kurve = k;
+  art.startmarke = startmarke;
+  art.teilbild = teilbild;
+  art.monte_carlo = mc_aktiv != 0;
+  const Tsegment s = kurvenstueck_berechnen(box, x1, y1, x2, y2, art);
+  if (s.symbol) kurvensymbol_zeichnen(*c, s.symbol_pos.x, s.symbol_pos.y, anzahl, k);
+  if (s.marke) punkt_markieren(*c, s.marke_pos.x, s.marke_pos.y);
+  c->stift.breite = 2;
+  if (s.linie) {
+    c->bewegen(s.von.x, s.von.y);
+    c->linie(s.bis.x, s.bis.y);
+  }
+  c->stift.breite = 1;
+}
+
+// ---- One time curve ------------------------------------------------------------------------------------
+
+// Pen colour of curve k: in a Monte-Carlo family the nominal loop in the first curve colour, the scattered runs
+// in farbe_mc and the two envelopes (above anzahl_kurven) red, or black in the black-and-white display.
+static Tfarbe zeitkurven_farbe(std::int32_t k) {
+  if (!mc_aktiv) return kurven_farbe(k);
+  if (k == 1) return kurven_farben[1];
+  if (k <= anzahl_kurven) return farbe_mc;
+  return (anzeige_invertiert && !anzeige_farbig) ? farbton_schwarz : farbton_rot;
+}
+
+static void zeitkurve_segmente(Tbyte ziel, std::int32_t k, int links, int oben, int rechts, int unten) {
+  const Tkurven_zeile& t = kurven_speicher[1];
+  const Tkurven_zeile& y = kurven_speicher[k + 1];
+  for (long i = 1; i < anzahl_zeitpunkte; ++i)
+    kurvenstueck_zeichnen(ziel, links, unten, zeit_min, anzeige_y_min, zeit_max, anzeige_y_max, rechts, oben, t[i],
+                          y[i], t[i + 1], y[i + 1], i, symbol_schritt, anzahl_kurven, k, false,
+                          teilbild_aktiv != 0);
+}
+
+static void farbwort_setzen() {
+  if (anzeige_invertiert && anzeige_farbig) farbwort = "ROTEN";
+  else if (!anzeige_invertiert && anzeige_farbig) farbwort = "GELBEN";
+  else if (anzeige_invertiert && !anzeige_farbig) farbwort = "WEISSEN";
+}
+
+// "  20 MC-ANALYSEN  TOLERANZEN + / - : REGLER: 10.0 %   STRECKE: …" with 0 for a group switched off.
+static std::string mc_legende() {
+  struct gruppe {
+    const char* name;
+    const extended* toleranz;
+  };
+  const gruppe gruppen[] = {{"REGLER: ", &mc_tol_regler},
+                            {"STRECKE: ", &mc_tol_strecke},
+                            {"HILFSGL: ", &mc_tol_hilfsglieder},
+                            {"FÜHR-FI: ", &mc_tol_fuehrungsfilter},
+                            {"STÖRWEG: ", &mc_tol_stoerweg}};
+  std::string text = "  " + std::to_string(mc_anzahl) + " MC-ANALYSEN  TOLERANZEN + / - : ";
+  for (int g = 0; g < 5; ++g) {
+    const extended tol = mc_gruppe_mit_toleranz(g + 1) ? *gruppen[g].toleranz : 0;
+    text += gruppen[g].name + text_festkomma(100 * tol, 1, 1, anzeige_dezimaltrenner()) + " %   ";
+  }
+  return text;
+}
+
+static void statusleiste_nach_kurve(std::int32_t k) {
+  TForm1& f = *Form1;
+  if (mc_aktiv) {
+    f.StatusBar1->text_setzen(0, mc_legende());
+    return;
+  }
+  farbwort_setzen();
+  const std::int32_t betrag = anzahl_kurven < 0 ? -anzahl_kurven : anzahl_kurven;
+  if (betrag > 1 && k < betrag)
+    f.StatusBar1->text_setzen(0, text_naechster_verlauf + farbwort + " RECHTECK");
+  else
+    f.StatusBar1->text_setzen(0, "");
+  if (k == anzahl_kurven && k > 1) {
+    if (teilbild_aktiv) {
+      f.StatusBar1->text_setzen(0, text_zurueck_zur_grafik + farbwort + " RECHTECK");
+    } else {
+      knopf_extra[2] = 4;
+      knoepfe_einstellen();
+    }
+  }
+}
+
+// Centre of the settling band of the optimisation task: 1 for the reference response (112) and the reference
+// filter (202), 0 for the two disturbance responses (122, 132); false for any other task.
+static bool band_mitte(extended& mitte) {
+  switch (opt_zustand) {
+    case 112:
+    case 202: mitte = 1; return true;
+    case 122:
+    case 132: mitte = 0; return true;
+    default: return false;
+  }
+}
+
+// The band 1 ± ε (or ± ε) of a settling-time run: each edge inside the box as a line with the area beyond it
+// hatched vertically. A tolerance-scheme run (mode 5) shows its own markers and draws no band.
+static void ausregelband_zeichnen(int links, int oben, int rechts, int unten) {
+  if (teilbild_aktiv || opt_modus != 4 || !opt_gelaufen) return;
+  extended mitte = 0;
+  if (!band_mitte(mitte)) return;
+  leinwand& c = Form1->zeichenflaeche();
+  c.stift.farbe = farbe_warnung;
+  c.stift.breite = 1;
+  c.stift.stil = stift_stil::voll;
+  const extended eps = ziel_eps_anteil;
+  const int y_o = band_zeile(oben, unten, mitte + eps, anzeige_y_min, anzeige_y_max);
+  zeichen_px_x = links;
+  zeichen_px_y = y_o;
+  if (oben <= y_o && y_o <= unten) {
+    c.bewegen(links, y_o);
+    c.linie(rechts, y_o);
+    c.pinsel = {farbe_warnung, pinsel_stil::senkrecht};
+    c.rechteck(links, oben, rechts, y_o + 1);
+  }
+  const int y_u = band_zeile(oben, unten, mitte - eps, anzeige_y_min, anzeige_y_max);
+  zeichen_px_y = y_u;
+  if (oben <= y_u && y_u <= unten) {
+    c.bewegen(links, y_u);
+    c.linie(rechts, y_u);
+    c.pinsel = {farbe_warnung, pinsel_stil::senkrecht};
+    c.rechteck(links, y_u, rechts, unten + 1);
+  }
+  c.pinsel = {Form1->farbe(), pinsel_stil::leer};
+}
+
+void zeitkurve_zeichnen(Tbyte ziel, std::int32_t k, int links, int oben, int rechts, int unten) {
+  leinwand* c = ziel_leinwand(ziel);
+  if (c == nullptr) return;
+  c->clip_setzen(links, oben - 5, rechts + 6, unten + 6);
+  const Tfarbe farbe = ziel == 1 ? zeitkurven_farbe(k) : kurven_farbe(k);
+  c->stift.farbe = farbe;
+  if (ziel == 1 && !mc_aktiv) c->schrift.farbe = farbe;
+  c->stift.stil = stift_stil::voll;
+  c->stift.breite = 2;
+  zeitkurve_segmente(ziel, k, links, oben, rechts, unten);
+  c->clip_aufheben();
+  if (ziel == 1) {
+    statusleiste_nach_kurve(k);
+    ausregelband_zeichnen(links, oben, rechts, unten);
+  }
+  c->stift.breite = 1;
+  c->stift.farbe = farbe_vordergrund;
+}
+
+}  // namespace zadov

@@ -1,0 +1,338 @@
+// Time-response chart: the response of the selected output on the main window or in the overview's time quadrant.
+#include "darstellung/Uzeit.h"
+
+#include <string>
+
+#include "darstellung/U7_Uebersicht.h"
+#include "darstellung/Uallgemein.h"
+#include "darstellung/Uallgemein_kurven.h"
+#include "hauptfenster/U1_Blockbild.h"
+#include "hauptfenster/U2_Daten_eingabe.h"
+#include "modell/Urechne_kurven.h"
+#include "plattform/Zahltext.h"
+#include "reglerentwurf/Uoptimum_kern.h"
+
+namespace zadov {
+
+extended zeit_y_benutzer_min = 0, zeit_y_benutzer_max = 1;
+Tbyte ymin_eingegeben = 0, ymax_eingegeben = 0;
+
+static Tteilverlaeufe teilverlaeufe_rechnung = nullptr;
+
+void teilverlaeufe_setzen(Tteilverlaeufe rechnung) { teilverlaeufe_rechnung = rechnung; }
+
+namespace {
+
+// Title texts by signal_art 1 … 5, each followed by the number of points and " ZEITPUNKTEN".
+const char* const titel_texte[] = {
+    "EINHEITS - IMPULS - ANTWORT    berechnet  an ", "EINHEITS - SPRUNG - ANTWORT    berechnet  an ",
+    "EINHEITS - RAMPEN - ANTWORT    berechnet  an ", "ANTWORT auf SINUS - SIGNAL   berechnet  an ",
+    "ANTWORT auf ALLGEM. FUNKTION   berechnet  an "};
+
+const char* const text_mc_laeuft =
+    "    ES  LÄUFT  DIE  MONTE- CARLO- TOLERANZANALYSE  FÜR  DIE EINHEITS- SPRUNG- ANTWORT";
+
+// The four lines of the warning for a transform that is not strictly proper, at (R − 207, T + dy).
+struct warnzeile {
+  int dy;
+  const char* text;
+};
+const warnzeile warn_zeilen[] = {{15, "  Die dargestellte Zeitfunktion ist"},
+                                 {30, "nicht richtig oder nicht vollständig !"},
+                                 {50, "Bei der zugehörigen Bildfunktion ist"},
+                                 {65, "ZÄHLERGRAD >= NENNERGRAD"}};
+
+// Reference levels with their labels and the label's x offset from the box's left edge.
+struct bezugslinie {
+  extended pegel;
+  const char* text;
+  int dx;
+};
+const bezugslinie bezugslinien[] = {{1, "[+1]", -25}, {-1, "[-1]", -25}, {0, "[0]", -22}};
+
+// Side-button states: Fkt1 … Fkt5 | BYachse2, BYachse1, BXachse | BVarpar, BCursor, BBlockbild.
+struct knopf_zeile {
+  Tknopf_zustand fkt[5];
+  Tknopf_zustand achsen[3];
+  Tknopf_zustand extra[3];
+};
+const knopf_zeile knoepfe_datensaetze = {{0, 0, 0, 0, 0}, {0, 4, 0}, {0, 4, 4}};
+const knopf_zeile knoepfe_eine_kurve = {{4, 4, 4, 0, 0}, {0, 4, 4}, {0, 4, 4}};
+const knopf_zeile knoepfe_teilbild = {{4, 4, 4, 0, 0}, {0, 0, 4}, {0, 0, 4}};
+const knopf_zeile knoepfe_var_par = {{4, 4, 4, 0, 0}, {0, 4, 4}, {4, 0, 4}};
+const knopf_zeile knoepfe_monte_carlo = {{0, 0, 0, 0, 0}, {0, 4, 4}, {0, 0, 4}};
+
+leinwand& lw() { return Form1->zeichenflaeche(); }
+
+std::string zahl(extended x) { return text_exponent(x, 5, anzeige_dezimaltrenner()); }
+
+void knoepfe_uebernehmen(const knopf_zeile& z) {
+  for (long i = 1; i <= 5; ++i) knopf_fkt[i] = z.fkt[i - 1];
+  for (long i = 1; i <= 3; ++i) knopf_achsen[i] = z.achsen[i - 1];
+  for (long i = 1; i <= 3; ++i) knopf_extra[i] = z.extra[i - 1];
+}
+
+bool eine_kurve_ohne_teilbild() { return anzahl_kurven == 1 && !teilbild_aktiv && !mc_aktiv; }
+
+// The rules of the time view in their order; a later rule overwrites an earlier one.
+void knopf_zustaende_setzen() {
+  knoepfe_uebernehmen({{0, 0, 0, 0, 0}, {0, 0, 0}, {0, 0, 0}});
+  if (anzahl_kurven < 0) knoepfe_uebernehmen(knoepfe_datensaetze);
+  if (eine_kurve_ohne_teilbild()) {
+    knoepfe_uebernehmen(knoepfe_eine_kurve);
+    knopf_fkt[4] = opt_gelaufen ? 4 : 0;
+  }
+  if (teilbild_aktiv) knoepfe_uebernehmen(knoepfe_teilbild);
+  if (anzahl_kurven == 4 && var_block != 0 && !teilbild_aktiv) knoepfe_uebernehmen(knoepfe_var_par);
+  if (mc_aktiv) {
+    knoepfe_uebernehmen(knoepfe_monte_carlo);
+    Form1->StatusBar1->text_setzen(0, text_mc_laeuft);
+  }
+}
+
+void knopf_titel_setzen() {
+  TForm1& f = *Form1;
+  f.Bfkt1->titel_setzen("Teil- Verläufe");
+  f.Bfkt2->titel_setzen("Teil- Funktionen");
+  f.Bfkt3->titel_setzen("Part.-Bruch-Zerleg.");
+  f.Bfkt4->titel_setzen(eine_kurve_ohne_teilbild() && opt_gelaufen ? "Infos anzeigen" : "");
+  const bool ausregelzeiten_moeglich = signal_art == 2 && (anzahl_kurven == 1 || mc_aktiv) && !teilbild_aktiv;
+  f.Bfkt5->titel_setzen(ausregelzeiten_moeglich ? "Ausregelzeiten" : "");
+  knopf_fkt[5] = ausregelzeiten_moeglich ? 4 : 0;
+  f.BYachse1->titel_setzen("Bereich für  " + ausgang_abk[ausgang_nr] + " ( t )");
+  f.BXachse->titel_setzen("Zeitbereich");
+  knoepfe_einstellen();
+}
+
+void wertebereich_festlegen() {
+  anzeige_y_min = zeit_y_benutzer ? zeit_y_benutzer_min : wert_min;
+  anzeige_y_max = zeit_y_benutzer ? zeit_y_benutzer_max : wert_max;
+  anzeige_bereich_ordnen(anzeige_y_min, anzeige_y_max);
+}
+
+void stift_setzen(leinwand& c, Tfarbe farbe, int breite, stift_stil stil) {
+  c.stift.farbe = farbe;
+  c.stift.breite = breite;
+  c.stift.stil = stil;
+}
+
+void strecke(leinwand& c, int x1, int y1, int x2, int y2) {
+  c.bewegen(x1, y1);
+  c.linie(x2, y2);
+}
+
+// Upward arrow of the value axis at x from y1 (tip) to y2.
+void pfeil_hoch(leinwand& c, int x, int y1, int y2) {
+  strecke(c, x, y1, x, y2);
+  strecke(c, x, y1, x + 6, y1 + 6);
+  strecke(c, x, y1, x - 6, y1 + 6);
+}
+
+// Grid of 10 × 10 fields: the step is Round(H / 10) and Round(W / 10), so the last line lies at 10 steps.
+void gitter_zeichnen(leinwand& c, int l, int t, int r, int b) {
+  stift_setzen(c, farbe_vordergrund, 1, stift_stil::punktiert);
+  const int dy = static_cast<int>(runden(static_cast<extended>(b - t) / 10));
+  const int dx = static_cast<int>(runden(static_cast<extended>(r - l) / 10));
+  for (int j = 0; j <= 10; ++j) strecke(c, l - 3, t + j * dy, r, t + j * dy);
+  for (int j = 0; j <= 10; ++j) strecke(c, l + j * dx, t, l + j * dx, b + 3);
+}
+
+// The dash-dot-dot lines at +1, −1 and 0 inside the clip of the box; a label whose cell lies wholly outside the
+// clip is not written at all (it would be cut away).
+void bezugslinien_zeichnen(leinwand& c, int l, int t, int r, int b, bool mit_texten) {
+  c.clip_setzen(l - 25, t - 6, r + 1, b + 7);
+  stift_setzen(c, farbe_vordergrund, 1, stift_stil::strich_punkt_punkt);
+  for (const bezugslinie& z : bezugslinien) {
+    const int y = band_zeile(t, b, z.pegel, anzeige_y_min, anzeige_y_max);
+    strecke(c, l - 5, y, r, y);
+    const int oben = y - 7, unten = oben + c.text_hoehe(z.text);
+    if (mit_texten && unten > c.clip().top() && oben <= c.clip().bottom()) c.text(l + z.dx, oben, z.text);
+  }
+  c.clip_aufheben();
+  c.stift.stil = stift_stil::voll;
+}
+
+void kurven_zeichnen(Tbyte ziel, int l, int t, int r, int b) {
+  symbol_schritt = symbol_schritt_fuer(anzahl_zeitpunkte);
+  if (!mc_aktiv) {
+    zeitkurve_zeichnen(ziel, 1, l, t, r, b);
+    return;
+  }
+  const std::int32_t m = anzahl_kurven;
+  for (std::int32_t k = 1; k <= m; ++k) zeitkurve_zeichnen(ziel, k, l, t, r, b);
+  huellkurven_berechnen(m, anzahl_zeitpunkte);
+  zeitkurve_zeichnen(ziel, m + 1, l, t, r, b);
+  zeitkurve_zeichnen(ziel, m + 2, l, t, r, b);
+  zeitkurve_zeichnen(ziel, 1, l, t, r, b);
+}
+
+void skalen_hauptfenster(leinwand& c, int l, int t, int r, int b) {
+  (void)r;
+  c.schrift.farbe = farbe_vordergrund;
+  c.text(l - 120, t - 7, zahl(anzeige_y_max));
+  c.text(l - 123, b - 7, zahl(anzeige_y_min));
+  c.text(l - 30, b + 10, zahl(zeit_min));
+  c.text(l + 250, b + 10, einheiten_zeigen ? "ZEIT     t   in  " + zeit_einheit : std::string("ZEIT     t"));
+  strecke(c, l + 430, b + 18, l + 380, b + 18);
+  strecke(c, l + 430, b + 18, l + 424, b + 24);
+  strecke(c, l + 430, b + 18, l + 424, b + 12);
+  c.text(l + 635, b + 10, zahl(zeit_max));
+  c.text(l - 75, t + 100, ausgang_abk[ausgang_nr] + " ( t )");
+  pfeil_hoch(c, l - 75, t + 130, t + 180);
+}
+
+void warnung_zeichnen(leinwand& c, int t, int r) {
+  c.stift.farbe = farbton_rot;
+  c.pinsel = {farbton_rot, pinsel_stil::voll};
+  c.rechteck(r - 220, t, r, t + 96);
+  c.stift.farbe = Form1->farbe();
+  c.pinsel = {Form1->farbe(), pinsel_stil::voll};
+  c.rechteck(r - 217, t + 3, r - 3, t + 93);
+  c.pinsel.stil = pinsel_stil::leer;
+  c.schrift.farbe = farbton_rot;
+  for (const warnzeile& z : warn_zeilen) c.text(r - 207, t + z.dy, z.text);
+  c.schrift.farbe = farbe_vordergrund;
+  c.stift.farbe = farbe_vordergrund;
+}
+
+std::string ueberschrift() {
+  if (anzahl_kurven >= 0) return "ANTWORT DES REGELKREISES IM ZEITBEREICH";
+  std::string text = "AUSWERTUNG DER DATENSÄTZE MIT DEN NUMMERN : ";
+  for (long i = 1; i <= datensatz_liste[0] && i <= 10; ++i) text += std::to_string(datensatz_liste[i]) + "  ";
+  return text;
+}
+
+void titel_und_streifen(leinwand& c) {
+  c.pinsel.stil = pinsel_stil::leer;
+  strecke(c, 0, 584, 1018, 584);
+  c.rechteck(0, 585, 1018, 602);
+  const int art = (signal_art >= 1 && signal_art <= 5) ? signal_art : 2;
+  bild_text = titel_texte[art - 1] + std::to_string(anzahl_zeitpunkte) + " ZEITPUNKTEN";
+  c.text(5, 586, bild_text);
+  Form1->E_ueber->text_setzen(ueberschrift());
+  if (teilbild_aktiv) c.text(500, 586, "Dargestellt werden das GESAMTSIGNAL und ALLE BESTANDTEILE");
+  c.rechteck(0, 601, 1018, 618);
+  statuszeile_var_par(true);
+  statuszeile_regelkreis();
+  statuszeile_blocktypen();
+}
+
+void hauptfenster_zeichnen(int l, int t, int r, int b) {
+  TForm1& f = *Form1;
+  f.zeigen();
+  leinwand& c = lw();
+  c.loeschen();
+  f.Punten->verbergen();
+  f.Poptionen->platzieren(0, 50, 150, 533);
+  f.Poptionen->zeigen();
+  cursor_ein = 0;
+  f.Pcursor1->verbergen();
+  f.Pcursor2->verbergen();
+  knopf_zustaende_setzen();
+  knopf_titel_setzen();
+  wertebereich_festlegen();
+
+  stift_setzen(c, farbe_vordergrund, 1, stift_stil::voll);
+  c.schrift.farbe = farbe_vordergrund;
+  c.pinsel = {f.farbe(), pinsel_stil::voll};
+  c.rechteck(150, 49, 1019, 583);
+  c.pinsel.stil = pinsel_stil::leer;
+
+  skalen_hauptfenster(c, l, t, r, b);
+  gitter_zeichnen(c, l, t, r, b);
+  bezugslinien_zeichnen(c, l, t, r, b, true);
+  kurven_zeichnen(1, l, t, r, b);
+  c.stift.farbe = farbe_vordergrund;
+  c.schrift.farbe = farbe_vordergrund;
+  if (!bildfunktion_echt) warnung_zeichnen(c, t, r);
+  titel_und_streifen(c);
+}
+
+void uebersicht_zeichnen(int l, int t, int r, int b) {
+  leinwand& c = Form7->zeichenflaeche();
+  wertebereich_festlegen();
+  stift_setzen(c, farbe_vordergrund, 1, stift_stil::voll);
+  c.schrift.farbe = farbe_vordergrund;
+  c.pinsel.stil = pinsel_stil::leer;
+  c.text(l - 70, t - 7, zahl(anzeige_y_max));
+  c.text(l - 73, b - 7, zahl(anzeige_y_min));
+  c.text(l - 30, b + 10, zahl(zeit_min));
+  c.text(l - 60, t + 100, ausgang_abk[ausgang_nr] + " ( t )");
+  pfeil_hoch(c, l - 45, t + 130, t + 180);
+  gitter_zeichnen(c, l, t, r, b);
+  bezugslinien_zeichnen(c, l, t, r, b, false);
+  kurven_zeichnen(7, l, t, r, b);
+  c.stift.farbe = farbe_vordergrund;
+  c.schrift.farbe = farbe_vordergrund;
+}
+
+void plot_box_setzen(int l, int t, int r, int b) {
+  bild_links = l;
+  bild_oben = t;
+  bild_rechts = r;
+  bild_unten = b;
+}
+
+void einfaches_zeitbild() {
+  plot_box_setzen(280, 70, 980, 550);
+  zeitverlauf_zeichnen(1, bild_links, bild_oben, bild_rechts, bild_unten);
+}
+
+std::int32_t kurven_betrag() { return anzahl_kurven < 0 ? -anzahl_kurven : anzahl_kurven; }
+
+}  // namespace
+
+void zeitverlauf_zeichnen(Tbyte ziel, int links, int oben, int rechts, int unten) {
+  kurve_nr = 1;
+  bild_art = teilbild_aktiv ? 11 : 1;
+  if (Form2 != nullptr) {
+    Form2->verbergen();
+    Form2->setEnabled(false);
+  }
+  blockbild_aktiv = 0;
+  ymin_eingegeben = 0;
+  ymax_eingegeben = 0;
+  zeitverlaeufe_berechnen();
+  // The curve loop reports its own failures; only a complete family is drawn.
+  if (!rechnung_ok) return;
+  if (teilbild_aktiv && teilverlaeufe_rechnung != nullptr) teilverlaeufe_rechnung();
+  if (ziel == 1) hauptfenster_zeichnen(links, oben, rechts, unten);
+  else if (ziel == 7) uebersicht_zeichnen(links, oben, rechts, unten);
+}
+
+bool zeitbild_statusklick() {
+  TForm1& f = *Form1;
+  if ((bild_art == 1 || bild_art == 11) && kurve_nr < kurven_betrag()) {
+    ++kurve_nr;
+    zeitkurve_zeichnen(1, kurve_nr, bild_links, bild_oben, bild_rechts, bild_unten);
+    return true;
+  }
+  if (bild_art == 11 && kurve_nr == anzahl_kurven) {
+    teilbild_aktiv = 0;
+    kurve_nr = 1;
+    einfaches_zeitbild();
+  }
+  if (bild_art == 1 && kurve_nr == kurven_betrag() && !teilbild_aktiv) {
+    if (var_parameter != 0) f.BVarpar->freigeben(true);
+    f.BCursor->freigeben(true);
+  }
+  if (kurve_nr == kurven_betrag()) f.BCursor->freigeben(true);
+  if (bild_art == 11 || bild_art == 21 || bild_art == 31) {
+    bild_art = 1;
+    teilbild_aktiv = 0;
+    kurve_nr = 1;
+    einfaches_zeitbild();
+  }
+  return false;
+}
+
+void zeitbild_verlassen() {
+  if (bild_art % 10 != 1) return;
+  leinwand& c = lw();
+  c.clip_aufheben();
+  teilbild_aktiv = 0;
+  c.stift.farbe = farbe_vordergrund;
+  c.schrift.farbe = farbe_vordergrund;
+}
+
+}  // namespace zadov

@@ -1,0 +1,257 @@
+// The time-response chart on the main window: scales, reference line, title, buttons, warning box, curve
+// positions against exact values, a family drawn curve by curve through the status bar, "Zum Blockbild".
+#include <cmath>
+#include <string>
+
+#include "darstellung/Uallgemein_kurven.h"
+#include "darstellung/Uzeit.h"
+#include "modell/Umprechne.h"
+#include "tests/fenster/hauptfenster_umgebung.h"
+
+namespace zadov::test {
+namespace {
+
+constexpr int L = 280, T = 70, R = 980, B = 550;
+
+class zeit_verlauf : public hauptfenster_test {
+ protected:
+  // What the menu item of a time response sets before it calls the plotter: the input's transform
+  // (1, 1/s or 1/s² for impulse, step and ramp), signal_art and the plot box.
+  static void eingang_setzen(Tbyte art) {
+    signal_art = art;
+    eingangssignal_zaehler.fuellen(mp_null);
+    eingangssignal_nenner.fuellen(mp_null);
+    extended_in_mp(eingangssignal_zaehler[0], 1);
+    extended_in_mp(eingangssignal_nenner[art - 1], 1);
+    bild_links = L;
+    bild_oben = T;
+    bild_rechts = R;
+    bild_unten = B;
+  }
+  static void zeichnen() {
+    zeitverlauf_zeichnen(1, bild_links, bild_oben, bild_rechts, bild_unten);
+    ereignisse_verarbeiten();
+  }
+  static void block_setzen(long nr, Tbyte typ, std::initializer_list<extended> par) {
+    block_daten[nr].typ = typ;
+    block_daten[nr].name = typ_katalog[typ].typ;
+    block_daten[nr].anzahl = typ_katalog[typ].anzpar;
+    long i = 1;
+    for (extended p : par) block_daten[nr].par[i++] = p;
+  }
+  // P controller (Kp) and the plant 1/((1 + s)(1 + 0.5s)(1 + 0.2s)), loop closed, W to X.
+  static void pt3_regelkreis(extended kp) {
+    block_setzen(6, 2, {kp});
+    block_setzen(7, 13, {1, 1});
+    block_setzen(8, 13, {1, 0.5L});
+    block_setzen(9, 13, {1, 0.2L});
+    kreis_geschlossen = 1;
+    eingang_nr = 1;
+    ausgang_nr = 4;
+  }
+  static bool knopf_frei(knopf* k) { return k->ist_sichtbar() && k->ist_frei(); }
+  // Any pixel of the colour within one pixel of (x, y).
+  static bool farbe_nahe(int x, int y, Tfarbe farbe) {
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy)
+        if (pixel(x + dx, y + dy) == static_cast<std::int64_t>(farbe)) return true;
+    return false;
+  }
+  static int pixel_in_box(Tfarbe farbe) {
+    int n = 0;
+    for (int x = L; x <= R; ++x)
+      for (int y = T; y <= B; ++y) n += pixel(x, y) == static_cast<std::int64_t>(farbe);
+    return n;
+  }
+  static std::string status() { return Form1->StatusBar1->text(0); }
+};
+
+const std::string aufforderung =
+    "                     ZUM ZEICHNEN DES NÄCHSTEN VERLAUFS KLICKEN SIE MIT DER MAUS IN DIESEM GELBEN RECHTECK";
+
+TEST_F(zeit_verlauf, SprungantwortDesVorgabekreises) {
+  // The default loop is open with every block 1: the step response is the constant 1, its range is widened
+  // to 0.999 … 1.001 and the curve lies on the row of the +1 line, 550 − Round(0.5·480) = 310.
+  eingang_setzen(2);
+  zeichnen();
+  EXPECT_EQ(bild_art, 1);
+  EXPECT_EQ(texte("1.00100E+000").size(), 1u);
+  EXPECT_EQ(texte("9.99000E-001").size(), 1u);
+  EXPECT_EQ(text_bei(L - 120, T - 7).text, "1.00100E+000");
+  EXPECT_EQ(text_bei(L - 123, B - 7).text, "9.99000E-001");
+  EXPECT_EQ(text_bei(L - 30, B + 10).text, "0.00000E+000");
+  EXPECT_EQ(text_bei(L + 635, B + 10).text, "3.00000E+001");
+  EXPECT_EQ(text_bei(L + 250, B + 10).text, "ZEIT     t   in  " + zeit_einheit);
+  EXPECT_EQ(text_bei(L - 75, T + 100).text, "X ( t )");
+  EXPECT_EQ(text_bei(L - 25, 310 - 7).text, "[+1]");
+  EXPECT_TRUE(texte("[-1]").empty());  // −1 and 0 lie far below the box
+  EXPECT_TRUE(texte("[0]").empty());
+  for (int x : {L + 1, 400, 630, R - 2}) EXPECT_EQ(pixel(x, 310), kurven_farben[1]) << x;
+  EXPECT_NE(pixel(630, 300), kurven_farben[1]);
+  EXPECT_EQ(text_bei(5, 586).text, "EINHEITS - SPRUNG - ANTWORT    berechnet  an 701 ZEITPUNKTEN");
+  EXPECT_EQ(bild_text, "EINHEITS - SPRUNG - ANTWORT    berechnet  an 701 ZEITPUNKTEN");
+  EXPECT_EQ(Form1->E_ueber->text(), "ANTWORT DES REGELKREISES IM ZEITBEREICH");
+  EXPECT_EQ(symbol_schritt, 20);
+
+  // One curve of a step response: Fkt1 … Fkt3 and "Ausregelzeiten" usable, Fkt4 hidden (no optimisation run).
+  TForm1& f = *Form1;
+  EXPECT_TRUE(f.Poptionen->ist_sichtbar());
+  EXPECT_EQ(f.Poptionen->geometry(), QRect(0, 50, 150, 533));
+  EXPECT_FALSE(f.Punten->ist_sichtbar());
+  struct knopf_fall {
+    knopf* k;
+    bool frei;
+    const char* titel;
+  };
+  const knopf_fall knoepfe[] = {
+      {f.Bfkt1, true, "Teil- Verläufe"},       {f.Bfkt2, true, "Teil- Funktionen"},
+      {f.Bfkt3, true, "Part.-Bruch-Zerleg."},   {f.Bfkt4, false, ""},
+      {f.Bfkt5, true, "Ausregelzeiten"},        {f.BYachse1, true, "Bereich für  X ( t )"},
+      {f.BXachse, true, "Zeitbereich"},         {f.BCursor, true, nullptr},
+      {f.BBlockbild, true, nullptr},
+  };
+  for (const knopf_fall& k : knoepfe) {
+    EXPECT_EQ(knopf_frei(k.k), k.frei) << k.k->titel();
+    if (k.titel != nullptr) {
+      EXPECT_EQ(k.k->titel(), k.titel);
+    }
+  }
+  EXPECT_FALSE(f.Bfkt4->ist_sichtbar());
+  EXPECT_FALSE(f.BYachse2->ist_sichtbar());
+  EXPECT_FALSE(f.BVarpar->ist_sichtbar());
+  EXPECT_FALSE(texte("  Die dargestellte Zeitfunktion ist").size());
+  bild_speichern(*Form1, "zeit_sprung_vorgabe");
+}
+
+TEST_F(zeit_verlauf, ImpulsantwortZeigtDieWarnung) {
+  // G = 1 and E = 1: the output's transform is not strictly proper.
+  eingang_setzen(1);
+  zeichnen();
+  EXPECT_EQ(bildfunktion_echt, 0);
+  EXPECT_EQ(text_bei(5, 586).text, "EINHEITS - IMPULS - ANTWORT    berechnet  an 701 ZEITPUNKTEN");
+  const char* const zeilen[] = {"  Die dargestellte Zeitfunktion ist", "nicht richtig oder nicht vollständig !",
+                                "Bei der zugehörigen Bildfunktion ist", "ZÄHLERGRAD >= NENNERGRAD"};
+  const int dy[] = {15, 30, 50, 65};
+  for (int i = 0; i < 4; ++i) {
+    const text_eintrag e = text_bei(R - 207, T + dy[i]);
+    EXPECT_EQ(e.text, zeilen[i]);
+    EXPECT_EQ(e.farbe, farbton_rot);
+  }
+  // red frame 3 pixels wide around a field in the window colour
+  for (auto [x, y] : {std::pair{R - 219, T + 1}, {R - 1, T + 95}, {R - 110, T + 2}, {R - 218, T + 50}})
+    EXPECT_EQ(pixel(x, y), farbton_rot) << x << "," << y;
+  EXPECT_EQ(pixel(R - 100, T + 45), Form1->farbe());
+  EXPECT_FALSE(knopf_frei(Form1->Bfkt5));  // no settling times for an impulse response
+  bild_speichern(*Form1, "zeit_impuls_warnung");
+}
+
+TEST_F(zeit_verlauf, SprungantwortDesPt3KreisesAufDemPixel) {
+  pt3_regelkreis(2);
+  zeit_min = 0;
+  zeit_max = 10;
+  eingang_setzen(2);
+  zeichnen();
+  ASSERT_EQ(rechnung_ok, 1);
+  EXPECT_EQ(bildfunktion_echt, 1);
+  // y(t) of 2/(0.1s³ + 0.8s² + 1.7s + 3) after a unit step, by a Runge-Kutta integration (python, step 1e-4).
+  struct punkt {
+    extended t, y;
+  };
+  const punkt exakt[] = {{1, 0.5432182L}, {2, 0.7790444L}, {5, 0.6720611L}, {10, 0.6666307L}};
+  ASSERT_LT(anzeige_y_min, anzeige_y_max);
+  for (const punkt& p : exakt) {
+    const int x = L + static_cast<int>(std::lround(p.t / 10 * (R - L)));
+    const int y = B - static_cast<int>(std::lround((p.y - anzeige_y_min) / (anzeige_y_max - anzeige_y_min) * (B - T)));
+    // the line leaves out its end pixel: the last point is probed one column to the left
+    EXPECT_TRUE(farbe_nahe(p.t == 10 ? x - 1 : x, y, kurven_farben[1])) << "t = " << static_cast<double>(p.t);
+  }
+  EXPECT_EQ(text_bei(L + 635, B + 10).text, "1.00000E+001");
+  bild_speichern(*Form1, "zeit_sprung_pt3");
+}
+
+TEST_F(zeit_verlauf, KurvenscharUeberDieStatusleiste) {
+  pt3_regelkreis(1);
+  zeit_min = 0;
+  zeit_max = 10;
+  var_block = 6;
+  var_parameter = 1;
+  var_werte[1] = 0.5L;
+  var_werte[2] = 1;
+  var_werte[3] = 2;
+  var_werte[4] = 4;
+  eingang_setzen(2);
+  zeichnen();
+  ASSERT_EQ(anzahl_kurven, 4);
+  TForm1& f = *Form1;
+  // Only curve 1 is drawn; the variable-parameter button is usable, the cursor button hidden.
+  EXPECT_EQ(kurve_nr, 1);
+  EXPECT_EQ(status(), aufforderung);
+  EXPECT_TRUE(knopf_frei(f.BVarpar));
+  EXPECT_FALSE(f.BCursor->ist_sichtbar());
+  EXPECT_FALSE(knopf_frei(f.Bfkt5));
+  EXPECT_GT(pixel_in_box(kurven_farben[1]), 0);
+  for (int k = 2; k <= 4; ++k) EXPECT_EQ(pixel_in_box(kurven_farben[k]), 0) << k;
+
+  for (int klick = 1; klick <= 3; ++klick) {
+    EXPECT_TRUE(zeitbild_statusklick());
+    ereignisse_verarbeiten();
+    const int k = klick + 1;
+    EXPECT_EQ(kurve_nr, k);
+    EXPECT_GT(pixel_in_box(kurven_farben[k]), 0) << "curve " << k;
+    EXPECT_TRUE(knopf_frei(f.BVarpar));
+    if (k < 4) {
+      EXPECT_EQ(status(), aufforderung) << "click " << klick;
+      EXPECT_FALSE(f.BCursor->ist_sichtbar()) << "click " << klick;
+    } else {
+      EXPECT_EQ(status(), "");
+      EXPECT_TRUE(knopf_frei(f.BCursor));
+    }
+  }
+  bild_speichern(*Form1, "zeit_schar_vier");
+  // A fourth click draws nothing more.
+  EXPECT_FALSE(zeitbild_statusklick());
+  EXPECT_EQ(kurve_nr, 4);
+  EXPECT_EQ(bild_art, 1);
+}
+
+TEST_F(zeit_verlauf, NutzerbereichOhneBezugspegel) {
+  // A user range of 2 … 3 holds none of the levels +1, −1, 0: no line and no label inside the box.
+  eingang_setzen(2);
+  zeit_y_benutzer = 1;
+  zeit_y_benutzer_min = 2;
+  zeit_y_benutzer_max = 3;
+  zeichnen();
+  EXPECT_TRUE(texte("[+1]").empty());
+  EXPECT_TRUE(texte("[-1]").empty());
+  EXPECT_TRUE(texte("[0]").empty());
+  EXPECT_EQ(text_bei(L - 120, T - 7).text, "3.00000E+000");
+  EXPECT_EQ(pixel_in_box(kurven_farben[1]), 0);  // the constant 1 lies below the box
+  zeit_y_benutzer = 0;
+}
+
+TEST_F(zeit_verlauf, UmgekehrterNutzerbereichWirdGeordnet) {
+  eingang_setzen(2);
+  zeit_y_benutzer = 1;
+  zeit_y_benutzer_min = 1.5L;
+  zeit_y_benutzer_max = 0.5L;
+  zeichnen();
+  EXPECT_EQ(anzeige_y_min, 0.5L);
+  EXPECT_EQ(anzeige_y_max, 1.5L);
+  // the constant 1 in the middle of the box: 550 − 240
+  EXPECT_EQ(pixel(630, 310), kurven_farben[1]);
+  zeit_y_benutzer = 0;
+}
+
+TEST_F(zeit_verlauf, OhneEinheitenUndZumBlockbild) {
+  eingang_setzen(2);
+  einheiten_zeigen = 0;
+  zeichnen();
+  EXPECT_EQ(text_bei(L + 250, B + 10).text, "ZEIT     t");
+  einheiten_zeigen = 1;
+  zeitbild_verlassen();
+  EXPECT_EQ(Form1->zeichenflaeche().clip(), Form1->zeichenflaeche().bild().rect());
+  EXPECT_EQ(teilbild_aktiv, 0);
+}
+
+}  // namespace
+}  // namespace zadov::test
