@@ -1,11 +1,16 @@
 // The time-response chart on the main window: scales, reference line, title, buttons, warning box, curve
 // positions against exact values, a family drawn curve by curve through the status bar, "Zum Blockbild".
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "darstellung/U7_Uebersicht.h"
 #include "darstellung/Uallgemein_kurven.h"
+#include "darstellung/Uallgemein_montecarlo_kern.h"
 #include "darstellung/Uzeit.h"
 #include "modell/Umprechne.h"
+#include "plattform/Zahltext.h"
+#include "reglerentwurf/Uoptimum_kern.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
 
 namespace zadov::test {
@@ -251,6 +256,123 @@ TEST_F(zeit_verlauf, OhneEinheitenUndZumBlockbild) {
   zeitbild_verlassen();
   EXPECT_EQ(Form1->zeichenflaeche().clip(), Form1->zeichenflaeche().bild().rect());
   EXPECT_EQ(teilbild_aktiv, 0);
+}
+
+
+// Run r of the family (r = 2, 3, …) gets the controller gain nominal · (0.8 + 0.1·r): a spread that the
+// envelopes must enclose.
+int mc_lauf = 1;
+void gain_streuen() {
+  ++mc_lauf;
+  block_daten = block_daten_nominal;
+  block_daten[6].par[1] = block_daten_nominal[6].par[1] * (0.8L + 0.1L * mc_lauf);
+}
+
+TEST_F(zeit_verlauf, MonteCarloScharMitHuellkurven) {
+  pt3_regelkreis(1);
+  zeit_max = 10;
+  eingang_setzen(2);
+  block_daten_nominal = block_daten;
+  mc_lauf = 1;
+  mc_streuung_setzen(gain_streuen);
+  mc_aktiv = 1;
+  mc_anzahl = 5;
+  zeichnen();
+  mc_streuung_setzen(nullptr);
+  ASSERT_EQ(anzahl_kurven, 5);
+  // The envelopes are curves 6 and 7 (rows 7 and 8): the largest and smallest of the five runs at every point.
+  for (long i : {50L, 150L, 400L, 701L}) {
+    extended oben = kurven_speicher[2][i], unten = oben;
+    for (long k = 3; k <= 6; ++k) {
+      oben = std::max(oben, kurven_speicher[k][i]);
+      unten = std::min(unten, kurven_speicher[k][i]);
+    }
+    EXPECT_EQ(kurven_speicher[7][i], oben) << i;
+    EXPECT_EQ(kurven_speicher[8][i], unten) << i;
+  }
+  // Nominal curve drawn last in the first curve colour, envelopes red, runs in farbe_mc, no symbols.
+  EXPECT_GT(pixel_in_box(kurven_farben[1]), 0);
+  EXPECT_GT(pixel_in_box(farbton_rot), 0);
+  EXPECT_GT(pixel_in_box(farbe_mc), 0);
+  EXPECT_EQ(status(),
+            "  5 MC-ANALYSEN  TOLERANZEN + / - : REGLER: " + text_festkomma(100 * mc_tol_regler, 1, 1) +
+                " %   STRECKE: " + text_festkomma(100 * mc_tol_strecke, 1, 1) +
+                " %   HILFSGL: " + text_festkomma(100 * mc_tol_hilfsglieder, 1, 1) +
+                " %   FÜHR-FI: " + text_festkomma(100 * mc_tol_fuehrungsfilter, 1, 1) +
+                " %   STÖRWEG: " + text_festkomma(100 * mc_tol_stoerweg, 1, 1) + " %   ");
+  TForm1& f = *Form1;
+  for (knopf* k : {f.Bfkt1, f.Bfkt2, f.Bfkt3, f.Bfkt4, f.BVarpar, f.BCursor}) EXPECT_FALSE(k->ist_sichtbar());
+  EXPECT_TRUE(knopf_frei(f.Bfkt5));  // settling times of a step-response family
+  EXPECT_TRUE(knopf_frei(f.BBlockbild));
+  bild_speichern(*Form1, "zeit_monte_carlo");
+  mc_aktiv = 0;
+}
+
+TEST_F(zeit_verlauf, AusregelbandNachEinerOptimierung) {
+  // Shown range 0 … 2, ε = 0.05: edges at 550 − Round(1.05/2·480) = 298 and 550 − Round(0.95/2·480) = 322.
+  pt3_regelkreis(2);
+  zeit_max = 10;
+  eingang_setzen(2);
+  zeit_y_benutzer = 1;
+  zeit_y_benutzer_min = 0;
+  zeit_y_benutzer_max = 2;
+  ziel_eps_anteil = 0.05L;
+  opt_gelaufen = 1;
+  opt_zustand = 112;
+  opt_modus = 4;
+  zeichnen();
+  EXPECT_EQ(pixel(L + 3, 298), farbe_warnung);
+  EXPECT_EQ(pixel(L + 3, 322), farbe_warnung);
+  EXPECT_NE(pixel(L + 3, 310), farbe_warnung);  // inside the band nothing is hatched
+  int schraffur_oben = 0, schraffur_unten = 0;
+  for (int x = L + 1; x < R - 1; ++x) {
+    schraffur_oben += pixel(x, 200) == static_cast<std::int64_t>(farbe_warnung);
+    schraffur_unten += pixel(x, 450) == static_cast<std::int64_t>(farbe_warnung);
+  }
+  EXPECT_GT(schraffur_oben, 20);
+  EXPECT_GT(schraffur_unten, 20);
+  EXPECT_TRUE(knopf_frei(Form1->Bfkt4));
+  EXPECT_EQ(Form1->Bfkt4->titel(), "Infos anzeigen");
+  bild_speichern(*Form1, "zeit_ausregelband");
+
+  // A tolerance-scheme run shows its markers instead: no band.
+  opt_modus = 5;
+  zeichnen();
+  EXPECT_NE(pixel(L + 3, 298), farbe_warnung);
+  EXPECT_NE(pixel(L + 3, 322), farbe_warnung);
+  opt_gelaufen = 0;
+  zeit_y_benutzer = 0;
+}
+
+TEST_F(zeit_verlauf, UebersichtOhneTitelUndOhneZeitMax) {
+  eingang_setzen(2);
+  leinwand& c = Form7->zeichenflaeche();
+  c.loeschen();
+  zeitverlauf_zeichnen(7, 80, 380, 500, 670);
+  EXPECT_EQ(bild_art, 1);
+  auto bei = [&c](int x, int y) {
+    for (const text_eintrag& e : c.journal())
+      if (e.x == x && e.y == y) return e.text;
+    return std::string();
+  };
+  EXPECT_EQ(bei(10, 373), "1.00100E+000");
+  EXPECT_EQ(bei(7, 663), "9.99000E-001");
+  EXPECT_EQ(bei(50, 680), "0.00000E+000");
+  EXPECT_EQ(bei(20, 480), "X ( t )");
+  for (const text_eintrag& e : c.journal()) {
+    EXPECT_EQ(e.text.find("ZEITPUNKTEN"), std::string::npos);
+    EXPECT_NE(e.text, "3.00000E+001");
+    EXPECT_NE(e.text, "[+1]");
+  }
+  // the curve on the middle row of the box, 670 − Round(0.5·290) = 525
+  EXPECT_EQ(c.pixel(300, 525), static_cast<std::int64_t>(kurven_farben[1]));
+}
+
+TEST(KurvenFarbe, UeberZwanzigWiederholenSichDieEintraegeZweiBisFuenf) {
+  for (long k = 1; k <= 20; ++k) EXPECT_EQ(kurven_farbe(k), kurven_farben[k]);
+  // 21 → entry 5, 22 → 2, 23 → 3, 24 → 4, 25 → 5: the cycle 2 … 5 continued
+  const long erwartet[] = {5, 2, 3, 4, 5, 2};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(kurven_farbe(21 + i), kurven_farben[erwartet[i]]) << 21 + i;
 }
 
 }  // namespace
