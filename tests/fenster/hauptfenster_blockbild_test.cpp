@@ -5,7 +5,10 @@
 #include <set>
 #include <string>
 
+#include "darstellung/U4_Eingaben.h"
+#include "identifikation/U5_Identifikation.h"
 #include "reglerentwurf/Uoptimum_kern.h"
+#include "stabilitaet/U6_Stabil.h"
 #include "stabilitaet/Upolnull_kern.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
 
@@ -208,6 +211,49 @@ TEST_F(blockbild_test, DieDreiFarbschemata) {
     EXPECT_EQ(Form1->Binvertieren->ist_frei(), s.invertieren_frei) << s.name;
     EXPECT_EQ(farbe_vordergrund, std::uint32_t(s.hell)) << s.name;
     bild_speichern(*Form1, std::string("blockbild_") + s.name);
+  }
+}
+
+// The role colours of the three schemes, column by column.
+struct rollen_fall {
+  Tbyte invertiert, farbig;
+  std::uint32_t gitter, gedimmt, daten, flaeche, hilfsglieder, regler, strecke, stoerweg, fuehrungsfilter, stabil,
+      akzent, panel, wok, marken, opt_kurve, warnung, mc;
+  std::uint32_t kurven[5];
+  std::uint32_t form6;
+};
+constexpr std::uint32_t g175 = 0xAFAFAF, g95 = 0x5F5F5F, fuchsia = 0xFF00FF, aqua = 0x00FFFF, lime = 0x00FF00,
+                        gelb = 0xFFFF00, rot = 0xFF0000, blau = 0x0000FF, gruen = 0x008000, purpur = 0x800080,
+                        maroon = 0x800000, olive = 0x808000, w = 0xFFFFFF, s = 0x000000, gr = 0x808080,
+                        si = 0xC0C0C0;
+const rollen_fall rollen_faelle[] = {
+    {1, 1, gr, si, fuchsia, g175, purpur, blau, gruen, maroon, olive, gruen, blau, g175, lime, rot, blau, rot, gr,
+     {blau, rot, gruen, fuchsia, gr}, w},
+    {0, 1, si, gr, lime, g95, fuchsia, aqua, lime, rot, gelb, lime, aqua, g95, lime, aqua, gelb, rot, gr,
+     {gelb, rot, lime, fuchsia, aqua}, s},
+    {1, 0, s, s, s, w, s, s, s, s, s, s, s, w, s, s, s, s, si, {s, s, s, s, s}, w},
+};
+
+TEST_F(blockbild_test, RollenfarbenDerSchemata) {
+  for (const rollen_fall& f : rollen_faelle) {
+    anzeige_invertiert = f.invertiert;
+    anzeige_farbig = f.farbig;
+    farben_setzen();
+    const std::uint32_t ist[] = {farbe_gitter, farbe_gedimmt, farbe_daten, farbe_flaeche, farbe_hilfsglieder,
+                                 farbe_regler, farbe_strecke, farbe_stoerweg, farbe_fuehrungsfilter, farbe_stabil,
+                                 farbe_akzent, farbe_panel, farbe_wok, farbe_marken, farbe_opt_kurve,
+                                 farbe_warnung, farbe_mc};
+    const std::uint32_t soll[] = {f.gitter, f.gedimmt, f.daten, f.flaeche, f.hilfsglieder, f.regler, f.strecke,
+                                  f.stoerweg, f.fuehrungsfilter, f.stabil, f.akzent, f.panel, f.wok, f.marken,
+                                  f.opt_kurve, f.warnung, f.mc};
+    for (std::size_t i = 0; i < std::size(soll); ++i)
+      EXPECT_EQ(ist[i], soll[i]) << "Rolle " << i << " bei " << int(f.invertiert) << int(f.farbig);
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(kurven_farben[k], f.kurven[k - 1]) << k;
+    // The input and identification windows follow the main window; the stability window is white or black.
+    EXPECT_EQ(Form4->farbe(), Form1->farbe());
+    EXPECT_EQ(Form5->farbe(), Form1->farbe());
+    EXPECT_EQ(Form6->farbe(), f.form6);
+    EXPECT_EQ(Form4->zeichenflaeche().schrift.farbe, farbe_vordergrund);
   }
 }
 

@@ -2,7 +2,11 @@
 #include <filesystem>
 
 #include "darstellung/U7_Uebersicht.h"
+#include "darstellung/U4_Eingaben.h"
 #include "hauptfenster/U2_Daten_eingabe.h"
+#include "hauptfenster/U3_Datensatz.h"
+#include "identifikation/U5_Identifikation.h"
+#include "stabilitaet/U6_Stabil.h"
 #include "plattform/Zufall.h"
 #include "plattform/qt/Meldungsfenster.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
@@ -48,6 +52,12 @@ TEST_F(fenster_test_haupt, StartMitDerVorgabeSchleife) {
   EXPECT_EQ(texte("  E I N S").size(), 12u); // the three rows
   EXPECT_EQ(texte("EINGANG").size(), 1u);
   EXPECT_TRUE(Form1->ist_aktiv());
+  // All seven windows exist; only the main window is shown.
+  const formular* weitere[] = {Form2, Form3, Form4, Form5, Form6, Form7};
+  for (const formular* w : weitere) {
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->ist_sichtbar());
+  }
 }
 
 TEST_F(fenster_test_haupt, BildschirmUndDpiMeldungen) {
