@@ -146,8 +146,13 @@ TEST_F(ende_test, NeinAendertNichts) {
     rekorder().antworten({meldung_antwort::nein});
     kreis_geschlossen = 1;
     eingang_nr = 2;
+    bild_art = 2;  // "BEENDEN" does not leave the plot first
+    canvas().loeschen();
+    canvas().text(400, 300, "PLOT");
     const Tbloecke vorher = block_daten;
     beenden(ueber_menue);
+    EXPECT_EQ(bild_art, 2);
+    EXPECT_EQ(texte("PLOT").size(), 1u);
     ASSERT_EQ(rekorder().eintraege.size(), 1u) << ueber_menue;
     EXPECT_EQ(rekorder().eintraege[0].art, meldung_art::frage);
     EXPECT_EQ(rekorder().eintraege[0].text, frage_beenden);
@@ -171,6 +176,15 @@ TEST_F(ende_test, JaSchreibtDenLetztenDatensatzUndSchliesst) {
     EXPECT_TRUE(std::filesystem::exists(datei_letzte)) << ueber_menue;
     EXPECT_FALSE(Form1->ist_sichtbar()) << ueber_menue;
   }
+}
+
+TEST_F(fenster_test_haupt, InformationAusDemMenue) {
+  bild_art = 3;
+  ASSERT_TRUE(menue_waehlen(*Form1, {"  PROGRAMM    ", "INFORMATION  ZUM  PROGRAMM"}));
+  ASSERT_EQ(rekorder().eintraege.size(), 1u);
+  EXPECT_EQ(rekorder().eintraege[0].art, meldung_art::information);
+  EXPECT_EQ(rekorder().eintraege[0].text, zadov_information);
+  EXPECT_EQ(bild_art, 3);  // no leave
 }
 
 TEST_F(fenster_test_haupt, RueckkehrZeichnetBlockbildEinmalMeldungNicht) {
