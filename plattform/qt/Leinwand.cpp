@@ -88,6 +88,8 @@ std::string schrift_familie(const std::string& name, schrift_abstand abstand) {
 QFont qt_schrift(const schrift_daten& schrift) {
   QFont f(QString::fromStdString(schrift_familie(schrift.name, schrift.abstand)));
   f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
+  // Full hinting rounds the advances to whole pixels (7 px for a 13-pixel fixed-pitch font), which is what
+  // the fixed layouts were made for; lighter hinting gives 7.8 px and cuts texts off in their fields.
   f.setHintingPreference(QFont::PreferFullHinting);
   f.setFixedPitch(schrift_familie(schrift.name, schrift.abstand) == "Liberation Mono");
   f.setBold(schrift.fett);

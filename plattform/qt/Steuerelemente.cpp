@@ -189,7 +189,11 @@ eingabefeld::eingabefeld(QWidget* eltern, const std::string& text) : steuereleme
   show();
 }
 
-void eingabefeld::text_setzen(const std::string& text) { setText(QString::fromStdString(text)); }
+// The field shows its text from the first character, as the old desktop's edits did.
+void eingabefeld::text_setzen(const std::string& text) {
+  setText(QString::fromStdString(text));
+  setCursorPosition(0);
+}
 std::string eingabefeld::text() const { return QLineEdit::text().toStdString(); }
 void eingabefeld::max_laenge_setzen(int n) { setMaxLength(n > 0 ? n : 32767); }
 void eingabefeld::nur_lesen(bool an) { setReadOnly(an); }
@@ -197,6 +201,13 @@ void eingabefeld::nur_lesen(bool an) { setReadOnly(an); }
 bool eingabefeld::pruefen() {
   if (!eingabe_pruefer::pruefen(this)) return false;
   return true;
+}
+
+void eingabefeld::kurz_verlassen() {
+  formular* f = formular_von(this);
+  if (!f) return;
+  f->fokus_weiter();
+  if (!hasFocus()) f->fokus_zurueck();
 }
 
 void eingabefeld::keyPressEvent(QKeyEvent* e) {

@@ -131,6 +131,9 @@ class eingabefeld : public steuerelement<QLineEdit> {
 
   // Runs the check now (true when accepted or when there is none); used by the layer and the test driver.
   bool pruefen();
+  // Leaves the field for the next control and comes back, as Tab and Shift+Tab would, so that its text goes
+  // through the check once; when the check fails the focus simply stays (no second departure).
+  void kurz_verlassen();
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;

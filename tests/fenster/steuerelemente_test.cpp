@@ -158,6 +158,19 @@ TEST_F(Steuerelemente, EnterSchiebtDenFokusWeiterUndPrueft) {
   EXPECT_EQ(f.klicks, 0);  // only focused, not pressed
 }
 
+TEST_F(Steuerelemente, KurzVerlassenPrueftEinmalUndKommtZurueck) {
+  pruef_fenster f;
+  test::eintippen(&f.feld1, "1");
+  f.feld1.kurz_verlassen();
+  EXPECT_EQ(f.pruefungen, 1);
+  EXPECT_TRUE(f.feld1.hasFocus());
+  test::eintippen(&f.feld1, "y");
+  f.feld1.kurz_verlassen();
+  EXPECT_EQ(f.pruefungen, 2);
+  EXPECT_EQ(meldungs_texte().size(), 1u);  // one box, not a second one on the way back
+  EXPECT_TRUE(f.feld1.hasFocus());
+}
+
 TEST_F(Steuerelemente, EingabefeldGrenzenUndNurLesen) {
   pruef_fenster f;
   f.feld2.max_laenge_setzen(5);

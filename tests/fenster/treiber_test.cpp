@@ -118,5 +118,61 @@ TEST_F(Treiber, DemoformularBedienenUndAlsBildSpeichern) {
   EXPECT_EQ(bild.pixel(168, 140 + d.form.menue_hoehe()) & 0xFFFFFFu, 0xFF0000u);
 }
 
+// The main window's frame of controls in its real sizes: menu, header panel with fixed-pitch edits, lower
+// button strip, status bar at the bottom, text and lines on a black canvas.
+TEST_F(Treiber, HauptfensterGeruestInEchterGroesse) {
+  formular form(1020, 700);
+  for (const char* t : {"  PROGRAMM    ", "  DATENSATZ    ", "  BERECHNUNG WÄHLEN    ", "  PARAMETER-OPTIMIERUNG  ",
+                        "  UMRECHNUNGEN  ", "   "})
+    form.menue().hinzufuegen(t).hinzufuegen("EINTRAG");
+  form.farbe_setzen(0x000000);
+  const schrift_daten gotisch{"Letter Gothic", schrift_abstand::fest, 0xFFFF00, -13, false};
+  panel kopf(form.flaeche());
+  kopf.platzieren(0, 1, 1020, 48);
+  kopf.farbe_setzen(0x404040);
+  beschriftung l2(&kopf, "BEZEICHNUNG DES AKTUELLEN DATENSATZES  > ");
+  l2.schriftfarbe_setzen(0xFFFF00);
+  l2.position_setzen(150, 6);
+  eingabefeld kenn(&kopf, "DATENSATZ  DERZEIT  NOCH  OHNE  BEZEICHNUNG");
+  kenn.platzieren(440, 2, 330, 21);
+  kenn.schrift_setzen(gotisch);
+  kenn.farbe_setzen(0x000000);
+  eingabefeld datum(&kopf, " 07.03.24_14:05");
+  datum.platzieren(775, 2, 115, 21);
+  datum.schrift_setzen(gotisch);
+  datum.farbe_setzen(0x000000);
+  datum.nur_lesen(true);
+  panel unten(form.flaeche());
+  unten.platzieren(0, 650, 1020, 25);
+  unten.farbe_setzen(0x404040);
+  knopf invertieren(&unten, "ANZEIGE INVERTIEREN");
+  invertieren.platzieren(10, 2, 160, 21);
+  statusleiste status(form.flaeche());
+  status.am_unteren_rand(19);
+  status.felder_setzen({980});
+  status.schrift_setzen({"Arial", schrift_abstand::fest, 0xFFFF00, -13, false});
+  status.farbe_setzen(0x800000);
+  status.text_setzen(0, "                     ZUM ZEICHNEN DES NÄCHSTEN VERLAUFS KLICKEN SIE MIT DER MAUS IN DIESEM ROTEN RECHTECK");
+  form.zeigen();
+  test::ereignisse_verarbeiten();
+  leinwand& lw = form.zeichenflaeche();
+  lw.schrift = {"Arial", schrift_abstand::variabel, 0x00FF00, -12, false};
+  lw.pinsel.stil = pinsel_stil::leer;
+  lw.text(40, 438, "REGELKREIS");
+  lw.text(40, 458, "Z U");
+  lw.stift = {0xFFFFFF, 1, stift_stil::punktiert, stift_modus::kopieren};
+  lw.rechteck(30, 420, 211, 491);
+  lw.stift.stil = stift_stil::voll;
+  lw.stift.farbe = 0xFF0000;
+  lw.bewegen(211, 455);
+  lw.linie(600, 455);
+  lw.pinsel = {0xFF0000, pinsel_stil::senkrecht};
+  lw.stift.farbe = 0xFF0000;
+  lw.rechteck(600, 400, 800, 510);
+  EXPECT_EQ(form.size(), QSize(1020, 700 + form.menue_hoehe()));
+  EXPECT_EQ(status.geometry(), QRect(0, 681, 1020, 19));
+  test::bild_speichern(form, "hauptfenster_geruest");
+}
+
 }  // namespace
 }  // namespace zadov
