@@ -1,4 +1,6 @@
 // Plot helpers: leaving a plot, side buttons, hourglass, markers, curve symbols and the three status strips.
+#include <QLocale>
+
 #include "modell/Urechne.h"
 #include "reglerentwurf/Uoptimum_kern.h"
 #include "stabilitaet/U6_Stabil.h"
@@ -252,6 +254,12 @@ TEST_F(statuszeilen_test, VariablerParameterVonBlock7) {
   // Symbols in the curve colours: the triangle's base at (405, 628), the square's corner at (562, 622).
   EXPECT_EQ(pixel(405, 628), gelb);
   EXPECT_EQ(pixel(562, 622), rot);
+  // On screen the values carry the decimal separator of the user's number format.
+  const QLocale bisher;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  zeichnen(true);
+  QLocale::setDefault(bisher);
+  EXPECT_EQ(text_bei(420, 618).text, "1,0000000E-001");
   // Without symbols (pole-zero plan, root locus) the place stays empty.
   zeichnen(false);
   EXPECT_EQ(pixel(405, 628), 0);
