@@ -6,6 +6,7 @@
 #include "darstellung/U4_Eingaben.h"
 #include "darstellung/U7_Uebersicht.h"
 #include "darstellung/Uallgemein.h"
+#include "hauptfenster/U1_Blockbild_zonen.h"
 #include "hauptfenster/U2_Daten_eingabe.h"
 #include "hauptfenster/U3_Datensatz.h"
 #include "hauptfenster/U3_Datensatz_kern.h"
@@ -232,6 +233,7 @@ TForm1::TForm1() : formular(1020, 700) {
   Timer1.bei_ablauf = [this] { Timer1Timer(); };
   Timer1.einschalten();
   bei_aktivierung = [this] { Aktiv(); };
+  bei_maus_druck = [](maus_taste, int x, int y) { blockbild_maus_gedrueckt(x, y); };
   bei_schliessen = [this] { return ende_laeuft_ || beenden_bestaetigt(); };
   datensatz_anzeige_setzen([this](const std::string& titel, const std::string& datum) {
     E_kenn->text_setzen(titel);

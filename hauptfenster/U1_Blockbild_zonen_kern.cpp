@@ -1,6 +1,8 @@
 // The mouse zones of the block diagram: zone table, lookup and loop selection.
 #include "hauptfenster/U1_Blockbild_zonen_kern.h"
 
+#include "plattform/Meldungen.h"
+
 namespace zadov {
 
 namespace {
@@ -84,6 +86,12 @@ zonen_folge zone_anwenden(const maus_zone& z) {
       return zonen_folge::block_oeffnen;
   }
   return zonen_folge::nichts;
+}
+
+void meldung_kombination_sinnlos() {
+  meldung_fehler(
+      "DIE GEWÄHLTE / GEWÜNSCHTE KOMBINATION VON EINGANG UND AUSGANG\r\r"
+      "          IST BEI OFFENEM SCHALTER    N I C H T     SINNVOLL\r");
 }
 
 }  // namespace zadov

@@ -4,6 +4,7 @@
 //   maus_zonen              the zone table, in the order the zones are tested
 //   zone_suchen             the first zone holding a window pixel (bounds inclusive), or none
 //   zone_anwenden           the selection change of a zone with its refusals
+//   meldung_kombination_sinnlos  the error box of a refused combination of input and output
 #pragma once
 
 #include <array>
@@ -38,5 +39,8 @@ enum class zonen_folge {
 // Applies a zone to the loop selection. A block zone only sets block_nr and block_art and clears the
 // tuning text; opening the window, the refusal box, the stamp and the redraw are the caller's.
 zonen_folge zone_anwenden(const maus_zone& z);
+
+// The shared refusal box of an input and output without a path through the open loop.
+void meldung_kombination_sinnlos();
 
 }  // namespace zadov

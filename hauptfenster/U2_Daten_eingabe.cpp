@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "hauptfenster/U1_Blockbild.h"
+#include "hauptfenster/Ublockbild.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Uhr.h"
 #include "plattform/qt/Dienste.h"
@@ -28,14 +30,7 @@ constexpr extended eingabe_maximum = 1e10L;
 
 schrift_daten fenster_schrift(rgb_farbe farbe) { return {"Courier", schrift_abstand::fest, farbe, -13, false}; }
 
-rgb_farbe hauptfarbe() {
-  formular* h = formular::hauptformular();
-  return h && h != Form2 ? h->farbe() : farbton_weiss;
-}
-
-// VORLAEUFIG: the banner and the return to the block diagram come with the main window.
-std::string programm_banner() { return "ZADOV"; }
-void blockdialog_zurueck_zum_blockbild() {}
+rgb_farbe hauptfarbe() { return Form1 ? Form1->farbe() : farbton_weiss; }
 
 int zeilen_top(int zustand) { return zustand <= 15 ? zeilen_oben(zustand) : var_zeilen_oben(zustand / 100); }
 
@@ -72,7 +67,7 @@ void TForm2::Aktiv() {
   klient_groesse_setzen(klient_b, klient_h);
   rahmen_position_setzen((bildschirm_breite() - rahmen_breite) / 2,
                          (bildschirm_hoehe() - rahmen_hoehe - titel_hoehe) / 2);
-  if (formular* h = formular::hauptformular(); h && h != this) titel_setzen(programm_banner());
+  titel_setzen(zadov_banner);
   farbe_setzen(hauptfarbe());
   B_Ende->position_setzen(837, 685);
   E_eingabe->verbergen();
@@ -214,7 +209,8 @@ void TForm2::B_EndeClick() {
   }
   verbergen();
   setEnabled(false);
-  blockdialog_zurueck_zum_blockbild();
+  if (Form1) Form1->E_datum->text_setzen(datum_zeit_text());
+  blockschaltbild_zeichnen();
 }
 
 }  // namespace zadov
