@@ -11,12 +11,13 @@
 //   kurvensymbol_zeichnen     the symbol that tells a curve of a family apart
 //   statuszeile_var_par, statuszeile_regelkreis, statuszeile_blocktypen   the three status strips below a plot
 //   anzeige_dezimaltrenner    the decimal separator of the user's number format (texts on screen)
-// The date stamp datum_zeit_text comes from plattform/Uhr.h.
+// The date stamp datum_zeit_text comes from plattform/Uhr.h; the curve drawing from Uallgemein_kurven.h.
 #pragma once
 
 #include <string>
 
 #include "darstellung/Uallgemein_kern.h"
+#include "darstellung/Uallgemein_kurven.h"
 #include "modell/Uglobal.h"
 #include "plattform/Uhr.h"
 #include "plattform/qt/Dienste.h"

@@ -6,6 +6,7 @@
 #include "darstellung/U4_Eingaben.h"
 #include "darstellung/U7_Uebersicht.h"
 #include "darstellung/Uallgemein.h"
+#include "darstellung/Uzeit.h"
 #include "hauptfenster/U1_Blockbild_zonen.h"
 #include "hauptfenster/U2_Daten_eingabe.h"
 #include "hauptfenster/U3_Datensatz.h"
@@ -131,6 +132,8 @@ void TForm1::steuerelemente_anlegen() {
     this->*s.feld = k;
   }
   BYachse2->verbergen();
+  StatusBar1->bei_klick = [this] { Sbar_klick(); };
+  BBlockbild->bei_klick = [this] { BBlockbildClick(); };
 
   PRGoben = verborgenes_panel(f);
   PRGunten = verborgenes_panel(f);
@@ -339,6 +342,22 @@ void TForm1::endeClick() {
 }
 
 void TForm1::infoClick() { meldung_information(zadov_information); }
+
+// ---- The status bar and the way back from a plot -------------------------------------------------------
+
+void TForm1::Sbar_klick() {
+  cursor_ein = 0;
+  RG_hide->verbergen();
+  zeitbild_statusklick();
+}
+
+// The view code returns to 0 with the block diagram, so that a later click on the status bar draws no curve
+// of the chart just left over the diagram.
+void TForm1::BBlockbildClick() {
+  zeitbild_verlassen();
+  bild_art = 0;
+  blockschaltbild_zeichnen();
+}
 
 void fenster_erzeugen() {
   new TForm1();

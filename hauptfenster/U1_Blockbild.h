@@ -4,6 +4,7 @@
 //   fenster_erzeugen          creates Form1 ... Form7 in this order (the program's start after the defaults)
 //   ist_kleine_systemschrift  true when the screen has 96 logical pixels per inch horizontally
 //   TForm1::oncreate, Aktiv, Timer1Timer, endeClick, infoClick   the handlers of the main window
+//   TForm1::Sbar_klick, BBlockbildClick   the click on the status bar and "Zum Blockbild"
 // Public data: Form1, titel_datum, titel_uhrzeit, zadov_banner, zadov_information.
 #pragma once
 
@@ -88,6 +89,8 @@ class TForm1 : public formular {
   void Timer1Timer();
   void endeClick();
   void infoClick();
+  void Sbar_klick();
+  void BBlockbildClick();
 
  private:
   void steuerelemente_anlegen();

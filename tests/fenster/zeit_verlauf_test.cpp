@@ -198,7 +198,7 @@ TEST_F(zeit_verlauf, KurvenscharUeberDieStatusleiste) {
   for (int k = 2; k <= 4; ++k) EXPECT_EQ(pixel_in_box(kurven_farben[k]), 0) << k;
 
   for (int klick = 1; klick <= 3; ++klick) {
-    EXPECT_TRUE(zeitbild_statusklick());
+    steuer_klicken(Form1->StatusBar1);
     ereignisse_verarbeiten();
     const int k = klick + 1;
     EXPECT_EQ(kurve_nr, k);
@@ -214,9 +214,10 @@ TEST_F(zeit_verlauf, KurvenscharUeberDieStatusleiste) {
   }
   bild_speichern(*Form1, "zeit_schar_vier");
   // A fourth click draws nothing more.
-  EXPECT_FALSE(zeitbild_statusklick());
+  steuer_klicken(Form1->StatusBar1);
   EXPECT_EQ(kurve_nr, 4);
   EXPECT_EQ(bild_art, 1);
+  EXPECT_TRUE(knopf_frei(f.BCursor));
 }
 
 TEST_F(zeit_verlauf, NutzerbereichOhneBezugspegel) {
@@ -247,15 +248,34 @@ TEST_F(zeit_verlauf, UmgekehrterNutzerbereichWirdGeordnet) {
   zeit_y_benutzer = 0;
 }
 
-TEST_F(zeit_verlauf, OhneEinheitenUndZumBlockbild) {
+TEST_F(zeit_verlauf, OhneEinheiten) {
   eingang_setzen(2);
   einheiten_zeigen = 0;
   zeichnen();
   EXPECT_EQ(text_bei(L + 250, B + 10).text, "ZEIT     t");
   einheiten_zeigen = 1;
-  zeitbild_verlassen();
-  EXPECT_EQ(Form1->zeichenflaeche().clip(), Form1->zeichenflaeche().bild().rect());
+}
+
+TEST_F(zeit_verlauf, ZumBlockbildMittenInDerSchar) {
+  // Leaving a family after its first curve: the block diagram, and a later click on the status bar draws no
+  // curve of the chart that was left.
+  pt3_regelkreis(1);
+  var_block = 6;
+  var_parameter = 1;
+  eingang_setzen(2);
+  zeichnen();
+  ASSERT_EQ(anzahl_kurven, 4);
+  teilbild_aktiv = 1;  // as the components view leaves it
+  steuer_klicken(Form1->BBlockbild);
+  ereignisse_verarbeiten();
+  EXPECT_EQ(bild_art, 0);
   EXPECT_EQ(teilbild_aktiv, 0);
+  EXPECT_FALSE(Form1->Poptionen->ist_sichtbar());
+  EXPECT_EQ(Form1->E_ueber->text(), "BLOCKSCHALTBILD  DES REGELKREISES  IM PROGRAMM    Z A D O V");
+  EXPECT_EQ(canvas().clip(), canvas().bild().rect());
+  steuer_klicken(Form1->StatusBar1);
+  EXPECT_EQ(kurve_nr, 1);
+  EXPECT_EQ(Form1->E_ueber->text(), "BLOCKSCHALTBILD  DES REGELKREISES  IM PROGRAMM    Z A D O V");
 }
 
 
