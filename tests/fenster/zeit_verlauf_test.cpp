@@ -2,6 +2,7 @@
 // positions against exact values, a family drawn curve by curve through the status bar, "Zum Blockbild".
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "darstellung/U7_Uebersicht.h"
@@ -386,6 +387,22 @@ TEST_F(zeit_verlauf, UebersichtOhneTitelUndOhneZeitMax) {
   }
   // the curve on the middle row of the box, 670 − Round(0.5·290) = 525
   EXPECT_EQ(c.pixel(300, 525), static_cast<std::int64_t>(kurven_farben[1]));
+}
+
+TEST_F(zeit_verlauf, FehlgeschlageneRechnungZeichnetNichts) {
+  // A listed data set that cannot be read ends the family: the block diagram stays as it was.
+  std::filesystem::remove("ZADOV_97.DAT");
+  eingang_setzen(2);
+  datensatz_liste[0] = 1;
+  datensatz_liste[1] = 97;
+  const std::size_t texte_vorher = canvas().journal().size();
+  zeichnen();
+  EXPECT_EQ(rechnung_ok, 0);
+  EXPECT_FALSE(rekorder().eintraege.empty());  // the curve loop told the user
+  EXPECT_FALSE(Form1->Poptionen->ist_sichtbar());
+  EXPECT_EQ(canvas().journal().size(), texte_vorher);
+  EXPECT_EQ(Form1->E_ueber->text(), "BLOCKSCHALTBILD  DES REGELKREISES  IM PROGRAMM    Z A D O V");
+  datensatz_liste.fuellen(0);
 }
 
 TEST(KurvenFarbe, UeberZwanzigWiederholenSichDieEintraegeZweiBisFuenf) {
