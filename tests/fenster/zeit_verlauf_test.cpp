@@ -9,6 +9,7 @@
 #include "darstellung/Uallgemein_kurven.h"
 #include "darstellung/Uallgemein_montecarlo_kern.h"
 #include "darstellung/Uzeit.h"
+#include "hauptfenster/U3_Datensatz_kern.h"
 #include "modell/Umprechne.h"
 #include "plattform/Zahltext.h"
 #include "reglerentwurf/Uoptimum_kern.h"
@@ -402,6 +403,42 @@ TEST_F(zeit_verlauf, FehlgeschlageneRechnungZeichnetNichts) {
   EXPECT_FALSE(Form1->Poptionen->ist_sichtbar());
   EXPECT_EQ(canvas().journal().size(), texte_vorher);
   EXPECT_EQ(Form1->E_ueber->text(), "BLOCKSCHALTBILD  DES REGELKREISES  IM PROGRAMM    Z A D O V");
+  datensatz_liste.fuellen(0);
+}
+
+TEST_F(zeit_verlauf, DreiGespeicherteDatensaetze) {
+  // Three stored loops with the gains 1, 2 and 4: the heading lists their numbers, the first is drawn, the
+  // Fkt buttons are hidden and the cursor button is usable at once.
+  pt3_regelkreis(1);
+  zeit_max = 10;
+  const int plaetze[] = {91, 92, 93};
+  const extended kp[] = {1, 2, 4};
+  for (int i = 0; i < 3; ++i) {
+    block_daten[6].par[1] = kp[i];
+    ASSERT_TRUE(datensatz_schreiben(datensatz_dateiname(plaetze[i])));
+  }
+  eingang_setzen(2);
+  datensatz_liste.fuellen(0);
+  datensatz_liste[0] = 3;
+  for (int i = 0; i < 3; ++i) datensatz_liste[i + 1] = static_cast<Tbyte>(plaetze[i]);
+  zeichnen();
+  ASSERT_EQ(anzahl_kurven, -3);
+  TForm1& f = *Form1;
+  EXPECT_EQ(f.E_ueber->text(), "AUSWERTUNG DER DATENSÄTZE MIT DEN NUMMERN : 91  92  93  ");
+  for (knopf* k : {f.Bfkt1, f.Bfkt2, f.Bfkt3, f.Bfkt4, f.Bfkt5, f.BXachse, f.BVarpar})
+    EXPECT_FALSE(k->ist_sichtbar()) << k->titel();
+  EXPECT_TRUE(knopf_frei(f.BYachse1));
+  EXPECT_TRUE(knopf_frei(f.BCursor));
+  EXPECT_EQ(status(), aufforderung);
+  EXPECT_GT(pixel_in_box(kurven_farben[1]), 0);
+  EXPECT_EQ(pixel_in_box(kurven_farben[2]), 0);
+  steuer_klicken(f.StatusBar1);
+  steuer_klicken(f.StatusBar1);
+  EXPECT_EQ(kurve_nr, 3);
+  EXPECT_EQ(status(), "");
+  EXPECT_GT(pixel_in_box(kurven_farben[3]), 0);
+  bild_speichern(*Form1, "zeit_datensaetze");
+  for (int p : plaetze) std::filesystem::remove(datensatz_dateiname(p));
   datensatz_liste.fuellen(0);
 }
 
