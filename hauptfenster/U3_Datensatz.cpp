@@ -1,10 +1,299 @@
-// The slot dialog and polynomial tool window Form3.
+// The slot dialog Form3: a list of the numbered file slots from which the user picks one to read, save or delete.
 #include "hauptfenster/U3_Datensatz.h"
+
+#include <vector>
+
+#include <QFontMetricsF>
+
+#include "hauptfenster/U1_Blockbild.h"
+#include "hauptfenster/Ublockbild.h"
+#include "modell/Uglobal.h"
+#include "plattform/Zahltext.h"
+#include "plattform/qt/Dienste.h"
 
 namespace zadov {
 
 TForm3* Form3 = nullptr;
+Tdialog_modus dialog_modus = Tdialog_modus::keiner;
 
-TForm3::TForm3() : formular(600, 480) {}
+namespace {
+
+// ---- Texts -----------------------------------------------------------------------------------------
+
+const char* const titel_lesen = "     EINLESEN   VON   DATENSÄTZEN   ZUM   PROGRAMM   Z A D O V";
+const char* const titel_loeschen = "     LÖSCHEN   VON   DATENSÄTZEN   ZUM   PROGRAMM   Z A D O V";
+const char* const titel_speichern = "     ABSPEICHERN   VON   DATENSÄTZEN   ZUM   PROGRAMM   Z A D O V";
+
+const char* const zurueck_lesen = "00->HIER GEHT ES ZURÜCK  O H N E  DATENEINLESEN_________________";
+const char* const zurueck_loeschen = "00->HIER GEHT ES ZURÜCK  O H N E  DATENLÖSCHEN__________________";
+const char* const zurueck_speichern = "00->HIER GEHT ES ZURÜCK  O H N E  DATENSPEICHERN________________";
+
+const char* const frei_text = "F_R_E_I";
+const char* const letzte_rechnung_text =
+    "HIER FINDEN SIE DEN DATENSATZ IHRER LETZTEN RECHNUNG _________________";
+const char* const programm_platz_text =
+    ">>DIESER DATENSATZ KANN   N I C H T   GEWÄHLT WERDEN, DA ER IMMER VOM PROGRAMM BELEGT WIRD.<<";
+// The last item as the window holds it before any list was built.
+const char* const programm_platz_vorgabe = "DIESER PLATZ WIRD VOM PROGRAMM BENUTZT";
+
+// The width of the data-set title in line 3.
+constexpr std::size_t titel_laenge = 46;
+
+// ---- Layout ----------------------------------------------------------------------------------------
+
+// The client area holds the list down to its bottom edge (top -4, height 719); the frame follows.
+constexpr int fenster_breite = 1020, fenster_hoehe = 715;
+// The old desktop's frame for which the position is centred.
+constexpr int rahmen_breite = 1024, rahmen_hoehe = 740, taskleiste = 28;
+constexpr int liste_links = 150, liste_oben = -4, liste_breite = 845, liste_hoehe = 719;
+constexpr int knopf_links = 20, knopf_oben = 680, knopf_breite = 110, knopf_hoehe = 25;
+constexpr rgb_farbe hilfe_rot = 0xFF0000;
+constexpr qreal zeichen_zelle = 6;
+
+// ---- Help texts ------------------------------------------------------------------------------------
+
+struct Thilfe_zeile {
+  int y;
+  const char* text;
+  bool rot;
+};
+
+const std::vector<Thilfe_zeile> hilfe_lesen = {
+    {150, "Sie können", false}, {170, "jeden der", false},   {190, "gespeicherten", false},
+    {210, "Datensätze", false}, {230, "von der", false},     {250, "Festplatte", false},
+    {270, "einlesen.", false},  {300, "Klicken Sie", false}, {320, "dazu bei der", false},
+    {340, "gewünschten", false}, {360, "Nummer.", false},
+};
+
+const std::vector<Thilfe_zeile> hilfe_loeschen = {
+    {150, "Sie können jeden", false}, {170, "gespeicherten", false},   {190, "Datensatz", false},
+    {210, "wieder löschen,", false},  {230, "um Platz für", false},    {250, "neue Daten", false},
+    {270, "zu schaffen.", false},     {300, "Klicken Sie", false},     {320, "dazu bei der", false},
+    {340, "gewünschten", false},      {360, "Nummer.", false},         {390, "VORSICHT :", true},
+    {410, "Das Löschen von", true},   {430, "Datensätzen kann", true}, {450, "N I C H T", true},
+    {470, "rückgängig", true},        {490, "gemacht werden !", true}, {520, "Die alten Daten", true},
+    {540, "gehen beim", true},        {560, "Löschen", true},          {580, "e n d g ü l t i g", true},
+    {600, "verloren !", true},
+};
+
+const std::vector<Thilfe_zeile> hilfe_speichern = {
+    {150, "Sie können den", false},  {170, "aktuellen", false},        {190, "Datensatz auf", false},
+    {210, "jedem freien", false},    {230, "Platz speichern.", false}, {300, "Klicken Sie", false},
+    {320, "dazu bei der", false},    {340, "gewünschten", false},      {360, "Nummer.", false},
+    {390, "VORSICHT :", true},       {410, "Ist eine", true},          {430, "Datensatz-Nummer", true},
+    {450, "bereits belegt,", true},  {470, "werden bei einem", true},  {490, "Klick an dieser", true},
+    {510, "Stelle die", true},       {530, "alten Daten", true},       {550, "überschrieben", true},
+    {570, "und sind dann", true},    {590, "e n d g ü l t i g", true}, {610, "verloren !", true},
+};
+
+void hilfe_zeichnen(int x, const std::vector<Thilfe_zeile>& zeilen) {
+  leinwand& c = Form3->zeichenflaeche();
+  c.pinsel = {Form3->farbe(), pinsel_stil::voll};
+  for (const Thilfe_zeile& z : zeilen) {
+    c.schrift = {"Arial", schrift_abstand::variabel, z.rot ? hilfe_rot : farbe_vordergrund, -13};
+    c.text(x, z.y, z.text);
+  }
+  c.schrift = {"Arial", schrift_abstand::variabel, farbe_vordergrund, -12};
+}
+
+// ---- Modes -----------------------------------------------------------------------------------------
+
+// One row per mode: what it does, its caption, its list, its worker and where the program goes after it.
+// The identification files will add their own rows with their own lists, workers and continuations.
+struct Tmodus_daten {
+  Tdialog_modus modus;
+  Tdialog_art art;
+  const char* titel;
+  void (*aufbauen)();
+  void (*arbeiter)(int platz);
+  void (*danach)(int platz);
+};
+
+void zum_blockschaltbild(int) { blockschaltbild_zeichnen(); }
+
+const std::vector<Tmodus_daten> modi = {
+    {Tdialog_modus::datensatz_lesen, Tdialog_art::lesen, titel_lesen, datensatz_liste_aufbauen,
+     [](int s) { datensatz_lesen(s); }, zum_blockschaltbild},
+    {Tdialog_modus::datensatz_loeschen, Tdialog_art::loeschen, titel_loeschen, datensatz_liste_aufbauen,
+     datensatz_loeschen, zum_blockschaltbild},
+    {Tdialog_modus::datensatz_speichern, Tdialog_art::speichern, titel_speichern, datensatz_liste_aufbauen,
+     datensatz_speichern, zum_blockschaltbild},
+};
+
+const Tmodus_daten* modus_daten(Tdialog_modus m) {
+  for (const Tmodus_daten& d : modi)
+    if (d.modus == m) return &d;
+  return nullptr;
+}
+
+Tdialog_art aktuelle_art() {
+  const Tmodus_daten* d = modus_daten(dialog_modus);
+  return d ? d->art : Tdialog_art::lesen;
+}
+
+const char* zurueck_text(Tdialog_art art) {
+  switch (art) {
+    case Tdialog_art::loeschen:
+      return zurueck_loeschen;
+    case Tdialog_art::speichern:
+      return zurueck_speichern;
+    case Tdialog_art::lesen:
+      break;
+  }
+  return zurueck_lesen;
+}
+
+void hilfe_der_art(Tdialog_art art) {
+  switch (art) {
+    case Tdialog_art::loeschen:
+      hilfe_loeschen_zeichnen();
+      return;
+    case Tdialog_art::speichern:
+      hilfe_speichern_zeichnen();
+      return;
+    case Tdialog_art::lesen:
+      hilfe_lesen_zeichnen();
+      return;
+  }
+}
+
+// The old fixed-pitch type has a 6-pixel cell at this height, Liberation Mono a wider one: at the old cell
+// a slot's number, title and date (65 characters) fit into one column of the list.
+void eng_setzen(radiogruppe& rg) {
+  QFont f = rg.font();
+  f.setLetterSpacing(QFont::AbsoluteSpacing, zeichen_zelle - QFontMetricsF(f).horizontalAdvance(QLatin1Char('0')));
+  rg.setFont(f);
+}
+
+std::string platz_nummer(int platz) { return text_ganzzahl(platz, 2) + "->"; }
+
+// A file without its date line shows blanks where the date stands.
+std::string datum_oder_leer(const Tplatz& p) { return p.datum.empty() ? std::string(laenge_datum, ' ') : p.datum; }
+
+// The title of the main window's title field as line 3 holds it: padded with "_" and cut to 46 characters.
+std::string titel_aus_kennfeld() {
+  std::string t = Form1 && Form1->E_kenn ? Form1->E_kenn->text() : datensatz_titel;
+  const std::size_t n = zeichen_anzahl(t);
+  if (n < titel_laenge) t.append(titel_laenge - n, '_');
+  return kurztext(t, titel_laenge);
+}
+
+void dialog_oeffnen(Tdialog_modus m) {
+  const Tmodus_daten& d = *modus_daten(m);
+  Form3->zeigen();
+  poly_umrechnung_ausblenden();
+  Form3->B_ausfuehren->zeigen();
+  Form3->RGDatensaetze->zeigen();
+  Form3->titel_setzen(d.titel);
+  if (d.art == Tdialog_art::speichern) datensatz_titel = titel_aus_kennfeld();
+  dialog_modus = m;
+  d.aufbauen();
+}
+
+}  // namespace
+
+// ---- The window ------------------------------------------------------------------------------------
+
+TForm3::TForm3() : formular(fenster_breite, fenster_hoehe) {
+  RGDatensaetze = new radiogruppe(flaeche());
+  RGDatensaetze->platzieren(liste_links, liste_oben, liste_breite, liste_hoehe);
+  RGDatensaetze->spalten_setzen(2);
+  std::vector<std::string> eintraege;
+  for (int j = 0; j <= 98; ++j) eintraege.push_back(text_ganzzahl(j, 2));
+  eintraege.push_back(programm_platz_vorgabe);
+  RGDatensaetze->eintraege_setzen(eintraege);
+  RGDatensaetze->bei_klick = [this] { RG_datenclick(); };
+
+  B_ausfuehren = new knopf(flaeche(), "AUSFÜHREN");
+  B_ausfuehren->platzieren(knopf_links, knopf_oben, knopf_breite, knopf_hoehe);
+  // Enter on the focused button runs the choice as the space bar does.
+  B_ausfuehren->setAutoDefault(true);
+  B_ausfuehren->bei_klick = [this] { B_ausfuehrenClick(); };
+
+  bei_aktivierung = [this] { aktiv(); };
+  // The close button ends the dialog as item 00 does; the window is hidden by then.
+  bei_schliessen = [this] {
+    auswahl_ausfuehren(0);
+    return false;
+  };
+}
+
+void TForm3::aktiv() {
+  if (formular* haupt = formular::hauptformular(); haupt && haupt != this) farbe_setzen(haupt->farbe());
+  rahmen_position_setzen((bildschirm_breite() - rahmen_breite) / 2,
+                         (bildschirm_hoehe() - rahmen_hoehe - taskleiste) / 2);
+  widget_schrift_setzen(this, {"Arial", schrift_abstand::variabel, farbe_vordergrund, -12});
+  widget_schriftfarbe_setzen(this, farbe_vordergrund);
+  zeichenflaeche().schrift = {"Arial", schrift_abstand::variabel, farbe_vordergrund, -11};
+}
+
+void TForm3::RG_datenclick() { B_ausfuehren->fokussieren(); }
+
+void TForm3::B_ausfuehrenClick() { auswahl_ausfuehren(RGDatensaetze->index() < 0 ? 0 : RGDatensaetze->index()); }
+
+void TForm3::auswahl_ausfuehren(int s) {
+  const Tmodus_daten* d = modus_daten(dialog_modus);
+  dialog_modus = Tdialog_modus::keiner;
+  if (d) d->arbeiter(s);
+  verbergen();
+  if (d)
+    d->danach(s);
+  else
+    blockschaltbild_zeichnen();
+}
+
+// ---- Openers ---------------------------------------------------------------------------------------
+
+void datensatz_lesen_dialog() { dialog_oeffnen(Tdialog_modus::datensatz_lesen); }
+void datensatz_speichern_dialog() { dialog_oeffnen(Tdialog_modus::datensatz_speichern); }
+void datensatz_loeschen_dialog() { dialog_oeffnen(Tdialog_modus::datensatz_loeschen); }
+
+// The polynomial tool of the conversions shares this window; its controls come with the tool, and until
+// then the dialog has none to hide.
+void poly_umrechnung_ausblenden() {}
+
+// ---- The list --------------------------------------------------------------------------------------
+
+std::string datensatz_eintrag_text(int platz, const Tplatz& p, Tdialog_art art) {
+  if (platz == 0) return zurueck_text(art);
+  if (platz == 99) {
+    if (art != Tdialog_art::lesen) return programm_platz_text;
+    if (p.belegt) return platz_nummer(99) + letzte_rechnung_text + datum_oder_leer(p);
+  }
+  if (!p.belegt) return platz_nummer(platz) + frei_text + std::string(53, '.');
+  return platz_nummer(platz) + p.titel + datum_oder_leer(p);
+}
+
+void datensatz_liste_aufbauen() {
+  TForm3& f = *Form3;
+  radiogruppe& rg = *f.RGDatensaetze;
+  const Tdialog_art art = aktuelle_art();
+  rg.zeigen();
+  rg.platzieren(liste_links, liste_oben, liste_breite, liste_hoehe);
+  rg.farbe_setzen(farbe_panel);
+  rg.schrift_setzen({"Letter Gothic", schrift_abstand::fest, farbe_vordergrund, -11});
+  eng_setzen(rg);
+  rg.schriftfarbe_setzen(farbe_vordergrund);
+
+  // Slot 99 holds the last computation: it may be read but neither overwritten nor deleted.
+  const int letzter = art == Tdialog_art::lesen ? 99 : 98;
+  const std::vector<Tplatz> plaetze = datensatz_plaetze_lesen(letzter);
+  std::vector<std::string> eintraege{datensatz_eintrag_text(0, {}, art)};
+  for (int j = 1; j <= 99; ++j)
+    eintraege.push_back(datensatz_eintrag_text(j, j <= letzter ? plaetze[std::size_t(j - 1)] : Tplatz{}, art));
+  rg.eintraege_setzen(eintraege);
+
+  leinwand& c = f.zeichenflaeche();
+  c.schrift.farbe = farbe_vordergrund;
+  f.B_ausfuehren->position_setzen(knopf_links, knopf_oben);
+  c.loeschen();
+  rg.index_setzen(0);
+  hilfe_der_art(art);
+  f.B_ausfuehren->fokussieren();
+}
+
+void hilfe_lesen_zeichnen() { hilfe_zeichnen(20, hilfe_lesen); }
+void hilfe_loeschen_zeichnen() { hilfe_zeichnen(10, hilfe_loeschen); }
+void hilfe_speichern_zeichnen() { hilfe_zeichnen(10, hilfe_speichern); }
 
 }  // namespace zadov

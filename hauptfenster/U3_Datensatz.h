@@ -1,17 +1,65 @@
-// The slot dialog and polynomial tool window Form3.
+// The slot dialog Form3: a list of the numbered file slots from which the user picks one to read, save or delete.
 //
-// Public data: Form3 (class TForm3) created once at program start.
+// Public routines:
+//   datensatz_lesen_dialog, datensatz_speichern_dialog, datensatz_loeschen_dialog
+//                                 the openers of the menu items "EINLESEN", "ABSPEICHERN", "ENDGÜLTIG  LÖSCHEN"
+//   datensatz_liste_aufbauen      fills the list with the data-set slots 1 .. 99 and draws the mode's help text
+//   poly_umrechnung_ausblenden    hides the controls of the polynomial tool that shares this window
+//   hilfe_lesen_zeichnen, hilfe_loeschen_zeichnen, hilfe_speichern_zeichnen   the help texts on the canvas
+//   datensatz_eintrag_text        the list text of one data-set slot in a mode
+//   TForm3::aktiv, RG_datenclick, B_ausfuehrenClick   the handlers of the window
+// Public data: Form3, dialog_modus.
 #pragma once
 
+#include <string>
+
+#include "hauptfenster/U3_Datensatz_kern.h"
 #include "plattform/qt/Formular.h"
+#include "plattform/qt/Steuerelemente.h"
 
 namespace zadov {
+
+// The one mode of the dialog: set by an opener, taken back when the choice runs or the window is closed,
+// so that no later press can run the worker of an earlier dialog.
+enum class Tdialog_modus { keiner, datensatz_lesen, datensatz_loeschen, datensatz_speichern };
+extern Tdialog_modus dialog_modus;
+
+// What a mode does with the chosen slot, which decides the way-back text and the help text.
+enum class Tdialog_art { lesen, loeschen, speichern };
 
 class TForm3 : public formular {
  public:
   TForm3();
+
+  radiogruppe* RGDatensaetze;
+  knopf* B_ausfuehren;
+
+  // Window geometry and fonts (on every activation).
+  void aktiv();
+  // A click on an item hands the focus to B_ausfuehren, so Enter or the space bar runs the choice.
+  void RG_datenclick();
+  // Runs the mode's worker for the chosen slot, closes the dialog and returns to the block diagram.
+  void B_ausfuehrenClick();
+
+ private:
+  // The end of every dialog: the mode is taken back before its worker runs for slot s (0 = back).
+  void auswahl_ausfuehren(int s);
 };
 
 extern TForm3* Form3;
+
+void datensatz_lesen_dialog();
+void datensatz_speichern_dialog();
+void datensatz_loeschen_dialog();
+
+void datensatz_liste_aufbauen();
+void poly_umrechnung_ausblenden();
+
+void hilfe_lesen_zeichnen();
+void hilfe_loeschen_zeichnen();
+void hilfe_speichern_zeichnen();
+
+// The text of item `platz` (0 .. 99) of the data-set list for the slot's scan result.
+std::string datensatz_eintrag_text(int platz, const Tplatz& p, Tdialog_art art);
 
 }  // namespace zadov

@@ -421,15 +421,20 @@ Tplatz platz_lesen(const std::string& name) {
   return p;
 }
 
-void plaetze_lesen(int letzter_platz, std::string (*dateiname)(int)) {
+std::vector<Tplatz> plaetze_lesen(int letzter_platz, std::string (*dateiname)(int)) {
+  std::vector<Tplatz> plaetze;
   for (int j = 1; j <= letzter_platz; ++j) {
     datei_name = dateiname(j);
     const Tplatz p = platz_lesen(datei_name);
     platz_belegt[j] = p.belegt ? 1 : 0;
     platz_text[j] = p.belegt ? p.titel + p.datum : "";
+    plaetze.push_back(p);
   }
+  return plaetze;
 }
 
-void datensatz_plaetze_lesen(int letzter_platz) { plaetze_lesen(letzter_platz, datensatz_dateiname); }
+std::vector<Tplatz> datensatz_plaetze_lesen(int letzter_platz) {
+  return plaetze_lesen(letzter_platz, datensatz_dateiname);
+}
 
 }  // namespace zadov

@@ -11,7 +11,8 @@
 //   datensatz_zeilen()                    the 244 lines of the current loop (UTF-8, without line ends)
 //   datensatz_pruefen(zeilen, fehler)     checks the lines of a data set; takes them into the loop if all pass
 //   platz_lesen(name)                     title and date of one slot file
-//   plaetze_lesen(letzter, dateiname)     fills platz_belegt and platz_text for the slots 1 .. letzter
+//   plaetze_lesen(letzter, dateiname)     fills platz_belegt and platz_text for the slots 1 .. letzter and
+//                                         returns each slot's title and date apart
 //   datensatz_plaetze_lesen(letzter)      the same for the data-set files
 //   datensatz_anzeige_setzen(anzeige)     installs the callback that shows title and date in the main window
 //   datensatz_anzeige_auffrischen()       shows the current title and date there again
@@ -68,7 +69,8 @@ struct Tplatz {
   std::string datum;  // the first 15 characters of line 4
 };
 Tplatz platz_lesen(const std::string& name);
-void plaetze_lesen(int letzter_platz, std::string (*dateiname)(int));
-void datensatz_plaetze_lesen(int letzter_platz);
+// Element j - 1 is slot j.
+std::vector<Tplatz> plaetze_lesen(int letzter_platz, std::string (*dateiname)(int));
+std::vector<Tplatz> datensatz_plaetze_lesen(int letzter_platz);
 
 }  // namespace zadov
