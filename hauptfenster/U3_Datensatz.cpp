@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 
+#include "darstellung/Uallgemein.h"
 #include "hauptfenster/U1_Blockbild.h"
 #include "hauptfenster/Ublockbild.h"
 #include "modell/Uglobal.h"
@@ -90,10 +91,10 @@ void hilfe_zeichnen(int x, const std::vector<Thilfe_zeile>& zeilen) {
   leinwand& c = Form3->zeichenflaeche();
   c.pinsel = {Form3->farbe(), pinsel_stil::voll};
   for (const Thilfe_zeile& z : zeilen) {
-    c.schrift = {"Arial", schrift_abstand::variabel, z.rot ? hilfe_rot : farbe_vordergrund, -13};
+    schrift_setzen(c.schrift, "Arial", schrift_abstand::variabel, z.rot ? hilfe_rot : farbe_vordergrund, -13);
     c.text(x, z.y, z.text);
   }
-  c.schrift = {"Arial", schrift_abstand::variabel, farbe_vordergrund, -12};
+  schrift_setzen(c.schrift, "Arial", schrift_abstand::variabel, farbe_vordergrund, -12);
 }
 
 // ---- Modes -----------------------------------------------------------------------------------------
@@ -165,6 +166,12 @@ void eng_setzen(radiogruppe& rg) {
   rg.setFont(f);
 }
 
+schrift_daten schrift(const std::string& name, schrift_abstand abstand, Tfarbe farbe, int hoehe) {
+  schrift_daten s;
+  schrift_setzen(s, name, abstand, farbe, hoehe);
+  return s;
+}
+
 std::string platz_nummer(int platz) { return text_ganzzahl(platz, 2) + "->"; }
 
 // A file without its date line shows blanks where the date stands.
@@ -198,10 +205,8 @@ TForm3::TForm3() : formular(fenster_breite, fenster_hoehe) {
   RGDatensaetze = new radiogruppe(flaeche());
   RGDatensaetze->platzieren(liste_links, liste_oben, liste_breite, liste_hoehe);
   RGDatensaetze->spalten_setzen(2);
-  std::vector<std::string> eintraege;
-  for (int j = 0; j <= 98; ++j) eintraege.push_back(text_ganzzahl(j, 2));
-  eintraege.push_back(programm_platz_vorgabe);
-  RGDatensaetze->eintraege_setzen(eintraege);
+  for (int j = 0; j <= 98; ++j) RGDatensaetze->eintrag_hinzufuegen(text_ganzzahl(j, 2));
+  RGDatensaetze->eintrag_hinzufuegen(programm_platz_vorgabe);
   RGDatensaetze->bei_klick = [this] { RG_datenclick(); };
 
   B_ausfuehren = new knopf(flaeche(), "AUSFÜHREN");
@@ -222,9 +227,10 @@ void TForm3::aktiv() {
   if (formular* haupt = formular::hauptformular(); haupt && haupt != this) farbe_setzen(haupt->farbe());
   rahmen_position_setzen((bildschirm_breite() - rahmen_breite) / 2,
                          (bildschirm_hoehe() - rahmen_hoehe - taskleiste) / 2);
-  widget_schrift_setzen(this, {"Arial", schrift_abstand::variabel, farbe_vordergrund, -12});
-  widget_schriftfarbe_setzen(this, farbe_vordergrund);
-  zeichenflaeche().schrift = {"Arial", schrift_abstand::variabel, farbe_vordergrund, -11};
+  widget_schrift_setzen(this, schrift("Arial", schrift_abstand::variabel, farbe_vordergrund, -12));
+  // A push button draws its caption in the system's button colours, whatever the window's font colour.
+  B_ausfuehren->schrift_setzen(schrift("Arial", schrift_abstand::variabel, farbton_schwarz, -12));
+  schrift_setzen(zeichenflaeche().schrift, "Arial", schrift_abstand::variabel, farbe_vordergrund, -11);
 }
 
 void TForm3::RG_datenclick() { B_ausfuehren->fokussieren(); }
@@ -271,17 +277,10 @@ void datensatz_liste_aufbauen() {
   rg.zeigen();
   rg.platzieren(liste_links, liste_oben, liste_breite, liste_hoehe);
   rg.farbe_setzen(farbe_panel);
-  rg.schrift_setzen({"Letter Gothic", schrift_abstand::fest, farbe_vordergrund, -11});
+  rg.schrift_setzen(schrift("Letter Gothic", schrift_abstand::fest, farbe_vordergrund, -11));
   eng_setzen(rg);
-  rg.schriftfarbe_setzen(farbe_vordergrund);
-
-  // Slot 99 holds the last computation: it may be read but neither overwritten nor deleted.
-  const int letzter = art == Tdialog_art::lesen ? 99 : 98;
-  const std::vector<Tplatz> plaetze = datensatz_plaetze_lesen(letzter);
-  std::vector<std::string> eintraege{datensatz_eintrag_text(0, {}, art)};
-  for (int j = 1; j <= 99; ++j)
-    eintraege.push_back(datensatz_eintrag_text(j, j <= letzter ? plaetze[std::size_t(j - 1)] : Tplatz{}, art));
-  rg.eintraege_setzen(eintraege);
+  // The lists of the identification files end at slot 98.
+  if (rg.anzahl() == 99) rg.eintrag_hinzufuegen(programm_platz_vorgabe);
 
   leinwand& c = f.zeichenflaeche();
   c.schrift.farbe = farbe_vordergrund;
@@ -289,6 +288,13 @@ void datensatz_liste_aufbauen() {
   c.loeschen();
   rg.index_setzen(0);
   hilfe_der_art(art);
+
+  // Slot 99 holds the last computation: it may be read but neither overwritten nor deleted.
+  const int letzter = art == Tdialog_art::lesen ? 99 : 98;
+  const std::vector<Tplatz> plaetze = datensatz_plaetze_lesen(letzter);
+  rg.eintrag_setzen(0, datensatz_eintrag_text(0, {}, art));
+  for (int j = 1; j <= 99; ++j)
+    rg.eintrag_setzen(j, datensatz_eintrag_text(j, j <= letzter ? plaetze[std::size_t(j - 1)] : Tplatz{}, art));
   f.B_ausfuehren->fokussieren();
 }
 

@@ -10,13 +10,13 @@
 #include <fstream>
 #include <iterator>
 
-#include "Testtreiber.h"
 #include "hauptfenster/U1_Blockbild.h"
 #include "hauptfenster/U3_Datensatz.h"
 #include "hauptfenster/U3_Datensatz_kern.h"
 #include "modell/Uglobal.h"
 #include "plattform/Textdatei.h"
 #include "plattform/Uhr.h"
+#include "tests/fenster/hauptfenster_umgebung.h"
 
 using namespace zadov;
 using namespace zadov::test;
@@ -138,27 +138,24 @@ const std::vector<modus_fall> modus_faelle = {
       {570, "und sind dann", true}, {590, "e n d g ü l t i g", true}, {610, "verloren !", true}}},
 };
 
-class Form3Datensatz : public fenster_test {
+class Form3Datensatz : public hauptfenster_test {
  protected:
   void SetUp() override {
+    hauptfenster_test::SetUp();
     alt = fs::current_path();
     char muster[] = "/tmp/zadov_form3_XXXXXX";
     ASSERT_NE(mkdtemp(muster), nullptr);
     ordner = muster;
     fs::current_path(ordner);
     uhr_setzen([] { return ortszeit{2024, 3, 7, 14, 5, 0, 0}; });
-    globale_vorgaben_setzen();
-    if (!Form1) Form1 = new TForm1();
-    if (!Form3) Form3 = new TForm3();
     Form1->E_kenn->text_setzen("DATENSATZ  DERZEIT  NOCH  OHNE  BEZEICHNUNG");
-    Form1->zeigen();
     dialog_modus = Tdialog_modus::keiner;
   }
   void TearDown() override {
     Form3->verbergen();
-    uhr_setzen({});
     fs::current_path(alt);
     fs::remove_all(ordner);
+    hauptfenster_test::TearDown();
   }
 
   // Slot 1 occupied, slot 3 with a number that does not convert, slot 4 ending before its date line,
@@ -183,17 +180,25 @@ class Form3Datensatz : public fenster_test {
 
   // The user picks item i and presses "AUSFÜHREN".
   void waehlen_und_ausfuehren(int i) {
+    vom_blockschaltbild_weg();
     radio_klicken(*Form3->RGDatensaetze, i);
     steuer_klicken(Form3->B_ausfuehren);
     ereignisse_verarbeiten();
   }
 
-  // The dialog is gone, no mode is left and the main window shows the block diagram.
+  // Forgets the block diagram, so that only a new drawing brings it back.
+  static void vom_blockschaltbild_weg() {
+    blockbild_aktiv = 0;
+    canvas().loeschen();
+  }
+
+  // The dialog is gone, no mode is left and the main window shows the block diagram drawn anew.
   void ist_beim_blockschaltbild() {
     EXPECT_FALSE(Form3->ist_sichtbar());
     EXPECT_EQ(dialog_modus, Tdialog_modus::keiner);
     EXPECT_EQ(blockbild_aktiv, 1);
     EXPECT_TRUE(Form1->ist_aktiv());
+    EXPECT_EQ(texte("EINGANG").size(), 1u);
   }
 
   std::vector<std::string> eintraege() const {
@@ -256,6 +261,8 @@ TEST_F(Form3Datensatz, ListeInFesterSchriftAufDemPanel) {
   // Two columns of 50: item 50 starts the right one.
   EXPECT_EQ(rg.knopf_von(50)->y(), rg.knopf_von(0)->y());
   EXPECT_GT(rg.knopf_von(50)->x(), rg.knopf_von(49)->x());
+  // The caption of the button stays readable on a dark window: black, not the window's white font colour.
+  EXPECT_EQ(Form3->B_ausfuehren->palette().color(QPalette::ButtonText), QColor(0, 0, 0));
   EXPECT_EQ(Form3->klient_breite(), 1020);
   EXPECT_GE(Form3->klient_hoehe(), 715);
   waehlen_und_ausfuehren(0);
@@ -281,15 +288,17 @@ TEST_F(Form3Datensatz, EinlesenUeberAusfuehren) {
   const kreis_abbild gespeichert = kreis_abbild::jetzt();
   globale_vorgaben_setzen();
 
-  blockbild_aktiv = 0;
   datensatz_lesen_dialog();
   waehlen_und_ausfuehren(7);
   EXPECT_TRUE(rekorder().eintraege.empty());
   EXPECT_EQ(kreis_abbild::jetzt(), gespeichert);
+  EXPECT_EQ(Form1->E_kenn->text(), titel_eins);
+  EXPECT_EQ(Form1->E_datum->text(), datum_fest);
   ist_beim_blockschaltbild();
+  // The block diagram shows the loop read: the controller of type "PI a" (block 6).
+  EXPECT_FALSE(texte(kurztext(typ_katalog[4].typ, laenge_blockname)).empty());
 
   // Slot 99 can be read.
-  blockbild_aktiv = 0;
   datensatz_lesen_dialog();
   waehlen_und_ausfuehren(99);
   EXPECT_TRUE(rekorder().eintraege.empty());
@@ -420,7 +429,6 @@ TEST_F(Form3Datensatz, Eintrag00AendertKeineDatei) {
   rekorder().antworten({meldung_antwort::ja, meldung_antwort::ja, meldung_antwort::ja});
   for (const modus_fall& f : modus_faelle) {
     SCOPED_TRACE(f.name);
-    blockbild_aktiv = 0;
     f.oeffnen();
     waehlen_und_ausfuehren(0);
     ist_beim_blockschaltbild();
@@ -435,7 +443,7 @@ TEST_F(Form3Datensatz, SchliessknopfHinterlaesstKeinenModus) {
   vorrat_anlegen();
   rekorder().antworten({meldung_antwort::ja});
   datensatz_loeschen_dialog();
-  blockbild_aktiv = 0;
+  vom_blockschaltbild_weg();
   Form3->close();
   ereignisse_verarbeiten();
   ist_beim_blockschaltbild();
@@ -459,6 +467,7 @@ TEST_F(Form3Datensatz, EnterNachDerWahlFuehrtAus) {
   datensatz_speichern_dialog();
   radio_klicken(*Form3->RGDatensaetze, 6);
   EXPECT_TRUE(Form3->B_ausfuehren->hasFocus());
+  vom_blockschaltbild_weg();
   taste_druecken(Qt::Key_Return);
   ereignisse_verarbeiten();
   EXPECT_TRUE(fs::exists("ZADOV_06.DAT"));
