@@ -236,7 +236,9 @@ TForm1::TForm1() : formular(1020, 700) {
   Timer1.bei_ablauf = [this] { Timer1Timer(); };
   Timer1.einschalten();
   bei_aktivierung = [this] { Aktiv(); };
-  bei_maus_druck = [](maus_taste, int x, int y) { blockbild_maus_gedrueckt(x, y); };
+  bei_maus_druck = TForm1_Mausdown;
+  bei_maus_bewegung = TForm1_Mausmove;
+  bei_maus_loslassen = TForm1_Mausup;
   bei_schliessen = [this] { return ende_laeuft_ || beenden_bestaetigt(); };
   datensatz_anzeige_setzen([this](const std::string& titel, const std::string& datum) {
     E_kenn->text_setzen(titel);

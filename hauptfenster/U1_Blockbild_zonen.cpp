@@ -30,4 +30,13 @@ bool blockbild_maus_gedrueckt(int x, int y) {
   return true;
 }
 
+void TForm1_Mausdown(maus_taste taste, int x, int y) {
+  if (!blockbild_maus_gedrueckt(x, y)) return;
+  marken_maus_gedrueckt(taste == maus_taste::links, x, y);
+}
+
+void TForm1_Mausmove(int x, int y) { marken_maus_bewegt(x, y); }
+
+void TForm1_Mausup(maus_taste taste, int x, int y) { marken_maus_losgelassen(taste == maus_taste::links, x, y); }
+
 }  // namespace zadov

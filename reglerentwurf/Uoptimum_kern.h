@@ -1,6 +1,7 @@
 // State of the parameter optimiser and of the tolerance-scheme markers that the plots read and reset.
 //
-// Public data: opt_modus, opt_zustand, opt_gelaufen, toleranz_modus.
+// Public data: opt_modus, opt_zustand, opt_gelaufen, toleranz_modus, marke_gewaehlt, maustaste_gedrueckt,
+// maus_x, maus_y, maus_x_vorher, maus_y_vorher.
 #pragma once
 
 #include <cstdint>
@@ -18,5 +19,11 @@ extern std::int32_t opt_zustand;
 extern Tbyte opt_gelaufen;
 // Marker editing of the tolerance scheme is active; cleared by the block diagram and by leaving a plot.
 extern Tbyte toleranz_modus;
+// The marker being dragged: 0 none, 1 ... 6 upper markers, -1 ... -6 lower markers.
+extern std::int32_t marke_gewaehlt;
+// The left mouse button is held.
+extern Tbyte maustaste_gedrueckt;
+// Window pixels of the last button event, and the pointer position the marker move reads.
+extern std::int32_t maus_x, maus_y, maus_x_vorher, maus_y_vorher;
 
 }  // namespace zadov

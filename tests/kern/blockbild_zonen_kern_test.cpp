@@ -3,6 +3,10 @@
 
 #include "hauptfenster/U1_Blockbild_zonen_kern.h"
 #include "modell/Uglobal.h"
+#include "reglerentwurf/Uoptimum_kern.h"
+
+#include <utility>
+#include <vector>
 
 namespace zadov {
 namespace {
@@ -143,6 +147,61 @@ TEST_F(Auswahl, BlockZoneSetztBlockUndArtUndLoeschtEinstelltext) {
   EXPECT_EQ(klick(850, 500), zonen_folge::block_oeffnen);
   EXPECT_EQ(block_nr, 14);
   EXPECT_EQ(block_art, 1);
+}
+
+// ---- Marker drag of the controller design through the same handlers -----------------------------------
+
+class MarkenZiehen : public testing::Test {
+ protected:
+  std::vector<std::pair<int, int>> gesehen;  // pointer positions the marker move read
+  void SetUp() override {
+    toleranz_modus = 1;
+    marke_gewaehlt = 2;
+    maustaste_gedrueckt = 0;
+    marken_verschieber_setzen([this] { gesehen.emplace_back(maus_x_vorher, maus_y_vorher); });
+  }
+  void TearDown() override {
+    marken_verschieber_setzen({});
+    toleranz_modus = 0;
+    marke_gewaehlt = 0;
+    maustaste_gedrueckt = 0;
+  }
+};
+
+TEST_F(MarkenZiehen, DruckZiehenLoslassen) {
+  marken_maus_gedrueckt(true, 300, 200);
+  EXPECT_EQ(maustaste_gedrueckt, 1);
+  EXPECT_EQ(maus_x, 300);
+  EXPECT_EQ(maus_y, 200);
+  marken_maus_bewegt(310, 190);
+  // Every move clears the four cells after the marker has read them.
+  EXPECT_EQ(maus_x, 0);
+  EXPECT_EQ(maus_x_vorher, 0);
+  EXPECT_EQ(maus_y_vorher, 0);
+  marken_maus_losgelassen(true, 320, 180);
+  EXPECT_EQ(maustaste_gedrueckt, 0);
+  EXPECT_EQ(maus_x, 320);
+  EXPECT_EQ(maus_y, 180);
+  marken_maus_bewegt(330, 170);  // button released: no move
+  EXPECT_EQ(gesehen, (std::vector<std::pair<int, int>>{{300, 200}, {310, 190}}));
+}
+
+TEST_F(MarkenZiehen, RechteTasteOhneMarkeUndOhneModus) {
+  marken_maus_gedrueckt(false, 50, 60);  // any button sets the cells and moves a chosen marker ...
+  EXPECT_EQ(maustaste_gedrueckt, 0);     // ... but only the left one is held for a drag
+  marken_maus_bewegt(55, 65);
+  marke_gewaehlt = 0;
+  marken_maus_gedrueckt(true, 70, 80);
+  EXPECT_EQ(maus_x_vorher, 70);
+  marken_maus_bewegt(75, 85);
+  toleranz_modus = 0;
+  marke_gewaehlt = 3;
+  marken_maus_losgelassen(true, 0, 0);
+  marken_maus_gedrueckt(true, 90, 95);
+  EXPECT_EQ(maustaste_gedrueckt, 0);
+  marken_maus_bewegt(91, 96);
+  EXPECT_EQ(maus_x_vorher, 0);
+  EXPECT_EQ(gesehen, (std::vector<std::pair<int, int>>{{50, 60}}));
 }
 
 }  // namespace
