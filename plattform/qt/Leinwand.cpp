@@ -306,10 +306,12 @@ void leinwand::polygon(const std::vector<QPoint>& punkte) {
 }
 
 void leinwand::text(int x, int y, const std::string& t) {
-  journal_.push_back({x, y, t, schrift.farbe & 0xFFFFFFu});
   const QString q = QString::fromStdString(t);
   const QFont f = qt_schrift(schrift);
   const QFontMetrics fm(f);
+  // A text whose cell lies wholly outside the clip is not drawn, so the journal does not list it either.
+  if (!clip_.intersects(QRect(x, y, std::max(1, fm.horizontalAdvance(q)), fm.height()))) return;
+  journal_.push_back({x, y, t, schrift.farbe & 0xFFFFFFu});
   QPainter p(&bild_);
   painter_vorbereiten(p);
   p.setClipRect(clip_);

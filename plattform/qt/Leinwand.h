@@ -108,7 +108,8 @@ class leinwand {
   // Closed polygon, filled with the brush and outlined with the pen.
   void polygon(const std::vector<QPoint>& punkte);
 
-  // Text in the current font and font colour, cell top-left at (x, y); recorded in the journal.
+  // Text in the current font and font colour, cell top-left at (x, y); recorded in the journal unless its
+  // cell lies wholly outside the clip.
   void text(int x, int y, const std::string& text);
   int text_breite(const std::string& text) const;
   int text_hoehe(const std::string& text) const;

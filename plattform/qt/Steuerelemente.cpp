@@ -251,7 +251,13 @@ void radiogruppe::titel_setzen(const std::string& titel) {
 }
 
 void radiogruppe::eintraege_setzen(const std::vector<std::string>& eintraege) {
-  for (QRadioButton* b : knoepfe_) delete b;
+  // The old buttons may be the sender of the click being handled: they go when control returns to the loop.
+  for (QRadioButton* b : knoepfe_) {
+    b->hide();
+    b->disconnect(this);
+    b->removeEventFilter(this);
+    b->deleteLater();
+  }
   knoepfe_.clear();
   texte_.clear();
   index_ = -1;

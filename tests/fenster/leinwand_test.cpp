@@ -164,6 +164,7 @@ TEST(Leinwand, ClipHaeltZeichnungenFernUndAufhebenStelltWiederHer) {
     EXPECT_LT(y, 10);
   }
   EXPECT_EQ(lw.pixel(5, 5), rot);
+  EXPECT_TRUE(lw.journal().empty());  // the text lay outside the clip
   lw.clip_aufheben();
   lw.bewegen(0, 30);
   lw.linie(40, 30);

@@ -77,6 +77,12 @@ TEST_F(Steuerelemente, RadiogruppeMeldetProgrammwahlEinesAnderenEintrags) {
   f.gruppe.eintraege_setzen({"X", "Y"});
   EXPECT_EQ(f.gruppe.index(), -1);
   EXPECT_EQ(f.radio_klicks, 4);
+  // A click handler may rebuild the items of its own group.
+  f.gruppe.bei_klick = [&f] { f.gruppe.eintraege_setzen({"P", "Q", "R"}); ++f.radio_klicks; };
+  test::radio_klicken(f.gruppe, 1);
+  EXPECT_EQ(f.radio_klicks, 5);
+  EXPECT_EQ(f.gruppe.anzahl(), 3);
+  EXPECT_EQ(f.gruppe.eintrag(2), "R");
 }
 
 TEST_F(Steuerelemente, RadiogruppeOrdnetZweiSpaltenVonObenNachUnten) {
