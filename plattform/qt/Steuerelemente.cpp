@@ -267,6 +267,12 @@ void radiogruppe::eintraege_setzen(const std::vector<std::string>& eintraege) {
 
 void radiogruppe::eintrag_hinzufuegen(const std::string& eintrag) {
   auto* b = new QRadioButton(wortlaut(eintrag), this);
+  // The round indicator stays white with a black dot on every backdrop, as the old desktop drew it;
+  // the item's text follows the group's font colour.
+  QPalette pal = b->palette();
+  pal.setColor(QPalette::Base, Qt::white);
+  pal.setColor(QPalette::Text, Qt::black);
+  b->setPalette(pal);
   b->setFocusPolicy(Qt::TabFocus);
   b->installEventFilter(this);
   const int i = int(knoepfe_.size());

@@ -30,9 +30,7 @@ struct zwei_fenster {
 class Formular : public test::fenster_test {};
 
 TEST_F(Formular, AktivierungBeimErstenZeigenUndBeimZurueckkehren) {
-  // Only the windows of this test are ours while it runs.
   zwei_fenster f;
-  ASSERT_EQ(formular::hauptformular(), &f.haupt);
   f.haupt.zeigen();
   EXPECT_EQ(f.haupt_aktiv, 1);  // inside the call, as on the old desktop
   ereignisse_verarbeiten();

@@ -95,6 +95,12 @@ TEST_F(Steuerelemente, RadiogruppeOrdnetZweiSpaltenVonObenNachUnten) {
   EXPECT_GT(c.top(), a.top());
   EXPECT_GT(d.left(), a.left());  // item 4 heads the second column
   EXPECT_EQ(d.top(), a.top());
+  // On a black group the indicators stay white, the texts take the font colour.
+  f.gruppe.farbe_setzen(0x000000);
+  f.gruppe.schriftfarbe_setzen(0xFFFF00);
+  const QPalette pal = f.gruppe.knopf_von(0)->palette();
+  EXPECT_EQ(pal.color(QPalette::Base), QColor(Qt::white));
+  EXPECT_EQ(pal.color(QPalette::WindowText), QColor(0xFF, 0xFF, 0x00));
   f.gruppe.still_setzen(3);
   f.gruppe.eintrag_setzen(3, "04   BELEGT");
   EXPECT_EQ(f.gruppe.eintrag(3), "04   BELEGT");
