@@ -71,6 +71,12 @@ TForm2::TForm2() : formular(klient_b, klient_h) {
   B_Ende->platzieren(837, 685, 150, 25);
   B_Ende->bei_klick = [this] { B_EndeClick(); };
   bei_aktivierung = [this] { Aktiv(); };
+  // The frame's close button closes as "Eingabe  beenden" does: the pending entry and the block rules are
+  // checked, and the window returns to the block diagram.
+  bei_schliessen = [this] {
+    if (eingabe_pruefung_vor_klick(B_Ende, false)) B_EndeClick();
+    return false;
+  };
   verbergen();
 }
 
@@ -94,9 +100,10 @@ void TForm2::seite_neu() {
 
 void blockdialog_oeffnen() {
   TForm2& f = *Form2;
+  // Another block opened from the diagram while the window is shown belongs to the same session.
+  if (!f.ist_sichtbar()) f.stand_beim_oeffnen_ = blockdialog_stand_lesen();
   f.setEnabled(true);
   f.zeigen();
-  f.stand_beim_oeffnen_ = blockdialog_stand_lesen();
   f.RGWahl->farbe_setzen(hauptfarbe());
   f.RGWahl->schriftfarbe_setzen(farbe_vordergrund);
   f.RGWahl->platzieren(80, 50, 185, 270);

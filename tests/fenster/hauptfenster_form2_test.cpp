@@ -378,6 +378,49 @@ TEST_F(Form2Fenster, SchliessenNachAenderungLoeschtIdentifikationsMerker) {
   EXPECT_EQ(esa_berechnet, 0);
 }
 
+TEST_F(Form2Fenster, AenderungVorDemWechselZuEinemAnderenBlockZaehlt) {
+  esa_berechnet = bode_berechnet = 1;
+  oeffnen(7);
+  typ_klicken(13);
+  // The main window's diagram is still live: the user opens another block without closing.
+  Form1->nach_vorne();
+  ereignisse_verarbeiten();
+  test::leinwand_klicken(*Form1, block_x[8], block_y[8]);
+  ereignisse_verarbeiten();
+  ASSERT_EQ(block_nr, 8);
+  ASSERT_TRUE(f2->ist_sichtbar());
+  test::steuer_klicken(f2->B_Ende);
+  EXPECT_FALSE(f2->ist_sichtbar());
+  EXPECT_EQ(esa_berechnet, 0);
+  EXPECT_EQ(bode_berechnet, 0);
+}
+
+TEST_F(Form2Fenster, RahmenSchliessenPrueftWieEingabeBeenden) {
+  oeffnen(7);
+  typ_klicken(18);
+  test::steuer_klicken(f2->B[2]);  // b0
+  test::eintippen(f2->E_eingabe, "0");
+  f2->close();
+  ereignisse_verarbeiten();
+  EXPECT_EQ(block_daten[7].par[2], 0);
+  EXPECT_EQ(meldungs_texte(), std::vector<std::string>{
+                                  "\rWENIGSTENS EINER DER  ZÄHLER-KOEFFIZIEN MUSS IM BETRAG    >  " + N +
+                                  "    SEIN\r\r"});
+  EXPECT_TRUE(f2->ist_sichtbar());
+  rekorder().leeren();
+  test::steuer_klicken(f2->B[2]);
+  test::eintippen(f2->E_eingabe, "x");
+  f2->close();  // a failing entry keeps the window open and the focus in the field
+  EXPECT_EQ(meldungs_texte(), std::vector<std::string>{"Ihre Eingabe   x\renthält unzulässige Zeichen!"});
+  EXPECT_TRUE(f2->ist_sichtbar());
+  test::eintippen(f2->E_eingabe, "2");
+  f2->close();
+  ereignisse_verarbeiten();
+  EXPECT_FALSE(f2->ist_sichtbar());
+  EXPECT_EQ(block_daten[7].par[2], 2);
+  EXPECT_EQ(blockbild_aktiv, 1);
+}
+
 TEST_F(Form2Fenster, TypAusserhalbDerListeBekommtSeineSeite) {
   // Only a foreign file can give the reference filter a "PT2 c".
   block_daten[5].typ = 16;
