@@ -3,9 +3,6 @@
 
 #include <string>
 
-#include <QPalette>
-#include <QRadioButton>
-
 #include "hauptfenster/U1_Blockbild.h"
 #include "hauptfenster/Ublockbild.h"
 #include "plattform/Meldungen.h"
@@ -34,14 +31,6 @@ constexpr extended eingabe_maximum = 1e10L;
 schrift_daten fenster_schrift(rgb_farbe farbe) { return {"Courier", schrift_abstand::fest, farbe, -13, false}; }
 
 rgb_farbe hauptfarbe() { return Form1 ? Form1->farbe() : farbton_weiss; }
-
-// The round indicators stay white with a black dot on every backdrop, as the system draws them.
-void radio_kreis_weiss(QRadioButton* b) {
-  QPalette pal = b->palette();
-  pal.setColor(QPalette::Base, Qt::white);
-  pal.setColor(QPalette::Text, Qt::black);
-  b->setPalette(pal);
-}
 
 int zeilen_top(int zustand) { return zustand <= 15 ? zeilen_oben(zustand) : var_zeilen_oben(zustand / 100); }
 
@@ -110,7 +99,6 @@ void blockdialog_oeffnen() {
   f.RGWahl->leeren();
   const Ttyp_liste& liste = typ_auswahl[block_art];
   for (int k = 1; k <= liste.anzahl; ++k) f.RGWahl->eintrag_hinzufuegen(typ_katalog[liste.typ[k]].typ);
-  for (int i = 0; i < f.RGWahl->anzahl(); ++i) radio_kreis_weiss(f.RGWahl->knopf_von(i));
   const int index = typ_auswahl_index(block_art, block_daten[block_nr].typ);
   if (index >= 0) {
     // Selecting the current type runs the type choice as a click does; the type is unchanged.
