@@ -55,8 +55,10 @@ constexpr int zeile_omega_min = 242;
 constexpr int zeile_omega_max = 243;
 
 constexpr int punkte_min = 51, punkte_max = 701;
-// The exponent limits of the frequency-range panel.
-constexpr int dekade_untergrenze = -9, dekade_obergrenze = 12;
+// The decade exponents the program itself can set: the frequency-range panel allows -9 .. 12, the overview
+// window's lists reach up to 10^15 (a lower end of at most 10^6 and up to nine decades). A loop the program
+// holds must read back.
+constexpr int dekade_untergrenze = -9, dekade_obergrenze = 15;
 // The magnitude threshold of the parameter rules.
 constexpr extended schwelle = 1e-6L;
 
@@ -254,7 +256,7 @@ Tdatensatz datensatz_auswerten(const std::vector<std::string>& zeilen) {
   const extended lmax = std::nearbyint(std::log10(d.omega_max));
   if (lmin < dekade_untergrenze)
     throw lesefehler{zeile_omega_min, "die minimale Frequenz liegt unter 10^-9"};
-  if (lmax > dekade_obergrenze) throw lesefehler{zeile_omega_max, "die maximale Frequenz liegt über 10^12"};
+  if (lmax > dekade_obergrenze) throw lesefehler{zeile_omega_max, "die maximale Frequenz liegt über 10^15"};
   d.dekade_min = static_cast<std::int32_t>(lmin);
   d.dekade_max = static_cast<std::int32_t>(lmax);
   l.text(datensatz_zeilenzahl);

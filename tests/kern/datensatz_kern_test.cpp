@@ -211,6 +211,34 @@ TEST_F(Datensatz, MehrAlsFuenfzehnStellenKommenGerundetZurueck) {
   EXPECT_EQ(zeit_max, std::strtold("142857.142857143", nullptr));
 }
 
+// The overview window's lists set 10^6 as the lower end and nine decades: 10^6 .. 10^15. The frequency-range
+// panel reaches 10^-9 at the lower end. A loop saved in either state reads back.
+TEST_F(Datensatz, GroessteFrequenzbereicheDesProgrammsKommenZurueck) {
+  struct fall {
+    extended omega_min, omega_max;
+    std::int32_t dekade_min, dekade_max;
+  };
+  const fall faelle[] = {{1e6L, 1e15L, 6, 15}, {1e-9L, 1e12L, -9, 12}, {1e-6L, 1e15L, -6, 15}};
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.dekade_min) + " .. " + std::to_string(f.dekade_max));
+    globale_vorgaben_setzen();
+    omega_min = f.omega_min;
+    omega_max = f.omega_max;
+    dekade_min = f.dekade_min;
+    dekade_max = f.dekade_max;
+    anzahl_dekaden = static_cast<Tbyte>(f.dekade_max - f.dekade_min);
+    datensatz_letzte_rechnung_schreiben();
+    globale_vorgaben_setzen();
+    ASSERT_TRUE(datensatz_lesen(99));
+    EXPECT_EQ(omega_min, f.omega_min);
+    EXPECT_EQ(omega_max, f.omega_max);
+    EXPECT_EQ(dekade_min, f.dekade_min);
+    EXPECT_EQ(dekade_max, f.dekade_max);
+    EXPECT_EQ(anzahl_dekaden, f.dekade_max - f.dekade_min);
+  }
+  EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
+}
+
 TEST_F(Datensatz, HalbGesetzterVariablerParameterWirdAlsKeinerGeschrieben) {
   var_block = 4;
   var_parameter = 0;
@@ -283,7 +311,7 @@ TEST_F(Datensatz, FehlerhafteDateiLaesstDenKreisUnveraendert) {
       {"omega_min negativ", 242, "-1.00000000000000E-0003", 0, 242},
       {"omega_max nicht grösser", 243, " 1.00000000000000E-0002", 0, 243},
       {"Dekade unter -9", 242, " 1.00000000000000E-0010", 0, 242},
-      {"Dekade über 12", 243, " 1.00000000000000E+0013", 0, 243},
+      {"Dekade über 15", 243, " 1.00000000000000E+0016", 0, 243},
       {"Zeit umgekehrt", 240, " 1.00000000000000E-0001", 0, 240},
       {"var_block 15", 229, "15", 0, 229},
       {"var_parameter über der Anzahl", 230, "4", 0, 230},
