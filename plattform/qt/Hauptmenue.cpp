@@ -36,7 +36,7 @@ QMenu* menue_eintrag::untermenue_holen() {
 }
 
 menue_eintrag& menue_eintrag::hinzufuegen(const std::string& titel, std::function<void()> klick) {
-  QAction* a = untermenue_holen()->addAction(anzeige_text(titel));
+  QAction* a = titel == "-" ? untermenue_holen()->addSeparator() : untermenue_holen()->addAction(anzeige_text(titel));
   kinder_.push_back(std::make_unique<menue_eintrag>(form_, a));
   menue_eintrag& e = *kinder_.back();
   e.titel_ = titel;
@@ -44,8 +44,6 @@ menue_eintrag& menue_eintrag::hinzufuegen(const std::string& titel, std::functio
   e.bei_klick = std::move(klick);
   return e;
 }
-
-void menue_eintrag::trennlinie_hinzufuegen() { untermenue_holen()->addSeparator(); }
 
 menue_eintrag& menue_eintrag::punkt(int i) { return *kinder_.at(std::size_t(i)); }
 
@@ -77,7 +75,7 @@ bool menue_eintrag::hat_haken() const { return aktion_->isChecked(); }
 bool menue_eintrag::ausloesen() {
   for (const menue_eintrag* e = this; e; e = e->eltern_)
     if (!e->ist_frei() || !e->ist_sichtbar()) return false;
-  if (untermenue_) return false;
+  if (untermenue_ || aktion_->isSeparator()) return false;
   if (!eingabe_pruefung_vor_klick(form_, false)) return false;
   if (bei_klick) bei_klick();
   return true;

@@ -27,10 +27,11 @@ class menue_eintrag {
   menue_eintrag(formular* form, QAction* aktion);
   ~menue_eintrag();
 
-  // Appends a child item; the handler runs when the user (or ausloesen) clicks it.
+  // Appends a child item; the handler runs when the user (or ausloesen) clicks it. The caption "-" makes a
+  // separator line, which counts as an item in the places as on the old desktop.
   menue_eintrag& hinzufuegen(const std::string& titel, std::function<void()> bei_klick = {});
-  void trennlinie_hinzufuegen();
-  // Child by place (0-based, separators not counted) and by caption (nullptr when there is none).
+  void trennlinie_hinzufuegen() { hinzufuegen("-"); }
+  // Child by place (0-based, separators counted) and by caption (nullptr when there is none).
   menue_eintrag& punkt(int i);
   int anzahl() const { return int(kinder_.size()); }
   menue_eintrag* suchen(const std::string& titel);

@@ -196,11 +196,13 @@ TEST_F(Steuerelemente, EingabefeldGrenzenUndNurLesen) {
 TEST_F(Steuerelemente, HauptmenueNachOrtUndTitelMitSperrenUndVerbergen) {
   pruef_fenster f;
   menue_eintrag& datei = *f.form.menue().suchen("DATEI");
+  datei.trennlinie_hinzufuegen();
   menue_eintrag& neu = datei.hinzufuegen("NEU");
   menue_eintrag& tief = neu.hinzufuegen("TIEF");
   int tief_klicks = 0;
   tief.bei_klick = [&] { ++tief_klicks; };
-  EXPECT_EQ(&f.form.menue().punkt(0).punkt(1).punkt(0), &tief);
+  EXPECT_EQ(&f.form.menue().punkt(0).punkt(2).punkt(0), &tief);  // LADEN, the line, NEU
+  EXPECT_TRUE(f.form.menue().punkt(0).punkt(1).aktion()->isSeparator());
   EXPECT_EQ(f.form.menue().pfad({"DATEI", "NEU", "TIEF"}), &tief);
   EXPECT_EQ(f.form.menue().pfad({"DATEI", "ALT"}), nullptr);
   EXPECT_TRUE(test::menue_waehlen(f.form, {"DATEI", "NEU", "TIEF"}));
