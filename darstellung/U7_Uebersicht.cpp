@@ -1,6 +1,8 @@
 // The overview window Form7: the current loop on one screen; its creation sets start values of the system.
 #include "darstellung/U7_Uebersicht.h"
 
+#include "hauptfenster/U1_Blockbild_menue.h"
+
 namespace zadov {
 
 TForm7* Form7 = nullptr;
@@ -17,5 +19,8 @@ TForm7::TForm7() : formular(1020, 700) {
   polygonzug = 0;
   uebersicht_epsilon = 0.01L;
 }
+
+// The overview's drawing is not built yet: it says so.
+void uebersicht_zeichnen() { funktion_nicht_verfuegbar(); }
 
 }  // namespace zadov

@@ -1,5 +1,7 @@
 // The overview window Form7: the current loop on one screen; its creation sets start values of the system.
 //
+// Public routines:
+//   uebersicht_zeichnen   draws the whole overview window
 // Public data: Form7 (class TForm7) created once at program start, uebersicht_epsilon.
 #pragma once
 
@@ -19,5 +21,7 @@ class TForm7 : public formular {
 };
 
 extern TForm7* Form7;
+
+void uebersicht_zeichnen();
 
 }  // namespace zadov

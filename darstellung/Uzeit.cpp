@@ -7,6 +7,7 @@
 #include "darstellung/Uallgemein.h"
 #include "darstellung/Uallgemein_kurven.h"
 #include "hauptfenster/U1_Blockbild.h"
+#include "hauptfenster/U1_Blockbild_menue.h"
 #include "hauptfenster/U2_Daten_eingabe.h"
 #include "modell/Urechne_kurven.h"
 #include "plattform/Zahltext.h"
@@ -334,5 +335,8 @@ void zeitbild_verlassen() {
   c.stift.farbe = farbe_vordergrund;
   c.schrift.farbe = farbe_vordergrund;
 }
+
+// The signal panels are not built yet: they say so.
+void zeitsignal_eingabe_oeffnen(Tbyte) { funktion_nicht_verfuegbar(); }
 
 }  // namespace zadov

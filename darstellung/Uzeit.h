@@ -8,6 +8,7 @@
 //                          or back to the plain chart
 //   zeitbild_verlassen     the time views' part of "Zum Blockbild"
 //   teilverlaeufe_setzen   installs the computation of the components view
+//   zeitsignal_eingabe_oeffnen  the input panel of the sine (4) or the general input (5) with E(s) built
 // Public data: zeit_y_benutzer_min, zeit_y_benutzer_max, ymin_eingegeben, ymax_eingegeben.
 #pragma once
 
@@ -35,5 +36,7 @@ void zeitbild_verlassen();
 // computation is installed here (nullptr: none, the curves stay as computed).
 using Tteilverlaeufe = void (*)();
 void teilverlaeufe_setzen(Tteilverlaeufe rechnung);
+
+void zeitsignal_eingabe_oeffnen(Tbyte art);
 
 }  // namespace zadov

@@ -7,6 +7,7 @@
 #include "darstellung/U7_Uebersicht.h"
 #include "darstellung/Uallgemein.h"
 #include "darstellung/Uzeit.h"
+#include "hauptfenster/U1_Blockbild_menue.h"
 #include "hauptfenster/U1_Blockbild_zonen.h"
 #include "hauptfenster/U2_Daten_eingabe.h"
 #include "hauptfenster/U3_Datensatz.h"
@@ -161,71 +162,8 @@ void TForm1::steuerelemente_anlegen() {
 
 // ---- Menu -------------------------------------------------------------------------------------------
 
-namespace {
-
-// One row of the menu tree: depth (0 top level), caption, handler, and the member that keeps the item.
-struct menue_zeile {
-  int tiefe;
-  const char* titel;
-  void (TForm1::*handler)();
-  menue_eintrag* TForm1::*merker;
-};
-
-// The top-level items by index (the menu lock works on the indices) and the branches that the block
-// diagram and the plot helpers switch; the other leaves are added with their handlers.
-const menue_zeile menue_baum[] = {
-    {0, "  PROGRAMM    ", nullptr, &TForm1::mm_progr},
-    {1, "BEENDEN", &TForm1::endeClick, nullptr},
-    {1, "KONFIGURIEREN", nullptr, nullptr},
-    {1, "LISTE DER BLOCKTTYPEN ANZEIGEN", nullptr, nullptr},
-    {1, "INFORMATION  ZUM  PROGRAMM", &TForm1::infoClick, nullptr},
-    {0, "  DATENSATZ    ", nullptr, &TForm1::mm_daten},
-    {0, "  BERECHNUNG WÄHLEN    ", nullptr, &TForm1::mm_berechnung},
-    {1, "REGLER EINSTELLEN", nullptr, nullptr},
-    {2, "BETRAGS- OPTIMUM", nullptr, nullptr},
-    {3, "FÜHRUNGS- VERHALTEN", nullptr, &TForm1::bo_w},
-    {3, "STÖR- VERHALTEN", nullptr, &TForm1::bo_z},
-    {2, "CHIEN / HRONES / RESWICK", nullptr, nullptr},
-    {3, "FÜHRUNGS- VERHALTEN", nullptr, &TForm1::chr_w},
-    {4, "STARKE DÄMPFUNG", nullptr, nullptr},
-    {4, "SCHWACHE DÄMPFUNG", nullptr, nullptr},
-    {3, "STÖR- VERHALTEN", nullptr, &TForm1::chr_z},
-    {4, "STARKE DÄMPFUNG", nullptr, nullptr},
-    {4, "SCHWACHE DÄMPFUNG", nullptr, nullptr},
-    {0, "  PARAMETER-OPTIMIERUNG  ", nullptr, &TForm1::optim},
-    {0, "  UMRECHNUNGEN  ", nullptr, &TForm1::umrechnungen},
-    {0, "   ", nullptr, &TForm1::einheiten},
-    {1, "Größen  MIT EINHEITEN  anzeigen", nullptr, nullptr},
-    {1, "Größen OHNE EINHEITEN  anzeigen", nullptr, nullptr},
-    {0, "   ", nullptr, &TForm1::wok_kreuz},
-    {1, "WOK mit Kreuz", nullptr, nullptr},
-    {1, "WOK ohne Kreuz", nullptr, nullptr},
-    {0, "   ", nullptr, &TForm1::mehrere_daten},
-    {1, "BODE-DIAGRAMM ( mehrere Datensätze )", nullptr, nullptr},
-    {1, "EIA ( mehrere Datensätze )", nullptr, nullptr},
-    {1, "ESA ( mehrere Datensätze )", nullptr, nullptr},
-    {1, "ERA ( mehrere Datensätze )", nullptr, nullptr},
-    {0, "   ", nullptr, &TForm1::bode_f_achse},
-    {1, "FREQUENZGÄNGE als Funktion von OMEGA ", nullptr, nullptr},
-    {1, "FREQUENZGÄNGE als Funktion der FREQUENZ", nullptr, nullptr},
-    {0, "   ", nullptr, &TForm1::bersichtsbild1},
-    {1, "ÜBERSICHTSBILD", nullptr, nullptr},
-};
-
-}  // namespace
-
-void TForm1::menue_anlegen() {
-  std::vector<menue_eintrag*> eltern;
-  for (const menue_zeile& z : menue_baum) {
-    std::function<void()> handler;
-    if (z.handler != nullptr) handler = [this, h = z.handler] { (this->*h)(); };
-    eltern.resize(std::size_t(z.tiefe));
-    menue_eintrag& e = z.tiefe == 0 ? menue().hinzufuegen(z.titel, handler)
-                                    : eltern.back()->hinzufuegen(z.titel, handler);
-    if (z.merker != nullptr) this->*z.merker = &e;
-    eltern.push_back(&e);
-  }
-}
+// The whole tree, with every handler, comes from the table of the menu unit.
+void TForm1::menue_anlegen() { menue_aufbauen(*this); }
 
 // ---- Creation, activation, clock, end -----------------------------------------------------------------
 
@@ -370,5 +308,9 @@ void fenster_erzeugen() {
   Form6 = new TForm6();
   Form7 = new TForm7();
 }
+
+// The configuration page and the Monte-Carlo panel are not built yet: they say so.
+void konfiguriere() { funktion_nicht_verfuegbar(); }
+void montecarlo_analyseClick() { funktion_nicht_verfuegbar(); }
 
 }  // namespace zadov

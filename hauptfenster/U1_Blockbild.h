@@ -5,6 +5,8 @@
 //   ist_kleine_systemschrift  true when the screen has 96 logical pixels per inch horizontally
 //   TForm1::oncreate, Aktiv, Timer1Timer, endeClick, infoClick   the handlers of the main window
 //   TForm1::Sbar_klick, BBlockbildClick   the click on the status bar and "Zum Blockbild"
+//   konfiguriere              menu item "KONFIGURIEREN": the configuration page
+//   montecarlo_analyseClick   menu item "MONTE-CARLO-ANALYSE": the tolerance panel
 // Public data: Form1, titel_datum, titel_uhrzeit, zadov_banner, zadov_information.
 #pragma once
 
@@ -105,5 +107,8 @@ extern TForm1* Form1;
 bool ist_kleine_systemschrift();
 
 void fenster_erzeugen();
+
+void konfiguriere();
+void montecarlo_analyseClick();
 
 }  // namespace zadov

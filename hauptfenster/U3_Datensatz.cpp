@@ -7,6 +7,7 @@
 
 #include "darstellung/Uallgemein.h"
 #include "hauptfenster/U1_Blockbild.h"
+#include "hauptfenster/U1_Blockbild_menue.h"
 #include "hauptfenster/Ublockbild.h"
 #include "modell/Uglobal.h"
 #include "plattform/Zahltext.h"
@@ -301,5 +302,11 @@ void datensatz_liste_aufbauen() {
 void hilfe_lesen_zeichnen() { hilfe_zeichnen(20, hilfe_lesen); }
 void hilfe_loeschen_zeichnen() { hilfe_zeichnen(10, hilfe_loeschen); }
 void hilfe_speichern_zeichnen() { hilfe_zeichnen(10, hilfe_speichern); }
+
+// The slot dialogs of the identification files are not built yet: each says so.
+void idf_lesen_dialog() { funktion_nicht_verfuegbar(); }
+void idf_loeschen_dialog() { funktion_nicht_verfuegbar(); }
+void idt_lesen_dialog() { funktion_nicht_verfuegbar(); }
+void idt_loeschen_dialog() { funktion_nicht_verfuegbar(); }
 
 }  // namespace zadov

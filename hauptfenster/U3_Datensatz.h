@@ -8,6 +8,8 @@
 //   hilfe_lesen_zeichnen, hilfe_loeschen_zeichnen, hilfe_speichern_zeichnen   the help texts on the canvas
 //   datensatz_eintrag_text        the list text of one data-set slot in a mode
 //   TForm3::aktiv, RG_datenclick, B_ausfuehrenClick   the handlers of the window
+//   idf_lesen_dialog, idf_loeschen_dialog, idt_lesen_dialog, idt_loeschen_dialog
+//                                 the slot dialogs of the Bode and step-response identification files
 // Public data: Form3, dialog_modus.
 #pragma once
 
@@ -61,5 +63,10 @@ void hilfe_speichern_zeichnen();
 
 // The text of item `platz` (0 .. 99) of the data-set list for the slot's scan result.
 std::string datensatz_eintrag_text(int platz, const Tplatz& p, Tdialog_art art);
+
+void idf_lesen_dialog();
+void idf_loeschen_dialog();
+void idt_lesen_dialog();
+void idt_loeschen_dialog();
 
 }  // namespace zadov

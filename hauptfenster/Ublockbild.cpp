@@ -7,6 +7,7 @@
 #include "darstellung/Uallgemein.h"
 #include "darstellung/U4_Eingaben.h"
 #include "hauptfenster/U1_Blockbild.h"
+#include "hauptfenster/U1_Blockbild_menue.h"
 #include "identifikation/U5_Identifikation.h"
 #include "plattform/qt/Leinwand.h"
 #include "reglerentwurf/Uoptimum_kern.h"
@@ -510,5 +511,9 @@ void blockschaltbild_zeichnen() {
   c.stift.breite = 1;
   f.setCursor(mauszeiger);
 }
+
+// The two full pages are not built yet: they say so.
+void blocktypen_liste_anzeigen() { funktion_nicht_verfuegbar(); }
+void blockdaten_anzeigen() { funktion_nicht_verfuegbar(); }
 
 }  // namespace zadov

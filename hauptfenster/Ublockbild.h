@@ -11,6 +11,8 @@
 //   regler_zeichnen, fuehrungsfilter_zeichnen                     the controller and the reference filter
 //   pfeil_zeichnen                arrowhead with its tip at (x, y), direction 0 right, 1 down, 2 left, 3 up
 //   pluszeichen_zeichnen, minuszeichen_zeichnen, punkt_zeichnen   signs and junction dot centred at (x, y)
+//   blocktypen_liste_anzeigen     the full page of the block types (locks the menu)
+//   blockdaten_anzeigen           the full page of the current block data
 // Public data: blocktypen_seite.
 #pragma once
 
@@ -38,5 +40,8 @@ void pfeil_zeichnen(int x, int y, Tbyte richtung);
 void pluszeichen_zeichnen(int x, int y);
 void minuszeichen_zeichnen(int x, int y);
 void punkt_zeichnen(int x, int y);
+
+void blocktypen_liste_anzeigen();
+void blockdaten_anzeigen();
 
 }  // namespace zadov

@@ -1,10 +1,17 @@
 // The identification window Form5.
 #include "identifikation/U5_Identifikation.h"
 
+#include "hauptfenster/U1_Blockbild_menue.h"
+
 namespace zadov {
 
 TForm5* Form5 = nullptr;
+Tbyte ident_modus_bode = 0;
 
 TForm5::TForm5() : formular(1020, 700) {}
+
+// The data pages are not built yet: each says so.
+void bode_daten_erstellen() { funktion_nicht_verfuegbar(); }
+void esa_daten_erstellen() { funktion_nicht_verfuegbar(); }
 
 }  // namespace zadov

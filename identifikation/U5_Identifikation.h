@@ -1,8 +1,12 @@
 // The identification window Form5.
 //
-// Public data: Form5 (class TForm5) created once at program start.
+// Public routines:
+//   bode_daten_erstellen   the page that makes Bode identification data from the Bode diagram just computed
+//   esa_daten_erstellen    the page that makes step-response identification data from the step response
+// Public data: Form5 (class TForm5) created once at program start, ident_modus_bode.
 #pragma once
 
+#include "modell/Uglobal.h"
 #include "plattform/qt/Formular.h"
 
 namespace zadov {
@@ -13,5 +17,11 @@ class TForm5 : public formular {
 };
 
 extern TForm5* Form5;
+
+// Identification works on Bode data (1) or on step-response data (0).
+extern Tbyte ident_modus_bode;
+
+void bode_daten_erstellen();
+void esa_daten_erstellen();
 
 }  // namespace zadov

@@ -1,6 +1,8 @@
 // The stability and conversion window Form6.
 #include "stabilitaet/U6_Stabil.h"
 
+#include "hauptfenster/U1_Blockbild_menue.h"
+
 namespace zadov {
 
 TForm6* Form6 = nullptr;
@@ -9,5 +11,11 @@ TForm6::TForm6() : formular(1020, 700) {
   Preg_par = new panel(flaeche());
   Preg_par->verbergen();
 }
+
+// The stability pages are not built yet: each says so.
+void stab_var_par_seite() { funktion_nicht_verfuegbar(); }
+void stab_2_par_seite() { funktion_nicht_verfuegbar(); }
+void ard_prd_berechnen(Tbyte) { funktion_nicht_verfuegbar(); }
+void hurwitz_routh_seite() { funktion_nicht_verfuegbar(); }
 
 }  // namespace zadov

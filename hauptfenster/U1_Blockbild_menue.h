@@ -1,0 +1,28 @@
+// The main menu MainMenu1 of the main window: its tree as a table, the handlers of its items, the menu lock and
+// the complete reset of the loop.
+//
+// Public routines:
+//   menue_aufbauen             builds the whole tree into the main window's menu bar and keeps the items that
+//                              other units switch (the ten top-level items, bo_w, bo_z, chr_w, chr_z)
+//   menue_sperren              disables the top-level items 0 to 8; item 9 ("ÜBERSICHTSBILD") stays enabled
+//   menue_freigeben            enables the top-level items 0 to 8
+//   regelkreis_ruecksetzen     complete reset of the loop, the header texts, then back to the block diagram
+//   funktion_nicht_verfuegbar  the stand-in of a worker that does not exist yet: an information box, then back
+//                              to the block diagram
+// The refusal boxes meldung_nur_geschlossen, meldung_kein_var_par, meldung_menuepunkt_gesperrt and
+// meldung_kombination_sinnlos are GUI-free (U1_Blockbild_menue_kern.h).
+#pragma once
+
+#include "hauptfenster/U1_Blockbild_menue_kern.h"
+
+namespace zadov {
+
+class TForm1;
+
+void menue_aufbauen(TForm1& form);
+void menue_sperren();
+void menue_freigeben();
+void regelkreis_ruecksetzen();
+void funktion_nicht_verfuegbar();
+
+}  // namespace zadov

@@ -1,0 +1,18 @@
+// Transfer-function conversions: the four input pages and the polynomial tool.
+//
+// Public routines:
+//   poly_umrechnung_einrichten   the polynomial tool (sum form and product form), reset to the polynomial 1
+//   summen_eingabe_einrichten, produkt_eingabe_einrichten, pbz_eingabe_einrichten, zeit_eingabe_einrichten
+//                                the emptied input page of a rational function in sum form, product form,
+//                                as partial fractions or as a time function
+#pragma once
+
+namespace zadov {
+
+void poly_umrechnung_einrichten();
+void summen_eingabe_einrichten();
+void produkt_eingabe_einrichten();
+void pbz_eingabe_einrichten();
+void zeit_eingabe_einrichten();
+
+}  // namespace zadov
