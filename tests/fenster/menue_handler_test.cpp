@@ -1,0 +1,465 @@
+// The main menu's handlers as the user meets them: refusals or the worker, the globals handed to the workers,
+// time responses with their flags, the complete reset, the options, and one box per stand-in worker.
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "hauptfenster/U1_Blockbild_menue.h"
+#include "identifikation/U5_Identifikation.h"
+#include "modell/Umprechne.h"
+#include "reglerentwurf/Ueinreg.h"
+#include "reglerentwurf/Uoptimum_kern.h"
+#include "stabilitaet/Upolnull_kern.h"
+#include "tests/fenster/hauptfenster_umgebung.h"
+
+namespace zadov::test {
+namespace {
+
+const std::string P = "  PROGRAMM    ";
+const std::string D = "  DATENSATZ    ";
+const std::string B = "  BERECHNUNG WÄHLEN    ";
+const std::string O = "  PARAMETER-OPTIMIERUNG  ";
+const std::string U = "  UMRECHNUNGEN  ";
+const std::string Z = "ZEITVERHALTEN";
+const std::string R = "REGLER EINSTELLEN";
+const std::string BODE_ID = "DATENSATZ   ZUR   B O D E - IDENTIFIKATION ";
+const std::string ESA_ID = "DATENSATZ   ZUR   E S A - IDENTIFIKATION";
+
+const std::string fehlt = "Diese Funktion ist noch nicht verfügbar.";
+const std::string st_geschlossen = "Die gewünschte Berechnung ist nur möglich,\rwenn   DER  REGELKREIS GESCHLOSSEN  IST!";
+const std::string st_ausgang_xr =
+    "Die gewünschte Berechnung ist nur möglich, wenn\rALS AUSGANG DIE RÜCKFÜHR- GRÖSSE EINGESTELLT IST!";
+const std::string wok_eins =
+    "DIE WURZELORTSKURVE KANN NUR MIT EINEM REGLER\r\rDER NICHT VOM TYP    E I N S   IST DARGESTELLT WERDEN\r\r";
+const std::string wok_var =
+    "DIE WURZELORTSKURVE KANN NUR AUFGERUFEN WERDEN,\r\rWENN    K E I N E   PARAMETER-VARIATION EINGESTELLT IST\r\r";
+const std::string id_var =
+    "Diesen Menüpunkt können Sie nur aufrufen, wenn\r\rK E I N E    PARAMETER- VARIATION    eingestellt ist !";
+const std::string reset_frage =
+    "\r        SIE MÖCHTEN DEN REGELKREIS RÜCKSETZEN ?\r\rA L L E   BLOCKDATEN WERDEN DABEI  >>ENDGÜLTIG<<  "
+    "GELÖSCHT !\r\r";
+const std::string datenverlust = "              VORSICHT:  DATENVERLUST MÖGLICH !";
+
+void block_setzen(int nr, int typ, std::initializer_list<extended> par) {
+  block_daten[nr].typ = Tbyte(typ);
+  block_daten[nr].name = kurztext(typ_katalog[typ].typ, laenge_blockname);
+  block_daten[nr].anzahl = typ_katalog[typ].anzpar;
+  block_daten[nr].par = typ_katalog[typ].vorpar;
+  int i = 1;
+  for (extended p : par) block_daten[nr].par[i++] = p;
+}
+
+// A parameter of the plant varied over four values.
+void variation_setzen() {
+  block_setzen(7, 13, {1, 1});
+  var_block = 7;
+  var_parameter = 2;
+  var_werte = {0.5L, 1, 2, 4};
+}
+
+class menue_handler : public hauptfenster_test {
+ protected:
+  bool waehlen(const std::vector<std::string>& pfad) {
+    menue_eintrag* e = Form1->menue().pfad(pfad);
+    EXPECT_NE(e, nullptr) << pfad.back();
+    if (e == nullptr) return false;
+    const bool ok = e->ausloesen();
+    ereignisse_verarbeiten();
+    return ok;
+  }
+  static bool auf_dem_blockschaltbild() {
+    return bild_art == 0 && blockbild_aktiv == 1 && Form1->menue().punkt(5).ist_sichtbar();
+  }
+};
+
+// ---- Refusal or worker, through the menu ---------------------------------------------------------------
+
+struct Tmenue_fall {
+  const char* name;
+  std::function<void()> zustand;
+  std::vector<std::string> pfad;
+  std::vector<std::string> boxen;
+};
+
+const std::vector<Tmenue_fall> menue_faelle = {
+    {"Stabilität über Variation, Kreis offen", [] { variation_setzen(); },
+     {B, "STABILITÄT", "ALS FKT. DES VARIABLEN PARAMETERS"}, {st_geschlossen}},
+    {"Stabilität über Variation", [] { variation_setzen(); kreis_geschlossen = 1; },
+     {B, "STABILITÄT", "ALS FKT. DES VARIABLEN PARAMETERS"}, {fehlt}},
+    {"Rand mit Ausgang Y", [] { ausgang_nr = 3; }, {B, "STABILITÄT", "AMPLITUDEN- UND PHASENRAND"},
+     {st_ausgang_xr}},
+    {"Rand", [] {}, {B, "STABILITÄT", "AMPLITUDEN- UND PHASENRAND"}, {fehlt}},
+    {"Hurwitz offen", [] {}, {B, "STABILITÄT", "TESTS  NACH  HURWITZ  UND  ROUTH"}, {st_geschlossen}},
+    {"Zwei Reglerparameter", [] { kreis_geschlossen = 1; block_setzen(6, 4, {2, 1}); },
+     {B, "STABILITÄT", "ALS FKT. VON BIS 2 REGLER-PARAMETERN"}, {fehlt}},
+    {"WOK Regler eins mit Variation", [] { variation_setzen(); },
+     {B, "LAGE DER POL- UND NULLSTELLEN", "WURZELORTSKURVE [ WOK ]", "NUR WOK"}, {wok_eins, wok_var}},
+    {"WOK", [] { block_setzen(6, 4, {2, 1}); },
+     {B, "LAGE DER POL- UND NULLSTELLEN", "WURZELORTSKURVE [ WOK ]", "WOK MIT  ESA / BODE"}, {fehlt}},
+    {"Bode-Daten einer Familie", [] { variation_setzen(); bode_berechnet = 1; }, {D, BODE_ID, "ERSTELLEN"},
+     {id_var}},
+    {"Bode-Daten", [] { bode_berechnet = 1; }, {D, BODE_ID, "ERSTELLEN"}, {fehlt}},
+    {"ESA-Daten", [] { esa_berechnet = 1; }, {D, ESA_ID, "ERSTELLEN"}, {fehlt}},
+    {"ESA", [] {}, {B, Z, "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}, {}},
+};
+
+TEST_F(menue_handler, AblehnungOderArbeiterUndZurueckZumBlockschaltbild) {
+  for (const Tmenue_fall& f : menue_faelle) {
+    SCOPED_TRACE(f.name);
+    globale_vorgaben_setzen();
+    f.zustand();
+    blockschaltbild_zeichnen();
+    rekorder().leeren();
+    ASSERT_TRUE(waehlen(f.pfad));
+    EXPECT_EQ(meldungs_texte(), f.boxen);
+    if (f.boxen.empty())
+      EXPECT_EQ(bild_art, 1);
+    else
+      EXPECT_TRUE(auf_dem_blockschaltbild());
+  }
+}
+
+// ---- Globals handed to the workers -----------------------------------------------------------------------
+
+TEST_F(menue_handler, WurzelortskurveMerktDieStartverstaerkungEinmal) {
+  kreis_geschlossen = 1;
+  block_setzen(6, 4, {2.5L, 1});
+  regler_einstellung_text = "REGLER-EINSTELLUNG : ZN";
+  regler_einstellung_text_gesetzt = 1;
+  anzahl_kurven = 4;
+  wok_gitter_fest = 1;
+  wok_erster_aufruf = 1;
+  ASSERT_TRUE(waehlen({B, "LAGE DER POL- UND NULLSTELLEN", "WURZELORTSKURVE [ WOK ]", "WOK MIT  ESA / BODE"}));
+  EXPECT_EQ(wok_k_start, 2.5L);
+  EXPECT_EQ(wok_erster_aufruf, 0);
+  EXPECT_EQ(wok_vollbild, 0);
+  EXPECT_EQ(wok_gitter_fest, 0);
+  EXPECT_EQ(anzahl_kurven, 1);
+  EXPECT_EQ(regler_einstellung_text_gesetzt, 0);
+  EXPECT_EQ(regler_einstellung_text, "");
+  // Later calls keep the start gain; the full view leaves the curve count alone.
+  block_daten[6].par[1] = 7;
+  anzahl_kurven = 4;
+  ASSERT_TRUE(waehlen({B, "LAGE DER POL- UND NULLSTELLEN", "WURZELORTSKURVE [ WOK ]", "NUR WOK"}));
+  EXPECT_EQ(wok_k_start, 2.5L);
+  EXPECT_EQ(wok_vollbild, 1);
+  EXPECT_EQ(anzahl_kurven, 4);
+  EXPECT_EQ(meldungs_texte(), (std::vector<std::string>{fehlt, fehlt}));
+  wok_erster_aufruf = 1;
+}
+
+TEST_F(menue_handler, RegelnUndOptimierungenGebenIhrenSchluessel) {
+  const std::string BO = "BETRAGS- OPTIMUM", CHR = "CHIEN / HRONES / RESWICK", DK = "DYNAMISCHE KOMPENSATION";
+  const std::string RE = "REELLE  POLSTELLEN", KK = "KONJUGIERT KOMPLEXES POLPAAR";
+  const std::string AR = "AMPLITUDEN-RESERVE VORGEBEN", PR = "PHASEN-RESERVE VORGEBEN";
+  const std::string FV = "FÜHRUNGS- VERHALTEN", SV = "STÖR- VERHALTEN";
+  const std::vector<std::pair<std::vector<std::string>, std::string>> regeln = {
+      {{B, R, BO, FV}, "bo_w"},
+      {{B, R, BO, SV}, "bo_z"},
+      {{B, R, CHR, FV, "STARKE DÄMPFUNG"}, "chr_w_stark"},
+      {{B, R, CHR, FV, "SCHWACHE DÄMPFUNG"}, "chr_w_schwach"},
+      {{B, R, CHR, SV, "STARKE DÄMPFUNG"}, "chr_z_stark"},
+      {{B, R, CHR, SV, "SCHWACHE DÄMPFUNG"}, "chr_z_schwach"},
+      {{B, R, DK, RE, AR, "IN  dB"}, "dynkomp_reell_ard_db"},
+      {{B, R, DK, RE, AR, "ALS FAKTOR"}, "dynkomp_reell_ard_faktor"},
+      {{B, R, DK, RE, PR}, "dynkomp_reell_phird"},
+      {{B, R, DK, KK, AR, "IN dB"}, "dynkomp_kompl_ard_db"},
+      {{B, R, DK, KK, AR, "ALS FAKTOR"}, "dynkomp_kompl_ard_faktor"},
+      {{B, R, DK, KK, PR}, "dynkomp_kompl_phird"},
+      {{B, R, "KOMPENSATIONS-REGLER"}, "komp_reg"},
+      {{B, R, "T-SUMMEN-REGEL", "NORMALE   EINSTELLUNG"}, "tsumme_normal"},
+      {{B, R, "T-SUMMEN-REGEL", "SCHNELLE   EINSTELLUNG"}, "tsumme_schnell"},
+      {{B, R, "SYMMETRISCHES OPTIMUM"}, "symm_opt"},
+      {{B, R, "ZIEGLER / NICHOLS"}, "zn"},
+  };
+  // The input decides which of the betrags- and CHR-items are enabled: Z2 enables all four.
+  eingang_nr = 3;
+  blockschaltbild_zeichnen();
+  for (const auto& [pfad, schluessel] : regeln) {
+    SCOPED_TRACE(schluessel);
+    einstellregel.clear();
+    rekorder().leeren();
+    ASSERT_TRUE(waehlen(pfad));
+    EXPECT_EQ(einstellregel, schluessel);
+    EXPECT_EQ(meldungs_texte(), std::vector<std::string>{fehlt});
+    eingang_nr = 3;
+    blockschaltbild_zeichnen();
+  }
+
+  const std::string RG = "DES REGLERS", FF = "DES FÜHRUNGSFILTERS";
+  const std::string W = "FÜHRUNGS-ESA", Z1 = "STÖR-ESA [ STRECKE ]", Z2 = "STÖR-ESA [ STÖRWEG ]";
+  const std::vector<std::pair<std::vector<std::string>, int>> aufgaben = {
+      {{O, RG, W, "MAXIMALES  ÜBERSCHWINGEN   ü    VORGEBEN"}, 111},
+      {{O, RG, W, "AUSREGELZEIT    T aus   MINIMIEREN"}, 112},
+      {{O, RG, W, "ZEITVERLAUF  IM  TOLERANZSCHEMA  VORGEBEN"}, 113},
+      {{O, RG, Z1, "MAXIMALEN  REGELFEHLER  VORGEBEN"}, 121},
+      {{O, RG, Z1, "AUSREGELZEIT    T aus   MINIMIEREN"}, 122},
+      {{O, RG, Z1, "ZEITVERLAUF  IM  TOLERANZSCHEMA  VORGEBEN"}, 123},
+      {{O, RG, Z2, "MAXIMALEN   REGELFEHLER   VORGEBEN"}, 131},
+      {{O, RG, Z2, "AUSREGELZEIT   T aus   MINIMIEREN"}, 132},
+      {{O, RG, Z2, "ZEITVERLAUF  IM  TOLERANZSCHEMA  VORGEBEN"}, 133},
+      {{O, FF, "MAXIMALES ÜBERSCHWINGEN    ü    VORGEBEN   "}, 201},
+      {{O, FF, "AUSREGELZEIT    T aus    MINIMIEREN"}, 202},
+      {{O, FF, "ZEITVERLAUF IM TOLRERANZSCHEMA VORGEBEN"}, 203},
+  };
+  for (const auto& [pfad, code] : aufgaben) {
+    SCOPED_TRACE(code);
+    opt_zustand = 0;
+    rekorder().leeren();
+    ASSERT_TRUE(waehlen(pfad));
+    EXPECT_EQ(opt_zustand, code);
+    EXPECT_EQ(meldungs_texte(), std::vector<std::string>{fehlt});
+  }
+}
+
+TEST_F(menue_handler, IdentifikationLoeschtIhrKennzeichenUndWaehltDenModus) {
+  bode_berechnet = 1;
+  esa_berechnet = 1;
+  ident_modus_bode = 0;
+  ASSERT_TRUE(waehlen({B, "IDENTIFIKATION", "AUS  DEM  BODE-DIAGRAMM"}));
+  EXPECT_EQ(bode_berechnet, 0);
+  EXPECT_EQ(esa_berechnet, 1);
+  EXPECT_EQ(ident_modus_bode, 1);
+  bode_berechnet = 1;
+  ASSERT_TRUE(waehlen({B, "IDENTIFIKATION", "AUS  DER  ESA"}));
+  EXPECT_EQ(esa_berechnet, 0);
+  EXPECT_EQ(bode_berechnet, 1);
+  EXPECT_EQ(ident_modus_bode, 0);
+}
+
+TEST_F(menue_handler, FrequenzbilderLoeschenPolygonzugUndReellKennzeichen) {
+  for (const char* punkt : {"BODE-DIAGRAMM", "ORTSKURVE", "NICHOLS-DIAGRAMM"}) {
+    SCOPED_TRACE(punkt);
+    polygonzug = 1;
+    alle_wurzeln_reell = 1;
+    ASSERT_TRUE(waehlen({B, "EINGESCHWUNGENER ZUSTAND", punkt}));
+    EXPECT_EQ(polygonzug, 0);
+    EXPECT_EQ(alle_wurzeln_reell, 0);
+  }
+}
+
+// ---- Time responses ------------------------------------------------------------------------------------
+
+std::vector<extended> koeffizienten(const Tmp_polynom& p) {
+  return {mp_in_extended(p[0]), mp_in_extended(p[1]), mp_in_extended(p[2])};
+}
+
+TEST_F(menue_handler, ZeitantwortenSetzenSignalEingangUndKennzeichen) {
+  struct fall {
+    const char* punkt;
+    bool variation;
+    int art;
+    std::vector<extended> nenner;
+    int esa;
+  };
+  const fall faelle[] = {
+      {"EINHEITS-IMPULS-ANTWORT [ EIA ]", false, 1, {1, 0, 0}, 0},
+      {"EINHEITS-SPRUNG-ANTWORT [ ESA ]", false, 2, {0, 1, 0}, 1},
+      {"EINHEITS-RAMPEN-ANTWORT [ ERA ]", false, 3, {0, 0, 1}, 0},
+      {"EINHEITS-IMPULS-ANTWORT [ EIA ]", true, 1, {1, 0, 0}, 0},
+      {"EINHEITS-SPRUNG-ANTWORT [ ESA ]", true, 2, {0, 1, 0}, 0},
+      {"EINHEITS-RAMPEN-ANTWORT [ ERA ]", true, 3, {0, 0, 1}, 0},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.punkt << (f.variation ? " mit Variation" : ""));
+    globale_vorgaben_setzen();
+    block_setzen(7, 13, {1, 1});
+    if (f.variation) variation_setzen();
+    blockschaltbild_zeichnen();
+    teilbild_aktiv = 1;
+    bode_berechnet = 1;
+    esa_berechnet = 1 - f.esa;
+    rekorder().leeren();
+    ASSERT_TRUE(waehlen({B, Z, f.punkt}));
+    EXPECT_TRUE(meldungs_texte().empty());
+    EXPECT_EQ(signal_art, f.art);
+    EXPECT_EQ(koeffizienten(eingangssignal_zaehler), (std::vector<extended>{1, 0, 0}));
+    EXPECT_EQ(koeffizienten(eingangssignal_nenner), f.nenner);
+    EXPECT_EQ(bild_art, 1);
+    EXPECT_EQ(bild_links, 280);
+    EXPECT_EQ(bild_oben, 70);
+    EXPECT_EQ(bild_rechts, 980);
+    EXPECT_EQ(bild_unten, 550);
+    EXPECT_EQ(bode_berechnet, 0);
+    EXPECT_EQ(esa_berechnet, f.esa);
+    EXPECT_EQ(anzahl_kurven, f.variation ? 4 : 1);
+  }
+}
+
+TEST_F(menue_handler, SinusUndAllgemeinesSignalOeffnenIhrPanel) {
+  for (const auto& [punkt, art] :
+       std::vector<std::pair<std::string, int>>{{"ANTWORT AUF SINUS- SIGNAL", 4}, {"ANTWORT AUF ALLGEMEINES SIGNAL", 5}}) {
+    SCOPED_TRACE(punkt);
+    teilbild_aktiv = 1;
+    bild_rechts = 0;
+    rekorder().leeren();
+    ASSERT_TRUE(waehlen({B, Z, punkt}));
+    EXPECT_EQ(signal_art, art);
+    EXPECT_EQ(teilbild_aktiv, 0);
+    EXPECT_EQ(bild_rechts, 980);
+    EXPECT_EQ(meldungs_texte(), std::vector<std::string>{fehlt});  // the panels are not built yet
+  }
+}
+
+TEST_F(menue_handler, SprungantwortAusDemMenueZeigtDieKurve) {
+  // Plant PT1 with K = 2, T = 4, loop open, W to X: x(t) = 2 (1 - exp(-t/4)) (closed form).
+  block_setzen(7, 13, {2, 4});
+  blockschaltbild_zeichnen();
+  ASSERT_TRUE(menue_waehlen(*Form1, {B, Z, "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}));
+  ereignisse_verarbeiten();
+  EXPECT_TRUE(meldungs_texte().empty());
+  EXPECT_EQ(bild_art, 1);
+  EXPECT_EQ(rechnung_ok, 1);
+  EXPECT_EQ(esa_berechnet, 1);
+  EXPECT_TRUE(Form1->Poptionen->ist_sichtbar());
+  EXPECT_FALSE(Form1->menue().punkt(5).ist_sichtbar());
+  ASSERT_EQ(anzahl_zeitpunkte, 701);
+  for (int k : {1, 101, 351, 701}) {
+    const extended t = kurven_speicher[1][k];
+    EXPECT_NEAR(double(t), 30.0 * (k - 1) / 700, 1e-12) << k;
+    EXPECT_NEAR(double(kurven_speicher[2][k]), 2 * (1 - std::exp(-double(t) / 4)), 1e-9) << k;
+  }
+  bild_speichern(*Form1, "menue_esa");
+}
+
+// ---- Complete reset ------------------------------------------------------------------------------------
+
+TEST_F(menue_handler, RuecksetzenBestaetigtGibtDenLeerenRegelkreis) {
+  uhr_setzen([] { return ortszeit{2024, 3, 7, 14, 5, 33, 0}; });
+  kreis_geschlossen = 1;
+  eingang_nr = 2;
+  ausgang_nr = 3;
+  variation_setzen();
+  block_setzen(6, 4, {3, 2});
+  zeit_max = 30;
+  omega_min = 0.01L;
+  esa_berechnet = 1;
+  Form1->E_kenn->text_setzen("REGELUNG MIT PT2");
+  ASSERT_TRUE(menue_waehlen(*Form1, {B, Z, "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}));
+  ASSERT_EQ(bild_art, 1);
+  rekorder().leeren();
+  rekorder().antworten({meldung_antwort::ja});
+
+  ASSERT_TRUE(waehlen({D, "REGELKREIS KOMPLETT RÜCKSETZEN"}));
+
+  ASSERT_EQ(rekorder().eintraege.size(), 1u);
+  const auto& frage = rekorder().eintraege[0];
+  EXPECT_EQ(frage.art, meldung_art::frage);
+  EXPECT_EQ(frage.text, reset_frage);
+  EXPECT_EQ(frage.titel, datenverlust);
+  EXPECT_EQ(frage.vorgabe, meldung_antwort::nein);
+  EXPECT_EQ(kreis_geschlossen, 0);
+  EXPECT_EQ(eingang_nr, 1);
+  EXPECT_EQ(ausgang_nr, 4);
+  EXPECT_EQ(var_block, 0);
+  EXPECT_EQ(var_parameter, 0);
+  EXPECT_EQ(zeit_max, 50);
+  EXPECT_EQ(omega_min, 0.001L);
+  EXPECT_EQ(esa_berechnet, 0);
+  for (int i = 1; i <= 14; ++i) EXPECT_EQ(block_daten[i].typ, 1) << i;
+  EXPECT_EQ(block_daten[6].par[1], 1.0L);
+  EXPECT_EQ(Form1->E_kenn->text(), "DATENSATZ  DERZEIT  NOCH  OHNE  BEZEICHNUNG");
+  EXPECT_EQ(Form1->E_ueber->text(), "BLOCKSCHALTBILD  DES REGELKREISES  IM PROGRAMM    Z A D O V");
+  EXPECT_EQ(Form1->E_datum->text(), " 07.03.24_14:05");
+  EXPECT_EQ(datum_text, " 07.03.24_14:05");
+  EXPECT_TRUE(auf_dem_blockschaltbild());
+  EXPECT_EQ(texte("O F F E N").size(), 1u);
+}
+
+TEST_F(menue_handler, RuecksetzenMitNeinAendertNichts) {
+  kreis_geschlossen = 1;
+  variation_setzen();
+  block_setzen(6, 4, {3, 2});
+  esa_berechnet = 1;
+  blockschaltbild_zeichnen();
+  const Tbloecke bloecke = block_daten;
+  const std::string datum = datum_text;
+  const std::string kenn = Form1->E_kenn->text();
+  rekorder().leeren();
+  rekorder().antworten({meldung_antwort::nein});
+  ASSERT_TRUE(waehlen({D, "REGELKREIS KOMPLETT RÜCKSETZEN"}));
+  EXPECT_EQ(rekorder().eintraege.size(), 1u);
+  EXPECT_TRUE(block_daten == bloecke);
+  EXPECT_EQ(kreis_geschlossen, 1);
+  EXPECT_EQ(var_block, 7);
+  EXPECT_EQ(esa_berechnet, 1);
+  EXPECT_EQ(datum_text, datum);
+  EXPECT_EQ(Form1->E_kenn->text(), kenn);
+  // The default answer is "Nein" as well.
+  rekorder().leeren();
+  ASSERT_TRUE(waehlen({D, "REGELKREIS KOMPLETT RÜCKSETZEN"}));
+  EXPECT_TRUE(block_daten == bloecke);
+}
+
+// ---- Options ---------------------------------------------------------------------------------------------
+
+TEST_F(menue_handler, OptionenSetzenIhrKennzeichen) {
+  // The option items share the caption of three blanks: found by their place.
+  auto option = [](int i, int j) {
+    EXPECT_TRUE(Form1->menue().punkt(i).punkt(j).ausloesen());
+    ereignisse_verarbeiten();
+  };
+  option(5, 1);
+  EXPECT_EQ(einheiten_zeigen, 0);
+  EXPECT_TRUE(auf_dem_blockschaltbild());
+  option(5, 0);
+  EXPECT_EQ(einheiten_zeigen, 1);
+  option(6, 1);
+  EXPECT_EQ(wok_ohne_kreuz, 1);
+  option(6, 0);
+  EXPECT_EQ(wok_ohne_kreuz, 0);
+  // The frequency axis changes no screen: the canvas keeps what it drew.
+  const std::size_t gezeichnet = canvas().journal().size();
+  option(8, 1);
+  EXPECT_EQ(frequenz_in_hz, 1);
+  option(8, 0);
+  EXPECT_EQ(frequenz_in_hz, 0);
+  EXPECT_EQ(canvas().journal().size(), gezeichnet);
+  EXPECT_TRUE(meldungs_texte().empty());
+}
+
+// ---- Stand-ins -----------------------------------------------------------------------------------------
+
+TEST_F(menue_handler, JederFehlendeArbeiterMeldetSichEinmal) {
+  // Items whose worker is not built yet, in a loop that passes their tests; helpers that run before a
+  // worker stay silent, so each item shows exactly one box and ends on the block diagram.
+  const std::vector<std::vector<std::string>> punkte = {
+      {P, "KONFIGURIEREN"},
+      {P, "LISTE DER BLOCKTTYPEN ANZEIGEN"},
+      {D, "EINLESEN"},
+      {D, "ABSPEICHERN"},
+      {D, "ENDGÜLTIG  LÖSCHEN"},
+      {D, "AKTUELLE BLOCKDATEN ANZEIGEN"},
+      {D, BODE_ID, "LÖSCHEN"},
+      {D, ESA_ID, "LÖSCHEN"},
+      {B, "EINGESCHWUNGENER ZUSTAND", "BODE-DIAGRAMM"},
+      {B, "EINGESCHWUNGENER ZUSTAND", "ORTSKURVE"},
+      {B, "EINGESCHWUNGENER ZUSTAND", "NICHOLS-DIAGRAMM"},
+      {B, "LAGE DER POL- UND NULLSTELLEN", "PLAN DER POL- UND NULLSTELLEN [ PN-PLAN ]"},
+      {B, "MONTE-CARLO-ANALYSE"},
+      {U, "POLYNOM [ SUMMENFORM <---> PRODUKTFORM ]"},
+      {U, "AUS DER FUNKTION IM BILDBEREICH", "IN DER SUMMENFORM"},
+      {U, "AUS DER FUNKTION IM BILDBEREICH", "IN DER PRODUKTFORM"},
+      {U, "AUS DER FUNKTION IM BILDBEREICH", "ALS PARTIAL-BRUCH-ZERLEGUNG"},
+      {U, "AUS DER ZEITFUNKTION"},
+  };
+  for (const auto& pfad : punkte) {
+    SCOPED_TRACE(pfad.back());
+    rekorder().leeren();
+    ASSERT_TRUE(waehlen(pfad));
+    EXPECT_EQ(meldungs_texte(), std::vector<std::string>{fehlt});
+    EXPECT_TRUE(auf_dem_blockschaltbild());
+  }
+  // The plots over several data sets wait for the reader of their list; the overview for its window.
+  for (const auto& [i, j] : std::vector<std::pair<int, int>>{{7, 0}, {7, 1}, {7, 2}, {7, 3}, {9, 0}}) {
+    SCOPED_TRACE(Form1->menue().punkt(i).punkt(j).titel());
+    rekorder().leeren();
+    ASSERT_TRUE(Form1->menue().punkt(i).punkt(j).ausloesen());
+    EXPECT_EQ(meldungs_texte(), std::vector<std::string>{fehlt});
+    EXPECT_TRUE(auf_dem_blockschaltbild());
+  }
+}
+
+}  // namespace
+}  // namespace zadov::test
