@@ -9,8 +9,8 @@
 //   regelkreis_ruecksetzen     complete reset of the loop, the header texts, then back to the block diagram
 //   funktion_nicht_verfuegbar  the stand-in of a worker that does not exist yet: an information box, then back
 //                              to the block diagram
-// The refusal boxes meldung_nur_geschlossen, meldung_kein_var_par, meldung_menuepunkt_gesperrt and
-// meldung_kombination_sinnlos are GUI-free (U1_Blockbild_menue_kern.h).
+// The refusal boxes meldung_nur_geschlossen, meldung_kein_var_par and meldung_menuepunkt_gesperrt are GUI-free
+// (U1_Blockbild_menue_kern.h); meldung_kombination_sinnlos lies with the mouse zones (U1_Blockbild_zonen_kern.h).
 #pragma once
 
 #include "hauptfenster/U1_Blockbild_menue_kern.h"

@@ -19,9 +19,6 @@ const char* const text_kein_var_par =
 const char* const text_gesperrt =
     "DIESER MENUE-PUNKT KANN NUR AUSGEFÜHRT WERDEN, \r\r1.   WENN DER REGELKREIS   G E S C H L O S S E N    IST\r"
     "       UND AUCH\r2.   K E I N   PARAMETER   V A R I I E R T   WIRD.";
-const char* const text_kombination_sinnlos =
-    "DIE GEWÄHLTE / GEWÜNSCHTE KOMBINATION VON EINGANG UND AUSGANG\r\r"
-    "          IST BEI OFFENEM SCHALTER    N I C H T     SINNVOLL\r";
 
 // Stability items (error boxes).
 const char* const text_berechnung = "Die gewünschte Berechnung ist nur möglich,\rwenn   ";
@@ -97,8 +94,6 @@ void meldung_menuepunkt_gesperrt() {
   else if (offen)
     meldung_nur_geschlossen();
 }
-
-void meldung_kombination_sinnlos() { meldung_fehler(text_kombination_sinnlos); }
 
 void ablehnungen_zeigen(const Tentscheidung& e) {
   for (const Tablehnung& a : e.ablehnungen) {

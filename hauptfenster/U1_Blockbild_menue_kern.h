@@ -2,8 +2,8 @@
 // the time-response plot and the loop values of the complete reset.
 //
 // Public routines:
-//   meldung_nur_geschlossen, meldung_kein_var_par, meldung_menuepunkt_gesperrt, meldung_kombination_sinnlos
-//                                 the shared refusal boxes
+//   meldung_nur_geschlossen, meldung_kein_var_par, meldung_menuepunkt_gesperrt   the shared refusal boxes
+//                                 (meldung_kombination_sinnlos lies with the mouse zones, U1_Blockbild_zonen_kern)
 //   ablehnungen_zeigen           shows the boxes of a decision in their order
 //   stab_var_par_pruefen, stab_2_par_pruefen, ard_prd_pruefen, stab_test_pruefen
 //                                 the stability items: the first failed precondition or the worker
@@ -31,7 +31,6 @@ void meldung_nur_geschlossen();
 void meldung_kein_var_par();
 // Loop open or a parameter varied (var_parameter != 0): the box that names what fails; none when both hold.
 void meldung_menuepunkt_gesperrt();
-void meldung_kombination_sinnlos();
 
 // A box that refuses a menu item.
 struct Tablehnung {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hauptfenster/U1_Blockbild_menue.h"
+#include "hauptfenster/U3_Datensatz.h"
 #include "identifikation/U5_Identifikation.h"
 #include "modell/Umprechne.h"
 #include "reglerentwurf/Ueinreg.h"
@@ -419,6 +420,27 @@ TEST_F(menue_handler, OptionenSetzenIhrKennzeichen) {
   EXPECT_TRUE(meldungs_texte().empty());
 }
 
+TEST_F(menue_handler, DatensatzPunkteOeffnenDenPlatzDialog) {
+  const std::vector<std::pair<std::string, Tdialog_modus>> punkte = {
+      {"EINLESEN", Tdialog_modus::datensatz_lesen},
+      {"ABSPEICHERN", Tdialog_modus::datensatz_speichern},
+      {"ENDGÜLTIG  LÖSCHEN", Tdialog_modus::datensatz_loeschen},
+  };
+  for (const auto& [punkt, modus] : punkte) {
+    SCOPED_TRACE(punkt);
+    ASSERT_TRUE(menue_waehlen(*Form1, {B, Z, "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}));
+    ASSERT_EQ(bild_art, 1);
+    ASSERT_TRUE(waehlen({D, punkt}));
+    EXPECT_EQ(bild_art, 0);  // the plot was left first
+    EXPECT_TRUE(Form3->ist_sichtbar());
+    EXPECT_EQ(dialog_modus, modus);
+    Form3->verbergen();
+    dialog_modus = Tdialog_modus::keiner;
+    ereignisse_verarbeiten();
+  }
+  EXPECT_TRUE(meldungs_texte().empty());
+}
+
 // ---- Stand-ins -----------------------------------------------------------------------------------------
 
 TEST_F(menue_handler, JederFehlendeArbeiterMeldetSichEinmal) {
@@ -427,9 +449,6 @@ TEST_F(menue_handler, JederFehlendeArbeiterMeldetSichEinmal) {
   const std::vector<std::vector<std::string>> punkte = {
       {P, "KONFIGURIEREN"},
       {P, "LISTE DER BLOCKTTYPEN ANZEIGEN"},
-      {D, "EINLESEN"},
-      {D, "ABSPEICHERN"},
-      {D, "ENDGÜLTIG  LÖSCHEN"},
       {D, "AKTUELLE BLOCKDATEN ANZEIGEN"},
       {D, BODE_ID, "LÖSCHEN"},
       {D, ESA_ID, "LÖSCHEN"},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hauptfenster/U1_Blockbild_menue_kern.h"
+#include "hauptfenster/U1_Blockbild_zonen_kern.h"
 #include "modell/Uglobal.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Uhr.h"
