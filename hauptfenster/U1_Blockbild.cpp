@@ -1,4 +1,4 @@
-// The main window Form1: creation, activation layout, title clock, menu skeleton, ending the program.
+// The main window Form1: creation, activation layout, title clock, its menu, ending the program.
 #include "hauptfenster/U1_Blockbild.h"
 
 #include <vector>

@@ -1,4 +1,4 @@
-// The main window Form1: creation, activation layout, title clock, menu skeleton, ending the program.
+// The main window Form1: creation, activation layout, title clock, its menu, ending the program.
 //
 // Public routines:
 //   fenster_erzeugen          creates Form1 ... Form7 in this order (the program's start after the defaults)

@@ -288,6 +288,17 @@ TEST_F(menue_handler, ZeitantwortenSetzenSignalEingangUndKennzeichen) {
   }
 }
 
+TEST_F(menue_handler, SprungantwortEinerFamilieGibtKeineIdentifikationsdaten) {
+  // The family leaves esa_berechnet at 0; the open loop then meets the variation box, not the data page.
+  variation_setzen();
+  blockschaltbild_zeichnen();
+  ASSERT_TRUE(waehlen({B, Z, "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}));
+  EXPECT_EQ(esa_berechnet, 0);
+  ASSERT_TRUE(waehlen({D, ESA_ID, "ERSTELLEN"}));
+  EXPECT_EQ(meldungs_texte(), std::vector<std::string>{id_var});
+  EXPECT_TRUE(auf_dem_blockschaltbild());
+}
+
 TEST_F(menue_handler, SinusUndAllgemeinesSignalOeffnenIhrPanel) {
   for (const auto& [punkt, art] :
        std::vector<std::pair<std::string, int>>{{"ANTWORT AUF SINUS- SIGNAL", 4}, {"ANTWORT AUF ALLGEMEINES SIGNAL", 5}}) {
