@@ -5,7 +5,6 @@
 
 #include "hauptfenster/U1_Blockbild.h"
 #include "hauptfenster/Ublockbild.h"
-#include "plattform/Meldungen.h"
 #include "plattform/Uhr.h"
 #include "plattform/qt/Dienste.h"
 
