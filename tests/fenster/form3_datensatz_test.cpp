@@ -474,26 +474,41 @@ TEST_F(Form3Datensatz, EnterNachDerWahlFuehrtAus) {
   ist_beim_blockschaltbild();
 }
 
-// A user saves the loop to slot 5, resets the loop, reads slot 5 and has the loop back exactly.
+// Through the menu, as a user: save the loop to slot 5, reset the loop, read slot 5: the loop is back exactly.
 TEST_F(Form3Datensatz, SpeichernRuecksetzenEinlesenGibtDenKreisZurueck) {
+  const std::string daten = "  DATENSATZ    ";
   beispielkreis();
   Form1->E_kenn->text_setzen("RUNDREISE");
-  datensatz_speichern_dialog();
+  ASSERT_TRUE(menue_waehlen(*Form1, {daten, "ABSPEICHERN"}));
+  ASSERT_TRUE(Form3->ist_sichtbar());
+  EXPECT_EQ(Form3->titel(), modus_faelle[2].titel);
   waehlen_und_ausfuehren(5);
   ASSERT_TRUE(fs::exists("ZADOV_05.DAT"));
   const kreis_abbild gespeichert = kreis_abbild::jetzt();
   EXPECT_EQ(gespeichert.datum, datum_fest);
+  EXPECT_EQ(gespeichert.titel, "RUNDREISE" + std::string(37, '_'));
 
-  globale_vorgaben_setzen();
-  datensatz_titel.clear();
-  datum_text.clear();
-  ASSERT_NE(kreis_abbild::jetzt(), gespeichert);
+  rekorder().antworten({meldung_antwort::ja});
+  ASSERT_TRUE(menue_waehlen(*Form1, {daten, "REGELKREIS KOMPLETT RÜCKSETZEN"}));
+  EXPECT_EQ(block_daten[6].typ, 1);
+  EXPECT_EQ(Form1->E_kenn->text(), "DATENSATZ  DERZEIT  NOCH  OHNE  BEZEICHNUNG");
+  rekorder().leeren();
 
-  datensatz_lesen_dialog();
+  ASSERT_TRUE(menue_waehlen(*Form1, {daten, "EINLESEN"}));
+  EXPECT_EQ(Form3->titel(), modus_faelle[0].titel);
   EXPECT_EQ(Form3->RGDatensaetze->eintrag(5), "05->RUNDREISE" + std::string(37, '_') + datum_fest);
   waehlen_und_ausfuehren(5);
   EXPECT_TRUE(rekorder().eintraege.empty());
   EXPECT_EQ(kreis_abbild::jetzt(), gespeichert);
+  EXPECT_EQ(Form1->E_kenn->text(), "RUNDREISE" + std::string(37, '_'));
+  ist_beim_blockschaltbild();
+
+  // And the delete item: "Ja" removes the file.
+  rekorder().antworten({meldung_antwort::ja});
+  ASSERT_TRUE(menue_waehlen(*Form1, {daten, "ENDGÜLTIG  LÖSCHEN"}));
+  EXPECT_EQ(Form3->titel(), modus_faelle[1].titel);
+  waehlen_und_ausfuehren(5);
+  EXPECT_FALSE(fs::exists("ZADOV_05.DAT"));
   ist_beim_blockschaltbild();
 }
 
