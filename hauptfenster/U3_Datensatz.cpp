@@ -133,31 +133,17 @@ Tdialog_art aktuelle_art() {
   return d ? d->art : Tdialog_art::lesen;
 }
 
-const char* zurueck_text(Tdialog_art art) {
-  switch (art) {
-    case Tdialog_art::loeschen:
-      return zurueck_loeschen;
-    case Tdialog_art::speichern:
-      return zurueck_speichern;
-    case Tdialog_art::lesen:
-      break;
-  }
-  return zurueck_lesen;
-}
-
-void hilfe_der_art(Tdialog_art art) {
-  switch (art) {
-    case Tdialog_art::loeschen:
-      hilfe_loeschen_zeichnen();
-      return;
-    case Tdialog_art::speichern:
-      hilfe_speichern_zeichnen();
-      return;
-    case Tdialog_art::lesen:
-      hilfe_lesen_zeichnen();
-      return;
-  }
-}
+// What the kind of mode decides: the way-back text of item 0 and the help text (in the order of Tdialog_art).
+struct Tart_daten {
+  const char* zurueck;
+  void (*hilfe)();
+};
+const Tart_daten art_daten[] = {
+    {zurueck_lesen, hilfe_lesen_zeichnen},
+    {zurueck_loeschen, hilfe_loeschen_zeichnen},
+    {zurueck_speichern, hilfe_speichern_zeichnen},
+};
+const Tart_daten& zur_art(Tdialog_art art) { return art_daten[static_cast<int>(art)]; }
 
 // The old fixed-pitch type has a 6-pixel cell at this height, Liberation Mono a wider one: at the old cell
 // a slot's number, title and date (65 characters) fit into one column of the list.
@@ -262,7 +248,7 @@ void poly_umrechnung_ausblenden() {}
 // ---- The list --------------------------------------------------------------------------------------
 
 std::string datensatz_eintrag_text(int platz, const Tplatz& p, Tdialog_art art) {
-  if (platz == 0) return zurueck_text(art);
+  if (platz == 0) return zur_art(art).zurueck;
   if (platz == 99) {
     if (art != Tdialog_art::lesen) return programm_platz_text;
     if (p.belegt) return platz_nummer(99) + letzte_rechnung_text + datum_oder_leer(p);
@@ -288,7 +274,7 @@ void datensatz_liste_aufbauen() {
   f.B_ausfuehren->position_setzen(knopf_links, knopf_oben);
   c.loeschen();
   rg.index_setzen(0);
-  hilfe_der_art(art);
+  zur_art(art).hilfe();
 
   // Slot 99 holds the last computation: it may be read but neither overwritten nor deleted.
   const int letzter = art == Tdialog_art::lesen ? 99 : 98;
