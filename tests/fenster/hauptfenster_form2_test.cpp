@@ -36,6 +36,10 @@ class Form2Fenster : public test::hauptfenster_test {
     blockschaltbild_zeichnen();
     ereignisse_verarbeiten();
   }
+  void TearDown() override {
+    anzeige_trenner_setzen('.');
+    hauptfenster_test::TearDown();
+  }
 
   // Opens block nr by a click into its zone of the block diagram.
   void oeffnen(int nr) {
@@ -225,6 +229,25 @@ TEST_F(Form2Fenster, FeldZeigtWertImSeitenformat) {
   test::steuer_klicken(f2->B[1]);
   EXPECT_EQ(f2->E_eingabe->text(), "+1.000000E+000");
   EXPECT_EQ(f2->E_eingabe->y(), 45);
+}
+
+TEST_F(Form2Fenster, DeutschesZahlformatAufDerSeite) {
+  anzeige_trenner_setzen(',');
+  oeffnen(8);
+  typ_klicken(13);
+  EXPECT_EQ(seite_bei(650, 45), "+1,000000E+000");
+  EXPECT_EQ(seite_bei(650, 77), " 0,000000");
+  test::steuer_klicken(f2->B[1]);
+  EXPECT_EQ(f2->E_eingabe->text(), "+1,000000E+000");
+  test::taste_druecken(Qt::Key_Return);  // the shown text is read back unchanged
+  EXPECT_TRUE(rekorder().eintraege.empty());
+  EXPECT_EQ(block_daten[8].par[1], 1);
+  test::steuer_klicken(f2->B[2]);
+  test::eintippen(f2->E_eingabe, "2.5");
+  test::taste_druecken(Qt::Key_Return);
+  anzeige_trenner_setzen('.');
+  EXPECT_EQ(block_daten[8].par[2], 2.5L);
+  EXPECT_EQ(seite_bei(780, 77), "+2,500000E+000");
 }
 
 TEST_F(Form2Fenster, KlickInsFeldSetztNurDenCursor) {
