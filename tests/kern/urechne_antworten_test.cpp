@@ -5,6 +5,7 @@
 
 #include "plattform/Meldungen.h"
 
+#include <cmath>
 #include <complex>
 #include <vector>
 
@@ -102,6 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
         // squared distance 1e-14 is below 1e-12, 1e-10 is not
         gruppen_fall{"Abstand1e7", {-3.0L, -3.0L + 1e-7L}, {{-3.0L, 2}}},
         gruppen_fall{"Abstand1e5", {-3.0L, -3.0L + 1e-5L}, {{-3.0L, 1}, {-3.0L + 1e-5L, 1}}},
+        // a chain: the third root is 1.6e-6 from the first but 8e-7 from the (marked) second, so it joins too
+        gruppen_fall{"KetteUeberMarkierteWurzel", {-1.0L, -1.0L - 8e-7L, -1.0L - 1.6e-6L}, {{-1.0L, 3}}},
         gruppen_fall{"KomplexesPaarBleibtGetrennt",
                      {wurzel(-1, 2), wurzel(-1, -2), wurzel(-1, 2), wurzel(-1, -2)},
                      {{wurzel(-1, 2), 2}, {wurzel(-1, -2), 2}}},
@@ -336,7 +339,15 @@ INSTANTIATE_TEST_SUITE_P(
                       {{1.0L, -1.0L, 1.0L, -1.0L, 1.0L}, {-1.0L}}},
         // 1.5·(s + 2)(s + 3)/((s + 1)³(s + 4)), leading coefficients 3 and 2
         residuen_fall{"GemischtMitFaktoren", 3, 2, {-2.0L, -3.0L}, {{-1.0L, 3}, {-4.0L, 1}},
-                      {{1.0L / 9, 7.0L / 6, 1.0L}, {-1.0L / 9}}}),
+                      {{1.0L / 9, 7.0L / 6, 1.0L}, {-1.0L / 9}}},
+        // 1.5·(s² + 4s + 1)/((s² + 2s + 5)³(s + 4)): exact residues from the Taylor expansion in sympy
+        residuen_fall{"DreifachesKomplexesPaarMitNullstellen", 3, 2, {-2 + std::sqrt(3.0L), -2 - std::sqrt(3.0L)},
+                      {{wurzel(-1, 2), 3}, {wurzel(-1, -2), 3}, {-4.0L, 1}},
+                      {{wurzel(-3.0L / 8788, 6093.0L / 1124864), wurzel(513.0L / 43264, -105.0L / 10816),
+                        wurzel(-9.0L / 208, -15.0L / 832)},
+                       {wurzel(-3.0L / 8788, -6093.0L / 1124864), wurzel(513.0L / 43264, 105.0L / 10816),
+                        wurzel(-9.0L / 208, 15.0L / 832)},
+                       {3.0L / 4394}}}),
     [](const testing::TestParamInfo<residuen_fall>& info) { return std::string(info.param.name); });
 
 TEST(Residuen, OhnePoleBleibenDieTabellenUnberuehrt) {

@@ -1,6 +1,7 @@
 // Time responses from poles and residues, frequency responses from roots, and the frequency sweep.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <vector>
@@ -115,6 +116,28 @@ TEST_F(Antworten, DoppelterPolGibtTMalExponential) {
   }
 }
 
+TEST_F(Antworten, MehrfachePoleGebenTPotenzDurchFakultaet) {
+  // step response of a PT3: 1/(s(s + 1)³) = 1/s − 1/(s + 1) − 1/(s + 1)² − 1/(s + 1)³,
+  // y = 1 − e^−t·(1 + t + t²/2) (table of Laplace transforms)
+  pole_setzen({{0.0L, {1.0L}}, {-1.0L, {-1.0L, -1.0L, -1.0L}}});
+  bereich_setzen(0, 12, 121);
+  const auto y = zeitkurve();
+  for (long k = 1; k <= 121; ++k) {
+    const long double t = (k - 1) * 0.1L;
+    EXPECT_NEAR(y[k - 1], 1 - std::exp(-t) * (1 + t + t * t / 2), 1e-16L) << k;
+  }
+  // 1/(s + 2)⁵: t⁴·e^−2t/24
+  Tnullstellen re{}, im{};
+  Tresiduen r_re{}, r_im{};
+  Tvielfachheiten m{};
+  re[1] = -2;
+  r_re[1][5] = 1;
+  m[1] = 5;
+  for (long double t : {0.5L, 2.0L, 7.0L}) {
+    EXPECT_NEAR(zeitwert_berechnen(re, im, r_re, r_im, m, 1, t), t * t * t * t * std::exp(-2 * t) / 24, 1e-17L) << t;
+  }
+}
+
 TEST_F(Antworten, KonjugiertesPaarGibtDoppeltenRealteil) {
   // c = 0.3 − 0.7j at −1 + 2j: 2·Re(c·e^(pt)) = 2e^−t(0.3 cos 2t + 0.7 sin 2t)
   pole_setzen({{wurzel(-1, 2), {wurzel(0.3L, -0.7L)}}, {wurzel(-1, -2), {wurzel(0.3L, 0.7L)}}});
@@ -145,6 +168,37 @@ TEST_F(Antworten, DoppeltesKomplexesPaarAusDenResiduen) {
     const long double t = (k - 1) * 0.1L;
     EXPECT_NEAR(y[k - 1], (std::sin(t) - t * std::cos(t)) / 2, 1e-15L) << k;
   }
+}
+
+TEST_F(Antworten, GedaempftesDoppeltesPaarMitNullstelle) {
+  // X(s) = (s + 3)/(s(s² + 2s + 5)²); inverse Laplace transform in sympy:
+  // y = 0.12 − e^−t·(30t·sin 2t + 10t·cos 2t + 7 sin 2t + 24 cos 2t)/200
+  Tnullstellen z_re{}, z_im{}, p_re{}, p_im{};
+  Tvielfachheiten m{};
+  z_re[1] = -3;
+  m[1] = 1;
+  p_re[2] = -1;
+  p_im[2] = 2;
+  m[2] = 2;
+  p_re[3] = -1;
+  p_im[3] = -2;
+  m[3] = 2;
+  ASSERT_TRUE(pbz_residuen_berechnen(residuen_re, residuen_im, z_re, 1, z_im, 1, 1, p_re, p_im, 3, m));
+  akt_pole_re = p_re;
+  akt_pole_im = p_im;
+  pol_vielfachheit = m;
+  anzahl_pole_verschieden = 3;
+  bereich_setzen(0, 7, 141);
+  const auto y = zeitkurve();
+  for (long k = 1; k <= 141; ++k) {
+    const long double t = (k - 1) * 0.05L;
+    const long double soll =
+        0.12L - std::exp(-t) * (30 * t * std::sin(2 * t) + 10 * t * std::cos(2 * t) + 7 * std::sin(2 * t) +
+                                24 * std::cos(2 * t)) / 200;
+    EXPECT_NEAR(y[k - 1], soll, 1e-16L) << k;
+  }
+  EXPECT_NEAR(zeitwert_berechnen(p_re, p_im, residuen_re, residuen_im, m, 3, 2.5L), 0.1465677716087869326539L,
+              1e-15L);
 }
 
 TEST_F(Antworten, TotzeitInGanzenSchritten) {
@@ -355,6 +409,19 @@ INSTANTIATE_TEST_SUITE_P(
         // the partner −j gives −90°
         frequenz_fall{"PolAufDerAchse", 1, {}, 1, {wurzel(0, 1), wurzel(0, -1)}, 1, 1993.9794000867205L, -90,
                       1e-4L},
+        // 1/(s² + 0.1s + 1) just below, at and above its resonance, and far above: the phase passes −90°
+        // without a jump (closed form −atan2(0.1ω, 1 − ω²), mpmath)
+        frequenz_fall{"SchwachGedaempftUnterResonanz", 1, {}, 1, {wurzel(-0.05L, std::sqrt(0.9975L)),
+                      wurzel(-0.05L, -std::sqrt(0.9975L))}, 0.99L, 19.915271547933169583L, -78.634429769615596282L,
+                      1e-12L},
+        frequenz_fall{"SchwachGedaempftInResonanz", 1, {}, 1, {wurzel(-0.05L, std::sqrt(0.9975L)),
+                      wurzel(-0.05L, -std::sqrt(0.9975L))}, 1, 20, -90, 1e-12L},
+        frequenz_fall{"SchwachGedaempftUeberResonanz", 1, {}, 1, {wurzel(-0.05L, std::sqrt(0.9975L)),
+                      wurzel(-0.05L, -std::sqrt(0.9975L))}, 1.01L, 19.744889176290062043L, -101.25537547326159369L,
+                      1e-12L},
+        frequenz_fall{"SchwachGedaempftHoch", 1, {}, 1, {wurzel(-0.05L, std::sqrt(0.9975L)),
+                      wurzel(-0.05L, -std::sqrt(0.9975L))}, 2, -9.5616843047536330844L, -176.18592516570964581L,
+                      1e-12L},
         // the open loop 2/((1 + s)(1 + 0.5s)(1 + 0.2s)) = 2/(0.1·(s + 1)(s + 2)(s + 5))
         frequenz_fall{"OffenerKreis", 2, {}, 0.1L, {-1.0L, -2.0L, -5.0L}, 1, 1.8708664335714444L,
                       -82.87498365109822L, 1e-12L}),
@@ -406,6 +473,7 @@ INSTANTIATE_TEST_SUITE_P(
         polygon_fall{"PT1AnDerEcke", 10, {}, 1, {-10.0L}, 10, 0, -45},
         polygon_fall{"PT1EineDekadeDarueber", 10, {}, 1, {-10.0L}, 100, -20, -90},
         polygon_fall{"PT1ZweiDekadenDarueber", 10, {}, 1, {-10.0L}, 1000, -40, -90},
+        polygon_fall{"PT1ZwischenDenDekaden", 10, {}, 1, {-10.0L}, 300, -29.542425094393248L, -90},
         // 1/(s(s + 1)): −20 dB per decade, −40 above ω = 1
         polygon_fall{"IntegratorTief", 1, {}, 1, {0.0L, -1.0L}, 0.1L, 20, -90},
         polygon_fall{"IntegratorHoch", 1, {}, 1, {0.0L, -1.0L}, 10, -40, -180},
@@ -502,11 +570,45 @@ TEST_F(Frequenzgang, MerkerOhneDurchtritt) {
   EXPECT_EQ(phase_stets_unter_180, 1);
   EXPECT_EQ(phase_stets_ueber_180, 0);
 
+  // −(s + 1)²/((s + 0.01)(s + 100)) starts at −185.6° and rises to −107° at ω = 10 (closed form): no
+  // −180° crossing counts from a start below −180°
+  funktion_setzen(-1, {-1.0L, -1.0L}, 1, {-0.01L, -100.0L});
+  sweep(1);
+  EXPECT_LT(kurven_speicher[3][1], -185);
+  long double hoechste_phase = -1000;
+  for (long k = 1; k <= 701; ++k) hoechste_phase = std::max(hoechste_phase, kurven_speicher[3][k]);
+  EXPECT_GT(hoechste_phase, -108);
+  EXPECT_EQ(omega_phase_180, 0.0L);
+  EXPECT_EQ(phase_stets_unter_180, 0);
+  EXPECT_EQ(phase_stets_ueber_180, 0);
+
   // 10/s stays above 0 dB over 0.001 … 1: the "crossover" is the end of the sweep
   funktion_setzen(10, {}, 1, {0.0L});
   sweep(1, 0.001L, 3, 301);
   EXPECT_EQ(betrag_stets_ueber_0db, 1);
   EXPECT_EQ(omega_durchtritt, kurven_speicher[1][301]);
+}
+
+TEST_F(Frequenzgang, ResonanzImDurchlauf) {
+  // 1/(s² + 0.1s + 1) over 0.01 … 10: +20 dB at ω = 1, |G| = 1 again at √1.99, the phase tends to −180°
+  // from above and never reaches it (closed forms)
+  funktion_setzen(1, {}, 1, {wurzel(-0.05L, std::sqrt(0.9975L)), wurzel(-0.05L, -std::sqrt(0.9975L))});
+  sweep(1, 0.01L, 3, 601);
+  EXPECT_NEAR(kurven_speicher[1][401], 1, 1e-15L);
+  EXPECT_NEAR(kurven_speicher[2][401], 20, 1e-9L);
+  EXPECT_NEAR(kurven_speicher[3][401], -90, 1e-9L);
+  EXPECT_NEAR(max1, 20, 1e-9L);
+  for (long k = 2; k <= 601; ++k) {
+    ASSERT_LT(kurven_speicher[3][k], kurven_speicher[3][k - 1]) << k;  // falls steadily, unwrapped
+  }
+  const long double q = std::pow(10.0L, 3.0L / 600);
+  EXPECT_LE(omega_durchtritt, std::sqrt(1.99L));
+  EXPECT_GT(omega_durchtritt * q, std::sqrt(1.99L));
+  EXPECT_EQ(betrag_stets_unter_0db, 0);
+  EXPECT_EQ(betrag_stets_ueber_0db, 0);
+  EXPECT_EQ(phase_stets_ueber_180, 1);
+  EXPECT_EQ(phase_stets_unter_180, 0);
+  EXPECT_EQ(omega_phase_180, kurven_speicher[1][601]);
 }
 
 TEST_F(Frequenzgang, PolygonzugImDurchlauf) {
