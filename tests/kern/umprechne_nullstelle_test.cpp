@@ -175,6 +175,23 @@ TEST_F(Nullstelle, WinzigeTeileWerdenNull) {
   EXPECT_EQ(f.im[1], 0);
   EXPECT_EQ(f.im[2], 0);
   EXPECT_NEAR(static_cast<double>(f.re[1]), -1.0, 1e-15);
+  // (s + 1)(s^2 + 2e-25 s + 1e-42): the pair -1e-25 +- 1e-21 i is far from double in the rescaled search and
+  // is deflated as a pair; both of its parts lie below 1e-20 and become exactly 0
+  Tmp_polynom paar = aus_wurzeln({-1.0L});
+  Tmp_polynom quadrat = polynom({1e-42L, 2e-25L, 1});
+  ASSERT_TRUE(mp_polynome_multiplizieren(mp_eins, paar, mp_eins, quadrat, paar));
+  const ergebnis g = suchen(paar);
+  ASSERT_EQ(g.ok, 1);
+  ASSERT_EQ(g.n, 3);
+  int null_wurzeln = 0;
+  for (int i = 1; i <= 3; ++i) {
+    if (g.re[i] == 0 && g.im[i] == 0) {
+      ++null_wurzeln;
+    } else {
+      EXPECT_NEAR(static_cast<double>(g.re[i]), -1.0, 1e-15) << i;
+    }
+  }
+  EXPECT_EQ(null_wurzeln, 2);
 }
 
 TEST_F(Nullstelle, SechsfacheWurzelWirdAbgelehnt) {
