@@ -20,6 +20,8 @@ struct programm_start {
   Tbyte bild_art_nach_start = 255;
   extended zeit_max_nach_start = -1;
   std::string titel_nach_start;
+  // The header fields as the start left them; every test begins with them.
+  std::string kenn_nach_start, ueber_nach_start, datum_nach_start;
 };
 
 // Starts the program the way main() does (defaults, the seven windows, showing Form1) on the first call.
@@ -40,6 +42,9 @@ inline const programm_start& programm_einmal_starten() {
     start.bild_art_nach_start = Tbyte(bild_art);
     start.zeit_max_nach_start = zeit_max;
     start.titel_nach_start = Form1->titel();
+    start.kenn_nach_start = Form1->E_kenn->text();
+    start.ueber_nach_start = Form1->E_ueber->text();
+    start.datum_nach_start = Form1->E_datum->text();
   }
   return start;
 }
@@ -48,12 +53,17 @@ inline const programm_start& programm_einmal_starten() {
 class hauptfenster_test : public fenster_test {
  protected:
   void SetUp() override {
-    programm_einmal_starten();
+    const programm_start& start = programm_einmal_starten();
     bildschirm_vorgabe_aufheben();
     uhr_setzen({});
     globale_vorgaben_setzen();
     zeit_min = 0;
     zeit_max = 30;
+    // A title, heading or stamp typed or read by an earlier test in the same process stays out of this one.
+    Form1->E_kenn->text_setzen(start.kenn_nach_start);
+    Form1->E_kenn->setCursorPosition(0);
+    Form1->E_ueber->text_setzen(start.ueber_nach_start);
+    Form1->E_datum->text_setzen(start.datum_nach_start);
     if (!Form1->ist_sichtbar()) Form1->zeigen();
     Form1->nach_vorne();
     ereignisse_verarbeiten();
