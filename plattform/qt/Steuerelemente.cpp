@@ -84,9 +84,12 @@ void widget_farbe_setzen(QWidget* w, rgb_farbe farbe) {
 void widget_schriftfarbe_setzen(QWidget* w, rgb_farbe farbe) {
   QPalette pal = w->palette();
   const QColor c = farbe_qt(farbe);
-  pal.setColor(QPalette::WindowText, c);
-  pal.setColor(QPalette::Text, c);
-  pal.setColor(QPalette::ButtonText, c);
+  // A disabled control keeps the style's greyed text, so that it looks disabled whatever its colour.
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+    pal.setColor(g, QPalette::WindowText, c);
+    pal.setColor(g, QPalette::Text, c);
+    pal.setColor(g, QPalette::ButtonText, c);
+  }
   w->setPalette(pal);
 }
 

@@ -1,6 +1,7 @@
 // The block-parameter window: opening, type list, entries with their focus moves, toggles, closing.
 #include <QApplication>
 #include <QImage>
+#include <QPalette>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,11 @@ TEST_F(Form2Fenster, EinsZeigtEineGesperrteZeile) {
   EXPECT_TRUE(f2->B[1]->isVisible());
   EXPECT_FALSE(f2->B[1]->isEnabled());
   EXPECT_FALSE(f2->Bfest[1]->isEnabled());
+  // The disabled buttons look disabled: their caption is not drawn in the black of an enabled one.
+  for (QWidget* w : {static_cast<QWidget*>(f2->B[1]), static_cast<QWidget*>(f2->Bfest[1])}) {
+    EXPECT_EQ(w->palette().color(QPalette::Active, QPalette::ButtonText), QColor(Qt::black));
+    EXPECT_NE(w->palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(Qt::black));
+  }
   for (int n = 2; n <= 15; ++n) EXPECT_FALSE(f2->B[n]->isVisible());
   EXPECT_EQ(seite_bei(650, 45), "+1.000000E+000");
   EXPECT_EQ(seite_bei(20, 520), "DA ER  I M M E R  DIE VERSTÄRKUNG  1  BEHÄLT      ");
