@@ -212,7 +212,8 @@ void statuszeile_var_par(bool mit_symbolen) {
       c.schrift.farbe = kurven_farben[i];
       c.stift.farbe = kurven_farben[i];
       if (mit_symbolen) kurvensymbol_zeichnen(c, x_symbol[i - 1], 625, anzahl_kurven, i);
-      c.text(x_symbol[i - 1] + 15, 618, text_exponent(var_werte[i], 7, anzeige_dezimaltrenner()));
+      // Seven significant digits: one before the separator, six after it.
+      c.text(x_symbol[i - 1] + 15, 618, text_exponent(var_werte[i], 6, anzeige_dezimaltrenner()));
     }
     c.schrift.farbe = farbe_vordergrund;
     c.stift.farbe = farbe_vordergrund;

@@ -237,7 +237,7 @@ TEST_F(statuszeilen_test, VariablerParameterVonBlock7) {
   var_block = 7;
   var_parameter = 2;
   var_werte[1] = 0.1L;
-  var_werte[2] = 0.3L;
+  var_werte[2] = 1234.5678L;
   var_werte[3] = 0.5L;
   var_werte[4] = 1.0L;
   anzahl_kurven = 4;
@@ -245,7 +245,8 @@ TEST_F(statuszeilen_test, VariablerParameterVonBlock7) {
   zeichnen(true);
   EXPECT_EQ(text_bei(5, 618).text, "VARIABLER PARAMETER   > T1 <   IM BLOCK   > STR 1 <  :  ");
   EXPECT_EQ(text_bei(5, 618).farbe, lime);  // farbe_strecke in the normal scheme
-  const std::string werte[4] = {"1.0000000E-001", "3.0000000E-001", "5.0000000E-001", "1.0000000E+000"};
+  // Seven significant digits, one before the point: 1234.5678 rounds to 1.234568E+003.
+  const std::string werte[4] = {"1.000000E-001", "1.234568E+003", "5.000000E-001", "1.000000E+000"};
   const int x_text[4] = {420, 580, 740, 900};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(text_bei(x_text[i], 618).text, werte[i]) << i;
@@ -259,11 +260,11 @@ TEST_F(statuszeilen_test, VariablerParameterVonBlock7) {
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   zeichnen(true);
   QLocale::setDefault(bisher);
-  EXPECT_EQ(text_bei(420, 618).text, "1,0000000E-001");
+  EXPECT_EQ(text_bei(420, 618).text, "1,000000E-001");
   // Without symbols (pole-zero plan, root locus) the place stays empty.
   zeichnen(false);
   EXPECT_EQ(pixel(405, 628), 0);
-  EXPECT_EQ(text_bei(420, 618).text, "1.0000000E-001");
+  EXPECT_EQ(text_bei(420, 618).text, "1.000000E-001");
 
   struct kennung {
     int block;
