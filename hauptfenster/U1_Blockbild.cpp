@@ -3,6 +3,9 @@
 
 #include <vector>
 
+#include <QFont>
+#include <QFontMetrics>
+
 #include "darstellung/U4_Eingaben.h"
 #include "darstellung/U7_Uebersicht.h"
 #include "darstellung/Uallgemein.h"
@@ -89,6 +92,19 @@ schrift_daten schrift(const char* name, schrift_abstand abstand, Tfarbe farbe, i
   schrift_daten s;
   schrift_setzen(s, name, abstand, farbe, hoehe);
   return s;
+}
+
+// The header edits were laid out for a fixed pitch of 7 pixels (the 15 characters of the date stamp in
+// 115 pixels, the 86 of the heading in 610); the 13-pixel fixed font advances 8, so its letters move closer.
+constexpr int kopf_zeichenbreite = 7;
+
+void kopf_schrift_setzen(eingabefeld* e, const schrift_daten& s) {
+  e->schrift_setzen(s);
+  QFont f = e->font();
+  const int schritt = QFontMetrics(f).horizontalAdvance(QLatin1Char('0'));
+  if (schritt <= kopf_zeichenbreite) return;
+  f.setLetterSpacing(QFont::AbsoluteSpacing, kopf_zeichenbreite - schritt);
+  e->setFont(f);
 }
 
 panel* verborgenes_panel(QWidget* eltern) {
@@ -202,7 +218,10 @@ void TForm1::Aktiv() {
   rahmen_position_setzen((bildschirm_breite() - 1024) / 2, (bildschirm_hoehe() - 740 - 28) / 2);
 
   schrift_daten fenster_schrift = schrift("Arial", schrift_abstand::variabel, farbe_vordergrund, -12);
-  widget_schrift_setzen(this, fenster_schrift);
+  // The font serves the whole window; the drawing colour only the client area and its controls, so that the
+  // menu bar keeps its own dark text on its light bar in every scheme.
+  setFont(qt_schrift(fenster_schrift));
+  widget_schrift_setzen(flaeche(), fenster_schrift);
   schrift_setzen(zeichenflaeche().schrift, "Arial", schrift_abstand::variabel, farbe_vordergrund, -12);
   const schrift_daten kopf_schrift = schrift("Letter Gothic", schrift_abstand::fest, farbe_vordergrund, -13);
 
@@ -211,11 +230,11 @@ void TForm1::Aktiv() {
   Pdaten_ueber->farbe_setzen(farbe_panel);
   PMonteCarlo->verbergen();
   PMonteCarlo->position_setzen(200, 100);
-  E_kenn->schrift_setzen(kopf_schrift);
+  kopf_schrift_setzen(E_kenn, kopf_schrift);
   E_kenn->platzieren(440, 2, 330, 20);
-  E_datum->schrift_setzen(kopf_schrift);
+  kopf_schrift_setzen(E_datum, kopf_schrift);
   E_datum->platzieren(775, 2, 115, 20);
-  E_ueber->schrift_setzen(kopf_schrift);
+  kopf_schrift_setzen(E_ueber, kopf_schrift);
   E_ueber->platzieren(280, 24, 610, 20);
   // The labels end just before the edits they name.
   for (beschriftung* l : {Label1, Label2}) {
@@ -248,7 +267,9 @@ void TForm1::Aktiv() {
   for (beschriftung* l : {Lueber, Lgroesse, Leinheit}) l->schriftfarbe_setzen(farbe_vordergrund);
   E_reg_eingabe->farbe_setzen(farbe());
   E_reg_eingabe->schriftfarbe_setzen(farbe_vordergrund);
-  StatusBar1->schrift_setzen(schrift("Arial", schrift_abstand::fest, farbe_vordergrund, -13));
+  // The bar is yellow, red or white: its text stays black, as on the first showing (the drawing colour white
+  // of the normal scheme would vanish on yellow after every return to the window).
+  StatusBar1->schrift_setzen(schrift("Arial", schrift_abstand::fest, farbton_schwarz, -13));
   StatusBar1->am_unteren_rand(19);
   RG_regler_wahl->schrift_setzen(fenster_schrift);
   RG_regler_wahl->farbe_setzen(farbe_panel);

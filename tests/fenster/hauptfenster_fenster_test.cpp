@@ -1,6 +1,11 @@
 // The main window: start, screen and dpi boxes, layout on activation, title clock, ending, redraw on return.
 #include <filesystem>
 
+#include <QFontMetrics>
+#include <QImage>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
 #include "darstellung/U7_Uebersicht.h"
 #include "darstellung/U4_Eingaben.h"
 #include "hauptfenster/U2_Daten_eingabe.h"
@@ -118,6 +123,44 @@ TEST_F(fenster_test_haupt, TitelUhrUndDatumsstempel) {
   const extended erste = zufall();
   Form1->oncreate();
   EXPECT_EQ(zufall(), erste);
+}
+
+// Dark pixels (grey level below 64) of the window's picture in the rectangle [x1, x2) x [y1, y2).
+int dunkle_pixel(const QImage& bild, int x1, int y1, int x2, int y2) {
+  int n = 0;
+  for (int y = y1; y < y2; ++y)
+    for (int x = x1; x < x2; ++x) n += qGray(bild.pixel(x, y)) < 64 ? 1 : 0;
+  return n;
+}
+
+// A return to the window in the normal scheme, whose drawing colour is white: the menu captions on their
+// light bar and the text on the yellow status bar stay dark; the header edits show their texts whole.
+TEST_F(fenster_test_haupt, NachDerRueckkehrLesbar) {
+  Form1->Aktiv();
+  ereignisse_verarbeiten();
+  ASSERT_EQ(farbe_vordergrund, 0xFFFFFFu);
+  const QImage bild = Form1->grab().toImage();
+  const int m = Form1->menue_hoehe();
+  EXPECT_GT(dunkle_pixel(bild, 0, 0, 600, m), 50) << "menu captions";
+  EXPECT_GT(dunkle_pixel(bild, 0, m + 682, 900, m + 699), 50) << "status bar text";
+
+  struct kopf_fall {
+    eingabefeld* feld;
+    std::string text;
+  };
+  const kopf_fall faelle[] = {{Form1->E_datum, " 07.03.24_14:05"},
+                              {Form1->E_kenn, "DATENSATZ  DERZEIT  NOCH  OHNE  BEZEICHNUNG"},
+                              {Form1->E_ueber, std::string(86, 'W')}};
+  for (const kopf_fall& f : faelle) {
+    QStyleOptionFrame opt;
+    opt.initFrom(f.feld);
+    const int rahmen = f.feld->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, f.feld);
+    // Inside its frame a line edit keeps 2 pixels free on either side.
+    EXPECT_LE(QFontMetrics(f.feld->font()).horizontalAdvance(QString::fromStdString(f.text)),
+              f.feld->width() - 2 * rahmen - 4)
+        << f.text;
+  }
+  bild_speichern(*Form1, "hauptfenster_rueckkehr");
 }
 
 // Both ways of ending: the menu item and the window's close button.
