@@ -216,6 +216,9 @@ void TForm1::oncreate() {
 void TForm1::Aktiv() {
   // The outer frame of the old desktop was 1024 x 740; the client area stays fixed at its layout size.
   rahmen_position_setzen((bildschirm_breite() - 1024) / 2, (bildschirm_hoehe() - 740 - 28) / 2);
+  // At the first showing no scheme is set yet: without it the controls below would take black text and the
+  // default window colour, and keep them until the next activation.
+  farben_setzen();
 
   schrift_daten fenster_schrift = schrift("Arial", schrift_abstand::variabel, farbe_vordergrund, -12);
   // The font serves the whole window; the drawing colour only the client area and its controls, so that the

@@ -163,6 +163,22 @@ TEST_F(fenster_test_haupt, NachDerRueckkehrLesbar) {
   bild_speichern(*Form1, "hauptfenster_rueckkehr");
 }
 
+// The first showing, before any scheme was set (drawing colour 0, the window's default colour), lays out the
+// controls in the colours of the scheme in force, as every later activation does.
+TEST_F(fenster_test_haupt, ErsteAktivierungInDenFarbenDesSchemas) {
+  TForm1& f = *Form1;
+  farbe_vordergrund = 0;
+  f.farbe_setzen(0xF0F0F0);
+  f.Aktiv();
+  const auto text_farbe = [](QWidget* w) { return w->palette().color(QPalette::WindowText).rgb() & 0xFFFFFFu; };
+  // Normal scheme: white text, black window.
+  EXPECT_EQ(text_farbe(f.Lueber), 0xFFFFFFu);
+  EXPECT_EQ(text_farbe(f.RG_regler_wahl), 0xFFFFFFu);
+  EXPECT_EQ(text_farbe(f.RG_hide), 0xFFFFFFu);
+  EXPECT_EQ(f.E_reg_eingabe->palette().color(QPalette::Base).rgb() & 0xFFFFFFu, 0x000000u);
+  EXPECT_EQ(f.E_reg_eingabe->palette().color(QPalette::Text).rgb() & 0xFFFFFFu, 0xFFFFFFu);
+}
+
 // Both ways of ending: the menu item and the window's close button.
 class ende_test : public hauptfenster_test {
  protected:
