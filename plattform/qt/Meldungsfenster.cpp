@@ -27,6 +27,14 @@ std::string meldungs_titel(meldung_art art, const std::string& titel) {
   return "";
 }
 
+// Runs the box and gives the activation back to the window it belongs to; without a window manager nobody
+// else does, and the focus moves the program makes afterwards (Enter in an edit) would never be delivered.
+static void box_ausfuehren(QMessageBox& box) {
+  box.exec();
+  QWidget* eigner = box.parentWidget();
+  if (eigner && eigner->isVisible()) eigner->activateWindow();
+}
+
 meldung_antwort qt_meldungs_dienst::zeigen(meldung_art art, const std::string& titel, const std::string& text,
                                           meldung_antwort vorgabe) {
   static const QMessageBox::Icon symbole[] = {QMessageBox::Information, QMessageBox::Warning,
@@ -40,13 +48,13 @@ meldung_antwort qt_meldungs_dienst::zeigen(meldung_art art, const std::string& t
     QPushButton* ja = box.addButton("Ja", QMessageBox::YesRole);
     QPushButton* nein = box.addButton("Nein", QMessageBox::NoRole);
     box.setDefaultButton(vorgabe == meldung_antwort::nein ? nein : ja);
-    box.exec();
+    box_ausfuehren(box);
     return box.clickedButton() == ja ? meldung_antwort::ja : meldung_antwort::nein;
   }
   QPushButton* ok = box.addButton("OK", QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
-  box.exec();
+  box_ausfuehren(box);
   return meldung_antwort::ok;
 }
 

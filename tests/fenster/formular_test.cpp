@@ -77,6 +77,8 @@ TEST_F(Formular, MeldungsfensterLoestKeineAktivierungAus) {
   EXPECT_TRUE(gesehen.gefunden);
   EXPECT_EQ(f.haupt_aktiv, 1);
   EXPECT_EQ(formular::aktives_formular(), &f.haupt);
+  // The window gets the activation back, so that the focus moves made after the box are delivered.
+  EXPECT_EQ(QApplication::activeWindow(), &f.haupt);
 }
 
 TEST_F(Formular, EchterDialogZeigtJaUndNeinMitVorgabe) {
