@@ -1,9 +1,13 @@
 // The slot dialog Form3: a list of the numbered file slots from which the user picks one to read, save or delete.
 #include "hauptfenster/U3_Datensatz.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <QFontMetricsF>
+#include <QRadioButton>
+#include <QStyle>
 
 #include "darstellung/Uallgemein.h"
 #include "hauptfenster/U1_Blockbild.h"
@@ -153,6 +157,28 @@ void eng_setzen(radiogruppe& rg) {
   rg.setFont(f);
 }
 
+// An item whose text needs more than its room at the old cell (the last computation's text with its date,
+// the refusal of slot 99, a title longer than its line) is set in narrower cells of the same type and height,
+// so that it is shown whole instead of cut off at the column's edge; the others keep the list's font.
+constexpr qreal kleinste_zelle = 4;
+void eintrag_einpassen(radiogruppe& rg, int i) {
+  QRadioButton* b = rg.knopf_von(i);
+  const QStyle* st = b->style();
+  const int raum = b->width() - st->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, b) -
+                   st->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, b) - 2;
+  const qsizetype n = b->text().size();
+  b->setFont(QFont());
+  if (n == 0 || n * zeichen_zelle <= raum) return;
+  const qreal zelle = std::max(kleinste_zelle, std::floor(qreal(raum) * 10 / qreal(n)) / 10);
+  QFont f = rg.font();
+  f.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+  // Narrower letters of the same height stay readable where a smaller type would not.
+  const qreal breit = QFontMetricsF(f).horizontalAdvance(QLatin1Char('0'));
+  f.setStretch(std::clamp(int(std::floor(100 * zelle / breit)), 1, 100));
+  f.setLetterSpacing(QFont::AbsoluteSpacing, zelle - QFontMetricsF(f).horizontalAdvance(QLatin1Char('0')));
+  b->setFont(f);
+}
+
 schrift_daten schrift(const std::string& name, schrift_abstand abstand, Tfarbe farbe, int hoehe) {
   schrift_daten s;
   schrift_setzen(s, name, abstand, farbe, hoehe);
@@ -282,6 +308,7 @@ void datensatz_liste_aufbauen() {
   rg.eintrag_setzen(0, datensatz_eintrag_text(0, {}, art));
   for (int j = 1; j <= 99; ++j)
     rg.eintrag_setzen(j, datensatz_eintrag_text(j, j <= letzter ? plaetze[std::size_t(j - 1)] : Tplatz{}, art));
+  for (int j = 0; j <= 99; ++j) eintrag_einpassen(rg, j);
   f.B_ausfuehren->fokussieren();
 }
 

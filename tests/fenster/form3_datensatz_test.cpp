@@ -3,6 +3,8 @@
 
 #include <QFontInfo>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 #include <cstdlib>
@@ -266,6 +268,27 @@ TEST_F(Form3Datensatz, ListeInFesterSchriftAufDemPanel) {
   EXPECT_EQ(Form3->klient_breite(), 1020);
   EXPECT_GE(Form3->klient_hoehe(), 715);
   waehlen_und_ausfuehren(0);
+}
+
+// Item 99 carries the longest texts of the list: in every mode it is shown whole within its column, in the
+// list's own font height; the ordinary items keep the list's font.
+TEST_F(Form3Datensatz, Eintrag99PasstGanzInSeineSpalte) {
+  vorrat_anlegen();
+  for (const modus_fall& f : modus_faelle) {
+    SCOPED_TRACE(f.name);
+    f.oeffnen();
+    const radiogruppe& rg = *Form3->RGDatensaetze;
+    ASSERT_EQ(rg.eintrag(99), f.eintrag_99);
+    QRadioButton* b = rg.knopf_von(99);
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    const QRect raum = b->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, b);
+    EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->text()), raum.width());
+    EXPECT_EQ(QFontInfo(b->font()).pixelSize(), QFontInfo(rg.font()).pixelSize());
+    EXPECT_EQ(rg.knopf_von(1)->font(), rg.font());
+    waehlen_und_ausfuehren(0);
+  }
 }
 
 TEST_F(Form3Datensatz, OhneLetzteRechnungIstPlatz99FreiZumLesen) {
