@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QStyledItemDelegate>
 
 namespace zadov {
@@ -57,6 +58,8 @@ class zellen_delegat : public QStyledItemDelegate {
 
 tabelle::tabelle(QWidget* eltern) : steuerelement<QTableWidget>(eltern) {
   eingabe_pruefung_vor_klick(nullptr, false);  // makes sure the edit checks are wired
+  // The grid takes the focus on a click itself, after the focused edit's check has passed (viewportEvent).
+  setFocusPolicy(Qt::TabFocus);
   horizontalHeader()->hide();
   verticalHeader()->hide();
   horizontalHeader()->setMinimumSectionSize(1);
@@ -177,6 +180,15 @@ bool tabelle::zeichen_verarbeiten(QKeyEvent* e) {
   }
   bei_taste(zeichen);
   return zeichen == 0 || zeichen == 13;
+}
+
+bool tabelle::viewportEvent(QEvent* e) {
+  if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) &&
+      static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+    if (!eingabe_pruefung_vor_klick(this, true)) return true;
+    setFocus(Qt::MouseFocusReason);
+  }
+  return QTableWidget::viewportEvent(e);
 }
 
 void tabelle::keyPressEvent(QKeyEvent* e) {

@@ -21,6 +21,7 @@ namespace zadov {
 // While editing is on, the current cell always shows its editor; zelle() reads what is typed there.
 // bei_taste sees every character typed into the grid as its character code (Enter 13) before the cell does;
 // setting it to 0 drops the character. Typed text is taken into the cell before the handler runs.
+// A click into the grid first runs the check of the focused edit; a failed check cancels the click.
 class tabelle : public steuerelement<QTableWidget> {
  public:
   explicit tabelle(QWidget* eltern);
@@ -56,6 +57,7 @@ class tabelle : public steuerelement<QTableWidget> {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  bool viewportEvent(QEvent* e) override;
 
  private:
   void zellen_anlegen();
