@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
@@ -388,6 +389,14 @@ void auswahlliste::mousePressEvent(QMouseEvent* e) {
     setFocus(Qt::MouseFocusReason);
   }
   QComboBox::mousePressEvent(e);
+}
+
+void auswahlliste::wheelEvent(QWheelEvent* e) {
+  if (!hasFocus()) {
+    e->ignore();
+    return;
+  }
+  QComboBox::wheelEvent(e);
 }
 
 // ---- statusleiste

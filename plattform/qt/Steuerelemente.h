@@ -186,6 +186,7 @@ class radiogruppe : public steuerelement<QGroupBox> {
 };
 
 // A drop-down list to choose from. bei_auswahl runs only for the user's choice, never for index_setzen.
+// The mouse wheel changes the choice only while the list has the focus (so never past a focused edit's check).
 class auswahlliste : public steuerelement<QComboBox> {
  public:
   explicit auswahlliste(QWidget* eltern);
@@ -201,6 +202,7 @@ class auswahlliste : public steuerelement<QComboBox> {
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
 };
 
 // A status bar of panels (widths from the left; the last panel takes the rest), or one simple text when it

@@ -1,6 +1,7 @@
 // Controls: radio-group and combo-box reports, the edit check with its veto on clicks, Enter, menu items.
 #include <QApplication>
 #include <QRadioButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,25 @@ TEST_F(Steuerelemente, AuswahllisteMeldetNurDieWahlDesBenutzers) {
   test::taste_druecken(Qt::Key_Down);
   EXPECT_EQ(f.liste.index(), 1);
   EXPECT_EQ(f.auswahlen, 1);
+  // The wheel turns the list only while it has the focus: over it, it would pass a focused edit by.
+  const auto rad = [&f] {
+    const QPointF p(f.liste.rect().center());
+    QWheelEvent w(p, f.liste.mapToGlobal(p), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&f.liste, &w);
+    ereignisse_verarbeiten();
+  };
+  rad();
+  EXPECT_EQ(f.liste.index(), 2);
+  EXPECT_EQ(f.auswahlen, 2);
+  test::eintippen(&f.feld1, "12a");
+  rad();
+  EXPECT_EQ(f.liste.index(), 2);
+  f.liste.index_setzen(0);
+  rad();
+  EXPECT_EQ(f.liste.index(), 0);
+  EXPECT_EQ(f.auswahlen, 2);
+  EXPECT_TRUE(f.feld1.hasFocus());
 }
 
 TEST_F(Steuerelemente, FehlgeschlageneFeldpruefungBehaeltFokusUndVerwirftDenKlick) {
@@ -296,6 +316,38 @@ TEST_F(Steuerelemente, TabelleNimmtMitEnterAufUndSpringtWeiter) {
   EXPECT_EQ(grid.zeile(), 2);
   EXPECT_EQ(grid.columnWidth(1), 160);
   EXPECT_EQ(grid.rowHeight(3), 18);
+}
+
+// A click into a grid cell is a click like any other: a failed check of the focused edit cancels it.
+TEST_F(Steuerelemente, TabellenklickNachFehlgeschlagenerFeldpruefungVerworfen) {
+  pruef_fenster f;
+  tabelle grid(f.form.flaeche());
+  grid.platzieren(10, 120, 130, 100);
+  grid.spalten_setzen(2);
+  grid.zeilen_setzen(4);
+  grid.feste_setzen(1, 1);
+  grid.zeilenhoehe_setzen(18);
+  grid.bearbeitbar(true);
+  grid.zelle_waehlen(1, 1);
+  ereignisse_verarbeiten();
+  test::eintippen(&f.feld1, "12a");
+  const int vorher = f.pruefungen;
+  const auto zelle_klicken = [&grid](int zeile) {
+    const QRect r = grid.visualItemRect(grid.item(zeile, 1));
+    test::steuer_klicken(grid.viewport(), r.center().x(), r.center().y());
+  };
+  zelle_klicken(2);
+  EXPECT_EQ(grid.zeile(), 1);
+  EXPECT_TRUE(f.feld1.hasFocus());
+  EXPECT_EQ(f.pruefungen, vorher + 1);
+  EXPECT_EQ(meldungs_texte().size(), 1u);
+  // Corrected, the click goes through: the cell is chosen and its editor opens.
+  test::eintippen(&f.feld1, "1");
+  zelle_klicken(2);
+  EXPECT_EQ(grid.zeile(), 2);
+  EXPECT_FALSE(f.feld1.hasFocus());
+  EXPECT_NE(grid.editor(), nullptr);
+  EXPECT_EQ(f.pruefungen, vorher + 2);
 }
 
 }  // namespace
