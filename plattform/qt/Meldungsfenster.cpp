@@ -2,8 +2,11 @@
 #include "plattform/qt/Meldungsfenster.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 
 #include "plattform/qt/Formular.h"
 
@@ -35,6 +38,18 @@ static void box_ausfuehren(QMessageBox& box) {
   if (eigner && eigner->isVisible()) eigner->activateWindow();
 }
 
+// The texts are laid out line by line with "\r": a box breaks them there and nowhere else. QMessageBox would
+// wrap every line of a box wider than half the screen, so its label is made as wide as the longest line (up to
+// a width that keeps the box within Qt's own limit on this screen size).
+static void zeilen_nicht_umbrechen(QMessageBox& box, const QString& text) {
+  auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+  if (label == nullptr) return;
+  const QFontMetrics fm(label->font());
+  int breite = 0;
+  for (const QString& zeile : text.split('\n')) breite = std::max(breite, fm.horizontalAdvance(zeile));
+  label->setMinimumWidth(std::min(breite + 2, 680));
+}
+
 meldung_antwort qt_meldungs_dienst::zeigen(meldung_art art, const std::string& titel, const std::string& text,
                                           meldung_antwort vorgabe) {
   static const QMessageBox::Icon symbole[] = {QMessageBox::Information, QMessageBox::Warning,
@@ -44,6 +59,7 @@ meldung_antwort qt_meldungs_dienst::zeigen(meldung_art art, const std::string& t
   box.setWindowTitle(QString::fromStdString(meldungs_titel(art, titel)));
   box.setTextFormat(Qt::PlainText);
   box.setText(meldungs_text(text));
+  zeilen_nicht_umbrechen(box, box.text());
   if (art == meldung_art::frage) {
     QPushButton* ja = box.addButton("Ja", QMessageBox::YesRole);
     QPushButton* nein = box.addButton("Nein", QMessageBox::NoRole);

@@ -2,6 +2,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +112,30 @@ TEST_F(Formular, EchterDialogZeigtJaUndNeinMitVorgabe) {
   EXPECT_EQ(fehler.text, "<b>A</b>\nB");  // plain text, shown as written
   EXPECT_EQ(fehler.titel, "Fehler");
   meldungs_dienst_setzen(&rekorder());
+}
+
+TEST_F(Formular, EchterDialogBrichtNurAnDenZeilenendenUm) {
+  // A line of about 430 pixels makes the box wider than half the screen; it must still stand on one line.
+  formular haupt(200, 100);
+  haupt.zeigen();
+  ereignisse_verarbeiten();
+  qt_meldungs_dienst dienst;
+  meldungs_dienst_setzen(&dienst);
+  const std::string lang = "A L L E   BLOCKDATEN WERDEN DABEI  >>ENDGÜLTIG<<  GELÖSCHT !";
+  int label_breite = -1, zeilen_breite = 0;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
+      label_breite = label->width();
+      zeilen_breite = QFontMetrics(label->font()).horizontalAdvance(QString::fromStdString(lang));
+    }
+    box->reject();
+  });
+  meldung_frage("\r        SIE MÖCHTEN DEN REGELKREIS RÜCKSETZEN ?\r\r" + lang + "\r\r", false, "");
+  meldungs_dienst_setzen(&rekorder());
+  ASSERT_GT(zeilen_breite, 0);
+  EXPECT_GE(label_breite, zeilen_breite);
 }
 
 TEST_F(Formular, RekorderHaeltArtTitelTextUndVorgabeFest) {
