@@ -185,6 +185,16 @@ void knopf::mousePressEvent(QMouseEvent* e) {
   QPushButton::mousePressEvent(e);
 }
 
+void knopf::keyPressEvent(QKeyEvent* e) {
+  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    e->accept();
+    click();
+    return;
+  }
+  QPushButton::keyPressEvent(e);
+}
+
 // ---- eingabefeld
 
 eingabefeld::eingabefeld(QWidget* eltern, const std::string& text) : steuerelement<QLineEdit>(eltern) {

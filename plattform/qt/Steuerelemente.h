@@ -99,13 +99,15 @@ class knopf : public steuerelement<QPushButton> {
   std::string titel() const { return titel_; }
   // Whether Tab stops at the button (it takes the focus on a click either way).
   void tab_stopp(bool an);
-  // Keyboard focus into the button (its edit predecessor runs its check).
+  // Keyboard focus into the button (its edit predecessor runs its check); Enter then presses it.
   void fokussieren() { setFocus(Qt::OtherFocusReason); }
 
   std::function<void()> bei_klick;
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;
+  // Enter on the focused button presses it, as the old desktop's buttons do.
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   std::string titel_;

@@ -225,6 +225,34 @@ TEST_P(Form2Eingabe, EnterPrueftSpeichertZeigtUndSetztFokus) {
 INSTANTIATE_TEST_SUITE_P(Tabelle, Form2Eingabe, testing::ValuesIn(eingabe_faelle),
                          [](const testing::TestParamInfo<eingabe_fall>& i) { return std::string(i.param.name); });
 
+TEST_F(Form2Fenster, TastaturKetteEnterZurNaechstenZeileUndWiederEnter) {
+  oeffnen(8);
+  typ_klicken(16);
+  test::steuer_klicken(f2->B[1]);
+  test::eintippen(f2->E_eingabe, "2");
+  test::taste_druecken(Qt::Key_Return);
+  ASSERT_EQ(fokus(), f2->B[2]);
+  // Enter on the focused button of the next row opens the field there.
+  test::taste_druecken(Qt::Key_Return);
+  EXPECT_EQ(eingabe_zustand, 2);
+  EXPECT_EQ(fokus(), f2->E_eingabe);
+  EXPECT_EQ(f2->E_eingabe->y(), zeilen_oben(2));
+  test::eintippen(f2->E_eingabe, "3");
+  test::taste_druecken(Qt::Key_Return);
+  test::taste_druecken(Qt::Key_Return);
+  test::eintippen(f2->E_eingabe, "0,5");
+  test::taste_druecken(Qt::Key_Return);
+  ASSERT_EQ(fokus(), f2->B_Ende);
+  EXPECT_TRUE(f2->ist_sichtbar());
+  EXPECT_EQ(block_daten[8].par[1], 2);
+  EXPECT_EQ(block_daten[8].par[2], 3);
+  EXPECT_EQ(block_daten[8].par[3], 0.5L);
+  // Enter on "Eingabe  beenden" closes.
+  test::taste_druecken(Qt::Key_Return);
+  EXPECT_FALSE(f2->ist_sichtbar());
+  EXPECT_TRUE(rekorder().eintraege.empty());
+}
+
 TEST_F(Form2Fenster, FeldZeigtWertImSeitenformat) {
   oeffnen(8);
   typ_klicken(13);

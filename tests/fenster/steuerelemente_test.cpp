@@ -188,6 +188,10 @@ TEST_F(Steuerelemente, EnterSchiebtDenFokusWeiterUndPrueft) {
   EXPECT_EQ(f.pruefungen, 3);
   EXPECT_TRUE(f.taste.hasFocus());
   EXPECT_EQ(f.klicks, 0);  // only focused, not pressed
+  // A second Enter presses the focused button.
+  test::taste_druecken(Qt::Key_Return);
+  EXPECT_EQ(f.klicks, 1);
+  EXPECT_EQ(f.pruefungen, 3);
 }
 
 TEST_F(Steuerelemente, KurzVerlassenPrueftEinmalUndKommtZurueck) {
