@@ -303,7 +303,8 @@ void zeitverlauf_zeichnen(Tbyte ziel, int links, int oben, int rechts, int unten
 
 bool zeitbild_statusklick() {
   TForm1& f = *Form1;
-  if ((bild_art == 1 || bild_art == 11) && kurve_nr < kurven_betrag()) {
+  // A Monte-Carlo family is on screen whole, its nominal curve on top: a click must not paint runs over it.
+  if ((bild_art == 1 || bild_art == 11) && !mc_aktiv && kurve_nr < kurven_betrag()) {
     ++kurve_nr;
     zeitkurve_zeichnen(1, kurve_nr, bild_links, bild_oben, bild_rechts, bild_unten);
     return true;

@@ -327,6 +327,13 @@ TEST_F(zeit_verlauf, MonteCarloScharMitHuellkurven) {
   EXPECT_TRUE(knopf_frei(f.Bfkt5));  // settling times of a step-response family
   EXPECT_TRUE(knopf_frei(f.BBlockbild));
   bild_speichern(*Form1, "zeit_monte_carlo");
+  // The whole family is drawn at once: a click on the status bar paints no run over the nominal curve and the
+  // envelopes.
+  const int nominal = pixel_in_box(kurven_farben[1]), huellen = pixel_in_box(farbton_rot);
+  for (int klick = 0; klick < 4; ++klick) steuer_klicken(f.StatusBar1);
+  EXPECT_EQ(pixel_in_box(kurven_farben[1]), nominal);
+  EXPECT_EQ(pixel_in_box(farbton_rot), huellen);
+  EXPECT_EQ(kurve_nr, 1);
   mc_aktiv = 0;
 }
 
