@@ -1,7 +1,6 @@
 // Plot helpers of the main window: leaving a plot, side buttons, fonts, hourglass, markers and the status strips.
 #include "darstellung/Uallgemein.h"
 
-#include <QLocale>
 
 #include "hauptfenster/U1_Blockbild.h"
 #include "hauptfenster/Ublockbild.h"
@@ -213,7 +212,7 @@ void statuszeile_var_par(bool mit_symbolen) {
       c.stift.farbe = kurven_farben[i];
       if (mit_symbolen) kurvensymbol_zeichnen(c, x_symbol[i - 1], 625, anzahl_kurven, i);
       // Seven significant digits: one before the separator, six after it.
-      c.text(x_symbol[i - 1] + 15, 618, text_exponent(var_werte[i], 6, anzeige_dezimaltrenner()));
+      c.text(x_symbol[i - 1] + 15, 618, text_exponent(var_werte[i], 6, anzeige_trenner()));
     }
     c.schrift.farbe = farbe_vordergrund;
     c.stift.farbe = farbe_vordergrund;
@@ -259,11 +258,6 @@ void statuszeile_blocktypen() {
   for (int i = 1; i <= 4; ++i) spalte(175 + 60 * i, farbe_strecke, "STR " + std::to_string(i), 6 + i);
   for (int i = 1; i <= 4; ++i) spalte(435 + 60 * i, farbe_stoerweg, "STÖR " + std::to_string(i), i);
   for (int i = 1; i <= 4; ++i) spalte(695 + 60 * i, farbe_hilfsglieder, "HIGL " + std::to_string(i), 10 + i);
-}
-
-char anzeige_dezimaltrenner() {
-  const QString t = QLocale().decimalPoint();
-  return (!t.isEmpty() && t[0] == QChar(',')) ? ',' : '.';
 }
 
 }  // namespace zadov

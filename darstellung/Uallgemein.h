@@ -10,7 +10,6 @@
 //   cursor_kreuz_zeichnen     the cross of a measuring cursor
 //   kurvensymbol_zeichnen     the symbol that tells a curve of a family apart
 //   statuszeile_var_par, statuszeile_regelkreis, statuszeile_blocktypen   the three status strips below a plot
-//   anzeige_dezimaltrenner    the decimal separator of the user's number format (texts on screen)
 // The date stamp datum_zeit_text comes from plattform/Uhr.h; the curve drawing from Uallgemein_kurven.h.
 #pragma once
 
@@ -55,6 +54,5 @@ void statuszeile_var_par(bool mit_symbolen);
 void statuszeile_regelkreis();
 void statuszeile_blocktypen();
 
-char anzeige_dezimaltrenner();
 
 }  // namespace zadov

@@ -112,7 +112,7 @@ static std::string mc_legende() {
   std::string text = "  " + std::to_string(mc_anzahl) + " MC-ANALYSEN  TOLERANZEN + / - : ";
   for (int g = 0; g < 5; ++g) {
     const extended tol = mc_gruppe_mit_toleranz(g + 1) ? *gruppen[g].toleranz : 0;
-    text += gruppen[g].name + text_festkomma(100 * tol, 1, 1, anzeige_dezimaltrenner()) + " %   ";
+    text += gruppen[g].name + text_festkomma(100 * tol, 1, 1, anzeige_trenner()) + " %   ";
   }
   return text;
 }

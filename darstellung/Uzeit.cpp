@@ -65,7 +65,7 @@ const knopf_zeile knoepfe_monte_carlo = {{0, 0, 0, 0, 0}, {0, 4, 4}, {0, 0, 4}};
 
 leinwand& lw() { return Form1->zeichenflaeche(); }
 
-std::string zahl(extended x) { return text_exponent(x, 5, anzeige_dezimaltrenner()); }
+std::string zahl(extended x) { return text_exponent(x, 5, anzeige_trenner()); }
 
 void knoepfe_uebernehmen(const knopf_zeile& z) {
   for (long i = 1; i <= 5; ++i) knopf_fkt[i] = z.fkt[i - 1];

@@ -1,6 +1,6 @@
 // Plot helpers: leaving a plot, side buttons, hourglass, markers, curve symbols and the three status strips.
-#include <QLocale>
 
+#include "plattform/Zahltext.h"
 #include "modell/Urechne.h"
 #include "reglerentwurf/Uoptimum_kern.h"
 #include "stabilitaet/U6_Stabil.h"
@@ -256,10 +256,9 @@ TEST_F(statuszeilen_test, VariablerParameterVonBlock7) {
   EXPECT_EQ(pixel(405, 628), gelb);
   EXPECT_EQ(pixel(562, 622), rot);
   // On screen the values carry the decimal separator of the user's number format.
-  const QLocale bisher;
-  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  anzeige_trenner_setzen(',');
   zeichnen(true);
-  QLocale::setDefault(bisher);
+  anzeige_trenner_setzen('.');
   EXPECT_EQ(text_bei(420, 618).text, "1,000000E-001");
   // Without symbols (pole-zero plan, root locus) the place stays empty.
   zeichnen(false);
