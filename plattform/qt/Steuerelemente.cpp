@@ -185,6 +185,12 @@ void knopf::mousePressEvent(QMouseEvent* e) {
   QPushButton::mousePressEvent(e);
 }
 
+void knopf::fokussieren() {
+  // The style draws the focus frame only after a focus move by the keyboard.
+  window()->setAttribute(Qt::WA_KeyboardFocusChange);
+  setFocus(Qt::OtherFocusReason);
+}
+
 void knopf::keyPressEvent(QKeyEvent* e) {
   const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
   if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {

@@ -99,8 +99,9 @@ class knopf : public steuerelement<QPushButton> {
   std::string titel() const { return titel_; }
   // Whether Tab stops at the button (it takes the focus on a click either way).
   void tab_stopp(bool an);
-  // Keyboard focus into the button (its edit predecessor runs its check); Enter then presses it.
-  void fokussieren() { setFocus(Qt::OtherFocusReason); }
+  // Keyboard focus into the button (its edit predecessor runs its check); Enter then presses it. The
+  // button shows its focus frame, as after Tab, so that the user sees where Enter goes.
+  void fokussieren();
 
   std::function<void()> bei_klick;
 

@@ -232,10 +232,13 @@ TEST_F(Form2Fenster, TastaturKetteEnterZurNaechstenZeileUndWiederEnter) {
   test::eintippen(f2->E_eingabe, "2");
   test::taste_druecken(Qt::Key_Return);
   ASSERT_EQ(fokus(), f2->B[2]);
+  // The focused button shows its focus frame, so the user sees where the next Enter goes.
+  const QImage mit_fokus = f2->B[2]->grab().toImage();
   // Enter on the focused button of the next row opens the field there.
   test::taste_druecken(Qt::Key_Return);
   EXPECT_EQ(eingabe_zustand, 2);
   EXPECT_EQ(fokus(), f2->E_eingabe);
+  EXPECT_NE(f2->B[2]->grab().toImage(), mit_fokus);
   EXPECT_EQ(f2->E_eingabe->y(), zeilen_oben(2));
   test::eintippen(f2->E_eingabe, "3");
   test::taste_druecken(Qt::Key_Return);
