@@ -103,7 +103,9 @@ void blockdialog_oeffnen() {
     // Selecting the current type runs the type choice as a click does; the type is unchanged.
     f.RGWahl->index_setzen(index);
   } else {
-    // A type outside the kind's list (from a foreign file) has no item; its page is drawn all the same.
+    // A type outside the kind's list (from a foreign file) has no item; its page is drawn all the same,
+    // on a cleared page as a type choice would do (the window may still show another block's page).
+    f.seite_neu();
     parameter_knoepfe_anordnen();
     blockdialog_zeichnen(block_nr);
   }

@@ -498,6 +498,24 @@ TEST_F(Form2Fenster, TypAusserhalbDerListeBekommtSeineSeite) {
   EXPECT_EQ(block_daten[5].typ, 16);
 }
 
+TEST_F(Form2Fenster, TypAusserhalbDerListeAusOffenemFensterOhneAlteSeite) {
+  block_daten[5].typ = 16;
+  block_daten[5].name = "PT2 c";
+  block_daten[5].anzahl = 3;
+  oeffnen(7);
+  ASSERT_EQ(seite_bei(20, 350), "DIE ÜBERTRAGUNGS- FUNKTION DES GEWÄHLTEN TYPS LAUTET");
+  // The reference filter opened from the diagram while the plant's page is still shown.
+  Form1->nach_vorne();
+  ereignisse_verarbeiten();
+  test::leinwand_klicken(*Form1, block_x[5], block_y[5]);
+  ereignisse_verarbeiten();
+  ASSERT_TRUE(f2->ist_sichtbar());
+  EXPECT_EQ(seite_bei(20, 30), "BLOCK DES FÜHRUNGS- FILTERS");
+  EXPECT_EQ(seite_bei(20, 350), "");
+  EXPECT_EQ(seite_bei(20, 395), "");
+  EXPECT_EQ(eingabe_zustand, 0);
+}
+
 // ---- Zones of the block diagram on the main window ---------------------------------------------------
 
 const std::string text_sinnlos =
