@@ -1,6 +1,7 @@
 // The block-parameter window Form2: its controls, the page drawing and the handlers.
 #include "hauptfenster/U2_Daten_eingabe.h"
 
+#include <algorithm>
 #include <string>
 
 #include "hauptfenster/U1_Blockbild.h"
@@ -68,8 +69,15 @@ TForm2::TForm2() : formular(klient_b, klient_h) {
   verbergen();
 }
 
+// The page covers the main window exactly: its frame stands where the main window's does, so its client
+// area is as tall as the main window's client area and menu bar together (at least what the layout needs).
+static int seiten_hoehe() {
+  if (!Form1) return klient_h;
+  return std::max(klient_h, Form1->klient_hoehe() + Form1->menue_hoehe());
+}
+
 void TForm2::Aktiv() {
-  klient_groesse_setzen(klient_b, klient_h);
+  klient_groesse_setzen(klient_b, seiten_hoehe());
   rahmen_position_setzen((bildschirm_breite() - rahmen_breite) / 2,
                          (bildschirm_hoehe() - rahmen_hoehe - titel_hoehe) / 2);
   titel_setzen(zadov_banner);

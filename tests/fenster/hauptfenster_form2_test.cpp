@@ -95,6 +95,15 @@ TEST_F(Form2Fenster, JederBlockMitTitelTypListeUndVorauswahl) {
   EXPECT_TRUE(rekorder().eintraege.empty());
 }
 
+TEST_F(Form2Fenster, SeiteDecktDasHauptfensterGanz) {
+  oeffnen(7);
+  // Same frame position and the same height as the main window with its menu bar: nothing of the main
+  // window (its status bar at the bottom) shows below the page.
+  EXPECT_EQ(f2->klient_breite(), Form1->klient_breite());
+  EXPECT_EQ(f2->klient_hoehe(), Form1->klient_hoehe() + Form1->menue_hoehe());
+  EXPECT_GE(f2->klient_hoehe(), 712);
+}
+
 TEST_F(Form2Fenster, EinsZeigtEineGesperrteZeile) {
   oeffnen(3);
   EXPECT_TRUE(f2->B[1]->isVisible());
