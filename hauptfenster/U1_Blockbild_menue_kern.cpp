@@ -193,15 +193,7 @@ void regelkreis_werte_ruecksetzen() {
   eingang_nr = 1;
   ausgang_nr = 4;
 
-  zeit_min = 0;
-  zeit_max = 50;
-  anzahl_zeitpunkte = 701;
-  omega_min = 0.001L;
-  omega_max = 1000;
-  dekade_min = -3;
-  dekade_max = 3;
-  anzahl_dekaden = 6;
-  anzahl_frequenzpunkte = 701;
+  bereiche_vorgeben();
 
   block_nr = 0;
   var_block = 0;
@@ -210,14 +202,7 @@ void regelkreis_werte_ruecksetzen() {
 
   datum_text = datum_zeit_text();
 
-  for (int i = 1; i <= 14; ++i) {
-    Tblock_daten& b = block_daten[i];
-    b.typ = 1;
-    const Twahl_typ& t = typ_katalog[b.typ];
-    b.name = kurztext(t.typ, laenge_blockname);
-    b.par = t.vorpar;
-    b.anzahl = t.anzpar;
-  }
+  bloecke_vorgeben();
 
   esa_berechnet = 0;
   bode_berechnet = 0;

@@ -417,15 +417,7 @@ void schritt_4_kompensation_farbe_3d() {
 }
 
 void schritt_5_bereiche() {
-  zeit_min = 0;
-  zeit_max = 50;
-  omega_min = 0.001L;
-  omega_max = 1000;
-  dekade_min = -3;
-  dekade_max = 3;
-  anzahl_dekaden = static_cast<Tbyte>(dekade_max - dekade_min);
-  anzahl_zeitpunkte = 701;
-  anzahl_frequenzpunkte = 701;
+  bereiche_vorgeben();
   block_nr = 0;
   var_block = 0;
   var_parameter = 0;
@@ -489,7 +481,21 @@ void schritt_8_signalnamen() {
   }
 }
 
-void schritt_12_bloecke() {
+}  // namespace
+
+void bereiche_vorgeben() {
+  zeit_min = 0;
+  zeit_max = 50;
+  omega_min = 0.001L;
+  omega_max = 1000;
+  dekade_min = -3;
+  dekade_max = 3;
+  anzahl_dekaden = static_cast<Tbyte>(dekade_max - dekade_min);
+  anzahl_zeitpunkte = 701;
+  anzahl_frequenzpunkte = 701;
+}
+
+void bloecke_vorgeben() {
   for (long i = 1; i <= 14; ++i) {
     Tblock_daten& b = block_daten[i];
     b.typ = 1;
@@ -498,8 +504,6 @@ void schritt_12_bloecke() {
     b.anzahl = typ_katalog[1].anzpar;
   }
 }
-
-}  // namespace
 
 // The order is binding: the configuration may replace symbol and Laplace variable before the catalogue
 // builds its formula lines from them, and the hint lines quote the catalogue's parameter names.
@@ -516,7 +520,7 @@ void globale_vorgaben_setzen() {
   typ_auswahl_setzen();
   if (konfig_leser) konfig_leser();
   blocktypen_katalog_fuellen();
-  schritt_12_bloecke();
+  bloecke_vorgeben();
   typ_hinweise_fuellen();
 }
 

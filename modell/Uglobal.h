@@ -3,6 +3,8 @@
 // Public routines:
 //   globale_vorgaben_setzen     every default of the loop description, once at program start
 //   blocktypen_katalog_fuellen  the block-type catalogue from the symbol and Laplace variable in force
+//   bereiche_vorgeben           the default time and frequency ranges and point counts
+//   bloecke_vorgeben            every block of type "E I N S" with the catalogue's defaults
 //   typ_hinweise_fuellen        the hint lines of the block-parameter window (step 13 of the defaults)
 //   typ_auswahl_setzen          the types each block kind may take
 //   konfig_leser_setzen         installs the configuration reader that the defaults routine calls
@@ -234,6 +236,8 @@ void konfig_leser_setzen(Tkonfig_leser leser);
 
 void globale_vorgaben_setzen();
 void blocktypen_katalog_fuellen();
+void bereiche_vorgeben();
+void bloecke_vorgeben();
 void typ_auswahl_setzen();
 void typ_hinweise_fuellen();
 
