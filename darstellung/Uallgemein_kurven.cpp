@@ -92,14 +92,14 @@ static void zeitkurve_segmente(Tbyte ziel, std::int32_t k, int links, int oben, 
                           teilbild_aktiv != 0);
 }
 
-static void farbwort_setzen() {
+void farbwort_setzen() {
   if (anzeige_invertiert && anzeige_farbig) farbwort = "ROTEN";
   else if (!anzeige_invertiert && anzeige_farbig) farbwort = "GELBEN";
   else if (anzeige_invertiert && !anzeige_farbig) farbwort = "WEISSEN";
 }
 
 // "  20 MC-ANALYSEN  TOLERANZEN + / - : REGLER: 10.0 %   STRECKE: …" with 0 for a group switched off.
-static std::string mc_legende() {
+std::string mc_legende() {
   struct gruppe {
     const char* name;
     const extended* toleranz;

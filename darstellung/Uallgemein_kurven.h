@@ -6,6 +6,8 @@
 //                           Monte-Carlo legend, settling band of an optimisation run
 //   kurven_farbe            the colour of curve k (entries above 20 repeat entries 2 … 5)
 //   mc_gruppen_abfrage_setzen  installs the query of the Monte-Carlo settings' tolerance switches
+//   farbwort_setzen         farbwort from the display flags
+//   mc_legende              the status bar's legend of a Monte-Carlo family
 // Public data: symbol_schritt, farbwort, bild_text, anzeige_y_min, anzeige_y_max, zeichen_px_x, zeichen_px_y.
 #pragma once
 
@@ -53,5 +55,13 @@ void zeitkurve_zeichnen(Tbyte ziel, std::int32_t k, int links, int oben, int rec
 // while none is installed every group counts as switched on.
 using Tmc_gruppen_abfrage = bool (*)(int gruppe);
 void mc_gruppen_abfrage_setzen(Tmc_gruppen_abfrage abfrage);
+
+// farbwort from the display flags: "ROTEN" inverted in colour, "GELBEN" in colour on black, "WEISSEN" in
+// black and white; the fourth combination leaves it as it is.
+void farbwort_setzen();
+
+// "  " + mc_anzahl + " MC-ANALYSEN  TOLERANZEN + / - : " and each group's tolerance in per cent ("%.1f"),
+// 0 for a group switched to "ohne Toleranz(en)".
+std::string mc_legende();
 
 }  // namespace zadov

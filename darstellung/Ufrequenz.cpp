@@ -1,12 +1,479 @@
-// Frequency diagrams of the main window: Bode, Nyquist and Nichols (not built yet: each says so).
+// Frequency diagrams of the main window: Bode (main window and overview quadrant); Nyquist and Nichols say they
+// are not built yet.
 #include "darstellung/Ufrequenz.h"
 
+#include <cmath>
+#include <string>
+
+#include "darstellung/U7_Uebersicht.h"
+#include "darstellung/Uallgemein.h"
+#include "darstellung/Uallgemein_kurven.h"
+#include "darstellung/Ufrequenz_kern.h"
+#include "darstellung/Uzeit.h"
+#include "hauptfenster/U1_Blockbild.h"
 #include "hauptfenster/U1_Blockbild_menue.h"
+#include "hauptfenster/U2_Daten_eingabe.h"
+#include "hauptfenster/Ublockbild.h"
+#include "modell/Urechne_kurven.h"
+#include "plattform/Meldungen.h"
+#include "plattform/Zahltext.h"
 
 namespace zadov {
 
-void bode_zeichnen(Tbyte) { funktion_nicht_verfuegbar(); }
+std::int32_t bode_betrag_oben = 70, bode_betrag_unten = 320, bode_phase_oben = 350, bode_phase_unten = 570;
+extended anzeige_db_min = -1, anzeige_db_max = 1, anzeige_grad_min = -1, anzeige_grad_max = 1;
+extended bode_lg_omega_min = -3, bode_lg_omega_max = 3;
+Tbyte bode_db_benutzer = 0, bode_grad_benutzer = 0;
+extended bode_db_benutzer_min = -1, bode_db_benutzer_max = 1, bode_grad_benutzer_min = -1,
+         bode_grad_benutzer_max = 1;
+
 void ortskurve_zeichnen() { funktion_nicht_verfuegbar(); }
 void nichols_zeichnen() { funktion_nicht_verfuegbar(); }
+
+namespace {
+
+const char* const text_mc_laeuft =
+    "    ES  LÄUFT  DIE  MONTE- CARLO- TOLERANZANALYSE  FÜR  DAS  BODE- DIAGRAMM";
+const char* const text_polygon_familie =
+    "Die Polygonzug- Näherung des Bode- Diagramms\r       kann nur angezeigt werden, wenn\r\r"
+    "           KEINE PARAMETER-VARIATION  \r                EINGESTELLT IST !";
+const char* const text_polygon_komplex =
+    "Die Polygonzug- Näherung des Bode- Diagramms\r       kann nur angezeigt werden, wenn\r\r"
+    "          ALLE POL- UND NULLSTELLEN\r        AUF DER REELLEN ACHSE LIEGEN !";
+
+// The geometry of one target: the plot columns and the rows of both halves, the x of the range texts, the
+// offsets of the axis names and their arrows.
+struct bode_geometrie {
+  int links, rechts, betrag_oben, betrag_unten, phase_oben, phase_unten;
+  int bereich_x;   // x of the four range texts
+  int name_dx;     // "BETRAG / dB" and "WINKEL / °" at (links + name_dx, top + name_dy)
+  int name_dy;
+  int pfeil_fuss;  // the upward arrow runs from top + pfeil_fuss up to top + pfeil_spitze
+  int pfeil_spitze;
+};
+constexpr bode_geometrie geometrie_hauptfenster = {240, 940, 70, 320, 350, 570, 180, -80, 50, 130, 80};
+constexpr bode_geometrie geometrie_uebersicht = {80, 500, 10, 160, 200, 335, 30, -70, 30, 100, 50};
+
+// Side-button states: Fkt1 … Fkt5 | BYachse2, BYachse1, BXachse | BVarpar, BCursor, BBlockbild.
+struct knopf_zeile {
+  Tknopf_zustand fkt[5];
+  Tknopf_zustand achsen[3];
+  Tknopf_zustand extra[3];
+};
+const knopf_zeile knoepfe_datensaetze = {{0, 0, 0, 0, 0}, {4, 4, 0}, {0, 4, 4}};
+const knopf_zeile knoepfe_eine_kurve = {{4, 4, 0, 0, 4}, {4, 4, 4}, {0, 4, 4}};
+const knopf_zeile knoepfe_schar = {{4, 4, 0, 0, 4}, {4, 4, 4}, {4, 0, 4}};
+const knopf_zeile knoepfe_monte_carlo = {{0, 0, 0, 0, 0}, {4, 4, 4}, {0, 0, 4}};
+
+void knoepfe_uebernehmen(const knopf_zeile& z) {
+  for (long i = 1; i <= 5; ++i) knopf_fkt[i] = z.fkt[i - 1];
+  for (long i = 1; i <= 3; ++i) knopf_achsen[i] = z.achsen[i - 1];
+  for (long i = 1; i <= 3; ++i) knopf_extra[i] = z.extra[i - 1];
+}
+
+std::int32_t kurven_betrag() { return anzahl_kurven < 0 ? -anzahl_kurven : anzahl_kurven; }
+
+bool schwarz_weiss() { return anzeige_invertiert && !anzeige_farbig; }
+
+leinwand* ziel_leinwand(Tbyte ziel) {
+  if (ziel == 1 && Form1 != nullptr) return &Form1->zeichenflaeche();
+  if (ziel == 7 && Form7 != nullptr) return &Form7->zeichenflaeche();
+  return nullptr;
+}
+
+void strecke(leinwand& c, int x1, int y1, int x2, int y2) {
+  c.bewegen(x1, y1);
+  c.linie(x2, y2);
+}
+
+void stift(leinwand& c, Tfarbe farbe) {
+  c.stift.farbe = farbe;
+  c.stift.stil = stift_stil::voll;
+}
+
+// ---- Buttons ---------------------------------------------------------------------------------------------
+
+// The rules in their order; a later matching rule overrides an earlier one.
+void knopf_zustaende_setzen() {
+  knoepfe_uebernehmen({{0, 0, 0, 0, 0}, {0, 0, 0}, {0, 0, 0}});
+  if (anzahl_kurven < 0) knoepfe_uebernehmen(knoepfe_datensaetze);
+  if (anzahl_kurven == 1) knoepfe_uebernehmen(knoepfe_eine_kurve);
+  if (anzahl_kurven >= 2 && !mc_aktiv) knoepfe_uebernehmen(knoepfe_schar);
+  if (mc_aktiv) {
+    knoepfe_uebernehmen(knoepfe_monte_carlo);
+    Form1->StatusBar1->text_setzen(0, text_mc_laeuft);
+  }
+}
+
+void knopf_titel_setzen() {
+  TForm1& f = *Form1;
+  f.Bfkt1->titel_setzen("Ü.-Fkt. anzeigen");
+  f.Bfkt2->titel_setzen("Stabilitäts-Tests");
+  f.Bfkt3->titel_setzen("");
+  f.Bfkt4->titel_setzen("");
+  f.Bfkt5->titel_setzen(polygonzug ? "Exakter Verlauf" : "  Polygonzug");
+  f.BYachse2->titel_setzen("Betrags-Bereich");
+  f.BYachse1->titel_setzen("Winkel-Bereich");
+  f.BXachse->titel_setzen("Frequenzbereich");
+  f.BCursor->titel_setzen("Cursor einschalten");
+  knoepfe_einstellen();
+}
+
+void fenster_vorbereiten() {
+  TForm1& f = *Form1;
+  f.zeigen();
+  f.zeichenflaeche().loeschen();
+  f.Punten->verbergen();
+  f.Poptionen->platzieren(0, 50, 150, 533);
+  f.Poptionen->zeigen();
+  cursor_ein = 0;
+  f.Pcursor1->verbergen();
+  f.Pcursor2->verbergen();
+  knopf_zustaende_setzen();
+  knopf_titel_setzen();
+}
+
+// ---- Clearing, ranges, frames and scales ----------------------------------------------------------------
+
+void flaeche_loeschen(Tbyte ziel, leinwand& c, Tfarbe fensterfarbe) {
+  c.stift.breite = 1;
+  c.stift.stil = stift_stil::voll;
+  c.pinsel = {fensterfarbe, pinsel_stil::voll};
+  c.schrift.farbe = farbe_vordergrund;
+  if (ziel == 1) {
+    c.stift.farbe = farbe_vordergrund;
+    c.rechteck(150, 49, 1019, 583);
+  } else {
+    c.stift.farbe = fensterfarbe;
+    c.rechteck(5, 5, 508, 170);
+    c.rechteck(5, 190, 508, 343);
+  }
+  c.pinsel.stil = pinsel_stil::leer;
+}
+
+void geometrie_setzen(const bode_geometrie& g) {
+  bild_links = g.links;
+  bild_rechts = g.rechts;
+  bode_betrag_oben = g.betrag_oben;
+  bode_betrag_unten = g.betrag_unten;
+  bode_phase_oben = g.phase_oben;
+  bode_phase_unten = g.phase_unten;
+}
+
+// The overview quarter has no range panel of its own: it always shows the computed extremes.
+void bereiche_setzen(Tbyte ziel) {
+  const bool db_nutzer = ziel == 1 && bode_db_benutzer;
+  const bool grad_nutzer = ziel == 1 && bode_grad_benutzer;
+  anzeige_db_min = db_nutzer ? bode_db_benutzer_min : wert_min;
+  anzeige_db_max = db_nutzer ? bode_db_benutzer_max : wert_max;
+  anzeige_grad_min = grad_nutzer ? bode_grad_benutzer_min : wert2_min;
+  anzeige_grad_max = grad_nutzer ? bode_grad_benutzer_max : wert2_max;
+  bode_bereich_aufweiten(anzeige_db_min, anzeige_db_max);
+  bode_bereich_aufweiten(anzeige_grad_min, anzeige_grad_max);
+  bode_lg_omega_min = std::log(omega_min) / konst_ln10;
+  bode_lg_omega_max = bode_lg_omega_min + anzahl_dekaden;
+}
+
+// Upward arrow at x: shaft from y_fuss up to y_spitze, head strokes 6 pixels down on either side.
+void pfeil_hoch(leinwand& c, int x, int y_fuss, int y_spitze) {
+  strecke(c, x, y_fuss, x, y_spitze);
+  strecke(c, x, y_spitze, x + 6, y_spitze + 6);
+  strecke(c, x, y_spitze, x - 6, y_spitze + 6);
+}
+
+void rahmen_und_skalen(Tbyte ziel, leinwand& c, const bode_geometrie& g) {
+  const int L = g.links, R = g.rechts, BO = g.betrag_oben, BU = g.betrag_unten, PO = g.phase_oben,
+            PU = g.phase_unten;
+  stift(c, farbe_gedimmt);
+  c.rechteck(L, BO, R + 1, BU + 1);
+  c.rechteck(L, PO, R + 1, PU + 1);
+
+  const char t = anzeige_trenner();
+  c.schrift.farbe = farbe_vordergrund;
+  c.text(g.bereich_x, BO - 5, bode_bereich_text(anzeige_db_max, t));
+  c.text(g.bereich_x, BU - 8, bode_bereich_text(anzeige_db_min, t));
+  c.text(g.bereich_x, PO - 5, bode_bereich_text(anzeige_grad_max, t));
+  c.text(g.bereich_x, PU - 8, bode_bereich_text(anzeige_grad_min, t));
+
+  stift(c, farbe_vordergrund);
+  for (int y : {BO, BU, PO, PU}) strecke(c, L - 5, y, L, y);
+
+  c.text(L + g.name_dx, BO + g.name_dy, "BETRAG / dB");
+  pfeil_hoch(c, L - 50, BO + g.pfeil_fuss, BO + g.pfeil_spitze);
+  c.text(L + g.name_dx, PO + g.name_dy, "WINKEL / °");
+  pfeil_hoch(c, L - 50, PO + g.pfeil_fuss, PO + g.pfeil_spitze);
+  if (ziel != 1) return;
+
+  c.text(L + 250, BU + 8, bode_frequenz_titel(frequenz_in_hz != 0, einheiten_zeigen != 0, zeit_einheit));
+  strecke(c, L + 380, BU + 16, L + 430, BU + 16);
+  strecke(c, L + 430, BU + 16, L + 424, BU + 22);
+  strecke(c, L + 430, BU + 16, L + 424, BU + 10);
+  c.text(L - 20, BU + 7, text_exponent(omega_min, 3, t));
+  c.text(R - 40, BU + 7, text_exponent(omega_max, 3, t));
+}
+
+// ---- Grids -----------------------------------------------------------------------------------------------
+
+// The tick beside a grid line and its value, right-aligned in 5 characters (main window only).
+void gitter_beschriftung(leinwand& c, int R, int y, extended k) {
+  stift(c, farbe_vordergrund);
+  strecke(c, R, y, R + 5, y);
+  c.text(R + 20, y - 6, text_festkomma(k, 5, 0, anzeige_trenner()));
+}
+
+// Grid values g0, g0 + step, …: the loop stops after the first value above the maximum (at once when the
+// maximum is not a number).
+template <typename Linie>
+void gitterwerte_durchlaufen(extended minimum, extended maximum, extended schritt, Linie linie) {
+  extended k = bode_erster_gitterwert(minimum, schritt);
+  while (true) {
+    linie(k);
+    if (!(k <= maximum)) break;
+    k += schritt;
+  }
+}
+
+void betrag_gitter(Tbyte ziel, leinwand& c, const bode_geometrie& g) {
+  const extended spanne = anzeige_db_max - anzeige_db_min;
+  const int rand = ziel == 1 ? g.rechts + 5 : g.rechts;
+  gitterwerte_durchlaufen(anzeige_db_min, anzeige_db_max, bode_betrag_schritt(spanne), [&](extended k) {
+    int y = 0;
+    if (!bode_gitter_zeile(g.betrag_oben, g.betrag_unten, k, anzeige_db_max, spanne, y)) return;
+    stift(c, farbe_gedimmt);
+    strecke(c, g.links, y, g.rechts, y);
+    // The 0 dB line stands out while the loop is open: there it marks the crossover.
+    if (k == 0) {
+      stift(c, kreis_geschlossen ? farbe_gedimmt : farbe_gitter);
+      strecke(c, g.links, y, rand, y);
+    }
+    if (ziel == 1) gitter_beschriftung(c, g.rechts, y, k);
+  });
+}
+
+void phasen_gitter(Tbyte ziel, leinwand& c, const bode_geometrie& g) {
+  const extended spanne = anzeige_grad_max - anzeige_grad_min;
+  const extended schritt = bode_phasen_schritt(spanne);
+  const int rand = ziel == 1 ? g.rechts + 5 : g.rechts;
+  const bool geschlossen = kreis_geschlossen != 0;
+  gitterwerte_durchlaufen(anzeige_grad_min, anzeige_grad_max, schritt, [&](extended k) {
+    int y = 0;
+    if (!bode_gitter_zeile(g.phase_oben, g.phase_unten, k, anzeige_grad_max, spanne, y)) return;
+    stift(c, bode_phasen_linie_stark(schritt, k, geschlossen) ? farbe_gitter : farbe_gedimmt);
+    strecke(c, g.links, y, rand, y);
+    // −180 degrees marks the phase crossover of the open loop.
+    if (std::fabs(k + 180) < 0.001L) {
+      stift(c, geschlossen ? farbe_gedimmt : farbe_gitter);
+      strecke(c, g.links, y, rand, y);
+    }
+    if (ziel == 1) gitter_beschriftung(c, g.rechts, y, k);
+  });
+}
+
+// Ten lines a decade at j · 10^d, the decade lines (j = 1 and 10) in the stronger colour.
+void frequenz_gitter(leinwand& c, const bode_geometrie& g) {
+  extended d = omega_min * 0.1L;
+  for (int dekade = 1; dekade <= anzahl_dekaden; ++dekade) {
+    d *= 10;
+    for (int j = 1; j <= 10; ++j) {
+      const int x = bode_frequenz_spalte(g.links, g.rechts, bode_lg_omega_min, bode_lg_omega_max, j * d);
+      stift(c, (j == 1 || j == 10) ? farbe_gitter : farbe_gedimmt);
+      strecke(c, x, g.betrag_oben, x, g.betrag_unten + 5);
+      strecke(c, x, g.phase_oben - 5, x, g.phase_unten);
+    }
+  }
+}
+
+// ---- Curves, title and strips --------------------------------------------------------------------------
+
+void verlauf(Tbyte ziel, std::int32_t k) {
+  bode_verlauf_zeichnen(ziel, k, bild_links, bode_lg_omega_min, bode_lg_omega_max, bode_betrag_oben, bild_rechts,
+                        bode_betrag_unten, anzeige_db_min, anzeige_db_max, bild_links, bode_phase_oben,
+                        bild_rechts, bode_phase_unten, anzeige_grad_min, anzeige_grad_max);
+}
+
+void kurven_zeichnen(Tbyte ziel) {
+  symbol_schritt = symbol_schritt_fuer(anzahl_frequenzpunkte);
+  if (!mc_aktiv) {
+    verlauf(ziel, 1);
+    return;
+  }
+  const std::int32_t m = anzahl_kurven;
+  for (std::int32_t k = 1; k <= m; ++k) verlauf(ziel, k);
+  bode_huellkurven_berechnen(m, anzahl_frequenzpunkte);
+  verlauf(ziel, m + 1);
+  verlauf(ziel, m + 2);
+  verlauf(ziel, 1);
+}
+
+std::string ueberschrift() {
+  if (anzahl_kurven >= 0) return "AUSWERTUNG DES EINGESCHWUNGENEN ZUSTANDES DES REGELKREISES IM FREQUENZBEREICH";
+  std::string text = "AUSWERTUNG DER DATENSÄTZE MIT DEN NUMMERN : ";
+  for (long i = 1; i <= datensatz_liste[0] && i <= 10; ++i) text += std::to_string(datensatz_liste[i]) + "  ";
+  return text;
+}
+
+void titel_und_streifen(leinwand& c) {
+  stift(c, farbe_vordergrund);
+  c.schrift.farbe = farbe_vordergrund;
+  c.pinsel.stil = pinsel_stil::leer;
+  c.rechteck(0, 601, 1018, 618);
+  strecke(c, 0, 584, 1018, 584);
+  c.rechteck(0, 585, 1018, 602);
+  bild_text = bode_titel_text(polygonzug != 0, anzahl_frequenzpunkte);
+  c.schrift.farbe = polygonzug ? farbton_rot : farbe_vordergrund;
+  c.text(5, 586, bild_text);
+  c.schrift.farbe = farbe_vordergrund;
+  Form1->E_ueber->text_setzen(ueberschrift());
+  statuszeile_var_par(true);
+  statuszeile_regelkreis();
+  statuszeile_blocktypen();
+}
+
+// Pen of curve k on the main window: in a Monte-Carlo family the nominal run in the first curve colour, the
+// scattered runs in farbe_mc, the envelopes red (black in black and white); else the curve's own colour, and
+// the polygon red (black in black and white).
+Tfarbe verlauf_farbe(std::int32_t k) {
+  const Tfarbe warnung = schwarz_weiss() ? farbton_schwarz : farbton_rot;
+  if (mc_aktiv) {
+    if (k == 1) return kurven_farben[1];
+    if (k <= anzahl_kurven) return farbe_mc;
+    return warnung;
+  }
+  return polygonzug ? warnung : kurven_farbe(k);
+}
+
+// The segments of one half: rows 2k (magnitude) or 2k + 1 (phase) over lg x of row 1.
+void halbe_zeichnen(Tbyte ziel, long zeile, std::int32_t k, int links, int oben, int rechts, int unten,
+                    extended lg_min, extended lg_max, extended y_min, extended y_max) {
+  const Tkurven_zeile& x = kurven_speicher[1];
+  const Tkurven_zeile& y = kurven_speicher[zeile];
+  extended lg_links = std::log(x[1]) / konst_ln10;
+  for (long i = 1; i < anzahl_frequenzpunkte; ++i) {
+    const extended lg_rechts = std::log(x[i + 1]) / konst_ln10;
+    kurvenstueck_zeichnen(ziel, links, unten, lg_min, y_min, lg_max, y_max, rechts, oben, lg_links, y[i], lg_rechts,
+                          y[i + 1], i, symbol_schritt, anzahl_kurven, k, false, false);
+    lg_links = lg_rechts;
+  }
+}
+
+void statusleiste_nach_verlauf(std::int32_t k) {
+  TForm1& f = *Form1;
+  if (mc_aktiv) {
+    f.StatusBar1->text_setzen(0, mc_legende());
+    return;
+  }
+  farbwort_setzen();
+  const std::int32_t betrag = kurven_betrag();
+  if (betrag > 1 && k < betrag)
+    f.StatusBar1->text_setzen(0, text_naechster_verlauf + farbwort + " RECHTECK");
+  else
+    f.StatusBar1->text_setzen(0, "");
+  // The cursors can be switched on once the last curve of a family is drawn.
+  if (k == betrag && k > 1) {
+    knopf_extra[2] = 4;
+    knoepfe_einstellen();
+  }
+}
+
+}  // namespace
+
+void bode_verlauf_zeichnen(Tbyte ziel, std::int32_t k, std::int32_t links, extended lg_min, extended lg_max,
+                           std::int32_t betrag_oben, std::int32_t rechts, std::int32_t betrag_unten, extended db_min,
+                           extended db_max, std::int32_t links_phase, std::int32_t phase_oben,
+                           std::int32_t rechts_phase, std::int32_t phase_unten, extended grad_min,
+                           extended grad_max) {
+  leinwand* c = ziel_leinwand(ziel);
+  if (c == nullptr) return;
+  // On the overview every curve keeps the pen bode_zeichnen set there and the segment drawer's own clipping.
+  const bool haupt = ziel == 1;
+  if (haupt) {
+    c->clip_setzen(links, betrag_oben - 5, rechts + 6, betrag_unten + 6);
+    c->stift.farbe = verlauf_farbe(k);
+    c->stift.stil = stift_stil::voll;
+    c->stift.breite = 2;
+  }
+  halbe_zeichnen(ziel, 2 * k, k, links, betrag_oben, rechts, betrag_unten, lg_min, lg_max, db_min, db_max);
+  if (haupt) {
+    c->clip_aufheben();
+    c->clip_setzen(links_phase, phase_oben - 5, rechts_phase + 6, phase_unten + 6);
+  }
+  halbe_zeichnen(ziel, 2 * k + 1, k, links_phase, phase_oben, rechts_phase, phase_unten, lg_min, lg_max, grad_min,
+                 grad_max);
+  if (haupt) {
+    c->clip_aufheben();
+    c->stift.breite = 1;
+    if (!mc_aktiv) c->stift.farbe = kurven_farbe(k);
+  }
+  statusleiste_nach_verlauf(k);
+}
+
+void bode_zeichnen(Tbyte ziel) {
+  if (ziel != 1 && ziel != 7) return;
+  const Tansicht vorher = bild_art;
+  kurve_nr = 1;
+  if (Form2 != nullptr) {
+    Form2->verbergen();
+    Form2->setEnabled(false);
+  }
+  blockbild_aktiv = 0;
+  ymin_eingegeben = 0;
+  ymax_eingegeben = 0;
+  frequenzgaenge_berechnen(1);
+  if (!rechnung_ok) {
+    // The curve loop has told the user. A redraw over a plot returns to the block diagram, so that no
+    // button or status-bar click acts on curves that were not computed.
+    if (ziel == 1 && vorher != 0) {
+      grafik_beenden();
+      blockschaltbild_zeichnen();
+    }
+    return;
+  }
+  bild_art = 2;
+  // Identification data are made from one exactly computed curve only.
+  if (!polygonzug && anzahl_kurven == 1 && !mc_aktiv) bode_berechnet = 1;
+
+  const bode_geometrie& g = ziel == 1 ? geometrie_hauptfenster : geometrie_uebersicht;
+  leinwand& c = *ziel_leinwand(ziel);
+  const Tfarbe fensterfarbe = ziel == 1 ? Form1->farbe() : Form7->farbe();
+  if (ziel == 1) fenster_vorbereiten();
+  flaeche_loeschen(ziel, c, fensterfarbe);
+  geometrie_setzen(g);
+  bereiche_setzen(ziel);
+  rahmen_und_skalen(ziel, c, g);
+  betrag_gitter(ziel, c, g);
+  phasen_gitter(ziel, c, g);
+  frequenz_gitter(c, g);
+  if (ziel == 7) c.stift.farbe = kurven_farben[1];
+  kurven_zeichnen(ziel);
+  stift(c, farbe_vordergrund);
+  c.schrift.farbe = farbe_vordergrund;
+  if (ziel == 1) titel_und_streifen(c);
+}
+
+void bode_statusklick() {
+  // A Monte-Carlo family is on screen whole, its nominal curve on top: a click must not paint runs over it.
+  if (bild_art != 2 || mc_aktiv || kurve_nr >= kurven_betrag()) return;
+  TForm1& f = *Form1;
+  ++kurve_nr;
+  verlauf(1, kurve_nr);
+  if (kurve_nr == anzahl_kurven) {
+    if (var_parameter != 0) f.BVarpar->freigeben(true);
+    f.BCursor->freigeben(true);
+  }
+  if (kurve_nr == kurven_betrag()) f.BCursor->freigeben(true);
+}
+
+void bode_polygon_umschalten() {
+  if (anzahl_kurven != 1) {
+    meldung_information(text_polygon_familie);
+    return;
+  }
+  if (!alle_wurzeln_reell) {
+    meldung_information(text_polygon_komplex);
+    return;
+  }
+  polygonzug = polygonzug ? 0 : 1;
+  bode_zeichnen(1);
+}
 
 }  // namespace zadov

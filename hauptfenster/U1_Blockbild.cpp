@@ -9,6 +9,7 @@
 #include "darstellung/U4_Eingaben.h"
 #include "darstellung/U7_Uebersicht.h"
 #include "darstellung/Uallgemein.h"
+#include "darstellung/Ufrequenz.h"
 #include "darstellung/Uzeit.h"
 #include "hauptfenster/U1_Blockbild_menue.h"
 #include "hauptfenster/U1_Blockbild_zonen.h"
@@ -21,6 +22,7 @@
 #include "plattform/Uhr.h"
 #include "plattform/Zufall.h"
 #include "plattform/qt/Dienste.h"
+#include "reglerentwurf/Uoptimum_kern.h"
 #include "stabilitaet/U6_Stabil.h"
 #include "stabilitaet/Upolnull_kern.h"
 
@@ -107,6 +109,8 @@ void kopf_schrift_setzen(eingabefeld* e, const schrift_daten& s) {
   e->setFont(f);
 }
 
+void seitenknoepfe_verbinden(TForm1& f);
+
 panel* verborgenes_panel(QWidget* eltern) {
   panel* p = new panel(eltern);
   p->verbergen();
@@ -151,6 +155,7 @@ void TForm1::steuerelemente_anlegen() {
   BYachse2->verbergen();
   StatusBar1->bei_klick = [this] { Sbar_klick(); };
   BBlockbild->bei_klick = [this] { BBlockbildClick(); };
+  seitenknoepfe_verbinden(*this);
 
   PRGoben = verborgenes_panel(f);
   PRGunten = verborgenes_panel(f);
@@ -312,7 +317,8 @@ void TForm1::infoClick() { meldung_information(zadov_information); }
 void TForm1::Sbar_klick() {
   cursor_ein = 0;
   RG_hide->verbergen();
-  zeitbild_statusklick();
+  if (zeitbild_statusklick()) return;
+  bode_statusklick();
 }
 
 // The view code returns to 0 with the block diagram, so that a later click on the status bar draws no curve
@@ -322,6 +328,118 @@ void TForm1::BBlockbildClick() {
   bild_art = 0;
   blockschaltbild_zeichnen();
 }
+
+// ---- The side buttons of a plot --------------------------------------------------------------------------
+
+namespace {
+
+// Which views a row of the side functions serves: the time views (1, 11, 21, 31), the frequency views
+// (Bode, Nyquist, Nichols) or the Bode diagram alone.
+enum class Tansichten { zeit, frequenz, bode };
+
+bool ansicht_passt(Tansichten a) {
+  switch (a) {
+    case Tansichten::zeit: return bild_art % 10 == 1;
+    case Tansichten::frequenz: return bild_art >= 2 && bild_art <= 4;
+    case Tansichten::bode: return bild_art == 2;
+  }
+  return false;
+}
+
+bool variiert() { return var_parameter != 0; }
+
+// The actions; those whose page or panel is not built yet show the stand-in box.
+void zeit_teilverlaeufe() {
+  if (bild_art == 1 && variiert()) meldung_kein_var_par();
+  else if (bild_art == 1 || bild_art == 21 || bild_art == 31) funktion_nicht_verfuegbar();
+}
+void zeit_teilfunktionen() {
+  if (bild_art == 1 && variiert()) meldung_kein_var_par();
+  else if (bild_art == 1 || bild_art == 11 || bild_art == 31) funktion_nicht_verfuegbar();
+}
+void zeit_partialbrueche() {
+  if (variiert()) meldung_kein_var_par();
+  else funktion_nicht_verfuegbar();
+}
+void zeit_optimierungsbericht() {
+  if (bild_art == 1 && opt_gelaufen) funktion_nicht_verfuegbar();
+}
+void zeit_ausregelzeiten() {
+  if (bild_art == 1 && signal_art == 2 && var_block == 0 && !teilbild_aktiv) funktion_nicht_verfuegbar();
+}
+void frequenz_uefkt() {
+  if (variiert()) meldung_kein_var_par();
+  else funktion_nicht_verfuegbar();
+}
+void frequenz_stabilitaet() {
+  if (variiert() || kreis_geschlossen != 1) meldung_menuepunkt_gesperrt();
+  else funktion_nicht_verfuegbar();
+}
+
+struct seitenfunktion {
+  knopf* TForm1::*seitenknopf;
+  Tansichten ansicht;
+  void (*aktion)();
+};
+
+// The dispatch of the side buttons by view; the first row that names the button and the current view acts.
+const seitenfunktion seitenfunktionen[] = {
+    {&TForm1::Bfkt1, Tansichten::zeit, zeit_teilverlaeufe},
+    {&TForm1::Bfkt1, Tansichten::frequenz, frequenz_uefkt},
+    {&TForm1::Bfkt2, Tansichten::zeit, zeit_teilfunktionen},
+    {&TForm1::Bfkt2, Tansichten::frequenz, frequenz_stabilitaet},
+    {&TForm1::Bfkt3, Tansichten::zeit, zeit_partialbrueche},
+    {&TForm1::Bfkt4, Tansichten::zeit, zeit_optimierungsbericht},
+    {&TForm1::Bfkt5, Tansichten::zeit, zeit_ausregelzeiten},
+    {&TForm1::Bfkt5, Tansichten::bode, bode_polygon_umschalten},
+    {&TForm1::BXachse, Tansichten::zeit, funktion_nicht_verfuegbar},
+    {&TForm1::BXachse, Tansichten::frequenz, funktion_nicht_verfuegbar},
+    {&TForm1::BYachse1, Tansichten::zeit, funktion_nicht_verfuegbar},
+    {&TForm1::BYachse1, Tansichten::frequenz, funktion_nicht_verfuegbar},
+    {&TForm1::BYachse2, Tansichten::frequenz, funktion_nicht_verfuegbar},
+    {&TForm1::BVarpar, Tansichten::zeit, funktion_nicht_verfuegbar},
+    {&TForm1::BVarpar, Tansichten::frequenz, funktion_nicht_verfuegbar},
+    {&TForm1::BCursor, Tansichten::zeit, funktion_nicht_verfuegbar},
+    {&TForm1::BCursor, Tansichten::frequenz, funktion_nicht_verfuegbar},
+};
+
+void seitenfunktion_ausfuehren(knopf* TForm1::*k) {
+  for (const seitenfunktion& s : seitenfunktionen)
+    if (s.seitenknopf == k && ansicht_passt(s.ansicht)) {
+      s.aktion();
+      return;
+    }
+}
+
+void seitenknoepfe_verbinden(TForm1& f) {
+  f.Bfkt1->bei_klick = [&f] { f.Bfkt1Click(); };
+  f.Bfkt2->bei_klick = [&f] { f.Bfkt2Click(); };
+  f.Bfkt3->bei_klick = [&f] { f.Bfkt3Click(); };
+  f.Bfkt4->bei_klick = [&f] { f.Bfkt4Click(); };
+  f.Bfkt5->bei_klick = [&f] { f.Bfkt5Click(); };
+  f.BXachse->bei_klick = [&f] { f.BXachseClick(); };
+  f.BYachse1->bei_klick = [&f] { f.BYachse1Click(); };
+  f.BYachse2->bei_klick = [&f] { f.BYachse2Click(); };
+  f.BVarpar->bei_klick = [&f] { f.BVarparClick(); };
+  f.BCursor->bei_klick = [&f] { f.BCursorClick(); };
+}
+
+}  // namespace
+
+// Fkt1 first sets the colour scheme in every view.
+void TForm1::Bfkt1Click() {
+  farben_setzen();
+  seitenfunktion_ausfuehren(&TForm1::Bfkt1);
+}
+void TForm1::Bfkt2Click() { seitenfunktion_ausfuehren(&TForm1::Bfkt2); }
+void TForm1::Bfkt3Click() { seitenfunktion_ausfuehren(&TForm1::Bfkt3); }
+void TForm1::Bfkt4Click() { seitenfunktion_ausfuehren(&TForm1::Bfkt4); }
+void TForm1::Bfkt5Click() { seitenfunktion_ausfuehren(&TForm1::Bfkt5); }
+void TForm1::BXachseClick() { seitenfunktion_ausfuehren(&TForm1::BXachse); }
+void TForm1::BYachse1Click() { seitenfunktion_ausfuehren(&TForm1::BYachse1); }
+void TForm1::BYachse2Click() { seitenfunktion_ausfuehren(&TForm1::BYachse2); }
+void TForm1::BVarparClick() { seitenfunktion_ausfuehren(&TForm1::BVarpar); }
+void TForm1::BCursorClick() { seitenfunktion_ausfuehren(&TForm1::BCursor); }
 
 void fenster_erzeugen() {
   new TForm1();

@@ -5,6 +5,8 @@
 //   ist_kleine_systemschrift  true when the screen has 96 logical pixels per inch horizontally
 //   TForm1::oncreate, Aktiv, Timer1Timer, endeClick, infoClick   the handlers of the main window
 //   TForm1::Sbar_klick, BBlockbildClick   the click on the status bar and "Zum Blockbild"
+//   TForm1::Bfkt1Click … Bfkt5Click, BXachseClick, BYachse1Click, BYachse2Click, BVarparClick, BCursorClick
+//                             the side buttons of a plot, dispatched by the view
 //   konfiguriere              menu item "KONFIGURIEREN": the configuration page
 //   montecarlo_analyseClick   menu item "MONTE-CARLO-ANALYSE": the tolerance panel
 // Public data: Form1, titel_datum, titel_uhrzeit, zadov_banner, zadov_information.
@@ -93,6 +95,16 @@ class TForm1 : public formular {
   void infoClick();
   void Sbar_klick();
   void BBlockbildClick();
+  void Bfkt1Click();
+  void Bfkt2Click();
+  void Bfkt3Click();
+  void Bfkt4Click();
+  void Bfkt5Click();
+  void BXachseClick();
+  void BYachse1Click();
+  void BYachse2Click();
+  void BVarparClick();
+  void BCursorClick();
 
  private:
   void steuerelemente_anlegen();
