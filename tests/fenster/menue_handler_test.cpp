@@ -230,7 +230,7 @@ TEST_F(menue_handler, IdentifikationLoeschtIhrKennzeichenUndWaehltDenModus) {
 }
 
 TEST_F(menue_handler, FrequenzbilderLoeschenPolygonzugUndReellKennzeichen) {
-  for (const char* punkt : {"BODE-DIAGRAMM", "ORTSKURVE", "NICHOLS-DIAGRAMM"}) {
+  for (const char* punkt : {"ORTSKURVE", "NICHOLS-DIAGRAMM"}) {
     SCOPED_TRACE(punkt);
     polygonzug = 1;
     alle_wurzeln_reell = 1;
@@ -238,6 +238,15 @@ TEST_F(menue_handler, FrequenzbilderLoeschenPolygonzugUndReellKennzeichen) {
     EXPECT_EQ(polygonzug, 0);
     EXPECT_EQ(alle_wurzeln_reell, 0);
   }
+  // The Bode diagram computes at once: a polygon left on from before would draw the approximation, and the
+  // real-roots flag of the earlier loop would let its button offer it for a loop with a complex pair.
+  block_setzen(7, 16, {1, 1, 0.2L});  // 1/(1 + 0.4s + s²): a complex pair
+  polygonzug = 1;
+  alle_wurzeln_reell = 1;
+  ASSERT_TRUE(waehlen({B, "EINGESCHWUNGENER ZUSTAND", "BODE-DIAGRAMM"}));
+  EXPECT_EQ(polygonzug, 0);
+  EXPECT_EQ(alle_wurzeln_reell, 0);
+  EXPECT_EQ(bild_text, "BODE-DIAGRAMM [ EXAKT BERECHNET AN  701 FREQ.-PKTN ]");
 }
 
 // ---- Time responses ------------------------------------------------------------------------------------
@@ -463,7 +472,6 @@ TEST_F(menue_handler, JederFehlendeArbeiterMeldetSichEinmal) {
       {D, "AKTUELLE BLOCKDATEN ANZEIGEN"},
       {D, BODE_ID, "LÖSCHEN"},
       {D, ESA_ID, "LÖSCHEN"},
-      {B, "EINGESCHWUNGENER ZUSTAND", "BODE-DIAGRAMM"},
       {B, "EINGESCHWUNGENER ZUSTAND", "ORTSKURVE"},
       {B, "EINGESCHWUNGENER ZUSTAND", "NICHOLS-DIAGRAMM"},
       {B, "LAGE DER POL- UND NULLSTELLEN", "PLAN DER POL- UND NULLSTELLEN [ PN-PLAN ]"},
@@ -481,6 +489,15 @@ TEST_F(menue_handler, JederFehlendeArbeiterMeldetSichEinmal) {
     EXPECT_EQ(meldungs_texte(), std::vector<std::string>{fehlt});
     EXPECT_TRUE(auf_dem_blockschaltbild());
   }
+  // The Bode diagram of the menu is drawn, not a stand-in.
+  rekorder().leeren();
+  ASSERT_TRUE(waehlen({B, "EINGESCHWUNGENER ZUSTAND", "BODE-DIAGRAMM"}));
+  EXPECT_TRUE(meldungs_texte().empty());
+  EXPECT_EQ(bild_art, 2);
+  EXPECT_EQ(Form1->E_ueber->text(),
+            "AUSWERTUNG DES EINGESCHWUNGENEN ZUSTANDES DES REGELKREISES IM FREQUENZBEREICH");
+  grafik_beenden();
+  blockschaltbild_zeichnen();
   // The plots over several data sets wait for the reader of their list; the overview for its window.
   for (const auto& [i, j] : std::vector<std::pair<int, int>>{{7, 0}, {7, 1}, {7, 2}, {7, 3}, {9, 0}}) {
     SCOPED_TRACE(Form1->menue().punkt(i).punkt(j).titel());
