@@ -408,7 +408,7 @@ void bode_verlauf_zeichnen(Tbyte ziel, std::int32_t k, std::int32_t links, exten
 }
 
 void bode_zeichnen(Tbyte ziel) {
-  if (ziel != 1 && ziel != 7) return;
+  if (ziel_leinwand(ziel) == nullptr) return;
   const Tansicht vorher = bild_art;
   kurve_nr = 1;
   if (Form2 != nullptr) {
