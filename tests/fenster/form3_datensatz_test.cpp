@@ -66,7 +66,7 @@ void beispielkreis() {
   block_setzen(6, 4, {1.23456789012345L, 42});
   block_setzen(7, 16, {-7, 0.75L, 0.3L});
   block_setzen(8, 18, {1, 2, 0, 0, 0, 0, 0, 0, 1, 3, 3, 1, 0, 0, 0});
-  block_daten[11].par[1] = 1.23456789012345e+300L;
+  block_daten[11].par[2] = 1.23456789012345e+9L;
   var_block = 7;
   var_parameter = 3;
   var_werte.werte = {0.1L, 0.3L, 0.5L, 1.0L};

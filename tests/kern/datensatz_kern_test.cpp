@@ -71,7 +71,7 @@ void beispielkreis() {
   block_setzen(7, 16, {-7, 0.75L, 0.3L});        // PT2 c: Wo at line 110
   block_setzen(8, 18, {1, 2, 0, 0, 0, 0, 0, 0, 1, 3, 3, 1, 0, 0, 0});  // GRAD 6: a0 at line 132
   block_daten[9].par[14] = -9.87654321098765e-250L;  // beyond the count of type 1
-  block_daten[11].par[1] = 1.23456789012345e+300L;
+  block_daten[11].par[2] = 1.23456789012345e+9L;   // the largest values the entry fields take are ±1E10
   var_block = 7;
   var_parameter = 3;
   var_werte.werte = {0.1L, 0.3L, 0.5L, 1.0L};
@@ -87,7 +87,7 @@ void beispielkreis() {
   dekade_min = -2;
   dekade_max = 5;
   anzahl_dekaden = 7;
-  datensatz_titel = "REGELKREIS MIT PT2 C UND GRAD 6________________";
+  datensatz_titel = "REGELKREIS MIT PT2 C UND GRAD 6_______________";
 }
 
 class Datensatz : public ::testing::Test {
@@ -189,7 +189,7 @@ TEST_F(Datensatz, SchreibenUndLesenGibtJedenWertZurueck) {
   EXPECT_EQ(esa_berechnet, 0);
   EXPECT_EQ(bode_berechnet, 0);
   ASSERT_EQ(anzeigen.size(), 1u);
-  EXPECT_EQ(anzeigen[0], "REGELKREIS MIT PT2 C UND GRAD 6________________| 07.03.24_14:05");
+  EXPECT_EQ(anzeigen[0], "REGELKREIS MIT PT2 C UND GRAD 6_______________| 07.03.24_14:05");
   // Saving the loop just read (in the same minute) gives the same bytes.
   const std::string vorher = datei_bytes("ZADOV_12.DAT");
   datensatz_schreiben("ZADOV_13.DAT");
@@ -263,7 +263,8 @@ TEST_F(Datensatz, LesenVonZeilenDieDerTeilNurNebenbeiPrueft) {
       {237, "zu", [] { EXPECT_EQ(kreis_geschlossen, 1); }},
       {1, "irgendein Kopf", [] {}},
       {244, "ANDERES ENDE", [] {}},
-      {3, std::string(60, 'T'), [] { EXPECT_EQ(datensatz_titel, std::string(60, 'T')); }},
+      // A title longer than its field is cut to it.
+      {3, std::string(60, 'T'), [] { EXPECT_EQ(datensatz_titel, std::string(46, 'T')); }},
       {4, " 01.02.03_04:05 und mehr", [] { EXPECT_EQ(datum_text, " 01.02.03_04:05"); }},
       // Decades are log10 rounded to the nearest integer: -2.70, -3.30, -3.52.
       {242, " 2.00000000000000E-0003", [] { EXPECT_EQ(dekade_min, -3); }},
@@ -437,7 +438,7 @@ TEST_F(Datensatz, UeberschreibenNurNachJa) {
   datensatz_speichern(7);
   EXPECT_NE(datei_bytes("ZADOV_07.DAT"), alt);
   EXPECT_EQ(datum_text, " 30.11.25_09:41");
-  EXPECT_EQ(platz_lesen("ZADOV_07.DAT").titel, "REGELKREIS MIT PT2 C UND GRAD 6________________");
+  EXPECT_EQ(platz_lesen("ZADOV_07.DAT").titel, "REGELKREIS MIT PT2 C UND GRAD 6_______________");
 }
 
 TEST_F(Datensatz, UeberschreibenFragtAuchOhneAktuelleListe) {

@@ -120,7 +120,7 @@ TEST_F(Textdatei, ZeilenendenBeimLesen) {
 TEST_F(Textdatei, LesefehlerLassenDieZeilenStehen) {
   std::vector<std::string> zeilen{"vorher"};
   EXPECT_EQ(textdatei_lesen(pfad("fehlt.dat"), zeilen).fehler, datei_fehler::nicht_geoeffnet);
-  EXPECT_EQ(textdatei_lesen(ordner.string(), zeilen).fehler, datei_fehler::lesefehler);
+  EXPECT_EQ(textdatei_lesen(ordner.string(), zeilen).fehler, datei_fehler::keine_datei);
   EXPECT_EQ(zeilen, std::vector<std::string>{"vorher"});
 }
 

@@ -416,6 +416,7 @@ class ListenDatensaetze : public Kurvenschleife {
     block_setzen(6, 2, {1});
     var_block = 6;
     var_parameter = 1;
+    var_werte = var_werte_vorgabe;  // as the window's toggle sets them
     ASSERT_TRUE(datensatz_schreiben(datensatz_dateiname(4)));
 
     // The user's loop: P(5) · PT2 c closed, with its own ranges, title and date.
