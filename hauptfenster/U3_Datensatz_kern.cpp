@@ -208,10 +208,12 @@ class zeilen_leser {
   }
 
   // A value of a block parameter or of the variable parameter: within the bounds of the entry fields.
-  extended parameter(int nr, const std::string& wer) const {
+  // wer() names the value in the message.
+  template <class Tname>
+  extended parameter(int nr, Tname wer) const {
     const extended x = reell(nr);
     if (x < -parameter_grenze || x > parameter_grenze)
-      throw lesefehler{nr, wer + ": " + zitat(text(nr)) + " liegt ausserhalb des zulässigen Wertebereiches " +
+      throw lesefehler{nr, wer() + ": " + zitat(text(nr)) + " liegt ausserhalb des zulässigen Wertebereiches " +
                                exponent_text(-parameter_grenze, 7) + " <= Zahl <= " +
                                exponent_text(parameter_grenze, 7)};
     return x;
@@ -241,11 +243,13 @@ int parameter_zeile(long b, long p) { return zeile_parameter + static_cast<int>(
 std::uint16_t regel_code(Tbyte typ, long p) { return static_cast<std::uint16_t>(typ * 100 + p); }
 
 // The value rule of parameter p of a block of type typ, as the block-parameter window applies it.
-void wert_regel_pruefen(Tbyte typ, long p, extended x, int nr, const std::string& wer) {
+template <class Tname>
+void wert_regel_pruefen(Tbyte typ, long p, extended x, int nr, Tname wer) {
+  static const Tblock_daten ohne_block{};
   Tbyte ok = 1;
   std::int16_t fehler = pruef_ok;
-  parameter_regeln_pruefen(Tblock_daten{}, regel_code(typ, p), true, x, false, ok, fehler);
-  if (!ok) throw lesefehler{nr, wer + ": " + parameter_fehler_zeile(typ, fehler)};
+  parameter_regeln_pruefen(ohne_block, regel_code(typ, p), true, x, false, ok, fehler);
+  if (!ok) throw lesefehler{nr, wer() + ": " + parameter_fehler_zeile(typ, fehler)};
 }
 
 // The block rules the window checks when it is closed ("GRAD 6" has a numerator and a denominator half);
@@ -287,8 +291,9 @@ Tdatensatz datensatz_auswerten(const std::vector<std::string>& zeilen) {
     const Tbyte t = d.typ[b];
     for (long p = 1; p <= 15; ++p) {
       const int nr = parameter_zeile(b, p);
-      d.par[b][p] = l.parameter(nr, parameter_text(b, t, p));
-      if (p <= typ_katalog[t].anzpar) wert_regel_pruefen(t, p, d.par[b][p], nr, parameter_text(b, t, p));
+      const auto wer = [b, t, p] { return parameter_text(b, t, p); };
+      d.par[b][p] = l.parameter(nr, wer);
+      if (p <= typ_katalog[t].anzpar) wert_regel_pruefen(t, p, d.par[b][p], nr, wer);
     }
     block_regeln_pruefen(b, t, d.par[b], {1, 9}, 0, block_text(b, t));
   }
@@ -298,7 +303,7 @@ Tdatensatz datensatz_auswerten(const std::vector<std::string>& zeilen) {
       l.ganzzahl(zeile_var_parameter, d.var_block == 0 ? 0 : 1, anzahl, "der variable Parameter"));
   for (long k = 1; k <= 4; ++k) {
     const int nr = zeile_var_werte + static_cast<int>(k - 1);
-    const std::string wer = "Wert " + std::to_string(k) + " des variablen Parameters";
+    const auto wer = [k] { return "Wert " + std::to_string(k) + " des variablen Parameters"; };
     d.var_werte[k] = l.parameter(nr, wer);
     if (d.var_block != 0) {
       // The variable-parameter panel applies the value rule of the varied parameter to each value; and each
@@ -308,7 +313,7 @@ Tdatensatz datensatz_auswerten(const std::vector<std::string>& zeilen) {
       if (t == 18 && d.var_parameter >= 9) {
         feld<extended, 1, 15> p = d.par[d.var_block];
         p[d.var_parameter] = d.var_werte[k];
-        block_regeln_pruefen(d.var_block, t, p, {9}, nr, wer);
+        block_regeln_pruefen(d.var_block, t, p, {9}, nr, wer());
       }
     }
   }
