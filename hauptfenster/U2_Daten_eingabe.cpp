@@ -25,8 +25,8 @@ constexpr int klient_h = 712;
 
 constexpr rgb_farbe schwarz = 0x000000;
 constexpr int wert_stellen = 7;
-constexpr extended eingabe_minimum = -1e10L;
-constexpr extended eingabe_maximum = 1e10L;
+constexpr extended eingabe_minimum = -parameter_grenze;
+constexpr extended eingabe_maximum = parameter_grenze;
 
 schrift_daten fenster_schrift(rgb_farbe farbe) { return {"Courier", schrift_abstand::fest, farbe, -13, false}; }
 

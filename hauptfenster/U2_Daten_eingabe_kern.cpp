@@ -107,8 +107,6 @@ std::int16_t block_regel_anwenden(const Tblock_daten& b, Tbyte t, Tbyte p) {
 // The threshold 1e-6 as the fixed-width scientific text of width 14.
 std::string schwelle_text() { return text_exponent_breit(pruef_schwelle, 14); }
 
-std::string par_name(Tbyte block, int j) { return typ_katalog[block_daten[block].typ].partext[j]; }
-
 const std::array<const char*, 14> block_titel{
     "BLOCK MIT DER NR. 1 IM STÖRWEG",
     "BLOCK MIT DER NR. 2 IM STÖRWEG",
@@ -132,7 +130,7 @@ std::string eingabe_text(const std::string& text) { return "Ihre Eingabe   " + t
 
 // ---- Rule check and messages ----------------------------------------------------------------------------
 
-void parameter_regeln_pruefen(Tbyte block, std::uint16_t code, bool wert_regeln_ein, extended x,
+void parameter_regeln_pruefen(const Tblock_daten& satz, std::uint16_t code, bool wert_regeln_ein, extended x,
                               bool block_regeln_ein, Tbyte& ok, std::int16_t& fehler) {
   const Tbyte t = static_cast<Tbyte>(code / 100);
   const Tbyte p = static_cast<Tbyte>(code - 100 * t);
@@ -140,35 +138,36 @@ void parameter_regeln_pruefen(Tbyte block, std::uint16_t code, bool wert_regeln_
   fehler = pruef_ok;
   if (p == 0) return;
   const std::int16_t wert_fehler = wert_regeln_ein ? wert_regel_anwenden(code, x) : pruef_ok;
-  const std::int16_t block_fehler = block_regeln_ein ? block_regel_anwenden(block_daten[block], t, p) : pruef_ok;
+  const std::int16_t block_fehler = block_regeln_ein ? block_regel_anwenden(satz, t, p) : pruef_ok;
   // A failed value rule hides a failed block rule.
   fehler = wert_fehler != pruef_ok ? wert_fehler : block_fehler;
   if (fehler != pruef_ok) ok = 0;
 }
 
-std::string parameter_fehler_text(Tbyte block, std::int16_t fehler) {
+void parameter_regeln_pruefen(Tbyte block, std::uint16_t code, bool wert_regeln_ein, extended x,
+                              bool block_regeln_ein, Tbyte& ok, std::int16_t& fehler) {
+  parameter_regeln_pruefen(block_daten[block], code, wert_regeln_ein, x, block_regeln_ein, ok, fehler);
+}
+
+std::string parameter_fehler_zeile(Tbyte typ, std::int16_t fehler) {
   const std::string n = schwelle_text();
-  std::string zeile;
+  const auto name = [typ](int j) { return typ_katalog[typ].partext[j]; };
   switch (fehler) {
-    case pruef_betrag_zu_klein: zeile = "DER BETRAG DIESES PARAMETERS MUSS   >" + n + "   SEIN"; break;
-    case pruef_negativ: zeile = "DER WERT DIESES PARAMETERS MUSS    >= 0   SEIN"; break;
-    case pruef_nicht_positiv: zeile = "DER  WERT DIESES PARAMETERS MUSS   >0   SEIN"; break;
-    case pruef_zwei_null:
-      zeile = "| " + par_name(block, 2) + " |  oder  | " + par_name(block, 3) + " |   MUSS    >= " + n + "    SEIN";
-      break;
+    case pruef_betrag_zu_klein: return "DER BETRAG DIESES PARAMETERS MUSS   >" + n + "   SEIN";
+    case pruef_negativ: return "DER WERT DIESES PARAMETERS MUSS    >= 0   SEIN";
+    case pruef_nicht_positiv: return "DER  WERT DIESES PARAMETERS MUSS   >0   SEIN";
+    case pruef_zwei_null: return "| " + name(2) + " |  oder  | " + name(3) + " |   MUSS    >= " + n + "    SEIN";
     case pruef_drei_null:
-      zeile = "| " + par_name(block, 2) + " |  oder  | " + par_name(block, 3) + " |  oder  | " + par_name(block, 4) +
-              " |   MUSS    >= " + n + "    SEIN";
-      break;
-    case pruef_zaehler_null:
-      zeile = "WENIGSTENS EINER DER  ZÄHLER-KOEFFIZIEN MUSS IM BETRAG    >  " + n + "    SEIN";
-      break;
-    case pruef_nenner_null:
-      zeile = "WENIGSTENS EINER DER  NENNER-KOEFFIZIEN MUSS IM BETRAG    >  " + n + "    SEIN";
-      break;
-    default: break;
+      return "| " + name(2) + " |  oder  | " + name(3) + " |  oder  | " + name(4) + " |   MUSS    >= " + n +
+             "    SEIN";
+    case pruef_zaehler_null: return "WENIGSTENS EINER DER  ZÄHLER-KOEFFIZIEN MUSS IM BETRAG    >  " + n + "    SEIN";
+    case pruef_nenner_null: return "WENIGSTENS EINER DER  NENNER-KOEFFIZIEN MUSS IM BETRAG    >  " + n + "    SEIN";
+    default: return "";
   }
-  return "\r" + zeile + "\r" + "\r";
+}
+
+std::string parameter_fehler_text(Tbyte block, std::int16_t fehler) {
+  return "\r" + parameter_fehler_zeile(block_daten[block].typ, fehler) + "\r" + "\r";
 }
 
 void parameter_fehler_melden(Tbyte block, std::int16_t fehler) { meldung_fehler(parameter_fehler_text(block, fehler)); }

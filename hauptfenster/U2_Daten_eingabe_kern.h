@@ -2,7 +2,9 @@
 // the variable-parameter toggle, written straight into the loop description.
 //
 // Public routines:
-//   parameter_regeln_pruefen      value rules and block rules of the block types
+//   parameter_regeln_pruefen      value rules and block rules of the block types (of a block of the loop,
+//                                 or of a record not yet in the loop, as the data-set reader has it)
+//   parameter_fehler_zeile        the line of a rule's error code for a block type
 //   parameter_fehler_text         the message text of a rule's error code
 //   parameter_fehler_melden       the error box of a rule's error code
 //   parameter_eingabe_pruefen     checks an entered text, applies the rules, stores the value
@@ -41,6 +43,8 @@ inline constexpr std::int16_t pruef_nenner_null = 14;
 
 // Threshold of every magnitude test.
 inline constexpr extended pruef_schwelle = 1e-6L;
+// Bounds of every value the block-parameter window and the variable-parameter panel accept: ±1E10.
+inline constexpr extended parameter_grenze = 1e10L;
 
 // Result of the last rule check.
 extern std::int16_t pruef_fehler;
@@ -52,7 +56,12 @@ extern std::int32_t eingabe_zustand;
 // Rule code = type·100 + parameter number; parameter 0 means nothing to check.
 void parameter_regeln_pruefen(Tbyte block, std::uint16_t code, bool wert_regeln, extended x, bool block_regeln,
                               Tbyte& ok, std::int16_t& fehler);
+// The same with the block rules applied to the parameters of `satz`.
+void parameter_regeln_pruefen(const Tblock_daten& satz, std::uint16_t code, bool wert_regeln, extended x,
+                              bool block_regeln, Tbyte& ok, std::int16_t& fehler);
 
+// The line of the code; names come from type `typ`.
+std::string parameter_fehler_zeile(Tbyte typ, std::int16_t fehler);
 // "\r" + the line of the code + "\r" + "\r"; names come from the type of the given block.
 std::string parameter_fehler_text(Tbyte block, std::int16_t fehler);
 void parameter_fehler_melden(Tbyte block, std::int16_t fehler);

@@ -1,9 +1,13 @@
 // Data-set files "ZADOV_nn.DAT" and "ZADOV_XX.DAT": writing, checked reading, deleting and the scan of the slots.
 #include "hauptfenster/U3_Datensatz_kern.h"
 
+#include <cerrno>
 #include <cmath>
+#include <initializer_list>
+#include <new>
 #include <utility>
 
+#include "hauptfenster/U2_Daten_eingabe_kern.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Textdatei.h"
 #include "plattform/Uhr.h"
@@ -59,8 +63,8 @@ constexpr int punkte_min = 51, punkte_max = 701;
 // window's lists reach up to 10^15 (a lower end of at most 10^6 and up to nine decades). A loop the program
 // holds must read back.
 constexpr int dekade_untergrenze = -9, dekade_obergrenze = 15;
-// The magnitude threshold of the parameter rules.
-constexpr extended schwelle = 1e-6L;
+// A line quoted in a message: at most this many characters, then "…".
+constexpr std::size_t zitat_laenge = 40;
 
 void modi_loeschen() { modus_datensatz_lesen = modus_datensatz_loeschen = modus_datensatz_speichern = 0; }
 
@@ -130,6 +134,49 @@ struct lesefehler {
   std::string grund;
 };
 
+bool steuerzeichen(unsigned char b0, unsigned char b1) {
+  return b0 < 0x20 || b0 == 0x7F || (b0 == 0xC2 && b1 >= 0x80 && b1 <= 0x9F);  // C0, DEL, C1 (U+0080 .. U+009F)
+}
+
+// A line of the file as a message quotes it: cut to zitat_laenge characters with "…", so that a huge line
+// costs the box nothing, and every control character (NUL, the bell, C1 codes …) shown as "�".
+std::string zitat(const std::string& t) {
+  std::string aus = "\"";
+  std::size_t zeichen = 0;
+  for (std::size_t i = 0; i < t.size();) {
+    const auto b0 = static_cast<unsigned char>(t[i]);
+    std::size_t laenge = 1;
+    while (i + laenge < t.size() && (static_cast<unsigned char>(t[i + laenge]) & 0xC0) == 0x80) ++laenge;
+    if (zeichen == zitat_laenge) {
+      aus += "…";
+      break;
+    }
+    const auto b1 = laenge > 1 ? static_cast<unsigned char>(t[i + 1]) : 0;
+    if (steuerzeichen(b0, b1))
+      aus += "\xEF\xBF\xBD";
+    else
+      aus.append(t, i, laenge);
+    ++zeichen;
+    i += laenge;
+  }
+  return aus + "\"";
+}
+
+// x as the file's 15 significant digits keep it: the value a saved file reads back. The reader takes this
+// value, so that a file it accepts is written back to the same loop, and the checks see what a saved file
+// would hold (two limits that differ only beyond the 15th digit are equal). A subnormal value may take a
+// second step to a value whose own text gives it back; false when none is found.
+bool auf_dateistellen(extended& x) {
+  for (int schritt = 0; schritt < 4; ++schritt) {
+    const zahl_eingabe e = zahl_lesen(text_reell(x));
+    if (e.ergebnis != eingabe_ergebnis::ok) return false;
+    const bool fest = e.wert == x;
+    x = e.wert;
+    if (fest) return true;
+  }
+  return false;
+}
+
 class zeilen_leser {
  public:
   explicit zeilen_leser(const std::vector<std::string>& z) : zeilen(z) {}
@@ -142,7 +189,7 @@ class zeilen_leser {
   long ganzzahl(int nr, long von, long bis, const char* was) const {
     const std::string& t = text(nr);
     const ganzzahl_eingabe e = ganzzahl_lesen(t);
-    if (e.ergebnis != eingabe_ergebnis::ok) throw lesefehler{nr, "\"" + t + "\" ist keine ganze Zahl"};
+    if (e.ergebnis != eingabe_ergebnis::ok) throw lesefehler{nr, zitat(t) + " ist keine ganze Zahl"};
     if (e.wert < von || e.wert > bis)
       throw lesefehler{nr, std::string(was) + " " + std::to_string(e.wert) + " liegt nicht in " +
                                std::to_string(von) + " .. " + std::to_string(bis)};
@@ -153,9 +200,23 @@ class zeilen_leser {
   extended reell(int nr) const {
     const std::string& t = text(nr);
     const zahl_eingabe e = zahl_lesen(t);
-    if (t.find(',') != std::string::npos || e.ergebnis != eingabe_ergebnis::ok || !std::isfinite(e.wert))
-      throw lesefehler{nr, "\"" + t + "\" ist keine Zahl"};
-    return e.wert;
+    extended x = e.wert;
+    if (t.find(',') != std::string::npos || e.ergebnis != eingabe_ergebnis::ok || !std::isfinite(x) ||
+        !auf_dateistellen(x))
+      throw lesefehler{nr, zitat(t) + " ist keine Zahl"};
+    return x;
+  }
+
+  // A value of a block parameter or of the variable parameter: within the bounds of the entry fields.
+  // wer() names the value in the message.
+  template <class Tname>
+  extended parameter(int nr, Tname wer) const {
+    const extended x = reell(nr);
+    if (x < -parameter_grenze || x > parameter_grenze)
+      throw lesefehler{nr, wer() + ": " + zitat(text(nr)) + " liegt ausserhalb des zulässigen Wertebereiches " +
+                               exponent_text(-parameter_grenze, 7) + " <= Zahl <= " +
+                               exponent_text(parameter_grenze, 7)};
+    return x;
   }
 
  private:
@@ -170,55 +231,71 @@ bool typ_erlaubt(long block, long typ) {
   return false;
 }
 
-// The parameter rules of the block-parameter window whose breach leaves the block without a usable
-// denominator: Tn of the PI, PID and PIDT1 forms a (the denominator s·Tn), Wo of PT2 c (a divisor) and the
-// denominator coefficients a0 .. a6 of GRAD 6. The reason and the parameter it names; "" when usable.
-struct nennerpruefung {
-  std::string grund;
-  long parameter = 0;
-};
+std::string block_text(long b, Tbyte typ) { return "Block " + std::to_string(b) + " (" + typ_katalog[typ].typ + ")"; }
 
-nennerpruefung nenner_fehler(long typ, const feld<extended, 1, 15>& p) {
-  switch (typ) {
-    case 4:
-    case 10:
-    case 12:
-      if (std::fabs(p[2]) < schwelle) return {"Tn muss im Betrag mindestens 1E-6 sein", 2};
-      return {};
-    case 16:
-      if (!(p[2] > 0)) return {"Wo muss grösser als 0 sein", 2};
-      return {};
-    case 18:
-      for (long j = 9; j <= 15; ++j)
-        if (std::fabs(p[j]) > schwelle) return {};
-      return {"die Nenner-Koeffizienten a dürfen nicht alle 0 sein", 9};
-    default:
-      return {};
-  }
+std::string parameter_text(long b, Tbyte typ, long p) {
+  const std::string& name = typ_katalog[typ].partext[p];
+  return block_text(b, typ) + ", Parameter " + (name.empty() ? std::to_string(p) : name);
 }
 
-std::string block_text(long b) { return "Block " + std::to_string(b); }
+int parameter_zeile(long b, long p) { return zeile_parameter + static_cast<int>(15 * (b - 1) + p - 1); }
+
+std::uint16_t regel_code(Tbyte typ, long p) { return static_cast<std::uint16_t>(typ * 100 + p); }
+
+// The value rule of parameter p of a block of type typ, as the block-parameter window applies it.
+template <class Tname>
+void wert_regel_pruefen(Tbyte typ, long p, extended x, int nr, Tname wer) {
+  static const Tblock_daten ohne_block{};
+  Tbyte ok = 1;
+  std::int16_t fehler = pruef_ok;
+  parameter_regeln_pruefen(ohne_block, regel_code(typ, p), true, x, false, ok, fehler);
+  if (!ok) throw lesefehler{nr, wer() + ": " + parameter_fehler_zeile(typ, fehler)};
+}
+
+// The block rules the window checks when it is closed ("GRAD 6" has a numerator and a denominator half);
+// the line named is the first parameter the failed rule looks at.
+void block_regeln_pruefen(long b, Tbyte typ, const feld<extended, 1, 15>& par, std::initializer_list<long> haelften,
+                          int nr_ersatz, const std::string& wer) {
+  Tblock_daten satz;
+  satz.typ = typ;
+  satz.par = par;
+  for (long p : haelften) {
+    Tbyte ok = 1;
+    std::int16_t fehler = pruef_ok;
+    parameter_regeln_pruefen(satz, regel_code(typ, p), false, 0, true, ok, fehler);
+    if (!ok) {
+      const int nr = nr_ersatz != 0 ? nr_ersatz : parameter_zeile(b, fehler == pruef_nenner_null ? 9 : 2);
+      throw lesefehler{nr, wer + ": " + parameter_fehler_zeile(typ, fehler)};
+    }
+  }
+}
 
 Tdatensatz datensatz_auswerten(const std::vector<std::string>& zeilen) {
   const zeilen_leser l(zeilen);
   Tdatensatz d;
   l.text(1);
   l.text(2);
-  d.titel = l.text(zeile_titel);
+  // The title has its field in the format; a longer line is cut to it.
+  d.titel = kurztext(l.text(zeile_titel), datensatz_titel_laenge);
   d.datum = kurztext(l.text(zeile_datum), laenge_datum);
   for (long b = 1; b <= 14; ++b) {
     const int nr = zeile_typ + static_cast<int>(b - 1);
     const long t = l.ganzzahl(nr, 1, 22, "der Typ");
     if (!typ_erlaubt(b, t))
-      throw lesefehler{nr, block_text(b) + " kann den Typ " + std::to_string(t) + " nicht annehmen"};
+      throw lesefehler{nr, "Block " + std::to_string(b) + " kann den Typ " + std::to_string(t) + " nicht annehmen"};
     d.typ[b] = static_cast<Tbyte>(t);
   }
+  // Every parameter within the bounds of the block-parameter window; those the window shows for the type
+  // also under its value rules, and the block as a whole under its block rules.
   for (long b = 1; b <= 14; ++b) {
-    for (long p = 1; p <= 15; ++p) d.par[b][p] = l.reell(zeile_parameter + static_cast<int>(15 * (b - 1) + p - 1));
-    const nennerpruefung n = nenner_fehler(d.typ[b], d.par[b]);
-    if (!n.grund.empty())
-      throw lesefehler{zeile_parameter + static_cast<int>(15 * (b - 1) + n.parameter - 1),
-                       block_text(b) + " (" + typ_katalog[d.typ[b]].typ + "): " + n.grund};
+    const Tbyte t = d.typ[b];
+    for (long p = 1; p <= 15; ++p) {
+      const int nr = parameter_zeile(b, p);
+      const auto wer = [b, t, p] { return parameter_text(b, t, p); };
+      d.par[b][p] = l.parameter(nr, wer);
+      if (p <= typ_katalog[t].anzpar) wert_regel_pruefen(t, p, d.par[b][p], nr, wer);
+    }
+    block_regeln_pruefen(b, t, d.par[b], {1, 9}, 0, block_text(b, t));
   }
   d.var_block = static_cast<Tbyte>(l.ganzzahl(zeile_var_block, 0, 14, "der variable Block"));
   const long anzahl = d.var_block == 0 ? 0 : typ_katalog[d.typ[d.var_block]].anzpar;
@@ -226,14 +303,18 @@ Tdatensatz datensatz_auswerten(const std::vector<std::string>& zeilen) {
       l.ganzzahl(zeile_var_parameter, d.var_block == 0 ? 0 : 1, anzahl, "der variable Parameter"));
   for (long k = 1; k <= 4; ++k) {
     const int nr = zeile_var_werte + static_cast<int>(k - 1);
-    d.var_werte[k] = l.reell(nr);
+    const auto wer = [k] { return "Wert " + std::to_string(k) + " des variablen Parameters"; };
+    d.var_werte[k] = l.parameter(nr, wer);
     if (d.var_block != 0) {
-      // Each value of the family replaces the parameter in turn; each must leave the block usable.
-      feld<extended, 1, 15> p = d.par[d.var_block];
-      p[d.var_parameter] = d.var_werte[k];
-      const nennerpruefung n = nenner_fehler(d.typ[d.var_block], p);
-      if (!n.grund.empty())
-        throw lesefehler{nr, "Wert " + std::to_string(k) + " des variablen Parameters: " + n.grund};
+      // The variable-parameter panel applies the value rule of the varied parameter to each value; and each
+      // value, put in the parameter's place, must leave a "GRAD 6" block a denominator.
+      const Tbyte t = d.typ[d.var_block];
+      wert_regel_pruefen(t, d.var_parameter, d.var_werte[k], nr, wer);
+      if (t == 18 && d.var_parameter >= 9) {
+        feld<extended, 1, 15> p = d.par[d.var_block];
+        p[d.var_parameter] = d.var_werte[k];
+        block_regeln_pruefen(d.var_block, t, p, {9}, nr, wer());
+      }
     }
   }
   d.eingang = static_cast<Tbyte>(l.ganzzahl(zeile_eingang, 1, 3, "der Eingang"));
@@ -257,6 +338,9 @@ Tdatensatz datensatz_auswerten(const std::vector<std::string>& zeilen) {
   if (lmin < dekade_untergrenze)
     throw lesefehler{zeile_omega_min, "die minimale Frequenz liegt unter 10^-9"};
   if (lmax > dekade_obergrenze) throw lesefehler{zeile_omega_max, "die maximale Frequenz liegt über 10^15"};
+  // The frequencies are spread over the decades: without one, every point would lie at the same frequency.
+  if (!(lmax > lmin))
+    throw lesefehler{zeile_omega_max, "der Frequenzbereich umfasst weniger als eine Dekade"};
   d.dekade_min = static_cast<std::int32_t>(lmin);
   d.dekade_max = static_cast<std::int32_t>(lmax);
   l.text(datensatz_zeilenzahl);
@@ -292,6 +376,19 @@ void datensatz_uebernehmen(const Tdatensatz& d) {
   // The loop changed: data generated for identification no longer belongs to it.
   esa_berechnet = 0;
   bode_berechnet = 0;
+}
+
+// Why a file could not be read, for the reader's error box; "" when the file could not be opened at all.
+std::string dateifehler_grund(const datei_ergebnis& e) {
+  switch (e.fehler) {
+    case datei_fehler::keine_datei: return "die Datei ist keine gewöhnliche Datei (ein Verzeichnis, ein Gerät oder eine Pipe)";
+    case datei_fehler::zu_gross:
+      return "die Datei ist grösser als " + std::to_string(textdatei_hoechstgroesse / 1024) +
+             " kB und damit kein Datensatz";
+    case datei_fehler::lesefehler:
+      return e.systemfehler == ENOMEM ? "für die Datei reicht der Speicher nicht" : "die Datei konnte nicht gelesen werden";
+    default: return "";
+  }
 }
 
 std::string lesefehler_text(const std::string& name, const std::string& grund) {
@@ -352,6 +449,9 @@ bool datensatz_pruefen(const std::vector<std::string>& zeilen, std::string& fehl
   } catch (const lesefehler& f) {
     fehler = "Zeile " + std::to_string(f.zeile) + ": " + f.grund;
     return false;
+  } catch (const std::bad_alloc&) {
+    fehler = "für den Datensatz reicht der Speicher nicht";
+    return false;
   }
 }
 
@@ -361,8 +461,11 @@ bool datensatz_lesen(int platz) {
     datei_name = datensatz_dateiname(platz);
     std::vector<std::string> zeilen;
     std::string fehler;
-    if (!textdatei_lesen(datei_name, zeilen).ok()) {
+    const datei_ergebnis e = textdatei_lesen(datei_name, zeilen);
+    if (e.fehler == datei_fehler::nicht_geoeffnet) {
       meldung_information(nicht_geoeffnet_text(datei_name));
+    } else if (!e.ok()) {
+      meldung_fehler(lesefehler_text(datei_name, dateifehler_grund(e)));
     } else if (!datensatz_pruefen(zeilen, fehler)) {
       meldung_fehler(lesefehler_text(datei_name, fehler));
     } else {
@@ -416,9 +519,10 @@ Tplatz platz_lesen(const std::string& name) {
   Tplatz p;
   if (!datei_existiert(name)) return p;
   p.belegt = true;
+  // Only the lines the list shows are read.
   std::vector<std::string> zeilen;
-  if (!textdatei_lesen(name, zeilen).ok()) return p;
-  if (zeilen.size() >= zeile_titel) p.titel = zeilen[zeile_titel - 1];
+  if (!textdatei_lesen(name, zeilen, zeile_datum).ok()) return p;
+  if (zeilen.size() >= zeile_titel) p.titel = kurztext(zeilen[zeile_titel - 1], datensatz_titel_laenge);
   if (zeilen.size() >= zeile_datum) p.datum = kurztext(zeilen[zeile_datum - 1], laenge_datum);
   return p;
 }

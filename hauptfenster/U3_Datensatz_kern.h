@@ -10,7 +10,7 @@
 //   datensatz_datei_vorhanden(name)       the file can be opened for reading
 //   datensatz_zeilen()                    the 244 lines of the current loop (UTF-8, without line ends)
 //   datensatz_pruefen(zeilen, fehler)     checks the lines of a data set; takes them into the loop if all pass
-//   platz_lesen(name)                     title and date of one slot file
+//   platz_lesen(name)                     title and date of one slot file (its first four lines only)
 //   plaetze_lesen(letzter, dateiname)     fills platz_belegt and platz_text for the slots 1 .. letzter and
 //                                         returns each slot's title and date apart
 //   datensatz_plaetze_lesen(letzter)      the same for the data-set files
@@ -27,6 +27,8 @@
 namespace zadov {
 
 inline constexpr int datensatz_zeilenzahl = 244;
+// The title's field in line 3, in characters.
+inline constexpr std::size_t datensatz_titel_laenge = 46;
 
 // The name of the file handled last; messages quote it.
 extern std::string datei_name;
@@ -65,7 +67,7 @@ bool datensatz_pruefen(const std::vector<std::string>& zeilen, std::string& fehl
 
 struct Tplatz {
   bool belegt = false;
-  std::string titel;  // line 3 whole
+  std::string titel;  // line 3, cut to its field
   std::string datum;  // the first 15 characters of line 4
 };
 Tplatz platz_lesen(const std::string& name);

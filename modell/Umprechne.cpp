@@ -37,6 +37,7 @@ Tmp_zahl mp_schwelle = konstante(10000000, -8);
 Tmp_zahl mp_grad_schwelle = konstante(1, -125);
 Tmp_zahl mp_maximum = groesste_zahl();
 std::int32_t mp_fehlercode = 0;
+std::uint32_t mp_fehler_anzahl = 0;
 
 void mp_konstanten_setzen() {
   mp_null = Tmp_zahl{};
@@ -285,6 +286,7 @@ static std::string wert_text(const Tmp_zahl& a) {
 static void inv_fehler(std::int32_t status, const std::string& text, const Tmp_zahl& a, bool piep) {
   if (piep) meldung_piep();
   mp_fehlercode = status;
+  ++mp_fehler_anzahl;
   meldung_fehler(text + wert_text(a) + "\r" + "\r");
 }
 
@@ -370,6 +372,7 @@ void MP_INV(Tmp_zahl a, Tmp_zahl& r) {
 static void wurzel_fehler(std::int32_t status, const std::string& text, const Tmp_zahl& a) {
   meldung_piep();
   mp_fehlercode = status;
+  ++mp_fehler_anzahl;
   meldung_fehler(text + wert_text(a) + "\r" + "\r");
 }
 

@@ -37,6 +37,9 @@ using Tnullstellen = feld<extended, 0, 22>;
 extern Tmp_zahl mp_null, mp_eins, mp_eps, mp_schwelle, mp_grad_schwelle, mp_maximum;
 // Status of the last MP_INV or MP_NTEWURZEL call: 0 success, 101 .. 104, 201, 202, 205.
 extern std::int32_t mp_fehlercode;
+// Failures MP_INV and MP_NTEWURZEL have reported, counted from the start and never reset: a computation
+// during which it grew used a substitute value (mp_fehlercode keeps only the last call's status).
+extern std::uint32_t mp_fehler_anzahl;
 
 // Builds the six constants from the canonical zero (called by the defaults routine).
 void mp_konstanten_setzen();

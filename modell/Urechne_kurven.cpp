@@ -119,6 +119,15 @@ bool frequenz_pipeline(std::int32_t c, Tbyte polar) {
 using Tpipeline = bool (*)(std::int32_t c, Tbyte polar);
 bool zeit_pipeline_polar(std::int32_t c, Tbyte) { return zeit_pipeline(c); }
 
+// One curve of a family. A multi-precision routine that reported a failure while the curve was computed went
+// on with a substitute value (the largest number, zero): such a curve is no result and is not drawn.
+bool kurve_berechnen(Tpipeline pipeline, std::int32_t c, Tbyte polar) {
+  const std::uint32_t fehler_vorher = mp_fehler_anzahl;
+  if (!pipeline(c, polar)) return false;
+  if (mp_fehler_anzahl != fehler_vorher) return fehlschlag();
+  return true;
+}
+
 // A variable parameter counts only when it names a parameter; a Monte-Carlo family never varies one.
 bool parameter_variiert() { return var_block != 0 && var_parameter >= 1 && var_parameter <= 15 && mc_aktiv == 0; }
 
@@ -138,7 +147,7 @@ bool kurvenschar_berechnen(Tpipeline pipeline, Tbyte polar) {
     if (variiert) block_daten[var_block].par[var_parameter] = var_werte[c];
     // Run 1 of a Monte-Carlo family is the nominal loop.
     if (mc_aktiv != 0 && c > 1) mc_parameter_streuen();
-    ok = pipeline(c, polar);
+    ok = kurve_berechnen(pipeline, c, polar);
   }
   if (variiert) block_daten[var_block].par[var_parameter] = var_nominal;
   return ok;
@@ -222,7 +231,7 @@ bool datensatz_kurven_berechnen(plot_art art, Tpipeline pipeline, Tbyte polar) {
       break;
     }
     bereiche_uebernehmen(nutzer);
-    ok = pipeline(k, polar);
+    ok = kurve_berechnen(pipeline, k, polar);
   }
   kreis_zurueck(nutzer);
   if (abgewiesen) blockschaltbild_rueckkehr();

@@ -5,6 +5,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <new>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -86,27 +87,47 @@ bool utf8_nach_cp1252(std::string_view text, std::string& bytes) {
   return true;
 }
 
-datei_ergebnis textdatei_lesen(const std::string& name, std::vector<std::string>& zeilen) {
-  const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {datei_fehler::nicht_geoeffnet, 0, errno};
-  std::string inhalt;
-  char puffer[65536];
-  for (;;) {
-    const ssize_t n = read(fd, puffer, sizeof puffer);
-    if (n == 0) break;
+namespace {
+
+// Closes the descriptor on every way out.
+struct datei_griff {
+  int fd;
+  ~datei_griff() {
+    if (fd >= 0) close(fd);
+  }
+};
+
+// Reads at most grenze + 1 bytes (one more than allowed tells a file that grew past the bound after its
+// size was checked), and stops early once `zeilen` line feeds have come when zeilen != 0.
+datei_fehler bytes_lesen(int fd, std::size_t grenze, std::size_t zeilen, std::string& inhalt, int& fehler) {
+  char puffer[4096];
+  std::size_t zeilenenden = 0;
+  while (inhalt.size() <= grenze) {
+    const std::size_t rest = grenze + 1 - inhalt.size();
+    const ssize_t n = read(fd, puffer, rest < sizeof puffer ? rest : sizeof puffer);
+    if (n == 0) return datei_fehler::keiner;
     if (n < 0) {
       if (errno == EINTR) continue;
-      const int fehler = errno;
-      close(fd);
-      return {datei_fehler::lesefehler, 0, fehler};
+      fehler = errno;
+      return datei_fehler::lesefehler;
     }
+    const std::size_t alt = inhalt.size();
     inhalt.append(puffer, static_cast<std::size_t>(n));
+    if (zeilen != 0) {
+      for (std::size_t i = alt; i < inhalt.size(); ++i)
+        if (inhalt[i] == '\n' && ++zeilenenden == zeilen) {
+          inhalt.resize(i + 1);
+          return datei_fehler::keiner;
+        }
+    }
   }
-  close(fd);
+  return datei_fehler::zu_gross;
+}
 
+std::vector<std::string> zeilen_teilen(const std::string& inhalt, std::size_t hoechstens) {
   std::vector<std::string> gelesen;
   std::size_t anfang = 0;
-  while (anfang < inhalt.size()) {
+  while (anfang < inhalt.size() && (hoechstens == alle_zeilen || gelesen.size() < hoechstens)) {
     std::size_t ende = inhalt.find('\n', anfang);
     const std::size_t naechster = ende == std::string::npos ? inhalt.size() : ende + 1;
     if (ende == std::string::npos) ende = inhalt.size();
@@ -114,7 +135,32 @@ datei_ergebnis textdatei_lesen(const std::string& name, std::vector<std::string>
     gelesen.push_back(cp1252_nach_utf8(std::string_view(inhalt).substr(anfang, ende - anfang)));
     anfang = naechster;
   }
-  zeilen = std::move(gelesen);
+  return gelesen;
+}
+
+}  // namespace
+
+datei_ergebnis textdatei_lesen(const std::string& name, std::vector<std::string>& zeilen, std::size_t hoechstens_zeilen) {
+  // The kind is looked at before the file is opened: opening a device can have effects of its own, and
+  // opening a named pipe blocks until a writer comes.
+  struct stat st {};
+  if (stat(name.c_str(), &st) != 0) return {datei_fehler::nicht_geoeffnet, 0, errno};
+  if (!S_ISREG(st.st_mode)) return {datei_fehler::keine_datei, 0, 0};
+  const datei_griff datei{open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+  if (datei.fd < 0) return {datei_fehler::nicht_geoeffnet, 0, errno};
+  // The name may have been replaced between the two looks: what counts is the file now open.
+  if (fstat(datei.fd, &st) != 0) return {datei_fehler::lesefehler, 0, errno};
+  if (!S_ISREG(st.st_mode)) return {datei_fehler::keine_datei, 0, 0};
+  if (static_cast<std::uintmax_t>(st.st_size) > textdatei_hoechstgroesse) return {datei_fehler::zu_gross, 0, 0};
+  try {
+    std::string inhalt;
+    int fehler = 0;
+    const datei_fehler f = bytes_lesen(datei.fd, textdatei_hoechstgroesse, hoechstens_zeilen, inhalt, fehler);
+    if (f != datei_fehler::keiner) return {f, 0, fehler};
+    zeilen = zeilen_teilen(inhalt, hoechstens_zeilen);
+  } catch (const std::bad_alloc&) {
+    return {datei_fehler::lesefehler, 0, ENOMEM};
+  }
   return {};
 }
 
@@ -157,10 +203,22 @@ datei_ergebnis textdatei_schreiben(const std::string& name, const std::vector<st
   }
 
   const std::string temp = textdatei_temp_name(name);
-  const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+  // What stands at the temporary name is never written through: the rest of a killed save goes, and so does
+  // a link planted there (unlink removes the name, not the file it points to). Whatever cannot be removed
+  // (a directory) makes the exclusive creation fail.
+  unlink(temp.c_str());
+  struct stat alt {};
+  const bool rechte_behalten = stat(name.c_str(), &alt) == 0 && S_ISREG(alt.st_mode);
+  const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, rechte_behalten ? 0600 : 0666);
   if (fd < 0) return {datei_fehler::nicht_angelegt, 0, errno};
   int fehler = 0;
-  bool gut = alles_schreiben(fd, daten, fehler);
+  // The new file takes the permissions of the one it replaces (a read-only data set stays read-only).
+  bool gut = true;
+  if (rechte_behalten && fchmod(fd, alt.st_mode & 07777) != 0) {
+    gut = false;
+    fehler = errno;
+  }
+  gut = gut && alles_schreiben(fd, daten, fehler);
   if (gut && fsync(fd) != 0) {
     gut = false;
     fehler = errno;

@@ -1,4 +1,5 @@
-// Code page 1252 text files: read all lines, replace a file atomically with CR LF lines; delete, exists.
+// Code page 1252 text files: read the lines of a bounded regular file, replace a file atomically with CR LF
+// lines; delete, exists.
 #pragma once
 
 #include <cstddef>
@@ -9,7 +10,8 @@
 namespace zadov {
 
 // Public routines:
-//   textdatei_lesen(name, zeilen)      all lines of a code page 1252 file as UTF-8 (CR LF or LF ends).
+//   textdatei_lesen(name, zeilen, n)   the lines (all, or the first n) of a regular code page 1252 file of at
+//                                      most textdatei_hoechstgroesse bytes, as UTF-8 (CR LF or LF ends).
 //   textdatei_schreiben(name, zeilen)  replaces the file atomically with the lines in code page 1252, CR LF.
 //   textdatei_temp_name(name)          the temporary file beside the target that the writer uses.
 //   datei_loeschen(name)               deletes a file; false when it could not be deleted.
@@ -24,7 +26,9 @@ namespace zadov {
 enum class datei_fehler {
   keiner,
   nicht_geoeffnet,       // reading: the file could not be opened
-  lesefehler,            // reading: the file could not be read to its end
+  lesefehler,            // reading: the file could not be read to its end (ENOMEM: no memory for it)
+  keine_datei,           // reading: a directory, device, pipe or socket, not a regular file
+  zu_gross,              // reading: larger than textdatei_hoechstgroesse
   nicht_darstellbar,     // writing: a line holds a character code page 1252 cannot hold, an LF or bad UTF-8
   nicht_angelegt,        // writing: the temporary file could not be created
   schreibfehler,         // writing: writing or closing the temporary file failed
@@ -38,12 +42,23 @@ struct datei_ergebnis {
   bool ok() const { return fehler == datei_fehler::keiner; }
 };
 
-// Reads the whole file; lines end in LF, a CR before it is dropped, a last line without end counts.
-// On failure zeilen stays as it was.
-datei_ergebnis textdatei_lesen(const std::string& name, std::vector<std::string>& zeilen);
+// The largest file the reader takes: many times a data set or an identification file, and small enough that
+// a file shared into the working directory by another program costs neither memory nor time.
+inline constexpr std::size_t textdatei_hoechstgroesse = 64 * 1024;
+inline constexpr std::size_t alle_zeilen = 0;
+
+// Reads the file's lines (the first hoechstens_zeilen of them, or all); lines end in LF, a CR before it is
+// dropped, a last line without end counts. The kind and size are checked before anything is read, and the
+// file is opened without blocking, so that a named pipe or a device costs nothing. On failure zeilen stays
+// as it was.
+datei_ergebnis textdatei_lesen(const std::string& name, std::vector<std::string>& zeilen,
+                               std::size_t hoechstens_zeilen = alle_zeilen);
 
 // Writes the lines, each ended by CR LF, into textdatei_temp_name(name), flushes it to the disk and
-// renames it over name. On any failure the old file stays byte-identical and no temporary file is left.
+// renames it over name. Whatever stands at the temporary name (the rest of a killed save, a planted link)
+// is removed first and the temporary file is created exclusively, so no other file is ever written through
+// it; a replaced regular file keeps its permissions. On any failure the old file stays byte-identical and
+// no temporary file is left.
 datei_ergebnis textdatei_schreiben(const std::string& name, const std::vector<std::string>& zeilen);
 
 // name + ".tmp": beside the target, so that the final rename stays within one file system.

@@ -1,4 +1,5 @@
 // The slot dialog for data sets: item texts, captions and help texts per mode, and reading, saving and deleting.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFontInfo>
@@ -66,7 +67,7 @@ void beispielkreis() {
   block_setzen(6, 4, {1.23456789012345L, 42});
   block_setzen(7, 16, {-7, 0.75L, 0.3L});
   block_setzen(8, 18, {1, 2, 0, 0, 0, 0, 0, 0, 1, 3, 3, 1, 0, 0, 0});
-  block_daten[11].par[1] = 1.23456789012345e+300L;
+  block_daten[11].par[2] = 1.23456789012345e+9L;
   var_block = 7;
   var_parameter = 3;
   var_werte.werte = {0.1L, 0.3L, 0.5L, 1.0L};
@@ -301,6 +302,27 @@ TEST_F(Form3Datensatz, OhneLetzteRechnungIstPlatz99FreiZumLesen) {
   ASSERT_EQ(meldungs_texte().size(), 1u);
   EXPECT_EQ(meldungs_texte()[0], "Die Datei mit dem Namen  ZADOV_XX.DAT  konnte nicht geöffnet werden !\r\r");
   ist_beim_blockschaltbild();
+}
+
+// A named pipe and a link to /dev/zero in a slot's place are listed as free and refused at once when
+// picked; the loop stays as it was.
+TEST_F(Form3Datensatz, PipeUndGeraetImPlatzHaltenDasProgrammNichtAuf) {
+  ASSERT_EQ(mkfifo("ZADOV_31.DAT", 0600), 0);
+  fs::create_symlink("/dev/zero", "ZADOV_32.DAT");
+  beispielkreis();
+  const kreis_abbild vorher = kreis_abbild::jetzt();
+  for (int platz : {31, 32}) {
+    SCOPED_TRACE(platz);
+    rekorder().leeren();
+    datensatz_lesen_dialog();
+    EXPECT_EQ(Form3->RGDatensaetze->eintrag(platz), std::to_string(platz) + "->" + frei);
+    waehlen_und_ausfuehren(platz);
+    ASSERT_EQ(meldungs_texte().size(), 1u);
+    EXPECT_NE(meldungs_texte()[0].find("ZADOV_" + std::to_string(platz) + ".DAT"), std::string::npos);
+    EXPECT_NE(meldungs_texte()[0].find("keine gewöhnliche Datei"), std::string::npos);
+    EXPECT_EQ(kreis_abbild::jetzt(), vorher);
+    ist_beim_blockschaltbild();
+  }
 }
 
 TEST_F(Form3Datensatz, EinlesenUeberAusfuehren) {

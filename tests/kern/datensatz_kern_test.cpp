@@ -2,11 +2,13 @@
 #include "hauptfenster/U3_Datensatz_kern.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <sstream>
@@ -71,7 +73,7 @@ void beispielkreis() {
   block_setzen(7, 16, {-7, 0.75L, 0.3L});        // PT2 c: Wo at line 110
   block_setzen(8, 18, {1, 2, 0, 0, 0, 0, 0, 0, 1, 3, 3, 1, 0, 0, 0});  // GRAD 6: a0 at line 132
   block_daten[9].par[14] = -9.87654321098765e-250L;  // beyond the count of type 1
-  block_daten[11].par[1] = 1.23456789012345e+300L;
+  block_daten[11].par[2] = 1.23456789012345e+9L;   // the largest values the entry fields take are ±1E10
   var_block = 7;
   var_parameter = 3;
   var_werte.werte = {0.1L, 0.3L, 0.5L, 1.0L};
@@ -87,7 +89,7 @@ void beispielkreis() {
   dekade_min = -2;
   dekade_max = 5;
   anzahl_dekaden = 7;
-  datensatz_titel = "REGELKREIS MIT PT2 C UND GRAD 6________________";
+  datensatz_titel = "REGELKREIS MIT PT2 C UND GRAD 6_______________";
 }
 
 class Datensatz : public ::testing::Test {
@@ -189,7 +191,7 @@ TEST_F(Datensatz, SchreibenUndLesenGibtJedenWertZurueck) {
   EXPECT_EQ(esa_berechnet, 0);
   EXPECT_EQ(bode_berechnet, 0);
   ASSERT_EQ(anzeigen.size(), 1u);
-  EXPECT_EQ(anzeigen[0], "REGELKREIS MIT PT2 C UND GRAD 6________________| 07.03.24_14:05");
+  EXPECT_EQ(anzeigen[0], "REGELKREIS MIT PT2 C UND GRAD 6_______________| 07.03.24_14:05");
   // Saving the loop just read (in the same minute) gives the same bytes.
   const std::string vorher = datei_bytes("ZADOV_12.DAT");
   datensatz_schreiben("ZADOV_13.DAT");
@@ -263,7 +265,8 @@ TEST_F(Datensatz, LesenVonZeilenDieDerTeilNurNebenbeiPrueft) {
       {237, "zu", [] { EXPECT_EQ(kreis_geschlossen, 1); }},
       {1, "irgendein Kopf", [] {}},
       {244, "ANDERES ENDE", [] {}},
-      {3, std::string(60, 'T'), [] { EXPECT_EQ(datensatz_titel, std::string(60, 'T')); }},
+      // A title longer than its field is cut to it.
+      {3, std::string(60, 'T'), [] { EXPECT_EQ(datensatz_titel, std::string(46, 'T')); }},
       {4, " 01.02.03_04:05 und mehr", [] { EXPECT_EQ(datum_text, " 01.02.03_04:05"); }},
       // Decades are log10 rounded to the nearest integer: -2.70, -3.30, -3.52.
       {242, " 2.00000000000000E-0003", [] { EXPECT_EQ(dekade_min, -3); }},
@@ -288,59 +291,72 @@ TEST_F(Datensatz, LesenVonZeilenDieDerTeilNurNebenbeiPrueft) {
 
 TEST_F(Datensatz, FehlerhafteDateiLaesstDenKreisUnveraendert) {
   const std::vector<std::string> z = beispielzeilen();
+  const std::string null = " 0.00000000000000E+0000";
   struct fall {
     const char* name;
-    int zeile;          // line replaced (0: none)
-    const char* text;   // its new text
-    int zeilen;         // lines kept (0: all)
-    int fehlerzeile;    // the line the message names
+    std::vector<std::pair<int, std::string>> ersatz;  // lines replaced: number and new text
+    int zeilen;                                       // lines kept (0: all)
+    int fehlerzeile;                                  // the line the message names
+    const char* grund = "";                           // part of the reason
   };
   const fall faelle[] = {
-      {"ohne Endzeile", 0, "", 243, 244},
-      {"abgeschnitten", 0, "", 100, 101},
-      {"nur der Kopf", 0, "", 2, 3},
-      {"Komma", 239, "5,0", 0, 239},
-      {"Typ 23", 5, "23", 0, 5},
-      {"Typ 0", 18, "0", 0, 18},
-      {"Typ für den Block nicht erlaubt", 7, "4", 0, 7},
-      {"PT2 c als Führungsfilter", 9, "16", 0, 9},
-      {"Zeitpunkte 5000", 238, "5000", 0, 238},
-      {"Zeitpunkte 50", 238, "50", 0, 238},
-      {"Frequenzpunkte 702", 241, "702", 0, 241},
-      {"omega_min 0", 242, " 0.00000000000000E+0000", 0, 242},
-      {"omega_min negativ", 242, "-1.00000000000000E-0003", 0, 242},
-      {"omega_max nicht grösser", 243, " 1.00000000000000E-0002", 0, 243},
-      {"Dekade unter -9", 242, " 1.00000000000000E-0010", 0, 242},
-      {"Dekade über 15", 243, " 1.00000000000000E+0016", 0, 243},
-      {"Zeit umgekehrt", 240, " 1.00000000000000E-0001", 0, 240},
-      {"var_block 15", 229, "15", 0, 229},
-      {"var_parameter über der Anzahl", 230, "4", 0, 230},
-      {"var_parameter 0 bei variablem Block", 230, "0", 0, 230},
-      {"Eingang 4", 235, "4", 0, 235},
-      {"Ausgang 0", 236, "0", 0, 236},
-      {"Typ keine Zahl", 10, "1.0", 0, 10},
-      {"Buchstaben nach der Zahl", 100, " 1.00000000000000E+0000x", 0, 100},
-      {"nan", 101, "nan", 0, 101},
-      {"inf", 102, "inf", 0, 102},
-      {"zu gross für extended", 103, " 1.0E+99999", 0, 103},
-      {"leere Zahl", 104, "", 0, 104},
-      {"Tn des PI a gleich 0", 95, " 0.00000000000000E+0000", 0, 95},
-      {"Wo des PT2 c gleich 0", 110, " 0.00000000000000E+0000", 0, 110},
-      {"GRAD 6 ohne Nenner", 0, "", 0, 132},
-      {"Wert des variablen Parameters macht Wo 0", 0, "", 0, 232},
+      {"ohne Endzeile", {}, 243, 244},
+      {"abgeschnitten", {}, 100, 101},
+      {"nur der Kopf", {}, 2, 3},
+      {"Komma", {{239, "5,0"}}, 0, 239},
+      {"Typ 23", {{5, "23"}}, 0, 5},
+      {"Typ 0", {{18, "0"}}, 0, 18},
+      {"Typ für den Block nicht erlaubt", {{7, "4"}}, 0, 7},
+      {"PT2 c als Führungsfilter", {{9, "16"}}, 0, 9},
+      {"Zeitpunkte 5000", {{238, "5000"}}, 0, 238},
+      {"Zeitpunkte 50", {{238, "50"}}, 0, 238},
+      {"Frequenzpunkte 702", {{241, "702"}}, 0, 241},
+      {"omega_min 0", {{242, null}}, 0, 242},
+      {"omega_min negativ", {{242, "-1.00000000000000E-0003"}}, 0, 242},
+      {"omega_max nicht grösser", {{243, " 1.00000000000000E-0002"}}, 0, 243},
+      {"Dekade unter -9", {{242, " 1.00000000000000E-0010"}}, 0, 242},
+      {"Dekade über 15", {{243, " 1.00000000000000E+0016"}}, 0, 243},
+      // log10 1 = 0 and log10 2 = 0.30 both round to 0: all points would lie at one frequency.
+      {"keine Dekade", {{242, " 1.00000000000000E+0000"}, {243, " 2.00000000000000E+0000"}}, 0, 243, "Dekade"},
+      {"Zeit umgekehrt", {{240, " 1.00000000000000E-0001"}}, 0, 240},
+      // Limits that differ only beyond the 15 digits the file keeps are equal in them.
+      {"Zeiten gleich in 15 Stellen", {{239, "1.0000000000000001"}, {240, "1.0000000000000002"}}, 0, 240},
+      {"Frequenzen gleich in 15 Stellen", {{242, "1.0000000000000001E-2"}, {243, "1.0000000000000002E-2"}}, 0, 243},
+      {"var_block 15", {{229, "15"}}, 0, 229},
+      {"var_parameter über der Anzahl", {{230, "4"}}, 0, 230},
+      {"var_parameter 0 bei variablem Block", {{230, "0"}}, 0, 230},
+      {"Eingang 4", {{235, "4"}}, 0, 235},
+      {"Ausgang 0", {{236, "0"}}, 0, 236},
+      {"Typ keine Zahl", {{10, "1.0"}}, 0, 10},
+      {"Buchstaben nach der Zahl", {{100, " 1.00000000000000E+0000x"}}, 0, 100},
+      {"nan", {{101, "nan"}}, 0, 101},
+      {"inf", {{102, "inf"}}, 0, 102},
+      {"zu gross für extended", {{103, " 1.0E+99999"}}, 0, 103},
+      {"leere Zahl", {{104, ""}}, 0, 104},
+      // Values only a file can carry: the bounds of the entry fields (±1E10) and the parameter rules.
+      {"Kp 1E+4900", {{19, " 1.00000000000000E+4900"}}, 0, 19, "Wertebereiches"},
+      {"Kp 1E11", {{19, " 1.00000000000000E+0011"}}, 0, 19, "Block 1 (PT1), Parameter Kp"},
+      {"Parameter über der Anzahl -1E11", {{33, "-1.00000000000000E+0011"}}, 0, 33, "Wertebereiches"},
+      {"Wert des variablen Parameters 1E11", {{233, " 1.00000000000000E+0011"}}, 0, 233, "Wertebereiches"},
+      {"Kp des PT1 unter 1E-6", {{19, " 5.00000000000000E-0007"}}, 0, 19, "DER BETRAG DIESES PARAMETERS MUSS"},
+      {"T2² des PT2 b negativ", {{81, "-1.00000000000000E-0003"}}, 0, 81, "DER WERT DIESES PARAMETERS MUSS    >= 0"},
+      {"Tn des PI a gleich 0", {{95, null}}, 0, 95},
+      {"Wo des PT2 c gleich 0", {{110, null}}, 0, 110, "DER  WERT DIESES PARAMETERS MUSS   >0"},
+      {"PI b mit Kp und Ki 0", {{10, "5"}, {95, null}}, 0, 95, "| Kp |  oder  | Ki |"},
+      {"GRAD 6 ohne Zähler", {{125, null}}, 0, 125, "ZÄHLER-KOEFFIZIEN"},
+      {"GRAD 6 ohne Nenner",
+       {{132, null}, {133, null}, {134, null}, {135, null}, {136, null}, {137, null}, {138, null}},
+       0,
+       132,
+       "NENNER-KOEFFIZIEN"},
+      {"Wert des variablen Parameters macht Wo 0", {{229, "7"}, {230, "2"}, {232, "-3.00000000000000E-0001"}}, 0, 232},
+      {"Wert des variablen Kp 0", {{229, "7"}, {230, "1"}, {231, null}}, 0, 231, "Wert 1 des variablen Parameters"},
   };
   for (const fall& f : faelle) {
     SCOPED_TRACE(f.name);
     std::vector<std::string> m = z;
-    if (f.zeile) m[static_cast<std::size_t>(f.zeile - 1)] = f.text;
+    for (const auto& [zeile, text] : f.ersatz) m[static_cast<std::size_t>(zeile - 1)] = text;
     if (f.zeilen) m.resize(static_cast<std::size_t>(f.zeilen));
-    if (std::string(f.name) == "GRAD 6 ohne Nenner")
-      for (int l = 132; l <= 138; ++l) m[static_cast<std::size_t>(l - 1)] = " 0.00000000000000E+0000";
-    if (std::string(f.name) == "Wert des variablen Parameters macht Wo 0") {
-      m[229 - 1] = "7";
-      m[230 - 1] = "2";
-      m[232 - 1] = "-3.00000000000000E-0001";
-    }
     zeilen_schreiben("ZADOV_41.DAT", m);
     globale_vorgaben_setzen();
     esa_berechnet = 1;
@@ -357,7 +373,148 @@ TEST_F(Datensatz, FehlerhafteDateiLaesstDenKreisUnveraendert) {
                          0),
               0u);
     EXPECT_NE(text.find("Zeile " + std::to_string(f.fehlerzeile) + ":"), std::string::npos) << text;
+    EXPECT_NE(text.find(f.grund), std::string::npos) << text;
   }
+}
+
+// Files that are no data set by their kind or size, and lines no data set holds: each is refused through the
+// slot scan and the reader alike, at once, with a short box, and the loop stays as it was.
+TEST_F(Datensatz, FeindlicheDateienKostenWederSpeicherNochZeitUndAendernNichts) {
+  const std::vector<std::string> gut = beispielzeilen();
+  const auto mit_zeile = [&gut](int nr, const std::string& text) {
+    std::vector<std::string> m = gut;
+    m[static_cast<std::size_t>(nr - 1)] = text;
+    zeilen_schreiben("ZADOV_31.DAT", m);
+  };
+  const std::string name = "ZADOV_31.DAT";
+  struct fall {
+    const char* name;
+    std::function<void()> anlegen;
+    bool belegt;        // what the slot list shows
+    std::string grund;  // part of the reader's reason
+  };
+  const fall faelle[] = {
+      {"100 MB Zeilenvorschübe",
+       [&] {
+         std::ofstream aus(name, std::ios::binary);
+         const std::string block(1 << 20, '\n');
+         for (int i = 0; i < 100; ++i) aus << block;
+       },
+       true, "grösser als 64 kB"},
+      {"Link auf /dev/zero", [&] { fs::create_symlink("/dev/zero", name); }, false, "keine gewöhnliche Datei"},
+      {"benannte Pipe", [&] { ASSERT_EQ(mkfifo(name.c_str(), 0600), 0); }, false, "keine gewöhnliche Datei"},
+      {"Verzeichnis", [&] { fs::create_directory(name); }, false, "keine gewöhnliche Datei"},
+      {"Zeile von 3000 Zeichen", [&] { mit_zeile(100, std::string(3000, '9')); }, true,
+       "\"" + std::string(40, '9') + "…\" liegt ausserhalb"},
+      {"Zeile von 2 MB", [&] { mit_zeile(100, std::string(2 << 20, '7')); }, true, "grösser als 64 kB"},
+      // NUL, bell, escape and the C1 control U+0081 of the undefined byte 0x81.
+      {"Steuerzeichen", [&] { mit_zeile(100, std::string("12\0\a\x1B\xC2\x81", 7)); }, true,
+       "\"12\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\" ist keine Zahl"},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    fs::remove_all(name);
+    f.anlegen();
+    beispielkreis();
+    const kreis_abbild vorher = kreis_abbild::jetzt();
+    meldungen.rekorder.leeren();
+
+    const std::vector<Tplatz> plaetze = datensatz_plaetze_lesen(31);
+    EXPECT_EQ(plaetze[30].belegt, f.belegt);
+    EXPECT_EQ(platz_belegt[31], f.belegt ? 1 : 0);
+    EXPECT_LE(zeichen_anzahl(platz_text[31]), datensatz_titel_laenge + laenge_datum);
+
+    EXPECT_FALSE(datensatz_lesen(31));
+    EXPECT_EQ(kreis_abbild::jetzt(), vorher);
+    ASSERT_EQ(meldungen.rekorder.eintraege.size(), 1u);
+    const std::string& text = meldungen.rekorder.eintraege[0].text;
+    EXPECT_EQ(meldungen.rekorder.eintraege[0].art, meldung_art::fehler);
+    EXPECT_NE(text.find(f.grund), std::string::npos) << text;
+    EXPECT_LT(text.size(), 400u);
+    for (char c : text) EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\r') << text;
+  }
+  fs::remove_all(name);
+}
+
+// The checks see the value the file's 15 digits keep: a value beyond them is taken rounded, so that a file
+// the reader accepts is saved and read back as the same loop.
+TEST_F(Datensatz, MehrStellenAlsDieDateiHaeltWerdenBeimLesenGerundet) {
+  std::vector<std::string> z = beispielzeilen();
+  z[19 - 1] = "9.99999999999999996E-7";     // Kp of the PT1: 1.00000000000000E-6, exactly the threshold
+  z[20 - 1] = "1.00000000000000004E10";     // T1: 1E10, exactly the bound
+  z[239 - 1] = "1.2345678901234567890E+0001";
+  z[240 - 1] = "29.9999999999999999";
+  zeilen_schreiben("ZADOV_21.DAT", z);
+  ASSERT_TRUE(datensatz_lesen(21)) << meldungen.rekorder.eintraege.at(0).text;
+  // The 15-digit roundings, by hand.
+  EXPECT_EQ(block_daten[1].par[1], std::strtold("1e-6", nullptr));
+  EXPECT_EQ(block_daten[1].par[2], 1e10L);
+  EXPECT_EQ(zeit_min, std::strtold("12.3456789012346", nullptr));
+  EXPECT_EQ(zeit_max, 30.0L);
+  const kreis_abbild gelesen = kreis_abbild::jetzt();
+  ASSERT_TRUE(datensatz_schreiben("ZADOV_22.DAT"));
+  globale_vorgaben_setzen();
+  ASSERT_TRUE(datensatz_lesen(22));
+  EXPECT_EQ(kreis_abbild::jetzt(), gelesen);
+  // Two limits that differ in the 17th digit are equal in the file's digits and refused.
+  z[240 - 1] = "1.2345678901234568890E+0001";
+  zeilen_schreiben("ZADOV_23.DAT", z);
+  EXPECT_FALSE(datensatz_lesen(23));
+}
+
+TEST_F(Datensatz, LangerTitelWirdAufSeinFeldGekuerzt) {
+  std::vector<std::string> z = beispielzeilen();
+  z[3 - 1] = "ÄÖÜ" + std::string(3000, 'T');
+  zeilen_schreiben("ZADOV_24.DAT", z);
+  const std::string feld = "ÄÖÜ" + std::string(43, 'T');
+  EXPECT_EQ(platz_lesen("ZADOV_24.DAT").titel, feld);
+  ASSERT_TRUE(datensatz_lesen(24));
+  EXPECT_EQ(datensatz_titel, feld);
+  ASSERT_TRUE(datensatz_schreiben("ZADOV_25.DAT"));
+  std::vector<std::string> geschrieben;
+  ASSERT_TRUE(textdatei_lesen("ZADOV_25.DAT", geschrieben).ok());
+  EXPECT_EQ(geschrieben[3 - 1], feld);
+}
+
+// Every type a block may take, with its catalogue defaults, is saved and read back: the reader's rules never
+// refuse what the block-parameter window starts a type with.
+TEST_F(Datensatz, JederTypMitSeinenVorgabenKommtZurueck) {
+  for (long b : {1L, 5L, 6L}) {
+    const Ttyp_liste& liste = typ_auswahl[b == 5 ? 2 : b == 6 ? 3 : 1];
+    for (long i = 1; i <= liste.anzahl; ++i) {
+      const Tbyte t = liste.typ[i];
+      SCOPED_TRACE("Block " + std::to_string(b) + ", Typ " + std::to_string(t));
+      globale_vorgaben_setzen();
+      block_daten[b].typ = t;
+      block_daten[b].name = kurztext(typ_katalog[t].typ, laenge_blockname);
+      block_daten[b].anzahl = typ_katalog[t].anzpar;
+      block_daten[b].par = typ_katalog[t].vorpar;
+      ASSERT_TRUE(datensatz_schreiben("ZADOV_26.DAT"));
+      const kreis_abbild gespeichert = kreis_abbild::jetzt();
+      globale_vorgaben_setzen();
+      EXPECT_TRUE(datensatz_lesen(26));
+      EXPECT_EQ(kreis_abbild::jetzt(), gespeichert);
+    }
+  }
+  EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
+}
+
+// A planted hard link at the temporary name leaves the file it points to alone; a read-only data set
+// replaced after the question stays read-only.
+TEST_F(Datensatz, UeberschreibenSchreibtNurDenPlatz) {
+  datensatz_speichern(6);
+  fs::permissions("ZADOV_06.DAT", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  bytes_schreiben("draussen.txt", "fremde Daten\n");
+  fs::create_hard_link("draussen.txt", textdatei_temp_name("ZADOV_06.DAT"));
+  beispielkreis();
+  meldungen.rekorder.antworten({meldung_antwort::ja});
+  datensatz_speichern(6);
+  EXPECT_EQ(datei_bytes("draussen.txt"), "fremde Daten\n");
+  EXPECT_FALSE(fs::exists(textdatei_temp_name("ZADOV_06.DAT")));
+  EXPECT_EQ(fs::status("ZADOV_06.DAT").permissions(),
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(platz_lesen("ZADOV_06.DAT").titel, "REGELKREIS MIT PT2 C UND GRAD 6_______________");
+  ASSERT_EQ(meldungen.rekorder.eintraege.size(), 1u);  // the question, nothing else
 }
 
 TEST_F(Datensatz, LeereUndFehlendeDatei) {
@@ -437,7 +594,7 @@ TEST_F(Datensatz, UeberschreibenNurNachJa) {
   datensatz_speichern(7);
   EXPECT_NE(datei_bytes("ZADOV_07.DAT"), alt);
   EXPECT_EQ(datum_text, " 30.11.25_09:41");
-  EXPECT_EQ(platz_lesen("ZADOV_07.DAT").titel, "REGELKREIS MIT PT2 C UND GRAD 6________________");
+  EXPECT_EQ(platz_lesen("ZADOV_07.DAT").titel, "REGELKREIS MIT PT2 C UND GRAD 6_______________");
 }
 
 TEST_F(Datensatz, UeberschreibenFragtAuchOhneAktuelleListe) {
@@ -581,4 +738,75 @@ TEST_F(Datensatz, ZufallsdateienStuerzenNichtAbUndAendernBeiAblehnungNichts) {
       ASSERT_EQ(kreis_abbild::jetzt(), vorher);
     }
   }
+}
+
+// A random number text: sign, 1 .. 21 significant digits with the point anywhere, an exponent now and then
+// far out; every number form the reader takes, and many it refuses.
+std::string zufallszahl(std::mt19937& zufall) {
+  std::string t = zufall() % 2 ? "-" : (zufall() % 2 ? " " : "");
+  const int ziffern = 1 + static_cast<int>(zufall() % 21);
+  const int punkt = static_cast<int>(zufall() % static_cast<unsigned>(ziffern + 1));
+  for (int i = 0; i < ziffern; ++i) {
+    if (i == punkt) t += '.';
+    // Runs of 9s and 0s put the digits just below and above a rounding edge.
+    const unsigned art = zufall() % 4;
+    t += art == 0 ? '9' : art == 1 ? '0' : static_cast<char>('0' + zufall() % 10);
+  }
+  const unsigned e = zufall() % 8;
+  if (e == 0) t += "E+" + std::to_string(zufall() % 12);
+  if (e == 1) t += "E-" + std::to_string(zufall() % 12);
+  if (e == 2) t += "E" + std::to_string(static_cast<int>(zufall() % 9900) - 4950);
+  return t;
+}
+
+// Every file the reader accepts, written again and read again, gives the same loop. The mutations aim at
+// the numbers: values beyond the 15 digits the file keeps, limits that differ only there, subnormal and
+// huge values, titles longer than their field.
+TEST_F(Datensatz, JedeAngenommeneDateiKommtGeschriebenAlsDerselbeKreisZurueck) {
+  const std::vector<std::string> gut = beispielzeilen();
+  std::mt19937 zufall(20251215);
+  std::vector<int> reelle_zeilen;
+  for (int nr = 19; nr <= 228; ++nr) reelle_zeilen.push_back(nr);
+  for (int nr : {231, 232, 233, 234, 239, 240, 242, 243}) reelle_zeilen.push_back(nr);
+  // Bytes from the file's code page, decoded as the reader gets them.
+  const auto als_datei = [](const std::vector<std::string>& zeilen) {
+    std::vector<std::string> gelesen;
+    for (const std::string& z : zeilen) {
+      std::string bytes;
+      EXPECT_TRUE(utf8_nach_cp1252(z, bytes)) << z;
+      gelesen.push_back(cp1252_nach_utf8(bytes));
+    }
+    return gelesen;
+  };
+  int angenommen = 0;
+  for (int fall = 0; fall < 4000; ++fall) {
+    std::vector<std::string> m = gut;
+    const int anzahl = 1 + static_cast<int>(zufall() % 6);
+    for (int i = 0; i < anzahl; ++i) {
+      const int nr = reelle_zeilen[zufall() % reelle_zeilen.size()];
+      m[static_cast<std::size_t>(nr - 1)] = zufallszahl(zufall);
+    }
+    // Limits close together: the lower one and the upper one differ from the 13th digit on.
+    if (zufall() % 4 == 0) {
+      const int unten = zufall() % 2 ? 239 : 242;
+      const std::string stamm = "1." + std::string(12, static_cast<char>('0' + zufall() % 10));
+      m[static_cast<std::size_t>(unten - 1)] = stamm + std::to_string(zufall() % 100000000);
+      m[static_cast<std::size_t>(unten)] = stamm + std::to_string(zufall() % 100000000);
+      if (unten == 242) m[unten] += "E" + std::to_string(1 + zufall() % 3);
+    }
+    if (zufall() % 8 == 0) m[3 - 1] = std::string(40 + zufall() % 20, 'T') + "\xC3\x84\x01";
+    m = als_datei(m);
+
+    globale_vorgaben_setzen();
+    std::string fehler;
+    if (!datensatz_pruefen(m, fehler)) continue;
+    ++angenommen;
+    const kreis_abbild gelesen = kreis_abbild::jetzt();
+    const std::vector<std::string> geschrieben = als_datei(datensatz_zeilen());
+    globale_vorgaben_setzen();
+    ASSERT_TRUE(datensatz_pruefen(geschrieben, fehler)) << "Fall " << fall << ": " << fehler;
+    ASSERT_EQ(kreis_abbild::jetzt(), gelesen) << "Fall " << fall;
+  }
+  // The mutations must leave enough files that pass for the round trip to be tried.
+  EXPECT_GT(angenommen, 500);
 }

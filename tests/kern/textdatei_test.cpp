@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace zadov;
@@ -120,8 +124,114 @@ TEST_F(Textdatei, ZeilenendenBeimLesen) {
 TEST_F(Textdatei, LesefehlerLassenDieZeilenStehen) {
   std::vector<std::string> zeilen{"vorher"};
   EXPECT_EQ(textdatei_lesen(pfad("fehlt.dat"), zeilen).fehler, datei_fehler::nicht_geoeffnet);
-  EXPECT_EQ(textdatei_lesen(ordner.string(), zeilen).fehler, datei_fehler::lesefehler);
+  EXPECT_EQ(textdatei_lesen(ordner.string(), zeilen).fehler, datei_fehler::keine_datei);
   EXPECT_EQ(zeilen, std::vector<std::string>{"vorher"});
+}
+
+// Files of another kind or of a size no data file reaches are refused before a byte is read: a named pipe
+// without a writer would block the reader for ever, /dev/zero would fill the memory.
+TEST_F(Textdatei, FremdeArtenUndUebergroesseWerdenVorDemLesenAbgelehnt) {
+  const std::string pipe = pfad("pipe.dat"), null = pfad("null.dat"), verzeichnis = pfad("verzeichnis.dat");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", null);
+  fs::create_directory(verzeichnis);
+  // 100 MB of line feeds, written in blocks of 1 MB.
+  const std::string riesig = pfad("riesig.dat");
+  {
+    std::ofstream aus(riesig, std::ios::binary);
+    const std::string block(1 << 20, '\n');
+    for (int i = 0; i < 100; ++i) aus << block;
+  }
+  // The bound itself is read; one byte more is refused.
+  const std::string grenze = pfad("grenze.dat"), darueber = pfad("darueber.dat");
+  roh_schreiben(grenze, "a\n" + std::string(textdatei_hoechstgroesse - 2, 'x'));
+  roh_schreiben(darueber, "a\n" + std::string(textdatei_hoechstgroesse - 1, 'x'));
+  const struct {
+    std::string name;
+    datei_fehler fehler;
+  } faelle[] = {
+      {pipe, datei_fehler::keine_datei},        {null, datei_fehler::keine_datei},
+      {verzeichnis, datei_fehler::keine_datei}, {riesig, datei_fehler::zu_gross},
+      {darueber, datei_fehler::zu_gross},       {grenze, datei_fehler::keiner},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    for (std::size_t n : {alle_zeilen, std::size_t{4}}) {
+      std::vector<std::string> zeilen{"vorher"};
+      const datei_ergebnis e = textdatei_lesen(f.name, zeilen, n);
+      EXPECT_EQ(e.fehler, f.fehler);
+      if (f.fehler != datei_fehler::keiner) {
+        EXPECT_EQ(zeilen, std::vector<std::string>{"vorher"});
+      }
+    }
+  }
+  std::vector<std::string> zeilen;
+  ASSERT_TRUE(textdatei_lesen(grenze, zeilen).ok());
+  ASSERT_EQ(zeilen.size(), 2u);
+  EXPECT_EQ(zeilen[1].size(), textdatei_hoechstgroesse - 2);
+}
+
+TEST_F(Textdatei, NurDieErstenZeilen) {
+  const std::string name = pfad("lang.dat");
+  roh_schreiben(name, "eins\r\nzwei\r\ndrei\r\nvier\r\nf\xFCnf\r\n");
+  const struct {
+    std::size_t n;
+    std::vector<std::string> zeilen;
+  } faelle[] = {
+      {1, {"eins"}},
+      {4, {"eins", "zwei", "drei", "vier"}},
+      {6, {"eins", "zwei", "drei", "vier", "fünf"}},
+      {alle_zeilen, {"eins", "zwei", "drei", "vier", "fünf"}},
+  };
+  for (const auto& f : faelle) {
+    std::vector<std::string> zeilen;
+    ASSERT_TRUE(textdatei_lesen(name, zeilen, f.n).ok());
+    EXPECT_EQ(zeilen, f.zeilen) << f.n;
+  }
+  // A last line without its end counts also when it is one of the first.
+  roh_schreiben(name, "eins\r\nzwei");
+  std::vector<std::string> zeilen;
+  ASSERT_TRUE(textdatei_lesen(name, zeilen, 4).ok());
+  EXPECT_EQ(zeilen, (std::vector<std::string>{"eins", "zwei"}));
+}
+
+// Whatever stands at the temporary name is removed, never written through: a hard link or a symbolic link
+// planted there leaves the file it points to alone, and the rest of a killed save goes.
+TEST_F(Textdatei, GepflanzteTemporaerdateiWirdNichtBeschrieben) {
+  const std::string draussen = pfad("draussen.txt");
+  const struct {
+    const char* name;
+    std::function<void(const std::string& temp)> pflanzen;
+  } faelle[] = {
+      {"harter Link", [&](const std::string& temp) { fs::create_hard_link(draussen, temp); }},
+      {"symbolischer Link", [&](const std::string& temp) { fs::create_symlink(draussen, temp); }},
+      {"Rest eines abgebrochenen Laufs", [&](const std::string& temp) { roh_schreiben(temp, "halb geschr"); }},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    roh_schreiben(draussen, "fremde Daten\n");
+    const std::string name = alte_datei();
+    f.pflanzen(textdatei_temp_name(name));
+    ASSERT_TRUE(textdatei_schreiben(name, {"neu"}).ok());
+    EXPECT_EQ(roh_lesen(name), "neu\r\n");
+    EXPECT_EQ(roh_lesen(draussen), "fremde Daten\n");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(textdatei_temp_name(name))));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(name)));
+  }
+}
+
+TEST_F(Textdatei, ErsetzteDateiBehaeltIhreRechte) {
+  for (const fs::perms rechte : {fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                                 fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+                                 fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all}) {
+    SCOPED_TRACE(static_cast<int>(rechte));
+    const std::string name = alte_datei();
+    fs::permissions(name, rechte);
+    ASSERT_TRUE(textdatei_schreiben(name, {"neu"}).ok());
+    EXPECT_EQ(roh_lesen(name), "neu\r\n");
+    EXPECT_EQ(fs::status(name).permissions(), rechte);
+    fs::remove(name);
+  }
 }
 
 TEST_F(Textdatei, WagenruecklaufInDerZeileKommtUnveraendertZurueck) {

@@ -157,6 +157,48 @@ TEST_F(Kurvenschleife, NichtEchteBildfunktionWirdTrotzdemBerechnet) {
   EXPECT_FALSE(zeile_unberuehrt(2));
 }
 
+// A multi-precision routine that fails reports it and goes on with a substitute value; a curve computed
+// with one is no result, though later calls clear the routine's status code. Open loops whose roots the
+// search still finds: only the reciprocal's failure tells (a gain of 1E4900 gave a Bode curve of −5000 dB).
+TEST_F(Kurvenschleife, KurveMitFehlerDerLangzahlarithmetikIstKeinErgebnis) {
+  const struct {
+    const char* name;
+    std::function<void()> kreis;
+  } faelle[] = {
+      {"Kp 1E4900", [] { block_setzen(6, 2, {1e4900L}); }},
+      {"PT1 Kp 1E4900", [] { block_setzen(7, 13, {1e4900L, 1}); }},
+      {"dritter Wert des variablen Kp 1E4900",
+       [] {
+         block_setzen(6, 2, {2});
+         var_block = 6;
+         var_parameter = 1;
+         var_werte = {{0.1L, 0.3L, 1e4900L, 1.0L}};
+       }},
+  };
+  for (const auto& f : faelle) {
+    for (const bool zeit : {true, false}) {
+      SCOPED_TRACE(std::string(f.name) + (zeit ? ", Zeitverlauf" : ", Frequenzgang"));
+      SetUp();
+      f.kreis();
+      meldungen.rekorder.leeren();
+      if (zeit)
+        zeitverlaeufe_berechnen();
+      else
+        frequenzgaenge_berechnen(1);
+      EXPECT_EQ(rechnung_ok, 0);
+      EXPECT_TRUE(meldung_enthaelt(meldungen.rekorder, ">MP_INV<"));
+      // The next loop without such a failure is a result again.
+      SetUp();
+      p_pt1_kreis(2);
+      if (zeit)
+        zeitverlaeufe_berechnen();
+      else
+        frequenzgaenge_berechnen(1);
+      EXPECT_EQ(rechnung_ok, 1);
+    }
+  }
+}
+
 // ---- degree check before the product with the input --------------------------------------------------
 
 TEST_F(Kurvenschleife, GradUeber22MitEingangssignalWirdAbgewiesen) {
@@ -416,6 +458,7 @@ class ListenDatensaetze : public Kurvenschleife {
     block_setzen(6, 2, {1});
     var_block = 6;
     var_parameter = 1;
+    var_werte = var_werte_vorgabe;  // as the window's toggle sets them
     ASSERT_TRUE(datensatz_schreiben(datensatz_dateiname(4)));
 
     // The user's loop: P(5) · PT2 c closed, with its own ranges, title and date.
