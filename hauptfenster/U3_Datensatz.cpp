@@ -42,9 +42,6 @@ const char* const programm_platz_text =
 // The last item as the window holds it before any list was built.
 const char* const programm_platz_vorgabe = "DIESER PLATZ WIRD VOM PROGRAMM BENUTZT";
 
-// The width of the data-set title in line 3.
-constexpr std::size_t titel_laenge = 46;
-
 // ---- Layout ----------------------------------------------------------------------------------------
 
 // The client area holds the list down to its bottom edge (top -4, height 719); the frame follows.
@@ -192,10 +189,7 @@ std::string datum_oder_leer(const Tplatz& p) { return p.datum.empty() ? std::str
 
 // The title of the main window's title field as line 3 holds it: padded with "_" and cut to 46 characters.
 std::string titel_aus_kennfeld() {
-  std::string t = Form1 && Form1->E_kenn ? Form1->E_kenn->text() : datensatz_titel;
-  const std::size_t n = zeichen_anzahl(t);
-  if (n < titel_laenge) t.append(titel_laenge - n, '_');
-  return kurztext(t, titel_laenge);
+  return datensatz_titel_aus(Form1 && Form1->E_kenn ? Form1->E_kenn->text() : datensatz_titel);
 }
 
 void dialog_oeffnen(Tdialog_modus m) {
