@@ -131,6 +131,20 @@ TEST_F(zeit_verlauf, SprungantwortDesVorgabekreises) {
   bild_speichern(*Form1, "zeit_sprung_vorgabe");
 }
 
+TEST_F(zeit_verlauf, KonstanteSprungantwort1e25) {
+  // Controller and plant blocks 1 … 4 as P with Kp = 1e5, loop open: the step response is the constant 1e25.
+  // Its range is widened by 0.1 % of its value, 9.99e24 … 1.001e25, and the curve lies on the middle row,
+  // 550 − Round(0.5·480) = 310.
+  for (long nr = 6; nr <= 10; ++nr) block_setzen(nr, 2, {1e5L});
+  eingang_setzen(2);
+  zeichnen();
+  ASSERT_EQ(rechnung_ok, 1);
+  EXPECT_EQ(text_bei(L - 120, T - 7).text, "1.00100E+025");
+  EXPECT_EQ(text_bei(L - 123, B - 7).text, "9.99000E+024");
+  for (int x : {L + 1, 400, 630, R - 2}) EXPECT_EQ(pixel(x, 310), kurven_farben[1]) << x;
+  EXPECT_NE(pixel(630, B), kurven_farben[1]);
+}
+
 TEST_F(zeit_verlauf, ImpulsantwortZeigtDieWarnung) {
   // G = 1 and E = 1: the output's transform is not strictly proper.
   eingang_setzen(1);
