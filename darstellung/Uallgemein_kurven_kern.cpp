@@ -111,9 +111,12 @@ int symbol_schritt_fuer(std::int32_t anzahl_punkte) {
 
 void anzeige_bereich_ordnen(extended& minimum, extended& maximum) {
   if (maximum < minimum) std::swap(minimum, maximum);
-  if (maximum - minimum < 1e-10L) {
-    minimum -= 0.001L;
-    maximum += 0.001L;
+  // Relative to the larger magnitude (at least 1): at 1e25 the absolute 0.001 would be below half an ulp
+  // and leave the range empty.
+  const extended massstab = std::max({extended(1), std::fabs(minimum), std::fabs(maximum)});
+  if (maximum - minimum < 1e-10L * massstab) {
+    minimum -= 0.001L * massstab;
+    maximum += 0.001L * massstab;
   }
 }
 

@@ -6,7 +6,7 @@
 //   kurvenstueck_berechnen   what one curve segment draws: its clipped line, the curve symbol, the start marker
 //   runden                   round to nearest, ties to even
 //   symbol_schritt_fuer      the symbol step for a number of points
-//   anzeige_bereich_ordnen   orders an inverted value range, widens one narrower than 1e-10
+//   anzeige_bereich_ordnen   orders an inverted value range, widens an empty one relative to its value
 //   huellkurven_berechnen    upper and lower envelope of a family of time curves
 //   band_zeile               pixel row of a level in a time chart's box
 #pragma once
@@ -63,8 +63,9 @@ Tsegment kurvenstueck_berechnen(const Tplot_box& box, extended x1, extended y1, 
 // Round(anzahl_punkte / 35).
 int symbol_schritt_fuer(std::int32_t anzahl_punkte);
 
-// The shown value range: swapped when it arrives inverted, then moved apart by 0.001 on each side when it is
-// narrower than 1e-10.
+// The shown value range: swapped when it arrives inverted, then, with m the larger of 1 and the magnitudes of
+// its ends, moved apart by 0.001·m on each side when it is narrower than 1e-10·m (for values up to 1 in
+// magnitude: by 0.001 when narrower than 1e-10).
 void anzeige_bereich_ordnen(extended& minimum, extended& maximum);
 
 // For points 1 … punkte: the largest value of the time curves 1 … m (rows 2 … m + 1) as curve m + 1 and the

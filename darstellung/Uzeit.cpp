@@ -9,6 +9,7 @@
 #include "hauptfenster/U1_Blockbild.h"
 #include "hauptfenster/U1_Blockbild_menue.h"
 #include "hauptfenster/U2_Daten_eingabe.h"
+#include "hauptfenster/Ublockbild.h"
 #include "modell/Urechne_kurven.h"
 #include "plattform/Zahltext.h"
 #include "reglerentwurf/Uoptimum_kern.h"
@@ -285,7 +286,7 @@ std::int32_t kurven_betrag() { return anzahl_kurven < 0 ? -anzahl_kurven : anzah
 
 void zeitverlauf_zeichnen(Tbyte ziel, int links, int oben, int rechts, int unten) {
   kurve_nr = 1;
-  bild_art = teilbild_aktiv ? 11 : 1;
+  const Tansicht vorher = bild_art;
   if (Form2 != nullptr) {
     Form2->verbergen();
     Form2->setEnabled(false);
@@ -293,9 +294,23 @@ void zeitverlauf_zeichnen(Tbyte ziel, int links, int oben, int rechts, int unten
   blockbild_aktiv = 0;
   ymin_eingegeben = 0;
   ymax_eingegeben = 0;
+  // The curve loop reads the view code (settling times belong to the plain chart only); the chart keeps it
+  // only when its curves could be computed.
+  bild_art = teilbild_aktiv ? 11 : 1;
   zeitverlaeufe_berechnen();
-  // The curve loop reports its own failures; only a complete family is drawn.
-  if (!rechnung_ok) return;
+  if (!rechnung_ok) {
+    // The curve loop has told the user why. The main window returns to a usable block diagram (zones live,
+    // option items shown, the prompt), never to a picture whose status bar would draw curves of an
+    // earlier family; the overview keeps the main window's view as it was.
+    if (ziel == 1) {
+      zeitbild_verlassen();
+      grafik_beenden();
+      blockschaltbild_zeichnen();
+    } else {
+      bild_art = vorher;
+    }
+    return;
+  }
   if (teilbild_aktiv && teilverlaeufe_rechnung != nullptr) teilverlaeufe_rechnung();
   if (ziel == 1) hauptfenster_zeichnen(links, oben, rechts, unten);
   else if (ziel == 7) uebersicht_zeichnen(links, oben, rechts, unten);

@@ -22,7 +22,9 @@ extern extended zeit_y_benutzer_min, zeit_y_benutzer_max;
 extern Tbyte ymin_eingegeben, ymax_eingegeben;
 
 // Target 1 draws into the main window at the box (links, oben, rechts, unten), target 7 into the overview
-// window with fewer texts. A failed or refused computation (rechnung_ok = 0) ends it without drawing.
+// window with fewer texts. The view code is the chart's only when its curves were computed: a failed or
+// refused computation (rechnung_ok = 0) draws no chart, and on the main window leaves the time view and
+// returns to the block diagram (view code 0, zones and option items live, the prompt in the status bar).
 void zeitverlauf_zeichnen(Tbyte ziel, int links, int oben, int rechts, int unten);
 
 // Steps of the status-bar click that concern the time views 1, 11, 21, 31. Returns true when it drew the next

@@ -110,6 +110,19 @@ void kopf_schrift_setzen(eingabefeld* e, const schrift_daten& s) {
 }
 
 void seitenknoepfe_verbinden(TForm1& f);
+// The title goes into data-set files of code page 1252: a character the file cannot hold is taken out where
+// it is typed or pasted, with a short box, so that no later save fails on it.
+void titel_zeichen_pruefen(eingabefeld* e) {
+  const titel_filter t = titel_zeichen_filtern(e->text());
+  if (t.entfernt.empty()) return;
+  const QString links = QString::fromStdString(e->text()).left(e->cursorPosition());
+  const auto stelle = QString::fromStdString(titel_zeichen_filtern(links.toStdString()).text).size();
+  e->setText(QString::fromStdString(t.text));
+  e->setCursorPosition(static_cast<int>(stelle));
+  const bool eines = zeichen_anzahl(t.entfernt) == 1;
+  meldung_information(std::string(eines ? "Das Zeichen   " : "Die Zeichen   ") + t.entfernt +
+                      (eines ? "   kann" : "   können") + " im Titel eines Datensatzes nicht gespeichert werden.");
+}
 
 panel* verborgenes_panel(QWidget* eltern) {
   panel* p = new panel(eltern);
@@ -127,6 +140,9 @@ void TForm1::steuerelemente_anlegen() {
   E_kenn = new eingabefeld(Pdaten_ueber, kenn_vorgabe);
   E_kenn->max_laenge_setzen(47);
   E_kenn->setCursorPosition(0);
+  E_kenn->bei_aenderung = [this] { titel_zeichen_pruefen(E_kenn); };
+  // The title a data set gets until the user gives one: the field's text as the save opener would take it.
+  datensatz_titel = datensatz_titel_aus(E_kenn->text());
   E_ueber = new eingabefeld(Pdaten_ueber);
   E_ueber->max_laenge_setzen(86);
   E_datum = new eingabefeld(Pdaten_ueber);
@@ -299,6 +315,8 @@ void TForm1::Timer1Timer() {
 
 bool TForm1::beenden_bestaetigt() {
   if (!meldung_frage(text_beenden, true)) return false;
+  // The last computation carries the title the field shows, as a save would.
+  datensatz_titel = datensatz_titel_aus(E_kenn->text());
   datensatz_letzte_rechnung_schreiben();
   return true;
 }

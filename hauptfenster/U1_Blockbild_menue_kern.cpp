@@ -1,6 +1,7 @@
 // The main menu's GUI-free part: refusal boxes, preconditions of the items, time-response globals, reset values.
 #include "hauptfenster/U1_Blockbild_menue_kern.h"
 
+#include "hauptfenster/U3_Datensatz_kern.h"
 #include "plattform/Uhr.h"
 
 namespace zadov {
@@ -201,6 +202,7 @@ void regelkreis_werte_ruecksetzen() {
   block_art = 0;
 
   datum_text = datum_zeit_text();
+  datensatz_titel = datensatz_titel_aus(text_kenn_vorgabe);
 
   bloecke_vorgeben();
 

@@ -78,8 +78,9 @@ void zeitantwort_vorbereiten(Tbyte art);
 void zeitantwort_nachbereiten(Tbyte art, bool mehrfach);
 
 // Data-set list emptied, loop open, W to X, time 0 .. 50 with 701 points, frequency 0.001 .. 1000 with 701
-// points, nothing selected or varied, the stamp of the current time, every block of type 1 with the
-// catalogue's name, parameters and count; the identification flags cleared (their loop is gone).
+// points, nothing selected or varied, the stamp of the current time, the title of the default title text,
+// every block of type 1 with the catalogue's name, parameters and count; the identification flags cleared
+// (their loop is gone).
 void regelkreis_werte_ruecksetzen();
 
 }  // namespace zadov

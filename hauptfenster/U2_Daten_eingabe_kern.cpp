@@ -102,10 +102,27 @@ std::int16_t block_regel_anwenden(const Tblock_daten& b, Tbyte t, Tbyte p) {
   return pruef_ok;
 }
 
+// Every block rule of the record, whatever was edited: "GRAD 6" has a numerator half (parameter 1) and a
+// denominator half (parameter 9).
+std::int16_t alle_block_regeln(const Tblock_daten& b) {
+  for (Tbyte p : {1, 9}) {
+    const std::int16_t f = block_regel_anwenden(b, b.typ, p);
+    if (f != pruef_ok) return f;
+  }
+  return pruef_ok;
+}
+
+// The record of block `block` as curve k of the family computes it: value x in place of parameter p.
+Tblock_daten mit_wert(Tbyte block, Tbyte p, extended x) {
+  Tblock_daten b = block_daten[block];
+  b.par[p] = x;
+  return b;
+}
+
 // ---- Texts ---------------------------------------------------------------------------------------------
 
-// The threshold 1e-6 as the fixed-width scientific text of width 14.
-std::string schwelle_text() { return text_exponent_breit(pruef_schwelle, 14); }
+// The threshold 1e-6 as the fixed-width scientific text of width 14, with the separator of the screen texts.
+std::string schwelle_text() { return text_exponent_breit(pruef_schwelle, 14, anzeige_trenner()); }
 
 const std::array<const char*, 14> block_titel{
     "BLOCK MIT DER NR. 1 IM STÖRWEG",
@@ -172,6 +189,18 @@ std::string parameter_fehler_text(Tbyte block, std::int16_t fehler) {
 
 void parameter_fehler_melden(Tbyte block, std::int16_t fehler) { meldung_fehler(parameter_fehler_text(block, fehler)); }
 
+void var_wert_regeln_pruefen(Tbyte block, Tbyte p, extended x, Tbyte& ok, std::int16_t& fehler) {
+  const Tblock_daten& b = block_daten[block];
+  ok = 1;
+  fehler = pruef_ok;
+  if (p < 1 || p > 15) return;
+  const std::int16_t wert_fehler = wert_regel_anwenden(static_cast<std::uint16_t>(b.typ * 100 + p), x);
+  const std::int16_t block_fehler = block_regel_anwenden(mit_wert(block, p, x), b.typ, p);
+  // As in the rule check: a failed value rule hides a failed block rule.
+  fehler = wert_fehler != pruef_ok ? wert_fehler : block_fehler;
+  if (fehler != pruef_ok) ok = 0;
+}
+
 // ---- Value texts --------------------------------------------------------------------------------------
 
 std::string exponent_text(extended x, int stellen) { return text_exponent(x, stellen - 1, anzeige_trenner()); }
@@ -209,8 +238,13 @@ eingabe_pruefung parameter_eingabe_pruefen(const std::string& roh, int stellen, 
     return e;
   }
   const Tbyte t = block_daten[block_nr].typ;
-  const int p = eingabe_zustand <= 15 ? eingabe_zustand : var_parameter;
-  parameter_regeln_pruefen(block_nr, static_cast<std::uint16_t>(t * 100 + p), true, x, false, ok, pruef_fehler);
+  if (eingabe_zustand <= 15) {
+    parameter_regeln_pruefen(block_nr, static_cast<std::uint16_t>(t * 100 + eingabe_zustand), true, x, false, ok,
+                             pruef_fehler);
+  } else {
+    // A value of the family replaces the parameter in its curve: the block rules see it there.
+    var_wert_regeln_pruefen(block_nr, var_parameter, x, ok, pruef_fehler);
+  }
   if (!ok) {
     parameter_fehler_melden(block_nr, pruef_fehler);
     e.ergebnis = eingabe_folge::regel_fehler;
@@ -281,13 +315,18 @@ void variablen_parameter_umschalten(int n) {
 }
 
 std::int16_t abschluss_pruefen() {
-  // Every block rule of the type, whatever was edited last: "GRAD 6" has a numerator half (parameter 1)
-  // and a denominator half (parameter 9).
-  const Tbyte t = block_daten[block_nr].typ;
-  Tbyte ok = 1;
-  for (int p : {1, 9}) {
-    parameter_regeln_pruefen(block_nr, static_cast<std::uint16_t>(t * 100 + p), false, 0, true, ok, pruef_fehler);
-    if (!ok) return pruef_fehler;
+  // Every block rule of the type on the stored parameters, then, when the block holds the variable
+  // parameter, on each of the four records the family computes (the value rule first, as at entry): a
+  // value accepted earlier may no longer fit the parameters edited since.
+  const Tblock_daten& b = block_daten[block_nr];
+  pruef_fehler = alle_block_regeln(b);
+  if (pruef_fehler != pruef_ok || var_block != block_nr || var_parameter < 1 || var_parameter > 15)
+    return pruef_fehler;
+  const std::uint16_t code = static_cast<std::uint16_t>(b.typ * 100 + var_parameter);
+  for (long k = 1; k <= 4; ++k) {
+    pruef_fehler = wert_regel_anwenden(code, var_werte[k]);
+    if (pruef_fehler == pruef_ok) pruef_fehler = alle_block_regeln(mit_wert(block_nr, var_parameter, var_werte[k]));
+    if (pruef_fehler != pruef_ok) return pruef_fehler;
   }
   return pruef_ok;
 }

@@ -5,6 +5,7 @@
 //   parameter_regeln_pruefen      value rules and block rules of the block types (of a block of the loop,
 //                                 or of a record not yet in the loop, as the data-set reader has it)
 //   parameter_fehler_zeile        the line of a rule's error code for a block type
+//   var_wert_regeln_pruefen       the rules of one value of the variable parameter, put in its place
 //   parameter_fehler_text         the message text of a rule's error code
 //   parameter_fehler_melden       the error box of a rule's error code
 //   parameter_eingabe_pruefen     checks an entered text, applies the rules, stores the value
@@ -62,6 +63,12 @@ void parameter_regeln_pruefen(const Tblock_daten& satz, std::uint16_t code, bool
 
 // The line of the code; names come from type `typ`.
 std::string parameter_fehler_zeile(Tbyte typ, std::int16_t fehler);
+
+// The rules of one value x of the variable parameter p of block `block`: the value rule of the parameter,
+// then the block rules of its half with x put in the parameter's place, as the family computes that curve.
+// ok and fehler as in the rule check.
+void var_wert_regeln_pruefen(Tbyte block, Tbyte p, extended x, Tbyte& ok, std::int16_t& fehler);
+
 // "\r" + the line of the code + "\r" + "\r"; names come from the type of the given block.
 std::string parameter_fehler_text(Tbyte block, std::int16_t fehler);
 void parameter_fehler_melden(Tbyte block, std::int16_t fehler);
@@ -71,7 +78,7 @@ enum class eingabe_folge {
   gespeichert,   // value stored (the field is hidden and the text drawn)
   zahl_fehler,   // not a number: message shown, nothing stored, ok untouched
   bereich_fehler,  // out of the bounds: message shown, nothing stored, ok untouched
-  regel_fehler,  // a value rule failed: message shown, nothing stored, ok := 0
+  regel_fehler,  // a parameter rule failed: message shown, nothing stored, ok := 0
 };
 
 struct eingabe_pruefung {
@@ -81,8 +88,9 @@ struct eingabe_pruefung {
 };
 
 // Checks the typed text for the field's edit state `eingabe_zustand` of block `block_nr`: "," counts as
-// ".", strict number syntax, the bounds, then the value rule of the parameter. Shows the error box of the
-// first failure; when everything passes stores the value into the block or into `var_werte`.
+// ".", strict number syntax, the bounds, then the value rule of the parameter (for a value of the variable
+// parameter `var_wert_regeln_pruefen`). Shows the error box of the first failure; when everything passes
+// stores the value into the block or into `var_werte`.
 eingabe_pruefung parameter_eingabe_pruefen(const std::string& text, int stellen, Tbyte& ok, extended minimum,
                                            extended maximum);
 
@@ -108,7 +116,8 @@ bool block_typ_waehlen(int index);
 void variablen_parameter_umschalten(int n);
 
 // The closing check of block `block_nr`: its block rules, whatever was edited last ("GRAD 6": numerator
-// and denominator). Returns the error code (0 passed).
+// and denominator), and, when it holds the variable parameter, the rules of each of the four values put in
+// the parameter's place. Returns the error code (0 passed), also left in pruef_fehler.
 std::int16_t abschluss_pruefen();
 
 // ---- Page layout --------------------------------------------------------------------------------------

@@ -189,10 +189,7 @@ std::string datum_oder_leer(const Tplatz& p) { return p.datum.empty() ? std::str
 
 // The title of the main window's title field as line 3 holds it: padded with "_" and cut to 46 characters.
 std::string titel_aus_kennfeld() {
-  std::string t = Form1 && Form1->E_kenn ? Form1->E_kenn->text() : datensatz_titel;
-  const std::size_t n = zeichen_anzahl(t);
-  if (n < datensatz_titel_laenge) t.append(datensatz_titel_laenge - n, '_');
-  return kurztext(t, datensatz_titel_laenge);
+  return datensatz_titel_aus(Form1 && Form1->E_kenn ? Form1->E_kenn->text() : datensatz_titel);
 }
 
 void dialog_oeffnen(Tdialog_modus m) {

@@ -2,6 +2,7 @@
 #include "hauptfenster/U3_Datensatz_kern.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <new>
@@ -432,12 +433,79 @@ bool datensatz_datei_vorhanden(const std::string& name) { return datei_existiert
 
 std::vector<std::string> datensatz_zeilen() { return zeilen_mit_datum(datum_text); }
 
-bool datensatz_schreiben(const std::string& name) {
+// ---- Writing with its reasons ----------------------------------------------------------------------
+
+namespace {
+
+std::string nicht_geschrieben_text(const std::string& name, const std::string& grund) {
+  return "Die Datei mit dem Namen  " + name + "  wurde nicht geschrieben :" + "\r" + "\r" + grund;
+}
+
+// Why a write failed: the text of its box, an information for a file that could not be created (as every
+// file routine reports it), an error for a loop the program refuses to write. Empty text: written.
+struct schreib_ergebnis {
+  std::string text;
+  bool fehler = false;
+};
+
+// Writes the loop. Nothing the program writes may be refused by its own reader: the lines pass the
+// reader's checks first.
+schreib_ergebnis schreiben_mit_grund(const std::string& name) {
   const std::string datum = datum_zeit_text();
-  if (!textdatei_schreiben(name, zeilen_mit_datum(datum)).ok()) return false;
+  const std::vector<std::string> zeilen = zeilen_mit_datum(datum);
+  try {
+    datensatz_auswerten(zeilen);
+  } catch (const lesefehler& f) {
+    return {nicht_geschrieben_text(name, f.grund + "." + "\r" + "\r" +
+                                             "Ein so gespeicherter Datensatz könnte nicht wieder gelesen werden."),
+            true};
+  }
+  const datei_ergebnis e = textdatei_schreiben(name, zeilen);
+  if (e.fehler == datei_fehler::nicht_darstellbar && e.zeile == zeile_titel)
+    return {nicht_geschrieben_text(name, "Der Titel enthält Zeichen, die eine Datensatz-Datei nicht aufnehmen kann :   " +
+                                             titel_zeichen_filtern(datensatz_titel).entfernt),
+            true};
+  if (!e.ok()) return {nicht_angelegt_text(name), false};
   datum_text = datum;
   if (var_unvollstaendig()) var_block = var_parameter = 0;
-  return true;
+  return {};
+}
+
+void schreibfehler_melden(const schreib_ergebnis& e) {
+  if (e.text.empty()) return;
+  if (e.fehler) {
+    meldung_fehler(e.text);
+  } else {
+    meldung_information(e.text);
+  }
+}
+
+}  // namespace
+
+bool datensatz_schreiben(const std::string& name) { return schreiben_mit_grund(name).text.empty(); }
+
+titel_filter titel_zeichen_filtern(const std::string& text) {
+  titel_filter f;
+  std::string bytes;
+  for (std::size_t i = 0; i < text.size();) {
+    // One character: the lead byte of UTF-8 gives its length (a stray byte counts alone).
+    const auto b = static_cast<unsigned char>(text[i]);
+    std::size_t n = b < 0xC0 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    n = std::min(n, text.size() - i);
+    const std::string zeichen = text.substr(i, n);
+    // A line end inside the title would split its line; every other character needs a byte of code page 1252.
+    const bool passt = zeichen != "\n" && zeichen != "\r" && utf8_nach_cp1252(zeichen, bytes);
+    (passt ? f.text : f.entfernt) += zeichen;
+    i += n;
+  }
+  return f;
+}
+
+std::string datensatz_titel_aus(const std::string& kenntext) {
+  std::string t = kenntext;
+  const std::size_t n = zeichen_anzahl(t);
+  if (n < datensatz_titel_laenge) t.append(datensatz_titel_laenge - n, '_');
+  return kurztext(t, datensatz_titel_laenge);
 }
 
 bool datensatz_pruefen(const std::vector<std::string>& zeilen, std::string& fehler) {
@@ -485,7 +553,7 @@ void datensatz_speichern(int platz) {
     const Tplatz alt = platz_auffrischen(platz);
     if (!alt.belegt || ueberschreiben_bestaetigt(platz, alt)) {
       datei_name = datensatz_dateiname(platz);
-      if (!datensatz_schreiben(datei_name)) meldung_information(nicht_angelegt_text(datei_name));
+      schreibfehler_melden(schreiben_mit_grund(datei_name));
     }
   }
   modi_loeschen();
@@ -512,7 +580,7 @@ void datensatz_loeschen(int platz) {
 
 void datensatz_letzte_rechnung_schreiben() {
   datei_name = datensatz_dateiname(99);
-  if (!datensatz_schreiben(datei_name)) meldung_information(nicht_angelegt_text(datei_name));
+  schreibfehler_melden(schreiben_mit_grund(datei_name));
 }
 
 Tplatz platz_lesen(const std::string& name) {

@@ -6,7 +6,10 @@
 //   datensatz_speichern(platz)            saves the loop into a slot, asking before an old file is replaced
 //   datensatz_loeschen(platz)             deletes a slot's file after a question
 //   datensatz_letzte_rechnung_schreiben() the loop into "ZADOV_XX.DAT" (program end)
-//   datensatz_schreiben(name)             the 244 lines of the loop into a file, replaced atomically
+//   datensatz_schreiben(name)             the 244 lines of the loop into a file, replaced atomically, when its
+//                                         reader would take them back
+//   titel_zeichen_filtern(text)           a title without the characters a data-set file cannot hold
+//   datensatz_titel_aus(kenntext)         the title line from the text of the title field
 //   datensatz_datei_vorhanden(name)       the file can be opened for reading
 //   datensatz_zeilen()                    the 244 lines of the current loop (UTF-8, without line ends)
 //   datensatz_pruefen(zeilen, fehler)     checks the lines of a data set; takes them into the loop if all pass
@@ -56,8 +59,22 @@ void datensatz_loeschen(int platz);
 void datensatz_letzte_rechnung_schreiben();
 
 // Writes the loop with a fresh date stamp; on success sets datum_text and clears a half-set variable
-// parameter. Returns false when the file could not be written (the old file then stays as it was).
+// parameter. Returns false when the file could not be written (the old file then stays as it was): also when
+// its own reader would refuse the lines, or when the title holds a character the file cannot hold. The
+// savers datensatz_speichern and datensatz_letzte_rechnung_schreiben say which in their box.
 bool datensatz_schreiben(const std::string& name);
+
+// The characters of a title that a data-set line cannot hold (outside code page 1252, or a line end), apart
+// from the rest, both in their order.
+struct titel_filter {
+  std::string text;      // the title without them
+  std::string entfernt;  // the characters taken out
+};
+titel_filter titel_zeichen_filtern(const std::string& text);
+
+// The title line of a data set from the text of the main window's title field: padded with "_" to 46
+// characters and cut to 46.
+std::string datensatz_titel_aus(const std::string& kenntext);
 
 std::vector<std::string> datensatz_zeilen();
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "darstellung/Uallgemein_montecarlo_kern.h"
+#include "hauptfenster/U2_Daten_eingabe_kern.h"
 #include "hauptfenster/U3_Datensatz_kern.h"
 #include "modell/Umprechne.h"
 #include "modell/Urechne.h"
@@ -49,9 +50,34 @@ bool wurzeln_suchen(const Tmp_polynom& p, std::uint8_t& n, extended& lead, Tnull
   return true;
 }
 
-// Block polynomials and the transfer function of the selection; grad_e_* are the degrees of the input
-// transform that the time pipeline multiplies in, checked before any product is formed.
-bool uebertragungsfunktion_bilden(int grad_e_zaehler, int grad_e_nenner) {
+// The zero polynomial in the root finder's sense: its highest coefficient above the degree threshold is 0.
+bool ist_nullpolynom(const Tmp_polynom& p) { return p[mp_polynom_grad(p)].g[0] == 0; }
+
+bool blockzaehler_null(long b) {
+  Tmp_polynom p;
+  p.fuellen(mp_null);
+  for (long k = 0; k <= 6; ++k) p[k] = block_zaehler[b][k];
+  return ist_nullpolynom(p);
+}
+
+// G(s) ≡ 0 has no zeros to find: one box names the blocks whose numerator vanishes (and the value of the
+// variable parameter in force), in place of the root finder's two.
+void meldung_identisch_null(std::int32_t kurve) {
+  std::string bloecke;
+  for (long b = 1; b <= 14; ++b)
+    if (blockzaehler_null(b))
+      bloecke += "   " + blockdialog_titel(static_cast<Tbyte>(b)) + "   ( TYP  " + typ_katalog[block_daten[b].typ].typ +
+                 " )\r";
+  std::string text = "\rDIE ÜBERTRAGUNGSFUNKTION DES REGELKREISES IST IDENTISCH NULL.\r\r";
+  if (!bloecke.empty()) text += "IDENTISCH NULL IST DIE ÜBERTRAGUNGSFUNKTION VON :\r" + bloecke + "\r";
+  if (var_block != 0 && var_parameter != 0 && mc_aktiv == 0)
+    text += "( MIT DEM " + std::to_string(kurve) + ". WERT DES VARIABLEN PARAMETERS )\r\r";
+  meldung_fehler(text + "DIE RECHNUNG WURDE ABGEBROCHEN !");
+}
+
+// Block polynomials and the transfer function of the selection for curve c; grad_e_* are the degrees of the
+// input transform that the time pipeline multiplies in, checked before any product is formed.
+bool uebertragungsfunktion_bilden(std::int32_t c, int grad_e_zaehler, int grad_e_nenner) {
   alle_teilpolynome_berechnen();
   if (!uebertragungsfunktion_grade_pruefen(kreis_geschlossen, eingang_nr, ausgang_nr, grad_e_zaehler,
                                            grad_e_nenner))
@@ -59,6 +85,10 @@ bool uebertragungsfunktion_bilden(int grad_e_zaehler, int grad_e_nenner) {
   if (!uebertragungsfunktion_berechnen(kreis_geschlossen, eingang_nr, ausgang_nr, uebertragungsfunktion_zaehler,
                                        uebertragungsfunktion_nenner))
     return fehlschlag();
+  if (ist_nullpolynom(uebertragungsfunktion_zaehler)) {
+    meldung_identisch_null(c);
+    return fehlschlag();
+  }
   return true;
 }
 
@@ -66,7 +96,7 @@ bool uebertragungsfunktion_bilden(int grad_e_zaehler, int grad_e_nenner) {
 bool zeit_pipeline(std::int32_t c) {
   bildfunktion_zaehler.fuellen(mp_null);
   bildfunktion_nenner.fuellen(mp_null);
-  if (!uebertragungsfunktion_bilden(mp_polynom_grad(eingangssignal_zaehler), mp_polynom_grad(eingangssignal_nenner)))
+  if (!uebertragungsfunktion_bilden(c, mp_polynom_grad(eingangssignal_zaehler), mp_polynom_grad(eingangssignal_nenner)))
     return false;
   if (!mp_polynome_multiplizieren(mp_eins, uebertragungsfunktion_zaehler, mp_eins, eingangssignal_zaehler,
                                   bildfunktion_zaehler) ||
@@ -104,7 +134,7 @@ bool wurzeln_reell() {
 bool frequenz_pipeline(std::int32_t c, Tbyte polar) {
   uebertragungsfunktion_zaehler.fuellen(mp_null);
   uebertragungsfunktion_nenner.fuellen(mp_null);
-  if (!uebertragungsfunktion_bilden(0, 0)) return false;
+  if (!uebertragungsfunktion_bilden(c, 0, 0)) return false;
   anzahl_nullstellen = mp_polynom_grad(uebertragungsfunktion_zaehler);
   anzahl_pole = mp_polynom_grad(uebertragungsfunktion_nenner);
   if (anzahl_nullstellen >= anzahl_pole) bildfunktion_echt = 0;

@@ -21,8 +21,9 @@ struct abtastung {
   std::string kanonisch;
 };
 
-// Walks the form "blanks [sign] digits [point digits] [E [sign] digits] blanks". A character that does
-// not fit where it stands is a wrong character; the text ending before the form is complete is no number.
+// Walks the form "blanks [sign] digits [point digits] [E [sign] digits]". A character that does not fit
+// where it stands is a wrong character (a blank after the number too: nothing may follow it); the text
+// ending before the form is complete is no number.
 class abtaster {
  public:
   abtaster(std::string_view t, bool mit_bruch) : text(t), bruch_erlaubt(mit_bruch) {}
@@ -58,9 +59,8 @@ class abtaster {
   void leer_ueberspringen() {
     while (i < text.size() && ist_leer(text[i])) ++i;
   }
-  // Only blanks may follow (a later non-blank is the unusable character); then the form decides between a number and an incomplete text.
+  // Nothing may follow the form; then the form decides between a number and an incomplete text.
   abtastung ende_pruefen(bool vollstaendig) {
-    leer_ueberspringen();
     if (i < text.size()) return {eingabe_ergebnis::unzulaessige_zeichen, i, {}};
     if (!vollstaendig) return {eingabe_ergebnis::keine_zahl, text.size(), {}};
     return {eingabe_ergebnis::ok, text.size(), kanonisch};

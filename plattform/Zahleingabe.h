@@ -16,8 +16,9 @@ namespace zadov {
 //   eingabe_meldung(text, ergebnis)   the entry check's box text "Ihre Eingabe   " + text + "\r" + the above.
 //
 // Accepted number form: blanks, an optional sign, digits with at most one decimal point ("." or ","
-// alike) and at least one digit, an optional exponent ("E" or "e", optional sign, at least one digit),
-// blanks. Nothing else: no "inf", "nan", hexadecimal or thousands separators. Blanks are ' ' and tab.
+// alike) and at least one digit, an optional exponent ("E" or "e", optional sign, at least one digit).
+// Nothing may follow, not even a blank: no "inf", "nan", hexadecimal or thousands separators. Blanks are
+// ' ' and tab.
 // Locale-free: the C library's locale plays no part.
 
 enum class eingabe_ergebnis {
@@ -42,7 +43,7 @@ struct ganzzahl_eingabe {
 // keine_zahl; a value below the smallest subnormal reads as 0 (ok). "2,5" gives 2.5, "1E-5000" gives 0.
 zahl_eingabe zahl_lesen(std::string_view text);
 
-// Parses an integer: blanks, optional sign, digits, blanks. Outside -2147483648 .. 2147483647: keine_zahl.
+// Parses an integer: blanks, optional sign, digits. Outside -2147483648 .. 2147483647: keine_zahl.
 ganzzahl_eingabe ganzzahl_lesen(std::string_view text);
 
 // The second line of the entry check's error box for an outcome; "" for ok.

@@ -206,6 +206,9 @@ void knopf::keyPressEvent(QKeyEvent* e) {
 eingabefeld::eingabefeld(QWidget* eltern, const std::string& text) : steuerelement<QLineEdit>(eltern) {
   eingabe_pruefer::einrichten();
   text_setzen(text);
+  QObject::connect(this, &QLineEdit::textEdited, this, [this] {
+    if (bei_aenderung) bei_aenderung();
+  });
   show();
 }
 

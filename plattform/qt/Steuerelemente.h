@@ -131,6 +131,8 @@ class eingabefeld : public steuerelement<QLineEdit> {
   std::function<bool()> beim_verlassen;
   std::function<void()> bei_enter;
   std::function<void()> bei_klick;
+  // Runs after every change of the text by the user (typing, pasting, deleting), never for text_setzen.
+  std::function<void()> bei_aenderung;
 
   // Runs the check now (true when accepted or when there is none); used by the layer and the test driver.
   bool pruefen();

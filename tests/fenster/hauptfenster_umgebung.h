@@ -22,6 +22,7 @@ struct programm_start {
   std::string titel_nach_start;
   // The header fields as the start left them; every test begins with them.
   std::string kenn_nach_start, ueber_nach_start, datum_nach_start;
+  std::string datensatz_titel_nach_start;
 };
 
 // Starts the program the way main() does (defaults, the seven windows, showing Form1) on the first call.
@@ -45,6 +46,7 @@ inline const programm_start& programm_einmal_starten() {
     start.kenn_nach_start = Form1->E_kenn->text();
     start.ueber_nach_start = Form1->E_ueber->text();
     start.datum_nach_start = Form1->E_datum->text();
+    start.datensatz_titel_nach_start = datensatz_titel;
   }
   return start;
 }

@@ -9,6 +9,7 @@
 #include "darstellung/Uallgemein_kurven.h"
 #include "darstellung/Uallgemein_montecarlo_kern.h"
 #include "darstellung/Uzeit.h"
+#include "hauptfenster/U2_Daten_eingabe.h"
 #include "hauptfenster/U3_Datensatz_kern.h"
 #include "modell/Umprechne.h"
 #include "plattform/Zahltext.h"
@@ -128,6 +129,20 @@ TEST_F(zeit_verlauf, SprungantwortDesVorgabekreises) {
   EXPECT_FALSE(f.BVarpar->ist_sichtbar());
   EXPECT_FALSE(texte("  Die dargestellte Zeitfunktion ist").size());
   bild_speichern(*Form1, "zeit_sprung_vorgabe");
+}
+
+TEST_F(zeit_verlauf, KonstanteSprungantwort1e25) {
+  // Controller and plant blocks 1 … 4 as P with Kp = 1e5, loop open: the step response is the constant 1e25.
+  // Its range is widened by 0.1 % of its value, 9.99e24 … 1.001e25, and the curve lies on the middle row,
+  // 550 − Round(0.5·480) = 310.
+  for (long nr = 6; nr <= 10; ++nr) block_setzen(nr, 2, {1e5L});
+  eingang_setzen(2);
+  zeichnen();
+  ASSERT_EQ(rechnung_ok, 1);
+  EXPECT_EQ(text_bei(L - 120, T - 7).text, "1.00100E+025");
+  EXPECT_EQ(text_bei(L - 123, B - 7).text, "9.99000E+024");
+  for (int x : {L + 1, 400, 630, R - 2}) EXPECT_EQ(pixel(x, 310), kurven_farben[1]) << x;
+  EXPECT_NE(pixel(630, B), kurven_farben[1]);
 }
 
 TEST_F(zeit_verlauf, ImpulsantwortZeigtDieWarnung) {
@@ -264,8 +279,10 @@ TEST_F(zeit_verlauf, ZumBlockbildMittenInDerSchar) {
   pt3_regelkreis(1);
   var_block = 6;
   var_parameter = 1;
+  var_werte = var_werte_vorgabe;  // as the toggle sets them
   eingang_setzen(2);
   zeichnen();
+  ASSERT_EQ(rechnung_ok, 1);
   ASSERT_EQ(anzahl_kurven, 4);
   teilbild_aktiv = 1;  // as the components view leaves it
   steuer_klicken(Form1->BBlockbild);
@@ -397,20 +414,80 @@ TEST_F(zeit_verlauf, UebersichtOhneTitelUndOhneZeitMax) {
   EXPECT_EQ(c.pixel(300, 525), static_cast<std::int64_t>(kurven_farben[1]));
 }
 
+// What a usable block diagram offers after a chart could not be computed: the view code 0, its prompt and
+// option items, a block click that opens the parameter window, and a status bar whose click draws nothing.
+void blockbild_ist_bedienbar(const std::string& fall) {
+  SCOPED_TRACE(fall);
+  TForm1& f = *Form1;
+  EXPECT_EQ(bild_art, 0);
+  EXPECT_EQ(blockbild_aktiv, 1);
+  EXPECT_FALSE(f.Poptionen->ist_sichtbar());
+  EXPECT_EQ(f.E_ueber->text(), "BLOCKSCHALTBILD  DES REGELKREISES  IM PROGRAMM    Z A D O V");
+  EXPECT_EQ(f.StatusBar1->text(0),
+            "  WÄHLEN SIE IM MENUE      ODER    KLICKEN SIE ZUR EINGABE ODER ÄNDERUNG VON BLOCKDATEN IM "
+            "BLOCKSCHALTBILD");
+  for (menue_eintrag* m : {f.einheiten, f.wok_kreuz, f.mehrere_daten, f.bode_f_achse})
+    EXPECT_TRUE(m->ist_sichtbar()) << m->titel();
+  // A click on the status bar draws no curve of the family shown before.
+  const std::size_t texte_vorher = Form1->zeichenflaeche().journal().size();
+  const QImage bild_vorher = Form1->zeichenflaeche().bild();
+  steuer_klicken(f.StatusBar1);
+  ereignisse_verarbeiten();
+  EXPECT_EQ(kurve_nr, 1);
+  EXPECT_EQ(bild_art, 0);
+  EXPECT_EQ(Form1->zeichenflaeche().journal().size(), texte_vorher);
+  EXPECT_TRUE(Form1->zeichenflaeche().bild() == bild_vorher);
+  // A click on plant block 1 opens its parameter window.
+  leinwand_klicken(f, 575, 350);
+  ereignisse_verarbeiten();
+  EXPECT_TRUE(Form2->ist_sichtbar());
+  EXPECT_EQ(block_nr, 7);
+  steuer_klicken(Form2->B_Ende);
+  ereignisse_verarbeiten();
+  EXPECT_FALSE(Form2->ist_sichtbar());
+}
+
 TEST_F(zeit_verlauf, FehlgeschlageneRechnungZeichnetNichts) {
-  // A listed data set that cannot be read ends the family: the block diagram stays as it was.
+  // A listed data set that cannot be read ends the family: no chart, and the block diagram stays usable.
   std::filesystem::remove("ZADOV_97.DAT");
   eingang_setzen(2);
   datensatz_liste[0] = 1;
   datensatz_liste[1] = 97;
-  const std::size_t texte_vorher = canvas().journal().size();
   zeichnen();
   EXPECT_EQ(rechnung_ok, 0);
   EXPECT_FALSE(rekorder().eintraege.empty());  // the curve loop told the user
-  EXPECT_FALSE(Form1->Poptionen->ist_sichtbar());
-  EXPECT_EQ(canvas().journal().size(), texte_vorher);
-  EXPECT_EQ(Form1->E_ueber->text(), "BLOCKSCHALTBILD  DES REGELKREISES  IM PROGRAMM    Z A D O V");
+  EXPECT_TRUE(texte("EINHEITS - SPRUNG - ANTWORT    berechnet  an 701 ZEITPUNKTEN").empty());
+  EXPECT_EQ(datensatz_liste[0], 0);
+  blockbild_ist_bedienbar("unreadable data set");
   datensatz_liste.fuellen(0);
+}
+
+TEST_F(zeit_verlauf, AbgewieseneRechnungNachEinerScharKehrtZumBlockbildZurueck) {
+  // A family chart, "Zum Blockbild", then a loop whose closed-loop step response needs degree 25 (four GRAD 6
+  // blocks of degree 6 and the step's 1/s): the degree check refuses it before any curve is computed.
+  pt3_regelkreis(1);
+  var_block = 6;
+  var_parameter = 1;
+  var_werte = var_werte_vorgabe;
+  ASSERT_TRUE(menue_waehlen(*Form1, {"  BERECHNUNG WÄHLEN    ", "ZEITVERHALTEN", "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}));
+  ereignisse_verarbeiten();
+  ASSERT_TRUE(rekorder().eintraege.empty());
+  ASSERT_EQ(bild_art, 1);
+  ASSERT_EQ(anzahl_kurven, 4);
+  steuer_klicken(Form1->BBlockbild);
+  ereignisse_verarbeiten();
+  for (long nr : {8L, 9L, 10L, 11L}) {
+    block_setzen(nr, 18, {1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1});
+  }
+  var_block = 0;
+  var_parameter = 0;
+  rekorder().leeren();
+  ASSERT_TRUE(menue_waehlen(*Form1, {"  BERECHNUNG WÄHLEN    ", "ZEITVERHALTEN", "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}));
+  ereignisse_verarbeiten();
+  EXPECT_EQ(rechnung_ok, 0);
+  ASSERT_EQ(rekorder().eintraege.size(), 1u);  // the degree box, once
+  EXPECT_EQ(rekorder().eintraege[0].art, meldung_art::fehler);
+  blockbild_ist_bedienbar("degree 25 refused");
 }
 
 TEST_F(zeit_verlauf, DreiGespeicherteDatensaetze) {

@@ -51,6 +51,8 @@ const eingabe_fall eingabe_faelle[] = {
     {"Komma", 7, 1, 13, 2, "1,5", eingabe_folge::gespeichert, "", 1.5L, "+1.500000E+000"},
     {"Punkt", 7, 1, 13, 2, "1.5", eingabe_folge::gespeichert, "", 1.5L, "+1.500000E+000"},
     {"NullMitBlank", 7, 1, 13, 2, " 0.000000", eingabe_folge::gespeichert, "", 0, " 0.000000"},
+    {"BlankDahinter", 7, 1, 13, 2, "2 ", eingabe_folge::zahl_fehler, "Ihre Eingabe   2 \renthält unzulässige Zeichen!",
+     0, ""},
     {"Negativ", 7, 1, 13, 2, "-1234.5", eingabe_folge::gespeichert, "", -1234.5L, "-1.234500E+003"},
     {"FalschesZeichen", 7, 1, 13, 2, "1.5x", eingabe_folge::zahl_fehler,
      "Ihre Eingabe   1.5x\renthält unzulässige Zeichen!", 0, ""},
@@ -296,13 +298,16 @@ TEST_F(DatenEingabe, TexteMitDemDezimaltrennerDesBenutzers) {
   Tbyte ok = 0;
   EXPECT_EQ(parameter_eingabe_pruefen(" 0,000000", 7, ok, -1e10L, 1e10L).ergebnis, eingabe_folge::gespeichert);
   parameter_eingabe_pruefen("2e10", 7, ok, -1e10L, 1e10L);
-  // The threshold keeps the point of the fixed-width form.
+  // The threshold of the rule messages is a screen text as well.
   parameter_fehler_melden(7, 1);
+  block_als_typ(6, 3, 5);
+  parameter_fehler_melden(6, 11);
   anzeige_trenner_setzen('.');
-  ASSERT_EQ(boxen().size(), 2u);
+  ASSERT_EQ(boxen().size(), 3u);
   EXPECT_EQ(boxen()[0].text, "Ihre Eingabe   2e10   liegt ausserhalb des zulässigen Wertebereiches!\r" +
                                  std::string(23, ' ') + "-1,000000E+010 <= Zahl <= 1,000000E+010");
-  EXPECT_EQ(boxen()[1].text, meldung_betrag);
+  EXPECT_EQ(boxen()[1].text, "\rDER BETRAG DIESES PARAMETERS MUSS   > 1,00000E-0006   SEIN\r\r");
+  EXPECT_EQ(boxen()[2].text, "\r| Kp |  oder  | Ki |   MUSS    >=  1,00000E-0006    SEIN\r\r");
 }
 
 // ---- Titles ------------------------------------------------------------------------------------------

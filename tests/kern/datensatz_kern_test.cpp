@@ -275,7 +275,7 @@ TEST_F(Datensatz, LesenVonZeilenDieDerTeilNurNebenbeiPrueft) {
          EXPECT_EQ(dekade_min, -4);
          EXPECT_EQ(anzahl_dekaden, 9);
        }},
-      {239, "  -2.5e1  ", [] { EXPECT_EQ(zeit_min, -25.0L); }},
+      {239, "  -2.5e1", [] { EXPECT_EQ(zeit_min, -25.0L); }},
   };
   for (const fall& f : faelle) {
     SCOPED_TRACE("Zeile " + std::to_string(f.zeile) + " = \"" + f.text + "\"");

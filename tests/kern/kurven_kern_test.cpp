@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -215,14 +217,22 @@ TEST(AnzeigeBereich, OrdnetVorDemSchutzVorEinemLeerenBereich) {
       {"ordinary", -0.5L, 2, -0.5L, 2},
       {"constant 1", 1, 1, 0.999L, 1.001L},
       {"inverted", 2, -1, -1, 2},
-      {"inverted and narrow", 1 + 1e-12L, 1, 1 - 0.001L, 1 + 1e-12L + 0.001L},
+      {"inverted and narrow", 1 + 1e-12L, 1, 1 - 0.001L * (1 + 1e-12L), 1 + 1e-12L + 0.001L * (1 + 1e-12L)},
       {"exactly 1e-10 wide stays", 0, 1e-10L, 0, 1e-10L},
+      {"constant 0", 0, 0, -0.001L, 0.001L},
+      {"constant 0.5 by 0.001", 0.5L, 0.5L, 0.499L, 0.501L},
+      // Large values by 0.1 % of their magnitude: ±0.001 would vanish below half an ulp of 1e25.
+      {"constant 1e25", 1e25L, 1e25L, 1e25L - 1e22L, 1e25L + 1e22L},
+      {"constant -1e25", -1e25L, -1e25L, -1e25L - 1e22L, -1e25L + 1e22L},
+      {"1e25 with noise of 1e-11", 1e25L, 1e25L + 1e14L, 1e25L - 1e22L - 1e11L, 1e25L + 1e14L + 1e22L + 1e11L},
+      {"1e25 wider than 1e-10 of it stays", 1e25L, 1e25L + 2e15L, 1e25L, 1e25L + 2e15L},
   };
   for (const fall& f : faelle) {
     extended lo = f.min, hi = f.max;
     anzeige_bereich_ordnen(lo, hi);
-    EXPECT_EQ(lo, f.min_erwartet) << f.was;
-    EXPECT_EQ(hi, f.max_erwartet) << f.was;
+    // 0.001 has no exact binary form: the ends agree to the last few bits of their magnitude.
+    EXPECT_NEAR(lo, f.min_erwartet, 1e-17L * std::max<extended>(1, std::fabs(f.min_erwartet))) << f.was;
+    EXPECT_NEAR(hi, f.max_erwartet, 1e-17L * std::max<extended>(1, std::fabs(f.max_erwartet))) << f.was;
   }
 }
 

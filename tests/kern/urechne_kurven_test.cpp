@@ -286,6 +286,34 @@ TEST_F(Kurvenschleife, FehlschlagBeiKurveDreiBeendetDieFamilieUndStelltDenParame
   EXPECT_TRUE(zeile_unberuehrt(5));
 }
 
+TEST_F(Kurvenschleife, IdentischNullEineMeldungMitDemBlock) {
+  // A P controller whose gain is 0 on curve 2 of the family: G(s) = 0 has no zeros to find. One box names
+  // the controller and the value in force, not the two boxes of the root finder; time and frequency alike.
+  for (bool zeit : {true, false}) {
+    SCOPED_TRACE(zeit ? "time" : "frequency");
+    SetUp();
+    meldungen.rekorder.leeren();
+    p_pt1_kreis(1);
+    var_block = 6;
+    var_parameter = 1;
+    var_werte = {{2, 0, 3, 4}};
+    if (zeit) {
+      zeitverlaeufe_berechnen();
+    } else {
+      frequenzgaenge_berechnen(1);
+    }
+    EXPECT_EQ(rechnung_ok, 0);
+    ASSERT_EQ(meldungen.rekorder.eintraege.size(), 1u);
+    const std::string& text = meldungen.rekorder.eintraege[0].text;
+    EXPECT_EQ(meldungen.rekorder.eintraege[0].art, meldung_art::fehler);
+    EXPECT_NE(text.find("IDENTISCH NULL"), std::string::npos) << text;
+    EXPECT_NE(text.find("BLOCK DES REGLERS"), std::string::npos) << text;
+    EXPECT_NE(text.find("2. WERT DES VARIABLEN PARAMETERS"), std::string::npos) << text;
+    EXPECT_EQ(text.find("BLOCK MIT DER NR. 1 IN DER REGELSTRECKE"), std::string::npos) << text;
+    EXPECT_EQ(block_daten[6].par[1], 1);
+  }
+}
+
 // ---- Monte-Carlo family ------------------------------------------------------------------------------
 
 std::vector<extended> gestreute_t;

@@ -28,7 +28,9 @@ const fall zahl_faelle[] = {
     {"1E-5000", ok, 0, 0},
     {"-1.5e+3", ok, -1500, 0},
     {" +2.000000000E+000", ok, 2, 0},
-    {"1,5  ", ok, 1.5L, 0},
+    {"1,5  ", zeichen, 0, 3},
+    {"2 ", zeichen, 0, 1},
+    {"2\t", zeichen, 0, 1},
     {"\t7", ok, 7, 0},
     {"0E99999", ok, 0, 0},
     {"0.1", ok, 0.1L, 0},
@@ -40,7 +42,7 @@ const fall zahl_faelle[] = {
     {".", keine, 0, 0},
     {"1E", keine, 0, 0},
     {"1E+", keine, 0, 0},
-    {"1e- ", keine, 0, 0},
+    {"1e- ", zeichen, 0, 3},
     {"inf", zeichen, 0, 0},
     {"nan", zeichen, 0, 0},
     {"-inf", zeichen, 0, 1},
@@ -48,7 +50,7 @@ const fall zahl_faelle[] = {
     {"1.2.3", zeichen, 0, 3},
     {"1,2.3", zeichen, 0, 3},
     {"12a", zeichen, 0, 2},
-    {"1 2", zeichen, 0, 2},
+    {"1 2", zeichen, 0, 1},
     {"+-3", zeichen, 0, 1},
     {"E5", zeichen, 0, 0},
     {"1E5.0", zeichen, 0, 3},
@@ -91,7 +93,7 @@ TEST(Zahleingabe, Ganzzahlen) {
     eingabe_ergebnis ergebnis;
     int wert;
   } faelle[] = {
-      {"701", ok, 701},           {" -12 ", ok, -12},          {"+5", ok, 5},
+      {"701", ok, 701},           {" -12", ok, -12},           {"-12 ", zeichen, 0},      {"+5", ok, 5},
       {"2147483647", ok, 2147483647}, {"-2147483648", ok, std::numeric_limits<int>::min()},
       {"2147483648", keine, 0},   {"-2147483649", keine, 0},   {"99999999999999999999", keine, 0},
       {"", keine, 0},             {"-", keine, 0},             {"1.5", zeichen, 0},

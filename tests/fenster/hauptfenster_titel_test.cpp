@@ -1,0 +1,101 @@
+// The data-set title of the main window: characters a data-set file cannot hold are refused where they are
+// typed, and the last computation's file takes the field's title after start, typing and the complete reset.
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "hauptfenster/U3_Datensatz_kern.h"
+#include "plattform/Textdatei.h"
+#include "tests/fenster/hauptfenster_umgebung.h"
+
+namespace zadov::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kenn_vorgabe = "DATENSATZ  DERZEIT  NOCH  OHNE  BEZEICHNUNG";
+
+// Every test works in a directory of its own: the window tests share the build directory.
+class titel_test : public hauptfenster_test {
+ protected:
+  void SetUp() override {
+    hauptfenster_test::SetUp();
+    alt = fs::current_path();
+    char muster[] = "/tmp/zadov_titel_XXXXXX";
+    ASSERT_NE(mkdtemp(muster), nullptr);
+    ordner = muster;
+    fs::current_path(ordner);
+  }
+  void TearDown() override {
+    fs::current_path(alt);
+    fs::remove_all(ordner);
+    if (!Form1->ist_sichtbar()) Form1->zeigen();
+    hauptfenster_test::TearDown();
+  }
+  // "BEENDEN" answered with "Ja": the last computation is written and the window closes.
+  void beenden() {
+    rekorder().antworten({meldung_antwort::ja});
+    ASSERT_TRUE(menue_waehlen(*Form1, {"  PROGRAMM    ", "BEENDEN"}));
+    ereignisse_verarbeiten();
+    ASSERT_FALSE(Form1->ist_sichtbar());
+    Form1->zeigen();
+    ereignisse_verarbeiten();
+  }
+  static std::string titelzeile_der_letzten_rechnung() {
+    std::vector<std::string> zeilen;
+    if (!textdatei_lesen("ZADOV_XX.DAT", zeilen).ok() || zeilen.size() < 3) return "(keine Datei)";
+    return zeilen[2];
+  }
+  fs::path alt, ordner;
+};
+
+TEST_F(titel_test, FremdesZeichenWirdBeimTippenAbgewiesenUndDieEnddateiGeschrieben) {
+  eintippen(Form1->E_kenn, "PT2 ω KREIS");
+  ASSERT_EQ(rekorder().eintraege.size(), 1u);
+  EXPECT_EQ(rekorder().eintraege[0].art, meldung_art::information);
+  EXPECT_EQ(rekorder().eintraege[0].text, "Das Zeichen   ω   kann im Titel eines Datensatzes nicht gespeichert werden.");
+  EXPECT_EQ(Form1->E_kenn->text(), "PT2  KREIS");
+  // Pasted in the middle: the cursor stays behind what was kept of the pasted text.
+  rekorder().leeren();
+  Form1->E_kenn->setCursorPosition(4);
+  Form1->E_kenn->insert(QString::fromStdString("∑ÄŁ"));
+  ASSERT_EQ(rekorder().eintraege.size(), 1u);
+  EXPECT_EQ(rekorder().eintraege[0].text, "Die Zeichen   ∑Ł   können im Titel eines Datensatzes nicht gespeichert werden.");
+  EXPECT_EQ(Form1->E_kenn->text(), "PT2 Ä KREIS");
+  EXPECT_EQ(Form1->E_kenn->cursorPosition(), 5);
+
+  rekorder().leeren();
+  beenden();
+  ASSERT_EQ(rekorder().eintraege.size(), 1u);  // the question only
+  EXPECT_EQ(titelzeile_der_letzten_rechnung(), "PT2 Ä KREIS" + std::string(35, '_'));
+}
+
+TEST_F(titel_test, EnddateiNachStartTippenUndRuecksetzen) {
+  const std::string vorgabe_zeile = kenn_vorgabe + std::string(3, '_');
+  EXPECT_EQ(programm_einmal_starten().datensatz_titel_nach_start, vorgabe_zeile);
+
+  // At start the field holds the default text.
+  beenden();
+  EXPECT_EQ(titelzeile_der_letzten_rechnung(), vorgabe_zeile);
+
+  // A typed title counts as the save opener takes it, confirmed or not.
+  eintippen(Form1->E_kenn, "regelung mit pt2");
+  beenden();
+  EXPECT_EQ(titelzeile_der_letzten_rechnung(), "regelung mit pt2" + std::string(30, '_'));
+  EXPECT_EQ(datensatz_titel, "regelung mit pt2" + std::string(30, '_'));
+
+  // The complete reset gives the field and the title their default again.
+  rekorder().leeren();
+  rekorder().antworten({meldung_antwort::ja});
+  ASSERT_TRUE(menue_waehlen(*Form1, {"  DATENSATZ    ", "REGELKREIS KOMPLETT RÜCKSETZEN"}));
+  ereignisse_verarbeiten();
+  EXPECT_EQ(Form1->E_kenn->text(), kenn_vorgabe);
+  EXPECT_EQ(datensatz_titel, vorgabe_zeile);
+  beenden();
+  EXPECT_EQ(titelzeile_der_letzten_rechnung(), vorgabe_zeile);
+}
+
+}  // namespace
+}  // namespace zadov::test
