@@ -76,6 +76,42 @@ extended schritt_faktor(extended x) { return x >= schritt_exponent_grenze ? schr
 constexpr extended rundungs_faktor = 1024 * std::numeric_limits<extended>::epsilon();
 constexpr extended zeichen_genauigkeit = 1e-6L;
 
+// An upper bound of Σ |c_r|·|τ|^(r−1)/(r−1)!·e^(στ) over the distinct poles of the loop description at any τ
+// in von … bis (points dt apart): each term is largest at an end of the range or at τ = −(r−1)/σ, where the
+// derivative of its logarithm, (r−1)/τ + σ, vanishes; |c_r| is bounded by |Re c_r| + |Im c_r|. A term counts at most with
+// the 1e100 at which the evaluation limits it. The bound exceeds the largest sum at one point by at most
+// the number of terms.
+extended betraege_schranke(extended von, extended bis, extended dt) {
+  extended summe = 0;
+  for (int i = 1; i <= anzahl_pole_verschieden; ++i) {
+    const extended sigma = akt_pole_re[i];
+    // ln E(τ) as the evaluation forms it: exact for a decaying pole; for a growing one the start value
+    // saturated at e^200, the growth per step limited to e^16.09 and the value to e^200
+    const extended sigma_schritt = dt > 0 ? std::min(sigma, schritt_exponent_grenze / dt) : sigma;
+    auto ln_e = [&](extended tau) {
+      if (sigma <= 0 || tau < von) return sigma * tau;
+      return std::min(exponent_grenze, std::min(sigma * von, exponent_grenze) + sigma_schritt * (tau - von));
+    };
+    for (int r = 1; r <= pol_vielfachheit[i]; ++r) {
+      const extended c = std::fabs(residuen_re[i][r]) + std::fabs(residuen_im[i][r]);
+      if (c == 0) continue;
+      // ln of the term at τ
+      auto ln_term = [&](extended tau) {
+        extended l = std::log(c) + ln_e(tau) - std::lgamma(static_cast<extended>(r));
+        if (r > 1) l += (r - 1) * std::log(std::fabs(tau));  // −inf at τ = 0
+        return l;
+      };
+      extended l = std::max(ln_term(von), ln_term(bis));
+      if (r > 1 && sigma != 0) {
+        const extended stelle = -(r - 1) / sigma;
+        if (stelle > von && stelle < bis) l = std::max(l, ln_term(stelle));
+      }
+      summe += l >= std::log(zeitwert_grenze) ? zeitwert_grenze : std::exp(l);
+    }
+  }
+  return summe;
+}
+
 bool summe_vertrauenswuerdig(extended summe_betraege_max, extended betrag_max) {
   const extended fehler = rundungs_faktor * summe_betraege_max;
   return fehler <= null_schwelle || fehler <= zeichen_genauigkeit * betrag_max;
@@ -355,41 +391,36 @@ bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maxi
     E1[i] = schritt_faktor(sigma * dt);
   }
   const extended e_max = std::exp(exponent_grenze);
+  const extended tau_max = zeit_min + (N - 1 - kd) * dt;
+  const extended summe_betraege_max = betraege_schranke(t0, tau_max, dt);
 
   // The values go to the curve store only when the sum can be trusted (see summe_vertrauenswuerdig).
   std::array<extended, 702> werte{};
   extended wert_min = konst_1e100, wert_max = -konst_1e100;
-  extended betrag_max = 0, rauschen_max = 0;
   for (std::int32_t k = kd + 1; k <= N; ++k) {
     const extended tau = zeit_min + (k - 1 - kd) * dt;
-    const bool erster_punkt = k == kd + 1;
     extended y = 0;
-    extended summe_betraege = 0;
     for (int i = 1; i <= np; ++i) {
-      if (!erster_punkt) {
-        E[i] = E[i] * E1[i];
-        if (E[i] > e_max) E[i] = e_max;
-        const extended s_neu = S[i] * C1[i] + C[i] * S1[i];
-        const extended c_neu = C[i] * C1[i] - S[i] * S1[i];
-        S[i] = s_neu;
-        C[i] = c_neu;
-      }
       const int m = pol_vielfachheit[i];
       for (int j = 0; j < m; ++j) {
         const int r = m - j;
-        const extended fe = potenz_durch_fakultaet(tau, r) * E[i];
-        y += begrenzen((residuen_re[i][r] * C[i] - residuen_im[i][r] * S[i]) * fe);
-        summe_betraege += begrenzen((std::fabs(residuen_re[i][r]) + std::fabs(residuen_im[i][r])) * fe);
+        const extended f = potenz_durch_fakultaet(tau, r);
+        y += begrenzen((residuen_re[i][r] * C[i] - residuen_im[i][r] * S[i]) * f * E[i]);
       }
+      // on to the next point
+      E[i] = E[i] * E1[i];
+      if (E[i] > e_max) E[i] = e_max;
+      const extended s_neu = S[i] * C1[i] + C[i] * S1[i];
+      const extended c_neu = C[i] * C1[i] - S[i] * S1[i];
+      S[i] = s_neu;
+      C[i] = c_neu;
     }
     y = zeitwert_saettigen(y);
     if (y > wert_max) wert_max = y;
     if (y < wert_min) wert_min = y;
-    betrag_max = std::max(betrag_max, std::fabs(y));
-    rauschen_max = std::max(rauschen_max, summe_betraege);
     werte[static_cast<std::size_t>(k)] = y;
   }
-  if (!summe_vertrauenswuerdig(rauschen_max, betrag_max)) {
+  if (!summe_vertrauenswuerdig(summe_betraege_max, std::max(std::fabs(wert_min), std::fabs(wert_max)))) {
     meldung_zeitfunktion_ungenau();
     return false;
   }
