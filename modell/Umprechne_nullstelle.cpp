@@ -44,6 +44,9 @@ constexpr int hoechste_vielfachheit = 5;
 constexpr int schritte_je_versuch = 500;
 constexpr int versuche_je_aufruf = 3;
 constexpr extended bereinigungs_grenze = 1e-20L;
+// An imaginary part below this fraction of the root's magnitude is what a real double root leaves over when
+// it is deflated as a pair (seen: 2.7e-17 to 6.5e-17 of |z|); it becomes 0 as well.
+constexpr extended bereinigungs_anteil_im = 1e-15L;
 // A root list passes the check when the polynomial rebuilt from it differs from the given one, in every
 // coefficient, by at most this much relative to the same coefficient of prod (s + |r_j|).
 constexpr extended pruef_toleranz = 1e-12L;
@@ -128,11 +131,26 @@ class ableitungen {
   bool bereit_[hoechste_vielfachheit + 1] = {};
 };
 
+// How one search treats multiple roots.
+enum class suchart {
+  mehrfach,        // multiplicity detection through derivatives, as ordered
+  mehrfach_lose,   // the same; a root accepted with m >= 2 counts as real below y^2 < 1e-24 |z|^2
+  einfach,         // every root simple (m = 1), each iterated down to the working precision
+};
+
 // One search over the monic polynomial W of degree d whose zero roots are already split off (k of them
-// stored). With mehrfach_reell_lose a root accepted with multiplicity m >= 2 counts as real below
-// y^2 < 1e-24 |z|^2: a root of higher multiplicity than the m detected is met only to a fraction of the
-// working precision, and the imaginary part left over from that would deflate it as a complex pair.
-int suchen(Tmp_polynom w, int d, int k, Tnullstellen& re, Tnullstellen& im, bool mehrfach_reell_lose) {
+// stored).
+// suchart::mehrfach_lose: a root of higher multiplicity than the m detected is met only to a fraction of
+// the working precision, and the imaginary part left over from that would deflate it as a complex pair.
+// suchart::einfach: the multiplicity test also fires on a tight cluster of distinct roots and then finds a
+// critical point between them; without it Newton's method reaches each root of the cluster. The root is
+// accepted only when the step falls below 1e-32 |z|, or, once |F|^2 <= 1e-64 and the step is below
+// 1e-16 |z|, when the step stops shrinking: the rounding floor of an exactly multiple root, which Newton's
+// method approaches linearly (about 1e-21 |z| for a triple root). Steps inside a cluster are as large as
+// its spread, so the cluster is resolved before that test can end the iteration.
+int suchen(Tmp_polynom w, int d, int k, Tnullstellen& re, Tnullstellen& im, suchart art) {
+  const bool mehrfach_reell_lose = art == suchart::mehrfach_lose;
+  const bool mehrfach_erkennen = art != suchart::einfach;
   Tmp_zahl skala = mp_eins;
   int neustarts = 0;
   Tmp_zahl start_x, start_y;
@@ -156,18 +174,22 @@ int suchen(Tmp_polynom w, int d, int k, Tnullstellen& re, Tnullstellen& im, bool
     int schritte = 0;
     komplexwert fw = ableitung.bei(x, y, m - 1);
     komplexwert f1 = ableitung.bei(x, y, m);
-    Tmp_zahl dz2, z2;
+    Tmp_zahl dz2, z2, dz2_vorher;
     for (;;) {
       // Multiplicity: value and derivative both tiny, go over to the next derivative.
-      while (kleiner(fw.abs2, grenze_1e_32) && kleiner(f1.abs2, grenze_1e_24)) {
+      while (mehrfach_erkennen && kleiner(fw.abs2, grenze_1e_32) && kleiner(f1.abs2, grenze_1e_24)) {
         ++m;
         if (m > hoechste_vielfachheit) return vielfachheit_zu_gross;
         fw = f1;
         f1 = ableitung.bei(x, y, m);
       }
-      // Newton step on the (m-1)-th derivative: dz = F / F1.
+      // Newton step on the (m-1)-th derivative: dz = F / F1. Without the multiplicity test the derivative
+      // vanishes exactly only at a root (dz = 0) or at a critical point, from which the search goes on
+      // from a new start point as after a failed attempt.
+      const bool flach = !mehrfach_erkennen && f1.abs2.g[0] == 0;
+      if (flach && fw.abs2.g[0] != 0) schritte = schritte_je_versuch;
       Tmp_zahl g;
-      MP_INV(f1.abs2, g);
+      if (!flach) MP_INV(f1.abs2, g);
       const Tmp_zahl dx = mal(plus(mal(fw.re, f1.re), mal(fw.im, f1.im)), g);
       const Tmp_zahl dy = mal(minus(mal(fw.im, f1.re), mal(fw.re, f1.im)), g);
       dz2 = plus(mal(dx, dx), mal(dy, dy));
@@ -187,8 +209,15 @@ int suchen(Tmp_polynom w, int d, int k, Tnullstellen& re, Tnullstellen& im, bool
         f1 = ableitung.bei(x, y, m);
         continue;
       }
-      if (kleiner(grenze_1e_64, fw.abs2) && kleiner(mal(grenze_1e_64, z2), dz2)) continue;
-      break;
+      if (mehrfach_erkennen) {
+        if (kleiner(grenze_1e_64, fw.abs2) && kleiner(mal(grenze_1e_64, z2), dz2)) continue;
+        break;
+      }
+      const bool schritt_klein = !kleiner(mal(grenze_1e_64, z2), dz2);
+      const bool stillstand = !kleiner(grenze_1e_64, fw.abs2) && kleiner(dz2, mal(grenze_1e_32, z2)) &&
+                              schritte > 1 && !kleiner(dz2, dz2_vorher);
+      if (schritt_klein || stillstand || fw.abs2.g[0] == 0) break;
+      dz2_vorher = dz2;
     }
 
     // Deflation, m times; a pair needs two remaining degrees, a single degree left is real.
@@ -327,20 +356,24 @@ void MP_NULLSTELLE(Tmp_polynom p, std::uint8_t& n, extended& lead, Tnullstellen&
     for (int i = 1; i <= 22; ++i) w[i - 1] = w[i];
     w[22] = Tmp_zahl{};
   }
-  // The search as ordered, then, if its roots do not rebuild the polynomial, once more with the
-  // real-root test suited to multiple roots; roots that still disagree are refused.
-  for (const bool lose : {false, true}) {
+  // The search as ordered; if its roots do not rebuild the polynomial, once more with the real-root test
+  // suited to multiple roots, and then with every root taken as simple, which resolves a cluster of
+  // distinct roots that the multiplicity test takes for one multiple root. Roots that still disagree
+  // are refused.
+  for (const suchart art : {suchart::mehrfach, suchart::mehrfach_lose, suchart::einfach}) {
     leeren(re, im, k + 1);
-    const int ergebnis = suchen(w, d, k, re, im, lose);
+    const int ergebnis = suchen(w, d, k, re, im, art);
     if (ergebnis != gefunden) {
       nullstellen_abbruch_melden(ergebnis);
       return;
     }
     if (wurzeln_passen(p, grad, re, im)) {
       ok = 1;
+      // Both members of a pair see the same magnitude, so a pair is cleaned to two equal real roots.
       for (int i = 1; i <= grad; ++i) {
+        const extended betrag = std::hypot(re[i], im[i]);
+        if (std::fabs(im[i]) < bereinigungs_grenze || std::fabs(im[i]) < bereinigungs_anteil_im * betrag) im[i] = 0;
         if (std::fabs(re[i]) < bereinigungs_grenze) re[i] = 0;
-        if (std::fabs(im[i]) < bereinigungs_grenze) im[i] = 0;
       }
       return;
     }

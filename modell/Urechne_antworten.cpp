@@ -1,7 +1,10 @@
 // Root multiplicities, pole-zero cancellation, partial-fraction residues, time and frequency responses.
 #include "modell/Urechne_antworten.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 #include "plattform/Meldungen.h"
 
@@ -65,6 +68,73 @@ extended exp_saettigen(extended x) {
 // Step factor of an exponential: the growth per step is limited to e^16.09, decay is exact.
 extended schritt_faktor(extended x) { return x >= schritt_exponent_grenze ? schritt_faktor_max : std::exp(x); }
 
+// Cancellation in the partial-fraction sum: every term carries a relative rounding error of a few
+// hundred units of the last place of extended (the residues from products over all roots, the
+// exponential advanced step by step), so the error of a value is about rundungs_faktor times the sum of
+// the terms' magnitudes. A curve is kept when that error, at its worst point, stays below
+// zeichen_genauigkeit of the curve's largest magnitude (or below the 1e-15 under which values are 0).
+constexpr extended rundungs_faktor = 1024 * std::numeric_limits<extended>::epsilon();
+constexpr extended zeichen_genauigkeit = 1e-6L;
+
+// An upper bound of Σ |c_r|·|τ|^(r−1)/(r−1)!·e^(στ) over the distinct poles of the loop description at any τ
+// in von … bis (points dt apart): each term is largest at an end of the range or at τ = −(r−1)/σ, where the
+// derivative of its logarithm, (r−1)/τ + σ, vanishes; |c_r| is bounded by |Re c_r| + |Im c_r|. A term counts at most with
+// the 1e100 at which the evaluation limits it. The bound exceeds the largest sum at one point by at most
+// the number of terms.
+extended betraege_schranke(extended von, extended bis, extended dt) {
+  extended summe = 0;
+  for (int i = 1; i <= anzahl_pole_verschieden; ++i) {
+    const extended sigma = akt_pole_re[i];
+    // ln E(τ) as the evaluation forms it: exact for a decaying pole; for a growing one the start value
+    // saturated at e^200, the growth per step limited to e^16.09 and the value to e^200
+    const extended sigma_schritt = dt > 0 ? std::min(sigma, schritt_exponent_grenze / dt) : sigma;
+    auto ln_e = [&](extended tau) {
+      if (sigma <= 0 || tau < von) return sigma * tau;
+      return std::min(exponent_grenze, std::min(sigma * von, exponent_grenze) + sigma_schritt * (tau - von));
+    };
+    for (int r = 1; r <= pol_vielfachheit[i]; ++r) {
+      const extended c = std::fabs(residuen_re[i][r]) + std::fabs(residuen_im[i][r]);
+      if (c == 0) continue;
+      // ln of the term at τ
+      auto ln_term = [&](extended tau) {
+        extended l = std::log(c) + ln_e(tau) - std::lgamma(static_cast<extended>(r));
+        if (r > 1) l += (r - 1) * std::log(std::fabs(tau));  // −inf at τ = 0
+        return l;
+      };
+      extended l = std::max(ln_term(von), ln_term(bis));
+      if (r > 1 && sigma != 0) {
+        const extended stelle = -(r - 1) / sigma;
+        if (stelle > von && stelle < bis) l = std::max(l, ln_term(stelle));
+      }
+      summe += l >= std::log(zeitwert_grenze) ? zeitwert_grenze : std::exp(l);
+    }
+  }
+  return summe;
+}
+
+bool summe_vertrauenswuerdig(extended summe_betraege_max, extended betrag_max) {
+  const extended fehler = rundungs_faktor * summe_betraege_max;
+  return fehler <= null_schwelle || fehler <= zeichen_genauigkeit * betrag_max;
+}
+
+void meldung_zeitfunktion_ungenau() {
+  meldung_fehler(
+      "DIE TEILBRÜCHE DER ZEITFUNKTION HEBEN SICH BIS AUF RUNDUNGSFEHLER AUF:\r"
+      "DER VERLAUF LÄSST SICH NICHT GENAU GENUG BERECHNEN.\rDIE RECHNUNG WURDE ABGEBROCHEN !",
+      "PROBLEM");
+}
+
+// Leading points held at 0 by the dead time td: whole steps td/dt, truncated, except that a quotient
+// within 1e-9 (relative) of a whole number is that number (2.1/0.1 comes out just below 21).
+std::int32_t totzeit_schritte(extended td, extended dt, std::int32_t N) {
+  if (!(td > 0) || !(dt > 0)) return 0;
+  const extended q = td / dt;
+  if (!(q < N)) return N;
+  const extended ganz = std::round(q);
+  const extended schritte = std::fabs(q - ganz) <= 1e-9L * std::max<extended>(1, ganz) ? ganz : std::trunc(q);
+  return schritte >= N ? N : static_cast<std::int32_t>(schritte);
+}
+
 // t^(r−1)/(r−1)!, built as 1 divided by 1, 2, … and multiplied by t once per division.
 extended potenz_durch_fakultaet(extended t, int r) {
   extended f = 1;
@@ -78,11 +148,19 @@ bool ist_gleich(extended re1, extended im1, extended re2, extended im2) {
   return dr * dr + di * di < gleich_schwelle;
 }
 
-// The zero-pole test of the cancellation: relative to the pole's magnitude.
+// The zero-pole test of the cancellation: a zero cancels a pole only when the two agree to the accuracy
+// of the roots, |z − p| <= 1e-15·max(|z|, |p|). The root finder works with 72 digits and hands back
+// extended values, so a factor common to numerator and denominator comes out of both within a few units
+// of the last place of extended (about 1e-18); a pole and a zero that differ in the loop's parameters
+// (a dipole, which the response must show) lie farther apart. This bound also keeps every pole in the
+// right half-plane that does not cancel exactly.
+constexpr extended kuerz_schwelle = 1e-30L;  // the squared relative distance
+
 bool kuerzt_sich(extended z_re, extended z_im, extended p_re, extended p_im) {
   const extended dr = z_re - p_re;
   const extended di = z_im - p_im;
-  return (dr * dr + di * di) / (1 + p_re * p_re + p_im * p_im) < gleich_schwelle;
+  const extended betrag2 = std::max(z_re * z_re + z_im * z_im, p_re * p_re + p_im * p_im);
+  return dr * dr + di * di <= kuerz_schwelle * betrag2;
 }
 
 }  // namespace
@@ -91,10 +169,17 @@ void meldung_nullstellen_fehler() {
   meldung_fehler("FEHLER BEI DER ITERATIVEN NULLSTELLEN-BERECHNUNG\rDIE RECHNUNG WURDE ABGEBROCHEN !", "PROBLEM");
 }
 
+// A multiplicity found too large after grouping is told as the root finder tells its own: the reason,
+// then the general message.
+void meldung_vielfachheit_zu_gross() {
+  nullstellen_abbruch_melden(2);
+  meldung_nullstellen_fehler();
+}
+
 bool vielfachheiten_pruefen(const Tvielfachheiten& vielfachheit, std::uint8_t anzahl) {
   for (int k = 1; k <= anzahl; ++k) {
     if (vielfachheit[k] > max_pol_vielfachheit) {
-      meldung_nullstellen_fehler();
+      meldung_vielfachheit_zu_gross();
       return false;
     }
   }
@@ -225,7 +310,7 @@ bool pbz_residuen_berechnen(Tresiduen& res_re, Tresiduen& res_im, const Tnullste
                             const Tnullstellen& p_im, std::uint8_t np, const Tvielfachheiten& vielfachheit) {
   for (int k = 1; k <= np; ++k) {
     if (vielfachheit[k] == 0 || vielfachheit[k] > max_pol_vielfachheit) {
-      meldung_nullstellen_fehler();
+      if (vielfachheit[k] == 0) meldung_nullstellen_fehler(); else meldung_vielfachheit_zu_gross();
       return false;
     }
   }
@@ -280,21 +365,20 @@ bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maxi
   const int np = anzahl_pole_verschieden;
   for (int i = 1; i <= np; ++i) {
     if (pol_vielfachheit[i] == 0 || pol_vielfachheit[i] > max_pol_vielfachheit) {
-      meldung_nullstellen_fehler();
+      if (pol_vielfachheit[i] == 0) meldung_nullstellen_fehler(); else meldung_vielfachheit_zu_gross();
       return false;
     }
   }
   const std::int32_t N = anzahl_zeitpunkte;
   const extended dt = (zeit_max - zeit_min) / (N - 1);
 
-  // The dead time holds the response at 0 for whole steps.
-  const extended td = totzeit > 0 ? totzeit : 0;
-  const extended schritte = dt > 0 ? std::trunc(td / dt) : 0;
-  const std::int32_t kd = schritte >= N ? N : static_cast<std::int32_t>(schritte);
+  const std::int32_t kd = totzeit_schritte(totzeit, dt, N);
 
-  // Per pole: exponential E, sine S and cosine C one step before the first point, and their step
-  // factors; the start values are exact, only the growth per step is limited.
-  const extended t0 = zeit_min - dt;
+  // Per pole: exponential E, sine S and cosine C at the first evaluated point (τ = zeit_min), and their
+  // step factors, applied from the second point on; the start values are exact (saturated only where
+  // σ·zeit_min itself exceeds 200), only the growth per step is limited. Starting one step earlier
+  // would saturate e^(−σ·dt) of a fast decaying pole and scale its whole term down.
+  const extended t0 = zeit_min;
   feld<extended, 1, 22> E{}, S{}, C{}, E1{}, S1{}, C1{};
   for (int i = 1; i <= np; ++i) {
     const extended sigma = akt_pole_re[i];
@@ -307,33 +391,46 @@ bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maxi
     E1[i] = schritt_faktor(sigma * dt);
   }
   const extended e_max = std::exp(exponent_grenze);
+  const extended tau_max = zeit_min + (N - 1 - kd) * dt;
+  const extended summe_betraege_max = betraege_schranke(t0, tau_max, dt);
 
-  for (std::int32_t k = 1; k <= N; ++k) {
-    kurven_speicher[1][k] = zeit_min + (k - 1) * dt;
-    if (k <= kd) {
-      kurven_speicher[kurve + 1][k] = 0;
-      continue;
-    }
+  // The values go to the curve store only when the sum can be trusted (see summe_vertrauenswuerdig).
+  std::array<extended, 702> werte{};
+  extended wert_min = konst_1e100, wert_max = -konst_1e100;
+  for (std::int32_t k = kd + 1; k <= N; ++k) {
     const extended tau = zeit_min + (k - 1 - kd) * dt;
     extended y = 0;
     for (int i = 1; i <= np; ++i) {
-      E[i] = E[i] * E1[i];
-      if (E[i] > e_max) E[i] = e_max;
-      const extended s_neu = S[i] * C1[i] + C[i] * S1[i];
-      const extended c_neu = C[i] * C1[i] - S[i] * S1[i];
-      S[i] = s_neu;
-      C[i] = c_neu;
       const int m = pol_vielfachheit[i];
       for (int j = 0; j < m; ++j) {
         const int r = m - j;
         const extended f = potenz_durch_fakultaet(tau, r);
         y += begrenzen((residuen_re[i][r] * C[i] - residuen_im[i][r] * S[i]) * f * E[i]);
       }
+      // on to the next point
+      E[i] = E[i] * E1[i];
+      if (E[i] > e_max) E[i] = e_max;
+      const extended s_neu = S[i] * C1[i] + C[i] * S1[i];
+      const extended c_neu = C[i] * C1[i] - S[i] * S1[i];
+      S[i] = s_neu;
+      C[i] = c_neu;
     }
     y = zeitwert_saettigen(y);
-    if (y > maximum) maximum = y;
-    if (y < minimum) minimum = y;
-    kurven_speicher[kurve + 1][k] = y;
+    if (y > wert_max) wert_max = y;
+    if (y < wert_min) wert_min = y;
+    werte[static_cast<std::size_t>(k)] = y;
+  }
+  if (!summe_vertrauenswuerdig(summe_betraege_max, std::max(std::fabs(wert_min), std::fabs(wert_max)))) {
+    meldung_zeitfunktion_ungenau();
+    return false;
+  }
+  for (std::int32_t k = 1; k <= N; ++k) {
+    kurven_speicher[1][k] = zeit_min + (k - 1) * dt;
+    kurven_speicher[kurve + 1][k] = werte[static_cast<std::size_t>(k)];
+  }
+  if (kd < N) {
+    if (wert_max > maximum) maximum = wert_max;
+    if (wert_min < minimum) minimum = wert_min;
   }
   return true;
 }
@@ -364,13 +461,13 @@ extended kreisfrequenz(extended omega) {
   return frequenz_in_hz != 0 ? 2 * 3.14159265358979323846264338327950288L * omega : omega;
 }
 
-extended zaehler_faktor(extended qz) { return std::fabs(qz) > 1e100L ? 1e100L : qz; }
-extended nenner_faktor(extended qn) { return std::fabs(qn) < 1e-100L ? 1e-100L : qn; }
+// The clamps keep the sign of the leading coefficients, which the sign of the gain reads.
+extended zaehler_faktor(extended qz) { return std::fabs(qz) > 1e100L ? std::copysign(1e100L, qz) : qz; }
+extended nenner_faktor(extended qn) { return std::fabs(qn) < 1e-100L ? std::copysign(1e-100L, qn) : qn; }
 
-// Real part used for the phase of a root: a root within 1e-6 of the imaginary axis is taken as lying
-// at −1e-6. The sign of the gain counts the same roots on the right, so both agree on the side.
-extended phasen_realteil_nullstelle(extended re) { return std::fabs(re) < 1e-6L ? -1e-6L : re; }
-extended phasen_realteil_pol(extended re) { return std::fabs(re) <= 1e-6L ? -1e-6L : re; }
+// A root whose real part lies below the root finder's clean-up bound is on the imaginary axis.
+constexpr extended achsen_grenze = 1e-20L;
+bool auf_der_achse(extended re) { return std::fabs(re) < achsen_grenze; }
 
 // −1 per sign change: an odd count of right-half-plane roots flips a positive leading coefficient,
 // an even count a negative one.
@@ -379,12 +476,29 @@ int vorzeichen_faktor(int rechts, extended q) {
   return ((ungerade && q > 0) || (!ungerade && q < 0)) ? -1 : 1;
 }
 
-// Phase contribution of the factor (jw − root): ±π/2 at the origin, else the arc tangent.
-extended phasen_anteil(extended re_phase, extended re, extended im, extended w) {
+// Real part used for the sign and the phase of a root off the axis: a root within 1e-6 to the right of
+// the imaginary axis is mirrored to the left for both, so that they agree on its side; a root on the
+// left keeps its exact real part.
+extended phasen_realteil(extended re) { return re > 0 && re < 1e-6L ? -re : re; }
+
+// Phase of the factor (jw − root), modulo the π that the sign of the gain carries for a root on the
+// right. On the axis the factor j(w − im) is purely imaginary: +π/2 above the root, −π/2 below it, 0 at
+// it (the middle of the jump, as the arc tangent gives next to the axis); a root at the origin gives +π/2.
+extended phasen_anteil(extended re, extended im, extended w) {
   const extended pi = 3.14159265358979323846264338327950288L;
-  if (std::fabs(re) < 1e-20L && std::fabs(im) < 1e-20L) return pi / 2;
-  if (re_phase > 0) return std::atan((im - w) / re_phase);
-  return std::atan((w - im) / std::fabs(re_phase));
+  if (auf_der_achse(re)) {
+    if (std::fabs(im) < achsen_grenze || w > im) return pi / 2;
+    return w < im ? -pi / 2 : 0;
+  }
+  const extended a = phasen_realteil(re);
+  if (a > 0) return std::atan((im - w) / a);
+  return std::atan((w - im) / -a);
+}
+
+// |jw − root|²; on the axis exactly (w − im)².
+extended betrag2_anteil(extended re, extended im, extended w) {
+  const extended dw = w - im;
+  return auf_der_achse(re) ? dw * dw : dw * dw + re * re;
 }
 
 }  // namespace
@@ -401,20 +515,16 @@ void frequenzgang_exakt(extended& betrag, extended& phase, const Tnullstellen& z
   extended phi = 0;
   extended g = (qz1 / qn1) * (qz1 / qn1);
   for (int i = 1; i <= nz; ++i) {
-    const extended a = phasen_realteil_nullstelle(z_re[i]);
-    if (a > 0) ++rechts_z;
-    const extended dw = w - z_im[i];
-    g = (dw * dw + z_re[i] * z_re[i]) * g;
-    phi += phasen_anteil(a, z_re[i], z_im[i], w);
+    if (!auf_der_achse(z_re[i]) && phasen_realteil(z_re[i]) > 0) ++rechts_z;
+    g = betrag2_anteil(z_re[i], z_im[i], w) * g;
+    phi += phasen_anteil(z_re[i], z_im[i], w);
   }
   for (int i = 1; i <= np; ++i) {
-    const extended a = phasen_realteil_pol(p_re[i]);
-    if (a > 0) ++rechts_p;
-    const extended dw = w - p_im[i];
-    extended d = dw * dw + p_re[i] * p_re[i];
+    if (!auf_der_achse(p_re[i]) && phasen_realteil(p_re[i]) > 0) ++rechts_p;
+    extended d = betrag2_anteil(p_re[i], p_im[i], w);
     if (d < 1e-200L) d = 1e-200L;
     g = g / d;
-    phi -= phasen_anteil(a, p_re[i], p_im[i], w);
+    phi -= phasen_anteil(p_re[i], p_im[i], w);
   }
   if (g < 1e-500L) g = 1e-500L;
   if (g > 1e500L) g = 1e500L;

@@ -42,7 +42,8 @@ extern std::uint8_t phase_stets_unter_180;
 void nullstellen_vielfachheit(Tnullstellen re_in, Tnullstellen im_in, std::uint8_t n, Tnullstellen& re_out,
                               Tnullstellen& im_out, std::uint8_t& anzahl, Tvielfachheiten& vielfachheit);
 
-// Cancels every zero against the first unpaired pole close to it (relative test) and regroups the
+// Cancels every zero against the first unpaired pole equal to it to the accuracy of the roots
+// (|z − p| <= 1e-15·max(|z|, |p|)) and regroups the
 // remaining poles with the grouping's own test. Returns false, after the root-failure message, when a
 // regrouped pole is more than max_pol_vielfachheit-fold or the poles count more than 22 in all.
 bool pol_null_kuerzen(Tnullstellen& z_re, Tnullstellen& z_im, std::uint8_t& nz, Tnullstellen& p_re,
@@ -73,7 +74,9 @@ bool pbz_residuen_berechnen(Tresiduen& res_re, Tresiduen& res_im, const Tnullste
 // loop description over zeit_min … zeit_max at anzahl_zeitpunkte points. minimum/maximum are widened by
 // every evaluated value. totzeit delays the response by whole steps (the identification's model dead
 // time; 0 for every other curve, and a value below 0 counts as 0). Every stored value is finite.
-// Returns false (after the root-failure message, curve untouched) for a multiplicity the tables cannot hold.
+// Returns false, with the curve and minimum/maximum untouched, for a multiplicity the tables cannot hold
+// (after the reason and the root-failure message) and for a partial-fraction sum that cancels beyond
+// 1e-6 of the curve's largest magnitude (after a message saying so).
 bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maximum, extended totzeit = 0);
 
 // y(t) from the given distinct poles and residues; e^(σt) is saturated at e^200.

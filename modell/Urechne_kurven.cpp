@@ -237,11 +237,28 @@ void meldung_datensatz_variiert(int k) {
                  " bricht deshalb die Berechnung ab.");
 }
 
+// The list holds at most this many data-set numbers behind its count.
+constexpr int max_datensaetze_liste = 10;
+
+void meldung_datensatz_liste_zu_lang() {
+  meldung_fehler("Die Liste der aufgerufenen Datensätze nennt " + std::to_string(datensatz_liste[0]) +
+                 " Datensätze;" + "\r" + "gemeinsam darstellen lassen sich höchstens " +
+                 std::to_string(max_datensaetze_liste) + "." + "\r" + "\r" + "ZADOV" +
+                 " bricht deshalb die Berechnung ab.");
+}
+
 // One curve per listed data set, in list order. A set that cannot be read or that carries a variable
 // parameter ends the family as a failure and returns to the block diagram; the curves before it stay.
 // The user's loop is restored afterwards in every case.
 bool datensatz_kurven_berechnen(plot_art art, Tpipeline pipeline, Tbyte polar) {
   const int anzahl = datensatz_liste[0];
+  if (anzahl > max_datensaetze_liste) {
+    meldung_datensatz_liste_zu_lang();
+    if (art == plot_art::zeit) pruefung_ok = 0;
+    anzahl_kurven = 0;
+    blockschaltbild_rueckkehr();
+    return fehlschlag();
+  }
   anzahl_kurven = -anzahl;
   const nutzer_kreis nutzer = kreis_sichern();
   bool ok = true, abgewiesen = false;

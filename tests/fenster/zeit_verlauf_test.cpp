@@ -490,6 +490,37 @@ TEST_F(zeit_verlauf, AbgewieseneRechnungNachEinerScharKehrtZumBlockbildZurueck) 
   blockbild_ist_bedienbar("degree 25 refused");
 }
 
+TEST_F(zeit_verlauf, SechsfacherPolZeigtDenGrundUndZeichnetNichts) {
+  // controller and plant blocks 7 … 10 of type I, loop open, step: X(s) = 1/s⁶. The search finds the roots,
+  // the grouping finds the multiplicity six: the reason box, then the general box, and nothing else
+  for (long i = 6; i <= 10; ++i) block_setzen(i, 3, {1});
+  kreis_geschlossen = 0;
+  const std::size_t texte_vorher = canvas().journal().size();
+  ASSERT_TRUE(menue_waehlen(*Form1, {"  BERECHNUNG WÄHLEN    ", "ZEITVERHALTEN", "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}));
+  ereignisse_verarbeiten();
+  EXPECT_EQ(rechnung_ok, 0);
+  ASSERT_EQ(rekorder().eintraege.size(), 2u);
+  EXPECT_EQ(rekorder().eintraege[0].text,
+            "DIE ITERATIVE NULLSTELLEN-SUCHE WURDE ABGEBROCHEN.\r\r     DIE VIELFACHHEIT EINER NULLSTELLE IST ZU GROSS\r\r");
+  EXPECT_EQ(rekorder().eintraege[1].titel, "PROBLEM");
+  EXPECT_EQ(rekorder().eintraege[1].text,
+            "FEHLER BEI DER ITERATIVEN NULLSTELLEN-BERECHNUNG\rDIE RECHNUNG WURDE ABGEBROCHEN !");
+  EXPECT_EQ(canvas().journal().size(), texte_vorher);
+  EXPECT_FALSE(Form1->Poptionen->ist_sichtbar());
+  EXPECT_EQ(Form1->E_ueber->text(), "BLOCKSCHALTBILD  DES REGELKREISES  IM PROGRAMM    Z A D O V");
+
+  // the block diagram stays usable: with one integrator fewer the same menu item draws the response
+  block_setzen(10, 1, {1});
+  rekorder().leeren();
+  ASSERT_TRUE(menue_waehlen(*Form1, {"  BERECHNUNG WÄHLEN    ", "ZEITVERHALTEN", "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}));
+  ereignisse_verarbeiten();
+  EXPECT_EQ(rechnung_ok, 1);
+  EXPECT_TRUE(rekorder().eintraege.empty());
+  EXPECT_EQ(bild_art, 1);
+  // 1/s⁵ of the step: t⁴/24
+  EXPECT_NEAR(kurven_speicher[2][701], std::pow(30.0L, 4) / 24, 1e-9L);
+}
+
 TEST_F(zeit_verlauf, DreiGespeicherteDatensaetze) {
   // Three stored loops with the gains 1, 2 and 4: the heading lists their numbers, the first is drawn, the
   // Fkt buttons are hidden and the cursor button is usable at once.

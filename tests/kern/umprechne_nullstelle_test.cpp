@@ -4,6 +4,7 @@
 #include <cmath>
 #include <complex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "modell/Umprechne.h"
@@ -296,13 +297,81 @@ TEST_F(Nullstelle, DreifacheWurzelBeiGrad22NieFalschGemeldet) {
     rekorder.leeren();
     const ergebnis e = suchen(aus_wurzeln(wurzeln));
     SCOPED_TRACE("Fall " + std::to_string(nr));
-    if (e.ok == 1) {
-      wurzeln_vergleichen(wurzeln, e, 1e-6L);
-    } else {
-      ASSERT_FALSE(rekorder.eintraege.empty());
-      EXPECT_EQ(rekorder.eintraege.back().text.substr(0, abbruch.size()), abbruch);
+    ASSERT_EQ(e.ok, 1);
+    wurzeln_vergleichen(wurzeln, e, 1e-9L);
+    EXPECT_TRUE(rekorder.eintraege.empty());
+  }
+}
+
+// 20·log10 |G(jw)| and arg G(jw) in degrees of G = 1/prod (s - r), from the roots (pairs expanded).
+std::pair<long double, long double> bode_aus_wurzeln(const std::vector<wurzel>& wurzeln, long double w) {
+  std::complex<long double> g = 1;
+  for (const auto& r : wurzeln) g /= std::complex<long double>(0, w) - r;
+  return {20 * std::log10(std::abs(g)), std::arg(g) * 180 / 3.14159265358979323846264338327950288L};
+}
+
+// Clusters of distinct roots at relative separations d = 1e-11 … 1e-4. Where the search resolves the cluster,
+// its roots agree to 1e-12 relative. The multiplicity test takes a symmetric cluster {1 - d, 1, 1 + d}·r of
+// three real roots for one triple root at its centre up to d = 1e-7, and the cluster of five roots about
+// -1000 up to d = 1e-5; that changes the polynomial by about d² and leaves the frequency response to 1e-6 dB
+// and 1e-6° (closed form from the given roots), which is checked for every case.
+TEST_F(Nullstelle, ClusterEinfacherWurzeln) {
+  struct form {
+    const char* name;
+    std::vector<wurzel> (*wurzeln)(long double d);
+    long double verschmolzen_bis;  // largest d at which the search may take the cluster as one root
+    std::vector<long double> omegas;
+  };
+  const form formen[] = {
+      {"Paar", [](long double d) { return std::vector<wurzel>{-1, -1 - d, -3, {-0.5L, 2}}; }, 0, {0.5L, 1, 2}},
+      {"Dreier", [](long double d) { return std::vector<wurzel>{-1, -1 - d, -1 + d, -3, -100}; }, 1e-7L,
+       {0.5L, 1, 2}},
+      {"KomplexePaare", [](long double d) { return std::vector<wurzel>{{-1, 1}, {-1 - d, 1 + d}, -0.01L, -10}; }, 0,
+       {0.5L, 1.4L, 3}},
+      {"FuenfBeiTausend",
+       [](long double d) {
+         return std::vector<wurzel>{-1000, -1000 * (1 + d), -1000 * (1 - d), {-1000 * (1 + d / 2), 1000 * d},
+                                    -0.001L, -0.002L};
+       },
+       1e-5L, {0.001L, 300, 1000, 3000}},
+  };
+  for (const form& f : formen) {
+    for (long double d : {1e-11L, 1e-10L, 1e-9L, 1e-8L, 1e-7L, 1e-6L, 1e-5L, 1e-4L}) {
+      SCOPED_TRACE(std::string(f.name) + " d = " + std::to_string(static_cast<double>(d)));
+      rekorder.leeren();
+      zufall_setzen(160548);
+      const std::vector<wurzel> wurzeln = f.wurzeln(d);
+      const ergebnis e = suchen(aus_wurzeln(wurzeln));
+      ASSERT_EQ(e.ok, 1);
+      EXPECT_TRUE(rekorder.eintraege.empty());
+      if (d > f.verschmolzen_bis) wurzeln_vergleichen(wurzeln, e, 1e-12L);
+      std::vector<wurzel> erwartet;
+      for (const auto& r : wurzeln) {
+        erwartet.push_back(r);
+        if (r.imag() != 0) erwartet.push_back(std::conj(r));
+      }
+      for (long double w : f.omegas) {
+        const auto soll = bode_aus_wurzeln(erwartet, w);
+        const auto ist = bode_aus_wurzeln(e.liste(), w);
+        EXPECT_NEAR(ist.first, soll.first, 1e-6L) << "w = " << static_cast<double>(w);
+        EXPECT_NEAR(ist.second, soll.second, 1e-6L) << "w = " << static_cast<double>(w);
+      }
     }
   }
+}
+
+// A real double root deflated as a pair keeps an imaginary part of a few 1e-17 of its magnitude: cleaned to 0.
+TEST_F(Nullstelle, ImaginaerteilRelativZurWurzelBereinigt) {
+  // (s + 1e-3)² (s + 100)² (s + 1000/3) (s + 1000), the denominator of
+  // PT2 a (1, 0.01, 0.01) · PT2 a (1, 1000, 1000) · PT2 a (1, 0.001, 0.003)
+  const ergebnis e = suchen(aus_wurzeln({-1e-3L, -1e-3L, -100, -100, -1000.0L / 3, -1000}));
+  ASSERT_EQ(e.ok, 1);
+  for (int i = 1; i <= e.n; ++i) EXPECT_EQ(e.im[i], 0) << i;
+  wurzeln_vergleichen({-1e-3L, -1e-3L, -100, -100, -1000.0L / 3, -1000}, e, 1e-9L);
+  // a genuine pair whose imaginary part is 1e-12 of its magnitude stays a pair
+  const ergebnis f = suchen(aus_wurzeln({{-1, 1e-12L}, -3}));
+  ASSERT_EQ(f.ok, 1);
+  wurzeln_vergleichen({{-1, 1e-12L}, -3}, f, 1e-12L);
 }
 
 TEST_F(Nullstelle, NeustartIstReproduzierbar) {

@@ -58,6 +58,17 @@ void erwarte_nullstellen_fehler(const meldungs_rekorder& r) {
   EXPECT_EQ(r.eintraege[0].text, nullstellen_fehler_text);
 }
 
+// A multiplicity above five: the root finder's abort text with its reason, then the general message.
+void erwarte_vielfachheit_zu_gross(const meldungs_rekorder& r) {
+  ASSERT_EQ(r.eintraege.size(), 2u);
+  EXPECT_EQ(r.eintraege[0].art, meldung_art::fehler);
+  EXPECT_EQ(r.eintraege[0].text, "DIE ITERATIVE NULLSTELLEN-SUCHE WURDE ABGEBROCHEN.\r\r"
+                                 "     DIE VIELFACHHEIT EINER NULLSTELLE IST ZU GROSS\r\r");
+  EXPECT_EQ(r.eintraege[1].art, meldung_art::fehler);
+  EXPECT_EQ(r.eintraege[1].titel, "PROBLEM");
+  EXPECT_EQ(r.eintraege[1].text, nullstellen_fehler_text);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -177,8 +188,12 @@ INSTANTIATE_TEST_SUITE_P(
         kuerz_fall{"EinfacherPol", {-1.0L}, {{-1.0L, 1}, {-2.0L, 1}}, {}, {{-2.0L, 1}}},
         // (s + 1)/(s + 1)²
         kuerz_fall{"DoppelterPol", {-1.0L}, {{-1.0L, 2}}, {}, {{-1.0L, 1}}},
-        // squared distance 2.5e-7 over 1 + 1e6 is below 1e-12
-        kuerz_fall{"RelativerTestBeiGrossemPol", {-1000.0005L}, {{-1000.0L, 1}, {-2.0L, 1}}, {}, {{-2.0L, 1}}},
+        // a zero 5e-7 (relative) from a pole at −1000 is a dipole of the loop and stays; one that agrees
+        // with the pole to the accuracy of extended (1 part in 1e18) is the same root and cancels
+        kuerz_fall{"NaheNullstelleBeiGrossemPolBleibt", {-1000.0005L}, {{-1000.0L, 1}, {-2.0L, 1}}, {-1000.0005L},
+                   {{-1000.0L, 1}, {-2.0L, 1}}},
+        kuerz_fall{"RelativerTestBeiGrossemPol", {-1000.000000000000001L}, {{-1000.0L, 1}, {-2.0L, 1}}, {},
+                   {{-2.0L, 1}}},
         kuerz_fall{"NaheNullstelleBeiKleinemPolBleibt", {-1.0005L}, {{-1.0L, 1}}, {-1.0005L}, {{-1.0L, 1}}},
         kuerz_fall{"AllePoleGekuerzt", {-1.0L, -7.0L, -2.0L}, {{-1.0L, 1}, {-2.0L, 1}}, {-7.0L}, {}},
         kuerz_fall{"KomplexesPaar", {wurzel(-1, 2), wurzel(-1, -2), -5.0L},
@@ -200,7 +215,7 @@ TEST(Kuerzen, SechsfacherPolWirdAbgelehnt) {
   wurzel_liste z;
   pol_liste p = pole({{0.0L, 6}, {-1.0L, 1}});
   EXPECT_FALSE(pol_null_kuerzen(z.re, z.im, z.n, p.re, p.im, p.n, p.mult));
-  erwarte_nullstellen_fehler(aktiv.rekorder);
+  erwarte_vielfachheit_zu_gross(aktiv.rekorder);
 }
 
 TEST(Kuerzen, MehrAlsZweiundzwanzigPolstellenWerdenAbgelehnt) {
@@ -217,7 +232,7 @@ TEST(Vielfachheiten, PruefungLehntMehrAlsFuenfAb) {
   EXPECT_TRUE(vielfachheiten_pruefen(p.mult, 1));
   EXPECT_TRUE(aktiv.rekorder.eintraege.empty());
   EXPECT_FALSE(vielfachheiten_pruefen(p.mult, 2));
-  erwarte_nullstellen_fehler(aktiv.rekorder);
+  erwarte_vielfachheit_zu_gross(aktiv.rekorder);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -370,6 +385,6 @@ TEST(Residuen, SechsfacherPolWirdAbgelehntOhneZuSchreiben) {
   const wurzel_liste z;
   const pol_liste p = pole({{-1.0L, 1}, {0.0L, 6}});
   EXPECT_FALSE(pbz_residuen_berechnen(re, im, z.re, 1, z.im, 0, 1, p.re, p.im, p.n, p.mult));
-  erwarte_nullstellen_fehler(aktiv.rekorder);
+  erwarte_vielfachheit_zu_gross(aktiv.rekorder);
   EXPECT_EQ(re[1][1], 0.0L);
 }

@@ -573,6 +573,27 @@ TEST_P(ListenAbweisung, BeendetDieFamilieAlsFehlschlag) {
   EXPECT_EQ(rueckkehren, 1);
 }
 
+TEST_F(ListenDatensaetze, MehrAlsZehnListenplaetzeWerdenAbgewiesen) {
+  // a count beyond the ten places of the list: refused before any place is read, for both plot kinds
+  for (const bool zeit : {true, false}) {
+    meldungen.rekorder.leeren();
+    rueckkehren = 0;
+    liste({7, 2, 5});
+    datensatz_liste[0] = 11;
+    pruefung_ok = 1;
+    if (zeit) zeitverlaeufe_berechnen(); else frequenzgaenge_berechnen(1);
+    EXPECT_EQ(rechnung_ok, 0);
+    if (zeit) {
+      EXPECT_EQ(pruefung_ok, 0);
+    }
+    ASSERT_EQ(meldungen.rekorder.eintraege.size(), 1u);
+    EXPECT_NE(meldungen.rekorder.eintraege[0].text.find("höchstens 10"), std::string::npos);
+    EXPECT_TRUE(zeile_unberuehrt(2));
+    EXPECT_TRUE(kreis_abbild::jetzt() == nutzer);
+    EXPECT_EQ(rueckkehren, 1);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Faelle, ListenAbweisung,
     ::testing::Values(abweisung_fall{"Unlesbar", 9, "ZADOV_09.DAT"},

@@ -216,6 +216,26 @@ TEST_F(Antworten, TotzeitInGanzenSchritten) {
   EXPECT_NEAR(maximum, 1.0L, 1e-18L);
 }
 
+TEST_F(Antworten, TotzeitAnGanzenVielfachenDesSchritts) {
+  // a dead time of n·dt holds exactly n points, though td/dt in extended may fall just below n
+  // (2.1/0.1 < 21); a dead time a little above n·dt still holds n
+  struct fall {
+    long double von, bis;
+    std::int32_t punkte;
+    long double td;
+    long nullen;
+  } faelle[] = {{0, 70, 701, 2.1L, 21}, {0, 70, 701, 0.3L, 3},  {0, 70, 701, 0.7L, 7},       {0, 70, 701, 2.15L, 21},
+                {0, 25, 51, 1.05L, 2},  {1, 8, 701, 0.03L, 3},  {0, 70, 701, 0.0999999L, 0}};
+  pole_setzen({{-1.0L, {1.0L}}});
+  for (const fall& f : faelle) {
+    bereich_setzen(f.von, f.bis, f.punkte);
+    const auto y = zeitkurve(f.td);
+    for (long k = 0; k < f.nullen; ++k) ASSERT_EQ(y[k], 0.0L) << static_cast<double>(f.td) << " " << k;
+    // the first evaluated point is τ = zeit_min: e^(−zeit_min)
+    EXPECT_NEAR(y[f.nullen], std::exp(-f.von), 1e-18L) << static_cast<double>(f.td);
+  }
+}
+
 TEST_F(Antworten, NegativeUndUebergrosseTotzeit) {
   pole_setzen({{-1.0L, {1.0L}}});
   bereich_setzen(0, 5, 6);
@@ -307,13 +327,15 @@ TEST_F(Antworten, ZuHoheVielfachheitWirdAbgelehnt) {
   kurven_speicher[2][1] = 42;
   long double mn = 1e100L, mx = -1e100L;
   EXPECT_FALSE(zeitverlauf_berechnen(1, mn, mx));
-  ASSERT_EQ(aktiv.rekorder.eintraege.size(), 1u);
-  EXPECT_EQ(aktiv.rekorder.eintraege[0].titel, "PROBLEM");
+  // the reason, then the general message
+  ASSERT_EQ(aktiv.rekorder.eintraege.size(), 2u);
+  EXPECT_NE(aktiv.rekorder.eintraege[0].text.find("DIE VIELFACHHEIT EINER NULLSTELLE IST ZU GROSS"), std::string::npos);
+  EXPECT_EQ(aktiv.rekorder.eintraege[1].titel, "PROBLEM");
   EXPECT_EQ(kurven_speicher[2][1], 42.0L);
 
   Tresiduen re{}, im{};
   EXPECT_EQ(zeitwert_berechnen(akt_pole_re, akt_pole_im, re, im, pol_vielfachheit, 1, 1), 0.0L);
-  EXPECT_EQ(aktiv.rekorder.eintraege.size(), 2u);
+  EXPECT_EQ(aktiv.rekorder.eintraege.size(), 4u);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -1,0 +1,460 @@
+// Curve loops against independent values: fast poles at the first sample, clusters of roots, near-cancellations,
+// partial fractions that cancel, the phase next to the imaginary axis and a small end-to-end table.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <complex>
+#include <string>
+#include <vector>
+
+#include "modell/Umprechne.h"
+#include "modell/Urechne_antworten.h"
+#include "modell/Urechne_kurven.h"
+#include "plattform/Meldungen.h"
+
+using namespace zadov;
+
+namespace {
+
+constexpr extended pi = 3.141592653589793238462643383279502884L;
+
+struct block {
+  long nr;
+  Tbyte typ;
+  std::vector<extended> par;
+};
+
+// Block types of the catalogue used below.
+constexpr Tbyte P = 2, PI_a = 4, PI_b = 5, PDT1_a = 7, PT1 = 13, PT2_a = 14, PT2_c = 16, GRAD_6 = 18, ALLPASS = 20;
+
+struct kreis {
+  std::vector<block> bloecke;
+  Tbyte geschlossen = 0, eingang = 1, ausgang = 4;
+};
+
+struct punkt {
+  long k;
+  extended y;
+};
+
+void block_setzen(const block& b) {
+  block_daten[b.nr].typ = b.typ;
+  block_daten[b.nr].name = kurztext(typ_katalog[b.typ].typ, laenge_blockname);
+  block_daten[b.nr].anzahl = typ_katalog[b.typ].anzpar;
+  block_daten[b.nr].par = typ_katalog[b.typ].vorpar;
+  for (std::size_t i = 0; i < b.par.size(); ++i) block_daten[b.nr].par[static_cast<long>(i) + 1] = b.par[i];
+}
+
+// The input's transform as the menu items set it: 1, 1/s, 1/s² for impulse, step and ramp.
+void signal_setzen(Tbyte art) {
+  signal_art = art;
+  eingangssignal_zaehler.fuellen(mp_null);
+  eingangssignal_nenner.fuellen(mp_null);
+  extended_in_mp(eingangssignal_zaehler[0], 1);
+  extended_in_mp(eingangssignal_nenner[art - 1], 1);
+}
+
+void kreis_setzen(const kreis& k) {
+  globale_vorgaben_setzen();
+  frequenz_in_hz = 0;
+  polygonzug = 0;
+  bild_art = 1;
+  teilbild_aktiv = 0;
+  for (const block& b : k.bloecke) block_setzen(b);
+  kreis_geschlossen = k.geschlossen;
+  eingang_nr = k.eingang;
+  ausgang_nr = k.ausgang;
+}
+
+// One time curve of the loop over t0 … t1 at 701 points; true when it was computed.
+bool zeitkurve(const kreis& k, Tbyte signal, extended t0, extended t1) {
+  kreis_setzen(k);
+  signal_setzen(signal);
+  zeit_min = t0;
+  zeit_max = t1;
+  anzahl_zeitpunkte = 701;
+  zeitverlaeufe_berechnen();
+  return rechnung_ok == 1;
+}
+
+// A stored value against the reference: 1e-9 relative, and below the 1e-15 that the curve stores as 0.
+void wert_pruefen(long zeile, const punkt& p) {
+  EXPECT_NEAR(kurven_speicher[zeile][p.k], p.y, 1e-9L * std::fabs(p.y) + 1e-15L)
+      << "k = " << p.k << ", t = " << static_cast<double>(kurven_speicher[1][p.k]);
+}
+
+// The difference of two phases in degrees, taken into (−180, 180].
+extended phasen_abstand(extended a, extended b) {
+  extended d = std::fmod(a - b, 360.0L);
+  if (d > 180) d -= 360;
+  if (d <= -180) d += 360;
+  return d;
+}
+
+class Genau : public testing::Test {
+ protected:
+  void TearDown() override { globale_vorgaben_setzen(); }
+  meldungs_rekorder_aktiv meldungen;
+};
+
+// ---- fast poles at the first sample ---------------------------------------------------------------------
+
+struct schnell_fall {
+  const char* name;
+  kreis k;
+  Tbyte signal;
+  extended t0, t1;
+  extended (*y)(extended t);  // the closed form
+};
+
+// dt = 50/700: a pole at −1e4 has decayed by e^(−714) at the second point.
+const schnell_fall schnell_faelle[] = {
+    // PT1 (1, 1e-4), step: 1 − e^(−t/T1)
+    {"Pt1Sprung", {{{7, PT1, {1, 1e-4L}}}}, 2, 0, 50, [](extended t) { return 1 - std::exp(-t / 1e-4L); }},
+    // the same, impulse: e^(−t/T1)/T1
+    {"Pt1Impuls", {{{7, PT1, {1, 1e-4L}}}}, 1, 0, 50, [](extended t) { return std::exp(-t / 1e-4L) / 1e-4L; }},
+    // the same, step, from t = 2·T1 on
+    {"Pt1SprungAbZweiT1", {{{7, PT1, {1, 1e-4L}}}}, 2, 2e-4L, 50,
+     [](extended t) { return 1 - std::exp(-t / 1e-4L); }},
+    // PDT1 a (1, Tv 1, T1 1e-4) before PT1 (1, 1), W → Y, step: 1 + (Tv/T1 − 1)·e^(−t/T1), the kick Tv/T1
+    {"Pdt1StellgroesseSprung", {{{6, PDT1_a, {1, 1, 1e-4L}}, {7, PT1, {1, 1}}}, 0, 1, 3}, 2, 0, 50,
+     [](extended t) { return 1 + (1 / 1e-4L - 1) * std::exp(-t / 1e-4L); }},
+    // PT2 c (1, Wo 1e5, D 0.5), impulse, from t = 1e-5 on: Wo/√(1 − D²)·e^(−D·Wo·t)·sin(Wo·√(1 − D²)·t)
+    {"Pt2SchwingungImpuls", {{{7, PT2_c, {1, 1e5L, 0.5L}}}}, 1, 1e-5L, 10,
+     [](extended t) {
+       const extended wd = 1e5L * std::sqrt(0.75L);
+       return 1e5L / std::sqrt(0.75L) * std::exp(-0.5e5L * t) * std::sin(wd * t);
+     }},
+};
+
+class SchnellerPol : public Genau, public testing::WithParamInterface<schnell_fall> {};
+
+TEST_P(SchnellerPol, ErsterUndZweiterPunkt) {
+  const schnell_fall& f = GetParam();
+  ASSERT_TRUE(zeitkurve(f.k, f.signal, f.t0, f.t1));
+  const extended dt = (f.t1 - f.t0) / 700;
+  EXPECT_EQ(kurven_speicher[1][1], f.t0);
+  wert_pruefen(2, {1, f.y(f.t0)});
+  wert_pruefen(2, {2, f.y(f.t0 + dt)});
+  EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, SchnellerPol, testing::ValuesIn(schnell_faelle),
+                         [](const testing::TestParamInfo<schnell_fall>& info) { return std::string(info.param.name); });
+
+TEST_F(Genau, AusregelzeitenEinesSchnellenPt1SindEinSchritt) {
+  // 1 − e^(−t/1e-4) is 0 at the first point and inside every band from the second on: each settling time is dt
+  ASSERT_TRUE(zeitkurve({{{7, PT1, {1, 1e-4L}}}}, 2, 0, 50));
+  for (long b = 1; b <= 7; ++b) EXPECT_EQ(ausregelzeiten[b], kurven_speicher[1][2]) << "band " << b;
+  EXPECT_NEAR(kurven_speicher[1][2], 50.0L / 700, 1e-18L);
+}
+
+// ---- clusters of roots ------------------------------------------------------------------------------------
+
+struct cluster_fall {
+  const char* name;
+  kreis k;
+  extended t1;
+  std::vector<punkt> zeit;
+  std::vector<std::array<extended, 3>> bode;  // ω, dB, degrees (modulo 360)
+};
+
+// Closed, W → X, step over 0 … t1; Bode over 1e-3 … 1e3 at 601 points (ω = 1e-3·10^((k − 1)/100)).
+// References: tests/kern/urechne_kurven_referenz.py (sympy loop, residues and G(jω) at 60 digits).
+const cluster_fall cluster_faelle[] = {
+    // (1 + 1000 s)³ (1 + 0.001 s)⁴ + 1: seven simple roots, four of them within 0.032 of −1000
+    {"DreiPt2aUndPt1",
+     {{{7, PT2_a, {1, 1000, 0.001L}}, {8, PT2_a, {1, 1000, 0.001L}}, {9, PT2_a, {1, 1000, 0.001L}},
+       {10, PT1, {1, 0.001L}}},
+      1},
+     20000,
+     {{1, 0}, {2, 3.8033279144341669e-6L}, {11, 0.0031416519601797298L}, {71, 0.30699525774505477L},
+      {351, 0.49892819165517703L}, {701, 0.50002555793047645L}},
+     {{0.001L, -6.9896861459631724L, -116.56532619712217L},
+      {0.0316227766016837933L, -90.012996409547626L, 95.424695700760949L},
+      {1, -180.00003040060722L, 89.942704182289949L},
+      {31.6227766016837933L, -270.01736311220161L, 82.760443365591792L},
+      {1000, -372.04119982657228L, -89.999828112661461L}}},
+    // P (2), (1 + 100 s)² (1 + 0.01 s)³ + 2
+    {"PZweiPt2aUndPt1",
+     {{{6, P, {2}}, {7, PT2_a, {1, 100, 0.01L}}, {8, PT2_a, {1, 100, 0.01L}}, {9, PT1, {1, 0.01L}}}, 1},
+     3000,
+     {{1, 0}, {2, 0.001760051131467385L}, {11, 0.13464478843454024L}, {71, 0.70264851082858032L},
+      {351, 0.66666671167496064L}, {701, 0.66666666666670985L}},
+     {{0.001L, -3.5122002082463415L, -3.8273673447428644L},
+      {0.0316227766016837933L, -13.472131163052145L, -137.96484977632174L},
+      {1, -73.979834620065686L, 179.42694672221894L},
+      {31.6227766016837933L, -135.22118059568212L, 127.39102729857202L},
+      {1000, -254.10904130106875L, -72.867074671900061L}}},
+    // (1 + 1000 s)³ (1 + 0.001 s)³ + 1
+    {"ZweiPt1UndZweiPt2a",
+     {{{7, PT1, {1, 1000}}, {8, PT1, {1, 1000}}, {9, PT2_a, {1, 0.001L, 1000}}, {10, PT2_a, {1, 0.001L, 0.001L}}},
+      1},
+     20000,
+     {{1, 0}, {2, 3.8037244711350032e-6L}, {11, 0.0031416826081451139L}, {71, 0.30699545878769961L},
+      {351, 0.49892819666582383L}, {701, 0.50002555775115021L}},
+     {{0.001L, -6.9896896203113839L, -116.565257442063L},
+      {0.0316227766016837933L, -90.012996396570622L, 95.426507557804603L},
+      {1, -180.00002605765589L, 89.999999942704392L},
+      {31.6227766016837933L, -270.01302233740842L, 84.571691412919756L},
+      {1000, -369.03089986993246L, -44.999828112661461L}}},
+};
+
+class Cluster : public Genau, public testing::WithParamInterface<cluster_fall> {};
+
+TEST_P(Cluster, SprungantwortUndBode) {
+  const cluster_fall& f = GetParam();
+  ASSERT_TRUE(zeitkurve(f.k, 2, 0, f.t1));
+  for (const punkt& p : f.zeit) wert_pruefen(2, p);
+
+  kreis_setzen(f.k);
+  omega_min = 0.001L;
+  anzahl_dekaden = 6;
+  anzahl_frequenzpunkte = 601;
+  frequenzgaenge_berechnen(1);
+  ASSERT_EQ(rechnung_ok, 1);
+  for (std::size_t i = 0; i < f.bode.size(); ++i) {
+    const long k = 1 + 150 * static_cast<long>(i);
+    ASSERT_NEAR(kurven_speicher[1][k] / f.bode[i][0], 1, 1e-15L);
+    EXPECT_NEAR(kurven_speicher[2][k], f.bode[i][1], 1e-6L) << "ω = " << static_cast<double>(f.bode[i][0]);
+    EXPECT_NEAR(phasen_abstand(kurven_speicher[3][k], f.bode[i][2]), 0, 1e-6L)
+        << "ω = " << static_cast<double>(f.bode[i][0]);
+  }
+  EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Cluster, testing::ValuesIn(cluster_faelle),
+                         [](const testing::TestParamInfo<cluster_fall>& info) { return std::string(info.param.name); });
+
+TEST_F(Genau, ClusterDerSiebenWurzelnWirdAufgeloest) {
+  // the roots of (1 + 1000 s)³ (1 + 0.001 s)⁴ + 1 (mpmath polyroots at 60 digits)
+  kreis_setzen(cluster_faelle[0].k);
+  frequenzgaenge_berechnen(1);
+  ASSERT_EQ(rechnung_ok, 1);
+  ASSERT_EQ(anzahl_pole, 7);
+  const std::complex<extended> soll[] = {{-1000.031622050355L, 0},
+                                         {-999.9683764496408L, 0},
+                                         {-1000.000000750002L, 0.0316228002802L},
+                                         {-1000.000000750002L, -0.0316228002802L},
+                                         {-0.002000002666676L, 0},
+                                         {-0.000499998666667L, 0.000866025403782L},
+                                         {-0.000499998666667L, -0.000866025403782L}};
+  for (const auto& r : soll) {
+    extended bester = 1e100L;
+    for (long i = 1; i <= anzahl_pole; ++i)
+      bester = std::min(bester, std::abs(std::complex<extended>(akt_pole_re[i], akt_pole_im[i]) - r));
+    EXPECT_LT(bester, 1e-12L * std::abs(r)) << static_cast<double>(r.real()) << " " << static_cast<double>(r.imag());
+  }
+}
+
+// ---- near-cancellations -----------------------------------------------------------------------------------
+
+TEST_F(Genau, ExakteKuerzungenKuerzenSich) {
+  // PI a (2, Tn 3) · PT1 (1, T1 3), open, step: X = 2/(3 s²), y = 2t/3
+  ASSERT_TRUE(zeitkurve({{{6, PI_a, {2, 3}}, {7, PT1, {1, 3}}}}, 2, 0, 30));
+  ASSERT_EQ(anzahl_pole_verschieden, 1);
+  EXPECT_EQ(pol_vielfachheit[1], 2);
+  for (long k : {2L, 351L, 701L}) wert_pruefen(2, {k, 2 * kurven_speicher[1][k] / 3});
+
+  // PDT1 a (1, Tv 1, T1 0) · PT2 a (1, 1, 1), open, step: (s + 1)/((s + 1)² s), y = 1 − e^(−t)
+  ASSERT_TRUE(zeitkurve({{{6, PDT1_a, {1, 1, 0}}, {7, PT2_a, {1, 1, 1}}}}, 2, 0, 30));
+  ASSERT_EQ(anzahl_pole_verschieden, 2);
+  EXPECT_EQ(pol_vielfachheit[1] + pol_vielfachheit[2], 2);
+  for (long k : {2L, 351L, 701L}) wert_pruefen(2, {k, 1 - std::exp(-kurven_speicher[1][k])});
+}
+
+struct dipol_fall {
+  const char* name;
+  kreis k;
+  extended t1;
+  std::vector<punkt> zeit;
+};
+
+// References: tests/kern/urechne_kurven_referenz.py.
+const dipol_fall dipol_faelle[] = {
+    // zero −1/3 next to the pole −1/3.0000001, open, step; y(15) = 9.9999999338
+    {"PiaMitPt1NebenDerNullstelle",
+     {{{6, PI_a, {2, 3}}, {7, PT1, {1, 3.0000001L}}}},
+     30,
+     {{2, 0.028571427625818093L}, {351, 9.9999999337825299L}, {701, 19.99999993333636L}}},
+    // the unstable pair +2.8091e-5 ± 0.0355782j beside the zero pair +2.8101e-5 ± 0.0355784j, closed, step
+    {"InstabilesPaarNebenNullstellenpaar",
+     {{{6, PI_b, {4.97L, 1.21L, 0.782L}}, {7, PT1, {2.98L, 0.0444L}}, {8, ALLPASS, {0.0444L, 790}}}, 1},
+     30,
+     {{2, 0.94977483703057143L}, {351, 0.99998614066056565L}, {701, 0.99999481866929304L}}},
+    // the same over 0 … 600000: the pair grows
+    {"InstabilesPaarWaechst",
+     {{{6, PI_b, {4.97L, 1.21L, 0.782L}}, {7, PT1, {2.98L, 0.0444L}}, {8, ALLPASS, {0.0444L, 790}}}, 1},
+     600000,
+     {{2, 0.99999447798985326L}, {351, 1.0068484880245352L}, {701, 197.04702475963035L}}},
+};
+
+class Dipol : public Genau, public testing::WithParamInterface<dipol_fall> {};
+
+TEST_P(Dipol, BleibtUndGibtDenExaktenVerlauf) {
+  const dipol_fall& f = GetParam();
+  ASSERT_TRUE(zeitkurve(f.k, 2, 0, f.t1));
+  for (const punkt& p : f.zeit) wert_pruefen(2, p);
+  EXPECT_GT(anzahl_nullstellen, 0);
+  EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Dipol, testing::ValuesIn(dipol_faelle),
+                         [](const testing::TestParamInfo<dipol_fall>& info) { return std::string(info.param.name); });
+
+TEST_F(Genau, InstabilesPaarBleibtUnterDenPolen) {
+  ASSERT_TRUE(zeitkurve(dipol_faelle[1].k, 2, 0, 30));
+  bool rechts = false;
+  for (long i = 1; i <= anzahl_pole_verschieden; ++i)
+    if (akt_pole_re[i] > 2.8e-5L && akt_pole_re[i] < 2.81e-5L && std::fabs(akt_pole_im[i]) > 0.0355L) rechts = true;
+  EXPECT_TRUE(rechts);
+}
+
+// ---- partial fractions that cancel ------------------------------------------------------------------------
+
+struct grad6_fall {
+  const char* name;
+  extended a3, a6, t1;
+  std::vector<punkt> zeit;
+};
+
+// GRAD 6 with b0 = 1, a0 = 0: X = 1/(s⁴ (a3 + a6 s³)); the residues are about 1/a3^(4/3) and cancel in
+// extended. References: tests/kern/urechne_kurven_referenz.py (close to t⁶/(720·a6)).
+const grad6_fall grad6_faelle[] = {
+    {"A3KleinA6Negativ", 1e-15L, -1, 30, {{351, -15820.312500000106L}, {701, -1012500.0000000542L}}},
+    {"A3KleinA6Positiv", 1e-12L, 1, 50, {{351, 339084.20137837661L}, {701, 21701388.8835066L}}},
+};
+
+class Grad6 : public Genau, public testing::WithParamInterface<grad6_fall> {};
+
+TEST_P(Grad6, ExaktOderAbgelehnt) {
+  const grad6_fall& f = GetParam();
+  kurven_speicher[2].fuellen(12345);
+  const bool ok = zeitkurve({{{7, GRAD_6, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, f.a3, 0, 0, f.a6}}}}, 2, 0, f.t1);
+  if (ok) {
+    for (const punkt& p : f.zeit) EXPECT_NEAR(kurven_speicher[2][p.k], p.y, 1e-6L * std::fabs(p.y));
+    EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
+  } else {
+    ASSERT_EQ(meldungen.rekorder.eintraege.size(), 1u);
+    EXPECT_EQ(meldungen.rekorder.eintraege[0].titel, "PROBLEM");
+    EXPECT_NE(meldungen.rekorder.eintraege[0].text.find("RUNDUNGSFEHLER"), std::string::npos);
+    for (long k = 1; k <= 701; ++k) ASSERT_EQ(kurven_speicher[2][k], 12345) << "nothing is stored";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Grad6, testing::ValuesIn(grad6_faelle),
+                         [](const testing::TestParamInfo<grad6_fall>& info) { return std::string(info.param.name); });
+
+// ---- the phase next to the imaginary axis, real roots left over as pairs ----------------------------------
+
+TEST_F(Genau, PhaseNebenNullstellenAufDerAchse) {
+  // G = (s² + 1)/(s + 1)², roots from the root finder: for ω < 1 the phase is −2·atan ω, for ω > 1 it is
+  // 180° − 2·atan ω; magnitude 20·log10(|1 − ω²|/(1 + ω²))
+  Tmp_polynom z{}, n{};
+  extended_in_mp(z[0], 1);
+  extended_in_mp(z[2], 1);
+  extended_in_mp(n[0], 1);
+  extended_in_mp(n[1], 2);
+  extended_in_mp(n[2], 1);
+  Tnullstellen z_re, z_im, p_re, p_im;
+  std::uint8_t nz = 0, np = 0, ok = 0;
+  extended qz = 0, qn = 0;
+  MP_NULLSTELLE(z, nz, qz, z_re, z_im, ok);
+  ASSERT_EQ(ok, 1);
+  MP_NULLSTELLE(n, np, qn, p_re, p_im, ok);
+  ASSERT_EQ(ok, 1);
+  for (const extended w : {0.999L, 1.001L, 0.996716L, 0.5L, 3.0L}) {
+    extended M = 0, Ph = 0;
+    frequenzgang_exakt(M, Ph, z_re, w, qz, z_im, nz, qn, p_re, p_im, np);
+    const extended soll = (w < 1 ? 0 : 180) - 2 * std::atan(w) * 180 / pi;
+    EXPECT_NEAR(Ph, soll, 1e-9L) << static_cast<double>(w);
+    EXPECT_NEAR(M, 20 * std::log10(std::fabs(1 - w * w) / (1 + w * w)), 1e-9L) << static_cast<double>(w);
+  }
+}
+
+TEST_F(Genau, DoppelterRealerPolGibtDenPolygonzugFrei) {
+  // PT2 a (1, 0.01, 0.01), PT2 a (1, 1000, 1000), PT2 a (1, 0.001, 0.003), open: the double pole at −1e-3
+  // came out of the search as a pair with an imaginary part of 6e-20
+  kreis_setzen({{{7, PT2_a, {1, 0.01L, 0.01L}}, {8, PT2_a, {1, 1000, 1000}}, {9, PT2_a, {1, 0.001L, 0.003L}}}});
+  omega_min = 0.001L;
+  anzahl_dekaden = 6;
+  anzahl_frequenzpunkte = 601;
+  frequenzgaenge_berechnen(1);
+  ASSERT_EQ(rechnung_ok, 1);
+  EXPECT_EQ(alle_wurzeln_reell, 1);
+  // asymptotes at ω = 1 (point 301), static gain 1: the corners 1e-3 (twice) lie three decades below,
+  // −2·60 dB and −180°; the corners 100, 333, 1000 lie above ω and add nothing
+  polygonzug = 1;
+  frequenzgaenge_berechnen(1);
+  EXPECT_NEAR(kurven_speicher[2][301], -120, 1e-9L);
+  EXPECT_NEAR(kurven_speicher[3][301], -180, 1e-9L);
+}
+
+// ---- end to end -------------------------------------------------------------------------------------------
+
+struct ende_fall {
+  const char* name;
+  kreis k;
+  Tbyte signal;
+  std::vector<punkt> zeit;
+};
+
+// Over 0 … 10 at 701 points; references: tests/kern/urechne_kurven_referenz.py.
+const ende_fall ende_faelle[] = {
+    {"DreifacherPolUndIntegrator",
+     {{{7, PT2_a, {1, 1, 1}}, {8, PT1, {1, 1}}}},
+     2,
+     {{1, 0}, {2, 4.8073211689167538e-7L}, {71, 0.080301397071394196L}, {351, 0.87534798051691886L},
+      {701, 0.99723060428448842L}}},
+    {"PiNullstelleKuerztSichImKreis",
+     {{{6, PI_a, {2, 3}}, {7, PT1, {1, 3}}, {8, PT1, {1, 0.5L}}}, 1},
+     2,
+     {{1, 0}, {2, 0.0001347648180381154L}, {71, 0.34396983245246385L}, {351, 1.0035783041945873L},
+      {701, 0.9999987364553821L}}},
+    {"StellgroesseBiproper",
+     {{{6, PDT1_a, {2, 1, 0.1L}}, {7, PT2_a, {1, 1, 0.5L}}}, 1, 1, 3},
+     2,
+     {{1, 20}, {2, 17.529953036019125L}, {71, 0.70737696681785089L}, {351, 0.66666666666884804L},
+      {701, 0.66666666666666667L}}},
+    {"RegeldifferenzBiproper",
+     {{{6, PDT1_a, {2, 1, 0.1L}}, {7, PT2_a, {1, 1, 0.5L}}}, 1, 1, 2},
+     2,
+     {{1, 1}, {2, 0.99614583042740715L}, {71, 0.3316511254868432L}, {351, 0.33333333333333796L},
+      {701, 0.33333333333333333L}}},
+    {"StoerungAmStreckeneingang",
+     {{{6, PI_b, {1, 1, 0.5L}}, {7, PT2_a, {1, 2, 1}}}, 1, 2, 4},
+     2,
+     {{1, 0}, {2, 5.0657059744823264e-5L}, {71, 0.14849985899392542L}, {351, 0.29569374240722831L},
+      {701, 0.009653292455578993L}}},
+    {"StoerwegRampe",
+     {{{1, PT1, {1, 0.5L}}, {6, P, {3}}, {7, PT1, {1, 1}}}, 1, 3, 4},
+     3,
+     {{1, 0}, {2, 0.00019929799972139566L}, {71, 0.28210036148248449L}, {351, 1.3124886504040257L},
+      {701, 2.5624999994847116L}}},
+    {"KomplexesPaarImpuls",
+     {{{6, P, {4}}, {7, PT2_c, {1, 2, 0.2L}}}, 1},
+     1,
+     {{1, 0}, {2, 0.22711569390446272L}, {71, -2.3280567304215076L}, {351, -0.13430459835939472L},
+      {701, 0.034937492560764931L}}},
+    {"SchnellerPolImKreis",
+     {{{6, P, {5}}, {7, PT1, {1, 0.001L}}, {8, PT1, {1, 1}}}, 1},
+     2,
+     {{1, 0}, {2, 0.0641223100137661L}, {71, 0.83131720625059767L}, {351, 0.83333333333326592L},
+      {701, 0.83333333333333333L}}},
+};
+
+class Ende : public Genau, public testing::WithParamInterface<ende_fall> {};
+
+TEST_P(Ende, Zeitwerte) {
+  const ende_fall& f = GetParam();
+  ASSERT_TRUE(zeitkurve(f.k, f.signal, 0, 10));
+  for (const punkt& p : f.zeit) wert_pruefen(2, p);
+  EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Ende, testing::ValuesIn(ende_faelle),
+                         [](const testing::TestParamInfo<ende_fall>& info) { return std::string(info.param.name); });
+
+}  // namespace
