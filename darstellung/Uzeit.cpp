@@ -88,6 +88,7 @@ void knopf_zustaende_setzen() {
   if (mc_aktiv) {
     knoepfe_uebernehmen(knoepfe_monte_carlo);
     Form1->StatusBar1->text_setzen(0, text_mc_laeuft);
+    Form1->StatusBar1->sofort_zeichnen();  // the family is drawn before the next paint event
   }
 }
 
@@ -220,7 +221,8 @@ void titel_und_streifen(leinwand& c) {
 
 void hauptfenster_zeichnen(int l, int t, int r, int b) {
   TForm1& f = *Form1;
-  f.zeigen();
+  // Forward without the activation handler: it would draw the block diagram and arm its zones mid-chart.
+  f.nach_vorne_still();
   leinwand& c = lw();
   c.loeschen();
   f.Punten->verbergen();
@@ -293,7 +295,11 @@ void zeitverlauf_zeichnen(Tbyte ziel, int links, int oben, int rechts, int unten
   blockbild_aktiv = 0;
   ymin_eingegeben = 0;
   ymax_eingegeben = 0;
-  zeitverlaeufe_berechnen();
+  {
+    // Busy feedback while the curves are computed; a refusal or failure takes it back as well.
+    const beschaeftigt beschaeftigung(Form1 != nullptr ? Form1->PProgramm_aktiv : nullptr);
+    zeitverlaeufe_berechnen();
+  }
   // The curve loop reports its own failures; only a complete family is drawn.
   if (!rechnung_ok) return;
   if (teilbild_aktiv && teilverlaeufe_rechnung != nullptr) teilverlaeufe_rechnung();
