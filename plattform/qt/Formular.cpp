@@ -161,7 +161,7 @@ void formular::rahmen_platzieren() {
 }
 
 void formular::hauptfenster_decken() {
-  formular* haupt = hauptformular();
+  formular* haupt = eigner_ ? eigner_ : hauptformular();
   if (!haupt || haupt == this) return;
   klient_groesse_setzen(haupt->klient_breite(), haupt->klient_hoehe() + haupt->menue_hoehe() - menue_hoehe());
   // Where the main window's frame stands now (the user may have moved it), or where it is to stand.

@@ -71,8 +71,8 @@ class formular : public QWidget {
   // Position of the frame's top-left corner on the screen (may be negative). Until the window manager has
   // given the window its frame, the frame's size is unknown: the position is applied again once it is known.
   void rahmen_position_setzen(int links, int oben);
-  // A page that covers the main window: the client area as large as the main window's client area and menu
-  // bar together (less this window's own menu bar), the frame where the main window's frame stands.
+  // A page that covers the main window (its owner): the client area as large as the main window's client area
+  // and menu bar together (less this window's own menu bar), the frame where the main window's frame stands.
   void hauptfenster_decken();
 
   void titel_setzen(const std::string& titel);
