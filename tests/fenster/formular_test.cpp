@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTimer>
 #include <stdexcept>
 
@@ -369,6 +371,32 @@ TEST_F(Formular, BeschaeftigtZeigtPanelUndSanduhrSofortUndNimmtSieZurueck) {
     EXPECT_FALSE(p.isVisible());
     EXPECT_EQ(sanduhr_an(), c.sanduhr_vorher);
     sanduhr_aus();
+  }
+}
+
+TEST(Start, SkalierterBildschirmBehaeltSeinePixel) {
+  // A desktop at 120 dpi, or one scaled by 1.25 through the environment: the client area stays 1020 x 700
+  // pixels (scaled, it would be 1275 x 875), and the true dpi reaches the program so that its warning can come.
+  struct fall {
+    const char* name;
+    const char* bildschirm;
+    const char* faktor;
+    const char* erwartet;
+  };
+  const fall faelle[] = {{"120 dpi", ZADOV_BILDSCHIRM_120DPI, nullptr, "1020x700 120"},
+                         {"Faktor 1.25", ZADOV_BILDSCHIRM_DATEI, "1.25", "1020x700 96"}};
+  for (const fall& c : faelle) {
+    SCOPED_TRACE(c.name);
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.remove("QT_ENABLE_HIGHDPI_SCALING");
+    umgebung.insert("QT_QPA_PLATFORM", QString("offscreen:configfile=") + c.bildschirm);
+    if (c.faktor) umgebung.insert("QT_SCALE_FACTOR", c.faktor);
+    QProcess probe;
+    probe.setProcessEnvironment(umgebung);
+    probe.start(ZADOV_AUFLOESUNG_PROBE, {});
+    ASSERT_TRUE(probe.waitForFinished(60000));
+    EXPECT_EQ(probe.exitCode(), 0);
+    EXPECT_EQ(QString::fromLocal8Bit(probe.readAllStandardOutput()).trimmed().toStdString(), c.erwartet);
   }
 }
 
