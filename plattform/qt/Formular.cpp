@@ -34,8 +34,12 @@ void aktivierung_abgleichen() {
         abgleich_geplant = false;
         auto* f = dynamic_cast<formular*>(QApplication::activeWindow());
         if (!f || !f->isVisible()) return;
-        // A switch to a blocked window brings the window forward that blocks it (its handler does not run again).
-        if (formular* sperre = f->sperrendes_formular()) f = sperre;
+        // A switch to a blocked window brings the window forward that blocks it, also when that one is still the
+        // active one of ours (its handler does not run again).
+        if (formular* sperre = f->sperrendes_formular()) {
+          sperre->nach_vorne();
+          return;
+        }
         if (f != aktives) f->nach_vorne();
       },
       Qt::QueuedConnection);
