@@ -89,6 +89,7 @@ void knopf_zustaende_setzen() {
   if (mc_aktiv) {
     knoepfe_uebernehmen(knoepfe_monte_carlo);
     Form1->StatusBar1->text_setzen(0, text_mc_laeuft);
+    Form1->StatusBar1->sofort_zeichnen();  // the family is drawn before the next paint event
   }
 }
 
@@ -221,7 +222,8 @@ void titel_und_streifen(leinwand& c) {
 
 void hauptfenster_zeichnen(int l, int t, int r, int b) {
   TForm1& f = *Form1;
-  f.zeigen();
+  // Forward without the activation handler: it would draw the block diagram and arm its zones mid-chart.
+  f.nach_vorne_still();
   leinwand& c = lw();
   c.loeschen();
   f.Punten->verbergen();
@@ -297,7 +299,11 @@ void zeitverlauf_zeichnen(Tbyte ziel, int links, int oben, int rechts, int unten
   // The curve loop reads the view code (settling times belong to the plain chart only); the chart keeps it
   // only when its curves could be computed.
   bild_art = teilbild_aktiv ? 11 : 1;
-  zeitverlaeufe_berechnen();
+  {
+    // Busy feedback while the curves are computed; a refusal or failure takes it back as well.
+    const beschaeftigt beschaeftigung(Form1 != nullptr ? Form1->PProgramm_aktiv : nullptr);
+    zeitverlaeufe_berechnen();
+  }
   if (!rechnung_ok) {
     // The curve loop has told the user why. The main window returns to a usable block diagram (zones live,
     // option items shown, the prompt), never to a picture whose status bar would draw curves of an

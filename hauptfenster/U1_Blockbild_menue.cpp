@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
 #include "darstellung/U7_Uebersicht.h"
 #include "darstellung/Uallgemein.h"
 #include "darstellung/Ufrequenz.h"
@@ -408,6 +412,84 @@ std::vector<Tmenue_zeile> menue_baum() {
   };
 }
 
+// ---- The look of the top-level items with a blank caption ----------------------------------------------
+
+// Their captions are three blanks: each shows a small drawn symbol instead and names itself in its hint.
+constexpr int symbol_seite = 16;
+
+void symbol_einheiten(QPainter& p) {
+  // A unit in brackets, as the axis names show it: "[s]".
+  QFont f("Liberation Sans");
+  f.setPixelSize(12);
+  f.setBold(true);
+  p.setFont(f);
+  p.drawText(QRect(0, 0, symbol_seite, symbol_seite), Qt::AlignCenter, "[s]");
+}
+
+void symbol_wok_kreuz(QPainter& p) {
+  // A branch of a root locus through the cross that marks a pole.
+  p.drawLine(2, 8, 14, 8);
+  p.setPen(QPen(Qt::black, 2));
+  p.drawLine(5, 5, 11, 11);
+  p.drawLine(5, 11, 11, 5);
+}
+
+void symbol_mehrere_daten(QPainter& p) {
+  // Three data sheets, one behind the other.
+  p.setBrush(Qt::white);
+  for (int i = 0; i < 3; ++i) p.drawRect(1 + 3 * i, 1 + 3 * i, 8, 8);
+}
+
+void symbol_frequenzachse(QPainter& p) {
+  // The abscissa of a frequency response with the letter of angular frequency.
+  p.drawLine(1, 13, 15, 13);
+  p.drawLine(15, 13, 12, 11);
+  QFont f("Liberation Sans");
+  f.setPixelSize(12);
+  p.setFont(f);
+  p.drawText(QRect(0, 0, symbol_seite, 12), Qt::AlignCenter, QString(QChar(0x03C9)));
+}
+
+void symbol_uebersicht(QPainter& p) {
+  // Four quadrants on one screen.
+  p.setBrush(Qt::white);
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j) p.drawRect(1 + 7 * i, 1 + 7 * j, 6, 6);
+}
+
+struct Tsymbol_zeile {
+  menue_eintrag* TForm1::*merker;
+  const char* hinweis;
+  void (*zeichnen)(QPainter&);
+};
+
+const Tsymbol_zeile symbol_zeilen[] = {
+    {&TForm1::einheiten, "Größen mit oder ohne Einheiten anzeigen", symbol_einheiten},
+    {&TForm1::wok_kreuz, "Wurzelortskurve mit oder ohne Kreuz", symbol_wok_kreuz},
+    {&TForm1::mehrere_daten, "Darstellungen mehrerer Datensätze", symbol_mehrere_daten},
+    {&TForm1::bode_f_achse, "Frequenzgänge über der Kreisfrequenz oder der Frequenz", symbol_frequenzachse},
+    {&TForm1::bersichtsbild1, "Übersichtsbild des Regelkreises", symbol_uebersicht},
+};
+
+QImage symbol_bild(void (*zeichnen)(QPainter&)) {
+  QImage bild(symbol_seite, symbol_seite, QImage::Format_ARGB32);
+  bild.fill(Qt::transparent);
+  QPainter p(&bild);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  p.setPen(QPen(Qt::black, 1));
+  zeichnen(p);
+  return bild;
+}
+
+void symbole_setzen(TForm1& form) {
+  for (const Tsymbol_zeile& z : symbol_zeilen) {
+    menue_eintrag& e = *(form.*z.merker);
+    e.symbol_setzen(symbol_bild(z.zeichnen));
+    e.hinweis_setzen(z.hinweis);
+  }
+}
+
 }  // namespace
 
 void menue_aufbauen(TForm1& form) {
@@ -420,6 +502,7 @@ void menue_aufbauen(TForm1& form) {
     if (z.merker != nullptr) form.*z.merker = &e;
     eltern.push_back(&e);
   }
+  symbole_setzen(form);
 }
 
 // The lock works on the indices of the top-level items; the overview item 9 is never locked.

@@ -15,11 +15,8 @@ TForm2* Form2 = nullptr;
 
 namespace {
 
-// Outer frame of the old desktop and the title-bar height its placement allows for.
-constexpr int rahmen_breite = 1024;
-constexpr int rahmen_hoehe = 740;
-constexpr int titel_hoehe = 28;
-// The client area the layout needs: "Eingabe  beenden" ends at y 710.
+// The client area the layout needs: "Eingabe  beenden" ends at y 710; the page covers the main window,
+// which is taller.
 constexpr int klient_b = 1020;
 constexpr int klient_h = 712;
 
@@ -34,9 +31,19 @@ rgb_farbe hauptfarbe() { return Form1 ? Form1->farbe() : farbton_weiss; }
 
 int zeilen_top(int zustand) { return zustand <= 15 ? zeilen_oben(zustand) : var_zeilen_oben(zustand / 100); }
 
+constexpr int taste_escape = 27;
+// The "NEUER WERT" column holds a value of the page's format: sign, seven digits, exponent (14 characters).
+constexpr int neuer_wert_zeichen = 14;
+
+void wie_eingabe_beenden(TForm2& f) {
+  if (eingabe_pruefung_vor_klick(f.B_Ende, false)) f.B_EndeClick();
+}
+
 }  // namespace
 
-TForm2::TForm2() : formular(klient_b, klient_h) {
+TForm2::TForm2() : formular(klient_b, klient_h, Form1) {
+  // The page waits for its input: the main window takes none meanwhile.
+  modal_zum_eigner(true);
   widget_schrift_setzen(flaeche(), fenster_schrift(schwarz));
   RGWahl = new radiogruppe(flaeche());
   RGWahl->platzieren(80, 50, 185, 270);
@@ -60,26 +67,22 @@ TForm2::TForm2() : formular(klient_b, klient_h) {
   B_Ende->platzieren(837, 685, 150, 25);
   B_Ende->bei_klick = [this] { B_EndeClick(); };
   bei_aktivierung = [this] { Aktiv(); };
-  // The frame's close button closes as "Eingabe  beenden" does: the pending entry and the block rules are
-  // checked, and the window returns to the block diagram.
+  // The frame's close button and Escape close as "Eingabe  beenden" does: the pending entry and the block
+  // rules are checked, and the window returns to the block diagram.
   bei_schliessen = [this] {
-    if (eingabe_pruefung_vor_klick(B_Ende, false)) B_EndeClick();
+    wie_eingabe_beenden(*this);
     return false;
+  };
+  bei_taste = [this](int& taste) {
+    if (taste != taste_escape) return;
+    taste = 0;
+    wie_eingabe_beenden(*this);
   };
   verbergen();
 }
 
-// The page covers the main window exactly: its frame stands where the main window's does, so its client
-// area is as tall as the main window's client area and menu bar together (at least what the layout needs).
-static int seiten_hoehe() {
-  if (!Form1) return klient_h;
-  return std::max(klient_h, Form1->klient_hoehe() + Form1->menue_hoehe());
-}
-
 void TForm2::Aktiv() {
-  klient_groesse_setzen(klient_b, seiten_hoehe());
-  rahmen_position_setzen((bildschirm_breite() - rahmen_breite) / 2,
-                         (bildschirm_hoehe() - rahmen_hoehe - titel_hoehe) / 2);
+  hauptfenster_decken();
   titel_setzen(zadov_banner);
   farbe_setzen(hauptfarbe());
   B_Ende->position_setzen(837, 685);
@@ -144,11 +147,15 @@ void parameter_knoepfe_anordnen() {
   }
 }
 
-static void seiten_text_zeichnen(int x, int y, const std::string& text, rgb_farbe farbe) {
+// feld > 0: the text is written into a field of that many characters, cleared first.
+static void seiten_text_zeichnen(int x, int y, const std::string& text, rgb_farbe farbe, int feld = 0) {
   leinwand& c = Form2->zeichenflaeche();
   c.schrift = fenster_schrift(farbe);
   c.pinsel = {Form2->farbe(), pinsel_stil::voll};
-  c.text(x, y, text);
+  if (feld > 0)
+    text_im_feld(c, x, y, feld, text);
+  else
+    c.text(x, y, text);
 }
 
 void blockdialog_zeichnen(Tbyte block) {
@@ -190,7 +197,7 @@ bool TForm2::e2_exit() {
       parameter_eingabe_pruefen(E_eingabe->text(), wert_stellen, pruefung_ok, eingabe_minimum, eingabe_maximum);
   if (e.ergebnis != eingabe_folge::gespeichert) return false;
   E_eingabe->verbergen();
-  seiten_text_zeichnen(780, zeilen_top(eingabe_zustand), e.anzeige, farbe_vordergrund);
+  seiten_text_zeichnen(780, zeilen_top(eingabe_zustand), e.anzeige, farbe_vordergrund, neuer_wert_zeichen);
   if (eingabe_zustand >= 100) {
     const int k = eingabe_zustand / 100;
     if (k < 4) {

@@ -44,10 +44,10 @@ const char* const programm_platz_vorgabe = "DIESER PLATZ WIRD VOM PROGRAMM BENUT
 
 // ---- Layout ----------------------------------------------------------------------------------------
 
-// The client area holds the list down to its bottom edge (top -4, height 719); the frame follows.
+// The client area holds the list down to its bottom edge (top -4, height 719); on activation the window
+// covers the main window, which is taller.
 constexpr int fenster_breite = 1020, fenster_hoehe = 715;
-// The old desktop's frame for which the position is centred.
-constexpr int rahmen_breite = 1024, rahmen_hoehe = 740, taskleiste = 28;
+constexpr int taste_escape = 27;
 constexpr int liste_links = 150, liste_oben = -4, liste_breite = 845, liste_hoehe = 719;
 constexpr int knopf_links = 20, knopf_oben = 680, knopf_breite = 110, knopf_hoehe = 25;
 constexpr rgb_farbe hilfe_rot = 0xFF0000;
@@ -208,7 +208,9 @@ void dialog_oeffnen(Tdialog_modus m) {
 
 // ---- The window ------------------------------------------------------------------------------------
 
-TForm3::TForm3() : formular(fenster_breite, fenster_hoehe) {
+TForm3::TForm3() : formular(fenster_breite, fenster_hoehe, Form1) {
+  // The dialog waits for its choice: the main window takes none meanwhile.
+  modal_zum_eigner(true);
   RGDatensaetze = new radiogruppe(flaeche());
   RGDatensaetze->platzieren(liste_links, liste_oben, liste_breite, liste_hoehe);
   RGDatensaetze->spalten_setzen(2);
@@ -228,12 +230,17 @@ TForm3::TForm3() : formular(fenster_breite, fenster_hoehe) {
     auswahl_ausfuehren(0);
     return false;
   };
+  // Escape, too, acts as item 00.
+  bei_taste = [this](int& taste) {
+    if (taste != taste_escape) return;
+    taste = 0;
+    auswahl_ausfuehren(0);
+  };
 }
 
 void TForm3::aktiv() {
   if (formular* haupt = formular::hauptformular(); haupt && haupt != this) farbe_setzen(haupt->farbe());
-  rahmen_position_setzen((bildschirm_breite() - rahmen_breite) / 2,
-                         (bildschirm_hoehe() - rahmen_hoehe - taskleiste) / 2);
+  hauptfenster_decken();
   widget_schrift_setzen(this, schrift("Arial", schrift_abstand::variabel, farbe_vordergrund, -12));
   // A push button draws its caption in the system's button colours, whatever the window's font colour.
   B_ausfuehren->schrift_setzen(schrift("Arial", schrift_abstand::variabel, farbton_schwarz, -12));

@@ -1,6 +1,7 @@
 // The identification window Form5.
 #include "identifikation/U5_Identifikation.h"
 
+#include "hauptfenster/U1_Blockbild.h"
 #include "hauptfenster/U1_Blockbild_menue.h"
 
 namespace zadov {
@@ -8,7 +9,7 @@ namespace zadov {
 TForm5* Form5 = nullptr;
 Tbyte ident_modus_bode = 0;
 
-TForm5::TForm5() : formular(1020, 700) {}
+TForm5::TForm5() : formular(1020, 700, Form1) {}
 
 // The data pages are not built yet: each says so.
 void bode_daten_erstellen() { funktion_nicht_verfuegbar(); }

@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
                  "Starten Sie ZADOV in einer Desktop-Sitzung oder unter xvfb-run.\n");
     return 2;
   }
+  // Scaling must be off before the application exists: it is fixed when the application reads its screens.
+  zadov::hohe_aufloesung_abschalten();
   // The application comes first: a message box of the defaults needs it, and the numeric locale must be
   // reset before anything is parsed.
   QApplication app(argc, argv);

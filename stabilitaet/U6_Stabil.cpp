@@ -1,13 +1,14 @@
 // The stability and conversion window Form6.
 #include "stabilitaet/U6_Stabil.h"
 
+#include "hauptfenster/U1_Blockbild.h"
 #include "hauptfenster/U1_Blockbild_menue.h"
 
 namespace zadov {
 
 TForm6* Form6 = nullptr;
 
-TForm6::TForm6() : formular(1020, 700) {
+TForm6::TForm6() : formular(1020, 700, Form1) {
   Preg_par = new panel(flaeche());
   Preg_par->verbergen();
 }

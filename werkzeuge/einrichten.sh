@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages ZADOV needs that are missing, then configures and builds it.
+# Installs the Debian 12 packages ZADOV needs that are missing, then configures and builds it: every target,
+# or only the targets named as arguments (werkzeuge/einrichten.sh zadov builds the program alone).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,4 +19,8 @@ if [ ${#fehlend[@]} -gt 0 ]; then
 fi
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j "$(nproc)"
+if [ $# -gt 0 ]; then
+  cmake --build build -j "$(nproc)" --target "$@"
+else
+  cmake --build build -j "$(nproc)"
+fi

@@ -1,4 +1,4 @@
-// Preparing the Qt application: German dialog texts, the C numeric locale and the message boxes.
+// Preparing the Qt application: pixels 1:1, German dialog texts, the C numeric locale and the message boxes.
 #include "plattform/qt/Anwendung.h"
 
 #include "plattform/Zahltext.h"
@@ -8,9 +8,16 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <QtGlobal>
 #include <clocale>
 
 namespace zadov {
+
+void hohe_aufloesung_abschalten() {
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  qunsetenv("QT_SCALE_FACTOR");
+  qunsetenv("QT_SCREEN_SCALE_FACTORS");
+}
 
 void anwendung_vorbereiten(QApplication& app) {
   // QApplication called setlocale(LC_ALL, ""): keep "." in every number the C library reads or writes.

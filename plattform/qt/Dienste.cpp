@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <cmath>
 
 namespace zadov {
@@ -26,6 +27,20 @@ void sanduhr_aus() {
 }
 
 bool sanduhr_an() { return sanduhr; }
+
+beschaeftigt::beschaeftigt(QWidget* panel) : panel_(panel), sanduhr_war_an_(sanduhr) {
+  sanduhr_ein();
+  if (panel_ == nullptr) return;
+  panel_war_sichtbar_ = panel_->isVisible();
+  panel_->raise();
+  panel_->show();
+  panel_->repaint();
+}
+
+beschaeftigt::~beschaeftigt() {
+  if (panel_ != nullptr && !panel_war_sichtbar_) panel_->hide();
+  if (!sanduhr_war_an_) sanduhr_aus();
+}
 
 int bildschirm_breite() {
   if (vorgabe) return vorgabe_breite;

@@ -1,8 +1,10 @@
-// Run-time services of the window layer: the hourglass cursor and the screen's size and horizontal dpi.
+// Run-time services of the window layer: the hourglass cursor, the busy guard and the screen's size and dpi.
 //
-// Public routines: sanduhr_ein, sanduhr_aus, sanduhr_an, bildschirm_breite, bildschirm_hoehe,
-// bildschirm_dpi_x, bildschirm_vorgeben, bildschirm_vorgabe_aufheben.
+// Public routines: sanduhr_ein, sanduhr_aus, sanduhr_an, class beschaeftigt, bildschirm_breite,
+// bildschirm_hoehe, bildschirm_dpi_x, bildschirm_vorgeben, bildschirm_vorgabe_aufheben.
 #pragma once
+
+class QWidget;
 
 namespace zadov {
 
@@ -11,6 +13,22 @@ namespace zadov {
 void sanduhr_ein();
 void sanduhr_aus();
 bool sanduhr_an();
+
+// Busy feedback for work that runs inside one event handler: while the guard lives the hourglass is on and the
+// busy panel (if any) is shown in front of its siblings, painted at once, since no paint event is handled
+// before the work ends. Leaving the scope in any way (done, refused, failed) restores both as they were.
+class beschaeftigt {
+ public:
+  explicit beschaeftigt(QWidget* panel = nullptr);
+  ~beschaeftigt();
+  beschaeftigt(const beschaeftigt&) = delete;
+  beschaeftigt& operator=(const beschaeftigt&) = delete;
+
+ private:
+  QWidget* panel_;
+  bool panel_war_sichtbar_ = false;
+  bool sanduhr_war_an_;
+};
 
 // The screen the program runs on (primary screen), or the values a test has set.
 int bildschirm_breite();

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
@@ -32,7 +33,14 @@ void aktivierung_abgleichen() {
       [] {
         abgleich_geplant = false;
         auto* f = dynamic_cast<formular*>(QApplication::activeWindow());
-        if (f && f != aktives && f->isVisible()) f->nach_vorne();
+        if (!f || !f->isVisible()) return;
+        // A switch to a blocked window brings the window forward that blocks it, also when that one is still the
+        // active one of ours (its handler does not run again).
+        if (formular* sperre = f->sperrendes_formular()) {
+          sperre->nach_vorne();
+          return;
+        }
+        if (f != aktives) f->nach_vorne();
       },
       Qt::QueuedConnection);
 }
@@ -97,8 +105,9 @@ void klient_flaeche::mouseReleaseEvent(QMouseEvent* e) {
   if (form_->bei_maus_loslassen) form_->bei_maus_loslassen(taste_von(e->button()), e->position().toPoint().x(), e->position().toPoint().y());
 }
 
-formular::formular(int klient_breite, int klient_hoehe)
-    : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint),
+formular::formular(int klient_breite, int klient_hoehe, formular* eigner)
+    : QWidget(eigner, Qt::Window | Qt::MSWindowsFixedSizeDialogHint),
+      eigner_(eigner),
       leinwand_(klient_breite, klient_hoehe, 0xF0F0F0),
       klient_breite_(klient_breite),
       klient_hoehe_(klient_hoehe) {
@@ -139,7 +148,30 @@ void formular::klient_groesse_setzen(int breite, int hoehe) {
 int formular::klient_breite() const { return klient_breite_; }
 int formular::klient_hoehe() const { return klient_hoehe_; }
 
-void formular::rahmen_position_setzen(int links, int oben) { move(links, oben); }
+QMargins formular::rahmen_raender() const {
+  return windowHandle() ? windowHandle()->frameMargins() : QMargins();
+}
+
+void formular::rahmen_position_setzen(int links, int oben) {
+  rahmen_wunsch_ = QPoint(links, oben);
+  rahmen_platzieren();
+}
+
+// A move places the frame by the margins the platform knows at that moment; before the window manager has
+// framed the window they are 0, and the window would end up a title bar's height off its place.
+void formular::rahmen_platzieren() {
+  raender_beim_platzieren_ = rahmen_raender();
+  move(*rahmen_wunsch_);
+}
+
+void formular::hauptfenster_decken() {
+  formular* haupt = eigner_ ? eigner_ : hauptformular();
+  if (!haupt || haupt == this) return;
+  klient_groesse_setzen(haupt->klient_breite(), haupt->klient_hoehe() + haupt->menue_hoehe() - menue_hoehe());
+  // Where the main window's frame stands now (the user may have moved it), or where it is to stand.
+  const QPoint ort = haupt->isVisible() || !haupt->rahmen_wunsch_ ? haupt->frameGeometry().topLeft() : *haupt->rahmen_wunsch_;
+  rahmen_position_setzen(ort.x(), ort.y());
+}
 
 void formular::titel_setzen(const std::string& titel) { setWindowTitle(QString::fromStdString(titel)); }
 std::string formular::titel() const { return windowTitle().toStdString(); }
@@ -167,12 +199,43 @@ int formular::menue_hoehe() const { return menue_ ? menue_->leiste()->sizeHint()
 void formular::fokus_weiter() { focusNextChild(); }
 void formular::fokus_zurueck() { focusPreviousChild(); }
 
-void formular::aktivieren() {
-  if (aktives == this) return;
+void formular::modal_zum_eigner(bool an) { setWindowModality(an && eigner_ ? Qt::WindowModal : Qt::NonModal); }
+
+formular* formular::sperrendes_formular() const {
+  for (formular* f : alle_formulare) {
+    if (f == this || !f->isVisible() || f->windowModality() == Qt::NonModal) continue;
+    if (f->windowModality() == Qt::ApplicationModal) return f;
+    for (const formular* e = f->eigner_; e; e = e->eigner_)
+      if (e == this) return f;
+  }
+  return nullptr;
+}
+
+bool formular::ist_gesperrt() const {
+  if (sperrendes_formular()) return true;
+  // A message box waits for its answer.
+  const QWidget* m = QApplication::activeModalWidget();
+  return m && m->window() != this && m->windowModality() == Qt::ApplicationModal;
+}
+
+void formular::vorne_markieren() {
   aktives = this;
   std::erase(aktivierungs_folge, this);
   aktivierungs_folge.push_back(this);
+}
+
+void formular::aktivieren() {
+  if (aktives == this) return;
+  vorne_markieren();
   if (bei_aktivierung) bei_aktivierung();
+}
+
+void formular::nach_vorne_still() {
+  if (!isVisible()) leinwand_.loeschen();
+  show();
+  nach_oben(this);
+  activateWindow();
+  vorne_markieren();
 }
 
 void formular::zeigen() {
@@ -208,6 +271,9 @@ void formular::verbergen() {
 
 bool formular::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) aktivierung_abgleichen();
+  // The window manager has framed the window (or changed its frame): the frame goes where it was asked for.
+  const bool ort_pruefen = e->type() == QEvent::Move || e->type() == QEvent::Show || e->type() == QEvent::WindowActivate;
+  if (ort_pruefen && rahmen_wunsch_ && isVisible() && rahmen_raender() != raender_beim_platzieren_) rahmen_platzieren();
   return QWidget::event(e);
 }
 

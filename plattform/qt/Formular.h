@@ -1,16 +1,20 @@
 // The form base: a top-level window with a fixed client area, its canvas, menu bar, activation and input handlers.
 //
 // Public routines (class formular): klient_groesse_setzen, klient_breite, klient_hoehe, rahmen_position_setzen,
-// titel_setzen, titel, farbe_setzen, farbe, zeigen, verbergen, nach_vorne, ist_sichtbar, ist_aktiv,
-// flaeche, zeichenflaeche, menue, fokus_weiter, fokus_zurueck; the handlers bei_aktivierung,
-// bei_schliessen, bei_taste, bei_maus_druck, bei_maus_bewegung, bei_maus_loslassen;
-// static hauptformular, aktives_formular. Free routines: formular_von, virtuelle_taste.
+// hauptfenster_decken, titel_setzen, titel, farbe_setzen, farbe, eigner, modal_zum_eigner, ist_gesperrt,
+// sperrendes_formular, zeigen, verbergen, nach_vorne, nach_vorne_still, ist_sichtbar, ist_aktiv, flaeche,
+// zeichenflaeche, menue, fokus_weiter, fokus_zurueck; the handlers bei_aktivierung, bei_schliessen, bei_taste,
+// bei_maus_druck, bei_maus_bewegung, bei_maus_loslassen; static hauptformular, aktives_formular.
+// Free routines: formular_von, virtuelle_taste.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include <QMargins>
+#include <QPoint>
 #include <QWidget>
 
 #include "plattform/qt/Hauptmenue.h"
@@ -44,22 +48,32 @@ class klient_flaeche : public QWidget {
 // A window of the program. The first formular made is the main window. Client size, caption and colour are
 // set by the window's code; the frame follows the client area and the menu bar.
 //
+// Owner: a secondary window is owned by the main window (one taskbar entry, kept above its owner). A window
+// made modal to its owner blocks the owner while it is shown: the owner's menu, canvas and controls take no
+// input (ist_gesperrt), and a switch to the owner brings the modal window forward instead.
+//
 // Activation: bei_aktivierung runs when the window becomes the active one of our windows: on its first
 // showing, on zeigen or nach_vorne of a window that was not active, when a hidden window hands the activation
 // back, and when the user switches to it from another of our windows. It runs inside the call that caused it
-// (as on the old desktop) and never because a message box closed. Showing a hidden window starts it with a
-// cleared canvas, as a window shown anew on the old desktop had nothing drawn on it.
+// (as on the old desktop) and never because a message box closed, nor for nach_vorne_still, the program's own
+// call that brings a window forward to draw in it. Showing a hidden window starts it with a cleared canvas, as
+// a window shown anew on the old desktop had nothing drawn on it: its page is drawn after showing.
 class formular : public QWidget {
  public:
-  formular(int klient_breite, int klient_hoehe);
+  // eigner: the owning window (nullptr for the main window and for windows of their own).
+  formular(int klient_breite, int klient_hoehe, formular* eigner = nullptr);
   ~formular() override;
 
   // Fixed client area (below the menu bar); the window's frame follows.
   void klient_groesse_setzen(int breite, int hoehe);
   int klient_breite() const;
   int klient_hoehe() const;
-  // Position of the frame's top-left corner on the screen (may be negative).
+  // Position of the frame's top-left corner on the screen (may be negative). Until the window manager has
+  // given the window its frame, the frame's size is unknown: the position is applied again once it is known.
   void rahmen_position_setzen(int links, int oben);
+  // A page that covers the main window (its owner): the client area as large as the main window's client area
+  // and menu bar together (less this window's own menu bar), the frame where the main window's frame stands.
+  void hauptfenster_decken();
 
   void titel_setzen(const std::string& titel);
   std::string titel() const;
@@ -67,12 +81,23 @@ class formular : public QWidget {
   void farbe_setzen(rgb_farbe farbe);
   rgb_farbe farbe() const { return farbe_; }
 
+  formular* eigner() const { return eigner_; }
+  // Modal to the owner while shown (set while the window is hidden; it applies from its next showing).
+  void modal_zum_eigner(bool an);
+  // A modal window of ours (or a message box) is shown and waits for input: this window takes none.
+  bool ist_gesperrt() const;
+  // The shown modal formular that blocks this window (nullptr when none does).
+  formular* sperrendes_formular() const;
+
   // Shows the window in front and activates it (see the activation rules above).
   void zeigen();
   // Hides the window; when it was the active one, the most recently active visible window is activated.
   void verbergen();
   // Brings a visible window to the front and activates it.
   void nach_vorne();
+  // Shows the window (a hidden one with a cleared canvas), brings it to the front and makes it the active one
+  // of our windows without running its activation handler.
+  void nach_vorne_still();
   bool ist_sichtbar() const { return isVisible(); }
   bool ist_aktiv() const { return aktives_formular() == this; }
 
@@ -111,7 +136,13 @@ class formular : public QWidget {
 
  private:
   void aktivieren();
+  void vorne_markieren();
+  void rahmen_platzieren();
+  QMargins rahmen_raender() const;
 
+  formular* eigner_;
+  std::optional<QPoint> rahmen_wunsch_;
+  QMargins raender_beim_platzieren_;
   leinwand leinwand_;
   klient_flaeche* flaeche_;
   std::unique_ptr<hauptmenue> menue_;

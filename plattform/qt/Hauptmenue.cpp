@@ -2,6 +2,11 @@
 #include "plattform/qt/Hauptmenue.h"
 
 #include <QAction>
+#include <QHelpEvent>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QToolTip>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -58,6 +63,15 @@ void menue_eintrag::titel_setzen(const std::string& titel) {
   aktion_->setText(anzeige_text(titel));
 }
 
+void menue_eintrag::symbol_setzen(const QImage& bild) {
+  aktion_->setIcon(QIcon(QPixmap::fromImage(bild)));
+  if (form_) form_->anordnen();
+}
+bool menue_eintrag::hat_symbol() const { return !aktion_->icon().isNull(); }
+
+void menue_eintrag::hinweis_setzen(const std::string& text) { aktion_->setToolTip(QString::fromStdString(text)); }
+std::string menue_eintrag::hinweis() const { return aktion_->toolTip().toStdString(); }
+
 void menue_eintrag::freigeben(bool frei) { aktion_->setEnabled(frei); }
 void menue_eintrag::zeigen(bool sichtbar) {
   aktion_->setVisible(sichtbar);
@@ -76,13 +90,36 @@ bool menue_eintrag::ausloesen() {
   for (const menue_eintrag* e = this; e; e = e->eltern_)
     if (!e->ist_frei() || !e->ist_sichtbar()) return false;
   if (untermenue_ || aktion_->isSeparator()) return false;
+  if (form_ && form_->ist_gesperrt()) return false;
   if (!eingabe_pruefung_vor_klick(form_, false)) return false;
   if (bei_klick) bei_klick();
   return true;
 }
 
+namespace {
+// The menu bar shows the hint of the top-level item under the mouse.
+class leisten_hinweise : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::ToolTip) return false;
+    auto* leiste = static_cast<QMenuBar*>(o);
+    auto* he = static_cast<QHelpEvent*>(e);
+    const QAction* a = leiste->actionAt(he->pos());
+    if (a == nullptr || a->toolTip().isEmpty() || a->toolTip() == a->text()) {
+      QToolTip::hideText();
+      e->ignore();
+      return true;
+    }
+    QToolTip::showText(he->globalPos(), a->toolTip(), leiste, leiste->actionGeometry(const_cast<QAction*>(a)));
+    return true;
+  }
+};
+}  // namespace
+
 hauptmenue::hauptmenue(formular* form) : form_(form), leiste_(new QMenuBar(form)) {
   leiste_->setNativeMenuBar(false);
+  leiste_->installEventFilter(new leisten_hinweise(leiste_));
   leiste_->show();
 }
 

@@ -1,8 +1,9 @@
 // The main menu of a window: a menu bar inside the window with nested submenus, items found by place and caption.
 //
 // Public routines: class menue_eintrag (hinzufuegen, trennlinie_hinzufuegen, punkt, anzahl, suchen, titel,
-// titel_setzen, freigeben, sperren, zeigen, verbergen, ist_frei, ist_sichtbar, haken_setzen, hat_haken,
-// ist_untermenue, ausloesen, bei_klick); class hauptmenue (hinzufuegen, punkt, anzahl, suchen, pfad, leiste).
+// titel_setzen, symbol_setzen, hat_symbol, hinweis_setzen, hinweis, freigeben, sperren, zeigen, verbergen, ist_frei,
+// ist_sichtbar, haken_setzen, hat_haken, ist_untermenue, ausloesen, bei_klick); class hauptmenue (hinzufuegen,
+// punkt, anzahl, suchen, pfad, leiste).
 #pragma once
 
 #include <functional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 class QAction;
+class QImage;
 class QMenu;
 class QMenuBar;
 class QWidget;
@@ -38,6 +40,13 @@ class menue_eintrag {
 
   std::string titel() const { return titel_; }
   void titel_setzen(const std::string& titel);
+  // A small picture shown in place of the caption (a top-level item whose caption is blank); the caption stays
+  // the item's name for the program.
+  void symbol_setzen(const QImage& bild);
+  bool hat_symbol() const;
+  // The hint the item shows when the mouse rests on it.
+  void hinweis_setzen(const std::string& text);
+  std::string hinweis() const;
   void freigeben(bool frei = true);
   void sperren() { freigeben(false); }
   void zeigen(bool sichtbar = true);
@@ -49,7 +58,8 @@ class menue_eintrag {
   bool ist_untermenue() const { return untermenue_ != nullptr; }
 
   // A click on the item as the user makes it: refused (false) when the item or one of its parents is
-  // disabled or hidden, or when the focused edit's check fails; otherwise the handler runs.
+  // disabled or hidden, when its window is blocked by a modal window, or when the focused edit's check fails;
+  // otherwise the handler runs.
   bool ausloesen();
 
   std::function<void()> bei_klick;

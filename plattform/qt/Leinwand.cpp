@@ -87,7 +87,9 @@ std::string schrift_familie(const std::string& name, schrift_abstand abstand) {
 
 QFont qt_schrift(const schrift_daten& schrift) {
   QFont f(QString::fromStdString(schrift_familie(schrift.name, schrift.abstand)));
-  f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
+  // Grey-level edges keep small letters apart and their word spaces visible; colour fringes would not suit
+  // the fixed backdrops.
+  f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
   // Full hinting rounds the advances to whole pixels (7 px for a 13-pixel fixed-pitch font), which is what
   // the fixed layouts were made for; lighter hinting gives 7.8 px and cuts texts off in their fields.
   f.setHintingPreference(QFont::PreferFullHinting);
@@ -314,6 +316,7 @@ void leinwand::text(int x, int y, const std::string& t) {
   journal_.push_back({x, y, t, schrift.farbe & 0xFFFFFFu});
   QPainter p(&bild_);
   painter_vorbereiten(p);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
   p.setClipRect(clip_);
   p.setFont(f);
   if (deckend()) p.fillRect(QRect(x, y, fm.horizontalAdvance(q), fm.height()), qt_farbe(pinsel.farbe));

@@ -68,13 +68,14 @@ using pixel_block = std::array<std::int64_t, 13 * 13>;
 // The installed family for a requested one: "Arial" and "MS Sans Serif" become "Liberation Sans",
 // "Letter Gothic", the Courier names and every fixed-pitch request "Liberation Mono".
 std::string schrift_familie(const std::string& name, schrift_abstand abstand);
-// The QFont for a font description (pixel size, no anti-aliasing).
+// The QFont for a font description (pixel size, grey-level anti-aliasing).
 QFont qt_schrift(const schrift_daten& schrift);
 
 // A window's retained picture. All drawing goes into the image; the window's paint handler only copies
 // it to the screen. Coordinates are client pixels; right and bottom edges of rectangles and ellipses are
 // exclusive; lines leave out their end pixel. Text is drawn with the top-left corner of its cell at (x, y),
-// opaque on the brush colour while the brush is solid, transparent otherwise. No anti-aliasing anywhere.
+// opaque on the brush colour while the brush is solid, transparent otherwise. Lines and areas have no
+// anti-aliasing; text has grey-level edges (tests read texts from the journal, not from single pixels).
 class leinwand {
  public:
   leinwand(int breite, int hoehe, rgb_farbe hintergrund);

@@ -71,6 +71,15 @@ struct eingabe_pruefer {
 
 bool eingabe_pruefung_vor_klick(QWidget* ziel, bool nimmt_fokus) { return eingabe_pruefer::vor_klick(ziel, nimmt_fokus); }
 
+void text_im_feld(leinwand& c, int x, int y, int zeichen, const std::string& text) {
+  const int breite = std::max(zeichen * c.text_breite("0"), c.text_breite(text));
+  const pinsel_daten pinsel = c.pinsel;
+  if (c.pinsel.stil != pinsel_stil::voll) c.pinsel = {c.hintergrund(), pinsel_stil::voll};
+  c.rechteck_fuellen(x, y, x + breite, y + c.text_hoehe(text));
+  c.pinsel = pinsel;
+  c.text(x, y, text);
+}
+
 void widget_farbe_setzen(QWidget* w, rgb_farbe farbe) {
   QPalette pal = w->palette();
   const QColor c = farbe_qt(farbe);

@@ -1,10 +1,10 @@
 // Controls at fixed positions on a window: panel, label, button, edit, radio group, combo box, status bar, timer.
 //
 // Every control is made with its parent (formular::flaeche() or a panel) and placed in the parent's pixels.
-// Common routines (steuerelement<>): platzieren, position_setzen, groesse_setzen, zeigen, verbergen,
-// sichtbar_setzen, freigeben, farbe_setzen, schrift_setzen, schriftfarbe_setzen.
+// Common routines (steuerelement<>): platzieren, position_setzen, groesse_setzen, zeigen, sofort_zeigen,
+// sofort_zeichnen, verbergen, sichtbar_setzen, freigeben, farbe_setzen, schrift_setzen, schriftfarbe_setzen.
 // Classes: panel, beschriftung, knopf, eingabefeld, radiogruppe, auswahlliste, statusleiste, zeitgeber.
-// Free routine: eingabe_pruefung_vor_klick.
+// Free routines: eingabe_pruefung_vor_klick, text_im_feld.
 //
 // The edit check: an eingabefeld's beim_verlassen runs when the focus moves from it to another control of the
 // same window (Tab, Enter, a click, the program). When it returns false the focus goes back to the field.
@@ -35,6 +35,11 @@ namespace zadov {
 // nimmt_fokus: the clicked control takes the focus afterwards (so the edit's departure is already checked).
 bool eingabe_pruefung_vor_klick(QWidget* ziel, bool nimmt_fokus);
 
+// Writes a text into a field of n characters of the canvas's current font with its cell's top-left at (x, y).
+// The field (n digit widths, or the text's width when that is more) is cleared first in the brush colour, or
+// the window colour while the brush is clear, so that no tail of a longer text written there before remains.
+void text_im_feld(leinwand& c, int x, int y, int zeichen, const std::string& text);
+
 // Sets background colour / font and text colour of any widget (palette roles of the control kinds).
 void widget_farbe_setzen(QWidget* w, rgb_farbe farbe);
 void widget_schrift_setzen(QWidget* w, const schrift_daten& schrift);
@@ -49,6 +54,13 @@ class steuerelement : public Basis {
   void position_setzen(int links, int oben) { this->move(links, oben); }
   void groesse_setzen(int breite, int hoehe) { this->resize(breite, hoehe); }
   void zeigen() { this->setVisible(true); }
+  // Shown and painted at once: progress during long work, when no paint event is handled until the work ends.
+  void sofort_zeigen() {
+    this->setVisible(true);
+    this->repaint();
+  }
+  // Painted at once with its current state (a text just set during long work).
+  void sofort_zeichnen() { this->repaint(); }
   void verbergen() { this->setVisible(false); }
   void sichtbar_setzen(bool sichtbar) { this->setVisible(sichtbar); }
   bool ist_sichtbar() const { return this->isVisible(); }

@@ -32,12 +32,19 @@ void maus_senden(QWidget* w, QEvent::Type art, QPoint p, Qt::MouseButton knopf) 
   QApplication::sendEvent(w, &e);
 }
 
+bool gesperrt(const QWidget* w) {
+  const formular* f = formular_von(w);
+  return f != nullptr && f->ist_gesperrt();
+}
+
 // Press and release as the platform delivers them: the press gives the focus by the widget's policy first.
-void klick(QWidget* w, QPoint p) {
+bool klick(QWidget* w, QPoint p) {
+  if (gesperrt(w)) return false;
   if (w->focusPolicy() & Qt::ClickFocus) w->setFocus(Qt::MouseFocusReason);
   maus_senden(w, QEvent::MouseButtonPress, p, Qt::LeftButton);
   maus_senden(w, QEvent::MouseButtonRelease, p, Qt::LeftButton);
   ereignisse_verarbeiten();
+  return true;
 }
 }  // namespace
 
@@ -56,27 +63,33 @@ bool menue_waehlen(formular& form, std::initializer_list<std::string> pfad) {
   return ok;
 }
 
-void leinwand_maus(formular& form, int x, int y, bool druecken, maus_taste taste) {
+bool leinwand_maus(formular& form, int x, int y, bool druecken, maus_taste taste) {
+  if (form.ist_gesperrt()) return false;
   maus_senden(form.flaeche(), druecken ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, QPoint(x, y),
               qt_knopf(taste));
+  return true;
 }
 
-void leinwand_klicken(formular& form, int x, int y, maus_taste taste) {
+bool leinwand_klicken(formular& form, int x, int y, maus_taste taste) {
+  if (form.ist_gesperrt()) return false;
   leinwand_maus(form, x, y, true, taste);
   leinwand_maus(form, x, y, false, taste);
   ereignisse_verarbeiten();
+  return true;
 }
 
-void maus_bewegen(formular& form, int x, int y) {
+bool maus_bewegen(formular& form, int x, int y) {
+  if (form.ist_gesperrt()) return false;
   maus_senden(form.flaeche(), QEvent::MouseMove, QPoint(x, y), Qt::NoButton);
+  return true;
 }
 
-void steuer_klicken(QWidget* w) { klick(w, w->rect().center()); }
-void steuer_klicken(QWidget* w, int x, int y) { klick(w, QPoint(x, y)); }
+bool steuer_klicken(QWidget* w) { return klick(w, w->rect().center()); }
+bool steuer_klicken(QWidget* w, int x, int y) { return klick(w, QPoint(x, y)); }
 
-void radio_klicken(radiogruppe& g, int i) {
+bool radio_klicken(radiogruppe& g, int i) {
   QRadioButton* b = g.knopf_von(i);
-  klick(b, QPoint(8, b->height() / 2));
+  return klick(b, QPoint(8, b->height() / 2));
 }
 
 void taste_druecken(int qt_taste, const std::string& text) {

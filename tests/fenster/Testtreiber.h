@@ -23,19 +23,22 @@ namespace zadov::test {
 // Delivers pending events (activations, repaints, queued calls) a few rounds, without sleeping.
 void ereignisse_verarbeiten();
 
+// The mouse reaches a window as it reaches a real user's: a window blocked by a modal window of ours (or by a
+// message box) takes no click and no move, and the calls below then deliver nothing and return false.
+
 // A click on the menu item at the end of the caption path, as the user makes it; false when refused.
 bool menue_waehlen(formular& form, std::initializer_list<std::string> pfad);
 
 // Mouse press and release (or move) at client pixel (x, y) of the window's canvas.
-void leinwand_klicken(formular& form, int x, int y, maus_taste taste = maus_taste::links);
-void leinwand_maus(formular& form, int x, int y, bool druecken, maus_taste taste = maus_taste::links);
-void maus_bewegen(formular& form, int x, int y);
+bool leinwand_klicken(formular& form, int x, int y, maus_taste taste = maus_taste::links);
+bool leinwand_maus(formular& form, int x, int y, bool druecken, maus_taste taste = maus_taste::links);
+bool maus_bewegen(formular& form, int x, int y);
 
 // A left click at the point of a control (its middle unless given).
-void steuer_klicken(QWidget* w);
-void steuer_klicken(QWidget* w, int x, int y);
+bool steuer_klicken(QWidget* w);
+bool steuer_klicken(QWidget* w, int x, int y);
 // A click on item i of a radio group (on its indicator).
-void radio_klicken(radiogruppe& g, int i);
+bool radio_klicken(radiogruppe& g, int i);
 
 // Focus into the control and type the text over its content, key by key.
 void eintippen(QWidget* w, const std::string& text);

@@ -5,7 +5,10 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTimer>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -223,6 +226,178 @@ TEST_F(Formular, KlientflaecheFestUndRahmenPosition) {
   form.verbergen();
   form.zeigen();
   EXPECT_EQ(form.zeichenflaeche().pixel(5, 5), 0x000000);
+}
+
+// The main window with a page it owns: modal to it while shown, or beside it.
+struct fenster_mit_seite {
+  formular haupt{1020, 700};
+  formular seite{1020, 712, &haupt};
+  int haupt_aktiv = 0, seite_aktiv = 0, gewaehlt = 0, geklickt = 0;
+  explicit fenster_mit_seite(bool modal) {
+    haupt.menue().hinzufuegen("DATEI").hinzufuegen("LADEN", [this] { ++gewaehlt; });
+    haupt.bei_aktivierung = [this] { ++haupt_aktiv; };
+    haupt.bei_maus_druck = [this](maus_taste, int, int) { ++geklickt; };
+    seite.bei_aktivierung = [this] { ++seite_aktiv; };
+    seite.modal_zum_eigner(modal);
+    haupt.zeigen();
+    ereignisse_verarbeiten();
+  }
+};
+
+TEST_F(Formular, ModaleSeiteSperrtIhrenEignerSolangeSieOffenIst) {
+  struct fall { bool modal; bool gesperrt; };
+  for (const fall c : {fall{true, true}, fall{false, false}}) {
+    SCOPED_TRACE(c.modal ? "modal" : "beside");
+    fenster_mit_seite f(c.modal);
+    EXPECT_EQ(f.seite.parentWidget(), &f.haupt);  // owned: one taskbar entry, kept above the owner
+    EXPECT_TRUE(f.seite.isWindow());
+    f.seite.zeigen();
+    ereignisse_verarbeiten();
+    EXPECT_EQ(f.haupt.ist_gesperrt(), c.gesperrt);
+    EXPECT_EQ(f.haupt.sperrendes_formular(), c.gesperrt ? &f.seite : nullptr);
+    EXPECT_FALSE(f.seite.ist_gesperrt());
+    // A menu choice and a click on the owner's canvas are refused as a user's would be.
+    EXPECT_EQ(test::menue_waehlen(f.haupt, {"DATEI", "LADEN"}), !c.gesperrt);
+    EXPECT_EQ(test::leinwand_klicken(f.haupt, 10, 10), !c.gesperrt);
+    EXPECT_EQ(f.gewaehlt, c.gesperrt ? 0 : 1);
+    EXPECT_EQ(f.geklickt, c.gesperrt ? 0 : 1);
+    // The user switches to the owner: a blocked owner sends the activation back to the page, and neither
+    // window's handler runs again.
+    const int haupt_vorher = f.haupt_aktiv, seite_vorher = f.seite_aktiv;
+    QApplication::setActiveWindow(&f.haupt);
+    ereignisse_verarbeiten();
+    EXPECT_EQ(formular::aktives_formular(), c.gesperrt ? &f.seite : &f.haupt);
+    EXPECT_EQ(f.haupt_aktiv, haupt_vorher + (c.gesperrt ? 0 : 1));
+    EXPECT_EQ(f.seite_aktiv, seite_vorher);
+    // Closed, the page frees its owner again.
+    f.seite.verbergen();
+    ereignisse_verarbeiten();
+    EXPECT_FALSE(f.haupt.ist_gesperrt());
+    EXPECT_TRUE(test::menue_waehlen(f.haupt, {"DATEI", "LADEN"}));
+    EXPECT_TRUE(test::leinwand_klicken(f.haupt, 10, 10));
+  }
+}
+
+TEST_F(Formular, NachVorneStillOhneAktivierungZeigenMitLeererLeinwand) {
+  fenster_mit_seite f(false);
+  f.seite.zeigen();
+  ereignisse_verarbeiten();
+  ASSERT_EQ(formular::aktives_formular(), &f.seite);
+  const int haupt_vorher = f.haupt_aktiv;
+  // The program draws into the main window while the page is the active one: no activation handler.
+  f.haupt.nach_vorne_still();
+  ereignisse_verarbeiten();
+  EXPECT_EQ(f.haupt_aktiv, haupt_vorher);
+  EXPECT_EQ(formular::aktives_formular(), &f.haupt);
+  // A hidden window comes with a cleared canvas either way, so its page is drawn after showing it.
+  for (bool still : {false, true}) {
+    f.seite.zeichenflaeche().text(5, 5, "ALTE SEITE");
+    f.seite.verbergen();
+    ereignisse_verarbeiten();
+    const int seite_vorher = f.seite_aktiv;
+    if (still)
+      f.seite.nach_vorne_still();
+    else
+      f.seite.zeigen();
+    EXPECT_TRUE(f.seite.zeichenflaeche().journal().empty());
+    EXPECT_EQ(f.seite.zeichenflaeche().pixel(6, 8), f.seite.farbe());
+    EXPECT_EQ(f.seite_aktiv, seite_vorher + (still ? 0 : 1));
+  }
+}
+
+TEST_F(Formular, SeiteDecktDenRahmenDesHauptfensters) {
+  fenster_mit_seite f(true);
+  f.haupt.rahmen_position_setzen(128, 42);
+  ereignisse_verarbeiten();
+  f.seite.zeigen();
+  f.seite.hauptfenster_decken();
+  ereignisse_verarbeiten();
+  EXPECT_EQ(f.seite.frameGeometry(), f.haupt.frameGeometry());
+  EXPECT_EQ(f.seite.klient_hoehe(), 700 + f.haupt.menue_hoehe());
+  EXPECT_EQ(f.seite.klient_breite(), 1020);
+  EXPECT_EQ(f.seite.zeichenflaeche().hoehe(), 700 + f.haupt.menue_hoehe());
+}
+
+TEST_F(Formular, TextImFeldLoeschtDenRestEinesLaengerenTextes) {
+  leinwand lw(300, 40, 0xFFFFFF);
+  lw.schrift = {"Courier", schrift_abstand::fest, 0x000000, -13, false};
+  lw.pinsel.stil = pinsel_stil::leer;  // clear brush: the field takes the window colour
+  text_im_feld(lw, 10, 10, 14, "+5.000000E+000");
+  text_im_feld(lw, 10, 10, 14, " 0.000000");
+  const int zeichen = lw.text_breite("0");
+  // Behind the nine characters of the new text, up to the end of the 14-character field, nothing is left.
+  for (int x = 10 + 9 * zeichen; x < 10 + 14 * zeichen; ++x)
+    for (int y = 10; y < 10 + lw.text_hoehe("0"); ++y) ASSERT_EQ(lw.pixel(x, y), 0xFFFFFF) << x << "," << y;
+  EXPECT_NE(lw.pixel(9, 12), -1);
+  ASSERT_EQ(lw.journal().size(), 2u);
+  EXPECT_EQ(lw.journal().back().text, " 0.000000");
+  // A solid brush fills the field in its colour.
+  lw.pinsel = {0x00FF00, pinsel_stil::voll};
+  text_im_feld(lw, 10, 10, 14, "1");
+  EXPECT_EQ(lw.pixel(10 + 13 * zeichen, 11), 0x00FF00);
+}
+
+TEST_F(Formular, BeschaeftigtZeigtPanelUndSanduhrSofortUndNimmtSieZurueck) {
+  formular form(400, 300);
+  panel p(form.flaeche(), "Etwas Geduld");
+  p.platzieren(50, 50, 200, 80);
+  p.verbergen();
+  form.zeigen();
+  ereignisse_verarbeiten();
+  struct maler : QObject {
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      n += e->type() == QEvent::Paint;
+      return false;
+    }
+  } zaehler;
+  p.installEventFilter(&zaehler);
+  struct fall { bool sanduhr_vorher; bool abbruch; };
+  for (const fall c : {fall{false, false}, fall{false, true}, fall{true, false}}) {
+    if (c.sanduhr_vorher) sanduhr_ein();
+    zaehler.n = 0;
+    const auto arbeit = [&] {
+      const beschaeftigt b(&p);
+      // Inside the work no event is handled: the panel must have been painted already.
+      EXPECT_TRUE(p.isVisible());
+      EXPECT_GE(zaehler.n, 1);
+      EXPECT_TRUE(sanduhr_an());
+      if (c.abbruch) throw std::runtime_error("refused");
+    };
+    if (c.abbruch)
+      EXPECT_THROW(arbeit(), std::runtime_error);
+    else
+      arbeit();
+    EXPECT_FALSE(p.isVisible());
+    EXPECT_EQ(sanduhr_an(), c.sanduhr_vorher);
+    sanduhr_aus();
+  }
+}
+
+TEST(Start, SkalierterBildschirmBehaeltSeinePixel) {
+  // A desktop at 120 dpi, or one scaled by 1.25 through the environment: the client area stays 1020 x 700
+  // pixels (scaled, it would be 1275 x 875), and the true dpi reaches the program so that its warning can come.
+  struct fall {
+    const char* name;
+    const char* bildschirm;
+    const char* faktor;
+    const char* erwartet;
+  };
+  const fall faelle[] = {{"120 dpi", ZADOV_BILDSCHIRM_120DPI, nullptr, "1020x700 120"},
+                         {"Faktor 1.25", ZADOV_BILDSCHIRM_DATEI, "1.25", "1020x700 96"}};
+  for (const fall& c : faelle) {
+    SCOPED_TRACE(c.name);
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.remove("QT_ENABLE_HIGHDPI_SCALING");
+    umgebung.insert("QT_QPA_PLATFORM", QString("offscreen:configfile=") + c.bildschirm);
+    if (c.faktor) umgebung.insert("QT_SCALE_FACTOR", c.faktor);
+    QProcess probe;
+    probe.setProcessEnvironment(umgebung);
+    probe.start(ZADOV_AUFLOESUNG_PROBE, {});
+    ASSERT_TRUE(probe.waitForFinished(60000));
+    EXPECT_EQ(probe.exitCode(), 0);
+    EXPECT_EQ(QString::fromLocal8Bit(probe.readAllStandardOutput()).trimmed().toStdString(), c.erwartet);
+  }
 }
 
 TEST(Dienste, SanduhrStapeltNicht) {

@@ -451,12 +451,15 @@ TEST_F(Form2Fenster, AenderungVorDemWechselZuEinemAnderenBlockZaehlt) {
   esa_berechnet = bode_berechnet = 1;
   oeffnen(7);
   typ_klicken(13);
-  // The main window's diagram is still live: the user opens another block without closing.
-  Form1->nach_vorne();
+  // The user cannot reach the diagram while the window is open; the program's opener of another block, made
+  // while the window is shown, belongs to the same session.
+  EXPECT_FALSE(test::leinwand_klicken(*Form1, block_x[8], block_y[8]));
+  ASSERT_EQ(block_nr, 7);
+  block_nr = 8;
+  block_art = 1;
+  blockdialog_oeffnen();
+  parameter_knoepfe_anordnen();
   ereignisse_verarbeiten();
-  test::leinwand_klicken(*Form1, block_x[8], block_y[8]);
-  ereignisse_verarbeiten();
-  ASSERT_EQ(block_nr, 8);
   ASSERT_TRUE(f2->ist_sichtbar());
   test::steuer_klicken(f2->B_Ende);
   EXPECT_FALSE(f2->ist_sichtbar());
@@ -513,10 +516,11 @@ TEST_F(Form2Fenster, TypAusserhalbDerListeAusOffenemFensterOhneAlteSeite) {
   block_daten[5].anzahl = 3;
   oeffnen(7);
   ASSERT_EQ(seite_bei(20, 350), "DIE ÜBERTRAGUNGS- FUNKTION DES GEWÄHLTEN TYPS LAUTET");
-  // The reference filter opened from the diagram while the plant's page is still shown.
-  Form1->nach_vorne();
-  ereignisse_verarbeiten();
-  test::leinwand_klicken(*Form1, block_x[5], block_y[5]);
+  // The reference filter opened by the program while the plant's page is still shown.
+  block_nr = 5;
+  block_art = 2;
+  blockdialog_oeffnen();
+  parameter_knoepfe_anordnen();
   ereignisse_verarbeiten();
   ASSERT_TRUE(f2->ist_sichtbar());
   EXPECT_EQ(seite_bei(20, 30), "BLOCK DES FÜHRUNGS- FILTERS");

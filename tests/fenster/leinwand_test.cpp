@@ -1,7 +1,10 @@
 // The canvas: exclusive right and bottom edges, end pixels, text anchoring, clip, pixel blocks, fonts, pen modes.
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <algorithm>
+#include <functional>
 #include <set>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -107,7 +110,7 @@ TEST(Leinwand, EllipseBleibtInIhremKasten) {
   EXPECT_EQ(lw.pixel(15, 15), rot);
 }
 
-TEST(Leinwand, TextStehtMitDerOberenLinkenEckeAmPunktOhneKantenglaettung) {
+TEST(Leinwand, TextStehtMitDerOberenLinkenEckeAmPunktMitGrauenKanten) {
   leinwand lw(200, 60, weiss);
   lw.schrift = {"Arial", schrift_abstand::variabel, blau, -12, false};
   lw.pinsel.stil = pinsel_stil::leer;
@@ -115,13 +118,18 @@ TEST(Leinwand, TextStehtMitDerOberenLinkenEckeAmPunktOhneKantenglaettung) {
   const auto s = gesetzte(lw, QRect(0, 0, 200, 60));
   ASSERT_FALSE(s.empty());
   const QFontMetrics fm(qt_schrift(lw.schrift));
-  int x_min = 999, y_min = 999, y_max = -1;
+  int x_min = 999, y_min = 999, y_max = -1, kanten = 0;
   for (auto [x, y] : s) {
     x_min = std::min(x_min, x);
     y_min = std::min(y_min, y);
     y_max = std::max(y_max, y);
-    EXPECT_EQ(lw.pixel(x, y), blau);  // no grey edge pixels
+    // Every set pixel lies between the backdrop and the text colour: equal red and green, full blue.
+    const std::int64_t p = lw.pixel(x, y);
+    EXPECT_EQ((p >> 16) & 0xFF, (p >> 8) & 0xFF);
+    EXPECT_EQ(p & 0xFF, 0xFF);
+    kanten += p != blau;
   }
+  EXPECT_GT(kanten, 0);  // grey-level edges
   // The cell starts at y 20; capitals begin below the internal leading and end on the base line.
   EXPECT_GE(y_min, 20);
   EXPECT_LE(y_min, 20 + fm.ascent() - fm.capHeight() + 1);
@@ -133,6 +141,29 @@ TEST(Leinwand, TextStehtMitDerOberenLinkenEckeAmPunktOhneKantenglaettung) {
   EXPECT_EQ(lw.journal()[0].y, 20);
   EXPECT_EQ(lw.journal()[0].text, "HALLO");
   EXPECT_EQ(lw.journal()[0].farbe, blau);
+}
+
+TEST(Leinwand, WortabstandDeutlichBreiterAlsBuchstabenabstand) {
+  // "IM AKTUELLEN" of the status strip: the blank columns between the words must stand out against the gaps
+  // between letters, or the two words read as one.
+  leinwand lw(200, 30, weiss);
+  lw.schrift = {"Arial", schrift_abstand::variabel, schwarz, -12, false};
+  lw.pinsel.stil = pinsel_stil::leer;
+  lw.text(5, 5, "IM AKTUELLEN");
+  std::vector<int> luecken;
+  int erste = -1, letzte = -1;
+  for (int x = 0; x < 200; ++x) {
+    bool tinte = false;
+    for (int y = 0; y < 30; ++y) tinte = tinte || lw.pixel(x, y) != weiss;
+    if (!tinte) continue;
+    if (erste < 0) erste = x;
+    if (letzte >= 0 && x - letzte > 1) luecken.push_back(x - letzte - 1);
+    letzte = x;
+  }
+  ASSERT_GE(luecken.size(), 1u);
+  std::sort(luecken.begin(), luecken.end(), std::greater<>());
+  const int zweite = luecken.size() > 1 ? luecken[1] : 0;
+  EXPECT_GE(luecken[0], 2 * zweite) << "word gap " << luecken[0] << ", widest letter gap " << zweite;
 }
 
 TEST(Leinwand, TexthintergrundDeckendMitVollemPinsel) {
