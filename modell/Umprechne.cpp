@@ -71,66 +71,80 @@ static std::int32_t betraege_vergleichen(const Tmp_zahl& a, const Tmp_zahl& b) {
   return 0;
 }
 
-// |a| + |b| for non-zero operands, with the given sign: the groups of the smaller-exponent operand
-// are added in place, what is shifted below g8 is dropped, then one carry pass and at most one shift down.
-static void mp_betraege_addieren(const Tmp_zahl& a, const Tmp_zahl& b, std::uint8_t vorzeichen, Tmp_zahl& r) {
-  const bool b_groesser = b.exponent > a.exponent;
-  const Tmp_zahl& gross = b_groesser ? b : a;
-  const Tmp_zahl& klein = b_groesser ? a : b;
-  const std::int64_t d = static_cast<std::int64_t>(gross.exponent) - klein.exponent;
-  Tmp_zahl s = gross;
-  for (std::int64_t k = 8; k >= d && k >= 0; --k) s.g[k] += klein.g[k - d];
-  for (int k = 8; k >= 1; --k) {  // groups are non-negative here: quotient and remainder without a branch
-    const std::int64_t q = s.g[k] / basis;
-    s.g[k] -= q * basis;
-    s.g[k - 1] += q;
+// |a| + |b| or |a| - |b| for non-zero operands in normal form: a + b when b's effective sign vb equals a's,
+// else the difference of the magnitudes with the sign of the larger one (canonical zero when they are equal).
+// The groups stay in locals and the result is written once, so r may be a or b.
+// Sum: the groups of the smaller-exponent operand are added in place, what is shifted below g8 is dropped,
+// then one carry pass (each group sum is below 2 * 10^8, so every carry is 0 or 1) and at most one shift down.
+// Difference: group subtraction from the larger magnitude, one borrow pass, then the leading zero groups
+// (at most eight) move out in one shift, as eight single shifts would.
+template <bool vorzeichen_von_a>
+static inline void mit_vorzeichen_addieren(const Tmp_zahl& a, const Tmp_zahl& b, std::uint8_t vb, Tmp_zahl& r) {
+  const bool a_negativ = ist_negativ(a);
+  std::int64_t s[9];
+  if (a_negativ == (vb == negativ)) {
+    const bool b_groesser = b.exponent > a.exponent;
+    const Tmp_zahl& gross = b_groesser ? b : a;
+    const Tmp_zahl& klein = b_groesser ? a : b;
+    const std::int64_t d = static_cast<std::int64_t>(gross.exponent) - klein.exponent;
+    std::int32_t exponent = gross.exponent;
+    for (int k = 0; k <= 8; ++k) s[k] = gross.g[k];
+    if (d <= 8) {
+      for (std::int64_t k = 8; k >= d; --k) s[k] += klein.g[k - d];
+      for (int k = 8; k >= 1; --k) {
+        const std::int64_t ueber = s[k] >= basis ? 1 : 0;
+        s[k] -= basis & -ueber;
+        s[k - 1] += ueber;
+      }
+      if (s[0] >= basis) {
+        const std::int64_t q = s[0] / basis;
+        s[0] -= q * basis;
+        for (int k = 8; k >= 1; --k) s[k] = s[k - 1];
+        s[0] = q;
+        ++exponent;
+      }
+    }
+    // The sign of a sum: the operands' common sign (addition keeps a's sign byte itself).
+    const std::uint8_t v = vorzeichen_von_a ? a.vorzeichen : (a_negativ ? negativ : positiv);
+    r.vorzeichen = v;
+    r.exponent = exponent;
+    for (int k = 0; k <= 8; ++k) r.g[k] = s[k];
+    return;
   }
-  if (s.g[0] >= basis) {
-    const std::int64_t q = s.g[0] / basis;
-    s.g[0] %= basis;
-    for (int k = 8; k >= 1; --k) s.g[k] = s.g[k - 1];
-    s.g[0] = q;
-    ++s.exponent;
+  // Different signs: the larger magnitude decides the sign.
+  int vergleich = 0;
+  if (a.exponent != b.exponent) {
+    vergleich = a.exponent < b.exponent ? -1 : 1;
+  } else {
+    for (int k = 0; k <= 8 && vergleich == 0; ++k)
+      if (a.g[k] != b.g[k]) vergleich = a.g[k] < b.g[k] ? -1 : 1;
   }
-  s.vorzeichen = vorzeichen;
-  r = s;
-}
-
-// |a| - |b| for non-zero operands with |a| > |b|: group subtraction, one borrow pass, then
-// the leading zero groups are shifted out (at most eight times).
-static void mp_betraege_subtrahieren(const Tmp_zahl& a, const Tmp_zahl& b, std::uint8_t vorzeichen, Tmp_zahl& r) {
-  const std::int64_t d = static_cast<std::int64_t>(a.exponent) - b.exponent;
-  Tmp_zahl s = a;
-  // (d >= 0 for operands in normal form; an operand outside it must not index beyond the groups)
-  for (std::int64_t k = 8 + (d < 0 ? d : 0); k >= d && k >= 0; --k) s.g[k] -= b.g[k - d];
-  for (int k = 8; k >= 1; --k) {  // one borrow at most: -1 for a negative group, else 0
-    const std::int64_t borg = s.g[k] >> 63;
-    s.g[k] += basis & borg;
-    s.g[k - 1] += borg;
-  }
-  // The leading zero groups (at most eight) move out in one shift, as eight single shifts would.
-  int nullen = 0;
-  while (nullen < 8 && s.g[nullen] == 0) ++nullen;
-  if (nullen > 0) {
-    for (int k = 0; k + nullen <= 8; ++k) s.g[k] = s.g[k + nullen];
-    for (int k = 9 - nullen; k <= 8; ++k) s.g[k] = 0;
-    s.exponent -= nullen;
-  }
-  s.vorzeichen = vorzeichen;
-  r = s;
-}
-
-// |a| - |b| for non-zero operands: canonical zero when equal, else the larger minus the smaller,
-// negative when |a| < |b|.
-static void betraege_differenz(const Tmp_zahl& a, const Tmp_zahl& b, Tmp_zahl& r) {
-  const std::int32_t vergleich = betraege_vergleichen(a, b);
   if (vergleich == 0) {
     r = Tmp_zahl{};
-  } else if (vergleich < 0) {
-    mp_betraege_subtrahieren(b, a, negativ, r);
-  } else {
-    mp_betraege_subtrahieren(a, b, positiv, r);
+    return;
   }
+  const Tmp_zahl& gross = vergleich > 0 ? a : b;
+  const Tmp_zahl& klein = vergleich > 0 ? b : a;
+  const std::uint8_t v = vergleich > 0 ? (a_negativ ? negativ : positiv) : (vb == negativ ? negativ : positiv);
+  const std::int64_t d = static_cast<std::int64_t>(gross.exponent) - klein.exponent;  // >= 0 in normal form
+  std::int32_t exponent = gross.exponent;
+  for (int k = 0; k <= 8; ++k) s[k] = gross.g[k];
+  for (std::int64_t k = 8; k >= d; --k) s[k] -= klein.g[k - d];
+  for (int k = 8; k >= 1; --k) {  // one borrow at most: -1 for a negative group, else 0
+    const std::int64_t borg = s[k] >> 63;
+    s[k] += basis & borg;
+    s[k - 1] += borg;
+  }
+  int nullen = 0;
+  while (nullen < 8 && s[nullen] == 0) ++nullen;
+  if (nullen > 0) {
+    for (int k = 0; k + nullen <= 8; ++k) s[k] = s[k + nullen];
+    for (int k = 9 - nullen; k <= 8; ++k) s[k] = 0;
+    exponent -= nullen;
+  }
+  r.vorzeichen = v;
+  r.exponent = exponent;
+  for (int k = 0; k <= 8; ++k) r.g[k] = s[k];
 }
 
 void mp_null_setzen(Tmp_zahl& a) { a = Tmp_zahl{}; }
@@ -145,15 +159,12 @@ void mp_addieren(const Tmp_zahl& a, const Tmp_zahl& b, Tmp_zahl& r) {
     r = b;
   } else if (ist_null(b)) {
     r = a;
-  } else if (ist_negativ(a) && !ist_negativ(b)) {  // b - |a|
-    betraege_differenz(b, a, r);
-  } else if (!ist_negativ(a) && ist_negativ(b)) {  // a - |b|
-    betraege_differenz(a, b, r);
   } else {
-    mp_betraege_addieren(a, b, a.vorzeichen, r);
+    mit_vorzeichen_addieren<true>(a, b, b.vorzeichen, r);
   }
 }
 
+// a - b is a + (-b); a zero a gives b with its sign flipped, a zero b included.
 void mp_subtrahieren(const Tmp_zahl& a, const Tmp_zahl& b, Tmp_zahl& r) {
   if (ist_null(a)) {
     const std::uint8_t v = gegenzeichen(b.vorzeichen);
@@ -161,14 +172,8 @@ void mp_subtrahieren(const Tmp_zahl& a, const Tmp_zahl& b, Tmp_zahl& r) {
     r.vorzeichen = v;
   } else if (ist_null(b)) {
     r = a;
-  } else if (ist_negativ(a) && !ist_negativ(b)) {  // -(|a| + b)
-    mp_betraege_addieren(a, b, negativ, r);
-  } else if (!ist_negativ(a) && ist_negativ(b)) {  // a + |b|
-    mp_betraege_addieren(a, b, positiv, r);
-  } else if (ist_negativ(a)) {  // both negative: |b| - |a|
-    betraege_differenz(b, a, r);
   } else {
-    betraege_differenz(a, b, r);
+    mit_vorzeichen_addieren<false>(a, b, gegenzeichen(b.vorzeichen), r);
   }
 }
 
@@ -543,7 +548,15 @@ void mp_polynome_linearkombination(Tmp_zahl sa, Tmp_polynom a, Tmp_zahl sb, Tmp_
   r = a;
 }
 
-bool mp_polynome_multiplizieren(Tmp_zahl s1, Tmp_polynom p1, Tmp_zahl s2, Tmp_polynom p2, Tmp_polynom& r) {
+// Multiplying by exactly 1 changes a coefficient only where the product rule does more than copy it: a zero
+// that is not the canonical one, and an exponent beyond the product's limits.
+static bool ist_eins(const Tmp_zahl& k) { return k == konstante(1, 0); }
+static bool eins_mal_ist_kopie(const Tmp_zahl& c) {
+  return ist_null(c) ? c == Tmp_zahl{} : (c.exponent >= -hoechster_exponent && c.exponent <= hoechster_exponent);
+}
+
+bool mp_polynome_multiplizieren(const Tmp_zahl& s1, const Tmp_polynom& p1, const Tmp_zahl& s2, const Tmp_polynom& p2,
+                                Tmp_polynom& r) {
   Tmp_polynom ergebnis;
   Tmp_zahl k;
   mp_multiplizieren(s1, s2, k);
@@ -563,7 +576,10 @@ bool mp_polynome_multiplizieren(Tmp_zahl s1, Tmp_polynom p1, Tmp_zahl s2, Tmp_po
       mp_addieren(ergebnis[i + j], t, ergebnis[i + j]);
     }
   }
-  for (int i = 0; i <= 22; ++i) mp_multiplizieren(k, ergebnis[i], ergebnis[i]);
+  // Above d1 + d2 every coefficient is the canonical zero, which the factor leaves as it is.
+  const bool eins = ist_eins(k);
+  for (int i = 0; i <= d1 + d2; ++i)
+    if (!eins || !eins_mal_ist_kopie(ergebnis[i])) mp_multiplizieren(k, ergebnis[i], ergebnis[i]);
   r = ergebnis;
   return true;
 }

@@ -71,8 +71,9 @@ std::uint8_t mp_polynom_grad(const Tmp_polynom& p);
 void mp_polynome_linearkombination(Tmp_zahl sa, Tmp_polynom a, Tmp_zahl sb, Tmp_polynom b, Tmp_polynom& r);
 // R := (s1 * s2) * P1 * P2. Returns false (R the zero polynomial, nothing beyond index 22 written)
 // when the degrees add up to more than 22; the caller reports that.
-[[nodiscard]] bool mp_polynome_multiplizieren(Tmp_zahl s1, Tmp_polynom p1, Tmp_zahl s2, Tmp_polynom p2,
-                                              Tmp_polynom& r);
+// R may be P1 or P2.
+[[nodiscard]] bool mp_polynome_multiplizieren(const Tmp_zahl& s1, const Tmp_polynom& p1, const Tmp_zahl& s2,
+                                              const Tmp_polynom& p2, Tmp_polynom& r);
 
 // --- root finder ---
 // The k-th derivative (without division by k!) of W, of degree grad, at x + iy, and its squared magnitude.

@@ -53,11 +53,8 @@ bool wurzeln_suchen(const Tmp_polynom& p, std::uint8_t& n, extended& lead, Tnull
 // transform that the time pipeline multiplies in, checked before any product is formed.
 bool uebertragungsfunktion_bilden(int grad_e_zaehler, int grad_e_nenner) {
   alle_teilpolynome_berechnen();
-  if (!uebertragungsfunktion_grade_pruefen(kreis_geschlossen, eingang_nr, ausgang_nr, grad_e_zaehler,
-                                           grad_e_nenner))
-    return fehlschlag();
   if (!uebertragungsfunktion_berechnen(kreis_geschlossen, eingang_nr, ausgang_nr, uebertragungsfunktion_zaehler,
-                                       uebertragungsfunktion_nenner))
+                                       uebertragungsfunktion_nenner, grad_e_zaehler, grad_e_nenner))
     return fehlschlag();
   return true;
 }
