@@ -115,3 +115,26 @@ void BM_mp_addieren(benchmark::State& state) {
 }
 BENCHMARK(BM_mp_addieren);
 }  // namespace
+
+// Conversions between extended values and multi-precision numbers, over a spread of magnitudes.
+namespace {
+const extended umwandlungs_werte[8] = {0.7L, -1.2L, 1234.5L, 3.3e-7L, -2.5e12L, 1.0L / 3, 6.02e23L, -1.6e-19L};
+
+void BM_extended_in_mp(benchmark::State& state) {
+  Tmp_zahl r;
+  int i = 0;
+  for (auto _ : state) {
+    extended_in_mp(r, umwandlungs_werte[i++ & 7]);
+    benchmark::DoNotOptimize(r);
+  }
+}
+BENCHMARK(BM_extended_in_mp);
+
+void BM_mp_in_extended(benchmark::State& state) {
+  Tmp_zahl z[8];
+  for (int k = 0; k < 8; ++k) extended_in_mp(z[k], umwandlungs_werte[k] * 1.000000123L);
+  int i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(mp_in_extended(z[i++ & 7]));
+}
+BENCHMARK(BM_mp_in_extended);
+}  // namespace

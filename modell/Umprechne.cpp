@@ -72,66 +72,80 @@ static std::int32_t betraege_vergleichen(const Tmp_zahl& a, const Tmp_zahl& b) {
   return 0;
 }
 
-// |a| + |b| for non-zero operands, with the given sign: the groups of the smaller-exponent operand
-// are added in place, what is shifted below g8 is dropped, then one carry pass and at most one shift down.
-static void mp_betraege_addieren(const Tmp_zahl& a, const Tmp_zahl& b, std::uint8_t vorzeichen, Tmp_zahl& r) {
-  const bool b_groesser = b.exponent > a.exponent;
-  const Tmp_zahl& gross = b_groesser ? b : a;
-  const Tmp_zahl& klein = b_groesser ? a : b;
-  const std::int64_t d = static_cast<std::int64_t>(gross.exponent) - klein.exponent;
-  Tmp_zahl s = gross;
-  for (std::int64_t k = 8; k >= d && k >= 0; --k) s.g[k] += klein.g[k - d];
-  for (int k = 8; k >= 1; --k) {  // groups are non-negative here: quotient and remainder without a branch
-    const std::int64_t q = s.g[k] / basis;
-    s.g[k] -= q * basis;
-    s.g[k - 1] += q;
+// |a| + |b| or |a| - |b| for non-zero operands in normal form: a + b when b's effective sign vb equals a's,
+// else the difference of the magnitudes with the sign of the larger one (canonical zero when they are equal).
+// The groups stay in locals and the result is written once, so r may be a or b.
+// Sum: the groups of the smaller-exponent operand are added in place, what is shifted below g8 is dropped,
+// then one carry pass (each group sum is below 2 * 10^8, so every carry is 0 or 1) and at most one shift down.
+// Difference: group subtraction from the larger magnitude, one borrow pass, then the leading zero groups
+// (at most eight) move out in one shift, as eight single shifts would.
+template <bool vorzeichen_von_a>
+static inline void mit_vorzeichen_addieren(const Tmp_zahl& a, const Tmp_zahl& b, std::uint8_t vb, Tmp_zahl& r) {
+  const bool a_negativ = ist_negativ(a);
+  std::int64_t s[9];
+  if (a_negativ == (vb == negativ)) {
+    const bool b_groesser = b.exponent > a.exponent;
+    const Tmp_zahl& gross = b_groesser ? b : a;
+    const Tmp_zahl& klein = b_groesser ? a : b;
+    const std::int64_t d = static_cast<std::int64_t>(gross.exponent) - klein.exponent;
+    std::int32_t exponent = gross.exponent;
+    for (int k = 0; k <= 8; ++k) s[k] = gross.g[k];
+    if (d <= 8) {
+      for (std::int64_t k = 8; k >= d; --k) s[k] += klein.g[k - d];
+      for (int k = 8; k >= 1; --k) {
+        const std::int64_t ueber = s[k] >= basis ? 1 : 0;
+        s[k] -= basis & -ueber;
+        s[k - 1] += ueber;
+      }
+      if (s[0] >= basis) {
+        const std::int64_t q = s[0] / basis;
+        s[0] -= q * basis;
+        for (int k = 8; k >= 1; --k) s[k] = s[k - 1];
+        s[0] = q;
+        ++exponent;
+      }
+    }
+    // The sign of a sum: the operands' common sign (addition keeps a's sign byte itself).
+    const std::uint8_t v = vorzeichen_von_a ? a.vorzeichen : (a_negativ ? negativ : positiv);
+    r.vorzeichen = v;
+    r.exponent = exponent;
+    for (int k = 0; k <= 8; ++k) r.g[k] = s[k];
+    return;
   }
-  if (s.g[0] >= basis) {
-    const std::int64_t q = s.g[0] / basis;
-    s.g[0] %= basis;
-    for (int k = 8; k >= 1; --k) s.g[k] = s.g[k - 1];
-    s.g[0] = q;
-    ++s.exponent;
+  // Different signs: the larger magnitude decides the sign.
+  int vergleich = 0;
+  if (a.exponent != b.exponent) {
+    vergleich = a.exponent < b.exponent ? -1 : 1;
+  } else {
+    for (int k = 0; k <= 8 && vergleich == 0; ++k)
+      if (a.g[k] != b.g[k]) vergleich = a.g[k] < b.g[k] ? -1 : 1;
   }
-  s.vorzeichen = vorzeichen;
-  r = s;
-}
-
-// |a| - |b| for non-zero operands with |a| > |b|: group subtraction, one borrow pass, then
-// the leading zero groups are shifted out (at most eight times).
-static void mp_betraege_subtrahieren(const Tmp_zahl& a, const Tmp_zahl& b, std::uint8_t vorzeichen, Tmp_zahl& r) {
-  const std::int64_t d = static_cast<std::int64_t>(a.exponent) - b.exponent;
-  Tmp_zahl s = a;
-  // (d >= 0 for operands in normal form; an operand outside it must not index beyond the groups)
-  for (std::int64_t k = 8 + (d < 0 ? d : 0); k >= d && k >= 0; --k) s.g[k] -= b.g[k - d];
-  for (int k = 8; k >= 1; --k) {  // one borrow at most: -1 for a negative group, else 0
-    const std::int64_t borg = s.g[k] >> 63;
-    s.g[k] += basis & borg;
-    s.g[k - 1] += borg;
-  }
-  // The leading zero groups (at most eight) move out in one shift, as eight single shifts would.
-  int nullen = 0;
-  while (nullen < 8 && s.g[nullen] == 0) ++nullen;
-  if (nullen > 0) {
-    for (int k = 0; k + nullen <= 8; ++k) s.g[k] = s.g[k + nullen];
-    for (int k = 9 - nullen; k <= 8; ++k) s.g[k] = 0;
-    s.exponent -= nullen;
-  }
-  s.vorzeichen = vorzeichen;
-  r = s;
-}
-
-// |a| - |b| for non-zero operands: canonical zero when equal, else the larger minus the smaller,
-// negative when |a| < |b|.
-static void betraege_differenz(const Tmp_zahl& a, const Tmp_zahl& b, Tmp_zahl& r) {
-  const std::int32_t vergleich = betraege_vergleichen(a, b);
   if (vergleich == 0) {
     r = Tmp_zahl{};
-  } else if (vergleich < 0) {
-    mp_betraege_subtrahieren(b, a, negativ, r);
-  } else {
-    mp_betraege_subtrahieren(a, b, positiv, r);
+    return;
   }
+  const Tmp_zahl& gross = vergleich > 0 ? a : b;
+  const Tmp_zahl& klein = vergleich > 0 ? b : a;
+  const std::uint8_t v = vergleich > 0 ? (a_negativ ? negativ : positiv) : (vb == negativ ? negativ : positiv);
+  const std::int64_t d = static_cast<std::int64_t>(gross.exponent) - klein.exponent;  // >= 0 in normal form
+  std::int32_t exponent = gross.exponent;
+  for (int k = 0; k <= 8; ++k) s[k] = gross.g[k];
+  for (std::int64_t k = 8; k >= d; --k) s[k] -= klein.g[k - d];
+  for (int k = 8; k >= 1; --k) {  // one borrow at most: -1 for a negative group, else 0
+    const std::int64_t borg = s[k] >> 63;
+    s[k] += basis & borg;
+    s[k - 1] += borg;
+  }
+  int nullen = 0;
+  while (nullen < 8 && s[nullen] == 0) ++nullen;
+  if (nullen > 0) {
+    for (int k = 0; k + nullen <= 8; ++k) s[k] = s[k + nullen];
+    for (int k = 9 - nullen; k <= 8; ++k) s[k] = 0;
+    exponent -= nullen;
+  }
+  r.vorzeichen = v;
+  r.exponent = exponent;
+  for (int k = 0; k <= 8; ++k) r.g[k] = s[k];
 }
 
 void mp_null_setzen(Tmp_zahl& a) { a = Tmp_zahl{}; }
@@ -146,15 +160,12 @@ void mp_addieren(const Tmp_zahl& a, const Tmp_zahl& b, Tmp_zahl& r) {
     r = b;
   } else if (ist_null(b)) {
     r = a;
-  } else if (ist_negativ(a) && !ist_negativ(b)) {  // b - |a|
-    betraege_differenz(b, a, r);
-  } else if (!ist_negativ(a) && ist_negativ(b)) {  // a - |b|
-    betraege_differenz(a, b, r);
   } else {
-    mp_betraege_addieren(a, b, a.vorzeichen, r);
+    mit_vorzeichen_addieren<true>(a, b, b.vorzeichen, r);
   }
 }
 
+// a - b is a + (-b); a zero a gives b with its sign flipped, a zero b included.
 void mp_subtrahieren(const Tmp_zahl& a, const Tmp_zahl& b, Tmp_zahl& r) {
   if (ist_null(a)) {
     const std::uint8_t v = gegenzeichen(b.vorzeichen);
@@ -162,14 +173,8 @@ void mp_subtrahieren(const Tmp_zahl& a, const Tmp_zahl& b, Tmp_zahl& r) {
     r.vorzeichen = v;
   } else if (ist_null(b)) {
     r = a;
-  } else if (ist_negativ(a) && !ist_negativ(b)) {  // -(|a| + b)
-    mp_betraege_addieren(a, b, negativ, r);
-  } else if (!ist_negativ(a) && ist_negativ(b)) {  // a + |b|
-    mp_betraege_addieren(a, b, positiv, r);
-  } else if (ist_negativ(a)) {  // both negative: |b| - |a|
-    betraege_differenz(b, a, r);
   } else {
-    betraege_differenz(a, b, r);
+    mit_vorzeichen_addieren<false>(a, b, gegenzeichen(b.vorzeichen), r);
   }
 }
 
@@ -454,7 +459,7 @@ void zahl_in_etext(std::string& text, extended x) {
   text = puffer;
 }
 
-void extended_in_mp(Tmp_zahl& r, extended x) {
+void extended_in_mp_ueber_text(Tmp_zahl& r, extended x) {
   Tmp_zahl z;
   z.vorzeichen = x < 0 ? negativ : positiv;
   if (!std::isfinite(x)) {
@@ -497,7 +502,7 @@ void extended_in_mp(Tmp_zahl& r, extended x) {
   r = z;
 }
 
-extended mp_in_extended(const Tmp_zahl& a) {
+extended mp_in_extended_ueber_text(const Tmp_zahl& a) {
   std::int32_t e = a.exponent;
   if (e > hoechster_exponent) e = hoechster_exponent;
   if (e < -hoechster_exponent) e = -hoechster_exponent;
@@ -511,6 +516,279 @@ extended mp_in_extended(const Tmp_zahl& a) {
   extended wert = 0;
   std::from_chars(anfang, ende, wert, std::chars_format::scientific);
   return wert;
+}
+
+// ---- The same conversions in integer arithmetic ----------------------------------------------------------
+//
+// Both directions scale by a power of ten taken as a 128-bit mantissa rounded down, 10^q = M 2^p (1 - δ) with
+// 0 <= δ < 2^-126, so the scaled value is known to within 2^-125 of itself. The result is the correctly rounded
+// one (to nearest, ties to even, as the exponent text and the decimal reader round) unless the value lies
+// within that error of the midpoint between two results; then the text routine decides.
+
+namespace {
+
+using u64 = std::uint64_t;
+using u128 = unsigned __int128;
+
+struct zweier_bruch {  // mantisse * 2^exponent, the mantissa in [2^127, 2^128)
+  u128 mantisse;
+  int exponent;
+};
+
+// 256-bit product of two 128-bit numbers as (high, low).
+struct u256 {
+  u128 hoch, tief;
+};
+u256 mal_128(u128 a, u128 b) {
+  const u128 a1 = a >> 64, a0 = static_cast<u64>(a), b1 = b >> 64, b0 = static_cast<u64>(b);
+  const u128 p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+  const u128 mitte = (p00 >> 64) + static_cast<u64>(p01) + static_cast<u64>(p10);
+  return {p11 + (p01 >> 64) + (p10 >> 64) + (mitte >> 64), (mitte << 64) | static_cast<u64>(p00)};
+}
+
+int fuehrende_nullen(u128 x) {
+  const u64 hoch = static_cast<u64>(x >> 64);
+  return hoch != 0 ? __builtin_clzll(hoch) : 64 + __builtin_clzll(static_cast<u64>(x));
+}
+
+// 10^q = 10^(32 i) 10^j with 0 <= j < 32: the coarse powers for i = -160 ... 160 (all that the extended
+// range needs) are built once from exact big integers, the fine ones are exact.
+constexpr int grob_schritt = 32, grob_grenze = 160;
+
+class zehnerpotenzen {
+ public:
+  zehnerpotenzen() {
+    // A big integer of 32-bit words, least significant first; its leading 128 bits, rounded down.
+    std::uint32_t w[560] = {};
+    auto oberste = [&](int laenge) {
+      int h = laenge - 1;
+      while (w[h] == 0) --h;
+      const int bits = 32 * h + 32 - __builtin_clz(w[h]);
+      u128 m = 0;
+      for (int b = bits - 1, n = 0; n < 128; --b, ++n) {
+        const std::uint32_t bit = b >= 0 ? (w[b / 32] >> (b % 32)) & 1u : 0u;
+        m = (m << 1) | bit;
+      }
+      return zweier_bruch{m, bits - 128};
+    };
+    // 10^(32 i) for i >= 0: repeated exact products.
+    int laenge = 1;
+    w[0] = 1;
+    grob_[grob_grenze] = oberste(laenge);
+    for (int i = 1; i <= grob_grenze; ++i) {
+      for (int n = 0; n < 4; ++n) {
+        u64 uebertrag = 0;
+        for (int k = 0; k < laenge; ++k) {
+          const u64 t = static_cast<u64>(w[k]) * static_cast<u64>(basis) + uebertrag;
+          w[k] = static_cast<std::uint32_t>(t);
+          uebertrag = t >> 32;
+        }
+        if (uebertrag != 0) w[laenge++] = static_cast<std::uint32_t>(uebertrag);
+      }
+      grob_[grob_grenze + i] = oberste(laenge);
+    }
+    // 10^(-32 i): floor(2^K / 10^(32 i)) by repeated exact floor division, K = 32 * 540 bits.
+    constexpr int k_worte = 540;
+    for (int k = 0; k < 560; ++k) w[k] = 0;
+    w[k_worte] = 1;
+    for (int i = 1; i <= grob_grenze; ++i) {
+      for (int n = 0; n < 4; ++n) {
+        u64 rest = 0;
+        for (int k = k_worte; k >= 0; --k) {
+          const u64 t = (rest << 32) | w[k];
+          w[k] = static_cast<std::uint32_t>(t / static_cast<u64>(basis));
+          rest = t % static_cast<u64>(basis);
+        }
+      }
+      zweier_bruch z = oberste(k_worte + 1);
+      z.exponent -= 32 * k_worte;
+      grob_[grob_grenze - i] = z;
+    }
+    fein_[0] = 1;
+    for (int j = 1; j < grob_schritt; ++j) fein_[j] = fein_[j - 1] * 10;
+  }
+  // 10^q rounded down to 128 bits; false outside the table.
+  bool holen(int q, zweier_bruch& z) const {
+    const int i = q >= 0 ? q / grob_schritt : -((-q + grob_schritt - 1) / grob_schritt);
+    if (i < -grob_grenze || i > grob_grenze) return false;
+    const zweier_bruch& g = grob_[i + grob_grenze];
+    const u256 p = mal_128(g.mantisse, fein_[q - grob_schritt * i]);
+    // The product lies in [2^127, 2^232): its leading 128 bits, rounded down.
+    const int n = p.hoch != 0 ? fuehrende_nullen(p.hoch) : 128 + fuehrende_nullen(p.tief);
+    const int schiebung = 128 - n;  // bits of the product beyond 128
+    z.mantisse = schiebung == 0 ? p.tief
+                                : (p.hoch << (128 - schiebung)) | (p.tief >> schiebung);
+    z.exponent = g.exponent + schiebung;
+    return true;
+  }
+
+ private:
+  zweier_bruch grob_[2 * grob_grenze + 1];
+  u128 fein_[grob_schritt];
+};
+
+const zehnerpotenzen& potenzen() {
+  static const zehnerpotenzen p;
+  return p;
+}
+
+constexpr u64 zehn_hoch(int n) {
+  u64 z = 1;
+  for (int i = 0; i < n; ++i) z *= 10;
+  return z;
+}
+
+// Mantissa m (bit 63 set) and exponent e with x = m 2^e, for finite x != 0 in the x87 format.
+void zerlegen(extended x, u64& m, int& e) {
+  std::uint16_t vorzeichen_exponent;
+  std::memcpy(&m, &x, sizeof m);
+  std::memcpy(&vorzeichen_exponent, reinterpret_cast<const char*>(&x) + 8, sizeof vorzeichen_exponent);
+  const int biased = vorzeichen_exponent & 0x7FFF;
+  e = (biased == 0 ? 1 : biased) - 16383 - 63;
+  const int n = __builtin_clzll(m);  // subnormal numbers
+  m <<= n;
+  e -= n;
+}
+
+// Only the encodings that arithmetic produces: zero and subnormals with biased exponent 0, else bit 63 set.
+bool regulaer(extended x) {
+  u64 m;
+  std::uint16_t vorzeichen_exponent;
+  std::memcpy(&m, &x, sizeof m);
+  std::memcpy(&vorzeichen_exponent, reinterpret_cast<const char*>(&x) + 8, sizeof vorzeichen_exponent);
+  return m != 0 && ((vorzeichen_exponent & 0x7FFF) == 0 || (m >> 63) != 0);
+}
+
+// The 18 significant digits N (10^17 <= N < 10^18) and decimal exponent k of finite x != 0, x = N 10^(k - 17)
+// rounded to nearest; false when x is too near a midpoint to decide here.
+bool achtzehn_ziffern(extended x, u64& ziffern, int& k) {
+  if (!regulaer(x)) return false;
+  u64 m;
+  int e;
+  zerlegen(x, m, e);
+  // floor(log10 x) or one less, from floor((e + 63) log10 2) with log10 2 = 1292913986 / 2^32; a wrong guess
+  // is corrected below.
+  k = static_cast<int>((static_cast<std::int64_t>(e + 63) * 1292913986LL) >> 32);
+  for (int versuch = 0; versuch < 3; ++versuch) {
+    zweier_bruch p;
+    if (!potenzen().holen(17 - k, p)) return false;
+    // v = m M 2^(e + p): the 192-bit product m M, shifted right by s, gives the integer part.
+    const u256 mp = mal_128(p.mantisse, m);  // below 2^192: hoch holds bits 128 ... 191
+    const int s = -(e + p.exponent);
+    if (s < 64 || s > 190) return false;
+    const u128 oben = (mp.hoch << 64) | (mp.tief >> 64);  // bits 64 ... 191
+    const u64 ganz = static_cast<u64>(oben >> (s - 64));
+    const u64 bruch = s - 64 >= 64 ? static_cast<u64>(oben >> (s - 128))
+                                   : static_cast<u64>((oben << (128 - s)) | (static_cast<u64>(mp.tief) >> (s - 64)));
+    if (ganz >= zehn_hoch(18)) {
+      ++k;
+      continue;
+    }
+    if (ganz < zehn_hoch(17)) {
+      --k;
+      continue;
+    }
+    constexpr u64 halb = u64{1} << 63;
+    if ((bruch > halb ? bruch - halb : halb - bruch) <= 1024) return false;
+    u64 n = ganz + (bruch > halb ? 1 : 0);
+    if (n == zehn_hoch(18)) {  // rounded up into a new digit: 1.00…0 times the next power
+      n = zehn_hoch(17);
+      ++k;
+    }
+    ziffern = n;
+    return true;
+  }
+  return false;
+}
+
+// The nearest extended value to ±(g0 10^24 + g1 10^16 + g2 10^8 + g3) 10^(8E - 24); false when it lies too near
+// a midpoint, or the groups are not in normal range (the text reader sees other digits then).
+bool gruppen_in_extended(const Tmp_zahl& a, std::int32_t e, extended& wert) {
+  for (int k = 0; k <= 3; ++k)
+    if (a.g[k] < 0 || a.g[k] >= basis) return false;
+  const u128 b = static_cast<u128>(basis);
+  const u128 d = ((static_cast<u128>(a.g[0]) * b + static_cast<u128>(a.g[1])) * b + static_cast<u128>(a.g[2])) * b +
+                 static_cast<u128>(a.g[3]);
+  if (d == 0) {
+    wert = ist_negativ(a) ? -0.0L : 0.0L;
+    return true;
+  }
+  zweier_bruch p;
+  if (!potenzen().holen(8 * e - 24, p)) return false;
+  const int lz = fuehrende_nullen(d);
+  const u256 x = mal_128(d << lz, p.mantisse);  // in [2^254, 2^256)
+  const bool oberstes = (x.hoch >> 127) != 0;
+  // The leading 64 bits and the 64 bits after them.
+  const int basis_bit = oberstes ? 192 : 191;
+  u64 kopf = static_cast<u64>(x.hoch >> (basis_bit - 128));
+  const u64 rest = oberstes ? static_cast<u64>(x.hoch) : static_cast<u64>((x.hoch << 1) | (x.tief >> 127));
+  constexpr u64 halb = u64{1} << 63;
+  if ((rest > halb ? rest - halb : halb - rest) <= 1024) return false;
+  int exponent = basis_bit + p.exponent - lz;
+  if (rest > halb && ++kopf == 0) {
+    kopf = halb;
+    ++exponent;
+  }
+  // kopf 2^exponent with bit 63 set: the x87 format holds it as it is (the range stays normal).
+  const std::uint16_t vorzeichen_exponent =
+      static_cast<std::uint16_t>((exponent + 63 + 16383) | (ist_negativ(a) ? 0x8000 : 0));
+  wert = 0;
+  std::memcpy(&wert, &kopf, sizeof kopf);
+  std::memcpy(reinterpret_cast<char*>(&wert) + 8, &vorzeichen_exponent, sizeof vorzeichen_exponent);
+  return true;
+}
+
+}  // namespace
+
+// The 18 digits n into g0 (the first c + 1), g1 (the next 8), g2 and g3 (the rest, filled with zeros on the right).
+template <int c>
+static void ziffern_verteilen(u64 n, Tmp_zahl& z) {
+  constexpr u64 teiler = zehn_hoch(17 - c), teiler2 = zehn_hoch(9 - c), fuellung = zehn_hoch(7 + c);
+  const u64 rest = n % teiler;                       // 17 - c digits
+  const u64 rest2 = (rest % teiler2) * fuellung;     // 9 - c digits, filled to 16
+  z.g[0] = static_cast<std::int64_t>(n / teiler);
+  z.g[1] = static_cast<std::int64_t>(rest / teiler2);
+  z.g[2] = static_cast<std::int64_t>(rest2 / static_cast<u64>(basis));
+  z.g[3] = static_cast<std::int64_t>(rest2 % static_cast<u64>(basis));
+}
+
+void extended_in_mp(Tmp_zahl& r, extended x) {
+  u64 n = 0;
+  int k = 0;
+  if (x == 0) {  // also -0
+    r = Tmp_zahl{};
+    return;
+  }
+  if (!std::isfinite(x) || !achtzehn_ziffern(x, n, k)) {
+    extended_in_mp_ueber_text(r, x);
+    return;
+  }
+  // x = d1 … d(c+1) . d(c+2) … d18 × 10^(8E): g0 the first c + 1 digits, then 8, 8 and the rest, filled
+  // with zeros on the right.
+  const int gross_e = k >= 0 ? k / 8 : -((-k + 7) / 8);  // floor(k / 8)
+  Tmp_zahl z;
+  z.vorzeichen = x < 0 ? negativ : positiv;
+  z.exponent = gross_e;
+  switch (k - 8 * gross_e) {  // constant divisors for each split
+    case 0: ziffern_verteilen<0>(n, z); break;
+    case 1: ziffern_verteilen<1>(n, z); break;
+    case 2: ziffern_verteilen<2>(n, z); break;
+    case 3: ziffern_verteilen<3>(n, z); break;
+    case 4: ziffern_verteilen<4>(n, z); break;
+    case 5: ziffern_verteilen<5>(n, z); break;
+    case 6: ziffern_verteilen<6>(n, z); break;
+    default: ziffern_verteilen<7>(n, z); break;
+  }
+  r = z;
+}
+
+extended mp_in_extended(const Tmp_zahl& a) {
+  std::int32_t e = a.exponent;
+  if (e > hoechster_exponent) e = hoechster_exponent;
+  if (e < -hoechster_exponent) e = -hoechster_exponent;
+  extended wert;
+  if (gruppen_in_extended(a, e, wert)) return wert;
+  return mp_in_extended_ueber_text(a);
 }
 
 void mp_in_text(const Tmp_zahl& a, std::string& text) {
@@ -546,7 +824,15 @@ void mp_polynome_linearkombination(Tmp_zahl sa, Tmp_polynom a, Tmp_zahl sb, Tmp_
   r = a;
 }
 
-bool mp_polynome_multiplizieren(Tmp_zahl s1, Tmp_polynom p1, Tmp_zahl s2, Tmp_polynom p2, Tmp_polynom& r) {
+// Multiplying by exactly 1 changes a coefficient only where the product rule does more than copy it: a zero
+// that is not the canonical one, and an exponent beyond the product's limits.
+static bool ist_eins(const Tmp_zahl& k) { return k == konstante(1, 0); }
+static bool eins_mal_ist_kopie(const Tmp_zahl& c) {
+  return ist_null(c) ? c == Tmp_zahl{} : (c.exponent >= -hoechster_exponent && c.exponent <= hoechster_exponent);
+}
+
+bool mp_polynome_multiplizieren(const Tmp_zahl& s1, const Tmp_polynom& p1, const Tmp_zahl& s2, const Tmp_polynom& p2,
+                                Tmp_polynom& r) {
   Tmp_polynom ergebnis;
   Tmp_zahl k;
   mp_multiplizieren(s1, s2, k);
@@ -566,7 +852,10 @@ bool mp_polynome_multiplizieren(Tmp_zahl s1, Tmp_polynom p1, Tmp_zahl s2, Tmp_po
       mp_addieren(ergebnis[i + j], t, ergebnis[i + j]);
     }
   }
-  for (int i = 0; i <= 22; ++i) mp_multiplizieren(k, ergebnis[i], ergebnis[i]);
+  // Above d1 + d2 every coefficient is the canonical zero, which the factor leaves as it is.
+  const bool eins = ist_eins(k);
+  for (int i = 0; i <= d1 + d2; ++i)
+    if (!eins || !eins_mal_ist_kopie(ergebnis[i])) mp_multiplizieren(k, ergebnis[i], ergebnis[i]);
   r = ergebnis;
   return true;
 }

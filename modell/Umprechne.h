@@ -3,7 +3,7 @@
 // Public routines:
 //   mp_null_setzen, mp_betrag, mp_addieren, mp_subtrahieren, mp_multiplizieren, mp_quadrieren,
 //   mp_dividieren, mp_vergleichen, MP_INV, MP_NTEWURZEL,
-//   extended_in_mp, mp_in_extended, mp_in_text, zahl_in_etext,
+//   extended_in_mp, mp_in_extended, extended_in_mp_ueber_text, mp_in_extended_ueber_text, mp_in_text, zahl_in_etext,
 //   mp_polynom_grad, mp_polynome_linearkombination, mp_polynome_multiplizieren,
 //   mp_polynom_komplex_auswerten, nullstellen_abbruch_melden, MP_NULLSTELLE, mp_konstanten_setzen.
 //
@@ -63,6 +63,10 @@ void MP_NTEWURZEL(Tmp_zahl a, std::uint8_t n, Tmp_zahl& r);
 // --- conversions ---
 void extended_in_mp(Tmp_zahl& r, extended x);   // keeps the 18 significant digits of x's exponent text
 extended mp_in_extended(const Tmp_zahl& a);            // from g0 .. g3, exponent magnitude limited to 561
+// The same two conversions through the exponent text and the decimal reader: the definition that the
+// integer routines above follow digit for digit, and what they fall back on near a rounding midpoint.
+void extended_in_mp_ueber_text(Tmp_zahl& r, extended x);
+extended mp_in_extended_ueber_text(const Tmp_zahl& a);
 void mp_in_text(const Tmp_zahl& a, std::string& text);  // "+g0.g1...g7E-0064", the form messages show
 // x with 18 significant digits, "E", the exponent's sign and at least four exponent digits.
 void zahl_in_etext(std::string& text, extended x);
@@ -74,8 +78,9 @@ std::uint8_t mp_polynom_grad(const Tmp_polynom& p);
 void mp_polynome_linearkombination(Tmp_zahl sa, Tmp_polynom a, Tmp_zahl sb, Tmp_polynom b, Tmp_polynom& r);
 // R := (s1 * s2) * P1 * P2. Returns false (R the zero polynomial, nothing beyond index 22 written)
 // when the degrees add up to more than 22; the caller reports that.
-[[nodiscard]] bool mp_polynome_multiplizieren(Tmp_zahl s1, Tmp_polynom p1, Tmp_zahl s2, Tmp_polynom p2,
-                                              Tmp_polynom& r);
+// R may be P1 or P2.
+[[nodiscard]] bool mp_polynome_multiplizieren(const Tmp_zahl& s1, const Tmp_polynom& p1, const Tmp_zahl& s2,
+                                              const Tmp_polynom& p2, Tmp_polynom& r);
 
 // --- root finder ---
 // The k-th derivative (without division by k!) of W, of degree grad, at x + iy, and its squared magnitude.

@@ -207,11 +207,15 @@ void block_polynome_berechnen() {
 
 // ---- Part polynomials ---------------------------------------------------------------------------------
 
+// The degree rule of the polynomials (the highest power whose coefficient exceeds mp_grad_schwelle in
+// magnitude), read from the block's own seven coefficients.
 static int grad(const Tmp_blockpolynom& b) {
-  Tmp_polynom p;
-  p.fuellen(mp_null);
-  for (long k = 0; k <= 6; ++k) p[k] = b[k];
-  return mp_polynom_grad(p);
+  for (long k = 6; k >= 1; --k) {
+    Tmp_zahl betrag;
+    mp_betrag(b[k], betrag);
+    if (mp_vergleichen(mp_grad_schwelle, betrag) < 0) return static_cast<int>(k);
+  }
+  return 0;
 }
 
 // p := product of the block polynomials von … bis, multiplied in this order through arbeits_polynom.
@@ -422,8 +426,8 @@ bool uebertragungsfunktion_grade_pruefen(Tbyte geschlossen, Tbyte eingang, Tbyte
 }
 
 bool uebertragungsfunktion_berechnen(Tbyte geschlossen, Tbyte eingang, Tbyte ausgang, Tmp_polynom& zaehler,
-                                     Tmp_polynom& nenner) {
-  if (!uebertragungsfunktion_grade_pruefen(geschlossen, eingang, ausgang)) {
+                                     Tmp_polynom& nenner, int grad_eingang_zaehler, int grad_eingang_nenner) {
+  if (!uebertragungsfunktion_grade_pruefen(geschlossen, eingang, ausgang, grad_eingang_zaehler, grad_eingang_nenner)) {
     rechnung_ok = 0;
     return false;
   }

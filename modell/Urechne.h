@@ -39,9 +39,10 @@ bool uebertragungsfunktion_grade_pruefen(Tbyte geschlossen, Tbyte eingang, Tbyte
 
 // Transfer function from input eingang (1 W, 2 Z1, 3 Z2) to output ausgang (1 Xr, 2 Xd, 3 Y, 4 X), loop closed
 // when geschlossen != 0. Requires current part polynomials. Returns true and writes zaehler and nenner
-// completely; when the degree check refuses the selection, returns false, clears rechnung_ok and leaves
-// zaehler and nenner as they were (the check has already told the user).
+// completely; when the degree check (with the input transform's degrees, as uebertragungsfunktion_grade_pruefen)
+// refuses the selection, returns false, clears rechnung_ok and leaves zaehler and nenner as they were (the
+// check has already told the user).
 bool uebertragungsfunktion_berechnen(Tbyte geschlossen, Tbyte eingang, Tbyte ausgang, Tmp_polynom& zaehler,
-                                     Tmp_polynom& nenner);
+                                     Tmp_polynom& nenner, int grad_eingang_zaehler = 0, int grad_eingang_nenner = 0);
 
 }  // namespace zadov

@@ -79,11 +79,8 @@ void meldung_identisch_null(std::int32_t kurve) {
 // input transform that the time pipeline multiplies in, checked before any product is formed.
 bool uebertragungsfunktion_bilden(std::int32_t c, int grad_e_zaehler, int grad_e_nenner) {
   alle_teilpolynome_berechnen();
-  if (!uebertragungsfunktion_grade_pruefen(kreis_geschlossen, eingang_nr, ausgang_nr, grad_e_zaehler,
-                                           grad_e_nenner))
-    return fehlschlag();
   if (!uebertragungsfunktion_berechnen(kreis_geschlossen, eingang_nr, ausgang_nr, uebertragungsfunktion_zaehler,
-                                       uebertragungsfunktion_nenner))
+                                       uebertragungsfunktion_nenner, grad_e_zaehler, grad_e_nenner))
     return fehlschlag();
   if (ist_nullpolynom(uebertragungsfunktion_zaehler)) {
     meldung_identisch_null(c);

@@ -1,4 +1,5 @@
-// The retained canvas: lines by Bresenham with the end pixel left out, areas through QPainter without anti-aliasing.
+// The retained canvas: lines by Bresenham with the end pixel left out (2-pixel lines by a 2 x 2 Bresenham),
+// areas and wider pens through QPainter without anti-aliasing.
 #include "plattform/qt/Leinwand.h"
 
 #include <QFontMetrics>
@@ -161,6 +162,8 @@ void leinwand::linie(int x, int y) {
     if (stift.breite <= 1) {
       int pos = 0;
       strecke(position_, ziel, pos);
+    } else if (stift.breite == 2 && stift.modus == stift_modus::kopieren) {
+      strecke_2(position_, ziel);
     } else {
       const std::vector<QPoint> zug{position_, ziel};
       flaeche_malen(&zug, QRect(), false, true);
@@ -176,6 +179,8 @@ void leinwand::polylinie(const std::vector<QPoint>& punkte) {
     if (stift.breite <= 1) {
       int pos = 0;
       for (std::size_t i = 1; i < punkte.size(); ++i) strecke(punkte[i - 1], punkte[i], pos);
+    } else if (stift.breite == 2 && stift.modus == stift_modus::kopieren) {
+      for (std::size_t i = 1; i < punkte.size(); ++i) strecke_2(punkte[i - 1], punkte[i]);
     } else {
       flaeche_malen(&punkte, QRect(), false, true);
     }
@@ -183,9 +188,10 @@ void leinwand::polylinie(const std::vector<QPoint>& punkte) {
   geaendert();
 }
 
-// Areas and wide pens: drawn with QPainter into a layer and combined pixel by pixel in the pen mode,
-// so that every pixel of the figure is touched exactly once (the inverting modes rely on that).
-// ecken with mit_rand only: an open polyline of a wide pen; ecken and box empty: nothing.
+// Areas and wide pens through QPainter. In copy mode straight into the picture, clipped; in the inverting
+// modes into a layer that is combined pixel by pixel in the pen mode, so that every pixel of the figure is
+// touched exactly once (drawing twice must remove the figure again).
+// ecken with nur_linie only: an open polyline of a wide pen; ecken and box empty: nothing.
 void leinwand::flaeche_malen(const std::vector<QPoint>* ecken, QRect box, bool ist_ellipse, bool nur_linie) {
   QRect grenze;
   const int rand = stift.breite + 2;
@@ -202,20 +208,14 @@ void leinwand::flaeche_malen(const std::vector<QPoint>* ecken, QRect box, bool i
   grenze = grenze.adjusted(-rand, -rand, rand, rand).intersected(clip_);
   if (grenze.isEmpty()) return;
 
-  QImage schicht(grenze.size(), QImage::Format_ARGB32);
-  schicht.fill(Qt::transparent);
-  {
-    QPainter p(&schicht);
+  auto figur = [&](QPainter& p) {
     painter_vorbereiten(p);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.translate(-grenze.topLeft());
     QPen pen(qt_farbe(stift.farbe));
     pen.setWidth(std::max(1, stift.breite));
     pen.setCapStyle(stift.breite > 1 ? Qt::RoundCap : Qt::FlatCap);
     pen.setJoinStyle(stift.breite > 1 ? Qt::RoundJoin : Qt::MiterJoin);
     if (stift.stil == stift_stil::keiner) pen = Qt::NoPen;
     const bool eigene_linie = stift.breite <= 1 && pen.style() != Qt::NoPen;
-    // 1-pixel outlines are drawn afterwards by Bresenham (exact end pixels and patterns).
     if (nur_linie) {
       p.setPen(pen);
       p.setBrush(Qt::NoBrush);
@@ -236,6 +236,21 @@ void leinwand::flaeche_malen(const std::vector<QPoint>* ecken, QRect box, bool i
         }
       }
     }
+  };
+
+  if (stift.modus == stift_modus::kopieren) {
+    QPainter p(&bild_);
+    p.setClipRect(grenze);
+    figur(p);
+    return;
+  }
+  QImage schicht(grenze.size(), QImage::Format_ARGB32);
+  schicht.fill(Qt::transparent);
+  {
+    QPainter p(&schicht);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.translate(-grenze.topLeft());
+    figur(p);
   }
   for (int y = 0; y < schicht.height(); ++y) {
     const QRgb* quelle = reinterpret_cast<const QRgb*>(schicht.constScanLine(y));
@@ -243,6 +258,34 @@ void leinwand::flaeche_malen(const std::vector<QPoint>* ecken, QRect box, bool i
     for (int x = 0; x < schicht.width(); ++x)
       if (qAlpha(quelle[x]) != 0)
         ziel[x] = 0xFF000000u | verknuepfen(stift.modus, quelle[x] & 0xFFFFFFu, ziel[x] & 0xFFFFFFu);
+  }
+}
+
+// A 2-pixel line in copy mode: the 1-pixel line from von to bis with its end pixel, every pixel widened to
+// the 2 x 2 block above and left of it; a line of length 0 draws nothing. Horizontal, vertical and diagonal
+// lines get exactly the pixels of a 2-pixel pen with round caps.
+void leinwand::strecke_2(QPoint von, QPoint bis) {
+  if (von == bis) return;
+  const QRgb farbe = 0xFF000000u | (stift.farbe & 0xFFFFFFu);
+  const QRect grenze = clip_;
+  auto block = [&](int x, int y) {
+    for (int j = y - 1; j <= y; ++j) {
+      if (j < grenze.top() || j > grenze.bottom()) continue;
+      QRgb* zeile = reinterpret_cast<QRgb*>(bild_.scanLine(j));
+      if (x - 1 >= grenze.left() && x - 1 <= grenze.right()) zeile[x - 1] = farbe;
+      if (x >= grenze.left() && x <= grenze.right()) zeile[x] = farbe;
+    }
+  };
+  int x = von.x(), y = von.y();
+  const int dx = std::abs(bis.x() - x), dy = -std::abs(bis.y() - y);
+  const int sx = x < bis.x() ? 1 : -1, sy = y < bis.y() ? 1 : -1;
+  int fehler = dx + dy;
+  for (;;) {
+    block(x, y);
+    if (x == bis.x() && y == bis.y()) break;
+    const int e2 = 2 * fehler;
+    if (e2 >= dy) { fehler += dy; x += sx; }
+    if (e2 <= dx) { fehler += dx; y += sy; }
   }
 }
 

@@ -30,7 +30,8 @@ enum class pinsel_stil { voll, leer, waagerecht, senkrecht, kreuz, diagonal_fall
 enum class schrift_abstand { standard, variabel, fest };
 
 // Pen: colour, width in pixels, style and mode. A pen wider than 1 pixel always draws solid, as on the
-// old desktop. The gaps of a styled pen are painted in the brush colour while the brush is solid.
+// old desktop. A line of width 2 in copy mode is the 1-pixel line with its end pixel, each pixel widened to
+// the 2 x 2 block above and left of it (a line of length 0 draws nothing). The gaps of a styled pen are painted in the brush colour while the brush is solid.
 struct stift_daten {
   rgb_farbe farbe = 0x000000;
   int breite = 1;
@@ -138,6 +139,7 @@ class leinwand {
  private:
   void punkt(int x, int y, rgb_farbe farbe);
   void strecke(QPoint von, QPoint bis, int& muster_pos);
+  void strecke_2(QPoint von, QPoint bis);
   void flaeche_malen(const std::vector<QPoint>* ecken, QRect box, bool ist_ellipse, bool nur_linie);
   bool deckend() const { return pinsel.stil == pinsel_stil::voll; }
   void geaendert();

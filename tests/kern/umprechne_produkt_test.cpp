@@ -95,3 +95,23 @@ TEST(UmprechneProdukt, GrenzfaelleGleichSchrittweise) {
     }
   }
 }
+
+// R := (s1 s2) P1 P2 applies the factor even when it is 1: a coefficient whose carry lifted it to the exponent
+// 562 is beyond the product's limit, and 1 times it is the largest number (E_a + E_b = 562 > 561).
+TEST(UmprechneProdukt, FaktorEinsWirktAufDenUebergelaufenenKoeffizienten) {
+  Tmp_zahl a, b;
+  a.g[0] = b.g[0] = 99999999;
+  a.exponent = 281;
+  b.exponent = 280;
+  Tmp_polynom p1, p2;
+  p1[0] = a;
+  p2[0] = b;
+  Tmp_zahl minus_eins = mp_eins;
+  minus_eins.vorzeichen = 255;
+  for (const Tmp_zahl& s : {mp_eins, minus_eins}) {
+    Tmp_polynom r;
+    ASSERT_TRUE(mp_polynome_multiplizieren(s, p1, s, p2, r));
+    EXPECT_EQ(r[0], mp_maximum);
+    for (long i = 1; i <= 22; ++i) EXPECT_EQ(r[i], Tmp_zahl{}) << i;
+  }
+}

@@ -1,0 +1,120 @@
+// Window speed through the test driver, headless: the ESA menu action with its chart, and a drawn
+// Monte-Carlo family of 500 step responses.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <clocale>
+#include <cstdlib>
+#include <initializer_list>
+
+#include "darstellung/Uallgemein_montecarlo_kern.h"
+#include "darstellung/Uzeit.h"
+#include "hauptfenster/U1_Blockbild.h"
+#include "modell/Umprechne.h"
+#include "plattform/Zufall.h"
+#include "plattform/qt/Anwendung.h"
+#include "tests/fenster/hauptfenster_umgebung.h"
+
+using namespace zadov;
+using namespace zadov::test;
+
+namespace {
+
+void block_setzen(long b, Tbyte typ, std::initializer_list<extended> werte) {
+  block_daten[b].typ = typ;
+  block_daten[b].name = typ_katalog[typ].typ;
+  block_daten[b].anzahl = typ_katalog[typ].anzpar;
+  block_daten[b].par = typ_katalog[typ].vorpar;
+  long i = 1;
+  for (extended w : werte) block_daten[b].par[i++] = w;
+}
+
+// The program's start state with a closed loop W → X over 0 … 10, the block diagram on the screen.
+void kreis_beginnen() {
+  programm_einmal_starten();
+  globale_vorgaben_setzen();
+  zeit_min = 0;
+  zeit_max = 10;
+  kreis_geschlossen = 1;
+  eingang_nr = 1;
+  ausgang_nr = 4;
+  blockschaltbild_zeichnen();
+  ereignisse_verarbeiten();
+}
+
+void ergebnis_pruefen(benchmark::State& state) {
+  if (rechnung_ok != 1) state.SkipWithError("Rechnung fehlgeschlagen");
+}
+
+// Step response of P(Kp 2) with PT1 (1, 1), (1, 0.5), (1, 0.2), chosen from the menu and drawn.
+void BM_e_esa_menue(benchmark::State& state) {
+  meldungs_rekorder_aktiv meldungen;
+  kreis_beginnen();
+  block_setzen(6, 2, {2});
+  block_setzen(7, 13, {1, 1});
+  block_setzen(8, 13, {1, 0.5L});
+  block_setzen(9, 13, {1, 0.2L});
+  for (auto _ : state) {
+    state.PauseTiming();
+    blockschaltbild_zeichnen();
+    ereignisse_verarbeiten();
+    state.ResumeTiming();
+    const bool ok = menue_waehlen(*Form1, {"  BERECHNUNG WÄHLEN    ", "ZEITVERHALTEN", "EINHEITS-SPRUNG-ANTWORT [ ESA ]"});
+    if (!ok) state.SkipWithError("Menüpunkt abgewiesen");
+  }
+  ergebnis_pruefen(state);
+}
+BENCHMARK(BM_e_esa_menue)->Unit(benchmark::kMillisecond);
+
+void zeitkonstanten_streuen() {
+  block_daten = block_daten_nominal;
+  for (long b = 7; b <= 9; ++b)
+    for (long j = 2; j <= 3; ++j) block_daten[b].par[j] = block_daten_nominal[b].par[j] * (1 + 0.2L * (zufall() - 0.5L));
+}
+
+// 500 step responses of P(Kp 1) with PT2 a (1; 1, 2), (1; 3, 0.5), (1; 0.2, 0.1), time constants scattered
+// by 1 + 0.2 (u − 0.5), computed and drawn as the chart draws a family.
+void BM_e_monte_carlo_500_gezeichnet(benchmark::State& state) {
+  meldungs_rekorder_aktiv meldungen;
+  kreis_beginnen();
+  block_setzen(6, 2, {1});
+  block_setzen(7, 14, {1, 1, 2});
+  block_setzen(8, 14, {1, 3, 0.5L});
+  block_setzen(9, 14, {1, 0.2L, 0.1L});
+  block_daten_nominal = block_daten;
+  signal_art = 2;
+  eingangssignal_zaehler.fuellen(mp_null);
+  eingangssignal_nenner.fuellen(mp_null);
+  eingangssignal_zaehler[0] = mp_eins;
+  eingangssignal_nenner[1] = mp_eins;
+  bild_links = 280;
+  bild_oben = 70;
+  bild_rechts = 980;
+  bild_unten = 550;
+  mc_streuung_setzen(zeitkonstanten_streuen);
+  for (auto _ : state) {
+    mc_aktiv = 1;
+    mc_anzahl = 500;
+    zeitverlauf_zeichnen(1, bild_links, bild_oben, bild_rechts, bild_unten);
+    ereignisse_verarbeiten();
+    block_daten = block_daten_nominal;
+  }
+  ergebnis_pruefen(state);
+  mc_streuung_setzen(nullptr);
+  mc_aktiv = 0;
+}
+BENCHMARK(BM_e_monte_carlo_500_gezeichnet)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZADOV_BILDSCHIRM_DATEI, 0);
+  setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+  QApplication app(argc, argv);
+  anwendung_vorbereiten(app);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

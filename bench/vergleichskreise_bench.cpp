@@ -1,0 +1,139 @@
+// The comparison loops end to end, from the block parameters to the 701 stored values through the curve loops.
+#include <benchmark/benchmark.h>
+
+#include <initializer_list>
+
+#include "darstellung/Uallgemein_montecarlo_kern.h"
+#include "modell/Umprechne.h"
+#include "modell/Urechne_kurven.h"
+#include "plattform/Meldungen.h"
+#include "plattform/Zufall.h"
+
+using namespace zadov;
+
+namespace {
+
+void block_setzen(long b, Tbyte typ, std::initializer_list<extended> werte) {
+  block_daten[b].typ = typ;
+  block_daten[b].name = kurztext(typ_katalog[typ].typ, laenge_blockname);
+  block_daten[b].anzahl = typ_katalog[typ].anzpar;
+  block_daten[b].par = typ_katalog[typ].vorpar;
+  long i = 1;
+  for (extended w : werte) block_daten[b].par[i++] = w;
+}
+
+// Step input, W → X, time 0 … 10 and frequency 0.001 … 1000 at 701 points each.
+void kreis_vorbereiten(Tbyte geschlossen) {
+  globale_vorgaben_setzen();
+  zeit_min = 0;
+  zeit_max = 10;
+  anzahl_zeitpunkte = 701;
+  omega_min = 0.001L;
+  anzahl_dekaden = 6;
+  anzahl_frequenzpunkte = 701;
+  kreis_geschlossen = geschlossen;
+  eingang_nr = 1;
+  ausgang_nr = 4;
+  var_block = 0;
+  mc_aktiv = 0;
+  bild_art = 1;
+  signal_art = 2;
+  eingangssignal_zaehler.fuellen(mp_null);
+  eingangssignal_nenner.fuellen(mp_null);
+  eingangssignal_zaehler[0] = mp_eins;
+  eingangssignal_nenner[1] = mp_eins;
+}
+
+// (a) P(Kp 2) with PT1 (1, 1), (1, 0.5), (1, 0.2).
+void kreis_a(Tbyte geschlossen) {
+  kreis_vorbereiten(geschlossen);
+  block_setzen(6, 2, {2});
+  block_setzen(7, 13, {1, 1});
+  block_setzen(8, 13, {1, 0.5L});
+  block_setzen(9, 13, {1, 0.2L});
+}
+
+// (b) P(Kp 0.5) with twelve first-order lags T = 0.1 … 1.2: three PT2 a for 0.1 … 0.6 and a GRAD 6 block
+// holding 1/((1 + 0.7 s) … (1 + 1.2 s)), its denominator expanded here.
+void kreis_b() {
+  kreis_vorbereiten(1);
+  block_setzen(6, 2, {0.5L});
+  block_setzen(7, 14, {1, 0.1L, 0.2L});
+  block_setzen(8, 14, {1, 0.3L, 0.4L});
+  block_setzen(9, 14, {1, 0.5L, 0.6L});
+  extended a[7] = {1, 0, 0, 0, 0, 0, 0};
+  for (int t = 7; t <= 12; ++t) {
+    const extended T = t / 10.0L;
+    for (int k = 6; k >= 1; --k) a[k] += T * a[k - 1];
+  }
+  block_setzen(10, 18, {1, 1, 0, 0, 0, 0, 0, 0, a[0], a[1], a[2], a[3], a[4], a[5], a[6]});
+}
+
+void ergebnis_pruefen(benchmark::State& state) {
+  if (rechnung_ok != 1) state.SkipWithError("Rechnung fehlgeschlagen");
+}
+
+void sprungantwort_messen(benchmark::State& state) {
+  for (auto _ : state) {
+    zeitverlaeufe_berechnen();
+    benchmark::DoNotOptimize(kurven_speicher[2][701]);
+  }
+  ergebnis_pruefen(state);
+}
+
+void BM_a_sprungantwort_pt3(benchmark::State& state) {
+  meldungs_rekorder_aktiv meldungen;
+  kreis_a(1);
+  sprungantwort_messen(state);
+}
+BENCHMARK(BM_a_sprungantwort_pt3)->Unit(benchmark::kMicrosecond);
+
+void BM_b_sprungantwort_zwoelf_verzoegerungen(benchmark::State& state) {
+  meldungs_rekorder_aktiv meldungen;
+  kreis_b();
+  sprungantwort_messen(state);
+  if (anzahl_pole != 13) state.SkipWithError("X(s) hat nicht den Nennergrad 13");
+}
+BENCHMARK(BM_b_sprungantwort_zwoelf_verzoegerungen)->Unit(benchmark::kMicrosecond);
+
+void BM_c_bode_offen_pt3(benchmark::State& state) {
+  meldungs_rekorder_aktiv meldungen;
+  kreis_a(0);
+  for (auto _ : state) {
+    frequenzgaenge_berechnen(1);
+    benchmark::DoNotOptimize(kurven_speicher[3][701]);
+  }
+  ergebnis_pruefen(state);
+}
+BENCHMARK(BM_c_bode_offen_pt3)->Unit(benchmark::kMicrosecond);
+
+// Every time constant of the plant times 1 + 0.2 (u − 0.5), u uniform in [0, 1).
+void zeitkonstanten_streuen() {
+  block_daten = block_daten_nominal;
+  for (long b = 7; b <= 9; ++b)
+    for (long j = 2; j <= 3; ++j) block_daten[b].par[j] = block_daten_nominal[b].par[j] * (1 + 0.2L * (zufall() - 0.5L));
+}
+
+void BM_d_monte_carlo_500(benchmark::State& state) {
+  meldungs_rekorder_aktiv meldungen;
+  kreis_vorbereiten(1);
+  block_setzen(6, 2, {1});
+  block_setzen(7, 14, {1, 1, 2});
+  block_setzen(8, 14, {1, 3, 0.5L});
+  block_setzen(9, 14, {1, 0.2L, 0.1L});
+  block_daten_nominal = block_daten;
+  mc_streuung_setzen(zeitkonstanten_streuen);
+  mc_aktiv = 1;
+  mc_anzahl = 500;
+  for (auto _ : state) {
+    zeitverlaeufe_berechnen();
+    block_daten = block_daten_nominal;
+    benchmark::DoNotOptimize(kurven_speicher[501][701]);
+  }
+  ergebnis_pruefen(state);
+  mc_streuung_setzen(nullptr);
+  mc_aktiv = 0;
+}
+BENCHMARK(BM_d_monte_carlo_500)->Unit(benchmark::kMillisecond);
+
+}  // namespace
