@@ -12,7 +12,9 @@
 #include "darstellung/Uallgemein.h"
 #include "hauptfenster/U1_Blockbild.h"
 #include "hauptfenster/U1_Blockbild_menue.h"
+#include "hauptfenster/U3_Identdaten_kern.h"
 #include "hauptfenster/Ublockbild.h"
+#include "identifikation/U5_Identifikation.h"
 #include "modell/Uglobal.h"
 #include "plattform/Zahltext.h"
 #include "plattform/qt/Dienste.h"
@@ -29,6 +31,10 @@ namespace {
 const char* const titel_lesen = "     EINLESEN   VON   DATENSÄTZEN   ZUM   PROGRAMM   Z A D O V";
 const char* const titel_loeschen = "     LÖSCHEN   VON   DATENSÄTZEN   ZUM   PROGRAMM   Z A D O V";
 const char* const titel_speichern = "     ABSPEICHERN   VON   DATENSÄTZEN   ZUM   PROGRAMM   Z A D O V";
+const char* const titel_idf_lesen =
+    "     EINLESEN   VON   DATENSÄTZEN   ZUR  BODE- IDENTIFIKATION ZUM   PROGRAMM   Z A D O V";
+const char* const titel_idt_lesen =
+    "     EINLESEN   VON   DATENSÄTZEN   ZUR  ESA- IDENTIFIKATION ZUM   PROGRAMM   Z A D O V";
 
 const char* const zurueck_lesen = "00->HIER GEHT ES ZURÜCK  O H N E  DATENEINLESEN_________________";
 const char* const zurueck_loeschen = "00->HIER GEHT ES ZURÜCK  O H N E  DATENLÖSCHEN__________________";
@@ -44,11 +50,12 @@ const char* const programm_platz_vorgabe = "DIESER PLATZ WIRD VOM PROGRAMM BENUT
 
 // ---- Layout ----------------------------------------------------------------------------------------
 
-// The client area holds the list down to its bottom edge (top -4, height 719); on activation the window
-// covers the main window, which is taller.
-constexpr int fenster_breite = 1020, fenster_hoehe = 715;
+// The client area holds either list down to its bottom edge (data sets: top -4, height 719; identification
+// files: top 2, height 720); on activation the window covers the main window, which is taller.
+constexpr int fenster_breite = 1020, fenster_hoehe = 722;
 constexpr int taste_escape = 27;
 constexpr int liste_links = 150, liste_oben = -4, liste_breite = 845, liste_hoehe = 719;
+constexpr int ident_liste_oben = 2, ident_liste_hoehe = 720;
 constexpr int knopf_links = 20, knopf_oben = 680, knopf_breite = 110, knopf_hoehe = 25;
 constexpr rgb_farbe hilfe_rot = 0xFF0000;
 constexpr qreal zeichen_zelle = 6;
@@ -102,7 +109,6 @@ void hilfe_zeichnen(int x, const std::vector<Thilfe_zeile>& zeilen) {
 // ---- Modes -----------------------------------------------------------------------------------------
 
 // One row per mode: what it does, its caption, its list, its worker and where the program goes after it.
-// The identification files will add their own rows with their own lists, workers and continuations.
 struct Tmodus_daten {
   Tdialog_modus modus;
   Tdialog_art art;
@@ -114,6 +120,23 @@ struct Tmodus_daten {
 
 void zum_blockschaltbild(int) { blockschaltbild_zeichnen(); }
 
+// The identification starts only on data that were read; a refused or missing file leads back to the block diagram.
+bool ident_gelesen = false;
+void ident_starten_oder_zurueck(void (*starten)()) {
+  if (ident_gelesen)
+    starten();
+  else
+    blockschaltbild_zeichnen();
+}
+
+// After a save to a slot the identification window redraws the data it generated.
+void ident_daten_neu_zeichnen(int platz, void (*neu_zeichnen)()) {
+  if (platz != 0)
+    neu_zeichnen();
+  else
+    blockschaltbild_zeichnen();
+}
+
 const std::vector<Tmodus_daten> modi = {
     {Tdialog_modus::datensatz_lesen, Tdialog_art::lesen, titel_lesen, datensatz_liste_aufbauen,
      [](int s) { datensatz_lesen(s); }, zum_blockschaltbild},
@@ -121,6 +144,18 @@ const std::vector<Tmodus_daten> modi = {
      datensatz_loeschen, zum_blockschaltbild},
     {Tdialog_modus::datensatz_speichern, Tdialog_art::speichern, titel_speichern, datensatz_liste_aufbauen,
      datensatz_speichern, zum_blockschaltbild},
+    {Tdialog_modus::idf_lesen, Tdialog_art::lesen, titel_idf_lesen, idf_liste_aufbauen,
+     [](int s) { ident_gelesen = idf_lesen(s); }, [](int) { ident_starten_oder_zurueck(bode_ident_starten); }},
+    {Tdialog_modus::idf_loeschen, Tdialog_art::loeschen, titel_loeschen, idf_liste_aufbauen, idf_loeschen,
+     zum_blockschaltbild},
+    {Tdialog_modus::idf_speichern, Tdialog_art::speichern, titel_speichern, idf_liste_aufbauen, idf_speichern,
+     [](int s) { ident_daten_neu_zeichnen(s, bode_winkel_rauschen); }},
+    {Tdialog_modus::idt_lesen, Tdialog_art::lesen, titel_idt_lesen, idt_liste_aufbauen,
+     [](int s) { ident_gelesen = idt_lesen(s); }, [](int) { ident_starten_oder_zurueck(esa_ident_starten); }},
+    {Tdialog_modus::idt_loeschen, Tdialog_art::loeschen, titel_loeschen, idt_liste_aufbauen, idt_loeschen,
+     zum_blockschaltbild},
+    {Tdialog_modus::idt_speichern, Tdialog_art::speichern, titel_speichern, idt_liste_aufbauen, idt_speichern,
+     [](int s) { ident_daten_neu_zeichnen(s, esa_quantisieren); }},
 };
 
 const Tmodus_daten* modus_daten(Tdialog_modus m) {
@@ -199,7 +234,7 @@ void dialog_oeffnen(Tdialog_modus m) {
   Form3->B_ausfuehren->zeigen();
   Form3->RGDatensaetze->zeigen();
   Form3->titel_setzen(d.titel);
-  if (d.art == Tdialog_art::speichern) datensatz_titel = titel_aus_kennfeld();
+  if (m == Tdialog_modus::datensatz_speichern) datensatz_titel = titel_aus_kennfeld();
   dialog_modus = m;
   d.aufbauen();
 }
@@ -317,10 +352,48 @@ void hilfe_lesen_zeichnen() { hilfe_zeichnen(20, hilfe_lesen); }
 void hilfe_loeschen_zeichnen() { hilfe_zeichnen(10, hilfe_loeschen); }
 void hilfe_speichern_zeichnen() { hilfe_zeichnen(10, hilfe_speichern); }
 
-// The slot dialogs of the identification files are not built yet: each says so.
-void idf_lesen_dialog() { funktion_nicht_verfuegbar(); }
-void idf_loeschen_dialog() { funktion_nicht_verfuegbar(); }
-void idt_lesen_dialog() { funktion_nicht_verfuegbar(); }
-void idt_loeschen_dialog() { funktion_nicht_verfuegbar(); }
+// ---- The identification files ---------------------------------------------------------------------
+
+namespace {
+
+// As the data-set list, a little lower and without item 99: the identification files have 98 slots.
+void ident_liste_aufbauen(std::vector<Tplatz> (*plaetze_lesen)()) {
+  TForm3& f = *Form3;
+  radiogruppe& rg = *f.RGDatensaetze;
+  const Tdialog_art art = aktuelle_art();
+  rg.zeigen();
+  // The window covers the main window's frame; the list ends at its client area's bottom edge at the latest.
+  rg.platzieren(liste_links, ident_liste_oben, liste_breite,
+                std::min(ident_liste_hoehe, f.klient_hoehe() - ident_liste_oben));
+  rg.farbe_setzen(farbe_panel);
+  rg.schrift_setzen(schrift("Letter Gothic", schrift_abstand::fest, farbe_vordergrund, -11));
+  eng_setzen(rg);
+  if (rg.anzahl() == 100) rg.letzten_entfernen();
+
+  leinwand& c = f.zeichenflaeche();
+  c.schrift.farbe = farbe_vordergrund;
+  f.B_ausfuehren->position_setzen(knopf_links, knopf_oben);
+  c.loeschen();
+  rg.index_setzen(0);
+  zur_art(art).hilfe();
+
+  const std::vector<Tplatz> plaetze = plaetze_lesen();
+  rg.eintrag_setzen(0, datensatz_eintrag_text(0, {}, art));
+  for (int j = 1; j <= 98; ++j) rg.eintrag_setzen(j, datensatz_eintrag_text(j, plaetze[std::size_t(j - 1)], art));
+  for (int j = 0; j <= 98; ++j) eintrag_einpassen(rg, j);
+  f.B_ausfuehren->fokussieren();
+}
+
+}  // namespace
+
+void idf_liste_aufbauen() { ident_liste_aufbauen(idf_plaetze_lesen); }
+void idt_liste_aufbauen() { ident_liste_aufbauen(idt_plaetze_lesen); }
+
+void idf_lesen_dialog() { dialog_oeffnen(Tdialog_modus::idf_lesen); }
+void idf_loeschen_dialog() { dialog_oeffnen(Tdialog_modus::idf_loeschen); }
+void idf_speichern_dialog() { dialog_oeffnen(Tdialog_modus::idf_speichern); }
+void idt_lesen_dialog() { dialog_oeffnen(Tdialog_modus::idt_lesen); }
+void idt_loeschen_dialog() { dialog_oeffnen(Tdialog_modus::idt_loeschen); }
+void idt_speichern_dialog() { dialog_oeffnen(Tdialog_modus::idt_speichern); }
 
 }  // namespace zadov

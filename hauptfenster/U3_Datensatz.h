@@ -8,8 +8,9 @@
 //   hilfe_lesen_zeichnen, hilfe_loeschen_zeichnen, hilfe_speichern_zeichnen   the help texts on the canvas
 //   datensatz_eintrag_text        the list text of one data-set slot in a mode
 //   TForm3::aktiv, RG_datenclick, B_ausfuehrenClick   the handlers of the window
-//   idf_lesen_dialog, idf_loeschen_dialog, idt_lesen_dialog, idt_loeschen_dialog
-//                                 the slot dialogs of the Bode and step-response identification files
+//   idf_lesen_dialog, idf_loeschen_dialog, idf_speichern_dialog, idt_lesen_dialog, idt_loeschen_dialog,
+//   idt_speichern_dialog          the slot dialogs of the Bode and step-response identification files
+//   idf_liste_aufbauen, idt_liste_aufbauen   fill the list with their slots 1 .. 98 (no item 99)
 // Public data: Form3, dialog_modus.
 #pragma once
 
@@ -23,7 +24,18 @@ namespace zadov {
 
 // The one mode of the dialog: set by an opener, taken back when the choice runs or the window is closed,
 // so that no later press can run the worker of an earlier dialog.
-enum class Tdialog_modus { keiner, datensatz_lesen, datensatz_loeschen, datensatz_speichern };
+enum class Tdialog_modus {
+  keiner,
+  datensatz_lesen,
+  datensatz_loeschen,
+  datensatz_speichern,
+  idf_lesen,
+  idf_loeschen,
+  idf_speichern,
+  idt_lesen,
+  idt_loeschen,
+  idt_speichern,
+};
 extern Tdialog_modus dialog_modus;
 
 // What a mode does with the chosen slot, which decides the way-back text and the help text.
@@ -64,9 +76,16 @@ void hilfe_speichern_zeichnen();
 // The text of item `platz` (0 .. 99) of the data-set list for the slot's scan result.
 std::string datensatz_eintrag_text(int platz, const Tplatz& p, Tdialog_art art);
 
+// A successful read starts the identification of its kind; the save modes are opened by the identification
+// window and return to it.
 void idf_lesen_dialog();
 void idf_loeschen_dialog();
+void idf_speichern_dialog();
 void idt_lesen_dialog();
 void idt_loeschen_dialog();
+void idt_speichern_dialog();
+
+void idf_liste_aufbauen();
+void idt_liste_aufbauen();
 
 }  // namespace zadov

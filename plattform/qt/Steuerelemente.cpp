@@ -319,6 +319,20 @@ void radiogruppe::eintrag_hinzufuegen(const std::string& eintrag) {
   anordnen();
 }
 
+void radiogruppe::letzten_entfernen() {
+  if (knoepfe_.empty()) return;
+  // The button may be the sender of the click being handled: it goes when control returns to the loop.
+  QRadioButton* b = knoepfe_.back();
+  b->hide();
+  b->disconnect(this);
+  b->removeEventFilter(this);
+  b->deleteLater();
+  knoepfe_.pop_back();
+  texte_.pop_back();
+  if (index_ >= anzahl()) index_ = -1;
+  anordnen();
+}
+
 void radiogruppe::eintrag_setzen(int i, const std::string& text) {
   texte_.at(std::size_t(i)) = text;
   knoepfe_.at(std::size_t(i))->setText(wortlaut(text));

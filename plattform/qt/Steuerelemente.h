@@ -173,6 +173,8 @@ class radiogruppe : public steuerelement<QGroupBox> {
   // Replaces the items (the selection becomes -1).
   void eintraege_setzen(const std::vector<std::string>& eintraege);
   void eintrag_hinzufuegen(const std::string& eintrag);
+  // Removes the last item; a selection of it becomes -1.
+  void letzten_entfernen();
   void leeren() { eintraege_setzen({}); }
   int anzahl() const { return int(knoepfe_.size()); }
   std::string eintrag(int i) const { return texte_.at(std::size_t(i)); }

@@ -222,6 +222,10 @@ TEST_F(menue_handler, IdentifikationLoeschtIhrKennzeichenUndWaehltDenModus) {
   EXPECT_EQ(bode_berechnet, 0);
   EXPECT_EQ(esa_berechnet, 1);
   EXPECT_EQ(ident_modus_bode, 1);
+  // the item opens the slot dialog, which blocks the main window until it is left
+  ASSERT_TRUE(Form3 != nullptr && Form3->ist_sichtbar());
+  Form3->verbergen();
+  ereignisse_verarbeiten();
   bode_berechnet = 1;
   ASSERT_TRUE(waehlen({B, "IDENTIFIKATION", "AUS  DER  ESA"}));
   EXPECT_EQ(esa_berechnet, 0);
@@ -470,8 +474,6 @@ TEST_F(menue_handler, JederFehlendeArbeiterMeldetSichEinmal) {
       {P, "KONFIGURIEREN"},
       {P, "LISTE DER BLOCKTTYPEN ANZEIGEN"},
       {D, "AKTUELLE BLOCKDATEN ANZEIGEN"},
-      {D, BODE_ID, "LÖSCHEN"},
-      {D, ESA_ID, "LÖSCHEN"},
       {B, "EINGESCHWUNGENER ZUSTAND", "ORTSKURVE"},
       {B, "EINGESCHWUNGENER ZUSTAND", "NICHOLS-DIAGRAMM"},
       {B, "LAGE DER POL- UND NULLSTELLEN", "PLAN DER POL- UND NULLSTELLEN [ PN-PLAN ]"},
