@@ -602,6 +602,8 @@ void nichols_bereiche_setzen() {
 
 void nichols_texte(leinwand& c, extended db_schritt, extended grad_schritt) {
   const char t = anzeige_trenner();
+  // The status strips leave the font in the colour of their last block group.
+  c.schrift.farbe = farbe_vordergrund;
   c.text(170, 290, "Abstand der Gitterlinien beim Betrag : ");
   c.text(170, 310, nichols_schritt_text(db_schritt, " dB", t));
   c.text(170, 350, "Abstand der Gitterlinien beim Winkel : ");
