@@ -1,5 +1,4 @@
-// Frequency diagrams of the main window: Bode (main window and overview quadrant); Nyquist and Nichols say they
-// are not built yet.
+// Frequency diagrams of the main window: Bode (main window and overview quadrant), Nyquist and Nichols.
 #include "darstellung/Ufrequenz.h"
 
 #include <cmath>
@@ -27,8 +26,12 @@ Tbyte bode_db_benutzer = 0, bode_grad_benutzer = 0;
 extended bode_db_benutzer_min = -1, bode_db_benutzer_max = 1, bode_grad_benutzer_min = -1,
          bode_grad_benutzer_max = 1;
 
-void ortskurve_zeichnen() { funktion_nicht_verfuegbar(); }
-void nichols_zeichnen() { funktion_nicht_verfuegbar(); }
+Tbyte nichols_grad_benutzer = 0, nichols_db_benutzer = 0, ortskurve_re_benutzer = 0, ortskurve_im_benutzer = 0;
+extended nichols_grad_benutzer_min = -1, nichols_grad_benutzer_max = 1, nichols_db_benutzer_min = -1,
+         nichols_db_benutzer_max = 1;
+extended ortskurve_re_benutzer_min = -1, ortskurve_re_benutzer_max = 1, ortskurve_im_benutzer_min = -1,
+         ortskurve_im_benutzer_max = 1;
+extended achse_re_min = -1, achse_re_max = 1, achse_im_min = -1, achse_im_max = 1;
 
 namespace {
 
@@ -475,5 +478,339 @@ void bode_polygon_umschalten() {
   polygonzug = polygonzug ? 0 : 1;
   bode_zeichnen(1);
 }
+
+// ---- Nichols diagram and Nyquist plot ----------------------------------------------------------------------
+
+namespace {
+
+// The square box of both views.
+constexpr int Q_L = 490, Q_R = 940, Q_O = 90, Q_U = 540;
+
+const knopf_zeile knoepfe_quadrat_eine = {{4, 4, 0, 0, 0}, {4, 4, 4}, {0, 4, 4}};
+const knopf_zeile knoepfe_quadrat_schar = {{4, 4, 0, 0, 0}, {4, 4, 4}, {4, 0, 4}};
+
+// The curve loop has told the user why; the view code stays that of the block diagram, drawn anew so that
+// no button or status-bar click acts on curves that were not computed.
+bool quadrat_rechnen(Tbyte polar) {
+  frequenzgaenge_berechnen(polar);
+  if (rechnung_ok) return true;
+  grafik_beenden();
+  blockschaltbild_zeichnen();
+  return false;
+}
+
+void blockfenster_verbergen() {
+  if (Form2 != nullptr) {
+    Form2->verbergen();
+    Form2->setEnabled(false);
+  }
+  blockbild_aktiv = 0;
+}
+
+void quadrat_fenster_vorbereiten(bool nichols) {
+  TForm1& f = *Form1;
+  f.zeigen();
+  f.zeichenflaeche().loeschen();
+  f.Punten->verbergen();
+  f.Poptionen->platzieren(0, 50, 150, 533);
+  f.Poptionen->zeigen();
+  cursor_ein = 0;
+  f.Pcursor1->verbergen();
+  f.Pcursor2->verbergen();
+  knoepfe_uebernehmen(anzahl_kurven > 1 ? knoepfe_quadrat_schar : knoepfe_quadrat_eine);
+  f.Bfkt1->titel_setzen("Ü.-Fkt. anzeigen");
+  f.Bfkt2->titel_setzen("Stabilitäts-Tests");
+  f.Bfkt3->titel_setzen("");
+  f.Bfkt4->titel_setzen("");
+  f.Bfkt5->titel_setzen("");
+  f.BXachse->titel_setzen("Frequenzbereich");
+  f.BCursor->titel_setzen("Cursor einschalten");
+  f.BYachse2->titel_setzen(nichols ? "Betrags-Bereich" : "Realteil-Bereich");
+  f.BYachse1->titel_setzen(nichols ? "Winkel-Bereich" : "Imag.Teil-Bereich");
+  knoepfe_einstellen();
+}
+
+// The plot area, the title line with its strips and the dotted frame of the box.
+void quadrat_rahmen(leinwand& c, bool nichols) {
+  c.stift.breite = 1;
+  stift(c, farbe_vordergrund);
+  c.schrift.farbe = farbe_vordergrund;
+  c.pinsel = {Form1->farbe(), pinsel_stil::voll};
+  c.rechteck(150, 49, 1019, 583);
+  c.pinsel.stil = pinsel_stil::leer;
+  c.rechteck(0, 601, 1018, 618);
+  strecke(c, 0, 584, 1018, 584);
+  c.rechteck(0, 585, 1018, 602);
+  bild_text = quadrat_titel_text(nichols, anzahl_frequenzpunkte);
+  c.text(5, 586, bild_text);
+  Form1->E_ueber->text_setzen("AUSWERTUNG DES EINGESCHWUNGENEN ZUSTANDES DES REGELKREISES IM FREQUENZBEREICH");
+  statuszeile_var_par(true);
+  statuszeile_regelkreis();
+  statuszeile_blocktypen();
+
+  bild_links = Q_L;
+  bild_rechts = Q_R;
+  bild_oben = Q_O;
+  bild_unten = Q_U;
+  c.stift.farbe = farbe_gedimmt;
+  c.stift.stil = stift_stil::punktiert;
+  c.rechteck(Q_L, Q_O, Q_R + 1, Q_U + 1);
+  c.stift.stil = stift_stil::voll;
+}
+
+// The value axis' name above the box and the upward arrow below it.
+void achsen_name_und_pfeil(leinwand& c, const Tachsen_name& name) {
+  c.text(name.x, 189, name.text);
+  strecke(c, 430, 250, 430, 210);
+  strecke(c, 426, 214, 430, 210);
+  strecke(c, 434, 214, 430, 210);
+}
+
+// The rightward arrow under the box, after the name of the horizontal axis.
+void pfeil_rechts(leinwand& c) {
+  strecke(c, Q_L + 300, Q_U + 20, Q_L + 340, Q_U + 20);
+  strecke(c, Q_L + 340, Q_U + 20, Q_L + 335, Q_U + 15);
+  strecke(c, Q_L + 340, Q_U + 20, Q_L + 335, Q_U + 25);
+}
+
+void frequenz_texte(leinwand& c) {
+  const auto zeilen = frequenz_zeilen(frequenz_in_hz != 0, einheiten_zeigen != 0, zeit_einheit, omega_min,
+                                      omega_max, anzeige_trenner());
+  for (int i = 0; i < 4; ++i) c.text(170, 415 + 20 * i, zeilen[i]);
+}
+
+// The start markers: four 12 pixels apart in the colours of the curves when a parameter is varied, else one.
+void start_legende_zeichnen(leinwand& c) {
+  const bool mehrere = var_block != 0;
+  const auto zeilen = start_legende(mehrere, frequenz_in_hz != 0);
+  for (int i = 0; i < 3; ++i) c.text(170, 100 + 20 * i, zeilen[i]);
+  for (int i = 1; i <= (mehrere ? 4 : 1); ++i) {
+    stift(c, kurven_farben[i]);
+    punkt_markieren(c, 300 + 12 * (i - 1), 147);
+  }
+  stift(c, farbe_vordergrund);
+}
+
+void nichols_bereiche_setzen() {
+  anzeige_db_min = nichols_db_benutzer ? nichols_db_benutzer_min : wert_min;
+  anzeige_db_max = nichols_db_benutzer ? nichols_db_benutzer_max : wert_max;
+  if (!nichols_db_benutzer) quadrat_bereich_aufweiten(anzeige_db_min, anzeige_db_max);
+  anzeige_grad_min = nichols_grad_benutzer ? nichols_grad_benutzer_min : wert2_min;
+  anzeige_grad_max = nichols_grad_benutzer ? nichols_grad_benutzer_max : wert2_max;
+  if (!nichols_grad_benutzer) quadrat_bereich_aufweiten(anzeige_grad_min, anzeige_grad_max);
+}
+
+void nichols_texte(leinwand& c, extended db_schritt, extended grad_schritt) {
+  const char t = anzeige_trenner();
+  // The status strips leave the font in the colour of their last block group.
+  c.schrift.farbe = farbe_vordergrund;
+  c.text(170, 290, "Abstand der Gitterlinien beim Betrag : ");
+  c.text(170, 310, nichols_schritt_text(db_schritt, " dB", t));
+  c.text(170, 350, "Abstand der Gitterlinien beim Winkel : ");
+  c.text(170, 370, nichols_schritt_text(grad_schritt, " °", t));
+  frequenz_texte(c);
+  stift(c, farbe_vordergrund);
+  c.text(Q_L - 80, Q_O - 7, text_festkomma(anzeige_db_max, 8, 3, t) + " dB");
+  strecke(c, Q_L - 5, Q_O, Q_L, Q_O);
+  c.text(Q_L - 80, Q_U - 9, text_festkomma(anzeige_db_min, 8, 3, t) + " dB");
+  strecke(c, Q_L - 5, Q_U, Q_L, Q_U);
+  achsen_name_und_pfeil(c, nichols_achsen_name(symbol, frequenz_in_hz != 0));
+  c.text(Q_L - 20, Q_U + 15, text_festkomma(anzeige_grad_min, 8, 3, t) + "°");
+  strecke(c, Q_L, Q_U, Q_L, Q_U + 5);
+  c.text(Q_L + 200, Q_U + 15, " WINKEL");
+  pfeil_rechts(c);
+  c.text(Q_R - 20, Q_U + 15, text_festkomma(anzeige_grad_max, 8, 3, t) + "°");
+  strecke(c, Q_R, Q_U, Q_R, Q_U + 5);
+}
+
+std::string gitter_zahl(extended k) { return text_festkomma(k, 4, 0, anzeige_trenner()); }
+
+void nichols_gitter(leinwand& c, extended db_schritt, extended grad_schritt) {
+  const extended db_spanne = anzeige_db_max - anzeige_db_min;
+  const extended grad_spanne = anzeige_grad_max - anzeige_grad_min;
+  stift(c, farbe_gedimmt);
+  for (extended k : quadrat_gitterwerte(anzeige_db_min, anzeige_db_max, db_schritt)) {
+    int y = 0;
+    if (!quadrat_zeile(Q_O, Q_U, k, anzeige_db_min, db_spanne, y)) continue;
+    strecke(c, Q_L, y, Q_R, y);
+    c.text(Q_R + 10, y - 7, gitter_zahl(k) + " dB");
+  }
+  for (extended k : quadrat_gitterwerte(anzeige_grad_min, anzeige_grad_max, grad_schritt)) {
+    int x = 0;
+    if (!quadrat_spalte(Q_L, Q_R, k, anzeige_grad_min, grad_spanne, x)) continue;
+    strecke(c, x, Q_O, x, Q_U);
+    c.text(x - 12, Q_O - 19, gitter_zahl(k) + "°");
+  }
+  // The open loop's critical point −180°, 0 dB: its two lines, and the circle when both lie inside.
+  if (kreis_geschlossen != 0) return;
+  stift(c, farbe_vordergrund);
+  int x = 0, y = 0;
+  const bool x_innen = quadrat_spalte(Q_L, Q_R, -180, anzeige_grad_min, grad_spanne, x);
+  const bool y_innen = quadrat_zeile(Q_O, Q_U, 0, anzeige_db_min, db_spanne, y);
+  if (x_innen) {
+    strecke(c, x, Q_O, x, Q_U);
+    c.text(x - 12, Q_O - 19, gitter_zahl(-180) + "°");
+  }
+  if (y_innen) strecke(c, Q_L, y, Q_R, y);
+  if (x_innen && y_innen) {
+    c.pinsel.stil = pinsel_stil::leer;
+    c.ellipse(x - 7, y - 7, x + 8, y + 8);
+  }
+}
+
+void ortskurve_bereiche_setzen() {
+  ortskurve_extreme_mit_null(wert_min, wert_max);
+  ortskurve_extreme_mit_null(wert2_min, wert2_max);
+  achse_re_min = ortskurve_re_benutzer ? ortskurve_re_benutzer_min : wert_min;
+  achse_re_max = ortskurve_re_benutzer ? ortskurve_re_benutzer_max : wert_max;
+  if (!ortskurve_re_benutzer) quadrat_bereich_aufweiten(achse_re_min, achse_re_max);
+  achse_im_min = ortskurve_im_benutzer ? ortskurve_im_benutzer_min : wert2_min;
+  achse_im_max = ortskurve_im_benutzer ? ortskurve_im_benutzer_max : wert2_max;
+  if (!ortskurve_im_benutzer) quadrat_bereich_aufweiten(achse_im_min, achse_im_max);
+}
+
+std::string achsen_zahl(extended v) { return text_exponent(v, 9, anzeige_trenner()); }
+
+void ortskurve_texte(leinwand& c) {
+  stift(c, farbe_vordergrund);
+  c.schrift.farbe = farbe_vordergrund;
+  const bool hz = frequenz_in_hz != 0;
+  c.text(Q_L - 120, Q_O - 7, achsen_zahl(achse_im_max));
+  strecke(c, Q_L - 5, Q_O, Q_L, Q_O);
+  Tachsen_name im = ortskurve_achsen_name("IM", symbol, hz, 400);
+  achsen_name_und_pfeil(c, im);
+  c.text(Q_L - 120, Q_U - 9, achsen_zahl(achse_im_min));
+  strecke(c, Q_L - 5, Q_U, Q_L, Q_U);
+  c.text(Q_L - 45, Q_U + 15, achsen_zahl(achse_re_min));
+  strecke(c, Q_L, Q_U, Q_L, Q_U + 5);
+  const Tachsen_name re = ortskurve_achsen_name("RE", symbol, hz, Q_L + 200);
+  c.text(re.x, Q_U + 15, re.text);
+  pfeil_rechts(c);
+  c.text(Q_R - 45, Q_U + 15, achsen_zahl(achse_re_max));
+  strecke(c, Q_R, Q_U, Q_R, Q_U + 5);
+
+  start_legende_zeichnen(c);
+  c.text(170, 290, "Abstand der Gitterlinien beim Realteil : ");
+  c.text(170, 310, "        " + achsen_zahl((achse_re_max - achse_re_min) / 10));
+  c.text(170, 350, "Abstand der Gitterlinien beim Imaginärteil : ");
+  c.text(170, 370, "        " + achsen_zahl((achse_im_max - achse_im_min) / 10));
+  frequenz_texte(c);
+}
+
+// The grid is anchored at the origin, or at the edge of the range minimum in a direction whose range keeps
+// the origin out; an axis is drawn only where 0 lies inside its range.
+void ortskurve_gitter(leinwand& c) {
+  int x0 = 0, y0 = 0;
+  const bool x0_innen = quadrat_spalte(Q_L, Q_R, 0, achse_re_min, achse_re_max - achse_re_min, x0);
+  const bool y0_innen = quadrat_zeile(Q_O, Q_U, 0, achse_im_min, achse_im_max - achse_im_min, y0);
+  stift(c, farbe_gedimmt);
+  for (int x : ortskurve_gitterlinien(Q_L, Q_R, x0_innen ? x0 : Q_L)) strecke(c, x, Q_O, x, Q_U);
+  for (int y : ortskurve_gitterlinien(Q_O, Q_U, y0_innen ? y0 : Q_U)) strecke(c, Q_L, y, Q_R, y);
+  stift(c, farbe_gitter);
+  const std::string null = text_festkomma(0, 1, 3, anzeige_trenner());
+  if (y0_innen) {
+    strecke(c, Q_L, y0, Q_R, y0);
+    c.text(Q_R + 10, y0 - 9, null);
+  }
+  if (x0_innen) {
+    strecke(c, x0, Q_O, x0, Q_U);
+    c.text(x0 - 15, Q_O - 16, null);
+  }
+}
+
+// Curve k of either view: x from row zeile_x, y from row zeile_y, the first point marked.
+void quadrat_verlauf(Tbyte k, long zeile_x, long zeile_y, std::int32_t links, std::int32_t oben,
+                     std::int32_t rechts, std::int32_t unten, extended x_min, extended y_max, extended x_max,
+                     extended y_min) {
+  if (Form1 == nullptr) return;
+  leinwand& c = Form1->zeichenflaeche();
+  stift(c, kurven_farbe(k));
+  c.clip_setzen(links - 5, oben - 5, rechts + 6, unten + 6);
+  const Tkurven_zeile& x = kurven_speicher[zeile_x];
+  const Tkurven_zeile& y = kurven_speicher[zeile_y];
+  for (long i = 1; i < anzahl_frequenzpunkte; ++i)
+    kurvenstueck_zeichnen(1, links, unten, x_min, y_min, x_max, y_max, rechts, oben, x[i], y[i], x[i + 1],
+                          y[i + 1], i, symbol_schritt, anzahl_kurven, k, true, false);
+  c.clip_aufheben();
+  statusleiste_nach_verlauf(k);
+}
+
+void quadrat_statusklick(Tansicht ansicht) {
+  if (bild_art != ansicht || mc_aktiv || kurve_nr >= anzahl_kurven) return;
+  ++kurve_nr;
+  const Tbyte k = static_cast<Tbyte>(kurve_nr);
+  if (ansicht == 4)
+    nichols_verlauf_zeichnen(k, bild_links, bild_oben, bild_rechts, bild_unten, anzeige_grad_min, anzeige_db_max,
+                             anzeige_grad_max, anzeige_db_min);
+  else
+    ortskurve_verlauf_zeichnen(k, bild_links, bild_oben, bild_rechts, bild_unten, achse_re_min, achse_im_max,
+                               achse_re_max, achse_im_min);
+  if (kurve_nr == anzahl_kurven) {
+    if (var_parameter != 0) Form1->BVarpar->freigeben(true);
+    Form1->BCursor->freigeben(true);
+  }
+}
+
+}  // namespace
+
+void nichols_verlauf_zeichnen(Tbyte k, std::int32_t links, std::int32_t oben, std::int32_t rechts,
+                              std::int32_t unten, extended x_min, extended y_max, extended x_max, extended y_min) {
+  quadrat_verlauf(k, 2L * k + 1, 2L * k, links, oben, rechts, unten, x_min, y_max, x_max, y_min);
+}
+
+void ortskurve_verlauf_zeichnen(Tbyte k, std::int32_t links, std::int32_t oben, std::int32_t rechts,
+                                std::int32_t unten, extended x_min, extended y_max, extended x_max,
+                                extended y_min) {
+  quadrat_verlauf(k, 2L * k, 2L * k + 1, links, oben, rechts, unten, x_min, y_max, x_max, y_min);
+}
+
+void nichols_zeichnen() {
+  if (Form1 == nullptr) return;
+  kurve_nr = 1;
+  cursor_ein = 0;
+  Form1->Pcursor1->verbergen();
+  Form1->Pcursor2->verbergen();
+  ymin_eingegeben = 0;
+  ymax_eingegeben = 0;
+  if (!quadrat_rechnen(1)) return;
+  bild_art = 4;
+  blockfenster_verbergen();
+  quadrat_fenster_vorbereiten(true);
+  leinwand& c = Form1->zeichenflaeche();
+  quadrat_rahmen(c, true);
+  nichols_bereiche_setzen();
+  const extended db_schritt = bode_betrag_schritt(anzeige_db_max - anzeige_db_min);
+  const extended grad_schritt = bode_phasen_schritt(anzeige_grad_max - anzeige_grad_min);
+  nichols_texte(c, db_schritt, grad_schritt);
+  start_legende_zeichnen(c);
+  nichols_gitter(c, db_schritt, grad_schritt);
+  symbol_schritt = symbol_schritt_fuer(anzahl_frequenzpunkte);
+  nichols_verlauf_zeichnen(1, bild_links, bild_oben, bild_rechts, bild_unten, anzeige_grad_min, anzeige_db_max,
+                           anzeige_grad_max, anzeige_db_min);
+  stift(c, farbe_vordergrund);
+}
+
+void ortskurve_zeichnen() {
+  if (Form1 == nullptr) return;
+  kurve_nr = 1;
+  blockfenster_verbergen();
+  ymin_eingegeben = 0;
+  ymax_eingegeben = 0;
+  if (!quadrat_rechnen(0)) return;
+  bild_art = 3;
+  quadrat_fenster_vorbereiten(false);
+  leinwand& c = Form1->zeichenflaeche();
+  quadrat_rahmen(c, false);
+  ortskurve_bereiche_setzen();
+  ortskurve_texte(c);
+  ortskurve_gitter(c);
+  symbol_schritt = symbol_schritt_fuer(anzahl_frequenzpunkte);
+  ortskurve_verlauf_zeichnen(1, bild_links, bild_oben, bild_rechts, bild_unten, achse_re_min, achse_im_max,
+                             achse_re_max, achse_im_min);
+  stift(c, farbe_vordergrund);
+}
+
+void nichols_statusklick() { quadrat_statusklick(4); }
+void ortskurve_statusklick() { quadrat_statusklick(3); }
 
 }  // namespace zadov

@@ -6,10 +6,14 @@
 //   bode_verlauf_zeichnen    one curve of a drawn Bode diagram (magnitude and phase half)
 //   bode_statusklick         the Bode view's part of a click on the status bar: the next curve of a family
 //   bode_polygon_umschalten  side function 5 of the Bode view: polygon approximation on or off
-//   ortskurve_zeichnen       the Nyquist plot (not built yet)
-//   nichols_zeichnen         the Nichols diagram (not built yet)
+//   ortskurve_zeichnen       the Nyquist plot: imaginary over real part, the origin inside the automatic range
+//   ortskurve_verlauf_zeichnen  one curve of a drawn Nyquist plot
+//   nichols_zeichnen         the Nichols diagram: magnitude in dB over phase in degrees
+//   nichols_verlauf_zeichnen one curve of a drawn Nichols diagram
+//   ortskurve_statusklick, nichols_statusklick  their part of a click on the status bar: the next curve
 // Public data: the Bode geometry bode_betrag_oben … bode_phase_unten, the shown ranges anzeige_db_min …
-// anzeige_grad_max, the frequency axis bode_lg_omega_min/max and the user ranges of both halves.
+// anzeige_grad_max, the frequency axis bode_lg_omega_min/max and the user ranges of both halves; the shown
+// ranges of the Nyquist plot achse_re_min … achse_im_max; the user ranges of the Nichols and Nyquist views.
 #pragma once
 
 #include <cstdint>
@@ -51,7 +55,34 @@ void bode_statusklick();
 // one of the two information boxes, and nothing changes.
 void bode_polygon_umschalten();
 
+// The user's ranges of the Nichols diagram (phase horizontal, magnitude vertical) and of the Nyquist plot,
+// shown while their flag is set (the value-range panel sets them); taken as the panel stores them.
+extern Tbyte nichols_grad_benutzer, nichols_db_benutzer, ortskurve_re_benutzer, ortskurve_im_benutzer;
+extern extended nichols_grad_benutzer_min, nichols_grad_benutzer_max, nichols_db_benutzer_min,
+    nichols_db_benutzer_max;
+extern extended ortskurve_re_benutzer_min, ortskurve_re_benutzer_max, ortskurve_im_benutzer_min,
+    ortskurve_im_benutzer_max;
+// The ranges the last Nyquist plot shows: real part horizontal, imaginary part vertical.
+extern extended achse_re_min, achse_re_max, achse_im_min, achse_im_max;
+
+// Compute every curve (real and imaginary part, or magnitude in dB and phase in degrees) and draw the view in
+// the box 490 … 940 × 90 … 540 with curve 1; the further curves of a variable parameter follow one per
+// status-bar click. A failed or refused computation draws nothing and returns to the block diagram; the
+// curve loop has told the user why.
 void ortskurve_zeichnen();
 void nichols_zeichnen();
+
+// Curve k into the box links … rechts × oben … unten showing x_min … x_max by y_min … y_max, its first point
+// marked; then the status bar's prompt. Nyquist: x the real part (row 2k), y the imaginary part (row 2k + 1);
+// Nichols: x the phase (row 2k + 1), y the magnitude (row 2k).
+void ortskurve_verlauf_zeichnen(Tbyte k, std::int32_t links, std::int32_t oben, std::int32_t rechts,
+                                std::int32_t unten, extended x_min, extended y_max, extended x_max, extended y_min);
+void nichols_verlauf_zeichnen(Tbyte k, std::int32_t links, std::int32_t oben, std::int32_t rechts,
+                              std::int32_t unten, extended x_min, extended y_max, extended x_max, extended y_min);
+
+// On the Nyquist or Nichols view: the next curve while one is left; after the last the cursor button and,
+// with a variable parameter, its button. Elsewhere nothing.
+void ortskurve_statusklick();
+void nichols_statusklick();
 
 }  // namespace zadov

@@ -1,4 +1,4 @@
-// GUI-free rules of the Bode diagram: widened ranges, grid steps, grid lines and columns, scale texts, envelopes.
+// GUI-free rules of the frequency diagrams: the Bode diagram and the square box of Nichols and Nyquist.
 #include "darstellung/Ufrequenz_kern.h"
 
 #include <algorithm>
@@ -89,6 +89,89 @@ void bode_huellkurven_berechnen(std::int32_t m, std::int32_t punkte) {
     kurven_speicher[2 * m + 4][i] = betrag_unten;
     kurven_speicher[2 * m + 5][i] = phase_unten;
   }
+}
+
+// ---- The square box of the Nichols diagram and the Nyquist plot ------------------------------------------
+
+void quadrat_bereich_aufweiten(extended& minimum, extended& maximum) {
+  if (maximum - minimum <= 0.001L) {
+    minimum -= 1;
+    maximum += 1;
+  }
+}
+
+bool quadrat_spalte(int links, int rechts, extended wert, extended minimum, extended spanne, int& x) {
+  const extended v = links + (wert - minimum) / spanne * quadrat_seite;
+  if (!(v >= links && v <= rechts)) return false;
+  x = static_cast<int>(runden(v));
+  return true;
+}
+
+bool quadrat_zeile(int oben, int unten, extended wert, extended minimum, extended spanne, int& y) {
+  const extended v = unten - (wert - minimum) / spanne * quadrat_seite;
+  if (!(v >= oben && v <= unten)) return false;
+  y = static_cast<int>(runden(v));
+  return true;
+}
+
+std::vector<extended> quadrat_gitterwerte(extended minimum, extended maximum, extended schritt) {
+  std::vector<extended> werte;
+  extended k = bode_erster_gitterwert(minimum, schritt);
+  while (werte.size() < 100000) {
+    werte.push_back(k);
+    if (!(k <= maximum)) break;
+    k += schritt;
+  }
+  return werte;
+}
+
+void ortskurve_extreme_mit_null(extended& minimum, extended& maximum) {
+  if (maximum < 0) maximum = 0;
+  if (minimum > 0) minimum = 0;
+}
+
+std::vector<int> ortskurve_gitterlinien(int lo, int hi, int anker) {
+  std::vector<int> linien;
+  if (anker < lo || anker > hi) return linien;
+  linien.push_back(anker);
+  for (int p = anker + quadrat_seite / 10; p < hi; p += quadrat_seite / 10) linien.push_back(p);
+  for (int p = anker - quadrat_seite / 10; p > lo; p -= quadrat_seite / 10) linien.push_back(p);
+  return linien;
+}
+
+std::string quadrat_titel_text(bool nichols, std::int32_t punkte) {
+  return std::string(nichols ? "NICHOLS- DIAGRAMM    berechnet  an " : "ORTSKURVE    berechnet  an ") +
+         std::to_string(punkte) + " FREQUENZPUNKTEN";
+}
+
+std::array<std::string, 3> start_legende(bool mehrere, bool in_hz) {
+  return {mehrere ? "Der Beginn der Kurven bei" : "Der Beginn der Kurve bei",
+          in_hz ? "FREQUENZ minimal  wird gekennzeichnet durch" : "OMEGA minimal  wird gekennzeichnet durch",
+          mehrere ? "die Markierungen" : "die Markierung"};
+}
+
+std::array<std::string, 4> frequenz_zeilen(bool in_hz, bool einheiten, const std::string& zeit_einheit,
+                                           extended omega_min, extended omega_max, char trenner) {
+  const std::string einheit = !einheiten ? "" : in_hz ? " Hz" : " 1/" + zeit_einheit;
+  const std::string name = in_hz ? "FREQUENZ" : "OMEGA";
+  return {in_hz ? "Die Frequenz durchläuft die Werte" : "Die Kreisfrequenz durchläuft die Werte",
+          "von  " + name + " minimal =" + text_exponent(omega_min, 3, trenner) + einheit,
+          "bis  " + name + " maximal =" + text_exponent(omega_max, 3, trenner) + einheit,
+          "( logarithmisch äquidistante Schritte )"};
+}
+
+std::string nichols_schritt_text(extended schritt, const std::string& einheit, char trenner) {
+  return "        " + text_festkomma(schritt, 7, 2, trenner) + einheit;
+}
+
+Tachsen_name nichols_achsen_name(const std::string& symbol, bool in_hz) {
+  if (in_hz) return {"  | " + symbol + " ( j 2 pi f ) | ", 385};
+  return {"  | " + symbol + " ( j w ) | ", 400};
+}
+
+Tachsen_name ortskurve_achsen_name(const std::string& teil, const std::string& symbol, bool in_hz, int x) {
+  if (in_hz) return {teil + " { " + symbol + " ( j 2 pi f ) }", x - 20};
+  return {teil + " { " + symbol + " ( j w ) }", x};
 }
 
 }  // namespace zadov

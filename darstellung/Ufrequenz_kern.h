@@ -1,4 +1,5 @@
-// GUI-free rules of the Bode diagram: widened ranges, grid steps, grid lines and columns, scale texts, envelopes.
+// GUI-free rules of the frequency diagrams: Bode (widened ranges, grid steps, grid lines and columns, scale
+// texts, envelopes) and the square box of the Nichols and Nyquist diagrams (ranges, grid, texts).
 //
 // Public routines:
 //   bode_bereich_aufweiten      widens a span below 1 to ±1 around its ends
@@ -12,10 +13,22 @@
 //   bode_frequenz_titel         the title of the frequency axis in the four unit modes
 //   bode_titel_text             the title line of the diagram
 //   bode_huellkurven_berechnen  upper and lower envelope of a Monte-Carlo family of Bode curves
+//   quadrat_bereich_aufweiten   widens an automatic range of the square box whose span is at most 0.001
+//   quadrat_spalte, quadrat_zeile  pixel column and row of a value in the square box, and whether inside
+//   quadrat_gitterwerte         the grid values of the Nichols diagram from the first one below the minimum
+//   ortskurve_extreme_mit_null  moves a computed extreme of the Nyquist plot so that the range holds 0
+//   ortskurve_gitterlinien      the Nyquist grid lines, 45 pixels apart from their anchor
+//   quadrat_titel_text          the title line of the Nichols diagram or the Nyquist plot
+//   start_legende               the three lines that explain the start markers
+//   frequenz_zeilen             the four lines on the frequency range beside the box
+//   nichols_schritt_text        a grid step of the Nichols diagram as the information column writes it
+//   nichols_achsen_name, ortskurve_achsen_name  the names of the axes, with their x in the Hz setting
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "modell/Uglobal.h"
 
@@ -58,5 +71,57 @@ std::string bode_titel_text(bool polygon, std::int32_t punkte);
 // magnitude and, separately, the largest phase as curve m + 1 (rows 2m + 2, 2m + 3), the smallest as curve
 // m + 2 (rows 2m + 4, 2m + 5).
 void bode_huellkurven_berechnen(std::int32_t m, std::int32_t punkte);
+
+// ---- The square box of the Nichols diagram and the Nyquist plot ------------------------------------------
+
+// Both views scale their box with 450 pixels each way.
+inline constexpr int quadrat_seite = 450;
+
+// An automatic range whose span (maximum − minimum) is at most 0.001 becomes minimum − 1 … maximum + 1.
+void quadrat_bereich_aufweiten(extended& minimum, extended& maximum);
+
+// x = links + (wert − minimum) / spanne · 450; true when links ≤ x ≤ rechts, and then x holds it rounded
+// (ties to even).
+bool quadrat_spalte(int links, int rechts, extended wert, extended minimum, extended spanne, int& x);
+// y = unten − (wert − minimum) / spanne · 450; true when oben ≤ y ≤ unten, and then y holds it rounded.
+bool quadrat_zeile(int oben, int unten, extended wert, extended minimum, extended spanne, int& y);
+
+// g0 = (minimum / schritt − 1) truncated toward zero, times schritt, then g0 + schritt, … for as long as the
+// previous value did not exceed the maximum (nothing beyond the first when the maximum is not a number).
+// Ends after 100000 values, far more than 450 pixels can tell apart.
+std::vector<extended> quadrat_gitterwerte(extended minimum, extended maximum, extended schritt);
+
+// A maximum below 0 becomes 0, a minimum above 0 becomes 0: the automatic range holds the origin.
+void ortskurve_extreme_mit_null(extended& minimum, extended& maximum);
+
+// The lines of one direction between the box edges lo < hi: at the anchor (the origin's pixel, or the edge
+// of the range minimum when the origin lies outside the range), then 45 pixels (a tenth of the span) apart
+// for as long as they lie strictly between lo and hi. An anchor outside lo … hi gives no line.
+std::vector<int> ortskurve_gitterlinien(int lo, int hi, int anker);
+
+// "NICHOLS- DIAGRAMM    berechnet  an N FREQUENZPUNKTEN" or "ORTSKURVE    berechnet  an N FREQUENZPUNKTEN".
+std::string quadrat_titel_text(bool nichols, std::int32_t punkte);
+
+// "Der Beginn der Kurve(n) bei", "OMEGA/FREQUENZ minimal  wird gekennzeichnet durch", "die Markierung(en)".
+std::array<std::string, 3> start_legende(bool mehrere, bool in_hz);
+
+// "Die Kreisfrequenz durchläuft die Werte", "von  OMEGA minimal =" omega_min, "bis  OMEGA maximal ="
+// omega_max, "( logarithmisch äquidistante Schritte )"; the FREQUENZ forms in Hz; the values "%.3e",
+// followed by " 1/" + time unit (" Hz" in Hz) when the units are shown.
+std::array<std::string, 4> frequenz_zeilen(bool in_hz, bool einheiten, const std::string& zeit_einheit,
+                                           extended omega_min, extended omega_max, char trenner);
+
+// Eight blanks, the step in fixed point with 2 decimals right-aligned in 7 characters, then the unit.
+std::string nichols_schritt_text(extended schritt, const std::string& einheit, char trenner);
+
+struct Tachsen_name {
+  std::string text;
+  int x;
+};
+// "  | G ( j w ) | " at x 400, in Hz "  | G ( j 2 pi f ) | " at x 385.
+Tachsen_name nichols_achsen_name(const std::string& symbol, bool in_hz);
+// teil "IM" or "RE": "IM { G ( j w ) }", in Hz "IM { G ( j 2 pi f ) }"; x is the normal one, moved 20 pixels
+// to the left in Hz (the caller adds it to its own origin).
+Tachsen_name ortskurve_achsen_name(const std::string& teil, const std::string& symbol, bool in_hz, int x);
 
 }  // namespace zadov

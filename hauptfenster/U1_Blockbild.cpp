@@ -337,6 +337,8 @@ void TForm1::Sbar_klick() {
   RG_hide->verbergen();
   if (zeitbild_statusklick()) return;
   bode_statusklick();
+  nichols_statusklick();
+  ortskurve_statusklick();
 }
 
 // The view code returns to 0 with the block diagram, so that a later click on the status bar draws no curve

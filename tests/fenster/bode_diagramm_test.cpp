@@ -1,6 +1,6 @@
 // The Bode diagram on the main window and in the overview quadrant: scales, grid, curve positions against the
 // closed form, the polygon toggle and its refusals, a family through the status bar, units, listed data sets,
-// a Monte-Carlo family, a failed computation, and the side buttons of the time and Bode views.
+// a Monte-Carlo family, a failed computation, and the side buttons of the time and frequency views.
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -572,6 +572,29 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
          "DIESER MENUE-PUNKT KANN NUR AUSGEFÜHRT WERDEN, \r\r1.   WENN DER REGELKREIS   G E S C H L O S S E N    "
          "IST\r       UND AUCH\r2.   K E I N   PARAMETER   V A R I I E R T   WIRD."},
         {&TForm1::Bfkt5, W::meldung, polygon_schar},
+        {&TForm1::BYachse2, W::platzhalter},
+        {&TForm1::BYachse1, W::platzhalter},
+        {&TForm1::BXachse, W::platzhalter},
+        {&TForm1::BVarpar, W::platzhalter},
+        {&TForm1::BBlockbild, W::blockbild}}},
+      {"Nyquist, closed loop",
+       [] {
+         kreis_geschlossen = 1;
+         ortskurve_zeichnen();
+       },
+       {{&TForm1::Bfkt1, W::platzhalter},
+        {&TForm1::Bfkt2, W::platzhalter},
+        {&TForm1::BYachse2, W::platzhalter},
+        {&TForm1::BYachse1, W::platzhalter},
+        {&TForm1::BXachse, W::platzhalter},
+        {&TForm1::BCursor, W::platzhalter},
+        {&TForm1::BBlockbild, W::blockbild}}},
+      {"Nichols, open loop of a variable parameter",
+       [] { mit_variation(nichols_zeichnen); },
+       {{&TForm1::Bfkt1, W::meldung, kein_var_par},
+        {&TForm1::Bfkt2, W::meldung,
+         "DIESER MENUE-PUNKT KANN NUR AUSGEFÜHRT WERDEN, \r\r1.   WENN DER REGELKREIS   G E S C H L O S S E N    "
+         "IST\r       UND AUCH\r2.   K E I N   PARAMETER   V A R I I E R T   WIRD."},
         {&TForm1::BYachse2, W::platzhalter},
         {&TForm1::BYachse1, W::platzhalter},
         {&TForm1::BXachse, W::platzhalter},

@@ -234,23 +234,22 @@ TEST_F(menue_handler, IdentifikationLoeschtIhrKennzeichenUndWaehltDenModus) {
 }
 
 TEST_F(menue_handler, FrequenzbilderLoeschenPolygonzugUndReellKennzeichen) {
-  for (const char* punkt : {"ORTSKURVE", "NICHOLS-DIAGRAMM"}) {
+  // Every frequency diagram computes at once: a polygon left on from before would draw the approximation, and
+  // the real-roots flag of the earlier loop would let the Bode button offer it for a loop with a complex pair.
+  block_setzen(7, 16, {1, 1, 0.2L});  // 1/(1 + 0.4s + s²): a complex pair
+  const std::pair<const char*, const char*> punkte[] = {
+      {"BODE-DIAGRAMM", "BODE-DIAGRAMM [ EXAKT BERECHNET AN  701 FREQ.-PKTN ]"},
+      {"ORTSKURVE", "ORTSKURVE    berechnet  an 701 FREQUENZPUNKTEN"},
+      {"NICHOLS-DIAGRAMM", "NICHOLS- DIAGRAMM    berechnet  an 701 FREQUENZPUNKTEN"}};
+  for (const auto& [punkt, titel] : punkte) {
     SCOPED_TRACE(punkt);
     polygonzug = 1;
     alle_wurzeln_reell = 1;
     ASSERT_TRUE(waehlen({B, "EINGESCHWUNGENER ZUSTAND", punkt}));
     EXPECT_EQ(polygonzug, 0);
     EXPECT_EQ(alle_wurzeln_reell, 0);
+    EXPECT_EQ(bild_text, titel);
   }
-  // The Bode diagram computes at once: a polygon left on from before would draw the approximation, and the
-  // real-roots flag of the earlier loop would let its button offer it for a loop with a complex pair.
-  block_setzen(7, 16, {1, 1, 0.2L});  // 1/(1 + 0.4s + s²): a complex pair
-  polygonzug = 1;
-  alle_wurzeln_reell = 1;
-  ASSERT_TRUE(waehlen({B, "EINGESCHWUNGENER ZUSTAND", "BODE-DIAGRAMM"}));
-  EXPECT_EQ(polygonzug, 0);
-  EXPECT_EQ(alle_wurzeln_reell, 0);
-  EXPECT_EQ(bild_text, "BODE-DIAGRAMM [ EXAKT BERECHNET AN  701 FREQ.-PKTN ]");
 }
 
 // ---- Time responses ------------------------------------------------------------------------------------
@@ -474,8 +473,6 @@ TEST_F(menue_handler, JederFehlendeArbeiterMeldetSichEinmal) {
       {P, "KONFIGURIEREN"},
       {P, "LISTE DER BLOCKTTYPEN ANZEIGEN"},
       {D, "AKTUELLE BLOCKDATEN ANZEIGEN"},
-      {B, "EINGESCHWUNGENER ZUSTAND", "ORTSKURVE"},
-      {B, "EINGESCHWUNGENER ZUSTAND", "NICHOLS-DIAGRAMM"},
       {B, "LAGE DER POL- UND NULLSTELLEN", "PLAN DER POL- UND NULLSTELLEN [ PN-PLAN ]"},
       {B, "MONTE-CARLO-ANALYSE"},
       {U, "POLYNOM [ SUMMENFORM <---> PRODUKTFORM ]"},
@@ -491,15 +488,20 @@ TEST_F(menue_handler, JederFehlendeArbeiterMeldetSichEinmal) {
     EXPECT_EQ(meldungs_texte(), std::vector<std::string>{fehlt});
     EXPECT_TRUE(auf_dem_blockschaltbild());
   }
-  // The Bode diagram of the menu is drawn, not a stand-in.
-  rekorder().leeren();
-  ASSERT_TRUE(waehlen({B, "EINGESCHWUNGENER ZUSTAND", "BODE-DIAGRAMM"}));
-  EXPECT_TRUE(meldungs_texte().empty());
-  EXPECT_EQ(bild_art, 2);
-  EXPECT_EQ(Form1->E_ueber->text(),
-            "AUSWERTUNG DES EINGESCHWUNGENEN ZUSTANDES DES REGELKREISES IM FREQUENZBEREICH");
-  grafik_beenden();
-  blockschaltbild_zeichnen();
+  // The frequency diagrams of the menu are drawn, not stand-ins.
+  const std::pair<const char*, Tansicht> frequenzbilder[] = {
+      {"BODE-DIAGRAMM", 2}, {"ORTSKURVE", 3}, {"NICHOLS-DIAGRAMM", 4}};
+  for (const auto& [punkt, ansicht] : frequenzbilder) {
+    SCOPED_TRACE(punkt);
+    rekorder().leeren();
+    ASSERT_TRUE(waehlen({B, "EINGESCHWUNGENER ZUSTAND", punkt}));
+    EXPECT_TRUE(meldungs_texte().empty());
+    EXPECT_EQ(bild_art, ansicht);
+    EXPECT_EQ(Form1->E_ueber->text(),
+              "AUSWERTUNG DES EINGESCHWUNGENEN ZUSTANDES DES REGELKREISES IM FREQUENZBEREICH");
+    grafik_beenden();
+    blockschaltbild_zeichnen();
+  }
   // The plots over several data sets wait for the reader of their list; the overview for its window.
   for (const auto& [i, j] : std::vector<std::pair<int, int>>{{7, 0}, {7, 1}, {7, 2}, {7, 3}, {9, 0}}) {
     SCOPED_TRACE(Form1->menue().punkt(i).punkt(j).titel());
