@@ -13,6 +13,7 @@
 #include "darstellung/Uzeit.h"
 #include "hauptfenster/U1_Blockbild_menue.h"
 #include "hauptfenster/U1_Blockbild_zonen.h"
+#include "hauptfenster/U1_Konfig.h"
 #include "hauptfenster/U2_Daten_eingabe.h"
 #include "hauptfenster/U3_Datensatz.h"
 #include "hauptfenster/U3_Datensatz_kern.h"
@@ -177,6 +178,7 @@ void TForm1::steuerelemente_anlegen() {
   P_B_konfig = verborgenes_panel(f);
   P_E_Konfig1 = verborgenes_panel(f);
   P_E_Konfig2 = verborgenes_panel(f);
+  konfig_steuerelemente_anlegen(*this);
   Pcursor1 = verborgenes_panel(f);
   Pcursor2 = verborgenes_panel(f);
 }
@@ -451,8 +453,7 @@ void fenster_erzeugen() {
   Form7 = new TForm7();
 }
 
-// The configuration page and the Monte-Carlo panel are not built yet: they say so.
-void konfiguriere() { funktion_nicht_verfuegbar(); }
+// The Monte-Carlo panel is not built yet: it says so.
 void montecarlo_analyseClick() { funktion_nicht_verfuegbar(); }
 
 }  // namespace zadov

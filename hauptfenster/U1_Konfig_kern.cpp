@@ -10,6 +10,10 @@
 
 namespace zadov {
 
+feld<std::string, 1, 3> eingang_name_neu, eingang_abk_neu;
+feld<std::string, 1, 4> ausgang_name_neu, ausgang_abk_neu;
+std::string symbol_neu;
+
 namespace {
 
 const char* const zeile_kopf =
@@ -135,6 +139,31 @@ bool konfig_schreiben() {
     return false;
   }
   return true;
+}
+
+void konfig_neu_uebernehmen(bool variable_p) {
+  auto neu_oder_bisher = [](const std::string& neu, const std::string& bisher) { return neu.empty() ? bisher : neu; };
+  for (long i = 1; i <= 3; ++i) {
+    eingang_name[i] = neu_oder_bisher(eingang_name_neu[i], eingang_name_bisher[i]);
+    eingang_abk[i] = neu_oder_bisher(eingang_abk_neu[i], eingang_abk_bisher[i]);
+  }
+  for (long i = 1; i <= 4; ++i) {
+    ausgang_name[i] = neu_oder_bisher(ausgang_name_neu[i], ausgang_name_bisher[i]);
+    ausgang_abk[i] = neu_oder_bisher(ausgang_abk_neu[i], ausgang_abk_bisher[i]);
+  }
+  symbol = neu_oder_bisher(symbol_neu, symbol_bisher);
+  kopien_setzen();
+  laplace_variable = variable_p ? "p" : "s";
+}
+
+void konfig_vorgaben_uebernehmen() {
+  eingang_name = eingang_name_vorgabe;
+  eingang_abk = eingang_abk_vorgabe;
+  ausgang_name = ausgang_name_vorgabe;
+  ausgang_abk = ausgang_abk_vorgabe;
+  symbol = symbol_vorgabe;
+  laplace_variable = laplace_variable_vorgabe;
+  kopien_setzen();
 }
 
 // "_" goes, ",", "." and ";" become blanks; tokens end at every blank, so two blanks in a row give an empty

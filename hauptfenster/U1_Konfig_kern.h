@@ -5,6 +5,8 @@
 //   konfig_schreiben         replaces ZADOV.CON with the 21 lines of the settings in use; false after a box
 //   konfig_zeilen            the 21 lines konfig_schreiben writes (date stamp of the current time)
 //   datensatz_nummern_lesen  the data-set numbers of a heading into datensatz_liste; false after a box
+//   konfig_neu_uebernehmen   the new entries (or, where empty, the copies) into the set in use
+//   konfig_vorgaben_uebernehmen  the built-in defaults into the set in use
 //   eingabe_bereinigen       a typed text without control characters and line breaks
 //   cp1252_darstellbar       true when every character of the text has a byte in code page 1252
 //   text_bestaetigen         the upper-casing of a confirmed title or heading and its "_" fill to a width
@@ -26,6 +28,15 @@ inline constexpr int datensatz_liste_laenge = 10;
 void konfig_lesen();
 bool konfig_schreiben();
 std::vector<std::string> konfig_zeilen();
+
+// The entries typed on the configuration page; they keep their content from one visit to the next.
+extern feld<std::string, 1, 3> eingang_name_neu, eingang_abk_neu;
+extern feld<std::string, 1, 4> ausgang_name_neu, ausgang_abk_neu;
+extern std::string symbol_neu;
+
+// variable_p: the page's choice of the frequency variable is "p".
+void konfig_neu_uebernehmen(bool variable_p);
+void konfig_vorgaben_uebernehmen();
 
 bool datensatz_nummern_lesen(const std::string& ueberschrift);
 

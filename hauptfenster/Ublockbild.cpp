@@ -453,8 +453,22 @@ void fuehrungsfilter_zeichnen() {
 
 // ---- The block-diagram screen ------------------------------------------------------------------------
 
+namespace {
+Tseiten_ende wartende_seite = nullptr;
+}
+
+void wartende_seite_setzen(Tseiten_ende ende) { wartende_seite = ende; }
+
+// Cleared before it runs, so that an exit which itself draws the block diagram runs once.
+void wartende_seite_beenden() {
+  const Tseiten_ende ende = wartende_seite;
+  wartende_seite = nullptr;
+  if (ende != nullptr) ende();
+}
+
 void blockschaltbild_zeichnen() {
   TForm1& f = *Form1;
+  wartende_seite_beenden();
   // A plot of listed data sets has already given the user's loop back: only the list is cleared.
   if (datensatz_liste[0] != 0) datensatz_liste.fuellen(0);
   optionen_menue_zeigen();
