@@ -179,6 +179,7 @@ void TForm1::steuerelemente_anlegen() {
   P_E_Konfig1 = verborgenes_panel(f);
   P_E_Konfig2 = verborgenes_panel(f);
   konfig_steuerelemente_anlegen(*this);
+  kopf_eingaben_verbinden(*this);
   Pcursor1 = verborgenes_panel(f);
   Pcursor2 = verborgenes_panel(f);
 }
@@ -319,6 +320,17 @@ void TForm1::infoClick() { meldung_information(zadov_information); }
 void TForm1::Sbar_klick() {
   cursor_ein = 0;
   RG_hide->verbergen();
+  if (blockdaten_seite) {
+    blockdaten_seite = 0;
+    blockschaltbild_zeichnen();
+    return;
+  }
+  if (blocktypen_seite) {
+    blocktypen_seite = 0;
+    wartende_seite_beenden();  // frees the menu
+    blockschaltbild_zeichnen();
+    return;
+  }
   if (zeitbild_statusklick()) return;
   bode_statusklick();
 }

@@ -1,5 +1,5 @@
 // The configuration page of the main window: its drawing, its fifteen edits, the variable's list, the three
-// buttons that end it.
+// buttons that end it; the header's title and heading confirmed with Enter.
 #include "hauptfenster/U1_Konfig.h"
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "hauptfenster/U1_Konfig_kern.h"
 #include "hauptfenster/Ublockbild.h"
 #include "plattform/Meldungen.h"
+#include "plattform/Uhr.h"
 #include "plattform/qt/Leinwand.h"
 
 namespace zadov {
@@ -227,6 +228,37 @@ void konfig_steuerelemente_anlegen(TForm1& f) {
     b->bei_klick = k.klick;
     f.*k.k = b;
   }
+}
+
+// ---- Title and heading -------------------------------------------------------------------------------------
+
+namespace {
+
+// Ekenn_taste on Enter: upper case and the "_" fill; the title also takes the current date stamp.
+void kenn_bestaetigen() {
+  TForm1& f = *Form1;
+  if (!eingabe_pruefen(f.E_kenn)) return;
+  const std::string t = text_bestaetigen(f.E_kenn->text(), datensatz_titel_breite);
+  datum_text = datum_zeit_text();
+  f.E_kenn->text_setzen(t);
+  f.E_kenn->setCursorPosition(0);
+  f.E_datum->text_setzen(datum_text);
+  datensatz_titel = t;
+}
+
+void ueber_bestaetigen() {
+  TForm1& f = *Form1;
+  if (!eingabe_pruefen(f.E_ueber)) return;
+  f.E_ueber->text_setzen(text_bestaetigen(f.E_ueber->text(), ueberschrift_breite));
+}
+
+}  // namespace
+
+void kopf_eingaben_verbinden(TForm1& f) {
+  f.E_kenn->bei_enter = kenn_bestaetigen;
+  f.E_ueber->bei_enter = ueber_bestaetigen;
+  f.E_kenn->beim_verlassen = [&f] { return eingabe_pruefen(f.E_kenn); };
+  f.E_ueber->beim_verlassen = [&f] { return eingabe_pruefen(f.E_ueber); };
 }
 
 void konfig_seite_beenden() {

@@ -24,6 +24,9 @@ inline constexpr const char* konfig_datei_name = "ZADOV.CON";
 inline constexpr int konfig_zeilenzahl = 21;
 // The list holds at most this many data sets; slots are numbered 1 .. 99.
 inline constexpr int datensatz_liste_laenge = 10;
+// A confirmed title is filled to 46 characters (the title field of a saved data set), a heading to 86.
+inline constexpr std::size_t datensatz_titel_breite = 46;
+inline constexpr std::size_t ueberschrift_breite = 86;
 
 void konfig_lesen();
 bool konfig_schreiben();
