@@ -153,9 +153,11 @@ void steuerelemente_zeigen() {
     edits.push_back(f.*z.lang);
     edits.push_back(f.*z.kurz);
   }
+  // In the window colour an edit's frame vanishes on its panel of the same colour: the edits take the
+  // panel colour, which every scheme pairs with its drawing colour.
   for (eingabefeld* e : edits) {
     e->text_setzen("");
-    e->farbe_setzen(f.farbe());
+    e->farbe_setzen(farbe_panel);
     e->schriftfarbe_setzen(farbe_vordergrund);
   }
   f.CB_s->index_setzen(laplace_variable != "s" ? 1 : 0);
