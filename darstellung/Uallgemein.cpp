@@ -233,7 +233,9 @@ void statuszeile_regelkreis() {
   c.text(235, 634, "AUSGANG : " + ausgang_name[ausgang_nr] + "  " + ausgang_abk[ausgang_nr]);
   if (kreis_geschlossen != 1) {
     farbig_schreiben(495, 634, farbe_vordergrund, "DER REGELKREIS IST AUFGETRENNT");
-  } else if (var_parameter != 0) {
+  } else if (var_parameter != 0 || anzahl_kurven < 0) {
+    // Listed data sets (anzahl_kurven < 0) leave the last set's transfer function behind: no verdict, which
+    // would otherwise judge that set under the user's restored loop.
     farbig_schreiben(495, 634, farbe_vordergrund, "DER REGELKREIS IST GESCHLOSSEN");
   } else if (regelkreis_stabilitaet_pruefen() == 1) {
     farbig_schreiben(495, 634, farbe_stabil, "DER GESCHLOSSENE REGELKREIS BESITZT    S T A B I L E S    VERHALTEN");

@@ -13,6 +13,7 @@
 #include "darstellung/Uzeit.h"
 #include "hauptfenster/U1_Blockbild_menue.h"
 #include "hauptfenster/U1_Blockbild_zonen.h"
+#include "hauptfenster/U1_Konfig.h"
 #include "hauptfenster/U2_Daten_eingabe.h"
 #include "hauptfenster/U3_Datensatz.h"
 #include "hauptfenster/U3_Datensatz_kern.h"
@@ -193,6 +194,8 @@ void TForm1::steuerelemente_anlegen() {
   P_B_konfig = verborgenes_panel(f);
   P_E_Konfig1 = verborgenes_panel(f);
   P_E_Konfig2 = verborgenes_panel(f);
+  konfig_steuerelemente_anlegen(*this);
+  kopf_eingaben_verbinden(*this);
   Pcursor1 = verborgenes_panel(f);
   Pcursor2 = verborgenes_panel(f);
 }
@@ -335,6 +338,17 @@ void TForm1::infoClick() { meldung_information(zadov_information); }
 void TForm1::Sbar_klick() {
   cursor_ein = 0;
   RG_hide->verbergen();
+  if (blockdaten_seite) {
+    blockdaten_seite = 0;
+    blockschaltbild_zeichnen();
+    return;
+  }
+  if (blocktypen_seite) {
+    blocktypen_seite = 0;
+    wartende_seite_beenden();  // frees the menu
+    blockschaltbild_zeichnen();
+    return;
+  }
   if (zeitbild_statusklick()) return;
   bode_statusklick();
   nichols_statusklick();
@@ -471,8 +485,7 @@ void fenster_erzeugen() {
   Form7 = new TForm7();
 }
 
-// The configuration page and the Monte-Carlo panel are not built yet: they say so.
-void konfiguriere() { funktion_nicht_verfuegbar(); }
+// The Monte-Carlo panel is not built yet: it says so.
 void montecarlo_analyseClick() { funktion_nicht_verfuegbar(); }
 
 }  // namespace zadov

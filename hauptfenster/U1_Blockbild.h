@@ -65,6 +65,11 @@ class TForm1 : public formular {
   panel* P_B_konfig;
   panel* P_E_Konfig1;
   panel* P_E_Konfig2;
+  // The configuration page's controls on those three panels.
+  eingabefeld *E_G, *E_wlang, *E_z1lang, *E_z2lang, *E_xrlang, *E_xdlang, *E_ylang, *E_xlang;
+  eingabefeld *E_wkurz, *E_z1kurz, *E_z2kurz, *E_xrkurz, *E_xdkurz, *E_ykurz, *E_xkurz;
+  auswahlliste* CB_s;
+  knopf *B_konfigakt, *B_konfigneu, *B_konfigvor;
   panel* Pcursor1;
   panel* Pcursor2;
   zeitgeber Timer1;

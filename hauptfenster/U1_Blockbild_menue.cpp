@@ -14,6 +14,7 @@
 #include "darstellung/Ufrequenz.h"
 #include "darstellung/Uzeit.h"
 #include "hauptfenster/U1_Blockbild.h"
+#include "hauptfenster/U1_Konfig_kern.h"
 #include "hauptfenster/U3_Datensatz.h"
 #include "hauptfenster/Ublockbild.h"
 #include "identifikation/U5_Identifikation.h"
@@ -252,12 +253,31 @@ void ohne_EinheitenClick() { option_setzen(einheiten_zeigen, 0); }
 void wokmitKreuzClick() { option_setzen(wok_ohne_kreuz, 0); }
 void wokohneKreuzClick() { option_setzen(wok_ohne_kreuz, 1); }
 
-// The plots over several data sets read their list from the heading, which the heading's list reader
-// (not built yet) does; until then they stand in for themselves.
-void mehrfach_click() {
+// The plots over several data sets read their list from the heading; a list that does not read has told
+// the user so and goes back to the block diagram instead of plotting the user's loop.
+bool liste_gelesen() {
   grafik_beenden();
-  funktion_nicht_verfuegbar();
+  if (datensatz_nummern_lesen(Form1->E_ueber->text())) return true;
+  zurueck();
+  return false;
 }
+void bode_mehrfachClick() {
+  if (!liste_gelesen()) return;
+  polygonzug = 0;
+  alle_wurzeln_reell = 0;
+  bode_zeichnen(1);
+  bode_berechnet = 0;
+  esa_berechnet = 0;
+}
+void zeitantwort_mehrfach(Tbyte art) {
+  if (!liste_gelesen()) return;
+  zeitantwort_vorbereiten(art);
+  zeitverlauf_zeichnen(1, bild_links, bild_oben, bild_rechts, bild_unten);
+  zeitantwort_nachbereiten(art, true);
+}
+void eia_mehrfachClick() { zeitantwort_mehrfach(1); }
+void esa_mehrfachClick() { zeitantwort_mehrfach(2); }
+void era_mehrfachClick() { zeitantwort_mehrfach(3); }
 
 void bode_omegaClick() { frequenz_in_hz = 0; }
 void bode_frequenzClick() { frequenz_in_hz = 1; }
@@ -399,10 +419,10 @@ std::vector<Tmenue_zeile> menue_baum() {
       {1, "WOK mit Kreuz", wokmitKreuzClick},
       {1, "WOK ohne Kreuz", wokohneKreuzClick},
       {0, "   ", {}, &TForm1::mehrere_daten},
-      {1, "BODE-DIAGRAMM ( mehrere Datensätze )", mehrfach_click},
-      {1, "EIA ( mehrere Datensätze )", mehrfach_click},
-      {1, "ESA ( mehrere Datensätze )", mehrfach_click},
-      {1, "ERA ( mehrere Datensätze )", mehrfach_click},
+      {1, "BODE-DIAGRAMM ( mehrere Datensätze )", bode_mehrfachClick},
+      {1, "EIA ( mehrere Datensätze )", eia_mehrfachClick},
+      {1, "ESA ( mehrere Datensätze )", esa_mehrfachClick},
+      {1, "ERA ( mehrere Datensätze )", era_mehrfachClick},
       {0, "   ", {}, &TForm1::bode_f_achse},
       {1, "FREQUENZGÄNGE als Funktion von OMEGA ", bode_omegaClick},
       {1, "FREQUENZGÄNGE als Funktion der FREQUENZ", bode_frequenzClick},

@@ -9,6 +9,7 @@
 #include "hauptfenster/U1_Blockbild.h"
 #include "hauptfenster/U1_Blockbild_menue.h"
 #include "identifikation/U5_Identifikation.h"
+#include "plattform/Zahltext.h"
 #include "plattform/qt/Leinwand.h"
 #include "reglerentwurf/Uoptimum_kern.h"
 #include "stabilitaet/U6_Stabil.h"
@@ -453,8 +454,22 @@ void fuehrungsfilter_zeichnen() {
 
 // ---- The block-diagram screen ------------------------------------------------------------------------
 
+namespace {
+Tseiten_ende wartende_seite = nullptr;
+}
+
+void wartende_seite_setzen(Tseiten_ende ende) { wartende_seite = ende; }
+
+// Cleared before it runs, so that an exit which itself draws the block diagram runs once.
+void wartende_seite_beenden() {
+  const Tseiten_ende ende = wartende_seite;
+  wartende_seite = nullptr;
+  if (ende != nullptr) ende();
+}
+
 void blockschaltbild_zeichnen() {
   TForm1& f = *Form1;
+  wartende_seite_beenden();
   // A plot of listed data sets has already given the user's loop back: only the list is cleared.
   if (datensatz_liste[0] != 0) datensatz_liste.fuellen(0);
   optionen_menue_zeigen();
@@ -512,8 +527,165 @@ void blockschaltbild_zeichnen() {
   f.setCursor(mauszeiger);
 }
 
-// The two full pages are not built yet: they say so.
-void blocktypen_liste_anzeigen() { funktion_nicht_verfuegbar(); }
-void blockdaten_anzeigen() { funktion_nicht_verfuegbar(); }
+// ---- The block-type list and the block-data page ---------------------------------------------------------
+
+namespace {
+
+// The colour of the status bar, which the prompt of a full page names.
+std::string farbwort() {
+  if (anzeige_farbig == 1) return anzeige_invertiert == 1 ? "ROTEN" : "GELBEN";
+  return "WEISSEN";
+}
+
+// Common start of both pages: no mouse zones, an empty window, the prompt in the status bar.
+void textseite_beginnen(Tbyte& seite) {
+  TForm1& f = *Form1;
+  seite = 1;
+  blockbild_aktiv = 0;
+  leinwand& c = lw();
+  c.hintergrund_setzen(f.farbe());
+  c.loeschen();
+  f.Punten->verbergen();
+  f.StatusBar1->text_setzen(0, "                         BEENDEN DER ANZEIGE :  KLICKEN SIE MIT DER MAUS IN DIESEM " +
+                                   farbwort() + " RECHTECK");
+  schrift_setzen(c.schrift, "Letter Gothic", schrift_abstand::fest, farbe_vordergrund, -12);
+  c.pinsel.stil = pinsel_stil::leer;
+}
+
+void duenner_stift(Tfarbe farbe) {
+  leinwand& c = lw();
+  c.stift.farbe = farbe;
+  c.stift.breite = 1;
+  c.stift.stil = stift_stil::voll;
+  c.schrift.farbe = farbe;
+  c.pinsel.stil = pinsel_stil::leer;
+}
+
+bool in_liste(const Ttyp_liste& l, long typ) {
+  for (long i = 1; i <= l.anzahl && i <= 13; ++i)
+    if (l.typ[i] == typ) return true;
+  return false;
+}
+
+void blocktypen_seite_ende() {
+  blocktypen_seite = 0;
+  menue_freigeben();
+}
+
+// The order of the two columns; the left holds the first twelve.
+constexpr int typ_reihenfolge[22] = {1, 2, 3, 6, 4, 5, 19, 7, 8, 21, 10, 9, 12, 11, 22, 13, 14, 15, 16, 17, 20, 18};
+
+struct spalte {
+  int x0, rechts, kennung_x;
+  const char* ueberschrift;
+};
+constexpr spalte spalten[2] = {
+    {15, 415, 375, "TYP        ÜBERTRAGUNGS- FUNKTION                          KENNUNG"},
+    {450, 1000, 965, "TYP        ÜBERTRAGUNGS- FUNKTION                                                   KENNUNG"},
+};
+
+// The value of a parameter on the data page: sign, then the magnitude in "%.6e"; exactly 0 as " 0.00000".
+std::string datenwert(extended w) {
+  if (w == 0) return " 0.00000";
+  return std::string(w < 0 ? "-" : "+") + text_exponent(w < 0 ? -w : w, 6, anzeige_trenner());
+}
+
+std::string parameter_name(long block, long j) {
+  return kurztext(typ_katalog[block_daten[block].typ].partext[j] + " = ", 8);
+}
+
+struct datenkasten {
+  long block;
+  std::string titel;
+  int x, y;
+  Tfarbe farbe;
+};
+
+std::vector<datenkasten> datenkaesten() {
+  std::vector<datenkasten> k = {{5, "FÜHRUNGS - FILTER", 10, 55, farbe_fuehrungsfilter},
+                                {6, "REGLER - BLOCK", 10, 315, farbe_regler}};
+  constexpr int xs[4] = {0, 0, 142, 142}, ys[4] = {55, 315, 55, 315};
+  for (int n = 0; n < 4; ++n) {
+    k.push_back({n + 1, "STÖRWEG BLOCK NR." + std::to_string(n + 1), 159 + xs[n], ys[n], farbe_stoerweg});
+    k.push_back({n + 7, "STRECKEN BLOCK NR." + std::to_string(n + 1), 450 + xs[n], ys[n], farbe_strecke});
+    k.push_back({n + 11, "HILFSGLIED BLOCK NR." + std::to_string(n + 1), 741 + xs[n], ys[n], farbe_hilfsglieder});
+  }
+  return k;
+}
+
+void variabel_kasten(long block, long j) {
+  rahmen(2, 566, 143, 669);
+  strich(2, 602, 143, 602);
+  text(10, 570, "   WERTE FÜR DEN");
+  text(10, 585, " VARIABLEN PARAMETER");
+  const std::string name = typ_katalog[block_daten[block].typ].partext[j];
+  for (long t = 1; t <= 4; ++t)
+    text(10, 589 + 15 * int(t), name + "," + std::to_string(t) + " = " + datenwert(var_werte[t]));
+}
+
+}  // namespace
+
+void blocktypen_liste_anzeigen() {
+  TForm1& f = *Form1;
+  textseite_beginnen(blocktypen_seite);
+  menue_sperren();
+  wartende_seite_setzen(blocktypen_seite_ende);
+  f.Pdaten_ueber->verbergen();
+  duenner_stift(farbe_vordergrund);
+  for (int s = 0; s < 2; ++s) {
+    const spalte& sp = spalten[s];
+    text(sp.x0, 8, sp.ueberschrift);
+    strich(sp.x0, 25, sp.rechts, 25);
+    strich(sp.x0, 27, sp.rechts, 27);
+    const int erster = s == 0 ? 0 : 12, letzter = s == 0 ? 12 : 22;
+    for (int o = erster; o < letzter; ++o) {
+      const long typ = typ_reihenfolge[o];
+      const Twahl_typ& t = typ_katalog[typ];
+      const int yb = 20 + 50 * (o - erster);
+      std::string kennung = "___";
+      if (in_liste(typ_auswahl[2], typ)) kennung[0] = 'F';
+      if (in_liste(typ_auswahl[3], typ)) kennung[1] = 'R';
+      if (in_liste(typ_auswahl[1], typ)) kennung[2] = 'A';
+      text(sp.x0 + 65, yb + 10, t.fkt1);
+      text(sp.x0, yb + 25, t.typ);
+      text(sp.x0 + 65, yb + 25, t.fkt2);
+      text(sp.kennung_x, yb + 25, kennung);
+      text(sp.x0 + 65, yb + 40, t.fkt3);
+      strich(sp.x0, yb + 58, sp.rechts, yb + 58);
+    }
+  }
+  text(450, 600, "ZEICHENERKLÄRUNG ZUR KENNUNG:");
+  text(650, 600, "F__ : TYP KANN IM   FÜHRUNGS-FILTER        GEWÄHLT WERDEN");
+  text(650, 620, "_R_ : TYP KANN IM   REGLER-BLOCK           GEWÄHLT WERDEN");
+  text(650, 640, "__A : TYP KANN IN   ALLEN ANDEREN BLÖCKEN  GEWÄHLT WERDEN");
+  lw().stift.breite = 2;
+  rahmen(45, 638, 380, 663);
+  text(55, 643, "LISTE DER IM PROGRAMM ZADOV VERFÜGBAREN BLOCK- TYPEN");
+}
+
+void blockdaten_anzeigen() {
+  TForm1& f = *Form1;
+  textseite_beginnen(blockdaten_seite);
+  f.Poptionen->verbergen();
+  f.E_ueber->text_setzen("ANZEIGE DER AKTUELLEN BLOCKDATEN IM REGELKREIS");
+  for (const datenkasten& k : datenkaesten()) {
+    duenner_stift(k.farbe);
+    text(k.x, k.y, k.titel);
+    int y = k.y + 4;
+    const Tblock_daten& b = block_daten[k.block];
+    for (long j = 1; j <= b.anzahl && j <= 15; ++j) {
+      y += 15;
+      text(k.x, y, parameter_name(k.block, j));
+      if (k.block == var_block && j == var_parameter) {
+        text(k.x + 50, y, ">>VARIABEL<<");
+        variabel_kasten(k.block, j);
+      } else {
+        text(k.x + 50, y, datenwert(b.par[j]));
+      }
+    }
+    rahmen(k.x - 8, k.y - 3, k.x + 133, y + 21);
+    strich(k.x - 8, k.y + 17, k.x + 133, k.y + 17);
+  }
+}
 
 }  // namespace zadov

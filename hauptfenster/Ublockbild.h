@@ -13,6 +13,8 @@
 //   pluszeichen_zeichnen, minuszeichen_zeichnen, punkt_zeichnen   signs and junction dot centred at (x, y)
 //   blocktypen_liste_anzeigen     the full page of the block types (locks the menu)
 //   blockdaten_anzeigen           the full page of the current block data
+//   wartende_seite_setzen         records the page that locks the menu and waits for its own exit
+//   wartende_seite_beenden        runs that page's exit once (every return to the block diagram does)
 // Public data: blocktypen_seite.
 #pragma once
 
@@ -40,6 +42,12 @@ void pfeil_zeichnen(int x, int y, Tbyte richtung);
 void pluszeichen_zeichnen(int x, int y);
 void minuszeichen_zeichnen(int x, int y);
 void punkt_zeichnen(int x, int y);
+
+// A page that locks the menu records its exit here; a return to the block diagram that does not come
+// through that exit runs it first, so the menu can never stay locked behind the diagram.
+using Tseiten_ende = void (*)();
+void wartende_seite_setzen(Tseiten_ende ende);
+void wartende_seite_beenden();
 
 void blocktypen_liste_anzeigen();
 void blockdaten_anzeigen();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "hauptfenster/U1_Blockbild.h"
+#include "hauptfenster/U1_Konfig_kern.h"
 #include "modell/Uglobal.h"
 #include "plattform/qt/Anwendung.h"
 #include "plattform/qt/Meldungsfenster.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   zadov::anwendung_vorbereiten(app);
   zadov::meldungsfenster_einrichten();
+  zadov::konfig_leser_setzen(zadov::konfig_lesen);
   zadov::globale_vorgaben_setzen();
   zadov::fenster_erzeugen();
   zadov::Form1->zeigen();

@@ -36,9 +36,11 @@ class fenster_test_haupt : public hauptfenster_test {};
 
 TEST_F(fenster_test_haupt, StartMitDerVorgabeSchleife) {
   const programm_start& s = programm_einmal_starten();
-  // A 1280 x 1024 screen at 96 dpi: only the information box.
-  ASSERT_EQ(s.meldungen.size(), 1u);
-  EXPECT_EQ(s.meldungen[0], zadov_information);
+  // A 1280 x 1024 screen at 96 dpi and no configuration file in the working directory: the box of the
+  // missing file, then the information box.
+  ASSERT_EQ(s.meldungen.size(), 2u);
+  EXPECT_EQ(s.meldungen[0], "Die Datei mit dem Namen  ZADOV.CON  konnte nicht geöffnet werden !\r\r");
+  EXPECT_EQ(s.meldungen[1], zadov_information);
   EXPECT_EQ(s.bild_art_nach_start, 0);
   EXPECT_EQ(s.zeit_max_nach_start, 30);  // the overview window's creation overrides the default 50
   EXPECT_EQ(s.titel_nach_start, zadov_banner);

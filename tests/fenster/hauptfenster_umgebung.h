@@ -6,6 +6,7 @@
 
 #include "darstellung/Uallgemein.h"
 #include "hauptfenster/U1_Blockbild.h"
+#include "hauptfenster/U1_Konfig_kern.h"
 #include "hauptfenster/Ublockbild.h"
 #include "modell/Uglobal.h"
 #include "plattform/Uhr.h"
@@ -34,7 +35,10 @@ inline const programm_start& programm_einmal_starten() {
     meldungs_dienst& bisher = meldungs_dienst_aktuell();
     meldungs_rekorder rekorder;
     meldungs_dienst_setzen(&rekorder);
+    konfig_leser_setzen(konfig_lesen);
     globale_vorgaben_setzen();
+    // The program reads its configuration once per run; the tests' later resets of the defaults read none.
+    konfig_leser_setzen(nullptr);
     fenster_erzeugen();
     Form1->zeigen();
     ereignisse_verarbeiten();

@@ -470,9 +470,6 @@ TEST_F(menue_handler, JederFehlendeArbeiterMeldetSichEinmal) {
   // Items whose worker is not built yet, in a loop that passes their tests; helpers that run before a
   // worker stay silent, so each item shows exactly one box and ends on the block diagram.
   const std::vector<std::vector<std::string>> punkte = {
-      {P, "KONFIGURIEREN"},
-      {P, "LISTE DER BLOCKTTYPEN ANZEIGEN"},
-      {D, "AKTUELLE BLOCKDATEN ANZEIGEN"},
       {B, "LAGE DER POL- UND NULLSTELLEN", "PLAN DER POL- UND NULLSTELLEN [ PN-PLAN ]"},
       {B, "MONTE-CARLO-ANALYSE"},
       {U, "POLYNOM [ SUMMENFORM <---> PRODUKTFORM ]"},
@@ -502,8 +499,8 @@ TEST_F(menue_handler, JederFehlendeArbeiterMeldetSichEinmal) {
     grafik_beenden();
     blockschaltbild_zeichnen();
   }
-  // The plots over several data sets wait for the reader of their list; the overview for its window.
-  for (const auto& [i, j] : std::vector<std::pair<int, int>>{{7, 0}, {7, 1}, {7, 2}, {7, 3}, {9, 0}}) {
+  // The overview waits for its window.
+  for (const auto& [i, j] : std::vector<std::pair<int, int>>{{9, 0}}) {
     SCOPED_TRACE(Form1->menue().punkt(i).punkt(j).titel());
     rekorder().leeren();
     ASSERT_TRUE(Form1->menue().punkt(i).punkt(j).ausloesen());

@@ -1,6 +1,7 @@
 // The Nyquist plot and the Nichols diagram on the main window: curve positions against the closed form, ranges
 // holding the origin, the grid anchored at the origin or at the range minimum, the critical point of the open
 // loop, the start-marker legend of a family drawn through the status bar, the Hz names, a failed computation.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -222,7 +223,11 @@ TEST_F(ortskurve_nichols, BenutzerbereichOhneUrsprung) {
     for (int y = 50; y < 583; ++y) {
       const bool rand = x >= L - 5 && x < R + 6 && y >= O - 5 && y < U + 6;
       const bool legende = x >= 296 && x <= 304 && y >= 143 && y <= 151;
-      if (rand || legende) continue;
+      // text cells have grey-level edges that may match a grid colour: they are checked through the journal
+      const bool in_text = std::any_of(canvas().journal().begin(), canvas().journal().end(), [&](const auto& t) {
+        return x >= t.x && x < t.x + 12 * static_cast<int>(t.text.size()) && y >= t.y && y < t.y + 20;
+      });
+      if (rand || legende || in_text) continue;
       const std::int64_t p = pixel(x, y);
       draussen += p == farbe_gedimmt || p == farbe_gitter || p == kurven_farben[1];
     }
