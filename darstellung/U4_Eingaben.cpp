@@ -52,7 +52,7 @@ knopf* knopf_an(QWidget* eltern, int x, int y, int breite, const std::string& ti
   return k;
 }
 
-panel* alle_panels[2];
+panel* alle_panels[4];
 
 void zeitbild_neu() {
   kurve_nr = 1;
@@ -129,8 +129,49 @@ TForm4::TForm4() : formular(klient_breite4, klient_hoehe4) {
   Bfreqabbr = knopf_an(f, 96, 328, 190, "EINGABE  ABBRECHEN", &TForm4::BfreqabbrClick);
   Bfreqende = knopf_an(f, 344, 328, 170, "EINGABE  BEENDEN", &TForm4::BfreqendeClick);
 
+  Psinusein = new panel(flaeche());
+  QWidget* si = Psinusein;
+  Lueber1 = label_an(si, 80, 50, "");
+  Lueber2 = label_an(si, 246, 104, "");
+  balken(si, 60, 145, 680);
+  label_an(si, 230, 180, "Wert der AMPLITUDE =");
+  label_an(si, 160, 230, "Wert der Kreisfrequenz  OMEGA =");
+  label_an(si, 125, 280, "Wert der Phasenverschiebung  PHI / ° =");
+  label_an(si, 600, 180, "[  > 1E-10  ]");
+  label_an(si, 617, 230, "[  > 0  ]");
+  E_ampl = feld_an(si, 416, 176, 160, Tfeld4::ampl);
+  E_omeg = feld_an(si, 416, 224, 160, Tfeld4::omeg);
+  E_phi = feld_an(si, 416, 274, 160, Tfeld4::phi);
+  balken(si, 60, 328, 680);
+  Bsinusabbr = knopf_an(si, 160, 360, 200, "EINGABE  ABBRECHEN", &TForm4::BsinusabbrClick);
+  Bsinusende = knopf_an(si, 456, 360, 200, "EINGABE  BEENDEN", &TForm4::BsinusendeClick);
+
+  Pallgein = new panel(flaeche());
+  QWidget* a = Pallgein;
+  Lallgue = label_an(a, 136, 40, "");
+  E_z2 = feld_an(a, 128, 136, 160, Tfeld4::z2);
+  label_an(a, 296, 144, "* s^2 + ");
+  E_z1 = feld_an(a, 368, 136, 160, Tfeld4::z1);
+  label_an(a, 544, 144, "* s + ");
+  E_z0 = feld_an(a, 600, 136, 160, Tfeld4::z0);
+  auto* bruch = new panel(a);
+  bruch->platzieren(120, 180, 650, 3);
+  bruch->farbe_setzen(0x000000);
+  bruch->rand_setzen(0);
+  Lallg = label_an(a, 24, 172, "");
+  E_n2 = feld_an(a, 128, 200, 160, Tfeld4::n2);
+  label_an(a, 304, 200, "* s^2 +");
+  E_n1 = feld_an(a, 368, 200, 160, Tfeld4::n1);
+  label_an(a, 544, 200, "* s +");
+  E_n0 = feld_an(a, 600, 200, 160, Tfeld4::n0);
+  Lallgtext = label_an(a, 100, 260, "");
+  Ballgabbr = knopf_an(a, 216, 408, 200, "EINGABE  ABBRECHEN", &TForm4::BallgabbrClick);
+  Ballgende = knopf_an(a, 504, 408, 200, "EINGABE  BEENDEN", &TForm4::BallgendeClick);
+
   alle_panels[0] = Pzeitein;
   alle_panels[1] = Pfreqein;
+  alle_panels[2] = Psinusein;
+  alle_panels[3] = Pallgein;
   for (panel* p : alle_panels) p->verbergen();
   verbergen();
 
@@ -139,6 +180,8 @@ TForm4::TForm4() : formular(klient_breite4, klient_hoehe4) {
   bei_schliessen = [this] {
     if (Pzeitein->ist_frei() && !Pzeitein->isHidden()) BzeitabbrClick();
     else if (Pfreqein->ist_frei() && !Pfreqein->isHidden()) BfreqabbrClick();
+    else if (Psinusein->ist_frei() && !Psinusein->isHidden()) BsinusabbrClick();
+    else if (Pallgein->ist_frei() && !Pallgein->isHidden()) BallgabbrClick();
     else verbergen();
     return false;
   };
@@ -150,7 +193,8 @@ void TForm4::Aktiv() {
                          (bildschirm_hoehe() - (klient_hoehe4 + mh) - 28) / 2);
   farbe_setzen(Form1->farbe());
   for (panel* p : alle_panels) p->farbe_setzen(farbe_panel);
-  for (eingabefeld* e : {E_tmax, E_tmin, E_nzeit, E_omaxexp, E_ominexp, E_nfreq}) {
+  for (eingabefeld* e : {E_tmax, E_tmin, E_nzeit, E_omaxexp, E_ominexp, E_nfreq, E_ampl, E_omeg, E_phi, E_z2, E_z1,
+                         E_z0, E_n2, E_n1, E_n0}) {
     e->farbe_setzen(Form1->farbe());
     e->schriftfarbe_setzen(farbe_vordergrund);
   }
@@ -256,6 +300,86 @@ void TForm4::BfreqabbrClick() {
   frequenzbereich_zuruecksetzen();
   verbergen();
   frequenzbild_neu();
+}
+
+void TForm4::signal_panel_oeffnen(Tbyte art) {
+  fenster_oeffnen();
+  const int e = eingang_nr;
+  const std::string t = "DIE  " + eingang_name[e] + "  " + eingang_abk[e];
+  const std::string symbol = e == 1 ? " " + eingang_abk[1] : eingang_abk[e];
+  if (art == 4) {
+    Lueber1->text_setzen("EINGABE DER SINUSFÖRMIGEN ZEITFUNKTION FÜR " + t);
+    Lueber2->text_setzen(symbol + " ( t ) = AMPLITUDE * sin ( OMEGA * t + PHI )");
+    panel_zeigen(Psinusein, 100, 120, 800, 420);
+    eingabe_alt[1] = sinus_amplitude, eingabe_alt[2] = sinus_omega, eingabe_alt[3] = sinus_phase;
+    E_ampl->text_setzen(signal_zahl_text(sinus_amplitude, false));
+    E_omeg->text_setzen(signal_zahl_text(sinus_omega, false));
+    E_phi->text_setzen(signal_zahl_text(sinus_phase, true));
+    eingangssignal_bauen(4);
+    E_ampl->fokussieren();
+  } else if (art == 5) {
+    Lallgue->text_setzen("EINGABE  DER  BILDFUNKTION  FÜR  " + t);
+    Lallgtext->text_setzen(
+        "Bei der Eingabe der Koeffizienten ist zu beachten:\r\n\r\n1.) WENIGSTENS EIN ZÄHLER- KOEFFIZIENT MUSS DEM "
+        "BETRAG NACH  > 1E-10 SEIN\r\n2.) WENIGSTENS EIN NENNER- KOEFFIZIENT MUSS DEM BETRAG NACH  > 1E-10 SEIN\r\n3.) "
+        "ES MUSS IMMER GELTEN : ZÄHLER- GRAD <= NENNER- GRAD ");
+    Lallg->text_setzen(symbol + " ( s ) = ");
+    panel_zeigen(Pallgein, 140, 90, 800, 505);
+    eingabefeld* felder[6] = {E_z2, E_z1, E_z0, E_n2, E_n1, E_n0};
+    const extended werte[6] = {allg_signal_zaehler[2], allg_signal_zaehler[1], allg_signal_zaehler[0],
+                               allg_signal_nenner[2],  allg_signal_nenner[1],  allg_signal_nenner[0]};
+    for (int i = 0; i < 6; ++i) {
+      eingabe_alt[i + 1] = werte[i];
+      felder[i]->text_setzen(signal_zahl_text(werte[i], true));
+    }
+    eingangssignal_bauen(5);
+    E_z0->fokussieren();
+  }
+}
+
+void TForm4::BsinusendeClick() {
+  const panel_pruefung p = sinus_pruefen();
+  if (!p.ok) {
+    (p.fokus == Tfeld4::omeg ? E_omeg : E_ampl)->fokussieren();
+    return;
+  }
+  zeitsignal_eingabe_oeffnen(signal_art);
+  eingabefelder_verbergen();
+  verbergen();
+  bild_links = 280, bild_oben = 70, bild_rechts = 980, bild_unten = 550;
+  zeitverlauf_zeichnen(1, bild_links, bild_oben, bild_rechts, bild_unten);
+  bode_berechnet = 0;
+  esa_berechnet = 0;
+}
+
+void TForm4::BallgendeClick() {
+  bool esa = false;
+  const panel_pruefung p = allg_signal_pruefen(esa);
+  if (!p.ok) {
+    (p.fokus == Tfeld4::z2 ? E_z2 : p.fokus == Tfeld4::z0 ? E_z0 : E_n0)->fokussieren();
+    return;
+  }
+  zeitsignal_eingabe_oeffnen(signal_art);
+  bild_links = 280, bild_oben = 70, bild_rechts = 980, bild_unten = 550;
+  zeitverlauf_zeichnen(1, bild_links, bild_oben, bild_rechts, bild_unten);
+  bode_berechnet = 0;
+  esa_berechnet = esa ? 1 : 0;
+  Pallgein->verbergen();
+  verbergen();
+}
+
+void TForm4::BsinusabbrClick() {
+  sinus_amplitude = eingabe_alt[1], sinus_omega = eingabe_alt[2], sinus_phase = eingabe_alt[3];
+  eingabefelder_verbergen();
+  verbergen();
+}
+
+void TForm4::BallgabbrClick() {
+  allg_signal_zaehler[2] = eingabe_alt[1], allg_signal_zaehler[1] = eingabe_alt[2];
+  allg_signal_zaehler[0] = eingabe_alt[3], allg_signal_nenner[2] = eingabe_alt[4];
+  allg_signal_nenner[1] = eingabe_alt[5], allg_signal_nenner[0] = eingabe_alt[6];
+  eingabefelder_verbergen();
+  verbergen();
 }
 
 }  // namespace zadov

@@ -4,6 +4,7 @@
 // Public data: Form4 (class TForm4) created once at program start.
 #pragma once
 
+#include "modell/Uglobal.h"
 #include "plattform/qt/Formular.h"
 #include "plattform/qt/Steuerelemente.h"
 
@@ -18,6 +19,12 @@ class TForm4 : public formular {
   void BzeitabbrClick();
   void BfreqendeClick();
   void BfreqabbrClick();
+  void BsinusendeClick();
+  void BsinusabbrClick();
+  void BallgendeClick();
+  void BallgabbrClick();
+  // Opens the sine (4) or the general-input (5) panel; see zeitsignal_eingabe_oeffnen.
+  void signal_panel_oeffnen(Tbyte art);
 
   statusleiste* StatusBar4;
   panel* Pzeitein;
@@ -28,6 +35,14 @@ class TForm4 : public formular {
   beschriftung *Label24, *Label25, *Lomax, *Lomin, *Lnfreq;
   eingabefeld *E_omaxexp, *E_ominexp, *E_nfreq;
   knopf *Bfreqabbr, *Bfreqende;
+  panel* Psinusein;
+  beschriftung *Lueber1, *Lueber2;
+  eingabefeld *E_ampl, *E_omeg, *E_phi;
+  knopf *Bsinusabbr, *Bsinusende;
+  panel* Pallgein;
+  beschriftung *Lallgue, *Lallg, *Lallgtext;
+  eingabefeld *E_z2, *E_z1, *E_z0, *E_n2, *E_n1, *E_n0;
+  knopf *Ballgabbr, *Ballgende;
 };
 
 extern TForm4* Form4;
