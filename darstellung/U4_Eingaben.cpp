@@ -1,12 +1,385 @@
 // The input window Form4 with the panels for signals and value ranges.
 #include "darstellung/U4_Eingaben.h"
 
+#include "darstellung/U4_Eingaben_kern.h"
+#include "darstellung/Uallgemein.h"
+#include "darstellung/Ufrequenz.h"
+#include "darstellung/Uzeit.h"
 #include "hauptfenster/U1_Blockbild.h"
+#include "modell/Uglobal.h"
+#include "plattform/Zahltext.h"
+#include "plattform/qt/Dienste.h"
 
 namespace zadov {
 
 TForm4* Form4 = nullptr;
 
-TForm4::TForm4() : formular(800, 560, Form1) {}
+namespace {
+
+// The client area the panels need (the widest reaches x 940, the deepest y 595), the status bar below.
+constexpr int klient_breite4 = 1016, klient_hoehe4 = 640;
+
+beschriftung* label_an(QWidget* eltern, int x, int y, const std::string& text) {
+  auto* l = new beschriftung(eltern, text);
+  l->position_setzen(x, y);
+  return l;
+}
+
+void balken(QWidget* eltern, int x, int y, int breite) {
+  auto* b = new panel(eltern);
+  b->platzieren(x, y, breite, 4);
+  b->farbe_setzen(0x808080);
+  b->rand_setzen(0);
+}
+
+// Every field: the check on leaving, a click leaves and re-enters it once so that its text is checked.
+eingabefeld* feld_an(QWidget* eltern, int x, int y, int breite, Tfeld4 art) {
+  auto* e = new eingabefeld(eltern);
+  e->platzieren(x, y, breite, 25);
+  e->beim_verlassen = [e, art] {
+    const feld4_pruefung p = eingabe_pruefen_kern(art, e->text());
+    if (p.ok) e->text_setzen(p.text);
+    return p.ok;
+  };
+  e->bei_klick = [e] { e->kurz_verlassen(); };
+  return e;
+}
+
+knopf* knopf_an(QWidget* eltern, int x, int y, int breite, const std::string& titel, void (TForm4::*aktion)()) {
+  auto* k = new knopf(eltern, titel);
+  k->platzieren(x, y, breite, 35);
+  k->bei_klick = [aktion] { (Form4->*aktion)(); };
+  return k;
+}
+
+panel* alle_panels[4];
+
+void zeitbild_neu() {
+  kurve_nr = 1;
+  optionen_menue_verbergen();
+  bild_links = 280, bild_oben = 70, bild_rechts = 980, bild_unten = 550;
+  zeitverlauf_zeichnen(1, bild_links, bild_oben, bild_rechts, bild_unten);
+}
+
+void frequenzbild_neu() {
+  kurve_nr = 1;
+  optionen_menue_verbergen();
+  if (bild_art == 2) bode_zeichnen(1);
+  else if (bild_art == 3) ortskurve_zeichnen();
+  else if (bild_art == 4) nichols_zeichnen();
+}
+
+void fenster_oeffnen() {
+  cursor_ein = 0;
+  Form4->zeigen();
+  eingabefelder_verbergen();
+  for (int i = 1; i <= 6; ++i) eingabe_alt[i] = 0;
+}
+
+void panel_zeigen(panel* p, int links, int oben, int breite, int hoehe) {
+  Form4->titel_setzen(Form1->titel());
+  p->farbe_setzen(farbe_panel);
+  p->platzieren(links, oben, breite, hoehe);
+  p->freigeben(true);
+  p->zeigen();
+}
+
+}  // namespace
+
+TForm4::TForm4() : formular(klient_breite4, klient_hoehe4, Form1) {
+  // While a panel is open the main window takes no input.
+  modal_zum_eigner(true);
+  setFont(qt_schrift({"Arial", schrift_abstand::variabel, 0x000000, -15, false}));
+  StatusBar4 = new statusleiste(flaeche());
+  StatusBar4->am_unteren_rand(19);
+
+  Pzeitein = new panel(flaeche());
+  QWidget* z = Pzeitein;
+  label_an(z, 85, 40, "EINGABE DES ZEITBEREICHES FÜR DIE BERECHNUNGEN");
+  label_an(z, 44, 105, "   LETZTES BILD MIT                KENNWERT             NEUES BILD MIT");
+  balken(z, 44, 136, 490);
+  Ltmax = label_an(z, 60, 152, "");
+  Label15 = label_an(z, 220, 152, "");
+  E_tmax = feld_an(z, 368, 152, 150, Tfeld4::tmax);
+  Ltmin = label_an(z, 60, 192, "");
+  Label16 = label_an(z, 220, 192, "");
+  E_tmin = feld_an(z, 368, 192, 150, Tfeld4::tmin);
+  Lnzeit = label_an(z, 160, 232, "");
+  label_an(z, 228, 232, " = ZEITPUNKTE = ");
+  E_nzeit = feld_an(z, 368, 232, 60, Tfeld4::nzeit);
+  balken(z, 44, 270, 490);
+  Bzeitabbr = knopf_an(z, 70, 312, 200, "EINGABE  ABBRECHEN", &TForm4::BzeitabbrClick);
+  Bzeitende = knopf_an(z, 344, 312, 170, "EINGABE  BEENDEN", &TForm4::BzeitendeClick);
+
+  Pfreqein = new panel(flaeche());
+  QWidget* f = Pfreqein;
+  label_an(f, 70, 40, "EINGABE DES FREQUENZBEREICHES FÜR DIE BERECHNUNGEN");
+  label_an(f, 72, 96, "LETZTES BILD MIT       KENNWERT            NEUES BILD MIT");
+  balken(f, 60, 136, 470);
+  Lomax = label_an(f, 90, 162, "");
+  Label25 = label_an(f, 144, 162, "");
+  E_omaxexp = feld_an(f, 406, 158, 40, Tfeld4::omaxexp);
+  Lomin = label_an(f, 90, 202, "");
+  Label24 = label_an(f, 144, 202, "");
+  E_ominexp = feld_an(f, 406, 197, 40, Tfeld4::ominexp);
+  Lnfreq = label_an(f, 105, 242, "");
+  label_an(f, 144, 242, "= ANZAHL DER FREQUENZPUNKTE =");
+  E_nfreq = feld_an(f, 406, 235, 60, Tfeld4::nfreq);
+  balken(f, 60, 290, 470);
+  Bfreqabbr = knopf_an(f, 96, 328, 190, "EINGABE  ABBRECHEN", &TForm4::BfreqabbrClick);
+  Bfreqende = knopf_an(f, 344, 328, 170, "EINGABE  BEENDEN", &TForm4::BfreqendeClick);
+
+  Psinusein = new panel(flaeche());
+  QWidget* si = Psinusein;
+  Lueber1 = label_an(si, 80, 50, "");
+  Lueber2 = label_an(si, 246, 104, "");
+  balken(si, 60, 145, 680);
+  label_an(si, 230, 180, "Wert der AMPLITUDE =");
+  label_an(si, 160, 230, "Wert der Kreisfrequenz  OMEGA =");
+  label_an(si, 125, 280, "Wert der Phasenverschiebung  PHI / ° =");
+  label_an(si, 600, 180, "[  > 1E-10  ]");
+  label_an(si, 617, 230, "[  > 0  ]");
+  E_ampl = feld_an(si, 416, 176, 160, Tfeld4::ampl);
+  E_omeg = feld_an(si, 416, 224, 160, Tfeld4::omeg);
+  E_phi = feld_an(si, 416, 274, 160, Tfeld4::phi);
+  balken(si, 60, 328, 680);
+  Bsinusabbr = knopf_an(si, 160, 360, 200, "EINGABE  ABBRECHEN", &TForm4::BsinusabbrClick);
+  Bsinusende = knopf_an(si, 456, 360, 200, "EINGABE  BEENDEN", &TForm4::BsinusendeClick);
+
+  Pallgein = new panel(flaeche());
+  QWidget* a = Pallgein;
+  Lallgue = label_an(a, 136, 40, "");
+  E_z2 = feld_an(a, 128, 136, 160, Tfeld4::z2);
+  label_an(a, 296, 144, "* s^2 + ");
+  E_z1 = feld_an(a, 368, 136, 160, Tfeld4::z1);
+  label_an(a, 544, 144, "* s + ");
+  E_z0 = feld_an(a, 600, 136, 160, Tfeld4::z0);
+  auto* bruch = new panel(a);
+  bruch->platzieren(120, 180, 650, 3);
+  bruch->farbe_setzen(0x000000);
+  bruch->rand_setzen(0);
+  Lallg = label_an(a, 24, 172, "");
+  E_n2 = feld_an(a, 128, 200, 160, Tfeld4::n2);
+  label_an(a, 304, 200, "* s^2 +");
+  E_n1 = feld_an(a, 368, 200, 160, Tfeld4::n1);
+  label_an(a, 544, 200, "* s +");
+  E_n0 = feld_an(a, 600, 200, 160, Tfeld4::n0);
+  Lallgtext = label_an(a, 100, 260, "");
+  Ballgabbr = knopf_an(a, 216, 408, 200, "EINGABE  ABBRECHEN", &TForm4::BallgabbrClick);
+  Ballgende = knopf_an(a, 504, 408, 200, "EINGABE  BEENDEN", &TForm4::BallgendeClick);
+
+  alle_panels[0] = Pzeitein;
+  alle_panels[1] = Pfreqein;
+  alle_panels[2] = Psinusein;
+  alle_panels[3] = Pallgein;
+  for (panel* p : alle_panels) p->verbergen();
+  verbergen();
+
+  bei_aktivierung = [this] { Aktiv(); };
+  // The close button cancels the open panel: no value left in a field outlives the window unconfirmed.
+  bei_schliessen = [this] {
+    if (Pzeitein->ist_frei() && !Pzeitein->isHidden()) BzeitabbrClick();
+    else if (Pfreqein->ist_frei() && !Pfreqein->isHidden()) BfreqabbrClick();
+    else if (Psinusein->ist_frei() && !Psinusein->isHidden()) BsinusabbrClick();
+    else if (Pallgein->ist_frei() && !Pallgein->isHidden()) BallgabbrClick();
+    else verbergen();
+    return false;
+  };
+}
+
+void TForm4::Aktiv() {
+  const int mh = menue_hoehe();
+  rahmen_position_setzen((bildschirm_breite() - klient_breite4) / 2,
+                         (bildschirm_hoehe() - (klient_hoehe4 + mh) - 28) / 2);
+  farbe_setzen(Form1->farbe());
+  for (panel* p : alle_panels) p->farbe_setzen(farbe_panel);
+  for (eingabefeld* e : {E_tmax, E_tmin, E_nzeit, E_omaxexp, E_ominexp, E_nfreq, E_ampl, E_omeg, E_phi, E_z2, E_z1,
+                         E_z0, E_n2, E_n1, E_n0}) {
+    e->farbe_setzen(Form1->farbe());
+    e->schriftfarbe_setzen(farbe_vordergrund);
+  }
+}
+
+void eingabefelder_verbergen() {
+  for (panel* p : alle_panels) {
+    p->freigeben(false);
+    p->verbergen();
+  }
+}
+
+void zeitbereich_eingabe_oeffnen() {
+  TForm4& f = *Form4;
+  fenster_oeffnen();
+  if (einheiten_zeigen) {
+    f.Label15->text_setzen(" = T maximal / " + zeit_einheit + " =");
+    f.Label16->text_setzen(" = T minimal / " + zeit_einheit + " =");
+  } else {
+    f.Label15->text_setzen("   = T maximal =");
+    f.Label16->text_setzen("   = T minimal =");
+  }
+  if (bild_art % 10 != 1) return;
+  const char t = anzeige_trenner();
+  f.E_tmax->text_setzen(text_exponent(zeit_max, 9, t));
+  f.E_tmin->text_setzen(text_exponent(zeit_min, 9, t));
+  f.E_nzeit->text_setzen(" " + text_ganzzahl(anzahl_zeitpunkte));
+  eingabe_alt[1] = zeit_max;
+  eingabe_alt[2] = zeit_min;
+  eingabe_alt[3] = anzahl_zeitpunkte;
+  panel_zeigen(f.Pzeitein, 200, 150, 585, 393);
+  f.E_tmax->fokussieren();
+  f.Ltmax->text_setzen(f.E_tmax->text());
+  f.Ltmin->text_setzen(f.E_tmin->text());
+  f.Lnzeit->text_setzen(f.E_nzeit->text());
+}
+
+void TForm4::BzeitendeClick() {
+  const panel_pruefung p = zeitbereich_pruefen();
+  if (!p.ok) {
+    E_nzeit->text_setzen(p.fokus_text);
+    E_nzeit->fokussieren();
+    return;
+  }
+  verbergen();
+  zeitbild_neu();
+}
+
+void TForm4::BzeitabbrClick() {
+  verbergen();
+  zeitbereich_zuruecksetzen();
+  zeitbild_neu();
+}
+
+void frequenzbereich_eingabe_oeffnen() {
+  TForm4& f = *Form4;
+  fenster_oeffnen();
+  const std::string e = zeit_einheit;
+  struct texte {
+    std::string max, min;
+  };
+  const texte t = frequenz_in_hz
+                      ? (einheiten_zeigen ? texte{" =   FREQUENZ maximal  / Hz  =    10^", " =   FREQUENZ minimal  / Hz  =    10^"}
+                                          : texte{"   =       FREQUENZ maximal       =   10^",
+                                                  "   =       FREQUENZ minimal       =   10^"})
+                      : (einheiten_zeigen ? texte{" =   OMEGA maximal  / [1/" + e + "]    =   10^",
+                                                  " =   OMEGA minimal  / [1/" + e + "]    =   10^"}
+                                          : texte{"   =          OMEGA maximal         =   10^",
+                                                  "   =          OMEGA minimal         =   10^"});
+  f.Label25->text_setzen(t.max);
+  f.Label24->text_setzen(t.min);
+  if (bild_art < 2 || bild_art > 4) return;
+  f.E_ominexp->text_setzen(exponent_feld_text(dekade_min));
+  f.E_omaxexp->text_setzen(exponent_feld_text(dekade_max));
+  f.E_nfreq->text_setzen(" " + text_ganzzahl(anzahl_frequenzpunkte));
+  eingabe_alt[1] = dekade_max;
+  eingabe_alt[2] = dekade_min;
+  eingabe_alt[3] = anzahl_frequenzpunkte;
+  panel_zeigen(f.Pfreqein, 200, 150, 580, 393);
+  f.E_omaxexp->fokussieren();
+  f.Lomin->text_setzen("10^ " + f.E_ominexp->text());
+  f.Lomax->text_setzen("10^ " + f.E_omaxexp->text());
+  f.Lnfreq->text_setzen(f.E_nfreq->text());
+}
+
+void TForm4::BfreqendeClick() {
+  const frequenz_pruefung p = frequenzbereich_pruefen();
+  if (p.exponenten_korrigiert) {
+    E_ominexp->text_setzen(text_ganzzahl(dekade_min));
+    E_omaxexp->text_setzen(text_ganzzahl(dekade_max));
+  }
+  if (!p.ok) {
+    eingabefeld* e = p.fokus == Tfeld4::ominexp ? E_ominexp : p.fokus == Tfeld4::omaxexp ? E_omaxexp : E_nfreq;
+    e->text_setzen(p.fokus_text);
+    e->fokussieren();
+    return;
+  }
+  verbergen();
+  frequenzbild_neu();
+}
+
+void TForm4::BfreqabbrClick() {
+  frequenzbereich_zuruecksetzen();
+  verbergen();
+  frequenzbild_neu();
+}
+
+void TForm4::signal_panel_oeffnen(Tbyte art) {
+  fenster_oeffnen();
+  const int e = eingang_nr;
+  const std::string t = "DIE  " + eingang_name[e] + "  " + eingang_abk[e];
+  const std::string symbol = e == 1 ? " " + eingang_abk[1] : eingang_abk[e];
+  if (art == 4) {
+    Lueber1->text_setzen("EINGABE DER SINUSFÖRMIGEN ZEITFUNKTION FÜR " + t);
+    Lueber2->text_setzen(symbol + " ( t ) = AMPLITUDE * sin ( OMEGA * t + PHI )");
+    panel_zeigen(Psinusein, 100, 120, 800, 420);
+    eingabe_alt[1] = sinus_amplitude, eingabe_alt[2] = sinus_omega, eingabe_alt[3] = sinus_phase;
+    E_ampl->text_setzen(signal_zahl_text(sinus_amplitude, false));
+    E_omeg->text_setzen(signal_zahl_text(sinus_omega, false));
+    E_phi->text_setzen(signal_zahl_text(sinus_phase, true));
+    eingangssignal_bauen(4);
+    E_ampl->fokussieren();
+  } else if (art == 5) {
+    Lallgue->text_setzen("EINGABE  DER  BILDFUNKTION  FÜR  " + t);
+    Lallgtext->text_setzen(
+        "Bei der Eingabe der Koeffizienten ist zu beachten:\r\n\r\n1.) WENIGSTENS EIN ZÄHLER- KOEFFIZIENT MUSS DEM "
+        "BETRAG NACH  > 1E-10 SEIN\r\n2.) WENIGSTENS EIN NENNER- KOEFFIZIENT MUSS DEM BETRAG NACH  > 1E-10 SEIN\r\n3.) "
+        "ES MUSS IMMER GELTEN : ZÄHLER- GRAD <= NENNER- GRAD ");
+    Lallg->text_setzen(symbol + " ( s ) = ");
+    panel_zeigen(Pallgein, 140, 90, 800, 505);
+    eingabefeld* felder[6] = {E_z2, E_z1, E_z0, E_n2, E_n1, E_n0};
+    const extended werte[6] = {allg_signal_zaehler[2], allg_signal_zaehler[1], allg_signal_zaehler[0],
+                               allg_signal_nenner[2],  allg_signal_nenner[1],  allg_signal_nenner[0]};
+    for (int i = 0; i < 6; ++i) {
+      eingabe_alt[i + 1] = werte[i];
+      felder[i]->text_setzen(signal_zahl_text(werte[i], true));
+    }
+    eingangssignal_bauen(5);
+    E_z0->fokussieren();
+  }
+}
+
+void TForm4::BsinusendeClick() {
+  const panel_pruefung p = sinus_pruefen();
+  if (!p.ok) {
+    (p.fokus == Tfeld4::omeg ? E_omeg : E_ampl)->fokussieren();
+    return;
+  }
+  zeitsignal_eingabe_oeffnen(signal_art);
+  eingabefelder_verbergen();
+  verbergen();
+  bild_links = 280, bild_oben = 70, bild_rechts = 980, bild_unten = 550;
+  zeitverlauf_zeichnen(1, bild_links, bild_oben, bild_rechts, bild_unten);
+  bode_berechnet = 0;
+  esa_berechnet = 0;
+}
+
+void TForm4::BallgendeClick() {
+  bool esa = false;
+  const panel_pruefung p = allg_signal_pruefen(esa);
+  if (!p.ok) {
+    (p.fokus == Tfeld4::z2 ? E_z2 : p.fokus == Tfeld4::z0 ? E_z0 : E_n0)->fokussieren();
+    return;
+  }
+  zeitsignal_eingabe_oeffnen(signal_art);
+  bild_links = 280, bild_oben = 70, bild_rechts = 980, bild_unten = 550;
+  zeitverlauf_zeichnen(1, bild_links, bild_oben, bild_rechts, bild_unten);
+  bode_berechnet = 0;
+  esa_berechnet = esa ? 1 : 0;
+  Pallgein->verbergen();
+  verbergen();
+}
+
+void TForm4::BsinusabbrClick() {
+  sinus_amplitude = eingabe_alt[1], sinus_omega = eingabe_alt[2], sinus_phase = eingabe_alt[3];
+  eingabefelder_verbergen();
+  verbergen();
+}
+
+void TForm4::BallgabbrClick() {
+  allg_signal_zaehler[2] = eingabe_alt[1], allg_signal_zaehler[1] = eingabe_alt[2];
+  allg_signal_zaehler[0] = eingabe_alt[3], allg_signal_nenner[2] = eingabe_alt[4];
+  allg_signal_nenner[1] = eingabe_alt[5], allg_signal_nenner[0] = eingabe_alt[6];
+  eingabefelder_verbergen();
+  verbergen();
+}
 
 }  // namespace zadov

@@ -1,17 +1,56 @@
 // The input window Form4 with the panels for signals and value ranges.
 //
+// Public routines: zeitbereich_eingabe_oeffnen, frequenzbereich_eingabe_oeffnen, eingabefelder_verbergen.
 // Public data: Form4 (class TForm4) created once at program start.
 #pragma once
 
+#include "modell/Uglobal.h"
 #include "plattform/qt/Formular.h"
+#include "plattform/qt/Steuerelemente.h"
 
 namespace zadov {
 
 class TForm4 : public formular {
  public:
   TForm4();
+
+  void Aktiv();
+  void BzeitendeClick();
+  void BzeitabbrClick();
+  void BfreqendeClick();
+  void BfreqabbrClick();
+  void BsinusendeClick();
+  void BsinusabbrClick();
+  void BallgendeClick();
+  void BallgabbrClick();
+  // Opens the sine (4) or the general-input (5) panel; see zeitsignal_eingabe_oeffnen.
+  void signal_panel_oeffnen(Tbyte art);
+
+  statusleiste* StatusBar4;
+  panel* Pzeitein;
+  beschriftung *Label15, *Label16, *Ltmax, *Ltmin, *Lnzeit;
+  eingabefeld *E_tmax, *E_tmin, *E_nzeit;
+  knopf *Bzeitabbr, *Bzeitende;
+  panel* Pfreqein;
+  beschriftung *Label24, *Label25, *Lomax, *Lomin, *Lnfreq;
+  eingabefeld *E_omaxexp, *E_ominexp, *E_nfreq;
+  knopf *Bfreqabbr, *Bfreqende;
+  panel* Psinusein;
+  beschriftung *Lueber1, *Lueber2;
+  eingabefeld *E_ampl, *E_omeg, *E_phi;
+  knopf *Bsinusabbr, *Bsinusende;
+  panel* Pallgein;
+  beschriftung *Lallgue, *Lallg, *Lallgtext;
+  eingabefeld *E_z2, *E_z1, *E_z0, *E_n2, *E_n1, *E_n0;
+  knopf *Ballgabbr, *Ballgende;
 };
 
 extern TForm4* Form4;
+
+// Disables and hides every panel of the input window.
+void eingabefelder_verbergen();
+// The time-range panel in a time view (bild_art mod 10 = 1), the frequency-range panel in views 2, 3, 4.
+void zeitbereich_eingabe_oeffnen();
+void frequenzbereich_eingabe_oeffnen();
 
 }  // namespace zadov

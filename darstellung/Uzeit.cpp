@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "darstellung/U4_Eingaben.h"
 #include "darstellung/U7_Uebersicht.h"
 #include "darstellung/Uallgemein.h"
 #include "darstellung/Uallgemein_kurven.h"
@@ -358,7 +359,8 @@ void zeitbild_verlassen() {
   c.schrift.farbe = farbe_vordergrund;
 }
 
-// The signal panels are not built yet: they say so.
-void zeitsignal_eingabe_oeffnen(Tbyte) { funktion_nicht_verfuegbar(); }
+// Opens the sine (4) or general-input (5) panel of the input window, which also rebuilds E(s) from the stored
+// signal; any other art shows the empty window.
+void zeitsignal_eingabe_oeffnen(Tbyte art) { Form4->signal_panel_oeffnen(art); }
 
 }  // namespace zadov

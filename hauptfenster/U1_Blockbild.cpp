@@ -410,6 +410,16 @@ void frequenz_stabilitaet() {
   else funktion_nicht_verfuegbar();
 }
 
+// The X-axis button: the range of the abscissa for a new computation, from curve 1.
+void zeit_x_achse() {
+  kurve_nr = 1;
+  zeitbereich_eingabe_oeffnen();
+}
+void frequenz_x_achse() {
+  kurve_nr = 1;
+  frequenzbereich_eingabe_oeffnen();
+}
+
 struct seitenfunktion {
   knopf* TForm1::*seitenknopf;
   Tansichten ansicht;
@@ -426,8 +436,8 @@ const seitenfunktion seitenfunktionen[] = {
     {&TForm1::Bfkt4, Tansichten::zeit, zeit_optimierungsbericht},
     {&TForm1::Bfkt5, Tansichten::zeit, zeit_ausregelzeiten},
     {&TForm1::Bfkt5, Tansichten::bode, bode_polygon_umschalten},
-    {&TForm1::BXachse, Tansichten::zeit, funktion_nicht_verfuegbar},
-    {&TForm1::BXachse, Tansichten::frequenz, funktion_nicht_verfuegbar},
+    {&TForm1::BXachse, Tansichten::zeit, zeit_x_achse},
+    {&TForm1::BXachse, Tansichten::frequenz, frequenz_x_achse},
     {&TForm1::BYachse1, Tansichten::zeit, funktion_nicht_verfuegbar},
     {&TForm1::BYachse1, Tansichten::frequenz, funktion_nicht_verfuegbar},
     {&TForm1::BYachse2, Tansichten::frequenz, funktion_nicht_verfuegbar},

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "darstellung/U4_Eingaben.h"
 #include "darstellung/U7_Uebersicht.h"
 #include "darstellung/Uallgemein_kurven.h"
 #include "darstellung/Uallgemein_montecarlo_kern.h"
@@ -496,7 +497,7 @@ TEST_F(bode_diagramm, FehlgeschlageneRechnungLaesstEinBrauchbaresBlockbild) {
 
 // ---- Side buttons --------------------------------------------------------------------------------------
 
-enum class Twirkung { platzhalter, blockbild, polygon, meldung };
+enum class Twirkung { platzhalter, blockbild, polygon, meldung, zeitpanel, frequenzpanel };
 
 struct knopf_wirkung {
   knopf* TForm1::*k;
@@ -540,7 +541,7 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
         {&TForm1::Bfkt3, W::platzhalter},
         {&TForm1::Bfkt5, W::platzhalter},
         {&TForm1::BYachse1, W::platzhalter},
-        {&TForm1::BXachse, W::platzhalter},
+        {&TForm1::BXachse, W::zeitpanel},
         {&TForm1::BCursor, W::platzhalter},
         {&TForm1::BBlockbild, W::blockbild}}},
       {"step responses of a variable parameter",
@@ -549,7 +550,7 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
         {&TForm1::Bfkt2, W::meldung, kein_var_par},
         {&TForm1::Bfkt3, W::meldung, kein_var_par},
         {&TForm1::BYachse1, W::platzhalter},
-        {&TForm1::BXachse, W::platzhalter},
+        {&TForm1::BXachse, W::zeitpanel},
         {&TForm1::BVarpar, W::platzhalter},
         {&TForm1::BBlockbild, W::blockbild}}},
       {"Bode, closed loop",
@@ -562,7 +563,7 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
         {&TForm1::Bfkt5, W::polygon},
         {&TForm1::BYachse2, W::platzhalter},
         {&TForm1::BYachse1, W::platzhalter},
-        {&TForm1::BXachse, W::platzhalter},
+        {&TForm1::BXachse, W::frequenzpanel},
         {&TForm1::BCursor, W::platzhalter},
         {&TForm1::BBlockbild, W::blockbild}}},
       {"Bode, open loop of a variable parameter",
@@ -574,7 +575,7 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
         {&TForm1::Bfkt5, W::meldung, polygon_schar},
         {&TForm1::BYachse2, W::platzhalter},
         {&TForm1::BYachse1, W::platzhalter},
-        {&TForm1::BXachse, W::platzhalter},
+        {&TForm1::BXachse, W::frequenzpanel},
         {&TForm1::BVarpar, W::platzhalter},
         {&TForm1::BBlockbild, W::blockbild}}},
       {"Nyquist, closed loop",
@@ -586,7 +587,7 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
         {&TForm1::Bfkt2, W::platzhalter},
         {&TForm1::BYachse2, W::platzhalter},
         {&TForm1::BYachse1, W::platzhalter},
-        {&TForm1::BXachse, W::platzhalter},
+        {&TForm1::BXachse, W::frequenzpanel},
         {&TForm1::BCursor, W::platzhalter},
         {&TForm1::BBlockbild, W::blockbild}}},
       {"Nichols, open loop of a variable parameter",
@@ -597,7 +598,7 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
          "IST\r       UND AUCH\r2.   K E I N   PARAMETER   V A R I I E R T   WIRD."},
         {&TForm1::BYachse2, W::platzhalter},
         {&TForm1::BYachse1, W::platzhalter},
-        {&TForm1::BXachse, W::platzhalter},
+        {&TForm1::BXachse, W::frequenzpanel},
         {&TForm1::BVarpar, W::platzhalter},
         {&TForm1::BBlockbild, W::blockbild}}},
   };
@@ -645,6 +646,19 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
           EXPECT_EQ(bild_text, "BODE-DIAGRAMM [ POLYGONZUG-NÄHERUNG  701 FREQ.-PKTE ]");
           polygonzug = 0;
           break;
+        case W::zeitpanel:
+        case W::frequenzpanel: {
+          // The range panel opens over the kept view; its cancel redraws the view.
+          panel* p = w.wirkung == W::zeitpanel ? Form4->Pzeitein : Form4->Pfreqein;
+          EXPECT_TRUE(meldungs_texte().empty());
+          EXPECT_TRUE(Form4->ist_sichtbar());
+          EXPECT_TRUE(p->ist_sichtbar());
+          EXPECT_EQ(kurve_nr, 1);
+          steuer_klicken(w.wirkung == W::zeitpanel ? Form4->Bzeitabbr : Form4->Bfreqabbr);
+          EXPECT_FALSE(Form4->ist_sichtbar());
+          EXPECT_EQ(bild_art, ansicht);
+          break;
+        }
         case W::meldung:
           // A refusal changes nothing: the view stays.
           EXPECT_EQ(meldungs_texte(), std::vector<std::string>{w.meldung});

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "darstellung/U4_Eingaben.h"
 #include "hauptfenster/U1_Blockbild_menue.h"
 #include "hauptfenster/U3_Datensatz.h"
 #include "identifikation/U5_Identifikation.h"
@@ -322,7 +323,11 @@ TEST_F(menue_handler, SinusUndAllgemeinesSignalOeffnenIhrPanel) {
     EXPECT_EQ(signal_art, art);
     EXPECT_EQ(teilbild_aktiv, 0);
     EXPECT_EQ(bild_rechts, 980);
-    EXPECT_EQ(meldungs_texte(), std::vector<std::string>{fehlt});  // the panels are not built yet
+    EXPECT_TRUE(meldungs_texte().empty());
+    EXPECT_TRUE(Form4->ist_sichtbar());
+    EXPECT_TRUE((art == 4 ? static_cast<QWidget*>(Form4->Psinusein) : Form4->Pallgein)->isVisible());
+    steuer_klicken(art == 4 ? Form4->Bsinusabbr : Form4->Ballgabbr);
+    EXPECT_FALSE(Form4->ist_sichtbar());
   }
 }
 
