@@ -60,6 +60,25 @@ TEST_F(eingabefenster, ZeitbereichTauschenUndNeuZeichnen) {
   EXPECT_EQ(kurven_speicher[1][701], 10);
 }
 
+TEST_F(eingabefenster, OffenesPanelSperrtDasHauptfenster) {
+  // While a panel waits for input the main window takes neither a menu choice, a click on its chart nor a
+  // side button; after cancel it takes them again.
+  sprungantwort();
+  steuer_klicken(Form1->BXachse);
+  ASSERT_TRUE(Form4->ist_sichtbar());
+  EXPECT_TRUE(Form1->ist_gesperrt());
+  EXPECT_FALSE(menue_waehlen(*Form1, {B, Z, "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}));
+  EXPECT_FALSE(leinwand_klicken(*Form1, 500, 300));
+  EXPECT_FALSE(steuer_klicken(Form1->BBlockbild));
+  EXPECT_EQ(bild_art, 1);
+  EXPECT_TRUE(Form4->ist_sichtbar());
+  steuer_klicken(Form4->Bzeitabbr);
+  EXPECT_FALSE(Form4->ist_sichtbar());
+  EXPECT_FALSE(Form1->ist_gesperrt());
+  EXPECT_TRUE(steuer_klicken(Form1->BBlockbild));
+  EXPECT_EQ(bild_art, 0);
+}
+
 TEST_F(eingabefenster, FehleingabeHaeltDenFokusUndVerhindertDenAbschluss) {
   sprungantwort();
   steuer_klicken(Form1->BXachse);
