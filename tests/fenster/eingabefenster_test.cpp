@@ -6,6 +6,7 @@
 #include "darstellung/U4_Eingaben.h"
 #include "darstellung/Ufrequenz.h"
 #include "darstellung/Uzeit.h"
+#include "hauptfenster/U3_Datensatz_kern.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
 
 namespace zadov::test {
@@ -95,6 +96,8 @@ TEST_F(eingabefenster, FehleingabeHaeltDenFokusUndVerhindertDenAbschluss) {
 
 TEST_F(eingabefenster, SchliessenVerwirftEineZuGrosseAnzahl) {
   sprungantwort();
+  // line 238 of a data set (and so of ZADOV_XX.DAT at the end) holds the count of time points
+  const std::string zeile_vorher = datensatz_zeilen().at(237);
   steuer_klicken(Form1->BXachse);
   TForm4& f = *Form4;
   eingeben_und_verlassen(*f.E_nzeit, "5000");
@@ -110,6 +113,7 @@ TEST_F(eingabefenster, SchliessenVerwirftEineZuGrosseAnzahl) {
   // the chart is redrawn with the old count: 701 points from 0 to 30
   EXPECT_EQ(bild_art, 1);
   EXPECT_EQ(kurven_speicher[1][701], 30);
+  EXPECT_EQ(datensatz_zeilen().at(237), zeile_vorher);
 }
 
 TEST_F(eingabefenster, FrequenzbereichGrenzenUndAbbruch) {
