@@ -1,14 +1,16 @@
 // Data-set files "ZADOV_nn.DAT" and "ZADOV_XX.DAT": writing, checked reading, deleting and the scan of the slots.
 #include "hauptfenster/U3_Datensatz_kern.h"
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <initializer_list>
 #include <new>
 #include <utility>
 
+#include "darstellung/Uallgemein_montecarlo_kern.h"
 #include "hauptfenster/U2_Daten_eingabe_kern.h"
+#include "modell/Urechne_kurven.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Textdatei.h"
 #include "plattform/Uhr.h"
@@ -609,6 +611,15 @@ std::vector<Tplatz> plaetze_lesen(int letzter_platz, std::string (*dateiname)(in
 
 std::vector<Tplatz> datensatz_plaetze_lesen(int letzter_platz) {
   return plaetze_lesen(letzter_platz, datensatz_dateiname);
+}
+
+void kurven_dienste_einrichten() {
+  Tkurven_dienste d;
+  d.datensatz_lesen = datensatz_lesen;
+  d.datensatz_anzeige_auffrischen = datensatz_anzeige_auffrischen;
+  d.mc_parameter_streuen = mc_parameter_streuen;
+  d.blocktitel = blockdialog_titel;
+  kurven_dienste_setzen(d);
 }
 
 }  // namespace zadov

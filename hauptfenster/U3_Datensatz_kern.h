@@ -49,6 +49,10 @@ void datensatz_anzeige_setzen(Tdatensatz_anzeige anzeige);
 // Shows the current datensatz_titel and datum_text in those fields again (after the loop was restored).
 void datensatz_anzeige_auffrischen();
 
+// Installs the services the curve loops take from the window units' cores (the data-set reader, the title
+// refresh, the Monte-Carlo scatter, the blocks' names): called once at start.
+void kurven_dienste_einrichten();
+
 std::string datensatz_dateiname(int platz);
 bool datensatz_datei_vorhanden(const std::string& name);
 

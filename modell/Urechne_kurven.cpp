@@ -4,9 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "darstellung/Uallgemein_montecarlo_kern.h"
-#include "hauptfenster/U2_Daten_eingabe_kern.h"
-#include "hauptfenster/U3_Datensatz_kern.h"
 #include "modell/Umprechne.h"
 #include "modell/Urechne.h"
 #include "modell/Urechne_antworten.h"
@@ -18,6 +15,7 @@ namespace zadov {
 namespace {
 
 Tblockschaltbild_rueckkehr installierte_rueckkehr;
+Tkurven_dienste dienste;
 
 enum class plot_art { zeit, frequenz };
 
@@ -60,13 +58,17 @@ bool blockzaehler_null(long b) {
   return ist_nullpolynom(p);
 }
 
+std::string blockname(long b) {
+  return dienste.blocktitel ? dienste.blocktitel(static_cast<Tbyte>(b)) : "BLOCK " + std::to_string(b);
+}
+
 // G(s) ≡ 0 has no zeros to find: one box names the blocks whose numerator vanishes (and the value of the
 // variable parameter in force), in place of the root finder's two.
 void meldung_identisch_null(std::int32_t kurve) {
   std::string bloecke;
   for (long b = 1; b <= 14; ++b)
     if (blockzaehler_null(b))
-      bloecke += "   " + blockdialog_titel(static_cast<Tbyte>(b)) + "   ( TYP  " + typ_katalog[block_daten[b].typ].typ +
+      bloecke += "   " + blockname(b) + "   ( TYP  " + typ_katalog[block_daten[b].typ].typ +
                  " )\r";
   std::string text = "\rDIE ÜBERTRAGUNGSFUNKTION DES REGELKREISES IST IDENTISCH NULL.\r\r";
   if (!bloecke.empty()) text += "IDENTISCH NULL IST DIE ÜBERTRAGUNGSFUNKTION VON :\r" + bloecke + "\r";
@@ -173,7 +175,7 @@ bool kurvenschar_berechnen(Tpipeline pipeline, Tbyte polar) {
   for (std::int32_t c = 1; c <= anzahl_kurven && ok; ++c) {
     if (variiert) block_daten[var_block].par[var_parameter] = var_werte[c];
     // Run 1 of a Monte-Carlo family is the nominal loop.
-    if (mc_aktiv != 0 && c > 1) mc_parameter_streuen();
+    if (mc_aktiv != 0 && c > 1 && dienste.mc_parameter_streuen) dienste.mc_parameter_streuen();
     ok = kurve_berechnen(pipeline, c, polar);
   }
   if (variiert) block_daten[var_block].par[var_parameter] = var_nominal;
@@ -223,7 +225,7 @@ void kreis_zurueck(const nutzer_kreis& k) {
   bereiche_uebernehmen(k);
   datensatz_titel = k.titel;
   datum_text = k.datum;
-  datensatz_anzeige_auffrischen();
+  if (dienste.datensatz_anzeige_auffrischen) dienste.datensatz_anzeige_auffrischen();
 }
 
 void meldung_datensatz_variiert(int k) {
@@ -260,7 +262,7 @@ bool datensatz_kurven_berechnen(plot_art art, Tpipeline pipeline, Tbyte polar) {
   const nutzer_kreis nutzer = kreis_sichern();
   bool ok = true, abgewiesen = false;
   for (int k = 1; k <= anzahl && ok; ++k) {
-    if (!datensatz_lesen(datensatz_liste[k])) {
+    if (!dienste.datensatz_lesen || !dienste.datensatz_lesen(datensatz_liste[k])) {
       if (art == plot_art::zeit) pruefung_ok = 0;
       ok = fehlschlag();
       abgewiesen = true;
@@ -298,6 +300,8 @@ void ausregelzeiten_berechnen() {
 }
 
 }  // namespace
+
+void kurven_dienste_setzen(const Tkurven_dienste& d) { dienste = d; }
 
 void blockschaltbild_rueckkehr_setzen(Tblockschaltbild_rueckkehr rueckkehr) {
   installierte_rueckkehr = std::move(rueckkehr);

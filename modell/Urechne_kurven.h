@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "modell/Uglobal.h"
 
@@ -37,6 +38,18 @@ void frequenzgaenge_berechnen(Tbyte polar);
 // abscissa of the first sample from which the curve stays inside the band (limits included); zeit_min when
 // it is inside from the start; 2·zeit_max when the last sample is still outside (not settled).
 extended ausregelzeit(long zeile, long band);
+
+// What the curve loops take from the window units' cores: the data-set reader and the refresh of its title
+// display, the Monte-Carlo scatter and the blocks' names for a message. `kurven_dienste_einrichten`
+// (hauptfenster/U3_Datensatz_kern) installs them; the program, the window tests' start, the core tests and
+// the benchmarks call it once. A service not installed does nothing (the reader reads nothing).
+struct Tkurven_dienste {
+  bool (*datensatz_lesen)(int platz) = nullptr;
+  void (*datensatz_anzeige_auffrischen)() = nullptr;
+  void (*mc_parameter_streuen)() = nullptr;
+  std::string (*blocktitel)(Tbyte block) = nullptr;
+};
+void kurven_dienste_setzen(const Tkurven_dienste& dienste);
 
 // The program installs the return to the block diagram; the curve loops call it after a refused data set.
 using Tblockschaltbild_rueckkehr = std::function<void()>;

@@ -6,6 +6,7 @@
 
 #include "hauptfenster/U1_Blockbild.h"
 #include "hauptfenster/U1_Konfig_kern.h"
+#include "hauptfenster/U3_Datensatz_kern.h"
 #include "modell/Uglobal.h"
 #include "plattform/qt/Anwendung.h"
 #include "plattform/qt/Meldungsfenster.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   zadov::anwendung_vorbereiten(app);
   zadov::meldungsfenster_einrichten();
   zadov::konfig_leser_setzen(zadov::konfig_lesen);
+  zadov::kurven_dienste_einrichten();
   zadov::globale_vorgaben_setzen();
   zadov::fenster_erzeugen();
   zadov::Form1->zeigen();

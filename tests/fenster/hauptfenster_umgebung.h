@@ -7,6 +7,7 @@
 #include "darstellung/Uallgemein.h"
 #include "hauptfenster/U1_Blockbild.h"
 #include "hauptfenster/U1_Konfig_kern.h"
+#include "hauptfenster/U3_Datensatz_kern.h"
 #include "hauptfenster/Ublockbild.h"
 #include "modell/Uglobal.h"
 #include "plattform/Uhr.h"
@@ -36,6 +37,7 @@ inline const programm_start& programm_einmal_starten() {
     meldungs_rekorder rekorder;
     meldungs_dienst_setzen(&rekorder);
     konfig_leser_setzen(konfig_lesen);
+    kurven_dienste_einrichten();
     globale_vorgaben_setzen();
     // The program reads its configuration once per run; the tests' later resets of the defaults read none.
     konfig_leser_setzen(nullptr);
