@@ -400,9 +400,17 @@ std::string lesefehler_text(const std::string& name, const std::string& grund) {
          "\r" + "Der Regelkreis wurde nicht verändert.";
 }
 
+
+std::string loeschfehler_text(const std::string& name) {
+  return std::string(">>>>>>>>>> FEHLERMELDUNG <<<<<<<<<<") + "\n" + "\n" + "Fehler beim Löschen der Datei  " + name +
+         "\n";
+}
+
+}  // namespace
+
 // Refreshes the scan of one slot so that a question shows what the file holds now.
-Tplatz platz_auffrischen(int platz) {
-  const Tplatz p = platz_lesen(datensatz_dateiname(platz));
+Tplatz platz_auffrischen(int platz, std::string (*dateiname)(int)) {
+  const Tplatz p = platz_lesen(dateiname(platz));
   platz_belegt[platz] = p.belegt ? 1 : 0;
   platz_text[platz] = p.belegt ? p.titel + p.datum : "";
   return p;
@@ -416,13 +424,6 @@ bool ueberschreiben_bestaetigt(int platz, const Tplatz& alt) {
                            "AKTUELLEN DATENSATZ  ÜBERSCHRIEBEN  UND DAMIT  > ENDGÜLTIG GELÖSCHT  WERDEN < ?";
   return meldung_frage(text, false, vorsicht_titel);
 }
-
-std::string loeschfehler_text(const std::string& name) {
-  return std::string(">>>>>>>>>> FEHLERMELDUNG <<<<<<<<<<") + "\n" + "\n" + "Fehler beim Löschen der Datei  " + name +
-         "\n";
-}
-
-}  // namespace
 
 // ---- Public routines ---------------------------------------------------------------------------------
 
@@ -552,7 +553,7 @@ void datensatz_speichern(int platz) {
   } else if (platz < 1 || platz > 98) {
     meldung_information(programm_platz_text("VERWENDET WERDEN."));
   } else {
-    const Tplatz alt = platz_auffrischen(platz);
+    const Tplatz alt = platz_auffrischen(platz, datensatz_dateiname);
     if (!alt.belegt || ueberschreiben_bestaetigt(platz, alt)) {
       datei_name = datensatz_dateiname(platz);
       schreibfehler_melden(schreiben_mit_grund(datei_name));
@@ -567,14 +568,14 @@ void datensatz_loeschen(int platz) {
     meldung_information(programm_platz_text("GELÖSCHT WERDEN:"));
   } else {
     datei_name = datensatz_dateiname(platz);
-    const Tplatz alt = platz_auffrischen(platz);
+    const Tplatz alt = platz_auffrischen(platz, datensatz_dateiname);
     const std::string s = alt.belegt ? alt.titel + alt.datum : datei_frei_text + std::string(53, '.');
     const std::string frage = "MÖCHTEN SIE DEN DATENSATZ MIT DER    NR.  " + text_ganzzahl(platz, 2) +
                               "  UND DEM KENNTEXT" + "\r" + "\r" + s + "\r" + "\r" + "   > ENDGÜLTIG   L Ö S C H E N <  ?";
     if (meldung_frage(frage, false, vorsicht_titel)) {
       if (!datensatz_datei_vorhanden(datei_name) || !datei_loeschen(datei_name))
         meldung_fehler(loeschfehler_text(datei_name));
-      platz_auffrischen(platz);
+      platz_auffrischen(platz, datensatz_dateiname);
     }
   }
   modi_loeschen();

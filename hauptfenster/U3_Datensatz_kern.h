@@ -91,6 +91,11 @@ struct Tplatz {
   std::string titel;  // line 3, cut to its field
   std::string datum;  // the first 15 characters of line 4
 };
+
+// Refreshes the scan of one slot (file name by `dateiname`) so that a question shows what the file holds now.
+Tplatz platz_auffrischen(int platz, std::string (*dateiname)(int));
+// The question before an occupied slot is overwritten, naming its title and date.
+bool ueberschreiben_bestaetigt(int platz, const Tplatz& alt);
 Tplatz platz_lesen(const std::string& name);
 // Element j - 1 is slot j.
 std::vector<Tplatz> plaetze_lesen(int letzter_platz, std::string (*dateiname)(int));

@@ -73,9 +73,6 @@ constexpr int punkte_min = 51, punkte_max = 701;
 constexpr std::size_t feld_breite = 12, feld_abstand = 15;
 constexpr std::size_t idf_zeilen_laenge = 42, idt_zeilen_laenge = 27;
 const char* const feld_trenner = " , ";
-// 701 Bode points of 42 characters and their line ends take about 31 kB; a file beyond twice that is no
-// identification file and is refused before it is read.
-constexpr std::uintmax_t datei_hoechstens = 65536;
 // The curve-store rows the readers fill and the rows the writers take (the abscissa in row 1).
 constexpr long zeile_abszisse = 1, zeile_gelesen = 7, letzte_arbeitszeile = 24;
 constexpr long idf_zeile_betrag = 4, idf_zeile_phase = 6, idt_zeile_wert = 5;
@@ -219,21 +216,16 @@ bool pruefen(const std::vector<std::string>& zeilen, std::string& fehler, Auswer
 // The slot's file: read, checked and taken over whole, or refused with one box and nothing changed.
 bool datei_einlesen(const std::string& name, bool (*pruefer)(const std::vector<std::string>&, std::string&)) {
   datei_name = name;
-  // Only a regular file of a size that 701 points can need is read: a device, a pipe or a huge file would cost
-  // time or memory before any line could be checked.
-  std::error_code ec;
-  const std::filesystem::file_status st = std::filesystem::status(name, ec);
-  if (ec || !std::filesystem::is_regular_file(st)) {
-    meldung_information(nicht_geoeffnet_text(name));
-    return false;
-  }
+  // The file service reads only a regular file of a size that 701 points can need: a device, a pipe or a huge
+  // file would cost time or memory before any line could be checked.
   std::string fehler;
   std::vector<std::string> zeilen;
-  const std::uintmax_t groesse = std::filesystem::file_size(name, ec);
-  if (!ec && groesse > datei_hoechstens) {
-    fehler = "die Datei ist mit " + std::to_string(groesse) + " Bytes grösser als " +
-             std::to_string(datei_hoechstens) + " Bytes";
-  } else if (ec || !textdatei_lesen(name, zeilen).ok()) {
+  const datei_ergebnis e = textdatei_lesen(name, zeilen);
+  if (e.fehler == datei_fehler::zu_gross) {
+    std::error_code ec;
+    fehler = "die Datei ist mit " + std::to_string(std::filesystem::file_size(name, ec)) + " Bytes grösser als " +
+             std::to_string(textdatei_hoechstgroesse) + " Bytes";
+  } else if (!e.ok()) {
     meldung_information(nicht_geoeffnet_text(name));
     return false;
   } else if (pruefer(zeilen, fehler)) {
@@ -301,22 +293,6 @@ bool schreiben(const std::string& name, const std::string& titel, const Tschreib
   return true;
 }
 
-// Refreshes the scan of one slot so that a question shows what the file holds now.
-Tplatz platz_auffrischen(int platz, std::string (*dateiname)(int)) {
-  const Tplatz p = platz_lesen(dateiname(platz));
-  platz_belegt[platz] = p.belegt ? 1 : 0;
-  platz_text[platz] = p.belegt ? p.titel + p.datum : "";
-  return p;
-}
-
-bool ueberschreiben_bestaetigt(int platz, const Tplatz& alt) {
-  const std::string text = "Die Nummer  " + std::to_string(platz) + "  ist bereits mit Daten belegt. " +
-                           "Der Text zu diesem Datensatz lautet:" + "\r" + "\r" + alt.titel + "\r" +
-                           "erstellt oder zuletzt bearbeitet am  " + alt.datum + "\r" + "\r" +
-                           "> SOLLEN DIESE  ALTEN DATEN <   WIRKLICH DURCH DEN" + "\r" +
-                           "AKTUELLEN DATENSATZ  ÜBERSCHRIEBEN  UND DAMIT  > ENDGÜLTIG GELÖSCHT  WERDEN < ?";
-  return meldung_frage(text, false, vorsicht_titel);
-}
 
 void speichern(int platz, std::string (*dateiname)(int), const Tschreibdaten& s, bool (*schreiber)(const std::string&)) {
   if (platz == 0) return;
