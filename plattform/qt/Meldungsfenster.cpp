@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMargins>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QString>
 #include <algorithm>
 
 #include "plattform/qt/Formular.h"
@@ -50,6 +52,21 @@ static void zeilen_nicht_umbrechen(QMessageBox& box, const QString& text) {
   label->setMinimumWidth(std::min(breite + 2, 680));
 }
 
+// The dots and rings of capitals (Ä, Ö, Ü, Å) stand above the font's ascent, that is above the box of the
+// first line. Fusion makes a box's text selectable, and a selectable label paints through a text document
+// clipped to its line boxes, so the first line lost its accents whatever margin the label had. Drawn as
+// plain text with room above its first line for those accents, the line stays whole; the old desktop's boxes
+// offered no text selection either.
+static void akzente_der_ersten_zeile_zeigen(QMessageBox& box) {
+  box.setTextInteractionFlags(Qt::NoTextInteraction);
+  auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+  if (label == nullptr) return;
+  const QFontMetrics fm(label->font());
+  const int ueber_oberlaenge = -fm.tightBoundingRect(QString::fromUtf8("ÄÖÜÅ")).top() - fm.ascent();
+  const QMargins r = label->contentsMargins();
+  label->setContentsMargins(r.left(), r.top() + std::max(0, ueber_oberlaenge), r.right(), r.bottom());
+}
+
 meldung_antwort qt_meldungs_dienst::zeigen(meldung_art art, const std::string& titel, const std::string& text,
                                           meldung_antwort vorgabe) {
   static const QMessageBox::Icon symbole[] = {QMessageBox::Information, QMessageBox::Warning,
@@ -60,6 +77,7 @@ meldung_antwort qt_meldungs_dienst::zeigen(meldung_art art, const std::string& t
   box.setTextFormat(Qt::PlainText);
   box.setText(meldungs_text(text));
   zeilen_nicht_umbrechen(box, box.text());
+  akzente_der_ersten_zeile_zeigen(box);
   if (art == meldung_art::frage) {
     QPushButton* ja = box.addButton("Ja", QMessageBox::YesRole);
     QPushButton* nein = box.addButton("Nein", QMessageBox::NoRole);
