@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Smoke run of the real program under Xvfb with a window manager (openbox): start, the information box,
+# Smoke run of the real program under Xvfb with a window manager (openbox): start, the two information boxes,
 # the block-parameter window opened by a click on a block, Alt+Tab, Escape; a screenshot after each step and
 # the frame positions of the windows in ablauf.txt. Usage: werkzeuge/rauchprobe.sh [output folder]
 set -euo pipefail
@@ -35,12 +35,14 @@ bild() {
   import -window root "$ausgabe/$1.png"
   notiz "Bild $1.png"
 }
-# Frame (the window manager's parent window) and client area of a window.
+# Client area and frame of a window. The frame is the window manager's parent window of the client: xwininfo
+# of the client id gives the client even with -frame (that flag only acts on a window picked with the mouse),
+# and xdotool getwindowgeometry adds the decoration's offset once more (client 129,148 comes out as 130,168).
+geometrie() { xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x","y" "w"x"h}'; }
 lage() {
-  local id=$1 name=$2
-  local rahmen
-  rahmen=$(xwininfo -id "$id" -frame 2>/dev/null | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width/{w=$2} /Height/{h=$2} END{print x","y" "w"x"h}') || true
-  notiz "$name: Klient $(xdotool getwindowgeometry "$id" | awk '/Position/{print $2} /Geometry/{print $2}' | tr '\n' ' ')Rahmen $rahmen"
+  local id=$1 name=$2 eltern
+  eltern=$(xwininfo -tree -id "$id" 2>/dev/null | awk '/Parent window id/{print $4}') || true
+  notiz "$name: Klient $(geometrie "$id") Rahmen $(geometrie "$eltern") Ränder $(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //')"
 }
 aktiv() { xdotool getactivewindow getwindowname 2>/dev/null || echo "(keins)"; }
 # The first visible window whose name matches, once it exists (xdotool's own --sync gives up when a window
@@ -66,10 +68,21 @@ cd "$arbeit"
 programm=$!
 trap 'kill $programm $wm 2>/dev/null || true; rm -rf "$arbeit"' EXIT
 
-# The information box of the start; Enter answers it.
-box=$(warte_auf "^Information$")
-bild 1_start_information
-xdotool windowactivate --sync "$box" key Return
+# In a fresh folder the start shows two information boxes, one after the other: ZADOV.CON cannot be opened,
+# then the start box. Enter answers each; the next one is waited for once the previous one has gone.
+box_beantworten() {
+  local box=$1 bildname=$2
+  bild "$bildname"
+  xdotool windowactivate --sync "$box" key Return
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "^Information$" 2>/dev/null | grep -qx "$box" || return 0
+    sleep 0.2
+  done
+  notiz "die Box $bildname ging auf Enter nicht zu"
+  return 1
+}
+box_beantworten "$(warte_auf "^Information$")" 1a_start_ohne_konfiguration
+box_beantworten "$(warte_auf "^Information$")" 1b_start_information
 haupt=$(warte_auf "UHR$")
 bild 2_blockschaltbild
 notiz "aktiv: $(aktiv)"
