@@ -97,6 +97,7 @@ notiz "aktiv: $(aktiv)"
 lage "$seite" Form2
 lage "$haupt" Form1
 hinweise "$seite" Form2
+notiz "Form1 ist $(printf '0x%x' "$haupt")"
 
 # Alt+Tab: the main window is blocked while Form2 waits; Form2 must stay in front and in charge.
 xdotool key alt+Tab

@@ -105,8 +105,10 @@ void klient_flaeche::mouseReleaseEvent(QMouseEvent* e) {
   if (form_->bei_maus_loslassen) form_->bei_maus_loslassen(taste_von(e->button()), e->position().toPoint().x(), e->position().toPoint().y());
 }
 
+// An owned window is of the dialog type: only then does Qt tell an X11 window manager its owner
+// (WM_TRANSIENT_FOR), which keeps it above the owner and out of the task bar, as owned windows were.
 formular::formular(int klient_breite, int klient_hoehe, formular* eigner)
-    : QWidget(eigner, Qt::Window | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(eigner, (eigner ? Qt::Dialog : Qt::Window) | Qt::MSWindowsFixedSizeDialogHint),
       eigner_(eigner),
       leinwand_(klient_breite, klient_hoehe, 0xF0F0F0),
       klient_breite_(klient_breite),
