@@ -62,6 +62,12 @@ hinweise() { notiz "$2: $(xprop -id "$1" WM_TRANSIENT_FOR _NET_WM_STATE 2>/dev/n
 
 openbox >/dev/null 2>&1 &
 wm=$!
+# The program starts once the window manager runs: a window mapped while openbox is still starting is taken
+# over by it half-way, and the first box then stayed unmapped and unanswerable.
+for _ in $(seq 50); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  sleep 0.2
+done
 arbeit=$(mktemp -d)
 cd "$arbeit"
 "$wurzel/build/zadov" >"$ausgabe/zadov.log" 2>&1 &
