@@ -44,10 +44,11 @@ void uefkt_anzeigen() {
   c.pinsel.stil = pinsel_stil::leer;
   c.stift.farbe = farbe_vordergrund;
   c.schrift.farbe = farbe_vordergrund;
-  c.schrift.abstand = schrift_abstand::fest;
-  seite_zeichnen(c, uefkt_seite_bilden());
-  // The view drawn again after the page keeps the variable pitch it was drawn in.
+  // Arial in its own widths: the columns at 1, 170 and 200 are laid out for them, as a fixed-pitch request
+  // for Arial still gave Arial on the old desktop; a fixed-pitch face would run the numerator's
+  // coefficients into the denominator's column.
   c.schrift.abstand = schrift_abstand::variabel;
+  seite_zeichnen(c, uefkt_seite_bilden());
   c.schrift.farbe = farbe_vordergrund;
   c.stift.farbe = farbe_vordergrund;
   farbwort_setzen();

@@ -19,7 +19,7 @@ std::string uefkt_ueberschrift();
 // Left the coefficients of numerator and denominator (a denominator coefficient in farbe_stabil when
 // positive, red otherwise), right the constants with the zeros and the poles (a pair listed once by its
 // member with a positive imaginary part and "±j"; a pole red unless its real part is negative). The title
-// is written 14 pixels high, everything else in the page's fixed-pitch font.
+// is written 14 pixels high, everything else in the page's font.
 Tseite uefkt_seite_bilden();
 
 }  // namespace zadov

@@ -129,11 +129,12 @@ void ausregelzeiten_zeigen() {
 void zeitfunktion_bestandteile_anzeigen() {
   seite_beginnen(21);
   leinwand& c = lw();
-  schrift_setzen(c.schrift, "Arial", schrift_abstand::fest, farbe_vordergrund, c.schrift.hoehe);
+  // Arial in its own widths: the fixed columns of the page (coefficient at 295, function at 421) are laid out
+  // for them, as a fixed-pitch request for Arial still gave Arial on the old desktop; a fixed-pitch face
+  // would run the coefficient into the function text.
+  schrift_setzen(c.schrift, "Arial", schrift_abstand::variabel, farbe_vordergrund, c.schrift.hoehe);
   bild_text = zeitfunktion_kopf_text();
   seite_zeichnen(c, zeitfunktion_seite_bilden());
-  // The chart drawn after the page keeps the variable pitch it was drawn in.
-  c.schrift.abstand = schrift_abstand::variabel;
   seite_beenden();
 }
 
