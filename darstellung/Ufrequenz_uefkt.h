@@ -8,8 +8,9 @@
 
 namespace zadov {
 
-// Refused while a parameter is varied, else the page.
+// The page over the current view; a failed computation of the loop shows no page and leaves the view as it was.
 void uefkt_anzeigen();
+// Refused while a parameter is varied, else the page.
 void uefkt_zeigen();
 
 // While a text page lies over the view (textseite_aktiv): clears the flag and draws the Bode (2), Nyquist (3)
