@@ -52,6 +52,7 @@ void grafik_beenden() {
   blockbild_aktiv = 0;
   blockdaten_seite = 0;
   blocktypen_seite = 0;
+  textseite_aktiv = 0;
   mc_aktiv = 0;
   opt_gelaufen = 0;
   toleranz_modus = 0;

@@ -7,6 +7,7 @@
 #include "darstellung/U7_Uebersicht.h"
 #include "darstellung/Uallgemein.h"
 #include "darstellung/Uallgemein_kurven.h"
+#include "darstellung/Uzeit_kern.h"
 #include "hauptfenster/U1_Blockbild.h"
 #include "hauptfenster/U1_Blockbild_menue.h"
 #include "hauptfenster/U2_Daten_eingabe.h"
@@ -19,10 +20,6 @@ namespace zadov {
 
 extended zeit_y_benutzer_min = 0, zeit_y_benutzer_max = 1;
 Tbyte ymin_eingegeben = 0, ymax_eingegeben = 0;
-
-static Tteilverlaeufe teilverlaeufe_rechnung = nullptr;
-
-void teilverlaeufe_setzen(Tteilverlaeufe rechnung) { teilverlaeufe_rechnung = rechnung; }
 
 namespace {
 
@@ -318,7 +315,7 @@ void zeitverlauf_zeichnen(Tbyte ziel, int links, int oben, int rechts, int unten
     }
     return;
   }
-  if (teilbild_aktiv && teilverlaeufe_rechnung != nullptr) teilverlaeufe_rechnung();
+  if (teilbild_aktiv) teilverlaeufe_berechnen();
   if (ziel == 1) hauptfenster_zeichnen(links, oben, rechts, unten);
   else if (ziel == 7) uebersicht_zeichnen(links, oben, rechts, unten);
 }

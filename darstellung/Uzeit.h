@@ -7,7 +7,6 @@
 //   zeitbild_statusklick   the time views' part of a click on the status bar: the next curve of a family,
 //                          or back to the plain chart
 //   zeitbild_verlassen     the time views' part of "Zum Blockbild"
-//   teilverlaeufe_setzen   installs the computation of the components view
 //   zeitsignal_eingabe_oeffnen  the input panel of the sine (4) or the general input (5) with E(s) built
 // Public data: zeit_y_benutzer_min, zeit_y_benutzer_max, ymin_eingegeben, ymax_eingegeben.
 #pragma once
@@ -33,11 +32,6 @@ bool zeitbild_statusklick();
 
 // Before the block diagram is drawn from a time view: whole-client clip, components view off, drawing colour.
 void zeitbild_verlassen();
-
-// The components view replaces the curves by the total response and its partial-fraction terms; its
-// computation is installed here (nullptr: none, the curves stay as computed).
-using Tteilverlaeufe = void (*)();
-void teilverlaeufe_setzen(Tteilverlaeufe rechnung);
 
 void zeitsignal_eingabe_oeffnen(Tbyte art);
 

@@ -10,7 +10,9 @@
 #include "darstellung/U7_Uebersicht.h"
 #include "darstellung/Uallgemein.h"
 #include "darstellung/Ufrequenz.h"
+#include "darstellung/Ufrequenz_uefkt.h"
 #include "darstellung/Uzeit.h"
+#include "darstellung/Uzeit_seiten.h"
 #include "hauptfenster/U1_Blockbild_menue.h"
 #include "hauptfenster/U1_Blockbild_zonen.h"
 #include "hauptfenster/U1_Konfig.h"
@@ -350,6 +352,7 @@ void TForm1::Sbar_klick() {
     return;
   }
   if (zeitbild_statusklick()) return;
+  textseite_verlassen();
   bode_statusklick();
   nichols_statusklick();
   ortskurve_statusklick();
@@ -383,27 +386,8 @@ bool ansicht_passt(Tansichten a) {
 bool variiert() { return var_parameter != 0; }
 
 // The actions; those whose page or panel is not built yet show the stand-in box.
-void zeit_teilverlaeufe() {
-  if (bild_art == 1 && variiert()) meldung_kein_var_par();
-  else if (bild_art == 1 || bild_art == 21 || bild_art == 31) funktion_nicht_verfuegbar();
-}
-void zeit_teilfunktionen() {
-  if (bild_art == 1 && variiert()) meldung_kein_var_par();
-  else if (bild_art == 1 || bild_art == 11 || bild_art == 31) funktion_nicht_verfuegbar();
-}
-void zeit_partialbrueche() {
-  if (variiert()) meldung_kein_var_par();
-  else funktion_nicht_verfuegbar();
-}
 void zeit_optimierungsbericht() {
   if (bild_art == 1 && opt_gelaufen) funktion_nicht_verfuegbar();
-}
-void zeit_ausregelzeiten() {
-  if (bild_art == 1 && signal_art == 2 && var_block == 0 && !teilbild_aktiv) funktion_nicht_verfuegbar();
-}
-void frequenz_uefkt() {
-  if (variiert()) meldung_kein_var_par();
-  else funktion_nicht_verfuegbar();
 }
 void frequenz_stabilitaet() {
   if (variiert() || kreis_geschlossen != 1) meldung_menuepunkt_gesperrt();
@@ -428,13 +412,13 @@ struct seitenfunktion {
 
 // The dispatch of the side buttons by view; the first row that names the button and the current view acts.
 const seitenfunktion seitenfunktionen[] = {
-    {&TForm1::Bfkt1, Tansichten::zeit, zeit_teilverlaeufe},
-    {&TForm1::Bfkt1, Tansichten::frequenz, frequenz_uefkt},
-    {&TForm1::Bfkt2, Tansichten::zeit, zeit_teilfunktionen},
+    {&TForm1::Bfkt1, Tansichten::zeit, teilverlaeufe_zeigen},
+    {&TForm1::Bfkt1, Tansichten::frequenz, uefkt_zeigen},
+    {&TForm1::Bfkt2, Tansichten::zeit, teilfunktionen_zeigen},
     {&TForm1::Bfkt2, Tansichten::frequenz, frequenz_stabilitaet},
-    {&TForm1::Bfkt3, Tansichten::zeit, zeit_partialbrueche},
+    {&TForm1::Bfkt3, Tansichten::zeit, partialbrueche_zeigen},
     {&TForm1::Bfkt4, Tansichten::zeit, zeit_optimierungsbericht},
-    {&TForm1::Bfkt5, Tansichten::zeit, zeit_ausregelzeiten},
+    {&TForm1::Bfkt5, Tansichten::zeit, ausregelzeiten_zeigen},
     {&TForm1::Bfkt5, Tansichten::bode, bode_polygon_umschalten},
     {&TForm1::BXachse, Tansichten::zeit, zeit_x_achse},
     {&TForm1::BXachse, Tansichten::frequenz, frequenz_x_achse},

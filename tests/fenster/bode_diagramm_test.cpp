@@ -1,6 +1,7 @@
 // The Bode diagram on the main window and in the overview quadrant: scales, grid, curve positions against the
 // closed form, the polygon toggle and its refusals, a family through the status bar, units, listed data sets,
 // a Monte-Carlo family, a failed computation, and the side buttons of the time and frequency views.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -497,7 +498,7 @@ TEST_F(bode_diagramm, FehlgeschlageneRechnungLaesstEinBrauchbaresBlockbild) {
 
 // ---- Side buttons --------------------------------------------------------------------------------------
 
-enum class Twirkung { platzhalter, blockbild, polygon, meldung, zeitpanel, frequenzpanel };
+enum class Twirkung { platzhalter, blockbild, polygon, meldung, zeitpanel, frequenzpanel, seite };
 
 struct knopf_wirkung {
   knopf* TForm1::*k;
@@ -536,10 +537,10 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
   const ansicht_fall faelle[] = {
       {"step response",
        zeitbild_sprung,
-       {{&TForm1::Bfkt1, W::platzhalter},
-        {&TForm1::Bfkt2, W::platzhalter},
-        {&TForm1::Bfkt3, W::platzhalter},
-        {&TForm1::Bfkt5, W::platzhalter},
+       {{&TForm1::Bfkt1, W::seite},
+        {&TForm1::Bfkt2, W::seite},
+        {&TForm1::Bfkt3, W::seite},
+        {&TForm1::Bfkt5, W::seite},
         {&TForm1::BYachse1, W::platzhalter},
         {&TForm1::BXachse, W::zeitpanel},
         {&TForm1::BCursor, W::platzhalter},
@@ -558,7 +559,7 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
          kreis_geschlossen = 1;
          bode_zeichnen(1);
        },
-       {{&TForm1::Bfkt1, W::platzhalter},
+       {{&TForm1::Bfkt1, W::seite},
         {&TForm1::Bfkt2, W::platzhalter},
         {&TForm1::Bfkt5, W::polygon},
         {&TForm1::BYachse2, W::platzhalter},
@@ -583,7 +584,7 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
          kreis_geschlossen = 1;
          ortskurve_zeichnen();
        },
-       {{&TForm1::Bfkt1, W::platzhalter},
+       {{&TForm1::Bfkt1, W::seite},
         {&TForm1::Bfkt2, W::platzhalter},
         {&TForm1::BYachse2, W::platzhalter},
         {&TForm1::BYachse1, W::platzhalter},
@@ -657,6 +658,15 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
           steuer_klicken(w.wirkung == W::zeitpanel ? Form4->Bzeitabbr : Form4->Bfreqabbr);
           EXPECT_FALSE(Form4->ist_sichtbar());
           EXPECT_EQ(bild_art, ansicht);
+          break;
+        }
+        case W::seite: {
+          // A page, chart or box of the view's own; the view is kept (a text page lies over it).
+          const std::vector<std::string> texte = meldungs_texte();
+          EXPECT_EQ(std::count(texte.begin(), texte.end(), fehlt), 0);
+          EXPECT_NE(bild_art, 0);
+          textseite_aktiv = 0;
+          teilbild_aktiv = 0;
           break;
         }
         case W::meldung:

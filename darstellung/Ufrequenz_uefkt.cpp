@@ -1,0 +1,69 @@
+// The page of the loop's overall transfer function over a frequency view, and the way back from a text page.
+#include "darstellung/Ufrequenz_uefkt.h"
+
+#include "darstellung/Uallgemein.h"
+#include "darstellung/Uallgemein_kurven.h"
+#include "darstellung/Ufrequenz.h"
+#include "darstellung/Ufrequenz_uefkt_kern.h"
+#include "darstellung/Useite.h"
+#include "hauptfenster/U1_Blockbild.h"
+#include "hauptfenster/U1_Blockbild_menue_kern.h"
+#include "hauptfenster/U2_Daten_eingabe.h"
+#include "modell/Urechne_kurven.h"
+
+namespace zadov {
+
+void uefkt_zeigen() {
+  if (var_parameter != 0) {
+    meldung_kein_var_par();
+    return;
+  }
+  uefkt_anzeigen();
+}
+
+void uefkt_anzeigen() {
+  // The polynomials and roots of the current loop; a failure has been reported and leaves the view as it is.
+  frequenzgaenge_berechnen(1);
+  if (!rechnung_ok) return;
+  TForm1& f = *Form1;
+  cursor_ein = 0;
+  if (Form2 != nullptr) {
+    Form2->verbergen();
+    Form2->setEnabled(false);
+  }
+  blockbild_aktiv = 0;
+  textseite_aktiv = 1;
+  f.E_ueber->text_setzen(uefkt_ueberschrift());
+  // Forward without the activation handler, which would draw the block diagram over the page.
+  f.nach_vorne_still();
+  leinwand& c = f.zeichenflaeche();
+  c.loeschen();
+  f.RG_hide->verbergen();
+  f.Punten->verbergen();
+  f.Poptionen->verbergen();
+  c.pinsel.stil = pinsel_stil::leer;
+  c.stift.farbe = farbe_vordergrund;
+  c.schrift.farbe = farbe_vordergrund;
+  // Arial in its own widths: the columns at 1, 170 and 200 are laid out for them, as a fixed-pitch request
+  // for Arial still gave Arial on the old desktop; a fixed-pitch face would run the numerator's
+  // coefficients into the denominator's column.
+  c.schrift.abstand = schrift_abstand::variabel;
+  seite_zeichnen(c, uefkt_seite_bilden());
+  c.schrift.farbe = farbe_vordergrund;
+  c.stift.farbe = farbe_vordergrund;
+  farbwort_setzen();
+  f.StatusBar1->text_setzen(0, text_zurueck_zur_grafik + farbwort + " RECHTECK");
+}
+
+void textseite_verlassen() {
+  if (!textseite_aktiv) return;
+  textseite_aktiv = 0;
+  switch (bild_art) {
+    case 2: bode_zeichnen(1); break;
+    case 3: ortskurve_zeichnen(); break;
+    case 4: nichols_zeichnen(); break;
+    default: break;
+  }
+}
+
+}  // namespace zadov

@@ -1,0 +1,148 @@
+// The time chart's side functions on the main window: the components view, the pages of the time-function
+// terms and of the partial fractions, and the settling-time box.
+#include "darstellung/Uzeit_seiten.h"
+
+#include "darstellung/Uallgemein.h"
+#include "darstellung/Uallgemein_kurven.h"
+#include "darstellung/Useite.h"
+#include "darstellung/Uzeit.h"
+#include "darstellung/Uzeit_kern.h"
+#include "hauptfenster/U1_Blockbild.h"
+#include "hauptfenster/U1_Blockbild_menue_kern.h"
+#include "plattform/Meldungen.h"
+
+namespace zadov {
+
+namespace {
+
+leinwand& lw() { return Form1->zeichenflaeche(); }
+
+bool variiert() { return var_parameter != 0; }
+
+// The chart in the plot box of the time-response items.
+void zeitbild_zeichnen() {
+  bild_links = 280;
+  bild_oben = 70;
+  bild_rechts = 980;
+  bild_unten = 550;
+  zeitverlauf_zeichnen(1, bild_links, bild_oben, bild_rechts, bild_unten);
+}
+
+// Both pages lie in the plot area beside the side panel, of which only "Zum Blockbild" and the first three
+// functions stay usable; the plot area and the title line are cleared.
+void seite_beginnen(Tansicht ansicht) {
+  bild_art = ansicht;
+  TForm1& f = *Form1;
+  // Forward without the activation handler, which would draw the block diagram over the page.
+  f.nach_vorne_still();
+  f.Punten->verbergen();
+  f.Poptionen->platzieren(0, 50, 150, 533);
+  f.Poptionen->zeigen();
+  cursor_ein = 0;
+  f.Pcursor1->verbergen();
+  f.Pcursor2->verbergen();
+  const Tknopf_zustand fkt[5] = {4, 4, 4, 0, 0};
+  for (long i = 1; i <= 5; ++i) knopf_fkt[i] = fkt[i - 1];
+  for (long i = 1; i <= 3; ++i) knopf_achsen[i] = 0;
+  knopf_extra[1] = 0;
+  knopf_extra[2] = 0;
+  knopf_extra[3] = 4;
+  f.Bfkt1->titel_setzen("Teil- Verläufe");
+  f.Bfkt2->titel_setzen("Teil- Funktionen");
+  f.Bfkt3->titel_setzen("Part.-Bruch-Zerleg.");
+  f.Bfkt4->titel_setzen("");
+  f.Bfkt5->titel_setzen("");
+  knoepfe_einstellen();
+  leinwand& c = lw();
+  c.clip_aufheben();
+  c.stift.farbe = f.farbe();
+  c.stift.breite = 1;
+  c.stift.stil = stift_stil::voll;
+  c.pinsel = {f.farbe(), pinsel_stil::voll};
+  c.rechteck(150, 49, 1019, 583);
+  c.rechteck(1, 586, 1019, 601);
+  c.pinsel.stil = pinsel_stil::leer;
+}
+
+// The frame of the title line, the status strips and the way back in the status bar.
+void seite_beenden() {
+  leinwand& c = lw();
+  c.stift.farbe = farbe_vordergrund;
+  c.schrift.farbe = farbe_vordergrund;
+  c.pinsel.stil = pinsel_stil::leer;
+  c.rechteck(0, 601, 1018, 618);
+  c.rechteck(0, 585, 1018, 602);
+  c.bewegen(0, 584);
+  c.linie(1018, 584);
+  statuszeile_var_par(true);
+  statuszeile_regelkreis();
+  statuszeile_blocktypen();
+  farbwort_setzen();
+  Form1->StatusBar1->text_setzen(0, text_zurueck_zur_grafik + farbwort + " RECHTECK");
+}
+
+}  // namespace
+
+void teilverlaeufe_zeigen() {
+  if (bild_art == 1) {
+    if (variiert()) {
+      meldung_kein_var_par();
+      return;
+    }
+    teilbild_aktiv = 1;
+    zeitbild_zeichnen();
+  } else if (bild_art == 21 || bild_art == 31) {
+    bild_art = 1;
+    teilbild_aktiv = 1;
+    zeitbild_zeichnen();
+  }
+}
+
+void teilfunktionen_zeigen() {
+  if (bild_art == 1) {
+    if (variiert()) {
+      meldung_kein_var_par();
+      return;
+    }
+    teilbild_aktiv = 1;
+    zeitfunktion_bestandteile_anzeigen();
+  } else if (bild_art == 11 || bild_art == 31) {
+    bild_art = 1;
+    teilbild_aktiv = 0;
+    zeitfunktion_bestandteile_anzeigen();
+  }
+}
+
+void partialbrueche_zeigen() {
+  if (variiert()) {
+    meldung_kein_var_par();
+    return;
+  }
+  teilbild_aktiv = 1;
+  pbz_bildfunktion_anzeigen();
+}
+
+void ausregelzeiten_zeigen() {
+  if (bild_art == 1 && signal_art == 2 && var_block == 0 && !teilbild_aktiv) meldung_information(ausregelzeiten_text());
+}
+
+void zeitfunktion_bestandteile_anzeigen() {
+  seite_beginnen(21);
+  leinwand& c = lw();
+  // Arial in its own widths: the fixed columns of the page (coefficient at 295, function at 421) are laid out
+  // for them, as a fixed-pitch request for Arial still gave Arial on the old desktop; a fixed-pitch face
+  // would run the coefficient into the function text.
+  schrift_setzen(c.schrift, "Arial", schrift_abstand::variabel, farbe_vordergrund, c.schrift.hoehe);
+  bild_text = zeitfunktion_kopf_text();
+  seite_zeichnen(c, zeitfunktion_seite_bilden());
+  seite_beenden();
+}
+
+void pbz_bildfunktion_anzeigen() {
+  seite_beginnen(31);
+  bild_text = pbz_kopf_text();
+  seite_zeichnen(lw(), pbz_seite_bilden());
+  seite_beenden();
+}
+
+}  // namespace zadov
