@@ -8,6 +8,7 @@
 
 #include "plattform/Meldungen.h"
 #include "plattform/qt/Anwendung.h"
+#include "tests/eigener_arbeitsordner.h"
 
 // The offscreen platform reports every window feature it lacks (raise, size hints); those notes are noise here.
 static void meldung_filtern(QtMsgType art, const QMessageLogContext& ort, const QString& text) {
@@ -25,5 +26,6 @@ int main(int argc, char** argv) {
   zadov::anwendung_vorbereiten(app);
   // A box nobody answers would block the run: tests show real dialogs only where they click them.
   zadov::meldungs_dienst_setzen(nullptr);
+  const zadov::test::eigener_arbeitsordner arbeitsordner;
   return RUN_ALL_TESTS();
 }
