@@ -62,6 +62,7 @@ TEST_F(wertebereich_panel, ZeitbildNurMaximumCancelUndRechenbereich) {
   EXPECT_EQ(f.Lwertymin1->text(), f.E_miny1->text());
   EXPECT_EQ(f.Lrechminy1->text(), "0.000000000E+000");
   EXPECT_TRUE(f.E_maxy1->hasFocus());
+  bild_speichern(f, "wertebereich_panel_zeit");
   // Only the maximum: the minimum comes from the computed extremes.
   eingeben_und_verlassen(*f.E_maxy1, "2");
   steuer_klicken(f.Byachse1ende);
@@ -85,6 +86,12 @@ TEST_F(wertebereich_panel, ZeitbildNurMaximumCancelUndRechenbereich) {
   EXPECT_EQ(zeit_y_benutzer_max, 2);
   EXPECT_EQ(zeit_y_benutzer_min, 0);
   EXPECT_EQ(anzeige_y_max, 2);
+  steuer_klicken(Form1->BYachse1);
+  eingeben_und_verlassen(*f.E_maxy1, "9");
+  f.close();
+  ereignisse_verarbeiten();
+  EXPECT_FALSE(f.ist_sichtbar());
+  EXPECT_EQ(zeit_y_benutzer_max, 2);
 
   // "DIESE WERTE ÜBERNEHMEN": back to the computed range.
   steuer_klicken(Form1->BYachse1);
@@ -177,6 +184,7 @@ TEST_F(wertebereich_panel, VariablerParameterRegelFokusUndAbbruch) {
   EXPECT_EQ(f.E_var1->text(), "5.000000000E-001");
   EXPECT_EQ(f.Lvar4ist->text(), "4.000000000E+000");
   EXPECT_TRUE(f.E_var1->hasFocus());
+  bild_speichern(f, "variabler_parameter_panel");
 
   // A gain of 0 is refused with the rule's box; the focus goes to its field and the window stays.
   eingeben_und_verlassen(*f.E_var2, "3");
@@ -208,6 +216,15 @@ TEST_F(wertebereich_panel, VariablerParameterRegelFokusUndAbbruch) {
   EXPECT_EQ(kurve_nr, 1);
   const double ende[4] = {-1, 0.25, 3, 8};
   for (int k = 1; k <= 4; ++k) EXPECT_NEAR(static_cast<double>(kurven_speicher[k + 1][701]), ende[k - 1], 1E-9);
+
+  // The close button cancels like "EINGABE  ABBRECHEN": no value left in a field outlives the window.
+  steuer_klicken(Form1->BVarpar);
+  eingeben_und_verlassen(*f.E_var1, "9");
+  f.close();
+  ereignisse_verarbeiten();
+  EXPECT_FALSE(f.ist_sichtbar());
+  EXPECT_EQ(var_werte[1], -1);
+  EXPECT_EQ(bild_art, 1);
 }
 
 TEST_F(wertebereich_panel, FarbknoepfeSchaltenDieSchemata) {
