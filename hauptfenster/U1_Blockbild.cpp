@@ -444,8 +444,8 @@ const seitenfunktion seitenfunktionen[] = {
     {&TForm1::BYachse1, Tansichten::zeit, zeit_y_achse},
     {&TForm1::BYachse1, Tansichten::frequenz, frequenz_y_achse1},
     {&TForm1::BYachse2, Tansichten::frequenz, frequenz_y_achse2},
-    {&TForm1::BVarpar, Tansichten::zeit, var_par_knopf},
-    {&TForm1::BVarpar, Tansichten::frequenz, var_par_knopf},
+    {&TForm1::BVarpar, Tansichten::zeit, var_par_eingabe_oeffnen},
+    {&TForm1::BVarpar, Tansichten::frequenz, var_par_eingabe_oeffnen},
     {&TForm1::BCursor, Tansichten::zeit, funktion_nicht_verfuegbar},
     {&TForm1::BCursor, Tansichten::frequenz, funktion_nicht_verfuegbar},
 };

@@ -1,4 +1,4 @@
-// The value-axis and variable-parameter actions of a plot's side buttons, and the colour buttons.
+// The value-axis actions of a plot's side buttons, and the colour buttons under the block diagram.
 #include "hauptfenster/U1_Blockbild_seiten.h"
 
 #include "darstellung/U4_Eingaben.h"
@@ -27,8 +27,6 @@ void frequenz_y_achse2() {
   kurve_nr = 1;
   wertebereich_y2_eingabe_oeffnen();
 }
-
-void var_par_knopf() { var_par_eingabe_oeffnen(); }
 
 // Normal and inverted colours; black and white is offered only in the inverted display (B_sw shows there).
 void TForm1::Bbild_invertieren() {

@@ -151,6 +151,62 @@ TEST_F(wertebereich_panel, BodeWinkelbereichBeruehrtKeineAndereAchse) {
   EXPECT_EQ(bild_art, 2);
 }
 
+TEST_F(wertebereich_panel, JedeAchseSetztNurIhrenBereich) {
+  // 5 .. 5 entered on each axis in turn: that axis alone gets its user range, widened by the rule of its
+  // view (the time chart by a thousandth, the frequency views by 1), and the view shows it; "DIESE WERTE
+  // ÜBERNEHMEN" then drops that range alone.
+  struct achse {
+    const char* was;
+    void (*zeichnen)();
+    knopf* TForm1::*k;
+    Tbyte* flagge;
+    extended *gezeigt_max, *gezeigt_min;
+    extended max, min;
+  };
+  auto zeit = [] { ASSERT_TRUE(menue_waehlen(*Form1, {B, Z, "EINHEITS-SPRUNG-ANTWORT [ ESA ]"})); };
+  auto bode = [] { bode_zeichnen(1); };
+  const achse achsen[] = {
+      {"time", zeit, &TForm1::BYachse1, &zeit_y_benutzer, &anzeige_y_max, &anzeige_y_min, 5.005L, 4.995L},
+      {"Bode phase", bode, &TForm1::BYachse1, &bode_grad_benutzer, &anzeige_grad_max, &anzeige_grad_min, 6, 4},
+      {"Bode dB", bode, &TForm1::BYachse2, &bode_db_benutzer, &anzeige_db_max, &anzeige_db_min, 6, 4},
+      {"Nyquist imaginary", ortskurve_zeichnen, &TForm1::BYachse1, &ortskurve_im_benutzer, &achse_im_max,
+       &achse_im_min, 6, 4},
+      {"Nyquist real", ortskurve_zeichnen, &TForm1::BYachse2, &ortskurve_re_benutzer, &achse_re_max, &achse_re_min,
+       6, 4},
+      {"Nichols phase", nichols_zeichnen, &TForm1::BYachse1, &nichols_grad_benutzer, &anzeige_grad_max,
+       &anzeige_grad_min, 6, 4},
+      {"Nichols dB", nichols_zeichnen, &TForm1::BYachse2, &nichols_db_benutzer, &anzeige_db_max, &anzeige_db_min, 6,
+       4},
+  };
+  TForm4& f = *Form4;
+  for (const achse& a : achsen) {
+    SCOPED_TRACE(a.was);
+    for (const achse& b : achsen) *b.flagge = 0;
+    a.zeichnen();
+    ereignisse_verarbeiten();
+    const Tansicht ansicht = bild_art;
+    ASSERT_NE(ansicht, 0);
+    steuer_klicken(Form1->*a.k);
+    ASSERT_TRUE(f.Pyachse1ein->ist_sichtbar());
+    eingeben_und_verlassen(*f.E_maxy1, "5");
+    eingeben_und_verlassen(*f.E_miny1, "5");
+    steuer_klicken(f.Byachse1ende);
+    EXPECT_FALSE(f.ist_sichtbar());
+    EXPECT_EQ(bild_art, ansicht);
+    for (const achse& b : achsen) EXPECT_EQ(*b.flagge, &b == &a ? 1 : 0) << b.was;
+    EXPECT_NEAR(static_cast<double>(*a.gezeigt_max), static_cast<double>(a.max), 1E-12);
+    EXPECT_NEAR(static_cast<double>(*a.gezeigt_min), static_cast<double>(a.min), 1E-12);
+    EXPECT_EQ(wertebereich_y1_offen, 0);
+    EXPECT_EQ(wertebereich_y2_offen, 0);
+    steuer_klicken(Form1->*a.k);
+    steuer_klicken(f.Bbildfuell);
+    for (const achse& b : achsen) EXPECT_EQ(*b.flagge, 0) << b.was;
+    EXPECT_EQ(bild_art, ansicht);
+    grafik_beenden();
+    blockschaltbild_zeichnen();
+  }
+}
+
 TEST_F(wertebereich_panel, OrtskurveRealteilGetauscht) {
   ortskurve_zeichnen();
   ereignisse_verarbeiten();

@@ -179,7 +179,7 @@ TEST_F(wertebereich_kern, WelcheFelderAlsEingegebenZaehlen) {
   }
 }
 
-TEST_F(wertebereich_kern, BestaetigenErgaenztTauschtUndWeitet) {
+TEST_F(wertebereich_kern, BestaetigenErgaenztDieFehlendeGrenze) {
   struct fall {
     const char* was;
     A art;
@@ -188,21 +188,16 @@ TEST_F(wertebereich_kern, BestaetigenErgaenztTauschtUndWeitet) {
     Tbyte U_erwartet;
     extended M_erwartet, m_erwartet;
   };
-  // The computed extremes are -0.2 .. 1.3; hand-computed results.
+  // The computed extremes are -0.2 .. 1.3: a bound not entered is taken from them; nothing entered sets no
+  // user range except on the Bode and Nichols axes (below).
   const fall faelle[] = {
       {"time, only the maximum", A::zeit, true, false, 2, 0, 1, 2, -0.2L},
       {"time, only the minimum", A::zeit, false, true, 0, -1, 1, 1.3L, -1},
-      {"time, swapped", A::zeit, true, true, -10, 10, 1, 10, -10},
-      {"time, equal", A::zeit, true, true, 5, 5, 1, 5.005L, 4.995L},
-      {"time, equal negative widens outward", A::zeit, true, true, -5, -5, 1, -4.995L, -5.005L},
-      {"time, both 0", A::zeit, true, true, 0, 0, 1, 1E-6L, 0},
       {"time, nothing entered keeps no range", A::zeit, false, false, 5, 5, 0, 5, 5},
-      {"Bode phase, equal", A::bode_grad, true, true, 5, 5, 1, 6, 4},
-      {"Bode phase, both 0", A::bode_grad, true, true, 0, 0, 1, 1, -1},
-      {"Nichols dB, swapped", A::nichols_db, true, true, -10, 10, 1, 10, -10},
       {"Bode dB, only the minimum", A::bode_db, false, true, 0, -60, 1, 1.3L, -60},
-      {"Nyquist real, equal negative", A::ortskurve_re, true, true, -3, -3, 1, -2, -4},
       {"Nyquist imaginary, nothing entered", A::ortskurve_im, false, false, 0, 0, 0, 1, -1},
+      {"Nichols phase, only the maximum", A::nichols_grad, true, false, 30, 0, 1, 30, -0.2L},
+      {"Nyquist real, only the maximum below the computed minimum", A::ortskurve_re, true, false, -1, 0, 1, -0.2L, -1},
   };
   for (const fall& f : faelle) {
     SCOPED_TRACE(f.was);
@@ -229,6 +224,73 @@ TEST_F(wertebereich_kern, BestaetigenErgaenztTauschtUndWeitet) {
   }
 }
 
+const A alle_achsen[] = {A::zeit,       A::bode_grad,    A::bode_db,     A::nichols_grad,
+                         A::nichols_db, A::ortskurve_im, A::ortskurve_re};
+
+TEST_F(wertebereich_kern, KorrekturenAufJederAchse) {
+  // Both fields entered. The time chart widens an equal pair by a thousandth of its magnitude (outward also
+  // below 0) and 0 .. 0 to 0 .. 1E-6; the frequency views by 1 on either side and 0 .. 0 to -1 .. 1.
+  struct fall {
+    const char* was;
+    extended M, m;
+    extended zeit_M, zeit_m, frequenz_M, frequenz_m;
+  };
+  const fall faelle[] = {
+      {"swapped", -10, 10, 10, -10, 10, -10},
+      {"equal", 5, 5, 5.005L, 4.995L, 6, 4},
+      {"equal negative", -5, -5, -4.995L, -5.005L, -4, -6},
+      {"both 0", 0, 0, 1E-6L, 0, 1, -1},
+      {"in order", 3, -2, 3, -2, 3, -2},
+  };
+  for (A art : alle_achsen)
+    for (const fall& f : faelle) {
+      SCOPED_TRACE(std::string(f.was) + " on axis " + std::to_string(static_cast<int>(art)));
+      achse_fixture x;
+      x.max_ein = x.min_ein = 1;
+      x.M = f.M;
+      x.m = f.m;
+      wertebereich_bestaetigen_kern(x.achse(art, 0, 0, 1.3L, -0.2L));
+      const bool zeit = art == A::zeit;
+      EXPECT_EQ(x.benutzer, 1);
+      EXPECT_NEAR(static_cast<double>(x.M), static_cast<double>(zeit ? f.zeit_M : f.frequenz_M), 1E-15);
+      EXPECT_NEAR(static_cast<double>(x.m), static_cast<double>(zeit ? f.zeit_m : f.frequenz_m), 1E-15);
+    }
+}
+
+TEST_F(wertebereich_kern, AbbrechenUndRechenbereichAufJederAchse) {
+  for (A art : alle_achsen) {
+    SCOPED_TRACE(static_cast<int>(art));
+    // Cancel after changed fields puts back the user range of the opening.
+    achse_fixture x;
+    x.benutzer = 1;
+    x.M = 4;
+    x.m = 2;
+    const Twerteachse a = x.achse(art, 0, -90, 0, -90);
+    wertebereich_oeffnen_kern(a);
+    x.M = 50;
+    x.m = 40;
+    wertebereich_abbrechen_kern(a);
+    if (art == A::zeit) {
+      // the time chart opened with the range it showed
+      EXPECT_EQ(x.M, 111);
+      EXPECT_EQ(x.m, -111);
+    } else {
+      EXPECT_EQ(x.M, 4);
+      EXPECT_EQ(x.m, 2);
+    }
+    EXPECT_EQ(x.benutzer, 1);
+    // "DIESE WERTE ÜBERNEHMEN" drops the user range of the axis the button opened.
+    wertebereich_y1_offen = ist_achse1(art) ? 1 : 0;
+    wertebereich_y2_offen = ist_achse1(art) ? 0 : 1;
+    wertebereich_rechnung_kern(a);
+    EXPECT_EQ(x.benutzer, 0);
+    if (art != A::zeit) {
+      EXPECT_EQ(wertebereich_y1_offen, 0);
+      EXPECT_EQ(wertebereich_y2_offen, 0);
+    }
+  }
+}
+
 TEST_F(wertebereich_kern, BodeOhneEingabeUebernimmtDenGezeigtenBereich) {
   // Confirming a Bode axis always sets its user flag; with nothing entered and no user range yet, the range
   // of the opening (the one shown) becomes the user range, not values left from an earlier diagram.
@@ -243,21 +305,10 @@ TEST_F(wertebereich_kern, BodeOhneEingabeUebernimmtDenGezeigtenBereich) {
   EXPECT_EQ(x.m, -180);
 }
 
-TEST_F(wertebereich_kern, AbbrechenUndRechenbereich) {
+TEST_F(wertebereich_kern, OhneBenutzerbereichBleibtAllesStehen) {
   // Cancel restores the opening's user range only where one is in force.
-  achse_fixture x;
-  x.benutzer = 1;
-  x.M = 4;
-  x.m = 2;
-  Twerteachse a = x.achse(A::nichols_grad, 0, -90, 0, -90);
-  wertebereich_oeffnen_kern(a);
-  x.M = 50;
-  x.m = 40;
-  wertebereich_abbrechen_kern(a);
-  EXPECT_EQ(x.M, 4);
-  EXPECT_EQ(x.m, 2);
   achse_fixture ohne;
-  a = ohne.achse(A::nichols_grad, 0, -90, 0, -90);
+  const Twerteachse a = ohne.achse(A::nichols_grad, 0, -90, 0, -90);
   wertebereich_oeffnen_kern(a);
   ohne.M = 50;
   wertebereich_abbrechen_kern(a);
