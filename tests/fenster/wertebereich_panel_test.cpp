@@ -207,6 +207,27 @@ TEST_F(wertebereich_panel, JedeAchseSetztNurIhrenBereich) {
   }
 }
 
+TEST_F(wertebereich_panel, RiesigerBereichZeichnetEinBegrenztesGitter) {
+  // The panel takes any range within the entry bounds; a phase range of 2E10 degrees must neither hang the
+  // Bode diagram nor fill the half with one grid line per 180 degrees. The Nichols diagram alike.
+  for (void (*zeichnen)() : {+[] { bode_zeichnen(1); }, +[] { nichols_zeichnen(); }}) {
+    zeichnen();
+    ereignisse_verarbeiten();
+    const Tansicht ansicht = bild_art;
+    steuer_klicken(Form1->BYachse1);
+    eingeben_und_verlassen(*Form4->E_maxy1, "1E10");
+    eingeben_und_verlassen(*Form4->E_miny1, "-1E10");
+    steuer_klicken(Form4->Byachse1ende);
+    EXPECT_EQ(bild_art, ansicht);
+    EXPECT_EQ(anzeige_grad_max, 1E10L);
+    EXPECT_EQ(anzeige_grad_min, -1E10L);
+    // every grid line carries its label: a few hundred texts at most
+    EXPECT_LT(canvas().journal().size(), 600u);
+    grafik_beenden();
+    blockschaltbild_zeichnen();
+  }
+}
+
 TEST_F(wertebereich_panel, OrtskurveRealteilGetauscht) {
   ortskurve_zeichnen();
   ereignisse_verarbeiten();

@@ -7,6 +7,7 @@
 
 #include "darstellung/U4_Eingaben_kern.h"
 #include "darstellung/U4_Wertebereich_kern.h"
+#include "darstellung/Ufrequenz_kern.h"
 #include "hauptfenster/U2_Daten_eingabe_kern.h"
 #include "modell/Uglobal.h"
 #include "plattform/Meldungen.h"
@@ -337,6 +338,20 @@ TEST_F(wertebereich_kern, OhneBenutzerbereichBleibtAllesStehen) {
   wertebereich_rechnung_kern(c.achse(A::ortskurve_im, 0, 0, 0, 0));
   EXPECT_EQ(c.benutzer, 0);
   EXPECT_EQ(wertebereich_y1_offen, 1);
+}
+
+TEST_F(wertebereich_kern, GitterschrittWaechstMitDemBenutzerbereich) {
+  struct fall {
+    extended schritt, spanne;
+    int pixel;
+    extended erwartet;
+  };
+  // coarsened by 10 until span / step <= pixel rows: 2E10 / 1.8E8 = 111 <= 220, 2E10 / 1.8E7 = 1111 > 220
+  const fall faelle[] = {
+      {180, 2E10L, 220, 1.8E8L}, {45, 300, 220, 45}, {50, 11000, 250, 50}, {50, 12600, 250, 500}, {1, 0, 250, 1},
+  };
+  for (const fall& f : faelle)
+    EXPECT_EQ(gitter_schritt_begrenzen(f.schritt, f.spanne, f.pixel), f.erwartet) << static_cast<double>(f.spanne);
 }
 
 // ---- Variable parameter ---------------------------------------------------------------------------------
