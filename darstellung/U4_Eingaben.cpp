@@ -2,6 +2,7 @@
 #include "darstellung/U4_Eingaben.h"
 
 #include "darstellung/U4_Eingaben_kern.h"
+#include "darstellung/U4_Eingaben_teile.h"
 #include "darstellung/Uallgemein.h"
 #include "darstellung/Ufrequenz.h"
 #include "darstellung/Uzeit.h"
@@ -14,7 +15,7 @@ namespace zadov {
 
 TForm4* Form4 = nullptr;
 
-namespace {
+namespace eingaben4 {
 
 // The client area the panels need (the widest reaches x 940, the deepest y 595), the status bar below.
 constexpr int klient_breite4 = 1016, klient_hoehe4 = 640;
@@ -52,7 +53,7 @@ knopf* knopf_an(QWidget* eltern, int x, int y, int breite, const std::string& ti
   return k;
 }
 
-panel* alle_panels[4];
+panel* alle_panels[6];
 
 void zeitbild_neu() {
   kurve_nr = 1;
@@ -84,7 +85,9 @@ void panel_zeigen(panel* p, int links, int oben, int breite, int hoehe) {
   p->zeigen();
 }
 
-}  // namespace
+}  // namespace eingaben4
+
+using namespace eingaben4;
 
 TForm4::TForm4() : formular(klient_breite4, klient_hoehe4, Form1) {
   // While a panel is open the main window takes no input.
@@ -172,6 +175,9 @@ TForm4::TForm4() : formular(klient_breite4, klient_hoehe4, Form1) {
   alle_panels[1] = Pfreqein;
   alle_panels[2] = Psinusein;
   alle_panels[3] = Pallgein;
+  wertepanels_anlegen(*this);
+  alle_panels[4] = Pyachse1ein;
+  alle_panels[5] = Pvarpar;
   for (panel* p : alle_panels) p->verbergen();
   verbergen();
 
@@ -182,6 +188,8 @@ TForm4::TForm4() : formular(klient_breite4, klient_hoehe4, Form1) {
     else if (Pfreqein->ist_frei() && !Pfreqein->isHidden()) BfreqabbrClick();
     else if (Psinusein->ist_frei() && !Psinusein->isHidden()) BsinusabbrClick();
     else if (Pallgein->ist_frei() && !Pallgein->isHidden()) BallgabbrClick();
+    else if (Pyachse1ein->ist_frei() && !Pyachse1ein->isHidden()) Byachse1abbrClick();
+    else if (Pvarpar->ist_frei() && !Pvarpar->isHidden()) BvarabbrClick();
     else verbergen();
     return false;
   };
@@ -194,7 +202,7 @@ void TForm4::Aktiv() {
   farbe_setzen(Form1->farbe());
   for (panel* p : alle_panels) p->farbe_setzen(farbe_panel);
   for (eingabefeld* e : {E_tmax, E_tmin, E_nzeit, E_omaxexp, E_ominexp, E_nfreq, E_ampl, E_omeg, E_phi, E_z2, E_z1,
-                         E_z0, E_n2, E_n1, E_n0}) {
+                         E_z0, E_n2, E_n1, E_n0, E_maxy1, E_miny1, E_var1, E_var2, E_var3, E_var4}) {
     e->farbe_setzen(Form1->farbe());
     e->schriftfarbe_setzen(farbe_vordergrund);
   }

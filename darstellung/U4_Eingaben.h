@@ -1,6 +1,7 @@
 // The input window Form4 with the panels for signals and value ranges.
 //
-// Public routines: zeitbereich_eingabe_oeffnen, frequenzbereich_eingabe_oeffnen, eingabefelder_verbergen.
+// Public routines: zeitbereich_eingabe_oeffnen, frequenzbereich_eingabe_oeffnen, wertebereich_y1_eingabe_oeffnen,
+// wertebereich_y2_eingabe_oeffnen, var_par_eingabe_oeffnen, eingabefelder_verbergen.
 // Public data: Form4 (class TForm4) created once at program start.
 #pragma once
 
@@ -23,6 +24,11 @@ class TForm4 : public formular {
   void BsinusabbrClick();
   void BallgendeClick();
   void BallgabbrClick();
+  void Byachse1endeClick();
+  void Byachse1abbrClick();
+  void BbildfuellClick();
+  void BvarendeClick();
+  void BvarabbrClick();
   // Opens the sine (4) or the general-input (5) panel; see zeitsignal_eingabe_oeffnen.
   void signal_panel_oeffnen(Tbyte art);
 
@@ -43,6 +49,15 @@ class TForm4 : public formular {
   beschriftung *Lallgue, *Lallg, *Lallgtext;
   eingabefeld *E_z2, *E_z1, *E_z0, *E_n2, *E_n1, *E_n0;
   knopf *Ballgabbr, *Ballgende;
+  panel* Pyachse1ein;
+  beschriftung *Lwert1ein, *Lwertymax1, *Lymax1, *Lwertymin1, *Lymin1, *Lymax1rech, *Lrechmaxy1, *Lymin1rech,
+      *Lrechminy1;
+  eingabefeld *E_maxy1, *E_miny1;
+  knopf *Bbildfuell, *Byachse1abbr, *Byachse1ende;
+  panel* Pvarpar;
+  beschriftung *Lvarue1, *Lvarue2, *Lvar1ist, *Lvar2ist, *Lvar3ist, *Lvar4ist;
+  eingabefeld *E_var1, *E_var2, *E_var3, *E_var4;
+  knopf *Bvarabbr, *Bvarende;
 };
 
 extern TForm4* Form4;
@@ -52,5 +67,11 @@ void eingabefelder_verbergen();
 // The time-range panel in a time view (bild_art mod 10 = 1), the frequency-range panel in views 2, 3, 4.
 void zeitbereich_eingabe_oeffnen();
 void frequenzbereich_eingabe_oeffnen();
+// The value-range panel: y1 for the time value axis or axis 1 of views 2, 3, 4 (phase, imaginary part), y2 for
+// axis 2 of views 2, 3, 4 (magnitude in dB, real part).
+void wertebereich_y1_eingabe_oeffnen();
+void wertebereich_y2_eingabe_oeffnen();
+// The four values of the variable parameter.
+void var_par_eingabe_oeffnen();
 
 }  // namespace zadov

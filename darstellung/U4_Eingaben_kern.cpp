@@ -65,6 +65,7 @@ feld4_pruefung eingabe_pruefen_kern(Tfeld4 feld, const std::string& roh, extende
     return e;
   }
   e.ok = true;
+  e.wert = v;
   e.text = " " + (v == 0 ? text_festkomma(0, 8, 4, anzeige_trenner()) : (v > 0 ? "+" : "") + neun(v));
   const extended b = std::fabs(v);
   switch (feld) {
@@ -95,6 +96,12 @@ feld4_pruefung eingabe_pruefen_kern(Tfeld4 feld, const std::string& roh, extende
       anzahl_frequenzpunkte = gerundet(b);
       e.text = ganz(anzahl_frequenzpunkte);
       break;
+    case Tfeld4::maxy1:
+    case Tfeld4::miny1: break;
+    case Tfeld4::var1: var_werte[1] = v; break;
+    case Tfeld4::var2: var_werte[2] = v; break;
+    case Tfeld4::var3: var_werte[3] = v; break;
+    case Tfeld4::var4: var_werte[4] = v; break;
   }
   return e;
 }

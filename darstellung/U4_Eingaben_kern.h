@@ -17,17 +17,20 @@
 namespace zadov {
 
 // The numeric fields of the built panels.
-enum class Tfeld4 { z2, z1, z0, n2, n1, n0, ampl, omeg, phi, tmax, tmin, nzeit, ominexp, omaxexp, nfreq };
+enum class Tfeld4 { z2, z1, z0, n2, n1, n0, ampl, omeg, phi, tmax, tmin, nzeit, ominexp, omaxexp, nfreq, maxy1, miny1,
+                    var1, var2, var3, var4 };
 
 struct feld4_pruefung {
   bool ok = false;
   std::string text;  // the field's new text when ok
+  extended wert = 0;  // the value when ok
 };
 
 // "," counts as "."; strict number syntax; the bounds (written in "%.9e"); then the value is stored into the
 // field's variable (|v| or rounded, halves to even, where the field says so) and the field's text is rebuilt.
 // A failure shows its error box and changes nothing. A count or exponent too large for its integer is held
-// at the integer's limit, which every panel's bounds refuse at confirm.
+// at the integer's limit, which every panel's bounds refuse at confirm. The value-range fields store nothing
+// here: their axis decides (wertebereich_feld_kern).
 feld4_pruefung eingabe_pruefen_kern(Tfeld4 feld, const std::string& text, extended minimum = -1E10L,
                                     extended maximum = 1E10L);
 

@@ -239,7 +239,9 @@ void gitterwerte_durchlaufen(extended minimum, extended maximum, extended schrit
 void betrag_gitter(Tbyte ziel, leinwand& c, const bode_geometrie& g) {
   const extended spanne = anzeige_db_max - anzeige_db_min;
   const int rand = ziel == 1 ? g.rechts + 5 : g.rechts;
-  gitterwerte_durchlaufen(anzeige_db_min, anzeige_db_max, bode_betrag_schritt(spanne), [&](extended k) {
+  const extended schritt =
+      gitter_schritt_begrenzen(bode_betrag_schritt(spanne), spanne, g.betrag_unten - g.betrag_oben);
+  gitterwerte_durchlaufen(anzeige_db_min, anzeige_db_max, schritt, [&](extended k) {
     int y = 0;
     if (!bode_gitter_zeile(g.betrag_oben, g.betrag_unten, k, anzeige_db_max, spanne, y)) return;
     stift(c, farbe_gedimmt);
@@ -255,7 +257,8 @@ void betrag_gitter(Tbyte ziel, leinwand& c, const bode_geometrie& g) {
 
 void phasen_gitter(Tbyte ziel, leinwand& c, const bode_geometrie& g) {
   const extended spanne = anzeige_grad_max - anzeige_grad_min;
-  const extended schritt = bode_phasen_schritt(spanne);
+  const extended schritt =
+      gitter_schritt_begrenzen(bode_phasen_schritt(spanne), spanne, g.phase_unten - g.phase_oben);
   const int rand = ziel == 1 ? g.rechts + 5 : g.rechts;
   const bool geschlossen = kreis_geschlossen != 0;
   gitterwerte_durchlaufen(anzeige_grad_min, anzeige_grad_max, schritt, [&](extended k) {
@@ -779,8 +782,9 @@ void nichols_zeichnen() {
   leinwand& c = Form1->zeichenflaeche();
   quadrat_rahmen(c, true);
   nichols_bereiche_setzen();
-  const extended db_schritt = bode_betrag_schritt(anzeige_db_max - anzeige_db_min);
-  const extended grad_schritt = bode_phasen_schritt(anzeige_grad_max - anzeige_grad_min);
+  const extended db_spanne = anzeige_db_max - anzeige_db_min, grad_spanne = anzeige_grad_max - anzeige_grad_min;
+  const extended db_schritt = gitter_schritt_begrenzen(bode_betrag_schritt(db_spanne), db_spanne, Q_U - Q_O);
+  const extended grad_schritt = gitter_schritt_begrenzen(bode_phasen_schritt(grad_spanne), grad_spanne, Q_R - Q_L);
   nichols_texte(c, db_schritt, grad_schritt);
   start_legende_zeichnen(c);
   nichols_gitter(c, db_schritt, grad_schritt);

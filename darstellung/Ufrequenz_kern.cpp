@@ -39,6 +39,12 @@ extended bode_erster_gitterwert(extended minimum, extended schritt) {
   return std::trunc(minimum / schritt - 1) * schritt;
 }
 
+extended gitter_schritt_begrenzen(extended schritt, extended spanne, int pixel) {
+  const extended grenze = pixel > 1 ? pixel : 1;
+  while (spanne / schritt > grenze) schritt *= 10;
+  return schritt;
+}
+
 bool bode_gitter_zeile(int oben, int unten, extended wert, extended maximum, extended spanne, int& zeile) {
   const extended y = oben + (maximum - wert) / spanne * static_cast<extended>(unten - oben);
   if (!(y >= oben && y <= unten)) return false;

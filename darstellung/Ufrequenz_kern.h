@@ -6,6 +6,7 @@
 //   bode_betrag_schritt         grid step of the magnitude half for a span in dB
 //   bode_phasen_schritt         grid step of the phase half for a span in degrees
 //   bode_erster_gitterwert      the first grid value below a minimum
+//   gitter_schritt_begrenzen    a grid step coarsened so that a span needs no more lines than pixel rows
 //   bode_gitter_zeile           pixel row of a grid value in one half, and whether it lies inside
 //   bode_frequenz_spalte        pixel column of a frequency on the logarithmic axis
 //   bode_phasen_linie_stark     whether a phase grid line is drawn in the stronger grid colour
@@ -46,6 +47,9 @@ extended bode_phasen_schritt(extended spanne);
 
 // (minimum / step − 1) truncated toward zero, times the step.
 extended bode_erster_gitterwert(extended minimum, extended schritt);
+// The step times 10 as often as the span would need more grid lines than the box has pixels: a user range
+// far wider than the curves gets a readable grid, and its drawing stays bounded.
+extended gitter_schritt_begrenzen(extended schritt, extended spanne, int pixel);
 
 // y = oben + (maximum − wert) / span · (unten − oben); true when oben ≤ y ≤ unten, and then zeile holds y
 // rounded to the pixel (ties to even).

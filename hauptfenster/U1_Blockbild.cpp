@@ -14,6 +14,7 @@
 #include "darstellung/Uzeit.h"
 #include "darstellung/Uzeit_seiten.h"
 #include "hauptfenster/U1_Blockbild_menue.h"
+#include "hauptfenster/U1_Blockbild_seiten.h"
 #include "hauptfenster/U1_Blockbild_zonen.h"
 #include "hauptfenster/U1_Konfig.h"
 #include "hauptfenster/U2_Daten_eingabe.h"
@@ -154,6 +155,8 @@ void TForm1::steuerelemente_anlegen() {
   Punten = new panel(f);
   Binvertieren = new knopf(Punten, "ANZEIGE INVERTIEREN");
   B_sw = new knopf(Punten);
+  Binvertieren->bei_klick = [this] { Bbild_invertieren(); };
+  B_sw->bei_klick = [this] { sw_click(); };
 
   StatusBar1 = new statusleiste(f);
   StatusBar1->felder_setzen({980});
@@ -422,11 +425,11 @@ const seitenfunktion seitenfunktionen[] = {
     {&TForm1::Bfkt5, Tansichten::bode, bode_polygon_umschalten},
     {&TForm1::BXachse, Tansichten::zeit, zeit_x_achse},
     {&TForm1::BXachse, Tansichten::frequenz, frequenz_x_achse},
-    {&TForm1::BYachse1, Tansichten::zeit, funktion_nicht_verfuegbar},
-    {&TForm1::BYachse1, Tansichten::frequenz, funktion_nicht_verfuegbar},
-    {&TForm1::BYachse2, Tansichten::frequenz, funktion_nicht_verfuegbar},
-    {&TForm1::BVarpar, Tansichten::zeit, funktion_nicht_verfuegbar},
-    {&TForm1::BVarpar, Tansichten::frequenz, funktion_nicht_verfuegbar},
+    {&TForm1::BYachse1, Tansichten::zeit, zeit_y_achse},
+    {&TForm1::BYachse1, Tansichten::frequenz, frequenz_y_achse1},
+    {&TForm1::BYachse2, Tansichten::frequenz, frequenz_y_achse2},
+    {&TForm1::BVarpar, Tansichten::zeit, var_par_eingabe_oeffnen},
+    {&TForm1::BVarpar, Tansichten::frequenz, var_par_eingabe_oeffnen},
     {&TForm1::BCursor, Tansichten::zeit, funktion_nicht_verfuegbar},
     {&TForm1::BCursor, Tansichten::frequenz, funktion_nicht_verfuegbar},
 };

@@ -7,6 +7,7 @@
 //   TForm1::Sbar_klick, BBlockbildClick   the click on the status bar and "Zum Blockbild"
 //   TForm1::Bfkt1Click … Bfkt5Click, BXachseClick, BYachse1Click, BYachse2Click, BVarparClick, BCursorClick
 //                             the side buttons of a plot, dispatched by the view
+//   TForm1::Bbild_invertieren, sw_click   the colour buttons under the block diagram
 //   konfiguriere              menu item "KONFIGURIEREN": the configuration page
 //   montecarlo_analyseClick   menu item "MONTE-CARLO-ANALYSE": the tolerance panel
 // Public data: Form1, titel_datum, titel_uhrzeit, zadov_banner, zadov_information.
@@ -110,6 +111,8 @@ class TForm1 : public formular {
   void BYachse2Click();
   void BVarparClick();
   void BCursorClick();
+  void Bbild_invertieren();
+  void sw_click();
 
  private:
   void steuerelemente_anlegen();

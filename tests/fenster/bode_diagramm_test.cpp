@@ -498,12 +498,14 @@ TEST_F(bode_diagramm, FehlgeschlageneRechnungLaesstEinBrauchbaresBlockbild) {
 
 // ---- Side buttons --------------------------------------------------------------------------------------
 
-enum class Twirkung { platzhalter, blockbild, polygon, meldung, zeitpanel, frequenzpanel, seite };
+// What a side button does in a view. W::platzhalter marks a button whose page or panel is still to be built:
+// it shows the stand-in box and returns to the block diagram; when its page lands, its rows name the action.
+enum class Twirkung { platzhalter, blockbild, polygon, meldung, zeitpanel, frequenzpanel, wertepanel, varpanel, seite };
 
 struct knopf_wirkung {
   knopf* TForm1::*k;
   Twirkung wirkung;
-  std::string meldung = "";
+  std::string meldung = "";  // the refusal's text; for the value and variable panels the panel's heading
 };
 
 struct ansicht_fall {
@@ -532,6 +534,20 @@ void mit_variation(const std::function<void()>& zeichnen) {
   zeichnen();
 }
 
+const std::string zeit_titel = "EINGABE  DES  WERTEBEREICHES FÜR DIE DARSTELLUNG VON  X ( t ) ";
+const std::string bode_winkel = "EINGABE  DES  WERTEBEREICHES FÜR DEN WINKEL PHI IM BODE- DIAGRAMM";
+const std::string bode_betrag = "EINGABE  DES  WERTEBEREICHES  FÜR DEN  BETRAG / dB  IM BODE- DIAGRAMM";
+const std::string nichols_winkel = "EINGABE  DES  WERTEBEREICHES FÜR DEN WINKEL PHI IM NICHOLS- DIAGRAMM";
+const std::string nichols_betrag = "EINGABE  DES  WERTEBEREICHES  FÜR DEN  BETRAG / dB  IM NICHOLS- DIAGRAMM";
+const std::string ortskurve_im = "EINGABE DES WERTEBEREICHES FÜR DEN  IMAGINÄRTEIL  DER ORTSKURVE  G ( j w )";
+const std::string ortskurve_re = "EINGABE DES WERTEBEREICHES FÜR DEN   REALTEIL  DER ORTSKURVE  G ( j w )";
+const std::string var_str1 = "Kp  IM  BLOCK  STR 1";
+const std::string stabilitaet_gesperrt =
+    "DIESER MENUE-PUNKT KANN NUR AUSGEFÜHRT WERDEN, \r\r1.   WENN DER REGELKREIS   G E S C H L O S S E N    "
+    "IST\r       UND AUCH\r2.   K E I N   PARAMETER   V A R I I E R T   WIRD.";
+
+// One row per view and enabled button: the action of the plot buttons in the time, Bode, Nyquist and Nichols
+// views; every button the view leaves hidden or disabled has no row.
 TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
   using W = Twirkung;
   const ansicht_fall faelle[] = {
@@ -541,18 +557,18 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
         {&TForm1::Bfkt2, W::seite},
         {&TForm1::Bfkt3, W::seite},
         {&TForm1::Bfkt5, W::seite},
-        {&TForm1::BYachse1, W::platzhalter},
+        {&TForm1::BYachse1, W::wertepanel, zeit_titel},
         {&TForm1::BXachse, W::zeitpanel},
-        {&TForm1::BCursor, W::platzhalter},
+        {&TForm1::BCursor, W::platzhalter},  // measuring cursors
         {&TForm1::BBlockbild, W::blockbild}}},
       {"step responses of a variable parameter",
        [] { mit_variation(zeitbild_sprung); },
        {{&TForm1::Bfkt1, W::meldung, kein_var_par},
         {&TForm1::Bfkt2, W::meldung, kein_var_par},
         {&TForm1::Bfkt3, W::meldung, kein_var_par},
-        {&TForm1::BYachse1, W::platzhalter},
+        {&TForm1::BYachse1, W::wertepanel, zeit_titel},
         {&TForm1::BXachse, W::zeitpanel},
-        {&TForm1::BVarpar, W::platzhalter},
+        {&TForm1::BVarpar, W::varpanel, var_str1},
         {&TForm1::BBlockbild, W::blockbild}}},
       {"Bode, closed loop",
        [] {
@@ -562,22 +578,20 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
        {{&TForm1::Bfkt1, W::seite},
         {&TForm1::Bfkt2, W::platzhalter},
         {&TForm1::Bfkt5, W::polygon},
-        {&TForm1::BYachse2, W::platzhalter},
-        {&TForm1::BYachse1, W::platzhalter},
+        {&TForm1::BYachse2, W::wertepanel, bode_betrag},
+        {&TForm1::BYachse1, W::wertepanel, bode_winkel},
         {&TForm1::BXachse, W::frequenzpanel},
-        {&TForm1::BCursor, W::platzhalter},
+        {&TForm1::BCursor, W::platzhalter},  // measuring cursors
         {&TForm1::BBlockbild, W::blockbild}}},
       {"Bode, open loop of a variable parameter",
        [] { mit_variation([] { bode_zeichnen(1); }); },
        {{&TForm1::Bfkt1, W::meldung, kein_var_par},
-        {&TForm1::Bfkt2, W::meldung,
-         "DIESER MENUE-PUNKT KANN NUR AUSGEFÜHRT WERDEN, \r\r1.   WENN DER REGELKREIS   G E S C H L O S S E N    "
-         "IST\r       UND AUCH\r2.   K E I N   PARAMETER   V A R I I E R T   WIRD."},
+        {&TForm1::Bfkt2, W::meldung, stabilitaet_gesperrt},
         {&TForm1::Bfkt5, W::meldung, polygon_schar},
-        {&TForm1::BYachse2, W::platzhalter},
-        {&TForm1::BYachse1, W::platzhalter},
+        {&TForm1::BYachse2, W::wertepanel, bode_betrag},
+        {&TForm1::BYachse1, W::wertepanel, bode_winkel},
         {&TForm1::BXachse, W::frequenzpanel},
-        {&TForm1::BVarpar, W::platzhalter},
+        {&TForm1::BVarpar, W::varpanel, var_str1},
         {&TForm1::BBlockbild, W::blockbild}}},
       {"Nyquist, closed loop",
        [] {
@@ -586,21 +600,40 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
        },
        {{&TForm1::Bfkt1, W::seite},
         {&TForm1::Bfkt2, W::platzhalter},
-        {&TForm1::BYachse2, W::platzhalter},
-        {&TForm1::BYachse1, W::platzhalter},
+        {&TForm1::BYachse2, W::wertepanel, ortskurve_re},
+        {&TForm1::BYachse1, W::wertepanel, ortskurve_im},
         {&TForm1::BXachse, W::frequenzpanel},
-        {&TForm1::BCursor, W::platzhalter},
+        {&TForm1::BCursor, W::platzhalter},  // measuring cursors
+        {&TForm1::BBlockbild, W::blockbild}}},
+      {"Nyquist, open loop of a variable parameter",
+       [] { mit_variation(ortskurve_zeichnen); },
+       {{&TForm1::Bfkt1, W::meldung, kein_var_par},
+        {&TForm1::Bfkt2, W::meldung, stabilitaet_gesperrt},
+        {&TForm1::BYachse2, W::wertepanel, ortskurve_re},
+        {&TForm1::BYachse1, W::wertepanel, ortskurve_im},
+        {&TForm1::BXachse, W::frequenzpanel},
+        {&TForm1::BVarpar, W::varpanel, var_str1},
+        {&TForm1::BBlockbild, W::blockbild}}},
+      {"Nichols, closed loop",
+       [] {
+         kreis_geschlossen = 1;
+         nichols_zeichnen();
+       },
+       {{&TForm1::Bfkt1, W::seite},
+        {&TForm1::Bfkt2, W::platzhalter},  // stability criteria page
+        {&TForm1::BYachse2, W::wertepanel, nichols_betrag},
+        {&TForm1::BYachse1, W::wertepanel, nichols_winkel},
+        {&TForm1::BXachse, W::frequenzpanel},
+        {&TForm1::BCursor, W::platzhalter},  // measuring cursors
         {&TForm1::BBlockbild, W::blockbild}}},
       {"Nichols, open loop of a variable parameter",
        [] { mit_variation(nichols_zeichnen); },
        {{&TForm1::Bfkt1, W::meldung, kein_var_par},
-        {&TForm1::Bfkt2, W::meldung,
-         "DIESER MENUE-PUNKT KANN NUR AUSGEFÜHRT WERDEN, \r\r1.   WENN DER REGELKREIS   G E S C H L O S S E N    "
-         "IST\r       UND AUCH\r2.   K E I N   PARAMETER   V A R I I E R T   WIRD."},
-        {&TForm1::BYachse2, W::platzhalter},
-        {&TForm1::BYachse1, W::platzhalter},
+        {&TForm1::Bfkt2, W::meldung, stabilitaet_gesperrt},
+        {&TForm1::BYachse2, W::wertepanel, nichols_betrag},
+        {&TForm1::BYachse1, W::wertepanel, nichols_winkel},
         {&TForm1::BXachse, W::frequenzpanel},
-        {&TForm1::BVarpar, W::platzhalter},
+        {&TForm1::BVarpar, W::varpanel, var_str1},
         {&TForm1::BBlockbild, W::blockbild}}},
   };
   TForm1& f = *Form1;
@@ -667,6 +700,20 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
           EXPECT_NE(bild_art, 0);
           textseite_aktiv = 0;
           teilbild_aktiv = 0;
+          break;
+        }
+        case W::wertepanel:
+        case W::varpanel: {
+          // The panel opens over the kept view with its heading; its cancel redraws the view from curve 1.
+          const bool werte = w.wirkung == W::wertepanel;
+          EXPECT_TRUE(meldungs_texte().empty());
+          EXPECT_TRUE(Form4->ist_sichtbar());
+          EXPECT_TRUE((werte ? Form4->Pyachse1ein : Form4->Pvarpar)->ist_sichtbar());
+          EXPECT_EQ((werte ? Form4->Lwert1ein : Form4->Lvarue2)->text(), w.meldung);
+          steuer_klicken(werte ? Form4->Byachse1abbr : Form4->Bvarabbr);
+          EXPECT_FALSE(Form4->ist_sichtbar());
+          EXPECT_EQ(bild_art, ansicht);
+          EXPECT_EQ(kurve_nr, 1);
           break;
         }
         case W::meldung:
