@@ -14,6 +14,7 @@
 #include "hauptfenster/U1_Blockbild_menue.h"
 #include "hauptfenster/U1_Blockbild_zonen.h"
 #include "hauptfenster/U1_Konfig.h"
+#include "hauptfenster/U1_MonteCarlo.h"
 #include "hauptfenster/U2_Daten_eingabe.h"
 #include "hauptfenster/U3_Datensatz.h"
 #include "hauptfenster/U3_Datensatz_kern.h"
@@ -189,6 +190,7 @@ void TForm1::steuerelemente_anlegen() {
   RG_hide = new radiogruppe(f);
   RG_hide->verbergen();
   PMonteCarlo = verborgenes_panel(f);
+  montecarlo_steuerelemente_anlegen(*this);
   POpt_eingabe = verborgenes_panel(f);
   E_opt = new eingabefeld(POpt_eingabe);
   P_B_konfig = verborgenes_panel(f);
@@ -494,8 +496,5 @@ void fenster_erzeugen() {
   Form6 = new TForm6();
   Form7 = new TForm7();
 }
-
-// The Monte-Carlo panel is not built yet: it says so.
-void montecarlo_analyseClick() { funktion_nicht_verfuegbar(); }
 
 }  // namespace zadov
