@@ -358,10 +358,11 @@ void TForm1::Sbar_klick() {
 }
 
 // The view code returns to 0 with the block diagram, so that a later click on the status bar draws no curve
-// of the chart just left over the diagram.
+// of the chart just left over the diagram; a Monte-Carlo family shown ends there too.
 void TForm1::BBlockbildClick() {
   zeitbild_verlassen();
   bild_art = 0;
+  mc_aktiv = 0;
   blockschaltbild_zeichnen();
 }
 

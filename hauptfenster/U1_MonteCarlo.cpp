@@ -46,10 +46,23 @@ const gruppen_zeile gruppen_zeilen[] = {
 constexpr int toleranz_start = 3;
 constexpr int anzahl_start = 1;
 
-beschriftung* label_anlegen(QWidget* eltern, const char* text, int x, int y, int breite, int hoehe) {
+// A label in its box of the panel, in Arial of the given height. The boxes fit the old desktop's Arial; where
+// the text comes out wider the box grows away from the edge the text keeps (the group names end before their
+// switches, the count's name at the right edge of its list, the heading stays centred).
+beschriftung* label_anlegen(QWidget* eltern, const char* text, int x, int y, int breite, int hoehe, int schrifthoehe,
+                            Qt::Alignment kante) {
   beschriftung* l = new beschriftung(eltern, text);
+  schrift_daten s;
+  schrift_setzen(s, "Arial", schrift_abstand::variabel, farbton_schwarz, schrifthoehe);
+  l->schrift_setzen(s);
   l->automatische_groesse(false);
   l->durchsichtig(true);
+  l->setAlignment(kante | Qt::AlignVCenter);
+  const int noetig = l->fontMetrics().horizontalAdvance(QString::fromStdString(l->text())) + 2;
+  if (noetig > breite) {
+    x -= kante == Qt::AlignHCenter ? (noetig - breite) / 2 : noetig - breite;
+    breite = noetig;
+  }
   l->platzieren(x, y, breite, hoehe);
   return l;
 }
@@ -110,17 +123,15 @@ void montecarlo_steuerelemente_anlegen(TForm1& f) {
   schrift_daten schrift;
   schrift_setzen(schrift, "Arial", schrift_abstand::variabel, farbton_schwarz, -12);
   p->schrift_setzen(schrift);
-  beschriftung* kopf = label_anlegen(p, "MONTE-CARLO-ANALYSE : EINGABE DER TOLERANZEN FÜR DIE KENNWERTE", 46, 16,
-                                     516, 16);
-  schrift.hoehe = -14;
-  kopf->schrift_setzen(schrift);
+  label_anlegen(p, "MONTE-CARLO-ANALYSE : EINGABE DER TOLERANZEN FÜR DIE KENNWERTE", 46, 16, 516, 16, -14,
+                Qt::AlignHCenter);
   panel* balken = new panel(p);
   balken->platzieren(10, 40, 573, 5);
   balken->farbe_setzen(farbton_grau);
   const std::vector<std::string> toleranzen = {"+ / - 0.1 %", "+ / - 0.25 %", "+ / - 0.5 %", "+ / - 1 %",
                                                "+ / - 2.5 %", "+ / - 5 %",    "+ / - 10 %",  "+ / - 20 %"};
   for (const gruppen_zeile& z : gruppen_zeilen) {
-    label_anlegen(p, z.text, z.label_x, z.label_y, z.label_breite, 15);
+    label_anlegen(p, z.text, z.label_x, z.label_y, z.label_breite, 15, -12, Qt::AlignRight);
     radiogruppe* g = new radiogruppe(p);
     g->platzieren(150, z.oben, 273, 50);
     g->eintraege_setzen({"ohne Toleranz(en)", "mit Toleranz(en)"});
@@ -135,7 +146,7 @@ void montecarlo_steuerelemente_anlegen(TForm1& f) {
     f.*z.schalter = g;
     f.*z.liste = l;
   }
-  label_anlegen(p, "ANZAHL DER MONTE-CARLO-ANALYSEN :", 284, 391, 236, 15);
+  label_anlegen(p, "ANZAHL DER MONTE-CARLO-ANALYSEN :", 284, 391, 236, 15, -12, Qt::AlignRight);
   f.CB_mcanz = new auswahlliste(p);
   f.CB_mcanz->platzieren(440, 370, 80, 23);
   f.CB_mcanz->eintraege_setzen({" 10 ", " 20", " 30", " 40", " 50", " 60", " 80", "100", "200", "500"});
@@ -220,11 +231,13 @@ void TForm1::B_mcesaClick() {
   familie_abschliessen();
 }
 
+// The panel may have been opened over a plot: the way back is that of "Zum Blockbild", so that no view code of
+// the plot left stays set under the block diagram (a later click on the status bar would draw its curves).
 void TForm1::B_mcabbruchClick() {
   PMonteCarlo->verbergen();
   mc_aktiv = 0;
   mauszeiger_zurueck();
-  blockschaltbild_zeichnen();
+  BBlockbildClick();
 }
 
 }  // namespace zadov
