@@ -26,8 +26,9 @@ inline constexpr feld<extended, 1, 7> ausregel_baender{{0.001L, 0.002L, 0.005L, 
 // Computes every curve of the time plot into the curve store: time curve c in row c + 1, the abscissa in
 // row 1. Requires the input transform and the time range. rechnung_ok is 1 afterwards exactly when every
 // curve was computed; a failure has already been reported to the user and ends the family at once. A
-// variable parameter gets its own value back in every case; with listed data sets the user's loop is
-// restored afterwards. For one step response (or a Monte-Carlo family of them) fills ausregelzeiten.
+// variable parameter gets its own value back in every case, a Monte-Carlo family (mc_aktiv) scatters from
+// the blocks as they stand on entry and leaves them and the catalogue so; with listed data sets the user's
+// loop is restored afterwards. For one step response (or a Monte-Carlo family of them) fills ausregelzeiten.
 void zeitverlaeufe_berechnen();
 
 // The same for a frequency plot: frequency curve c in rows 2c and 2c + 1; polar != 0 magnitude in dB and
