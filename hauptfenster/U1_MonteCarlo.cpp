@@ -24,22 +24,22 @@ const char* const text_esa_laeuft =
     "    ES  LÄUFT  DIE  MONTE- CARLO- TOLERANZANALYSE  FÜR  DIE EINHEITS- SPRUNG- ANTWORT";
 
 // One row of the panel: a group of blocks with its label, its switch and its tolerance list (16 pixels below
-// the switch's top), and its number in mc_mit_toleranz.
+// the switch's top), and the first block of the group.
 struct gruppen_zeile {
   const char* text;
   int label_x, label_y, label_breite;
   radiogruppe* TForm1::*schalter;
   auswahlliste* TForm1::*liste;
   int oben;
-  int gruppe;
+  Tbyte block;
 };
 
 const gruppen_zeile gruppen_zeilen[] = {
-    {"REGLER", 76, 72, 50, &TForm1::RG_mcregler, &TForm1::CB_mcregtol, 50, 1},
-    {"FÜHR.-FILTER", 44, 132, 81, &TForm1::RG_mcfuefi, &TForm1::CB_mcfuefitol, 110, 4},
-    {"REGELSTRECKE", 30, 192, 98, &TForm1::RG_mcstrecke, &TForm1::CB_mcstrtol, 170, 2},
-    {"HILFSGLIEDER", 42, 252, 87, &TForm1::RG_mchigl, &TForm1::CB_mchigltol, 230, 3},
-    {"STÖRWEG", 65, 312, 61, &TForm1::RG_mcstoer, &TForm1::CB_mcstortol, 290, 5},
+    {"REGLER", 76, 72, 50, &TForm1::RG_mcregler, &TForm1::CB_mcregtol, 50, 6},
+    {"FÜHR.-FILTER", 44, 132, 81, &TForm1::RG_mcfuefi, &TForm1::CB_mcfuefitol, 110, 5},
+    {"REGELSTRECKE", 30, 192, 98, &TForm1::RG_mcstrecke, &TForm1::CB_mcstrtol, 170, 7},
+    {"HILFSGLIEDER", 42, 252, 87, &TForm1::RG_mchigl, &TForm1::CB_mchigltol, 230, 11},
+    {"STÖRWEG", 65, 312, 61, &TForm1::RG_mcstoer, &TForm1::CB_mcstortol, 290, 1},
 };
 
 // Item 3 (±1 %) and item 1 (20 runs) are the start items; the item texts are the panel's own.
@@ -197,7 +197,7 @@ void TForm1::rg_tol(radiogruppe* gruppe) {
     if (this->*z.schalter == gruppe) {
       const bool mit = gruppe->index() == 1;
       (this->*z.liste)->freigeben(mit);
-      mc_mit_toleranz[z.gruppe] = mit ? 1 : 0;
+      mc_mit_toleranz[mc_gruppe_von(z.block)] = mit ? 1 : 0;
     }
   startknoepfe_einstellen(*this);
 }
@@ -210,7 +210,7 @@ void TForm1::cb_mc(auswahlliste* liste) {
     return;
   }
   for (const gruppen_zeile& z : gruppen_zeilen)
-    if (this->*z.liste == liste) mc_gruppen_toleranz(z.gruppe) = mc_toleranz_wahl(i);
+    if (this->*z.liste == liste) mc_gruppen_toleranz(mc_gruppe_von(z.block)) = mc_toleranz_wahl(i);
 }
 
 void TForm1::B_mcbodeClick() {
