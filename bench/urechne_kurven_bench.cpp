@@ -7,7 +7,6 @@
 #include "modell/Umprechne.h"
 #include "modell/Urechne_kurven.h"
 #include "plattform/Meldungen.h"
-#include "plattform/Zufall.h"
 
 using namespace zadov;
 
@@ -96,14 +95,8 @@ void BM_bode_grad_3(benchmark::State& state) {
 }
 BENCHMARK(BM_bode_grad_3)->Unit(benchmark::kMillisecond);
 
-// Every plant parameter within ±5 % of its nominal value.
-void strecke_streuen() {
-  for (long b = 7; b <= 10; ++b)
-    for (long j = 1; j <= block_daten_nominal[b].anzahl; ++j)
-      block_daten[b].par[j] = block_daten_nominal[b].par[j] * (1 + 0.1L * (zufall() - 0.5L));
-}
-
-// 500 step responses of P(Kp 1) with three PT2 a in the plant (closed loop of degree 6).
+// 500 step responses of P(Kp 1) with three PT2 a in the plant (closed loop of degree 6), the plant scattered
+// by the built-in scatter within ±5 %; the family restores the nominal blocks itself.
 void BM_monte_carlo_500_grad_6(benchmark::State& state) {
   meldungs_rekorder_aktiv meldungen;
   sprungantwort_vorbereiten();
@@ -111,17 +104,17 @@ void BM_monte_carlo_500_grad_6(benchmark::State& state) {
   block_setzen(7, 14, {1, 1, 0.5L});
   block_setzen(8, 14, {1, 0.8L, 0.3L});
   block_setzen(9, 14, {1, 0.6L, 0.25L});
-  block_daten_nominal = block_daten;
-  mc_streuung_setzen(strecke_streuen);
+  mc_mit_toleranz.fuellen(0);
+  mc_mit_toleranz[mc_gruppe_von(7)] = 1;
+  mc_tol_strecke = 0.05L;
   mc_aktiv = 1;
   mc_anzahl = 500;
   for (auto _ : state) {
     zeitverlaeufe_berechnen();
-    block_daten = block_daten_nominal;
     benchmark::DoNotOptimize(kurven_speicher[501][701]);
   }
   ergebnis_pruefen(state);
-  mc_streuung_setzen(nullptr);
+  mc_mit_toleranz.fuellen(0);
   mc_aktiv = 0;
 }
 BENCHMARK(BM_monte_carlo_500_grad_6)->Unit(benchmark::kMillisecond);

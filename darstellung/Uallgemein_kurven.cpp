@@ -3,6 +3,7 @@
 
 #include "darstellung/U7_Uebersicht.h"
 #include "darstellung/Uallgemein.h"
+#include "darstellung/Uallgemein_montecarlo_kern.h"
 #include "hauptfenster/U1_Blockbild.h"
 #include "plattform/Zahltext.h"
 #include "reglerentwurf/Uoptimum_kern.h"
@@ -19,12 +20,6 @@ const char* const text_naechster_verlauf =
     "                     ZUM ZEICHNEN DES NÄCHSTEN VERLAUFS KLICKEN SIE MIT DER MAUS IN DIESEM ";
 const char* const text_zurueck_zur_grafik =
     "                     ZURÜCK ZUR LETZTEN GRAFIK :  KLICKEN SIE MIT DER MAUS IN DIESEM ";
-
-static Tmc_gruppen_abfrage mc_gruppen_abfrage = nullptr;
-
-void mc_gruppen_abfrage_setzen(Tmc_gruppen_abfrage abfrage) { mc_gruppen_abfrage = abfrage; }
-
-static bool mc_gruppe_mit_toleranz(int gruppe) { return mc_gruppen_abfrage ? mc_gruppen_abfrage(gruppe) : true; }
 
 Tfarbe kurven_farbe(std::int32_t k) {
   if (k >= 1 && k <= 20) return kurven_farben[k];
@@ -100,19 +95,12 @@ void farbwort_setzen() {
 
 // "  20 MC-ANALYSEN  TOLERANZEN + / - : REGLER: 10.0 %   STRECKE: …" with 0 for a group switched off.
 std::string mc_legende() {
-  struct gruppe {
-    const char* name;
-    const extended* toleranz;
-  };
-  const gruppe gruppen[] = {{"REGLER: ", &mc_tol_regler},
-                            {"STRECKE: ", &mc_tol_strecke},
-                            {"HILFSGL: ", &mc_tol_hilfsglieder},
-                            {"FÜHR-FI: ", &mc_tol_fuehrungsfilter},
-                            {"STÖRWEG: ", &mc_tol_stoerweg}};
+  // The groups in the order of mc_mit_toleranz.
+  const char* const namen[mc_gruppen] = {"REGLER: ", "STRECKE: ", "HILFSGL: ", "FÜHR-FI: ", "STÖRWEG: "};
   std::string text = "  " + std::to_string(mc_anzahl) + " MC-ANALYSEN  TOLERANZEN + / - : ";
-  for (int g = 0; g < 5; ++g) {
-    const extended tol = mc_gruppe_mit_toleranz(g + 1) ? *gruppen[g].toleranz : 0;
-    text += gruppen[g].name + text_festkomma(100 * tol, 1, 1, anzeige_trenner()) + " %   ";
+  for (int g = 1; g <= mc_gruppen; ++g) {
+    const extended tol = mc_mit_toleranz[g] != 0 ? mc_gruppen_toleranz(g) : 0;
+    text += namen[g - 1] + text_festkomma(100 * tol, 1, 1, anzeige_trenner()) + " %   ";
   }
   return text;
 }

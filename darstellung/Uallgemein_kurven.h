@@ -5,7 +5,6 @@
 //   zeitkurve_zeichnen      time curve k of the current time chart: colour, clip, segments, status-bar prompt,
 //                           Monte-Carlo legend, settling band of an optimisation run
 //   kurven_farbe            the colour of curve k (entries above 20 repeat entries 2 … 5)
-//   mc_gruppen_abfrage_setzen  installs the query of the Monte-Carlo settings' tolerance switches
 //   farbwort_setzen         farbwort from the display flags
 //   mc_legende              the status bar's legend of a Monte-Carlo family
 // Public data: symbol_schritt, farbwort, bild_text, anzeige_y_min, anzeige_y_max, zeichen_px_x, zeichen_px_y.
@@ -49,12 +48,6 @@ void kurvenstueck_zeichnen(Tbyte ziel, int links, int unten, extended x_min, ext
 // Time curve k (row k + 1) of the current time chart in the box; x range zeit_min … zeit_max, y range
 // anzeige_y_min … anzeige_y_max. Leaves the canvas unclipped, pen width 1 in farbe_vordergrund.
 void zeitkurve_zeichnen(Tbyte ziel, std::int32_t k, int links, int oben, int rechts, int unten);
-
-// Whether tolerance group g of the Monte-Carlo settings is switched to "mit Toleranz(en)": 1 controller,
-// 2 plant, 3 feedback path, 4 reference filter, 5 disturbance path. Installed by the Monte-Carlo settings;
-// while none is installed every group counts as switched on.
-using Tmc_gruppen_abfrage = bool (*)(int gruppe);
-void mc_gruppen_abfrage_setzen(Tmc_gruppen_abfrage abfrage);
 
 // farbwort from the display flags: "ROTEN" inverted in colour, "GELBEN" in colour on black, "WEISSEN" in
 // black and white; the fourth combination leaves it as it is.

@@ -17,6 +17,7 @@
 #include "hauptfenster/U1_Blockbild_seiten.h"
 #include "hauptfenster/U1_Blockbild_zonen.h"
 #include "hauptfenster/U1_Konfig.h"
+#include "hauptfenster/U1_MonteCarlo.h"
 #include "hauptfenster/U2_Daten_eingabe.h"
 #include "hauptfenster/U3_Datensatz.h"
 #include "hauptfenster/U3_Datensatz_kern.h"
@@ -194,6 +195,7 @@ void TForm1::steuerelemente_anlegen() {
   RG_hide = new radiogruppe(f);
   RG_hide->verbergen();
   PMonteCarlo = verborgenes_panel(f);
+  montecarlo_steuerelemente_anlegen(*this);
   POpt_eingabe = verborgenes_panel(f);
   E_opt = new eingabefeld(POpt_eingabe);
   P_B_konfig = verborgenes_panel(f);
@@ -362,10 +364,11 @@ void TForm1::Sbar_klick() {
 }
 
 // The view code returns to 0 with the block diagram, so that a later click on the status bar draws no curve
-// of the chart just left over the diagram.
+// of the chart just left over the diagram; a Monte-Carlo family shown ends there too.
 void TForm1::BBlockbildClick() {
   zeitbild_verlassen();
   bild_art = 0;
+  mc_aktiv = 0;
   blockschaltbild_zeichnen();
 }
 
@@ -481,8 +484,5 @@ void fenster_erzeugen() {
   Form6 = new TForm6();
   Form7 = new TForm7();
 }
-
-// The Monte-Carlo panel is not built yet: it says so.
-void montecarlo_analyseClick() { funktion_nicht_verfuegbar(); }
 
 }  // namespace zadov

@@ -9,7 +9,8 @@
 //                             the side buttons of a plot, dispatched by the view
 //   TForm1::Bbild_invertieren, sw_click   the colour buttons under the block diagram
 //   konfiguriere              menu item "KONFIGURIEREN": the configuration page
-//   montecarlo_analyseClick   menu item "MONTE-CARLO-ANALYSE": the tolerance panel
+//   montecarlo_analyseClick   menu item "MONTE-CARLO-ANALYSE": the tolerance panel (U1_MonteCarlo.cpp)
+//   TForm1::rg_tol, cb_mc, B_mcbodeClick, B_mcesaClick, B_mcabbruchClick   its handlers (U1_MonteCarlo.cpp)
 // Public data: Form1, titel_datum, titel_uhrzeit, zadov_banner, zadov_information.
 #pragma once
 
@@ -61,6 +62,10 @@ class TForm1 : public formular {
   radiogruppe* RG_wok_mit;
   radiogruppe* RG_hide;
   panel* PMonteCarlo;
+  // The Monte-Carlo settings on PMonteCarlo (hauptfenster/U1_MonteCarlo.cpp), one row per group of blocks.
+  radiogruppe *RG_mcregler, *RG_mcfuefi, *RG_mcstrecke, *RG_mchigl, *RG_mcstoer;
+  auswahlliste *CB_mcregtol, *CB_mcfuefitol, *CB_mcstrtol, *CB_mchigltol, *CB_mcstortol, *CB_mcanz;
+  knopf *B_mcbode, *B_mcesa, *B_mcabbruch;
   panel* POpt_eingabe;
   eingabefeld* E_opt;
   panel* P_B_konfig;
@@ -113,6 +118,12 @@ class TForm1 : public formular {
   void BCursorClick();
   void Bbild_invertieren();
   void sw_click();
+  // The Monte-Carlo panel's handlers (hauptfenster/U1_MonteCarlo.cpp).
+  void rg_tol(radiogruppe* gruppe);
+  void cb_mc(auswahlliste* liste);
+  void B_mcbodeClick();
+  void B_mcesaClick();
+  void B_mcabbruchClick();
 
  private:
   void steuerelemente_anlegen();

@@ -160,10 +160,28 @@ bool kurve_berechnen(Tpipeline pipeline, std::int32_t c, Tbyte polar) {
 // A variable parameter counts only when it names a parameter; a Monte-Carlo family never varies one.
 bool parameter_variiert() { return var_block != 0 && var_parameter >= 1 && var_parameter <= 15 && mc_aktiv == 0; }
 
+// A Monte-Carlo family scatters from the blocks as they stand when it starts and leaves them so whichever way
+// it ends: no caller (a start button, an axis panel, the overview) can keep scattered values in the loop, and
+// an edit made while the family is shown is the nominal loop of the next computation.
+class mc_nominal_wache {
+ public:
+  mc_nominal_wache() : aktiv_(mc_aktiv != 0) {
+    if (aktiv_ && dienste.mc_nominal_sichern) dienste.mc_nominal_sichern();
+  }
+  ~mc_nominal_wache() {
+    if (aktiv_ && dienste.mc_nominal_zurueck) dienste.mc_nominal_zurueck();
+  }
+  mc_nominal_wache(const mc_nominal_wache&) = delete;
+  mc_nominal_wache& operator=(const mc_nominal_wache&) = delete;
+
+ private:
+  bool aktiv_;
+};
+
 // One curve, the four curves of the variable parameter or the runs of a Monte-Carlo family. The variable
-// parameter gets its own value back also when a curve failed; the Monte-Carlo caller restores the nominal
-// blocks itself.
+// parameter gets its own value back also when a curve failed, the Monte-Carlo blocks their nominal values.
 bool kurvenschar_berechnen(Tpipeline pipeline, Tbyte polar) {
+  const mc_nominal_wache nominal;
   const bool variiert = parameter_variiert();
   anzahl_kurven = 1;
   if (variiert) {

@@ -26,8 +26,9 @@ inline constexpr feld<extended, 1, 7> ausregel_baender{{0.001L, 0.002L, 0.005L, 
 // Computes every curve of the time plot into the curve store: time curve c in row c + 1, the abscissa in
 // row 1. Requires the input transform and the time range. rechnung_ok is 1 afterwards exactly when every
 // curve was computed; a failure has already been reported to the user and ends the family at once. A
-// variable parameter gets its own value back in every case; with listed data sets the user's loop is
-// restored afterwards. For one step response (or a Monte-Carlo family of them) fills ausregelzeiten.
+// variable parameter gets its own value back in every case, a Monte-Carlo family (mc_aktiv) scatters from
+// the blocks as they stand on entry and leaves them and the catalogue so; with listed data sets the user's
+// loop is restored afterwards. For one step response (or a Monte-Carlo family of them) fills ausregelzeiten.
 void zeitverlaeufe_berechnen();
 
 // The same for a frequency plot: frequency curve c in rows 2c and 2c + 1; polar != 0 magnitude in dB and
@@ -40,13 +41,16 @@ void frequenzgaenge_berechnen(Tbyte polar);
 extended ausregelzeit(long zeile, long band);
 
 // What the curve loops take from the window units' cores: the data-set reader and the refresh of its title
-// display, the Monte-Carlo scatter and the blocks' names for a message. `kurven_dienste_einrichten`
+// display, the Monte-Carlo scatter with its save and restore of the nominal blocks, and the blocks' names for a
+// message. `kurven_dienste_einrichten`
 // (hauptfenster/U3_Datensatz_kern) installs them; the program, the window tests' start, the core tests and
 // the benchmarks call it once. A service not installed does nothing (the reader reads nothing).
 struct Tkurven_dienste {
   bool (*datensatz_lesen)(int platz) = nullptr;
   void (*datensatz_anzeige_auffrischen)() = nullptr;
   void (*mc_parameter_streuen)() = nullptr;
+  void (*mc_nominal_sichern)() = nullptr;
+  void (*mc_nominal_zurueck)() = nullptr;
   std::string (*blocktitel)(Tbyte block) = nullptr;
 };
 void kurven_dienste_setzen(const Tkurven_dienste& dienste);

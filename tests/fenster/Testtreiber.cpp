@@ -92,6 +92,17 @@ bool radio_klicken(radiogruppe& g, int i) {
   return klick(b, QPoint(8, b->height() / 2));
 }
 
+bool auswahl_waehlen(auswahlliste& l, int i) {
+  if (gesperrt(&l) || !l.isVisible() || !l.isEnabled()) return false;
+  if (!eingabe_pruefung_vor_klick(&l, true)) return false;
+  l.setFocus(Qt::MouseFocusReason);
+  // The drop-down list sets the item and reports the user's choice, as a click into it does.
+  l.setCurrentIndex(i);
+  Q_EMIT l.activated(i);
+  ereignisse_verarbeiten();
+  return true;
+}
+
 void taste_druecken(int qt_taste, const std::string& text) {
   QWidget* ziel = QApplication::focusWidget();
   if (!ziel) ziel = QApplication::activeWindow();

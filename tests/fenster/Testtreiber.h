@@ -2,8 +2,8 @@
 // clicks on controls, scripted message boxes, control state, PNG pictures.
 //
 // Public routines: ereignisse_verarbeiten, menue_waehlen, leinwand_klicken, leinwand_maus, maus_bewegen,
-// steuer_klicken, radio_klicken, eintippen, taste_druecken, eingeben_und_verlassen, zustand, bild_speichern,
-// dialog_spaeter_beantworten; the fixture fenster_test (recorder installed, meldungs_texte).
+// steuer_klicken, radio_klicken, auswahl_waehlen, eintippen, taste_druecken, eingeben_und_verlassen, zustand,
+// bild_speichern, dialog_spaeter_beantworten; the fixture fenster_test (recorder installed, meldungs_texte).
 #pragma once
 
 #include <initializer_list>
@@ -39,6 +39,9 @@ bool steuer_klicken(QWidget* w);
 bool steuer_klicken(QWidget* w, int x, int y);
 // A click on item i of a radio group (on its indicator).
 bool radio_klicken(radiogruppe& g, int i);
+// Item i chosen from a combo box's drop-down list as the user chooses it (bei_auswahl runs); false when the
+// list cannot be reached (hidden, disabled, its window blocked, or the focused edit's check failed).
+bool auswahl_waehlen(auswahlliste& l, int i);
 
 // Focus into the control and type the text over its content, key by key.
 void eintippen(QWidget* w, const std::string& text);

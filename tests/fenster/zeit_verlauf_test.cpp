@@ -314,6 +314,7 @@ TEST_F(zeit_verlauf, MonteCarloScharMitHuellkurven) {
   block_daten_nominal = block_daten;
   mc_lauf = 1;
   mc_streuung_setzen(gain_streuen);
+  mc_mit_toleranz.fuellen(1);
   mc_aktiv = 1;
   mc_anzahl = 5;
   zeichnen();
@@ -352,6 +353,7 @@ TEST_F(zeit_verlauf, MonteCarloScharMitHuellkurven) {
   EXPECT_EQ(pixel_in_box(farbton_rot), huellen);
   EXPECT_EQ(kurve_nr, 1);
   mc_aktiv = 0;
+  mc_mit_toleranz.fuellen(0);
 }
 
 TEST_F(zeit_verlauf, AusregelbandNachEinerOptimierung) {
