@@ -102,7 +102,9 @@ pixel_block sauberer_block(int x, int y, const QRect& r) {
   for (int j = 0; j < 13; ++j)
     for (int i = 0; i < 13; ++i) {
       const QPoint q(x - 6 + i, y - 6 + j);
-      b[j * 13 + i] = r.contains(q) && sauberes_bild.rect().contains(q) ? (sauberes_bild.pixel(q) & 0xFFFFFFu) : -1;
+      b[j * 13 + i] = r.contains(q) && sauberes_bild.rect().contains(q)
+                          ? static_cast<std::int64_t>(sauberes_bild.pixel(q) & 0xFFFFFFu)
+                          : std::int64_t{-1};
     }
   return b;
 }
@@ -253,6 +255,8 @@ void cursor_ausschalten() {
   // The plot's own states: a button it had hidden (BYachse2 of the time chart, BVarpar without a variable
   // parameter) stays hidden.
   knoepfe_einstellen();
+  // Without the picture of the switching on (the flag set by no switching on) there is nothing to put back.
+  if (sauberes_bild.size() != lw().bild().size()) return;
   for (long s = 1; s <= 4; ++s) {
     const Tkreuz k = cursor_puffer_pos[s];
     if (k.gezeichnet) cursor_loeschen(k.x, k.y, static_cast<std::uint8_t>(s > 2 ? s - 2 : s));

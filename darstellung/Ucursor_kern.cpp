@@ -98,16 +98,21 @@ extended achsen_pixel(extended v, extended minimum, extended maximum, int von, i
   return von + (v - minimum) / (maximum - minimum) * (bis - von);
 }
 
+// The abscissa of a stored point lies in the plotted range and is not held: its pixel is only rounded, so that
+// the first and the last point, whose logarithm may lie a rounding error outside, stay on the frame. A value no
+// pixel can hold is held all the same, so that it never reaches the integer conversion.
+int abszisse(extended p, int links, int rechts) {
+  if (std::isfinite(p) && std::fabs(p) < 1e6L) return static_cast<int>(std::nearbyint(p));
+  return pixel_halten(p, links, rechts);
+}
+
 }  // namespace
 
 Tcursor_marken cursor_marken(const Tcursor_achsen& a, const Tcursor_werte& w) {
   Tcursor_marken m;
-  // The abscissa of a stored point lies in the plotted range; it is held all the same, so that a value no
-  // pixel can hold never reaches the integer conversion.
   switch (a.ansicht) {
     case 2: {
-      const int x = pixel_halten(achsen_pixel(std::log10(w.x), a.x_min, a.x_max, a.links, a.rechts), a.links,
-                                 a.rechts);
+      const int x = abszisse(achsen_pixel(std::log10(w.x), a.x_min, a.x_max, a.links, a.rechts), a.links, a.rechts);
       m.anzahl = 2;
       m.p[0] = {x, pixel_halten(achsen_pixel(w.a, a.y_min, a.y_max, a.betrag_unten, a.betrag_oben),
                                 a.betrag_oben, a.betrag_unten)};
@@ -127,7 +132,7 @@ Tcursor_marken cursor_marken(const Tcursor_achsen& a, const Tcursor_werte& w) {
     }
     default:
       m.anzahl = 1;
-      m.p[0] = {pixel_halten(achsen_pixel(w.x, a.x_min, a.x_max, a.links, a.rechts), a.links, a.rechts),
+      m.p[0] = {abszisse(achsen_pixel(w.x, a.x_min, a.x_max, a.links, a.rechts), a.links, a.rechts),
                 pixel_halten(achsen_pixel(w.a, a.y_min, a.y_max, a.unten, a.oben), a.oben, a.unten)};
       return m;
   }

@@ -42,6 +42,7 @@ knopf* cursor_knopf(panel* eltern, int links, int oben, const schrift_daten& sch
 beschriftung* cursor_beschriftung(panel* eltern, int oben, int breite, const std::string& text) {
   beschriftung* l = new beschriftung(eltern, text);
   l->automatische_groesse(false);
+  l->durchsichtig(true);
   l->platzieren(20, oben, breite, 15);
   return l;
 }
@@ -65,6 +66,9 @@ void TForm1::cursor_steuerelemente_anlegen() {
     this->*c.unten = cursor_beschriftung(p, 103, 86, "");
     this->*c.titel = new panel(p, c.titel_text);
     (this->*c.titel)->platzieren(3, 122, 144, 25);
+    // The title in black on silver, readable in every scheme.
+    (this->*c.titel)->farbe_setzen(farbton_silber);
+    (this->*c.titel)->schriftfarbe_setzen(farbton_schwarz);
     for (knopf* k : {this->*c.kurve_plus, this->*c.achse_plus}) k->titel_setzen("+");
     for (knopf* k : {this->*c.achse_minus, this->*c.achse_plus})
       k->bei_klick = [this, k] { Bachse_plus_minus(k); };

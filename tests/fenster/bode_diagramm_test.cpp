@@ -497,7 +497,7 @@ TEST_F(bode_diagramm, FehlgeschlageneRechnungLaesstEinBrauchbaresBlockbild) {
 
 // ---- Side buttons --------------------------------------------------------------------------------------
 
-enum class Twirkung { platzhalter, blockbild, polygon, meldung, zeitpanel, frequenzpanel };
+enum class Twirkung { platzhalter, blockbild, polygon, meldung, zeitpanel, frequenzpanel, cursor };
 
 struct knopf_wirkung {
   knopf* TForm1::*k;
@@ -542,7 +542,7 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
         {&TForm1::Bfkt5, W::platzhalter},
         {&TForm1::BYachse1, W::platzhalter},
         {&TForm1::BXachse, W::zeitpanel},
-        {&TForm1::BCursor, W::platzhalter},
+        {&TForm1::BCursor, W::cursor},
         {&TForm1::BBlockbild, W::blockbild}}},
       {"step responses of a variable parameter",
        [] { mit_variation(zeitbild_sprung); },
@@ -564,7 +564,7 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
         {&TForm1::BYachse2, W::platzhalter},
         {&TForm1::BYachse1, W::platzhalter},
         {&TForm1::BXachse, W::frequenzpanel},
-        {&TForm1::BCursor, W::platzhalter},
+        {&TForm1::BCursor, W::cursor},
         {&TForm1::BBlockbild, W::blockbild}}},
       {"Bode, open loop of a variable parameter",
        [] { mit_variation([] { bode_zeichnen(1); }); },
@@ -588,7 +588,7 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
         {&TForm1::BYachse2, W::platzhalter},
         {&TForm1::BYachse1, W::platzhalter},
         {&TForm1::BXachse, W::frequenzpanel},
-        {&TForm1::BCursor, W::platzhalter},
+        {&TForm1::BCursor, W::cursor},
         {&TForm1::BBlockbild, W::blockbild}}},
       {"Nichols, open loop of a variable parameter",
        [] { mit_variation(nichols_zeichnen); },
@@ -659,6 +659,14 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
           EXPECT_EQ(bild_art, ansicht);
           break;
         }
+        case W::cursor:
+          // The measuring cursors come on over the kept view; the button switches them off again.
+          EXPECT_TRUE(meldungs_texte().empty());
+          EXPECT_EQ(cursor_ein, 1);
+          EXPECT_EQ(bild_art, ansicht);
+          steuer_klicken(f.BCursor);
+          EXPECT_EQ(cursor_ein, 0);
+          break;
         case W::meldung:
           // A refusal changes nothing: the view stays.
           EXPECT_EQ(meldungs_texte(), std::vector<std::string>{w.meldung});

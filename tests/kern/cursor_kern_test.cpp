@@ -205,6 +205,10 @@ TEST(cursor_pixel, MarkenInDenVierAnsichten) {
       {"time: a value below the range", zeitbild, {30, -0.1L, 0}, {{980, 553}}},
       {"Bode: w 1 of 1e-3 … 1e3, 0 dB of ±40, phase above its half", bode, {1, 0, 100}, {{590, 195}, {590, 347}}},
       {"Bode: w 10, magnitude below its half, phase -90", bode, {10, -50, -90}, {{707, 323}, {707, 460}}},
+      // The abscissa is not held: a frequency a rounding error below the range stays on the frame.
+      {"Bode: w just below 1e-3", bode, {0.001L * (1 - 1e-15L), 0, -90}, {{240, 195}, {240, 460}}},
+      {"time: t just above the range", zeitbild, {30.000001L, 1, 0}, {{980, 310}}},
+      {"time: an abscissa no pixel holds", zeitbild, {std::numeric_limits<extended>::infinity(), 1, 0}, {{983, 310}}},
       {"Nichols: phase -90 across, 0 dB up", nichols, {1, 0, -90}, {{715, 315}}},
       {"Nichols: phase right of the box", nichols, {1, 10, 45}, {{943, 202}}},
       {"Nyquist: Re -1 across, Im below the box", nyquist, {1, -1, -3}, {{602, 543}}},
