@@ -280,6 +280,23 @@ TEST_F(mess_cursor, KlickInDieStatusleisteSchaltetSieRichtigAus) {
   }
 }
 
+// The press time of switching on comes from the clock service: a press within 200 ms of it already doubles.
+TEST_F(mess_cursor, ErsterDruckNachDemEinschalten) {
+  TForm1& f = *Form1;
+  pt1();
+  sprungantwort();
+  struct fall {
+    int ms;
+    std::int32_t punkt;
+  };
+  for (const fall& t : {fall{150, 3}, fall{300, 2}}) {
+    druecken(f.BCursor);
+    druecken(f.B2achse_plus, t.ms);
+    EXPECT_EQ(c2_punkt, t.punkt) << t.ms;
+    druecken(f.BCursor);
+  }
+}
+
 TEST_F(mess_cursor, KurvenEinerScharWechseln) {
   TForm1& f = *Form1;
   pt1();
