@@ -1,10 +1,12 @@
 // The measuring cursors on the main window: switching on and off, positioning, crosses and read-out strip.
 #include "darstellung/Ucursor.h"
 
-#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 
 #include "darstellung/Uallgemein.h"
@@ -42,6 +44,13 @@ bool ist_zeitbild() { return bild_art % 10 == 1; }
 // N: the points of a curve in the current view.
 std::int32_t punkte_anzahl() { return ist_zeitbild() ? anzahl_zeitpunkte : anzahl_frequenzpunkte; }
 
+void bereiche(Tcursor_achsen& a, extended x_min, extended x_max, extended y_min, extended y_max) {
+  a.x_min = x_min;
+  a.x_max = x_max;
+  a.y_min = y_min;
+  a.y_max = y_max;
+}
+
 Tcursor_achsen achsen() {
   Tcursor_achsen a;
   a.ansicht = ist_zeitbild() ? 1 : bild_art;
@@ -54,20 +63,15 @@ Tcursor_achsen achsen() {
   a.phase_oben = bode_phase_oben;
   a.phase_unten = bode_phase_unten;
   switch (a.ansicht) {
-    case 1:
-      a.x_min = zeit_min, a.x_max = zeit_max, a.y_min = anzeige_y_min, a.y_max = anzeige_y_max;
-      break;
+    case 1: bereiche(a, zeit_min, zeit_max, anzeige_y_min, anzeige_y_max); break;
     case 2:
       // The frequency axis exactly as the diagram drew it.
-      a.x_min = bode_lg_omega_min, a.x_max = bode_lg_omega_max;
-      a.y_min = anzeige_db_min, a.y_max = anzeige_db_max, a.y2_min = anzeige_grad_min, a.y2_max = anzeige_grad_max;
+      bereiche(a, bode_lg_omega_min, bode_lg_omega_max, anzeige_db_min, anzeige_db_max);
+      a.y2_min = anzeige_grad_min;
+      a.y2_max = anzeige_grad_max;
       break;
-    case 3:
-      a.x_min = achse_re_min, a.x_max = achse_re_max, a.y_min = achse_im_min, a.y_max = achse_im_max;
-      break;
-    default:
-      a.x_min = anzeige_grad_min, a.x_max = anzeige_grad_max, a.y_min = anzeige_db_min, a.y_max = anzeige_db_max;
-      break;
+    case 3: bereiche(a, achse_re_min, achse_re_max, achse_im_min, achse_im_max); break;
+    default: bereiche(a, anzeige_grad_min, anzeige_grad_max, anzeige_db_min, anzeige_db_max); break;
   }
   return a;
 }
