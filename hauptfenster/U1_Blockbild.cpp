@@ -8,6 +8,7 @@
 
 #include "darstellung/U4_Eingaben.h"
 #include "darstellung/U7_Uebersicht.h"
+#include "darstellung/Ucursor.h"
 #include "darstellung/Uallgemein.h"
 #include "darstellung/Ufrequenz.h"
 #include "darstellung/Ufrequenz_uefkt.h"
@@ -203,8 +204,9 @@ void TForm1::steuerelemente_anlegen() {
   P_E_Konfig2 = verborgenes_panel(f);
   konfig_steuerelemente_anlegen(*this);
   kopf_eingaben_verbinden(*this);
-  Pcursor1 = verborgenes_panel(f);
-  Pcursor2 = verborgenes_panel(f);
+  Pcursor1 = verborgenes_panel(Poptionen);
+  Pcursor2 = verborgenes_panel(Poptionen);
+  cursor_steuerelemente_anlegen();
 }
 
 // ---- Menu -------------------------------------------------------------------------------------------
@@ -343,7 +345,7 @@ void TForm1::infoClick() { meldung_information(zadov_information); }
 // ---- The status bar and the way back from a plot -------------------------------------------------------
 
 void TForm1::Sbar_klick() {
-  cursor_ein = 0;
+  cursor_beenden();
   RG_hide->verbergen();
   if (blockdaten_seite) {
     blockdaten_seite = 0;
@@ -366,6 +368,7 @@ void TForm1::Sbar_klick() {
 // The view code returns to 0 with the block diagram, so that a later click on the status bar draws no curve
 // of the chart just left over the diagram; a Monte-Carlo family shown ends there too.
 void TForm1::BBlockbildClick() {
+  cursor_beenden();
   zeitbild_verlassen();
   bild_art = 0;
   mc_aktiv = 0;
@@ -433,8 +436,8 @@ const seitenfunktion seitenfunktionen[] = {
     {&TForm1::BYachse2, Tansichten::frequenz, frequenz_y_achse2},
     {&TForm1::BVarpar, Tansichten::zeit, var_par_eingabe_oeffnen},
     {&TForm1::BVarpar, Tansichten::frequenz, var_par_eingabe_oeffnen},
-    {&TForm1::BCursor, Tansichten::zeit, funktion_nicht_verfuegbar},
-    {&TForm1::BCursor, Tansichten::frequenz, funktion_nicht_verfuegbar},
+    {&TForm1::BCursor, Tansichten::zeit, cursor_umschalten},
+    {&TForm1::BCursor, Tansichten::frequenz, cursor_umschalten},
 };
 
 void seitenfunktion_ausfuehren(knopf* TForm1::*k) {

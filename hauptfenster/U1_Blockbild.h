@@ -8,6 +8,7 @@
 //   TForm1::Bfkt1Click … Bfkt5Click, BXachseClick, BYachse1Click, BYachse2Click, BVarparClick, BCursorClick
 //                             the side buttons of a plot, dispatched by the view
 //   TForm1::Bbild_invertieren, sw_click   the colour buttons under the block diagram
+//   TForm1::Bachse_plus_minus, Bkurve_plus_minus   the point and curve buttons of the measuring cursors
 //   konfiguriere              menu item "KONFIGURIEREN": the configuration page
 //   montecarlo_analyseClick   menu item "MONTE-CARLO-ANALYSE": the tolerance panel (U1_MonteCarlo.cpp)
 //   TForm1::rg_tol, cb_mc, B_mcbodeClick, B_mcesaClick, B_mcabbruchClick   its handlers (U1_MonteCarlo.cpp)
@@ -78,6 +79,11 @@ class TForm1 : public formular {
   knopf *B_konfigakt, *B_konfigneu, *B_konfigvor;
   panel* Pcursor1;
   panel* Pcursor2;
+  // Inside the cursor panels (Pcursor1 / Pcursor2): curve and point buttons, their labels, divider and title.
+  knopf *B1kurve_minus, *B1kurve_plus, *B1achse_minus, *B1achse_plus;
+  knopf *B2kurve_minus, *B2kurve_plus, *B2achse_minus, *B2achse_plus;
+  beschriftung *Lc1_oben, *Lc1_unten, *Lc2_oben, *Lc2_unten;
+  panel *Panel1, *Pc1, *Panel4, *Panel3;
   zeitgeber Timer1;
 
   // Menu items that the block diagram and the plot helpers enable, disable, show or hide.
@@ -124,10 +130,14 @@ class TForm1 : public formular {
   void B_mcbodeClick();
   void B_mcesaClick();
   void B_mcabbruchClick();
+  // The point and curve buttons of both cursor panels; sender is the button pressed.
+  void Bachse_plus_minus(knopf* sender);
+  void Bkurve_plus_minus(knopf* sender);
 
  private:
   void steuerelemente_anlegen();
   void menue_anlegen();
+  void cursor_steuerelemente_anlegen();
   // Question and last-computation data set; true when the program is to end.
   bool beenden_bestaetigt();
   bool ende_laeuft_ = false;

@@ -500,7 +500,8 @@ TEST_F(bode_diagramm, FehlgeschlageneRechnungLaesstEinBrauchbaresBlockbild) {
 
 // What a side button does in a view. W::platzhalter marks a button whose page or panel is still to be built:
 // it shows the stand-in box and returns to the block diagram; when its page lands, its rows name the action.
-enum class Twirkung { platzhalter, blockbild, polygon, meldung, zeitpanel, frequenzpanel, wertepanel, varpanel, seite };
+enum class Twirkung { platzhalter, blockbild, polygon, meldung, zeitpanel, frequenzpanel, wertepanel, varpanel, seite,
+                        cursor };
 
 struct knopf_wirkung {
   knopf* TForm1::*k;
@@ -559,7 +560,7 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
         {&TForm1::Bfkt5, W::seite},
         {&TForm1::BYachse1, W::wertepanel, zeit_titel},
         {&TForm1::BXachse, W::zeitpanel},
-        {&TForm1::BCursor, W::platzhalter},  // measuring cursors
+        {&TForm1::BCursor, W::cursor},
         {&TForm1::BBlockbild, W::blockbild}}},
       {"step responses of a variable parameter",
        [] { mit_variation(zeitbild_sprung); },
@@ -581,7 +582,7 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
         {&TForm1::BYachse2, W::wertepanel, bode_betrag},
         {&TForm1::BYachse1, W::wertepanel, bode_winkel},
         {&TForm1::BXachse, W::frequenzpanel},
-        {&TForm1::BCursor, W::platzhalter},  // measuring cursors
+        {&TForm1::BCursor, W::cursor},
         {&TForm1::BBlockbild, W::blockbild}}},
       {"Bode, open loop of a variable parameter",
        [] { mit_variation([] { bode_zeichnen(1); }); },
@@ -603,7 +604,7 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
         {&TForm1::BYachse2, W::wertepanel, ortskurve_re},
         {&TForm1::BYachse1, W::wertepanel, ortskurve_im},
         {&TForm1::BXachse, W::frequenzpanel},
-        {&TForm1::BCursor, W::platzhalter},  // measuring cursors
+        {&TForm1::BCursor, W::cursor},
         {&TForm1::BBlockbild, W::blockbild}}},
       {"Nyquist, open loop of a variable parameter",
        [] { mit_variation(ortskurve_zeichnen); },
@@ -624,7 +625,7 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
         {&TForm1::BYachse2, W::wertepanel, nichols_betrag},
         {&TForm1::BYachse1, W::wertepanel, nichols_winkel},
         {&TForm1::BXachse, W::frequenzpanel},
-        {&TForm1::BCursor, W::platzhalter},  // measuring cursors
+        {&TForm1::BCursor, W::cursor},
         {&TForm1::BBlockbild, W::blockbild}}},
       {"Nichols, open loop of a variable parameter",
        [] { mit_variation(nichols_zeichnen); },
@@ -716,6 +717,14 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
           EXPECT_EQ(kurve_nr, 1);
           break;
         }
+        case W::cursor:
+          // The measuring cursors come on over the kept view; the button switches them off again.
+          EXPECT_TRUE(meldungs_texte().empty());
+          EXPECT_EQ(cursor_ein, 1);
+          EXPECT_EQ(bild_art, ansicht);
+          steuer_klicken(f.BCursor);
+          EXPECT_EQ(cursor_ein, 0);
+          break;
         case W::meldung:
           // A refusal changes nothing: the view stays.
           EXPECT_EQ(meldungs_texte(), std::vector<std::string>{w.meldung});
