@@ -42,6 +42,10 @@ inline const programm_start& programm_einmal_starten() {
     // The program reads its configuration once per run; the tests' later resets of the defaults read none.
     konfig_leser_setzen(nullptr);
     fenster_erzeugen();
+    // The title clock ticks in real time: on a loaded machine the start's own events can last longer than its
+    // first second, and the tick would write the clock into the title before the start state is read.
+    const bool uhr_an = Form1->Timer1.ist_an();
+    Form1->Timer1.ausschalten();
     Form1->zeigen();
     ereignisse_verarbeiten();
     meldungs_dienst_setzen(&bisher);
@@ -53,6 +57,7 @@ inline const programm_start& programm_einmal_starten() {
     start.ueber_nach_start = Form1->E_ueber->text();
     start.datum_nach_start = Form1->E_datum->text();
     start.datensatz_titel_nach_start = datensatz_titel;
+    if (uhr_an) Form1->Timer1.einschalten();
   }
   return start;
 }
