@@ -379,46 +379,76 @@ bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maxi
   // σ·zeit_min itself exceeds 200), only the growth per step is limited. Starting one step earlier
   // would saturate e^(−σ·dt) of a fast decaying pole and scale its whole term down.
   const extended t0 = zeit_min;
-  feld<extended, 1, 22> E{}, S{}, C{}, E1{}, S1{}, C1{};
-  for (int i = 1; i <= np; ++i) {
-    const extended sigma = akt_pole_re[i];
-    const extended omega = akt_pole_im[i];
-    S[i] = std::sin(omega * t0);
-    C[i] = std::cos(omega * t0);
-    E[i] = exp_saettigen(sigma * t0);
-    S1[i] = std::sin(omega * dt);
-    C1[i] = std::cos(omega * dt);
-    E1[i] = schritt_faktor(sigma * dt);
-  }
   const extended e_max = std::exp(exponent_grenze);
   const extended tau_max = zeit_min + (N - 1 - kd) * dt;
   const extended summe_betraege_max = betraege_schranke(t0, tau_max, dt);
 
-  // The values go to the curve store only when the sum can be trusted (see summe_vertrauenswuerdig).
+  // One pole at a time over all points, its state in locals, each term added into the row in the
+  // order of the poles and, per pole, of the powers m … 1, as the sum at one point runs.
   std::array<extended, 702> werte{};
-  extended wert_min = konst_1e100, wert_max = -konst_1e100;
-  for (std::int32_t k = kd + 1; k <= N; ++k) {
-    const extended tau = zeit_min + (k - 1 - kd) * dt;
-    extended y = 0;
-    for (int i = 1; i <= np; ++i) {
-      const int m = pol_vielfachheit[i];
-      for (int j = 0; j < m; ++j) {
-        const int r = m - j;
-        const extended f = potenz_durch_fakultaet(tau, r);
-        y += begrenzen((residuen_re[i][r] * C[i] - residuen_im[i][r] * S[i]) * f * E[i]);
-      }
-      // on to the next point
-      E[i] = E[i] * E1[i];
-      if (E[i] > e_max) E[i] = e_max;
-      const extended s_neu = S[i] * C1[i] + C[i] * S1[i];
-      const extended c_neu = C[i] * C1[i] - S[i] * S1[i];
-      S[i] = s_neu;
-      C[i] = c_neu;
+  std::array<extended, 702> tau{};
+  for (std::int32_t k = kd + 1; k <= N; ++k) tau[static_cast<std::size_t>(k)] = zeit_min + (k - 1 - kd) * dt;
+  const std::size_t k_erst = static_cast<std::size_t>(kd + 1), k_letzt = static_cast<std::size_t>(N);
+  for (int i = 1; i <= np; ++i) {
+    const extended sigma = akt_pole_re[i];
+    const extended omega = akt_pole_im[i];
+    const int m = pol_vielfachheit[i];
+    // Re c·e^(pτ) of a pole and of its conjugate partner (the next pole, with conjugate state) add up to
+    // (Re c + Re c')·C − (Im c − Im c')·S: twice the real part when the residues are conjugate.
+    const bool paar = omega != 0 && i < np && akt_pole_re[i + 1] == sigma && akt_pole_im[i + 1] == -omega &&
+                      pol_vielfachheit[i + 1] == m;
+    extended a[max_pol_vielfachheit + 1] = {}, b[max_pol_vielfachheit + 1] = {};
+    for (int r = 1; r <= m; ++r) {
+      a[r] = paar ? residuen_re[i][r] + residuen_re[i + 1][r] : residuen_re[i][r];
+      b[r] = paar ? residuen_im[i][r] - residuen_im[i + 1][r] : residuen_im[i][r];
     }
-    y = zeitwert_saettigen(y);
+    extended E = exp_saettigen(sigma * t0);
+    const extended E1 = schritt_faktor(sigma * dt);
+    if (omega == 0 && m == 1) {
+      // a real simple pole: S stays 0 and C 1, the term is c·E
+      const extended c = a[1];
+      for (std::size_t k = k_erst; k <= k_letzt; ++k) {
+        werte[k] += begrenzen(c * E);
+        E = E * E1;
+        if (E > e_max) E = e_max;
+      }
+    } else if (m == 1) {
+      extended S = std::sin(omega * t0), C = std::cos(omega * t0);
+      const extended S1 = std::sin(omega * dt), C1 = std::cos(omega * dt);
+      const extended c_re = a[1], c_im = b[1];
+      for (std::size_t k = k_erst; k <= k_letzt; ++k) {
+        werte[k] += begrenzen((c_re * C - c_im * S) * E);
+        E = E * E1;
+        if (E > e_max) E = e_max;
+        const extended s_neu = S * C1 + C * S1;
+        const extended c_neu = C * C1 - S * S1;
+        S = s_neu;
+        C = c_neu;
+      }
+    } else {
+      extended S = std::sin(omega * t0), C = std::cos(omega * t0);
+      const extended S1 = std::sin(omega * dt), C1 = std::cos(omega * dt);
+      for (std::size_t k = k_erst; k <= k_letzt; ++k) {
+        extended y = werte[k];
+        for (int r = m; r >= 1; --r) y += begrenzen((a[r] * C - b[r] * S) * potenz_durch_fakultaet(tau[k], r) * E);
+        werte[k] = y;
+        E = E * E1;
+        if (E > e_max) E = e_max;
+        const extended s_neu = S * C1 + C * S1;
+        const extended c_neu = C * C1 - S * S1;
+        S = s_neu;
+        C = c_neu;
+      }
+    }
+    if (paar) ++i;
+  }
+  // The values go to the curve store only when the sum can be trusted (see summe_vertrauenswuerdig).
+  extended wert_min = konst_1e100, wert_max = -konst_1e100;
+  for (std::size_t k = k_erst; k <= k_letzt; ++k) {
+    const extended y = zeitwert_saettigen(werte[k]);
     if (y > wert_max) wert_max = y;
     if (y < wert_min) wert_min = y;
-    werte[static_cast<std::size_t>(k)] = y;
+    werte[k] = y;
   }
   if (!summe_vertrauenswuerdig(summe_betraege_max, std::max(std::fabs(wert_min), std::fabs(wert_max)))) {
     meldung_zeitfunktion_ungenau();
