@@ -511,24 +511,137 @@ int vorzeichen_faktor(int rechts, extended q) {
 // left keeps its exact real part.
 extended phasen_realteil(extended re) { return re > 0 && re < 1e-6L ? -re : re; }
 
-// Phase of the factor (jw − root), modulo the π that the sign of the gain carries for a root on the
-// right. On the axis the factor j(w − im) is purely imaginary: +π/2 above the root, −π/2 below it, 0 at
-// it (the middle of the jump, as the arc tangent gives next to the axis); a root at the origin gives +π/2.
-extended phasen_anteil(extended re, extended im, extended w) {
-  const extended pi = 3.14159265358979323846264338327950288L;
-  if (auf_der_achse(re)) {
-    if (std::fabs(im) < achsen_grenze || w > im) return pi / 2;
-    return w < im ? -pi / 2 : 0;
+
+// The factor (jw − root) of one root, prepared once for a sweep.
+struct frequenz_faktor {
+  extended im = 0;
+  extended re2 = 0;          // re², 0 on the axis
+  extended minus_a = 0;      // −a with a = phasen_realteil(re): the real part of the factor whose phase is taken
+  extended kehrwert_a = 0;   // 1/(−a); 0 on the axis
+  bool achse = false;
+  bool ursprung = false;     // on the axis at the origin
+};
+
+struct frequenz_wurzeln {
+  std::array<frequenz_faktor, 22> z{}, p{};
+  int nz = 0, np = 0;
+  extended q = 0;   // qz'/qn'
+  int sigma = 1;    // the sign of the gain with the π of every root on the right
+};
+
+frequenz_faktor faktor_vorbereiten(extended re, extended im) {
+  frequenz_faktor f;
+  f.im = im;
+  f.achse = auf_der_achse(re);
+  f.ursprung = f.achse && std::fabs(im) < achsen_grenze;
+  if (!f.achse) {
+    f.re2 = re * re;
+    f.minus_a = -phasen_realteil(re);
+    f.kehrwert_a = 1 / f.minus_a;
   }
-  const extended a = phasen_realteil(re);
-  if (a > 0) return std::atan((im - w) / a);
-  return std::atan((w - im) / -a);
+  return f;
 }
 
-// |jw − root|²; on the axis exactly (w − im)².
-extended betrag2_anteil(extended re, extended im, extended w) {
-  const extended dw = w - im;
-  return auf_der_achse(re) ? dw * dw : dw * dw + re * re;
+frequenz_wurzeln wurzeln_vorbereiten(const Tnullstellen& z_re, extended qz, const Tnullstellen& z_im, std::uint8_t nz,
+                                     extended qn, const Tnullstellen& p_re, const Tnullstellen& p_im, std::uint8_t np) {
+  frequenz_wurzeln f;
+  const extended qz1 = zaehler_faktor(qz);
+  const extended qn1 = nenner_faktor(qn);
+  f.q = qz1 / qn1;
+  f.nz = nz;
+  f.np = np;
+  int rechts_z = 0, rechts_p = 0;
+  for (int i = 1; i <= nz; ++i) {
+    if (!auf_der_achse(z_re[i]) && phasen_realteil(z_re[i]) > 0) ++rechts_z;
+    f.z[static_cast<std::size_t>(i - 1)] = faktor_vorbereiten(z_re[i], z_im[i]);
+  }
+  for (int i = 1; i <= np; ++i) {
+    if (!auf_der_achse(p_re[i]) && phasen_realteil(p_re[i]) > 0) ++rechts_p;
+    f.p[static_cast<std::size_t>(i - 1)] = faktor_vorbereiten(p_re[i], p_im[i]);
+  }
+  f.sigma = vorzeichen_faktor(rechts_z, qz1) * vorzeichen_faktor(rechts_p, qn1);
+  return f;
+}
+
+// Phase of the factor (jw − root), modulo the π that the sign of the gain carries for a root on the
+// right: arctan((w − im)/(−a)). On the axis the factor j(w − im) is purely imaginary: +π/2 above the root,
+// −π/2 below it, 0 at it (the middle of the jump, as the arc tangent gives next to the axis); a root at
+// the origin gives +π/2. In double: every angle lies within ±π/2, so the sum over 44 roots keeps an
+// error near 1e-14 rad.
+double phase_des_faktors(const frequenz_faktor& f, extended w) {
+  constexpr double pi_halbe = 1.57079632679489661923;
+  if (f.achse) {
+    if (f.ursprung || w > f.im) return pi_halbe;
+    return w < f.im ? -pi_halbe : 0;
+  }
+  return std::atan(static_cast<double>((w - f.im) * f.kehrwert_a));
+}
+
+// |G(jw)|² = (qz'/qn')²·Π|jw − z|²/Π|jw − p|², each pole's factor at least 1e-200, the product limited to
+// 1e-500 … 1e500.
+extended betrag2_wert(const frequenz_wurzeln& f, extended w) {
+  extended g = f.q * f.q;
+  for (int i = 0; i < f.nz; ++i) {
+    const frequenz_faktor& r = f.z[static_cast<std::size_t>(i)];
+    const extended dw = w - r.im;
+    g = (dw * dw + r.re2) * g;
+  }
+  for (int i = 0; i < f.np; ++i) {
+    const frequenz_faktor& r = f.p[static_cast<std::size_t>(i)];
+    const extended dw = w - r.im;
+    extended d = dw * dw + r.re2;
+    if (d < 1e-200L) d = 1e-200L;
+    g = g / d;
+  }
+  if (g < 1e-500L) g = 1e-500L;
+  if (g > 1e500L) g = 1e500L;
+  return g;
+}
+
+// 10·log10 g with the logarithm of g's mantissa in double: g = m·2^e, ln g = ln m + e·ln 2.
+extended dezibel(extended g) {
+  constexpr extended ln2 = 0.693147180559945309417232121458176568L;
+  int e = 0;
+  const extended m = std::frexp(g, &e);
+  return 10 * (static_cast<extended>(std::log(static_cast<double>(m))) + e * ln2) / konst_ln10;
+}
+
+// Magnitude (dB) and phase (degrees, not wrapped) at the angular frequency w.
+void frequenzwert_exakt(const frequenz_wurzeln& f, extended w, extended& betrag, extended& phase) {
+  const extended pi = 3.14159265358979323846264338327950288L;
+  double phi = 0;
+  for (int i = 0; i < f.nz; ++i) phi += phase_des_faktors(f.z[static_cast<std::size_t>(i)], w);
+  for (int i = 0; i < f.np; ++i) phi -= phase_des_faktors(f.p[static_cast<std::size_t>(i)], w);
+  const extended phi_l = phi;
+  phase = (f.sigma == 1 ? phi_l : phi_l - pi) * konst_grad;
+  betrag = dezibel(betrag2_wert(f, w));
+}
+
+// (jw − root) with the real part the phase uses; a pole's factor on the axis closer than 1e-100 to jw is
+// 1e-100 in the direction its phase gives (the bound of betrag2_wert).
+komplex faktor_wert(const frequenz_faktor& f, extended w, bool pol) {
+  const extended dw = w - f.im;
+  if (!f.achse) return {f.minus_a, dw};
+  if (pol && dw * dw < 1e-200L) {
+    if (f.ursprung || dw > 0) return {0, 1e-100L};
+    return dw < 0 ? komplex{0, -1e-100L} : komplex{1e-100L, 0};
+  }
+  return {0, dw};
+}
+
+// Real and imaginary part of G(jw) = (qz'/qn')·Π(jw − z)/Π(jw − p) as the complex product of the root
+// factors. False where the product leaves the range of the magnitude's bounds (1e-250 … 1e250) or of
+// extended: there the caller takes r·cos, r·sin of the bounded magnitude and the phase.
+bool komplexwert_direkt(const frequenz_wurzeln& f, extended w, extended& u, extended& v) {
+  komplex zaehler{f.q, 0}, nenner{1, 0};
+  for (int i = 0; i < f.nz; ++i) zaehler = zaehler * faktor_wert(f.z[static_cast<std::size_t>(i)], w, false);
+  for (int i = 0; i < f.np; ++i) nenner = nenner * faktor_wert(f.p[static_cast<std::size_t>(i)], w, true);
+  const komplex G = zaehler * kehrwert(nenner);
+  const extended b2 = G.re * G.re + G.im * G.im;
+  if (!std::isfinite(G.re) || !std::isfinite(G.im) || !(b2 >= 1e-500L && b2 <= 1e500L)) return false;
+  u = G.re;
+  v = G.im;
+  return true;
 }
 
 }  // namespace
@@ -536,32 +649,8 @@ extended betrag2_anteil(extended re, extended im, extended w) {
 void frequenzgang_exakt(extended& betrag, extended& phase, const Tnullstellen& z_re, extended omega, extended qz,
                         const Tnullstellen& z_im, std::uint8_t nz, extended qn, const Tnullstellen& p_re,
                         const Tnullstellen& p_im, std::uint8_t np) {
-  const extended pi = 3.14159265358979323846264338327950288L;
-  const extended w = kreisfrequenz(omega);
-  const extended qz1 = zaehler_faktor(qz);
-  const extended qn1 = nenner_faktor(qn);
-
-  int rechts_z = 0, rechts_p = 0;
-  extended phi = 0;
-  extended g = (qz1 / qn1) * (qz1 / qn1);
-  for (int i = 1; i <= nz; ++i) {
-    if (!auf_der_achse(z_re[i]) && phasen_realteil(z_re[i]) > 0) ++rechts_z;
-    g = betrag2_anteil(z_re[i], z_im[i], w) * g;
-    phi += phasen_anteil(z_re[i], z_im[i], w);
-  }
-  for (int i = 1; i <= np; ++i) {
-    if (!auf_der_achse(p_re[i]) && phasen_realteil(p_re[i]) > 0) ++rechts_p;
-    extended d = betrag2_anteil(p_re[i], p_im[i], w);
-    if (d < 1e-200L) d = 1e-200L;
-    g = g / d;
-    phi -= phasen_anteil(p_re[i], p_im[i], w);
-  }
-  if (g < 1e-500L) g = 1e-500L;
-  if (g > 1e500L) g = 1e500L;
-
-  const int sigma = vorzeichen_faktor(rechts_z, qz1) * vorzeichen_faktor(rechts_p, qn1);
-  phase = (sigma == 1 ? phi : phi - pi) * konst_grad;
-  betrag = 10 * std::log(g) / konst_ln10;
+  const frequenz_wurzeln f = wurzeln_vorbereiten(z_re, qz, z_im, nz, qn, p_re, p_im, np);
+  frequenzwert_exakt(f, kreisfrequenz(omega), betrag, phase);
 }
 
 void frequenzgang_polygonzug(extended& betrag, extended& phase, const Tnullstellen& z_re, extended omega,
@@ -611,20 +700,6 @@ void frequenzgang_polygonzug(extended& betrag, extended& phase, const Tnullstell
   betrag = M;
 }
 
-namespace {
-
-void frequenzwert(extended& M, extended& P, extended omega) {
-  if (polygonzug != 0) {
-    frequenzgang_polygonzug(M, P, akt_nullst_re, omega, akt_qz, akt_nullst_im, anzahl_nullstellen, akt_qn,
-                            akt_pole_re, akt_pole_im, anzahl_pole);
-  } else {
-    frequenzgang_exakt(M, P, akt_nullst_re, omega, akt_qz, akt_nullst_im, anzahl_nullstellen, akt_qn, akt_pole_re,
-                       akt_pole_im, anzahl_pole);
-  }
-}
-
-}  // namespace
-
 void frequenzgang_berechnen(std::int32_t kurve, extended& min1, extended& max1, extended& min2, extended& max2,
                             std::uint8_t polar) {
   const extended eps = 1e-6L;
@@ -634,6 +709,20 @@ void frequenzgang_berechnen(std::int32_t kurve, extended& min1, extended& max1, 
   betrag_stets_ueber_0db = 1;
   phase_stets_ueber_180 = 1;
   phase_stets_unter_180 = 1;
+
+  // The roots of the exact method are prepared once for the sweep.
+  const frequenz_wurzeln f = polygonzug != 0 ? frequenz_wurzeln{}
+                                             : wurzeln_vorbereiten(akt_nullst_re, akt_qz, akt_nullst_im,
+                                                                   anzahl_nullstellen, akt_qn, akt_pole_re,
+                                                                   akt_pole_im, anzahl_pole);
+  auto frequenzwert = [&](extended& M, extended& P, extended om) {
+    if (polygonzug != 0) {
+      frequenzgang_polygonzug(M, P, akt_nullst_re, om, akt_qz, akt_nullst_im, anzahl_nullstellen, akt_qn,
+                              akt_pole_re, akt_pole_im, anzahl_pole);
+    } else {
+      frequenzwert_exakt(f, kreisfrequenz(om), M, P);
+    }
+  };
 
   const std::int32_t N = anzahl_frequenzpunkte;
   const extended q = std::exp(anzahl_dekaden * konst_ln10 / (N - 1));
@@ -652,7 +741,7 @@ void frequenzgang_berechnen(std::int32_t kurve, extended& min1, extended& max1, 
     if (P >= -180 + eps) phase_stets_unter_180 = 0;
     if (P <= -180 - eps) phase_stets_ueber_180 = 0;
     extended u = M, v = P;
-    if (polar == 0) {
+    if (polar == 0 && (polygonzug != 0 || !komplexwert_direkt(f, kreisfrequenz(omega), u, v))) {
       const extended r = std::exp(M / 20 * konst_ln10);
       u = r * std::cos(P / konst_grad);
       v = r * std::sin(P / konst_grad);
