@@ -1,6 +1,7 @@
 // The polynomial root finder: complex Newton iteration in multi-precision arithmetic with rescaling,
 // multiplicity detection through derivatives, random restarts, deflation and a check of the roots found.
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "modell/Umprechne.h"
@@ -101,17 +102,26 @@ void gewichten(const Tmp_polynom& w, int d, int k, Tmp_polynom& c) {
   }
 }
 
-// Horner over the weighted coefficients: F = c[d], then F := z F + c[j] for j = d - 1 down to k.
+// Horner over the weighted coefficients: F = c[d], then F := z F + c[j] for j = d - 1 down to k. F and
+// the four products of a step stay in locals that the routines write in place.
 komplexwert horner(const Tmp_polynom& c, int d, const Tmp_zahl& x, const Tmp_zahl& y, int k) {
   komplexwert f;
   if (d < k) return f;
-  f.re = c[d];
+  Tmp_zahl re = c[d], im, x_re, y_im, y_re, x_im;
   for (int j = d - 1; j >= k; --j) {
-    const Tmp_zahl neu_re = plus(minus(mal(x, f.re), mal(y, f.im)), c[j]);
-    f.im = plus(mal(y, f.re), mal(x, f.im));
-    f.re = neu_re;
+    mp_multiplizieren(x, re, x_re);
+    mp_multiplizieren(y, im, y_im);
+    mp_multiplizieren(y, re, y_re);
+    mp_multiplizieren(x, im, x_im);
+    mp_subtrahieren(x_re, y_im, re);
+    mp_addieren(re, c[j], re);
+    mp_addieren(y_re, x_im, im);
   }
-  f.abs2 = plus(mal(f.re, f.re), mal(f.im, f.im));
+  mp_multiplizieren(re, re, x_re);
+  mp_multiplizieren(im, im, y_im);
+  mp_addieren(x_re, y_im, f.abs2);
+  f.re = re;
+  f.im = im;
   return f;
 }
 
@@ -121,18 +131,16 @@ class ableitungen {
   ableitungen(const Tmp_polynom& w, int d) : w_(w), d_(d) {}
   komplexwert bei(const Tmp_zahl& x, const Tmp_zahl& y, int k) {
     if (k == 0) return horner(w_, d_, x, y, 0);
-    if (!bereit_[k]) {
-      gewichten(w_, d_, k, c_[k]);
-      bereit_[k] = true;
-    }
-    return horner(c_[k], d_, x, y, k);
+    std::optional<Tmp_polynom>& c = c_[k];
+    if (!c) gewichten(w_, d_, k, c.emplace());
+    return horner(*c, d_, x, y, k);
   }
 
  private:
   const Tmp_polynom& w_;
   int d_;
-  Tmp_polynom c_[hoechste_vielfachheit + 1];
-  bool bereit_[hoechste_vielfachheit + 1] = {};
+  // made when an order is first asked for: most passes need only the first derivative
+  std::optional<Tmp_polynom> c_[hoechste_vielfachheit + 1];
 };
 
 // How one search treats multiple roots.
