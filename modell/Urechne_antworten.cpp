@@ -386,8 +386,6 @@ bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maxi
   // One pole at a time over all points, its state in locals, each term added into the row in the
   // order of the poles and, per pole, of the powers m … 1, as the sum at one point runs.
   std::array<extended, 702> werte{};
-  std::array<extended, 702> tau{};
-  for (std::int32_t k = kd + 1; k <= N; ++k) tau[static_cast<std::size_t>(k)] = zeit_min + (k - 1 - kd) * dt;
   const std::size_t k_erst = static_cast<std::size_t>(kd + 1), k_letzt = static_cast<std::size_t>(N);
   for (int i = 1; i <= np; ++i) {
     const extended sigma = akt_pole_re[i];
@@ -429,8 +427,9 @@ bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maxi
       extended S = std::sin(omega * t0), C = std::cos(omega * t0);
       const extended S1 = std::sin(omega * dt), C1 = std::cos(omega * dt);
       for (std::size_t k = k_erst; k <= k_letzt; ++k) {
+        const extended tau = zeit_min + (static_cast<std::int32_t>(k) - 1 - kd) * dt;
         extended y = werte[k];
-        for (int r = m; r >= 1; --r) y += begrenzen((a[r] * C - b[r] * S) * potenz_durch_fakultaet(tau[k], r) * E);
+        for (int r = m; r >= 1; --r) y += begrenzen((a[r] * C - b[r] * S) * potenz_durch_fakultaet(tau, r) * E);
         werte[k] = y;
         E = E * E1;
         if (E > e_max) E = e_max;
