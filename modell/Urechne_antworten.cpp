@@ -562,6 +562,31 @@ frequenz_wurzeln wurzeln_vorbereiten(const Tnullstellen& z_re, extended qz, cons
   return f;
 }
 
+// arctan x in double by Moshier's rational approximation x + x³·P(x²)/Q(x²) on 0 … 0.66 (relative error
+// 2.6e-18), reduced there by arctan x = π/4 + arctan((x − 1)/(x + 1)) up to tan(3π/8) and by
+// arctan x = π/2 − arctan(1/x) above; the low part of π/2 (6.1e-17) is added back. A few units of the
+// last place in all, and without the call into the library.
+double arcustangens(double x) {
+  constexpr double pi_halbe = 1.57079632679489661923, pi_halbe_rest = 6.123233995736765886130e-17;
+  const double t = std::fabs(x);
+  double basis = 0, rest = 0, u = t;
+  if (t > 2.41421356237309504880) {
+    basis = pi_halbe;
+    rest = pi_halbe_rest;
+    u = -1 / t;
+  } else if (t > 0.66) {
+    basis = pi_halbe / 2;
+    rest = pi_halbe_rest / 2;
+    u = (t - 1) / (t + 1);
+  }
+  const double z = u * u;
+  const double p = (((-8.750608600031904122785e-1 * z - 1.615753718733365076637e1) * z - 7.500855792314704667340e1) * z -
+                    1.228866684490136173410e2) * z - 6.485021904942025371773e1;
+  const double q = ((((z + 2.485846490142306297962e1) * z + 1.650270098316988542046e2) * z + 4.328810604912902668951e2) * z +
+                    4.853903996359136964868e2) * z + 1.945506571482613964425e2;
+  return std::copysign(basis + ((u + u * z * (p / q)) + rest), x);
+}
+
 // Phase of the factor (jw − root), modulo the π that the sign of the gain carries for a root on the
 // right: arctan((w − im)/(−a)). On the axis the factor j(w − im) is purely imaginary: +π/2 above the root,
 // −π/2 below it, 0 at it (the middle of the jump, as the arc tangent gives next to the axis); a root at
@@ -573,7 +598,7 @@ double phase_des_faktors(const frequenz_faktor& f, extended w) {
     if (f.ursprung || w > f.im) return pi_halbe;
     return w < f.im ? -pi_halbe : 0;
   }
-  return std::atan(static_cast<double>((w - f.im) * f.kehrwert_a));
+  return arcustangens(static_cast<double>((w - f.im) * f.kehrwert_a));
 }
 
 // |G(jw)|² = (qz'/qn')²·Π|jw − z|²/Π|jw − p|², each pole's factor at least 1e-200, the product limited to

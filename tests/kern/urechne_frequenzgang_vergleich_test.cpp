@@ -215,6 +215,24 @@ TEST_P(frequenzgang_vergleich, ortskurve_als_direktes_produkt) {
 INSTANTIATE_TEST_SUITE_P(wurzellisten, frequenzgang_vergleich, ::testing::ValuesIn(faelle()),
                          [](const ::testing::TestParamInfo<fall>& info) { return info.param.name; });
 
+// 1/(s + a) over twelve decades around its corner: the phase is −arctan(ω/a) exactly, to a few units of
+// the last place of double in every range of the arc tangent's argument.
+TEST(frequenzgang_exakt_einzeln, phase_eines_pols_auf_1e_13_grad) {
+  globale_vorgaben_setzen();
+  frequenz_in_hz = 0;
+  Tnullstellen z_re{}, z_im{}, p_re{}, p_im{};
+  for (const extended a : {0.37L, 1.0L, 42.0L}) {
+    p_re[1] = -a;
+    for (extended omega = 1e-6L * a; omega < 1e6L * a; omega *= 1.0137L) {
+      extended M = 0, P = 0;
+      frequenzgang_exakt(M, P, z_re, omega, 1, z_im, 0, 1, p_re, p_im, 1);
+      EXPECT_NEAR(static_cast<double>(P), static_cast<double>(-std::atan(omega / a) * konst_grad), 1e-13)
+          << static_cast<double>(omega);
+      EXPECT_NEAR(static_cast<double>(M), static_cast<double>(-10 * std::log10(omega * omega + a * a)), 1e-12);
+    }
+  }
+}
+
 // 1/(s + 1) at ω = 1 by the exact method at one frequency: −10·log10 2 dB and −45°.
 TEST(frequenzgang_exakt_einzeln, pt1_an_der_eckfrequenz) {
   globale_vorgaben_setzen();
