@@ -517,6 +517,8 @@ struct frequenz_faktor {
   extended re2 = 0;          // re², 0 on the axis
   extended minus_a = 0;      // −a with a = phasen_realteil(re): the real part of the factor whose phase is taken
   extended kehrwert_a = 0;   // 1/(−a); 0 on the axis
+  double re2_d = 0;          // re² and 1/(−a) in double, for the sums of the sweep
+  double kehrwert_a_d = 0;
   bool achse = false;
   bool ursprung = false;     // on the axis at the origin
 };
@@ -537,6 +539,8 @@ frequenz_faktor faktor_vorbereiten(extended re, extended im) {
     f.re2 = re * re;
     f.minus_a = -phasen_realteil(re);
     f.kehrwert_a = 1 / f.minus_a;
+    f.re2_d = static_cast<double>(f.re2);
+    f.kehrwert_a_d = static_cast<double>(f.kehrwert_a);
   }
   return f;
 }
@@ -587,20 +591,6 @@ double arcustangens(double x) {
   return std::copysign(basis + ((u + u * z * (p / q)) + rest), x);
 }
 
-// Phase of the factor (jw − root), modulo the π that the sign of the gain carries for a root on the
-// right: arctan((w − im)/(−a)). On the axis the factor j(w − im) is purely imaginary: +π/2 above the root,
-// −π/2 below it, 0 at it (the middle of the jump, as the arc tangent gives next to the axis); a root at
-// the origin gives +π/2. In double: every angle lies within ±π/2, so the sum over 44 roots keeps an
-// error near 1e-14 rad.
-double phase_des_faktors(const frequenz_faktor& f, extended w) {
-  constexpr double pi_halbe = 1.57079632679489661923;
-  if (f.achse) {
-    if (f.ursprung || w > f.im) return pi_halbe;
-    return w < f.im ? -pi_halbe : 0;
-  }
-  return arcustangens(static_cast<double>((w - f.im) * f.kehrwert_a));
-}
-
 // |G(jw)|² = (qz'/qn')²·Π|jw − z|²/Π|jw − p|², each pole's factor at least 1e-200, the product limited to
 // 1e-500 … 1e500.
 extended betrag2_wert(const frequenz_wurzeln& f, extended w) {
@@ -630,15 +620,47 @@ extended dezibel(extended g) {
   return 10 * (static_cast<extended>(std::log(static_cast<double>(m))) + e * ln2) / konst_ln10;
 }
 
-// Magnitude (dB) and phase (degrees, not wrapped) at the angular frequency w.
+// Magnitude (dB) and phase (degrees, not wrapped) at the angular frequency w. One pass over the roots
+// forms the phase and |G|² in double from w − im taken in extended (exact near a root on the axis); the
+// magnitude's error is about (2n + 3) units of double's last place, 1e-14 dB. Where the product leaves
+// double's range, betrag2_wert forms it in extended.
 void frequenzwert_exakt(const frequenz_wurzeln& f, extended w, extended& betrag, extended& phase) {
   const extended pi = 3.14159265358979323846264338327950288L;
-  double phi = 0;
-  for (int i = 0; i < f.nz; ++i) phi += phase_des_faktors(f.z[static_cast<std::size_t>(i)], w);
-  for (int i = 0; i < f.np; ++i) phi -= phase_des_faktors(f.p[static_cast<std::size_t>(i)], w);
+  constexpr double pi_halbe = 1.57079632679489661923;
+  // Phase of the factor (jw − root), modulo the π that the sign of the gain carries for a root on the
+  // right: arctan((w − im)/(−a)). On the axis the factor j(w − im) is purely imaginary: +π/2 above the root,
+  // −π/2 below it, 0 at it (the middle of the jump, as the arc tangent gives next to the axis); a root at
+  // the origin gives +π/2. In double: every angle lies within ±π/2, so the sum over 44 roots keeps an
+  // error near 1e-14 rad.
+  auto winkel = [w](const frequenz_faktor& r, double dw) {
+    if (r.achse) {
+      if (r.ursprung || w > r.im) return pi_halbe;
+      return w < r.im ? -pi_halbe : 0.0;
+    }
+    return arcustangens(dw * r.kehrwert_a_d);
+  };
+  double phi = 0, zaehler = 1, nenner = 1;
+  for (int i = 0; i < f.nz; ++i) {
+    const frequenz_faktor& r = f.z[static_cast<std::size_t>(i)];
+    const double dw = static_cast<double>(w - r.im);
+    phi += winkel(r, dw);
+    zaehler *= dw * dw + r.re2_d;
+  }
+  for (int i = 0; i < f.np; ++i) {
+    const frequenz_faktor& r = f.p[static_cast<std::size_t>(i)];
+    const double dw = static_cast<double>(w - r.im);
+    phi -= winkel(r, dw);
+    const double d = dw * dw + r.re2_d;
+    nenner *= d < 1e-200 ? 1e-200 : d;
+  }
+  const double g = static_cast<double>(f.q * f.q) * zaehler / nenner;
   const extended phi_l = phi;
   phase = (f.sigma == 1 ? phi_l : phi_l - pi) * konst_grad;
-  betrag = dezibel(betrag2_wert(f, w));
+  if (g >= 1e-290 && g <= 1e290) {
+    betrag = static_cast<extended>(std::log(g)) * (10 / konst_ln10);
+  } else {
+    betrag = dezibel(betrag2_wert(f, w));
+  }
 }
 
 // (jw − root) with the real part the phase uses; a pole's factor on the axis closer than 1e-100 to jw is
