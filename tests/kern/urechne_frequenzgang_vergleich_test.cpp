@@ -233,6 +233,19 @@ TEST(frequenzgang_exakt_einzeln, phase_eines_pols_auf_1e_13_grad) {
   }
 }
 
+// G = 1 is exactly 0 dB and 0°: the plots widen a flat curve's span around exact zeros.
+TEST(frequenzgang_exakt_einzeln, verstaerkung_eins_genau_null) {
+  globale_vorgaben_setzen();
+  frequenz_in_hz = 0;
+  Tnullstellen z_re{}, z_im{}, p_re{}, p_im{};
+  for (const extended omega : {1e-3L, 1.0L, 1e3L}) {
+    extended M = 1, P = 1;
+    frequenzgang_exakt(M, P, z_re, omega, 2.5L, z_im, 0, 2.5L, p_re, p_im, 0);
+    EXPECT_EQ(M, 0);
+    EXPECT_EQ(P, 0);
+  }
+}
+
 // 1/(s + 1) at ω = 1 by the exact method at one frequency: −10·log10 2 dB and −45°.
 TEST(frequenzgang_exakt_einzeln, pt1_an_der_eckfrequenz) {
   globale_vorgaben_setzen();
