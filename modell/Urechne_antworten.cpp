@@ -402,7 +402,21 @@ bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maxi
     }
     extended E = exp_saettigen(sigma * t0);
     const extended E1 = schritt_faktor(sigma * dt);
-    if (omega == 0 && m == 1) {
+    const bool reell_einfach = omega == 0 && m == 1;
+    if (reell_einfach && i < np && akt_pole_im[i + 1] == 0 && pol_vielfachheit[i + 1] == 1) {
+      // two real simple poles in one pass, their terms added one after the other as before
+      const extended c = a[1], c2 = residuen_re[i + 1][1];
+      extended E2 = exp_saettigen(akt_pole_re[i + 1] * t0);
+      const extended E21 = schritt_faktor(akt_pole_re[i + 1] * dt);
+      for (std::size_t k = k_erst; k <= k_letzt; ++k) {
+        werte[k] = (werte[k] + begrenzen(c * E)) + begrenzen(c2 * E2);
+        E = E * E1;
+        if (E > e_max) E = e_max;
+        E2 = E2 * E21;
+        if (E2 > e_max) E2 = e_max;
+      }
+      ++i;
+    } else if (reell_einfach) {
       // a real simple pole: S stays 0 and C 1, the term is c·E
       const extended c = a[1];
       for (std::size_t k = k_erst; k <= k_letzt; ++k) {
