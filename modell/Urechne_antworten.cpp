@@ -524,7 +524,6 @@ int vorzeichen_faktor(int rechts, extended q) {
 // left keeps its exact real part.
 extended phasen_realteil(extended re) { return re > 0 && re < 1e-6L ? -re : re; }
 
-
 // The factor (jw − root) of one root, prepared once for a sweep.
 struct frequenz_faktor {
   extended im = 0;
@@ -653,12 +652,16 @@ void frequenzwert_exakt(const frequenz_wurzeln& f, extended w, extended& betrag,
     }
     return arcustangens(dw * r.kehrwert_a_d);
   };
-  double phi = 0, zaehler = 1, nenner = 1;
+  // the smallest and largest partial product: all within 1e±290, no digit was lost below the normal
+  // numbers of double and nothing overflowed
+  double phi = 0, zaehler = 1, nenner = 1, kleinstes = 1, groesstes = 1;
   for (int i = 0; i < f.nz; ++i) {
     const frequenz_faktor& r = f.z[static_cast<std::size_t>(i)];
     const double dw = static_cast<double>(w - r.im);
     phi += winkel(r, dw);
     zaehler *= dw * dw + r.re2_d;
+    kleinstes = std::min(kleinstes, zaehler);
+    groesstes = std::max(groesstes, zaehler);
   }
   for (int i = 0; i < f.np; ++i) {
     const frequenz_faktor& r = f.p[static_cast<std::size_t>(i)];
@@ -666,11 +669,13 @@ void frequenzwert_exakt(const frequenz_wurzeln& f, extended w, extended& betrag,
     phi -= winkel(r, dw);
     const double d = dw * dw + r.re2_d;
     nenner *= d < 1e-200 ? 1e-200 : d;
+    kleinstes = std::min(kleinstes, nenner);
+    groesstes = std::max(groesstes, nenner);
   }
   const double g = static_cast<double>(f.q * f.q) * zaehler / nenner;
   const extended phi_l = phi;
   phase = (f.sigma == 1 ? phi_l : phi_l - pi) * konst_grad;
-  if (g >= 1e-290 && g <= 1e290) {
+  if (kleinstes >= 1e-290 && groesstes <= 1e290 && g >= 1e-290 && g <= 1e290) {
     betrag = static_cast<extended>(std::log(g)) * (10 / konst_ln10);
   } else {
     betrag = dezibel(betrag2_wert(f, w));

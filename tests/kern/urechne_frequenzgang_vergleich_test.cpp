@@ -142,6 +142,9 @@ const std::vector<fall>& faelle() {
         {-1, 0}, {-3, 0}, {-10, 0}, {-30, 0}, {-100, 0}, {-300, 0}, {-1000, 0}, {-3000, 0}, {-0.5L, 2},
         {-0.5L, -2}, {-50, 80}, {-50, -80}, {-2, 0.1L}, {-2, -0.1L}},
        1e30L, 1, 1e-6L},
+      // fourteen zeros at the origin and fourteen poles at −1e-13 swept over 1e-12 … 1e-6: numerator and
+      // denominator products below 1e-300, their quotient near 1
+      {"winzige_produkte", std::vector<wurzel>(14, {0, 0}), std::vector<wurzel>(14, {-1e-13L, 0}), 1, 1, 1e-12L},
       // no roots at all, gain 0.5
       {"konstant", {}, {}, 1, 2},
   };
