@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 #include "plattform/Meldungen.h"
 
@@ -402,41 +403,68 @@ bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maxi
     }
     extended E = exp_saettigen(sigma * t0);
     const extended E1 = schritt_faktor(sigma * dt);
+    // A decaying term (step factor at most 1, so E never grows) whose start magnitude (|Re c| + |Im c|)·E
+    // lies below 1e99 never reaches e_max nor begrenzen's bound of 1e100 (|S|, |C| stay within 1 + 1e-15):
+    // its loop leaves out both tests, with the same values.
+    auto abklingend = [&](extended e1, extended e, extended c_re, extended c_im) {
+      return e1 <= 1 && (std::fabs(c_re) + std::fabs(c_im)) * e <= 1e99L;
+    };
     const bool reell_einfach = omega == 0 && m == 1;
     if (reell_einfach && i < np && akt_pole_im[i + 1] == 0 && pol_vielfachheit[i + 1] == 1) {
       // two real simple poles in one pass, their terms added one after the other as before
       const extended c = a[1], c2 = residuen_re[i + 1][1];
       extended E2 = exp_saettigen(akt_pole_re[i + 1] * t0);
       const extended E21 = schritt_faktor(akt_pole_re[i + 1] * dt);
-      for (std::size_t k = k_erst; k <= k_letzt; ++k) {
-        werte[k] = (werte[k] + begrenzen(c * E)) + begrenzen(c2 * E2);
-        E = E * E1;
-        if (E > e_max) E = e_max;
-        E2 = E2 * E21;
-        if (E2 > e_max) E2 = e_max;
-      }
+      auto lauf = [&](auto pruefen) {
+        for (std::size_t k = k_erst; k <= k_letzt; ++k) {
+          if constexpr (decltype(pruefen)::value) {
+            werte[k] = (werte[k] + begrenzen(c * E)) + begrenzen(c2 * E2);
+            E = std::min(E * E1, e_max);
+            E2 = std::min(E2 * E21, e_max);
+          } else {
+            werte[k] = (werte[k] + c * E) + c2 * E2;
+            E = E * E1;
+            E2 = E2 * E21;
+          }
+        }
+      };
+      if (abklingend(E1, E, c, 0) && abklingend(E21, E2, c2, 0)) lauf(std::false_type{}); else lauf(std::true_type{});
       ++i;
     } else if (reell_einfach) {
       // a real simple pole: S stays 0 and C 1, the term is c·E
       const extended c = a[1];
-      for (std::size_t k = k_erst; k <= k_letzt; ++k) {
-        werte[k] += begrenzen(c * E);
-        E = E * E1;
-        if (E > e_max) E = e_max;
-      }
+      auto lauf = [&](auto pruefen) {
+        for (std::size_t k = k_erst; k <= k_letzt; ++k) {
+          if constexpr (decltype(pruefen)::value) {
+            werte[k] += begrenzen(c * E);
+            E = std::min(E * E1, e_max);
+          } else {
+            werte[k] += c * E;
+            E = E * E1;
+          }
+        }
+      };
+      if (abklingend(E1, E, c, 0)) lauf(std::false_type{}); else lauf(std::true_type{});
     } else if (m == 1) {
       extended S = std::sin(omega * t0), C = std::cos(omega * t0);
       const extended S1 = std::sin(omega * dt), C1 = std::cos(omega * dt);
       const extended c_re = a[1], c_im = b[1];
-      for (std::size_t k = k_erst; k <= k_letzt; ++k) {
-        werte[k] += begrenzen((c_re * C - c_im * S) * E);
-        E = E * E1;
-        if (E > e_max) E = e_max;
-        const extended s_neu = S * C1 + C * S1;
-        const extended c_neu = C * C1 - S * S1;
-        S = s_neu;
-        C = c_neu;
-      }
+      auto lauf = [&](auto pruefen) {
+        for (std::size_t k = k_erst; k <= k_letzt; ++k) {
+          if constexpr (decltype(pruefen)::value) {
+            werte[k] += begrenzen((c_re * C - c_im * S) * E);
+            E = std::min(E * E1, e_max);
+          } else {
+            werte[k] += (c_re * C - c_im * S) * E;
+            E = E * E1;
+          }
+          const extended s_neu = S * C1 + C * S1;
+          const extended c_neu = C * C1 - S * S1;
+          S = s_neu;
+          C = c_neu;
+        }
+      };
+      if (abklingend(E1, E, c_re, c_im)) lauf(std::false_type{}); else lauf(std::true_type{});
     } else {
       extended S = std::sin(omega * t0), C = std::cos(omega * t0);
       const extended S1 = std::sin(omega * dt), C1 = std::cos(omega * dt);
