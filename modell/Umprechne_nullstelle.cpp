@@ -1,9 +1,11 @@
 // The polynomial root finder: complex Newton iteration in multi-precision arithmetic with rescaling,
 // multiplicity detection through derivatives, random restarts, deflation and a check of the roots found.
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "modell/Umprechne.h"
+#include "modell/Umprechne_wurzelpruefung.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zufall.h"
 
@@ -50,6 +52,9 @@ constexpr extended bereinigungs_anteil_im = 1e-15L;
 // A root list passes the check when the polynomial rebuilt from it differs from the given one, in every
 // coefficient, by at most this much relative to the same coefficient of prod (s + |r_j|).
 constexpr extended pruef_toleranz = 1e-12L;
+// The range in which the check runs in extended, inside the decimal numbers' own.
+constexpr extended bereich_min = 1e-4400L;
+constexpr extended bereich_max = 1e4400L;
 
 enum ausgang { gefunden = 0, vielfachheit_zu_gross = 2, keine_konvergenz = 3 };
 
@@ -97,17 +102,26 @@ void gewichten(const Tmp_polynom& w, int d, int k, Tmp_polynom& c) {
   }
 }
 
-// Horner over the weighted coefficients: F = c[d], then F := z F + c[j] for j = d - 1 down to k.
+// Horner over the weighted coefficients: F = c[d], then F := z F + c[j] for j = d - 1 down to k. F and
+// the four products of a step stay in locals that the routines write in place.
 komplexwert horner(const Tmp_polynom& c, int d, const Tmp_zahl& x, const Tmp_zahl& y, int k) {
   komplexwert f;
   if (d < k) return f;
-  f.re = c[d];
+  Tmp_zahl re = c[d], im, x_re, y_im, y_re, x_im;
   for (int j = d - 1; j >= k; --j) {
-    const Tmp_zahl neu_re = plus(minus(mal(x, f.re), mal(y, f.im)), c[j]);
-    f.im = plus(mal(y, f.re), mal(x, f.im));
-    f.re = neu_re;
+    mp_multiplizieren(x, re, x_re);
+    mp_multiplizieren(y, im, y_im);
+    mp_multiplizieren(y, re, y_re);
+    mp_multiplizieren(x, im, x_im);
+    mp_subtrahieren(x_re, y_im, re);
+    mp_addieren(re, c[j], re);
+    mp_addieren(y_re, x_im, im);
   }
-  f.abs2 = plus(mal(f.re, f.re), mal(f.im, f.im));
+  mp_multiplizieren(re, re, x_re);
+  mp_multiplizieren(im, im, y_im);
+  mp_addieren(x_re, y_im, f.abs2);
+  f.re = re;
+  f.im = im;
   return f;
 }
 
@@ -117,18 +131,16 @@ class ableitungen {
   ableitungen(const Tmp_polynom& w, int d) : w_(w), d_(d) {}
   komplexwert bei(const Tmp_zahl& x, const Tmp_zahl& y, int k) {
     if (k == 0) return horner(w_, d_, x, y, 0);
-    if (!bereit_[k]) {
-      gewichten(w_, d_, k, c_[k]);
-      bereit_[k] = true;
-    }
-    return horner(c_[k], d_, x, y, k);
+    std::optional<Tmp_polynom>& c = c_[k];
+    if (!c) gewichten(w_, d_, k, c.emplace());
+    return horner(*c, d_, x, y, k);
   }
 
  private:
   const Tmp_polynom& w_;
   int d_;
-  Tmp_polynom c_[hoechste_vielfachheit + 1];
-  bool bereit_[hoechste_vielfachheit + 1] = {};
+  // made when an order is first asked for: most passes need only the first derivative
+  std::optional<Tmp_polynom> c_[hoechste_vielfachheit + 1];
 };
 
 // How one search treats multiple roots.
@@ -258,9 +270,9 @@ void mit_linearfaktor(Tmp_polynom& w, int grad, const Tmp_zahl& r) {
   }
 }
 
-// The roots re/im[1 .. n] are right when prod (s - r_j), times P[n], differs from P in every coefficient
-// by at most the tolerance relative to prod (s + |r_j|) times |P[n]| (a componentwise backward error).
-bool wurzeln_passen(const Tmp_polynom& p, int n, const Tnullstellen& re, const Tnullstellen& im) {
+// The check of wurzeln_passen in the decimal numbers, for polynomials whose products leave the range of
+// extended.
+bool wurzeln_passen_mp(const Tmp_polynom& p, int n, const Tnullstellen& re, const Tnullstellen& im) {
   Tmp_polynom aufgebaut, schranke;
   aufgebaut[0] = mp_eins;
   schranke[0] = mp_eins;
@@ -306,6 +318,59 @@ bool wurzeln_passen(const Tmp_polynom& p, int n, const Tnullstellen& re, const T
   }
   return true;
 }
+
+}  // namespace
+
+// The same check in extended: the products of the root factors carry an error of about 2n units of
+// the last place (n·1e-19) relative to prod (s + |r_j|), far below the tolerance of 1e-12. Where a
+// product or a bound leaves the normal range of extended, the decimal numbers decide.
+bool wurzeln_passen(const Tmp_polynom& p, int n, const Tnullstellen& re, const Tnullstellen& im) {
+  extended aufgebaut[23] = {1}, schranke[23] = {1};
+  // W := W·(s − r) in place, W of degree grad before the step.
+  auto mal_linearfaktor = [](extended* w, int grad, extended r) {
+    for (int i = grad + 1; i >= 1; --i) w[i] = i <= grad ? w[i - 1] - r * w[i] : w[i - 1];
+    w[0] = -r * w[0];
+  };
+  for (int j = 1; j <= n; ++j) {
+    if (im[j] == 0) {
+      mal_linearfaktor(aufgebaut, j - 1, re[j]);
+      mal_linearfaktor(schranke, j - 1, -std::fabs(re[j]));
+    } else {
+      if (j == n || im[j + 1] != -im[j] || re[j + 1] != re[j]) return false;
+      // s^2 - b1 s + b0 with b1 = 2a, b0 = a^2 + b^2; its bound (s + |a + ib|)^2
+      const extended b1 = 2 * re[j];
+      const extended b0 = re[j] * re[j] + im[j] * im[j];
+      for (int i = j + 1; i >= 0; --i) {
+        extended c = i >= 2 ? aufgebaut[i - 2] : 0;
+        if (i >= 1 && i - 1 <= j - 1) c -= b1 * aufgebaut[i - 1];
+        if (i <= j - 1) c += b0 * aufgebaut[i];
+        aufgebaut[i] = c;
+      }
+      const extended minus_betrag = -std::hypot(re[j], im[j]);
+      mal_linearfaktor(schranke, j - 1, minus_betrag);
+      mal_linearfaktor(schranke, j, minus_betrag);
+      ++j;
+    }
+  }
+  const extended lead = mp_in_extended(p[n]);
+  const extended lead_betrag = std::fabs(lead);
+  for (int i = 0; i <= n; ++i) {
+    const extended koeffizient = mp_in_extended(p[i]);
+    const extended grenze = lead_betrag * schranke[i];
+    const extended abstand = std::fabs(koeffizient - lead * aufgebaut[i]);
+    // A bound of 0 comes only from the zero roots split off, whose coefficients are exactly 0. Near the
+    // ends of the decimal numbers' range (10^±4488, where their products saturate or vanish) and
+    // beyond extended, the decimal numbers decide.
+    const bool im_bereich = grenze == 0 ? abstand == 0 && p[i].g[0] == 0
+                                        : grenze > bereich_min && grenze < bereich_max &&
+                                              std::fabs(koeffizient) < bereich_max && std::isfinite(abstand);
+    if (!im_bereich) return wurzeln_passen_mp(p, n, re, im);
+    if (abstand > pruef_toleranz * grenze) return false;
+  }
+  return true;
+}
+
+namespace {
 
 void leeren(Tnullstellen& re, Tnullstellen& im, int ab) {
   for (int i = ab; i <= 22; ++i) {

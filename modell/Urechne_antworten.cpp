@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 #include "plattform/Meldungen.h"
 
@@ -379,46 +380,116 @@ bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maxi
   // σ·zeit_min itself exceeds 200), only the growth per step is limited. Starting one step earlier
   // would saturate e^(−σ·dt) of a fast decaying pole and scale its whole term down.
   const extended t0 = zeit_min;
-  feld<extended, 1, 22> E{}, S{}, C{}, E1{}, S1{}, C1{};
-  for (int i = 1; i <= np; ++i) {
-    const extended sigma = akt_pole_re[i];
-    const extended omega = akt_pole_im[i];
-    S[i] = std::sin(omega * t0);
-    C[i] = std::cos(omega * t0);
-    E[i] = exp_saettigen(sigma * t0);
-    S1[i] = std::sin(omega * dt);
-    C1[i] = std::cos(omega * dt);
-    E1[i] = schritt_faktor(sigma * dt);
-  }
   const extended e_max = std::exp(exponent_grenze);
   const extended tau_max = zeit_min + (N - 1 - kd) * dt;
   const extended summe_betraege_max = betraege_schranke(t0, tau_max, dt);
 
-  // The values go to the curve store only when the sum can be trusted (see summe_vertrauenswuerdig).
+  // One pole at a time over all points, its state in locals, each term added into the row in the
+  // order of the poles and, per pole, of the powers m … 1, as the sum at one point runs.
   std::array<extended, 702> werte{};
-  extended wert_min = konst_1e100, wert_max = -konst_1e100;
-  for (std::int32_t k = kd + 1; k <= N; ++k) {
-    const extended tau = zeit_min + (k - 1 - kd) * dt;
-    extended y = 0;
-    for (int i = 1; i <= np; ++i) {
-      const int m = pol_vielfachheit[i];
-      for (int j = 0; j < m; ++j) {
-        const int r = m - j;
-        const extended f = potenz_durch_fakultaet(tau, r);
-        y += begrenzen((residuen_re[i][r] * C[i] - residuen_im[i][r] * S[i]) * f * E[i]);
-      }
-      // on to the next point
-      E[i] = E[i] * E1[i];
-      if (E[i] > e_max) E[i] = e_max;
-      const extended s_neu = S[i] * C1[i] + C[i] * S1[i];
-      const extended c_neu = C[i] * C1[i] - S[i] * S1[i];
-      S[i] = s_neu;
-      C[i] = c_neu;
+  const std::size_t k_erst = static_cast<std::size_t>(kd + 1), k_letzt = static_cast<std::size_t>(N);
+  for (int i = 1; i <= np; ++i) {
+    const extended sigma = akt_pole_re[i];
+    const extended omega = akt_pole_im[i];
+    const int m = pol_vielfachheit[i];
+    // Re c·e^(pτ) of a pole and of its conjugate partner (the next pole, with conjugate state) add up to
+    // (Re c + Re c')·C − (Im c − Im c')·S: twice the real part when the residues are conjugate.
+    const bool paar = omega != 0 && i < np && akt_pole_re[i + 1] == sigma && akt_pole_im[i + 1] == -omega &&
+                      pol_vielfachheit[i + 1] == m;
+    extended a[max_pol_vielfachheit + 1] = {}, b[max_pol_vielfachheit + 1] = {};
+    for (int r = 1; r <= m; ++r) {
+      a[r] = paar ? residuen_re[i][r] + residuen_re[i + 1][r] : residuen_re[i][r];
+      b[r] = paar ? residuen_im[i][r] - residuen_im[i + 1][r] : residuen_im[i][r];
     }
-    y = zeitwert_saettigen(y);
+    extended E = exp_saettigen(sigma * t0);
+    const extended E1 = schritt_faktor(sigma * dt);
+    // A decaying term (step factor at most 1, so E never grows) whose start magnitude (|Re c| + |Im c|)·E
+    // lies below 1e99 never reaches e_max nor begrenzen's bound of 1e100 (|S|, |C| stay within 1 + 1e-15):
+    // its loop leaves out both tests, with the same values.
+    auto abklingend = [&](extended e1, extended e, extended c_re, extended c_im) {
+      return e1 <= 1 && (std::fabs(c_re) + std::fabs(c_im)) * e <= 1e99L;
+    };
+    const bool reell_einfach = omega == 0 && m == 1;
+    if (reell_einfach && i < np && akt_pole_im[i + 1] == 0 && pol_vielfachheit[i + 1] == 1) {
+      // two real simple poles in one pass, their terms added one after the other as before
+      const extended c = a[1], c2 = residuen_re[i + 1][1];
+      extended E2 = exp_saettigen(akt_pole_re[i + 1] * t0);
+      const extended E21 = schritt_faktor(akt_pole_re[i + 1] * dt);
+      auto lauf = [&](auto pruefen) {
+        for (std::size_t k = k_erst; k <= k_letzt; ++k) {
+          if constexpr (decltype(pruefen)::value) {
+            werte[k] = (werte[k] + begrenzen(c * E)) + begrenzen(c2 * E2);
+            E = std::min(E * E1, e_max);
+            E2 = std::min(E2 * E21, e_max);
+          } else {
+            werte[k] = (werte[k] + c * E) + c2 * E2;
+            E = E * E1;
+            E2 = E2 * E21;
+          }
+        }
+      };
+      if (abklingend(E1, E, c, 0) && abklingend(E21, E2, c2, 0)) lauf(std::false_type{}); else lauf(std::true_type{});
+      ++i;
+    } else if (reell_einfach) {
+      // a real simple pole: S stays 0 and C 1, the term is c·E
+      const extended c = a[1];
+      auto lauf = [&](auto pruefen) {
+        for (std::size_t k = k_erst; k <= k_letzt; ++k) {
+          if constexpr (decltype(pruefen)::value) {
+            werte[k] += begrenzen(c * E);
+            E = std::min(E * E1, e_max);
+          } else {
+            werte[k] += c * E;
+            E = E * E1;
+          }
+        }
+      };
+      if (abklingend(E1, E, c, 0)) lauf(std::false_type{}); else lauf(std::true_type{});
+    } else if (m == 1) {
+      extended S = std::sin(omega * t0), C = std::cos(omega * t0);
+      const extended S1 = std::sin(omega * dt), C1 = std::cos(omega * dt);
+      const extended c_re = a[1], c_im = b[1];
+      auto lauf = [&](auto pruefen) {
+        for (std::size_t k = k_erst; k <= k_letzt; ++k) {
+          if constexpr (decltype(pruefen)::value) {
+            werte[k] += begrenzen((c_re * C - c_im * S) * E);
+            E = std::min(E * E1, e_max);
+          } else {
+            werte[k] += (c_re * C - c_im * S) * E;
+            E = E * E1;
+          }
+          const extended s_neu = S * C1 + C * S1;
+          const extended c_neu = C * C1 - S * S1;
+          S = s_neu;
+          C = c_neu;
+        }
+      };
+      if (abklingend(E1, E, c_re, c_im)) lauf(std::false_type{}); else lauf(std::true_type{});
+    } else {
+      extended S = std::sin(omega * t0), C = std::cos(omega * t0);
+      const extended S1 = std::sin(omega * dt), C1 = std::cos(omega * dt);
+      for (std::size_t k = k_erst; k <= k_letzt; ++k) {
+        const extended tau = zeit_min + (static_cast<std::int32_t>(k) - 1 - kd) * dt;
+        extended y = werte[k];
+        for (int r = m; r >= 1; --r) y += begrenzen((a[r] * C - b[r] * S) * potenz_durch_fakultaet(tau, r) * E);
+        werte[k] = y;
+        E = E * E1;
+        if (E > e_max) E = e_max;
+        const extended s_neu = S * C1 + C * S1;
+        const extended c_neu = C * C1 - S * S1;
+        S = s_neu;
+        C = c_neu;
+      }
+    }
+    if (paar) ++i;
+  }
+  // The values go to the curve store only when the sum can be trusted (see summe_vertrauenswuerdig).
+  extended wert_min = konst_1e100, wert_max = -konst_1e100;
+  for (std::size_t k = k_erst; k <= k_letzt; ++k) {
+    const extended y = zeitwert_saettigen(werte[k]);
     if (y > wert_max) wert_max = y;
     if (y < wert_min) wert_min = y;
-    werte[static_cast<std::size_t>(k)] = y;
+    werte[k] = y;
   }
   if (!summe_vertrauenswuerdig(summe_betraege_max, std::max(std::fabs(wert_min), std::fabs(wert_max)))) {
     meldung_zeitfunktion_ungenau();
@@ -481,24 +552,189 @@ int vorzeichen_faktor(int rechts, extended q) {
 // left keeps its exact real part.
 extended phasen_realteil(extended re) { return re > 0 && re < 1e-6L ? -re : re; }
 
-// Phase of the factor (jw − root), modulo the π that the sign of the gain carries for a root on the
-// right. On the axis the factor j(w − im) is purely imaginary: +π/2 above the root, −π/2 below it, 0 at
-// it (the middle of the jump, as the arc tangent gives next to the axis); a root at the origin gives +π/2.
-extended phasen_anteil(extended re, extended im, extended w) {
-  const extended pi = 3.14159265358979323846264338327950288L;
-  if (auf_der_achse(re)) {
-    if (std::fabs(im) < achsen_grenze || w > im) return pi / 2;
-    return w < im ? -pi / 2 : 0;
+// The factor (jw − root) of one root, prepared once for a sweep.
+struct frequenz_faktor {
+  extended im = 0;
+  extended re2 = 0;          // re², 0 on the axis
+  extended minus_a = 0;      // −a with a = phasen_realteil(re): the real part of the factor whose phase is taken
+  extended kehrwert_a = 0;   // 1/(−a); 0 on the axis
+  double re2_d = 0;          // re² and 1/(−a) in double, for the sums of the sweep
+  double kehrwert_a_d = 0;
+  bool achse = false;
+  bool ursprung = false;     // on the axis at the origin
+};
+
+struct frequenz_wurzeln {
+  std::array<frequenz_faktor, 22> z{}, p{};
+  int nz = 0, np = 0;
+  extended q = 0;   // qz'/qn'
+  int sigma = 1;    // the sign of the gain with the π of every root on the right
+};
+
+frequenz_faktor faktor_vorbereiten(extended re, extended im) {
+  frequenz_faktor f;
+  f.im = im;
+  f.achse = auf_der_achse(re);
+  f.ursprung = f.achse && std::fabs(im) < achsen_grenze;
+  if (!f.achse) {
+    f.re2 = re * re;
+    f.minus_a = -phasen_realteil(re);
+    f.kehrwert_a = 1 / f.minus_a;
+    f.re2_d = static_cast<double>(f.re2);
+    f.kehrwert_a_d = static_cast<double>(f.kehrwert_a);
   }
-  const extended a = phasen_realteil(re);
-  if (a > 0) return std::atan((im - w) / a);
-  return std::atan((w - im) / -a);
+  return f;
 }
 
-// |jw − root|²; on the axis exactly (w − im)².
-extended betrag2_anteil(extended re, extended im, extended w) {
-  const extended dw = w - im;
-  return auf_der_achse(re) ? dw * dw : dw * dw + re * re;
+frequenz_wurzeln wurzeln_vorbereiten(const Tnullstellen& z_re, extended qz, const Tnullstellen& z_im, std::uint8_t nz,
+                                     extended qn, const Tnullstellen& p_re, const Tnullstellen& p_im, std::uint8_t np) {
+  frequenz_wurzeln f;
+  const extended qz1 = zaehler_faktor(qz);
+  const extended qn1 = nenner_faktor(qn);
+  f.q = qz1 / qn1;
+  f.nz = nz;
+  f.np = np;
+  int rechts_z = 0, rechts_p = 0;
+  for (int i = 1; i <= nz; ++i) {
+    if (!auf_der_achse(z_re[i]) && phasen_realteil(z_re[i]) > 0) ++rechts_z;
+    f.z[static_cast<std::size_t>(i - 1)] = faktor_vorbereiten(z_re[i], z_im[i]);
+  }
+  for (int i = 1; i <= np; ++i) {
+    if (!auf_der_achse(p_re[i]) && phasen_realteil(p_re[i]) > 0) ++rechts_p;
+    f.p[static_cast<std::size_t>(i - 1)] = faktor_vorbereiten(p_re[i], p_im[i]);
+  }
+  f.sigma = vorzeichen_faktor(rechts_z, qz1) * vorzeichen_faktor(rechts_p, qn1);
+  return f;
+}
+
+// arctan x in double by Moshier's rational approximation x + x³·P(x²)/Q(x²) on 0 … 0.66 (relative error
+// 2.6e-18), reduced there by arctan x = π/4 + arctan((x − 1)/(x + 1)) up to tan(3π/8) and by
+// arctan x = π/2 − arctan(1/x) above; the low part of π/2 (6.1e-17) is added back. A few units of the
+// last place in all, and without the call into the library.
+double arcustangens(double x) {
+  constexpr double pi_halbe = 1.57079632679489661923, pi_halbe_rest = 6.123233995736765886130e-17;
+  const double t = std::fabs(x);
+  double basis = 0, rest = 0, u = t;
+  if (t > 2.41421356237309504880) {
+    basis = pi_halbe;
+    rest = pi_halbe_rest;
+    u = -1 / t;
+  } else if (t > 0.66) {
+    basis = pi_halbe / 2;
+    rest = pi_halbe_rest / 2;
+    u = (t - 1) / (t + 1);
+  }
+  const double z = u * u;
+  const double p = (((-8.750608600031904122785e-1 * z - 1.615753718733365076637e1) * z - 7.500855792314704667340e1) * z -
+                    1.228866684490136173410e2) * z - 6.485021904942025371773e1;
+  const double q = ((((z + 2.485846490142306297962e1) * z + 1.650270098316988542046e2) * z + 4.328810604912902668951e2) * z +
+                    4.853903996359136964868e2) * z + 1.945506571482613964425e2;
+  return std::copysign(basis + ((u + u * z * (p / q)) + rest), x);
+}
+
+// |G(jw)|² = (qz'/qn')²·Π|jw − z|²/Π|jw − p|², each pole's factor at least 1e-200, the product limited to
+// 1e-500 … 1e500.
+extended betrag2_wert(const frequenz_wurzeln& f, extended w) {
+  extended g = f.q * f.q;
+  for (int i = 0; i < f.nz; ++i) {
+    const frequenz_faktor& r = f.z[static_cast<std::size_t>(i)];
+    const extended dw = w - r.im;
+    g = (dw * dw + r.re2) * g;
+  }
+  for (int i = 0; i < f.np; ++i) {
+    const frequenz_faktor& r = f.p[static_cast<std::size_t>(i)];
+    const extended dw = w - r.im;
+    extended d = dw * dw + r.re2;
+    if (d < 1e-200L) d = 1e-200L;
+    g = g / d;
+  }
+  if (g < 1e-500L) g = 1e-500L;
+  if (g > 1e500L) g = 1e500L;
+  return g;
+}
+
+// 10·log10 g with the logarithm of g's mantissa in double: g = m·2^e, ln g = ln m + e·ln 2.
+extended dezibel(extended g) {
+  constexpr extended ln2 = 0.693147180559945309417232121458176568L;
+  int e = 0;
+  const extended m = std::frexp(g, &e);
+  return 10 * (static_cast<extended>(std::log(static_cast<double>(m))) + e * ln2) / konst_ln10;
+}
+
+// Magnitude (dB) and phase (degrees, not wrapped) at the angular frequency w. One pass over the roots
+// forms the phase and |G|² in double from w − im taken in extended (exact near a root on the axis); the
+// magnitude's error is about (2n + 3) units of double's last place, 1e-14 dB. Where the product leaves
+// double's range, betrag2_wert forms it in extended.
+void frequenzwert_exakt(const frequenz_wurzeln& f, extended w, extended& betrag, extended& phase) {
+  const extended pi = 3.14159265358979323846264338327950288L;
+  constexpr double pi_halbe = 1.57079632679489661923;
+  // Phase of the factor (jw − root), modulo the π that the sign of the gain carries for a root on the
+  // right: arctan((w − im)/(−a)). On the axis the factor j(w − im) is purely imaginary: +π/2 above the root,
+  // −π/2 below it, 0 at it (the middle of the jump, as the arc tangent gives next to the axis); a root at
+  // the origin gives +π/2. In double: every angle lies within ±π/2, so the sum over 44 roots keeps an
+  // error near 1e-14 rad.
+  auto winkel = [w](const frequenz_faktor& r, double dw) {
+    if (r.achse) {
+      if (r.ursprung || w > r.im) return pi_halbe;
+      return w < r.im ? -pi_halbe : 0.0;
+    }
+    return arcustangens(dw * r.kehrwert_a_d);
+  };
+  // the smallest and largest partial product: all within 1e±290, no digit was lost below the normal
+  // numbers of double and nothing overflowed
+  double phi = 0, zaehler = 1, nenner = 1, kleinstes = 1, groesstes = 1;
+  for (int i = 0; i < f.nz; ++i) {
+    const frequenz_faktor& r = f.z[static_cast<std::size_t>(i)];
+    const double dw = static_cast<double>(w - r.im);
+    phi += winkel(r, dw);
+    zaehler *= dw * dw + r.re2_d;
+    kleinstes = std::min(kleinstes, zaehler);
+    groesstes = std::max(groesstes, zaehler);
+  }
+  for (int i = 0; i < f.np; ++i) {
+    const frequenz_faktor& r = f.p[static_cast<std::size_t>(i)];
+    const double dw = static_cast<double>(w - r.im);
+    phi -= winkel(r, dw);
+    const double d = dw * dw + r.re2_d;
+    nenner *= d < 1e-200 ? 1e-200 : d;
+    kleinstes = std::min(kleinstes, nenner);
+    groesstes = std::max(groesstes, nenner);
+  }
+  const double g = static_cast<double>(f.q * f.q) * zaehler / nenner;
+  const extended phi_l = phi;
+  phase = (f.sigma == 1 ? phi_l : phi_l - pi) * konst_grad;
+  if (kleinstes >= 1e-290 && groesstes <= 1e290 && g >= 1e-290 && g <= 1e290) {
+    betrag = static_cast<extended>(std::log(g)) * (10 / konst_ln10);
+  } else {
+    betrag = dezibel(betrag2_wert(f, w));
+  }
+}
+
+// (jw − root) with the real part the phase uses; a pole's factor on the axis closer than 1e-100 to jw is
+// 1e-100 in the direction its phase gives (the bound of betrag2_wert).
+komplex faktor_wert(const frequenz_faktor& f, extended w, bool pol) {
+  const extended dw = w - f.im;
+  if (!f.achse) return {f.minus_a, dw};
+  if (pol && dw * dw < 1e-200L) {
+    if (f.ursprung || dw > 0) return {0, 1e-100L};
+    return dw < 0 ? komplex{0, -1e-100L} : komplex{1e-100L, 0};
+  }
+  return {0, dw};
+}
+
+// Real and imaginary part of G(jw) = (qz'/qn')·Π(jw − z)/Π(jw − p) as the complex product of the root
+// factors. False where the product leaves the range of the magnitude's bounds (1e-250 … 1e250) or of
+// extended: there the caller takes r·cos, r·sin of the bounded magnitude and the phase.
+bool komplexwert_direkt(const frequenz_wurzeln& f, extended w, extended& u, extended& v) {
+  komplex zaehler{f.q, 0}, nenner{1, 0};
+  for (int i = 0; i < f.nz; ++i) zaehler = zaehler * faktor_wert(f.z[static_cast<std::size_t>(i)], w, false);
+  for (int i = 0; i < f.np; ++i) nenner = nenner * faktor_wert(f.p[static_cast<std::size_t>(i)], w, true);
+  const komplex G = zaehler * kehrwert(nenner);
+  const extended b2 = G.re * G.re + G.im * G.im;
+  if (!std::isfinite(G.re) || !std::isfinite(G.im) || !(b2 >= 1e-500L && b2 <= 1e500L)) return false;
+  u = G.re;
+  v = G.im;
+  return true;
 }
 
 }  // namespace
@@ -506,32 +742,8 @@ extended betrag2_anteil(extended re, extended im, extended w) {
 void frequenzgang_exakt(extended& betrag, extended& phase, const Tnullstellen& z_re, extended omega, extended qz,
                         const Tnullstellen& z_im, std::uint8_t nz, extended qn, const Tnullstellen& p_re,
                         const Tnullstellen& p_im, std::uint8_t np) {
-  const extended pi = 3.14159265358979323846264338327950288L;
-  const extended w = kreisfrequenz(omega);
-  const extended qz1 = zaehler_faktor(qz);
-  const extended qn1 = nenner_faktor(qn);
-
-  int rechts_z = 0, rechts_p = 0;
-  extended phi = 0;
-  extended g = (qz1 / qn1) * (qz1 / qn1);
-  for (int i = 1; i <= nz; ++i) {
-    if (!auf_der_achse(z_re[i]) && phasen_realteil(z_re[i]) > 0) ++rechts_z;
-    g = betrag2_anteil(z_re[i], z_im[i], w) * g;
-    phi += phasen_anteil(z_re[i], z_im[i], w);
-  }
-  for (int i = 1; i <= np; ++i) {
-    if (!auf_der_achse(p_re[i]) && phasen_realteil(p_re[i]) > 0) ++rechts_p;
-    extended d = betrag2_anteil(p_re[i], p_im[i], w);
-    if (d < 1e-200L) d = 1e-200L;
-    g = g / d;
-    phi -= phasen_anteil(p_re[i], p_im[i], w);
-  }
-  if (g < 1e-500L) g = 1e-500L;
-  if (g > 1e500L) g = 1e500L;
-
-  const int sigma = vorzeichen_faktor(rechts_z, qz1) * vorzeichen_faktor(rechts_p, qn1);
-  phase = (sigma == 1 ? phi : phi - pi) * konst_grad;
-  betrag = 10 * std::log(g) / konst_ln10;
+  const frequenz_wurzeln f = wurzeln_vorbereiten(z_re, qz, z_im, nz, qn, p_re, p_im, np);
+  frequenzwert_exakt(f, kreisfrequenz(omega), betrag, phase);
 }
 
 void frequenzgang_polygonzug(extended& betrag, extended& phase, const Tnullstellen& z_re, extended omega,
@@ -581,20 +793,6 @@ void frequenzgang_polygonzug(extended& betrag, extended& phase, const Tnullstell
   betrag = M;
 }
 
-namespace {
-
-void frequenzwert(extended& M, extended& P, extended omega) {
-  if (polygonzug != 0) {
-    frequenzgang_polygonzug(M, P, akt_nullst_re, omega, akt_qz, akt_nullst_im, anzahl_nullstellen, akt_qn,
-                            akt_pole_re, akt_pole_im, anzahl_pole);
-  } else {
-    frequenzgang_exakt(M, P, akt_nullst_re, omega, akt_qz, akt_nullst_im, anzahl_nullstellen, akt_qn, akt_pole_re,
-                       akt_pole_im, anzahl_pole);
-  }
-}
-
-}  // namespace
-
 void frequenzgang_berechnen(std::int32_t kurve, extended& min1, extended& max1, extended& min2, extended& max2,
                             std::uint8_t polar) {
   const extended eps = 1e-6L;
@@ -604,6 +802,20 @@ void frequenzgang_berechnen(std::int32_t kurve, extended& min1, extended& max1, 
   betrag_stets_ueber_0db = 1;
   phase_stets_ueber_180 = 1;
   phase_stets_unter_180 = 1;
+
+  // The roots of the exact method are prepared once for the sweep.
+  const frequenz_wurzeln f = polygonzug != 0 ? frequenz_wurzeln{}
+                                             : wurzeln_vorbereiten(akt_nullst_re, akt_qz, akt_nullst_im,
+                                                                   anzahl_nullstellen, akt_qn, akt_pole_re,
+                                                                   akt_pole_im, anzahl_pole);
+  auto frequenzwert = [&](extended& M, extended& P, extended om) {
+    if (polygonzug != 0) {
+      frequenzgang_polygonzug(M, P, akt_nullst_re, om, akt_qz, akt_nullst_im, anzahl_nullstellen, akt_qn,
+                              akt_pole_re, akt_pole_im, anzahl_pole);
+    } else {
+      frequenzwert_exakt(f, kreisfrequenz(om), M, P);
+    }
+  };
 
   const std::int32_t N = anzahl_frequenzpunkte;
   const extended q = std::exp(anzahl_dekaden * konst_ln10 / (N - 1));
@@ -622,7 +834,7 @@ void frequenzgang_berechnen(std::int32_t kurve, extended& min1, extended& max1, 
     if (P >= -180 + eps) phase_stets_unter_180 = 0;
     if (P <= -180 - eps) phase_stets_ueber_180 = 0;
     extended u = M, v = P;
-    if (polar == 0) {
+    if (polar == 0 && (polygonzug != 0 || !komplexwert_direkt(f, kreisfrequenz(omega), u, v))) {
       const extended r = std::exp(M / 20 * konst_ln10);
       u = r * std::cos(P / konst_grad);
       v = r * std::sin(P / konst_grad);

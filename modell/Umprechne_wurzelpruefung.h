@@ -1,0 +1,13 @@
+// The check of a root list against its polynomial, the last step of the root finder.
+#pragma once
+
+#include "modell/Umprechne.h"
+
+namespace zadov {
+
+// The roots re/im[1 .. n] are right when prod (s - r_j), times P[n], differs from P in every coefficient
+// by at most 1e-12 relative to prod (s + |r_j|) times |P[n]| (a componentwise backward error). A complex
+// root must be followed by its conjugate.
+bool wurzeln_passen(const Tmp_polynom& p, int n, const Tnullstellen& re, const Tnullstellen& im);
+
+}  // namespace zadov

@@ -1,0 +1,221 @@
+// The root finder's check of a root list in extended against the same check in the decimal numbers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <string>
+#include <vector>
+
+#include "modell/Umprechne.h"
+#include "modell/Umprechne_wurzelpruefung.h"
+#include "plattform/Meldungen.h"
+#include "plattform/Zufall.h"
+
+using namespace zadov;
+
+namespace {
+
+using wurzel = std::complex<long double>;
+
+Tmp_zahl mp(extended x) {
+  Tmp_zahl z;
+  extended_in_mp(z, x);
+  return z;
+}
+Tmp_zahl mal(const Tmp_zahl& a, const Tmp_zahl& b) {
+  Tmp_zahl r;
+  mp_multiplizieren(a, b, r);
+  return r;
+}
+Tmp_zahl plus(const Tmp_zahl& a, const Tmp_zahl& b) {
+  Tmp_zahl r;
+  mp_addieren(a, b, r);
+  return r;
+}
+Tmp_zahl minus(const Tmp_zahl& a, const Tmp_zahl& b) {
+  Tmp_zahl r;
+  mp_subtrahieren(a, b, r);
+  return r;
+}
+
+void mit_linearfaktor(Tmp_polynom& w, int grad, const Tmp_zahl& r) {
+  for (int i = grad + 1; i >= 0; --i) {
+    Tmp_zahl neu = i >= 1 ? w[i - 1] : Tmp_zahl{};
+    if (i <= grad) neu = minus(neu, mal(r, w[i]));
+    w[i] = neu;
+  }
+}
+
+// The check as the root finder made it before, in the decimal numbers from the roots' 18-digit values.
+bool wurzeln_passen_dezimal(const Tmp_polynom& p, int n, const Tnullstellen& re, const Tnullstellen& im) {
+  Tmp_polynom aufgebaut, schranke;
+  aufgebaut[0] = mp_eins;
+  schranke[0] = mp_eins;
+  for (int j = 1; j <= n; ++j) {
+    if (im[j] == 0) {
+      mit_linearfaktor(aufgebaut, j - 1, mp(re[j]));
+      mit_linearfaktor(schranke, j - 1, mp(-std::fabs(re[j])));
+    } else {
+      if (j == n || im[j + 1] != -im[j] || re[j + 1] != re[j]) return false;
+      const Tmp_zahl a = mp(re[j]), b = mp(im[j]);
+      const Tmp_zahl b1 = mal(mp(2), a);
+      const Tmp_zahl b0 = plus(mal(a, a), mal(b, b));
+      Tmp_polynom neu;
+      for (int i = 0; i <= j + 1; ++i) {
+        Tmp_zahl c;
+        if (i >= 2) c = aufgebaut[i - 2];
+        if (i >= 1 && i - 1 <= j - 1) c = minus(c, mal(b1, aufgebaut[i - 1]));
+        if (i <= j - 1) c = plus(c, mal(b0, aufgebaut[i]));
+        neu[i] = c;
+      }
+      aufgebaut = neu;
+      const Tmp_zahl minus_betrag = mp(-std::hypot(re[j], im[j]));
+      mit_linearfaktor(schranke, j - 1, minus_betrag);
+      mit_linearfaktor(schranke, j, minus_betrag);
+      ++j;
+    }
+  }
+  Tmp_zahl lead_betrag;
+  mp_betrag(p[n], lead_betrag);
+  for (int i = 0; i <= n; ++i) {
+    Tmp_zahl abstand;
+    mp_betrag(minus(p[i], mal(p[n], aufgebaut[i])), abstand);
+    if (mp_in_extended(abstand) > 1e-12L * mp_in_extended(mal(lead_betrag, schranke[i]))) return false;
+  }
+  return true;
+}
+
+// c·prod (s − r) from factors with exact decimal coefficients (a complex root stands for its pair).
+Tmp_polynom aus_wurzeln(const std::vector<wurzel>& wurzeln, extended c) {
+  Tmp_polynom p;
+  p[0] = mp(c);
+  for (const auto& r : wurzeln) {
+    Tmp_polynom faktor;
+    if (r.imag() == 0) {
+      faktor[0] = mp(-r.real());
+      faktor[1] = mp_eins;
+    } else {
+      faktor[0] = mp(std::norm(r));
+      faktor[1] = mp(-2 * r.real());
+      faktor[2] = mp_eins;
+    }
+    EXPECT_TRUE(mp_polynome_multiplizieren(mp_eins, p, mp_eins, faktor, p));
+  }
+  return p;
+}
+
+// The root list as the finder hands it over: pairs as +im, −im; every root times `faktor`.
+int liste_setzen(const std::vector<wurzel>& wurzeln, extended faktor, Tnullstellen& re, Tnullstellen& im) {
+  re.fuellen(0);
+  im.fuellen(0);
+  int n = 0;
+  for (const auto& r : wurzeln) {
+    re[++n] = r.real() * faktor;
+    im[n] = r.imag() * faktor;
+    if (r.imag() != 0) {
+      re[n + 1] = re[n];
+      im[n + 1] = -im[n];
+      ++n;
+    }
+  }
+  return n;
+}
+
+// The polynomials of the root finder's tests: simple roots up to degree 22, multiple roots, zero roots.
+const std::vector<std::vector<wurzel>>& wurzellisten() {
+  static const std::vector<std::vector<wurzel>> l = {
+      {-1, -2, -3},
+      {{-1, 2}, {-0.5L, 0.1L}, {-3, 30}},
+      {0.5L, 1.5L, 2.5L, {1, 1}, -7},
+      {-0.001L, -0.01L, -0.1L, -1, -10, -100, -1000},
+      {{-0.002L, 0.001L}, {-20, 300}, {5, 2}, -0.3L, -45, 0.07L},
+      {-1, -2, -3, -4, -5, -6, -7, -8, -9, -10, -11, -12},
+      {{-1, 1}, {-2, 2}, {-3, 3}, {-4, 4}, {-5, 5}, {-6, 6}, {-7, 7}, {-8, 8}},
+      {-0.001L, -0.002L, -0.005L, -0.02L, -0.05L, -0.2L, -0.5L, -2, -5, -20, -50, -200, -500, -1000,
+       {-0.01L, 0.02L}, {-1, 3}, {-30, 10}, {-300, 400}},
+      {-1, -1, -1, -2},
+      {{-1, 2}, {-1, 2}, -3},
+      {-0.5L, -0.5L, -0.5L, -0.5L, -0.5L, 4},
+      {-5, -5, -5, -1, -2, -3, -4, -6, -7, -8, -9, -10, -11, -12, -13, -14, -15, -16, -17, -18, -19, -20},
+      {0, 0, -1, {-2, 1}},
+  };
+  return l;
+}
+
+// Every list, exact and with its roots scaled by 1 + ε from far inside to far outside the tolerance:
+// both checks give the same verdict, and the exact lists pass.
+TEST(wurzelpruefung, gleiches_urteil_wie_in_dezimalzahlen) {
+  mp_konstanten_setzen();
+  const extended abweichungen[] = {0, 1e-16L, 1e-14L, 1e-13L, 3e-13L, 1e-12L, 3e-12L, 1e-11L, 1e-9L, -1e-13L, -2e-12L};
+  int nr = 0;
+  int bestanden = 0, abgelehnt = 0;
+  for (const auto& wurzeln : wurzellisten()) {
+    ++nr;
+    const Tmp_polynom p = aus_wurzeln(wurzeln, 3);
+    for (const extended eps : abweichungen) {
+      Tnullstellen re, im;
+      const int n = liste_setzen(wurzeln, 1 + eps, re, im);
+      const bool erwartet = wurzeln_passen_dezimal(p, n, re, im);
+      EXPECT_EQ(wurzeln_passen(p, n, re, im), erwartet) << "Fall " << nr << ", 1 + " << static_cast<double>(eps);
+      if (eps == 0) {
+        EXPECT_TRUE(erwartet) << "Fall " << nr;
+      }
+      (erwartet ? bestanden : abgelehnt) += 1;
+    }
+  }
+  // the scaled lists reach both verdicts
+  EXPECT_GT(abgelehnt, 20);
+  EXPECT_GT(bestanden, 20);
+}
+
+// (s − 1)(s − 2)(s − 3) against the roots 1 + δ, 2, 3: the coefficient of s^0 differs by 6δ, its bound is
+// 6(1 + δ), so the list passes exactly when δ/(1 + δ) <= 1e-12; a thousandth on either side decides.
+TEST(wurzelpruefung, an_der_toleranzgrenze) {
+  mp_konstanten_setzen();
+  const Tmp_polynom p = aus_wurzeln({1, 2, 3}, 1);
+  for (const extended relativ : {-1e-3L, 1e-3L}) {
+    const extended delta = 1e-12L * (1 + relativ);
+    Tnullstellen re, im;
+    liste_setzen({1 + delta, 2, 3}, 1, re, im);
+    const bool erwartet = relativ < 0;
+    EXPECT_EQ(wurzeln_passen(p, 3, re, im), erwartet) << static_cast<double>(relativ);
+    EXPECT_EQ(wurzeln_passen_dezimal(p, 3, re, im), erwartet) << static_cast<double>(relativ);
+  }
+}
+
+// A complex root without its conjugate behind it is refused.
+TEST(wurzelpruefung, paar_ohne_partner) {
+  mp_konstanten_setzen();
+  const Tmp_polynom p = aus_wurzeln({{-1, 2}}, 1);
+  Tnullstellen re, im;
+  re.fuellen(0);
+  im.fuellen(0);
+  re[1] = -1;
+  im[1] = 2;
+  re[2] = -1;
+  im[2] = 2;
+  EXPECT_FALSE(wurzeln_passen(p, 2, re, im));
+  im[2] = -2;
+  EXPECT_TRUE(wurzeln_passen(p, 2, re, im));
+}
+
+// Roots of 1e1500 and 1e−1500: the products leave extended or the decimal numbers' range, and the
+// decimal numbers decide as before; at 1e−600 the products stay inside both.
+TEST(wurzelpruefung, ausserhalb_von_extended) {
+  mp_konstanten_setzen();
+  for (const extended r : {1e1500L, 1e-1500L, 1e-600L}) {
+    const std::vector<wurzel> w = {-r, -2 * r, -3 * r, {-r, r}};
+    const Tmp_polynom p = aus_wurzeln(w, 1);
+    Tnullstellen re, im;
+    for (const extended eps : {0.0L, 1e-9L}) {
+      const int n = liste_setzen(w, 1 + eps, re, im);
+      const bool erwartet = wurzeln_passen_dezimal(p, n, re, im);
+      EXPECT_EQ(wurzeln_passen(p, n, re, im), erwartet) << static_cast<double>(std::log10(r));
+      if (r != 1e-1500L) {
+        EXPECT_EQ(erwartet, eps == 0);
+      }
+    }
+  }
+}
+
+}  // namespace
