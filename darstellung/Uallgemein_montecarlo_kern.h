@@ -11,7 +11,8 @@ namespace zadov {
 // block_daten_nominal and writes block_daten. The built-in scatter does not change the blocks yet.
 void mc_parameter_streuen();
 
-// An installed scatter replaces the built-in one (tests use one that draws from the generator).
+// An installed scatter replaces the built-in one. The program installs none (the built-in one holds); tests
+// and benchmarks install one that draws from the generator.
 using Tmc_streuung = void (*)();
 void mc_streuung_setzen(Tmc_streuung streuung);
 

@@ -11,21 +11,6 @@ namespace zadov {
 
 namespace {
 
-Tmp_zahl mal(const Tmp_zahl& a, const Tmp_zahl& b) {
-  Tmp_zahl r;
-  mp_multiplizieren(a, b, r);
-  return r;
-}
-Tmp_zahl plus(const Tmp_zahl& a, const Tmp_zahl& b) {
-  Tmp_zahl r;
-  mp_addieren(a, b, r);
-  return r;
-}
-Tmp_zahl minus(const Tmp_zahl& a, const Tmp_zahl& b) {
-  Tmp_zahl r;
-  mp_subtrahieren(a, b, r);
-  return r;
-}
 bool kleiner(const Tmp_zahl& a, const Tmp_zahl& b) { return mp_vergleichen(a, b) < 0; }
 constexpr Tmp_zahl zahl(std::int64_t g0, std::int32_t exponent) {
   Tmp_zahl z;
