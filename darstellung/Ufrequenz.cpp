@@ -416,7 +416,7 @@ void bode_zeichnen(Tbyte ziel) {
   kurve_nr = 1;
   if (Form2 != nullptr) {
     Form2->verbergen();
-    Form2->setEnabled(false);
+    Form2->freigeben(false);
   }
   blockbild_aktiv = 0;
   ymin_eingegeben = 0;
@@ -502,7 +502,7 @@ bool quadrat_rechnen(Tbyte polar) {
 void blockfenster_verbergen() {
   if (Form2 != nullptr) {
     Form2->verbergen();
-    Form2->setEnabled(false);
+    Form2->freigeben(false);
   }
   blockbild_aktiv = 0;
 }

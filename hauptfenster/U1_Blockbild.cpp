@@ -101,13 +101,9 @@ schrift_daten schrift(const char* name, schrift_abstand abstand, Tfarbe farbe, i
 // 115 pixels, the 86 of the heading in 610); the 13-pixel fixed font advances 8, so its letters move closer.
 constexpr int kopf_zeichenbreite = 7;
 
-void kopf_schrift_setzen(eingabefeld* e, const schrift_daten& s) {
+void kopf_schrift_setzen(eingabefeld* e, schrift_daten s) {
+  s.zelle = kopf_zeichenbreite;
   e->schrift_setzen(s);
-  QFont f = e->font();
-  const int schritt = QFontMetrics(f).horizontalAdvance(QLatin1Char('0'));
-  if (schritt <= kopf_zeichenbreite) return;
-  f.setLetterSpacing(QFont::AbsoluteSpacing, kopf_zeichenbreite - schritt);
-  e->setFont(f);
 }
 
 void seitenknoepfe_verbinden(TForm1& f);

@@ -396,7 +396,7 @@ bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maxi
 
   // The values go to the curve store only when the sum can be trusted (see summe_vertrauenswuerdig).
   std::array<extended, 702> werte{};
-  extended wert_min = konst_1e100, wert_max = -konst_1e100;
+  extended kurve_min = konst_1e100, kurve_max = -konst_1e100;
   for (std::int32_t k = kd + 1; k <= N; ++k) {
     const extended tau = zeit_min + (k - 1 - kd) * dt;
     extended y = 0;
@@ -416,11 +416,11 @@ bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maxi
       C[i] = c_neu;
     }
     y = zeitwert_saettigen(y);
-    if (y > wert_max) wert_max = y;
-    if (y < wert_min) wert_min = y;
+    if (y > kurve_max) kurve_max = y;
+    if (y < kurve_min) kurve_min = y;
     werte[static_cast<std::size_t>(k)] = y;
   }
-  if (!summe_vertrauenswuerdig(summe_betraege_max, std::max(std::fabs(wert_min), std::fabs(wert_max)))) {
+  if (!summe_vertrauenswuerdig(summe_betraege_max, std::max(std::fabs(kurve_min), std::fabs(kurve_max)))) {
     meldung_zeitfunktion_ungenau();
     return false;
   }
@@ -429,8 +429,8 @@ bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maxi
     kurven_speicher[kurve + 1][k] = werte[static_cast<std::size_t>(k)];
   }
   if (kd < N) {
-    if (wert_max > maximum) maximum = wert_max;
-    if (wert_min < minimum) minimum = wert_min;
+    if (kurve_max > maximum) maximum = kurve_max;
+    if (kurve_min < minimum) minimum = kurve_min;
   }
   return true;
 }

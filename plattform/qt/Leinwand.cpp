@@ -105,6 +105,8 @@ QFont qt_schrift(const schrift_daten& schrift) {
     const int zelle = QFontMetrics(f).height();
     if (zelle > 0) f.setPixelSize(std::max(1, (h * h + zelle / 2) / zelle));
   }
+  if (schrift.zelle > 0)
+    f.setLetterSpacing(QFont::AbsoluteSpacing, schrift.zelle - QFontMetricsF(f).horizontalAdvance(QLatin1Char('0')));
   return f;
 }
 

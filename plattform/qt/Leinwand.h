@@ -46,13 +46,16 @@ struct pinsel_daten {
 };
 
 // Font: family name, pitch, colour and height in pixels. A negative height is the character height,
-// a positive one the cell height (character plus internal leading), as on the old desktop.
+// a positive one the cell height (character plus internal leading), as on the old desktop. A character cell
+// (zelle > 0) sets the letters of a fixed-pitch font that many pixels apart, as layouts made for the old
+// desktop's fixed-pitch type expect, whatever the advance of the installed family.
 struct schrift_daten {
   std::string name = "Arial";
   schrift_abstand abstand = schrift_abstand::variabel;
   rgb_farbe farbe = 0x000000;
   int hoehe = -12;
   bool fett = false;
+  int zelle = 0;
 };
 
 // One text the canvas drew: top-left of its cell, the text (UTF-8) and its colour.

@@ -386,7 +386,7 @@ TEST_F(Form3Datensatz, SpeichernUeberAusfuehren) {
   waehlen_und_ausfuehren(0);
 
   // An occupied slot: the question defaults to "Nein", which leaves the file as it was.
-  const std::string alt = datei_bytes("ZADOV_01.DAT");
+  const std::string alte_datei = datei_bytes("ZADOV_01.DAT");
   Form1->E_kenn->text_setzen("NEUER KREIS");
   datensatz_speichern_dialog();
   waehlen_und_ausfuehren(1);
@@ -399,7 +399,7 @@ TEST_F(Form3Datensatz, SpeichernUeberAusfuehren) {
                 "\rerstellt oder zuletzt bearbeitet am  " + datum_fest +
                 "\r\r> SOLLEN DIESE  ALTEN DATEN <   WIRKLICH DURCH DEN\r"
                 "AKTUELLEN DATENSATZ  ÜBERSCHRIEBEN  UND DAMIT  > ENDGÜLTIG GELÖSCHT  WERDEN < ?");
-  EXPECT_EQ(datei_bytes("ZADOV_01.DAT"), alt);
+  EXPECT_EQ(datei_bytes("ZADOV_01.DAT"), alte_datei);
   ist_beim_blockschaltbild();
   // "Ja" replaces it.
   rekorder().leeren();
@@ -425,7 +425,7 @@ TEST_F(Form3Datensatz, SpeichernUeberAusfuehren) {
 
 TEST_F(Form3Datensatz, LoeschenUeberAusfuehren) {
   vorrat_anlegen();
-  const std::string alt = datei_bytes("ZADOV_01.DAT");
+  const std::string alte_datei = datei_bytes("ZADOV_01.DAT");
   datensatz_loeschen_dialog();
   waehlen_und_ausfuehren(1);  // the recorder answers with the default, "Nein"
   ASSERT_EQ(rekorder().eintraege.size(), 1u);
@@ -433,7 +433,7 @@ TEST_F(Form3Datensatz, LoeschenUeberAusfuehren) {
   EXPECT_EQ(rekorder().eintraege[0].titel, "              VORSICHT:  DATENVERLUST MÖGLICH !");
   EXPECT_EQ(rekorder().eintraege[0].text, "MÖCHTEN SIE DEN DATENSATZ MIT DER    NR.  01  UND DEM KENNTEXT\r\r" +
                                               titel_eins + datum_fest + "\r\r   > ENDGÜLTIG   L Ö S C H E N <  ?");
-  EXPECT_EQ(datei_bytes("ZADOV_01.DAT"), alt);
+  EXPECT_EQ(datei_bytes("ZADOV_01.DAT"), alte_datei);
   ist_beim_blockschaltbild();
 
   rekorder().leeren();

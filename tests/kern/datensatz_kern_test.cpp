@@ -572,12 +572,12 @@ TEST_F(Datensatz, UeberschreibenNurNachJa) {
   const std::string titel = "ALTER KREIS" + std::string(35, '_');
   datensatz_titel = titel;
   datensatz_speichern(7);
-  const std::string alt = datei_bytes("ZADOV_07.DAT");
+  const std::string alte_datei = datei_bytes("ZADOV_07.DAT");
   uhr_setzen([] { return ortszeit{2025, 11, 30, 9, 41, 0, 0}; });
   beispielkreis();
   datensatz_plaetze_lesen(98);
   datensatz_speichern(7);  // the recorder answers with the default, "Nein"
-  EXPECT_EQ(datei_bytes("ZADOV_07.DAT"), alt);
+  EXPECT_EQ(datei_bytes("ZADOV_07.DAT"), alte_datei);
   ASSERT_EQ(meldungen.rekorder.eintraege.size(), 1u);
   const auto& frage = meldungen.rekorder.eintraege[0];
   EXPECT_EQ(frage.art, meldung_art::frage);
@@ -592,7 +592,7 @@ TEST_F(Datensatz, UeberschreibenNurNachJa) {
   EXPECT_EQ(datum_text, " 07.03.24_14:05");  // nothing written, no new stamp
   meldungen.rekorder.antworten({meldung_antwort::ja});
   datensatz_speichern(7);
-  EXPECT_NE(datei_bytes("ZADOV_07.DAT"), alt);
+  EXPECT_NE(datei_bytes("ZADOV_07.DAT"), alte_datei);
   EXPECT_EQ(datum_text, " 30.11.25_09:41");
   EXPECT_EQ(platz_lesen("ZADOV_07.DAT").titel, "REGELKREIS MIT PT2 C UND GRAD 6_______________");
 }
@@ -600,22 +600,22 @@ TEST_F(Datensatz, UeberschreibenNurNachJa) {
 TEST_F(Datensatz, UeberschreibenFragtAuchOhneAktuelleListe) {
   datensatz_speichern(8);
   platz_belegt.fuellen(0);  // a stale scan must not let an old file be replaced unasked
-  const std::string alt = datei_bytes("ZADOV_08.DAT");
+  const std::string alte_datei = datei_bytes("ZADOV_08.DAT");
   block_daten[1].par[1] = 5;
   datensatz_speichern(8);
-  EXPECT_EQ(datei_bytes("ZADOV_08.DAT"), alt);
+  EXPECT_EQ(datei_bytes("ZADOV_08.DAT"), alte_datei);
   ASSERT_EQ(meldungen.rekorder.eintraege.size(), 1u);
   EXPECT_EQ(meldungen.rekorder.eintraege[0].art, meldung_art::frage);
 }
 
 TEST_F(Datensatz, MisslungenesSchreibenLaesstDieAlteDatei) {
   datensatz_speichern(9);
-  const std::string alt = datei_bytes("ZADOV_09.DAT");
+  const std::string alte_datei = datei_bytes("ZADOV_09.DAT");
   fs::create_directory(textdatei_temp_name("ZADOV_09.DAT"));  // the temporary file cannot be made
   datum_text = " 01.01.20_00:00";
   meldungen.rekorder.antworten({meldung_antwort::ja});
   datensatz_speichern(9);
-  EXPECT_EQ(datei_bytes("ZADOV_09.DAT"), alt);
+  EXPECT_EQ(datei_bytes("ZADOV_09.DAT"), alte_datei);
   EXPECT_EQ(datum_text, " 01.01.20_00:00");
   ASSERT_EQ(meldungen.rekorder.eintraege.size(), 2u);
   EXPECT_EQ(meldungen.rekorder.eintraege[1].art, meldung_art::information);
