@@ -260,7 +260,7 @@ bool wurzeln_passen(const Tmp_polynom& p, int n, const Tnullstellen& re, const T
       // (s - a - ib)(s - a + ib) = s^2 - 2a s + a^2 + b^2, formed from the pair's first member;
       // its bound is (s + |a + ib|)^2.
       if (j == n || im[j + 1] != -im[j] || re[j + 1] != re[j]) return false;
-      Tmp_zahl a, b, b1, b0, betrag, minus_betrag;
+      Tmp_zahl a, b, b1, b0, minus_betrag;
       extended_in_mp(a, re[j]);
       extended_in_mp(b, im[j]);
       b1 = mal(zahl(2, 0), a);
