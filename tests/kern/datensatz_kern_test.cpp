@@ -16,8 +16,11 @@
 #include "plattform/Meldungen.h"
 #include "plattform/Textdatei.h"
 #include "plattform/Uhr.h"
+#include "tests/gemeinsam/referenzkreise.h"
 
 using namespace zadov;
+using zadov::test::block_mit_nullen_setzen;
+using zadov::test::datensatz_beispielkreis;
 namespace fs = std::filesystem;
 
 namespace {
@@ -56,39 +59,10 @@ void zeilen_schreiben(const std::string& name, const std::vector<std::string>& z
   ASSERT_TRUE(textdatei_schreiben(name, zeilen).ok());
 }
 
-void block_setzen(long b, Tbyte typ, std::initializer_list<extended> werte) {
-  block_daten[b].typ = typ;
-  block_daten[b].name = kurztext(typ_katalog[typ].typ, laenge_blockname);
-  block_daten[b].anzahl = typ_katalog[typ].anzpar;
-  block_daten[b].par.fuellen(0);
-  long j = 1;
-  for (extended w : werte) block_daten[b].par[j++] = w;
-}
-
-// A loop that uses every field with values of at most 15 significant digits.
+// The data-set example with a parameter beyond the count of its block's type and a title.
 void beispielkreis() {
-  block_setzen(1, 13, {2.5L, 0.125L});
-  block_setzen(5, 15, {1, 3.25L, 0.5L});
-  block_setzen(6, 4, {1.23456789012345L, 42});  // PI a: Tn at line 95
-  block_setzen(7, 16, {-7, 0.75L, 0.3L});        // PT2 c: Wo at line 110
-  block_setzen(8, 18, {1, 2, 0, 0, 0, 0, 0, 0, 1, 3, 3, 1, 0, 0, 0});  // GRAD 6: a0 at line 132
+  datensatz_beispielkreis();
   block_daten[9].par[14] = -9.87654321098765e-250L;  // beyond the count of type 1
-  block_daten[11].par[2] = 1.23456789012345e+9L;   // the largest values the entry fields take are ±1E10
-  var_block = 7;
-  var_parameter = 3;
-  var_werte.werte = {0.1L, 0.3L, 0.5L, 1.0L};
-  eingang_nr = 2;
-  ausgang_nr = 3;
-  kreis_geschlossen = 1;
-  anzahl_zeitpunkte = 351;
-  zeit_min = 0.5L;
-  zeit_max = 120;
-  anzahl_frequenzpunkte = 51;
-  omega_min = 0.01L;
-  omega_max = 100000;
-  dekade_min = -2;
-  dekade_max = 5;
-  anzahl_dekaden = 7;
   datensatz_titel = "REGELKREIS MIT PT2 C UND GRAD 6_______________";
 }
 
