@@ -112,10 +112,10 @@ void seitenknoepfe_verbinden(TForm1& f);
 void titel_zeichen_pruefen(eingabefeld* e) {
   const titel_filter t = titel_zeichen_filtern(e->text());
   if (t.entfernt.empty()) return;
-  const QString links = QString::fromStdString(e->text()).left(e->cursorPosition());
+  const QString links = QString::fromStdString(e->text()).left(e->schreibmarke());
   const auto stelle = QString::fromStdString(titel_zeichen_filtern(links.toStdString()).text).size();
   e->setText(QString::fromStdString(t.text));
-  e->setCursorPosition(static_cast<int>(stelle));
+  e->schreibmarke_setzen(static_cast<int>(stelle));
   const bool eines = zeichen_anzahl(t.entfernt) == 1;
   meldung_information(std::string(eines ? "Das Zeichen   " : "Die Zeichen   ") + t.entfernt +
                       (eines ? "   kann" : "   können") + " im Titel eines Datensatzes nicht gespeichert werden.");
@@ -136,7 +136,7 @@ void TForm1::steuerelemente_anlegen() {
   Label2 = new beschriftung(Pdaten_ueber, "BEZEICHNUNG DES AKTUELLEN DATENSATZES  > ");
   E_kenn = new eingabefeld(Pdaten_ueber, kenn_vorgabe);
   E_kenn->max_laenge_setzen(47);
-  E_kenn->setCursorPosition(0);
+  E_kenn->schreibmarke_setzen(0);
   E_kenn->bei_aenderung = [this] { titel_zeichen_pruefen(E_kenn); };
   // The title a data set gets until the user gives one: the field's text as the save opener would take it.
   datensatz_titel = datensatz_titel_aus(E_kenn->text());
@@ -216,7 +216,7 @@ TForm1::TForm1() : formular(1020, 700) {
   bei_schliessen = [this] { return ende_laeuft_ || beenden_bestaetigt(); };
   datensatz_anzeige_setzen([this](const std::string& titel, const std::string& datum) {
     E_kenn->text_setzen(titel);
-    E_kenn->setCursorPosition(0);  // a long title shows its beginning
+    E_kenn->schreibmarke_setzen(0);  // a long title shows its beginning
     E_datum->text_setzen(datum);
   });
   Form1 = this;

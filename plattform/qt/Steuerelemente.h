@@ -142,6 +142,9 @@ class eingabefeld : public steuerelement<QLineEdit> {
   void max_laenge_setzen(int n);
   void nur_lesen(bool an);
   void fokussieren() { setFocus(Qt::OtherFocusReason); }
+  // The text cursor: the count of characters before it.
+  void schreibmarke_setzen(int stelle) { setCursorPosition(stelle); }
+  int schreibmarke() const { return cursorPosition(); }
 
   std::function<bool()> beim_verlassen;
   std::function<void()> bei_enter;
