@@ -7,19 +7,12 @@
 #include "modell/Umprechne.h"
 #include "modell/Urechne_kurven.h"
 #include "plattform/Meldungen.h"
+#include "tests/gemeinsam/referenzkreise.h"
 
 using namespace zadov;
+using zadov::test::block_mit_vorgaben_setzen;
 
 namespace {
-
-void block_setzen(long b, Tbyte typ, std::initializer_list<extended> werte) {
-  block_daten[b].typ = typ;
-  block_daten[b].name = kurztext(typ_katalog[typ].typ, laenge_blockname);
-  block_daten[b].anzahl = typ_katalog[typ].anzpar;
-  block_daten[b].par = typ_katalog[typ].vorpar;
-  long i = 1;
-  for (extended w : werte) block_daten[b].par[i++] = w;
-}
 
 // Step response over 0 … 30 at 701 points, loop closed, W → X.
 void sprungantwort_vorbereiten() {
@@ -44,10 +37,7 @@ void sprungantwort_vorbereiten() {
 // P(Kp 2) with the plant 1/((1 + s)(1 + 0.5 s)(1 + 0.2 s)).
 void kreis_grad_3() {
   sprungantwort_vorbereiten();
-  block_setzen(6, 2, {2});
-  block_setzen(7, 13, {1, 1});
-  block_setzen(8, 13, {1, 0.5L});
-  block_setzen(9, 13, {1, 0.2L});
+  test::pt3_regelkreis_setzen(2);
 }
 
 void ergebnis_pruefen(benchmark::State& state) {
@@ -69,13 +59,13 @@ BENCHMARK(BM_sprungantwort_grad_3)->Unit(benchmark::kMillisecond);
 void BM_sprungantwort_grad_12(benchmark::State& state) {
   meldungs_rekorder_aktiv meldungen;
   sprungantwort_vorbereiten();
-  block_setzen(6, 2, {0.2L});
-  block_setzen(7, 14, {1, 1, 0.5L});
-  block_setzen(8, 14, {1, 0.8L, 0.3L});
-  block_setzen(9, 14, {1, 0.6L, 0.25L});
-  block_setzen(10, 14, {1, 0.4L, 0.15L});
-  block_setzen(11, 14, {1, 0.1L, 0.05L});
-  block_setzen(12, 14, {1, 0.07L, 0.02L});
+  block_mit_vorgaben_setzen(6, 2, {0.2L});
+  block_mit_vorgaben_setzen(7, 14, {1, 1, 0.5L});
+  block_mit_vorgaben_setzen(8, 14, {1, 0.8L, 0.3L});
+  block_mit_vorgaben_setzen(9, 14, {1, 0.6L, 0.25L});
+  block_mit_vorgaben_setzen(10, 14, {1, 0.4L, 0.15L});
+  block_mit_vorgaben_setzen(11, 14, {1, 0.1L, 0.05L});
+  block_mit_vorgaben_setzen(12, 14, {1, 0.07L, 0.02L});
   for (auto _ : state) {
     zeitverlaeufe_berechnen();
     benchmark::DoNotOptimize(kurven_speicher[2][701]);
@@ -100,10 +90,10 @@ BENCHMARK(BM_bode_grad_3)->Unit(benchmark::kMillisecond);
 void BM_monte_carlo_500_grad_6(benchmark::State& state) {
   meldungs_rekorder_aktiv meldungen;
   sprungantwort_vorbereiten();
-  block_setzen(6, 2, {1});
-  block_setzen(7, 14, {1, 1, 0.5L});
-  block_setzen(8, 14, {1, 0.8L, 0.3L});
-  block_setzen(9, 14, {1, 0.6L, 0.25L});
+  block_mit_vorgaben_setzen(6, 2, {1});
+  block_mit_vorgaben_setzen(7, 14, {1, 1, 0.5L});
+  block_mit_vorgaben_setzen(8, 14, {1, 0.8L, 0.3L});
+  block_mit_vorgaben_setzen(9, 14, {1, 0.6L, 0.25L});
   mc_mit_toleranz.fuellen(0);
   mc_mit_toleranz[mc_gruppe_von(7)] = 1;
   mc_tol_strecke = 0.05L;

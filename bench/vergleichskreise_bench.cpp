@@ -8,19 +8,12 @@
 #include "modell/Urechne_kurven.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zufall.h"
+#include "tests/gemeinsam/referenzkreise.h"
 
 using namespace zadov;
+using zadov::test::block_mit_vorgaben_setzen;
 
 namespace {
-
-void block_setzen(long b, Tbyte typ, std::initializer_list<extended> werte) {
-  block_daten[b].typ = typ;
-  block_daten[b].name = kurztext(typ_katalog[typ].typ, laenge_blockname);
-  block_daten[b].anzahl = typ_katalog[typ].anzpar;
-  block_daten[b].par = typ_katalog[typ].vorpar;
-  long i = 1;
-  for (extended w : werte) block_daten[b].par[i++] = w;
-}
 
 // Step input, W → X, time 0 … 10 and frequency 0.001 … 1000 at 701 points each.
 void kreis_vorbereiten(Tbyte geschlossen) {
@@ -47,26 +40,26 @@ void kreis_vorbereiten(Tbyte geschlossen) {
 // (a) P(Kp 2) with PT1 (1, 1), (1, 0.5), (1, 0.2).
 void kreis_a(Tbyte geschlossen) {
   kreis_vorbereiten(geschlossen);
-  block_setzen(6, 2, {2});
-  block_setzen(7, 13, {1, 1});
-  block_setzen(8, 13, {1, 0.5L});
-  block_setzen(9, 13, {1, 0.2L});
+  block_mit_vorgaben_setzen(6, 2, {2});
+  block_mit_vorgaben_setzen(7, 13, {1, 1});
+  block_mit_vorgaben_setzen(8, 13, {1, 0.5L});
+  block_mit_vorgaben_setzen(9, 13, {1, 0.2L});
 }
 
 // (b) P(Kp 0.5) with twelve first-order lags T = 0.1 … 1.2: three PT2 a for 0.1 … 0.6 and a GRAD 6 block
 // holding 1/((1 + 0.7 s) … (1 + 1.2 s)), its denominator expanded here.
 void kreis_b() {
   kreis_vorbereiten(1);
-  block_setzen(6, 2, {0.5L});
-  block_setzen(7, 14, {1, 0.1L, 0.2L});
-  block_setzen(8, 14, {1, 0.3L, 0.4L});
-  block_setzen(9, 14, {1, 0.5L, 0.6L});
+  block_mit_vorgaben_setzen(6, 2, {0.5L});
+  block_mit_vorgaben_setzen(7, 14, {1, 0.1L, 0.2L});
+  block_mit_vorgaben_setzen(8, 14, {1, 0.3L, 0.4L});
+  block_mit_vorgaben_setzen(9, 14, {1, 0.5L, 0.6L});
   extended a[7] = {1, 0, 0, 0, 0, 0, 0};
   for (int t = 7; t <= 12; ++t) {
     const extended T = t / 10.0L;
     for (int k = 6; k >= 1; --k) a[k] += T * a[k - 1];
   }
-  block_setzen(10, 18, {1, 1, 0, 0, 0, 0, 0, 0, a[0], a[1], a[2], a[3], a[4], a[5], a[6]});
+  block_mit_vorgaben_setzen(10, 18, {1, 1, 0, 0, 0, 0, 0, 0, a[0], a[1], a[2], a[3], a[4], a[5], a[6]});
 }
 
 void ergebnis_pruefen(benchmark::State& state) {
@@ -117,10 +110,10 @@ void zeitkonstanten_streuen() {
 void BM_d_monte_carlo_500(benchmark::State& state) {
   meldungs_rekorder_aktiv meldungen;
   kreis_vorbereiten(1);
-  block_setzen(6, 2, {1});
-  block_setzen(7, 14, {1, 1, 2});
-  block_setzen(8, 14, {1, 3, 0.5L});
-  block_setzen(9, 14, {1, 0.2L, 0.1L});
+  block_mit_vorgaben_setzen(6, 2, {1});
+  block_mit_vorgaben_setzen(7, 14, {1, 1, 2});
+  block_mit_vorgaben_setzen(8, 14, {1, 3, 0.5L});
+  block_mit_vorgaben_setzen(9, 14, {1, 0.2L, 0.1L});
   block_daten_nominal = block_daten;
   mc_streuung_setzen(zeitkonstanten_streuen);
   mc_aktiv = 1;

@@ -184,12 +184,12 @@ TForm4::TForm4() : formular(klient_breite4, klient_hoehe4, Form1) {
   bei_aktivierung = [this] { Aktiv(); };
   // The close button cancels the open panel: no value left in a field outlives the window unconfirmed.
   bei_schliessen = [this] {
-    if (Pzeitein->ist_frei() && !Pzeitein->isHidden()) BzeitabbrClick();
-    else if (Pfreqein->ist_frei() && !Pfreqein->isHidden()) BfreqabbrClick();
-    else if (Psinusein->ist_frei() && !Psinusein->isHidden()) BsinusabbrClick();
-    else if (Pallgein->ist_frei() && !Pallgein->isHidden()) BallgabbrClick();
-    else if (Pyachse1ein->ist_frei() && !Pyachse1ein->isHidden()) Byachse1abbrClick();
-    else if (Pvarpar->ist_frei() && !Pvarpar->isHidden()) BvarabbrClick();
+    if (Pzeitein->ist_frei() && !Pzeitein->ist_verborgen()) BzeitabbrClick();
+    else if (Pfreqein->ist_frei() && !Pfreqein->ist_verborgen()) BfreqabbrClick();
+    else if (Psinusein->ist_frei() && !Psinusein->ist_verborgen()) BsinusabbrClick();
+    else if (Pallgein->ist_frei() && !Pallgein->ist_verborgen()) BallgabbrClick();
+    else if (Pyachse1ein->ist_frei() && !Pyachse1ein->ist_verborgen()) Byachse1abbrClick();
+    else if (Pvarpar->ist_frei() && !Pvarpar->ist_verborgen()) BvarabbrClick();
     else verbergen();
     return false;
   };
@@ -314,10 +314,10 @@ void TForm4::signal_panel_oeffnen(Tbyte art) {
   fenster_oeffnen();
   const int e = eingang_nr;
   const std::string t = "DIE  " + eingang_name[e] + "  " + eingang_abk[e];
-  const std::string symbol = e == 1 ? " " + eingang_abk[1] : eingang_abk[e];
+  const std::string kurzzeichen = e == 1 ? " " + eingang_abk[1] : eingang_abk[e];
   if (art == 4) {
     Lueber1->text_setzen("EINGABE DER SINUSFÖRMIGEN ZEITFUNKTION FÜR " + t);
-    Lueber2->text_setzen(symbol + " ( t ) = AMPLITUDE * sin ( OMEGA * t + PHI )");
+    Lueber2->text_setzen(kurzzeichen + " ( t ) = AMPLITUDE * sin ( OMEGA * t + PHI )");
     panel_zeigen(Psinusein, 100, 120, 800, 420);
     eingabe_alt[1] = sinus_amplitude, eingabe_alt[2] = sinus_omega, eingabe_alt[3] = sinus_phase;
     E_ampl->text_setzen(signal_zahl_text(sinus_amplitude, false));
@@ -331,7 +331,7 @@ void TForm4::signal_panel_oeffnen(Tbyte art) {
         "Bei der Eingabe der Koeffizienten ist zu beachten:\r\n\r\n1.) WENIGSTENS EIN ZÄHLER- KOEFFIZIENT MUSS DEM "
         "BETRAG NACH  > 1E-10 SEIN\r\n2.) WENIGSTENS EIN NENNER- KOEFFIZIENT MUSS DEM BETRAG NACH  > 1E-10 SEIN\r\n3.) "
         "ES MUSS IMMER GELTEN : ZÄHLER- GRAD <= NENNER- GRAD ");
-    Lallg->text_setzen(symbol + " ( s ) = ");
+    Lallg->text_setzen(kurzzeichen + " ( s ) = ");
     panel_zeigen(Pallgein, 140, 90, 800, 505);
     eingabefeld* felder[6] = {E_z2, E_z1, E_z0, E_n2, E_n1, E_n0};
     const extended werte[6] = {allg_signal_zaehler[2], allg_signal_zaehler[1], allg_signal_zaehler[0],

@@ -49,7 +49,8 @@ extended mc_toleranz_faktor(Tbyte block, extended x);
 // without a draw.
 void mc_parameter_streuen();
 
-// An installed scatter replaces the built-in one (tests use one whose runs they know in advance).
+// An installed scatter replaces the built-in one. The program installs none (the built-in one holds); tests
+// use one whose runs they know in advance.
 using Tmc_streuung = void (*)();
 void mc_streuung_setzen(Tmc_streuung streuung);
 

@@ -419,7 +419,7 @@ void bode_zeichnen(Tbyte ziel) {
   kurve_nr = 1;
   if (Form2 != nullptr) {
     Form2->verbergen();
-    Form2->setEnabled(false);
+    Form2->freigeben(false);
   }
   blockbild_aktiv = 0;
   ymin_eingegeben = 0;
@@ -505,7 +505,7 @@ bool quadrat_rechnen(Tbyte polar) {
 void blockfenster_verbergen() {
   if (Form2 != nullptr) {
     Form2->verbergen();
-    Form2->setEnabled(false);
+    Form2->freigeben(false);
   }
   blockbild_aktiv = 0;
 }

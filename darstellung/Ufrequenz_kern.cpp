@@ -70,9 +70,9 @@ std::string bode_bereich_text(extended wert, char trenner) {
   return text_festkomma(wert, 8, std::fabs(wert) > 999.99L ? 2 : 3, trenner);
 }
 
-std::string bode_frequenz_titel(bool in_hz, bool einheiten, const std::string& zeit_einheit) {
+std::string bode_frequenz_titel(bool in_hz, bool einheiten, const std::string& zeiteinheit) {
   if (in_hz) return einheiten ? "FREQUENZ  in  Hz" : "FREQUENZ";
-  return einheiten ? "OMEGA   in  1 / " + zeit_einheit : "OMEGA";
+  return einheiten ? "OMEGA   in  1 / " + zeiteinheit : "OMEGA";
 }
 
 std::string bode_titel_text(bool polygon, std::int32_t punkte) {
@@ -156,13 +156,13 @@ std::array<std::string, 3> start_legende(bool mehrere, bool in_hz) {
           mehrere ? "die Markierungen" : "die Markierung"};
 }
 
-std::array<std::string, 4> frequenz_zeilen(bool in_hz, bool einheiten, const std::string& zeit_einheit,
-                                           extended omega_min, extended omega_max, char trenner) {
-  const std::string einheit = !einheiten ? "" : in_hz ? " Hz" : " 1/" + zeit_einheit;
+std::array<std::string, 4> frequenz_zeilen(bool in_hz, bool einheiten, const std::string& zeiteinheit,
+                                           extended w_min, extended w_max, char trenner) {
+  const std::string einheit = !einheiten ? "" : in_hz ? " Hz" : " 1/" + zeiteinheit;
   const std::string name = in_hz ? "FREQUENZ" : "OMEGA";
   return {in_hz ? "Die Frequenz durchläuft die Werte" : "Die Kreisfrequenz durchläuft die Werte",
-          "von  " + name + " minimal =" + text_exponent(omega_min, 3, trenner) + einheit,
-          "bis  " + name + " maximal =" + text_exponent(omega_max, 3, trenner) + einheit,
+          "von  " + name + " minimal =" + text_exponent(w_min, 3, trenner) + einheit,
+          "bis  " + name + " maximal =" + text_exponent(w_max, 3, trenner) + einheit,
           "( logarithmisch äquidistante Schritte )"};
 }
 
@@ -170,14 +170,14 @@ std::string nichols_schritt_text(extended schritt, const std::string& einheit, c
   return "        " + text_festkomma(schritt, 7, 2, trenner) + einheit;
 }
 
-Tachsen_name nichols_achsen_name(const std::string& symbol, bool in_hz) {
-  if (in_hz) return {"  | " + symbol + " ( j 2 pi f ) | ", 385};
-  return {"  | " + symbol + " ( j w ) | ", 400};
+Tachsen_name nichols_achsen_name(const std::string& fkt_symbol, bool in_hz) {
+  if (in_hz) return {"  | " + fkt_symbol + " ( j 2 pi f ) | ", 385};
+  return {"  | " + fkt_symbol + " ( j w ) | ", 400};
 }
 
-Tachsen_name ortskurve_achsen_name(const std::string& teil, const std::string& symbol, bool in_hz, int x) {
-  if (in_hz) return {teil + " { " + symbol + " ( j 2 pi f ) }", x - 20};
-  return {teil + " { " + symbol + " ( j w ) }", x};
+Tachsen_name ortskurve_achsen_name(const std::string& teil, const std::string& fkt_symbol, bool in_hz, int x) {
+  if (in_hz) return {teil + " { " + fkt_symbol + " ( j 2 pi f ) }", x - 20};
+  return {teil + " { " + fkt_symbol + " ( j w ) }", x};
 }
 
 }  // namespace zadov

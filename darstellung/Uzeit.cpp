@@ -289,7 +289,7 @@ void zeitverlauf_zeichnen(Tbyte ziel, int links, int oben, int rechts, int unten
   const Tansicht vorher = bild_art;
   if (Form2 != nullptr) {
     Form2->verbergen();
-    Form2->setEnabled(false);
+    Form2->freigeben(false);
   }
   blockbild_aktiv = 0;
   ymin_eingegeben = 0;

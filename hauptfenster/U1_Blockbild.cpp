@@ -106,13 +106,9 @@ schrift_daten schrift(const char* name, schrift_abstand abstand, Tfarbe farbe, i
 // 115 pixels, the 86 of the heading in 610); the 13-pixel fixed font advances 8, so its letters move closer.
 constexpr int kopf_zeichenbreite = 7;
 
-void kopf_schrift_setzen(eingabefeld* e, const schrift_daten& s) {
+void kopf_schrift_setzen(eingabefeld* e, schrift_daten s) {
+  s.zelle = kopf_zeichenbreite;
   e->schrift_setzen(s);
-  QFont f = e->font();
-  const int schritt = QFontMetrics(f).horizontalAdvance(QLatin1Char('0'));
-  if (schritt <= kopf_zeichenbreite) return;
-  f.setLetterSpacing(QFont::AbsoluteSpacing, kopf_zeichenbreite - schritt);
-  e->setFont(f);
 }
 
 void seitenknoepfe_verbinden(TForm1& f);
@@ -121,10 +117,10 @@ void seitenknoepfe_verbinden(TForm1& f);
 void titel_zeichen_pruefen(eingabefeld* e) {
   const titel_filter t = titel_zeichen_filtern(e->text());
   if (t.entfernt.empty()) return;
-  const QString links = QString::fromStdString(e->text()).left(e->cursorPosition());
+  const QString links = QString::fromStdString(e->text()).left(e->schreibmarke());
   const auto stelle = QString::fromStdString(titel_zeichen_filtern(links.toStdString()).text).size();
   e->setText(QString::fromStdString(t.text));
-  e->setCursorPosition(static_cast<int>(stelle));
+  e->schreibmarke_setzen(static_cast<int>(stelle));
   const bool eines = zeichen_anzahl(t.entfernt) == 1;
   meldung_information(std::string(eines ? "Das Zeichen   " : "Die Zeichen   ") + t.entfernt +
                       (eines ? "   kann" : "   können") + " im Titel eines Datensatzes nicht gespeichert werden.");
@@ -145,7 +141,7 @@ void TForm1::steuerelemente_anlegen() {
   Label2 = new beschriftung(Pdaten_ueber, "BEZEICHNUNG DES AKTUELLEN DATENSATZES  > ");
   E_kenn = new eingabefeld(Pdaten_ueber, kenn_vorgabe);
   E_kenn->max_laenge_setzen(47);
-  E_kenn->setCursorPosition(0);
+  E_kenn->schreibmarke_setzen(0);
   E_kenn->bei_aenderung = [this] { titel_zeichen_pruefen(E_kenn); };
   // The title a data set gets until the user gives one: the field's text as the save opener would take it.
   datensatz_titel = datensatz_titel_aus(E_kenn->text());
@@ -229,7 +225,7 @@ TForm1::TForm1() : formular(1020, 700) {
   bei_schliessen = [this] { return ende_laeuft_ || beenden_bestaetigt(); };
   datensatz_anzeige_setzen([this](const std::string& titel, const std::string& datum) {
     E_kenn->text_setzen(titel);
-    E_kenn->setCursorPosition(0);  // a long title shows its beginning
+    E_kenn->schreibmarke_setzen(0);  // a long title shows its beginning
     E_datum->text_setzen(datum);
   });
   Form1 = this;

@@ -7,6 +7,7 @@
 #include "hauptfenster/Ublockbild.h"
 #include "modell/Uglobal.h"
 #include "plattform/Uhr.h"
+#include "reglerentwurf/Uoptimum_kern.h"
 
 namespace zadov {
 

@@ -1,10 +1,7 @@
 // The mouse zones of the block diagram: zone table, lookup and loop selection.
 #include "hauptfenster/U1_Blockbild_zonen_kern.h"
 
-#include <utility>
-
 #include "plattform/Meldungen.h"
-#include "reglerentwurf/Uoptimum_kern.h"
 
 namespace zadov {
 
@@ -95,37 +92,6 @@ void meldung_kombination_sinnlos() {
   meldung_fehler(
       "DIE GEWÄHLTE / GEWÜNSCHTE KOMBINATION VON EINGANG UND AUSGANG\r\r"
       "          IST BEI OFFENEM SCHALTER    N I C H T     SINNVOLL\r");
-}
-
-static std::function<void()> marken_verschieber;
-
-void marken_verschieber_setzen(std::function<void()> verschieben) { marken_verschieber = std::move(verschieben); }
-
-static void marke_verschieben() {
-  if (marken_verschieber) marken_verschieber();
-}
-
-void marken_maus_gedrueckt(bool links, int x, int y) {
-  if (toleranz_modus != 1) return;
-  if (links) maustaste_gedrueckt = 1;
-  maus_x = maus_x_vorher = x;
-  maus_y = maus_y_vorher = y;
-  if (marke_gewaehlt != 0) marke_verschieben();
-}
-
-void marken_maus_bewegt(int x, int y) {
-  maus_x_vorher = x;
-  maus_y_vorher = y;
-  if (toleranz_modus == 1 && maustaste_gedrueckt == 1 && marke_gewaehlt != 0) marke_verschieben();
-  maus_x = maus_y = maus_x_vorher = maus_y_vorher = 0;
-}
-
-void marken_maus_losgelassen(bool links, int x, int y) {
-  if (links) maustaste_gedrueckt = 0;
-  maus_x = x;
-  maus_y = y;
-  maus_x_vorher = 0;
-  maus_y_vorher = 0;
 }
 
 }  // namespace zadov

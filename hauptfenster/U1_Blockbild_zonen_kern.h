@@ -5,13 +5,12 @@
 //   zone_suchen             the first zone holding a window pixel (bounds inclusive), or none
 //   zone_anwenden           the selection change of a zone with its refusals
 //   meldung_kombination_sinnlos  the error box of a refused combination of input and output
-//   marken_maus_gedrueckt, marken_maus_bewegt, marken_maus_losgelassen   the mouse bookkeeping of the
-//                           tolerance-marker drag; marken_verschieber_setzen installs the marker move
+// The same mouse handlers also feed the tolerance-marker drag of the controller design
+// (marken_maus_gedrueckt ... in reglerentwurf/Uoptimum_kern.h, beside the marker state it keeps).
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 #include "modell/Uglobal.h"
@@ -42,14 +41,6 @@ enum class zonen_folge {
 // Applies a zone to the loop selection. A block zone only sets block_nr and block_art and clears the
 // tuning text; opening the window, the refusal box, the stamp and the redraw are the caller's.
 zonen_folge zone_anwenden(const maus_zone& z);
-
-// The marker drag of the controller design, carried by the same three mouse handlers: a left-button press
-// with a chosen marker, every move while the button is held, the release.
-void marken_maus_gedrueckt(bool links, int x, int y);
-void marken_maus_bewegt(int x, int y);
-void marken_maus_losgelassen(bool links, int x, int y);
-// The controller design installs its marker move (tol_marke_verschieben); without one nothing moves.
-void marken_verschieber_setzen(std::function<void()> verschieben);
 
 // The shared refusal box of an input and output without a path through the open loop.
 void meldung_kombination_sinnlos();

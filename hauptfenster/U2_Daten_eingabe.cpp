@@ -101,7 +101,7 @@ void blockdialog_oeffnen() {
   TForm2& f = *Form2;
   // Another block opened from the diagram while the window is shown belongs to the same session.
   if (!f.ist_sichtbar()) f.stand_beim_oeffnen_ = blockdialog_stand_lesen();
-  f.setEnabled(true);
+  f.freigeben(true);
   f.zeigen();
   f.RGWahl->farbe_setzen(hauptfarbe());
   f.RGWahl->schriftfarbe_setzen(farbe_vordergrund);
@@ -192,7 +192,7 @@ void TForm2::BFest_Var(int n) {
 }
 
 bool TForm2::e2_exit() {
-  if (!E_eingabe->isVisible() || eingabe_zustand == 0) return true;
+  if (!E_eingabe->ist_sichtbar() || eingabe_zustand == 0) return true;
   const eingabe_pruefung e =
       parameter_eingabe_pruefen(E_eingabe->text(), wert_stellen, pruefung_ok, eingabe_minimum, eingabe_maximum);
   if (e.ergebnis != eingabe_folge::gespeichert) return false;

@@ -183,10 +183,9 @@ const Tart_daten& zur_art(Tdialog_art art) { return art_daten[static_cast<int>(a
 
 // The old fixed-pitch type has a 6-pixel cell at this height, Liberation Mono a wider one: at the old cell
 // a slot's number, title and date (65 characters) fit into one column of the list.
-void eng_setzen(radiogruppe& rg) {
-  QFont f = rg.font();
-  f.setLetterSpacing(QFont::AbsoluteSpacing, zeichen_zelle - QFontMetricsF(f).horizontalAdvance(QLatin1Char('0')));
-  rg.setFont(f);
+schrift_daten eng(schrift_daten s) {
+  s.zelle = static_cast<int>(zeichen_zelle);
+  return s;
 }
 
 // An item whose text needs more than its room at the old cell (the last computation's text with its date,
@@ -326,8 +325,7 @@ void datensatz_liste_aufbauen() {
   rg.zeigen();
   rg.platzieren(liste_links, liste_oben, liste_breite, liste_hoehe);
   rg.farbe_setzen(farbe_panel);
-  rg.schrift_setzen(schrift("Letter Gothic", schrift_abstand::fest, farbe_vordergrund, -11));
-  eng_setzen(rg);
+  rg.schrift_setzen(eng(schrift("Letter Gothic", schrift_abstand::fest, farbe_vordergrund, -11)));
   // The lists of the identification files end at slot 98.
   if (rg.anzahl() == 99) rg.eintrag_hinzufuegen(programm_platz_vorgabe);
 
@@ -366,8 +364,7 @@ void ident_liste_aufbauen(std::vector<Tplatz> (*plaetze_lesen)()) {
   rg.platzieren(liste_links, ident_liste_oben, liste_breite,
                 std::min(ident_liste_hoehe, f.klient_hoehe() - ident_liste_oben));
   rg.farbe_setzen(farbe_panel);
-  rg.schrift_setzen(schrift("Letter Gothic", schrift_abstand::fest, farbe_vordergrund, -11));
-  eng_setzen(rg);
+  rg.schrift_setzen(eng(schrift("Letter Gothic", schrift_abstand::fest, farbe_vordergrund, -11)));
   if (rg.anzahl() == 100) rg.letzten_entfernen();
 
   leinwand& c = f.zeichenflaeche();

@@ -43,7 +43,8 @@ extern feld<std::string, 1, 99> platz_text;
 // Modes of the slot dialog for data sets; every worker clears all three when it ends.
 extern Tbyte modus_datensatz_lesen, modus_datensatz_loeschen, modus_datensatz_speichern;
 
-// The main window's title field E_kenn and date field E_datum show a data set just read.
+// The main window's title field E_kenn and date field E_datum show a data set just read. Installed by the
+// main window when it is made (TForm1, hauptfenster/U1_Blockbild); tests install a recorder.
 using Tdatensatz_anzeige = std::function<void(const std::string& titel, const std::string& datum)>;
 void datensatz_anzeige_setzen(Tdatensatz_anzeige anzeige);
 // Shows the current datensatz_titel and datum_text in those fields again (after the loop was restored).

@@ -39,7 +39,8 @@ extern std::int32_t glaettungen_anzahl;          // smoothing passes of the step
 extern Tbyte modus_idf_lesen, modus_idf_loeschen, modus_idf_speichern;
 extern Tbyte modus_idt_lesen, modus_idt_loeschen, modus_idt_speichern;
 
-// What the identification window shows of the file workers; an empty function shows nothing.
+// What the identification window shows of the file workers; an empty function shows nothing. Installed by
+// the identification window when it is built; until then nothing is shown in the program. Tests install one.
 struct Tident_fenster {
   // A step-response read begins (for every slot): the filter and smoothing choices lose their selection,
   // the buttons "Daten filtern" and "Daten glätten" are enabled.

@@ -473,8 +473,7 @@ void blockschaltbild_zeichnen() {
   // A plot of listed data sets has already given the user's loop back: only the list is cleared.
   if (datensatz_liste[0] != 0) datensatz_liste.fuellen(0);
   optionen_menue_zeigen();
-  const auto mauszeiger = f.cursor();
-  f.setCursor(Qt::BlankCursor);
+  f.zeiger_verbergen();
 
   for (panel* p : {f.POpt_eingabe, f.PProgramm_aktiv, f.PRGoben, f.PRGunten, f.P_B_konfig, f.P_E_Konfig1,
                    f.P_E_Konfig2, f.Pcursor1, f.Pcursor2, f.Poptionen})
@@ -524,7 +523,7 @@ void blockschaltbild_zeichnen() {
   regler_zeichnen();
   fuehrungsfilter_zeichnen();
   c.stift.breite = 1;
-  f.setCursor(mauszeiger);
+  f.zeiger_wiederherstellen();
 }
 
 // ---- The block-type list and the block-data page ---------------------------------------------------------

@@ -231,6 +231,8 @@ extern Tfarbe farbe_vordergrund, farbe_gitter, farbe_gedimmt, farbe_daten, farbe
 // ---- Routines -------------------------------------------------------------------------------------
 
 // The configuration reader called at step 10 of the defaults (nullptr: none, the built-in defaults stay).
+// Installed at program start by programm/main.cpp (konfig_lesen of hauptfenster/U1_Konfig_kern); tests of the
+// configuration install it themselves.
 using Tkonfig_leser = void (*)();
 void konfig_leser_setzen(Tkonfig_leser leser);
 

@@ -528,7 +528,7 @@ extended mp_in_extended_ueber_text(const Tmp_zahl& a) {
 namespace {
 
 using u64 = std::uint64_t;
-using u128 = unsigned __int128;
+__extension__ using u128 = unsigned __int128;  // the compilers' 128-bit integer
 
 struct zweier_bruch {  // mantisse * 2^exponent, the mantissa in [2^127, 2^128)
   u128 mantisse;

@@ -2,7 +2,7 @@
 //
 // Public routines:
 //   mp_null_setzen, mp_betrag, mp_addieren, mp_subtrahieren, mp_multiplizieren, mp_quadrieren,
-//   mp_dividieren, mp_vergleichen, MP_INV, MP_NTEWURZEL,
+//   mp_dividieren, mp_vergleichen, MP_INV, MP_NTEWURZEL, and their value forms mal, plus, minus, durch,
 //   extended_in_mp, mp_in_extended, extended_in_mp_ueber_text, mp_in_extended_ueber_text, mp_in_text, zahl_in_etext,
 //   mp_polynom_grad, mp_polynome_linearkombination, mp_polynome_multiplizieren,
 //   mp_polynom_komplex_auswerten, nullstellen_abbruch_melden, MP_NULLSTELLE, mp_konstanten_setzen.
@@ -55,6 +55,27 @@ void mp_quadrieren(const Tmp_zahl& a, Tmp_zahl& r);              // r := a * a
 // r := a / b; a zero divisor or E_a - E_b >= 562 gives mp_maximum silently; else a * MP_INV(b).
 void mp_dividieren(const Tmp_zahl& a, const Tmp_zahl& b, Tmp_zahl& r);
 std::int32_t mp_vergleichen(const Tmp_zahl& a, const Tmp_zahl& b);      // -1, 0, +1 as a < b, a = b, a > b
+// The value forms of the four operations, for formulas written as expressions.
+inline Tmp_zahl mal(const Tmp_zahl& a, const Tmp_zahl& b) {
+  Tmp_zahl r;
+  mp_multiplizieren(a, b, r);
+  return r;
+}
+inline Tmp_zahl plus(const Tmp_zahl& a, const Tmp_zahl& b) {
+  Tmp_zahl r;
+  mp_addieren(a, b, r);
+  return r;
+}
+inline Tmp_zahl minus(const Tmp_zahl& a, const Tmp_zahl& b) {
+  Tmp_zahl r;
+  mp_subtrahieren(a, b, r);
+  return r;
+}
+inline Tmp_zahl durch(const Tmp_zahl& a, const Tmp_zahl& b) {
+  Tmp_zahl r;
+  mp_dividieren(a, b, r);
+  return r;
+}
 // r := 1 / a by Newton's iteration; failures beep (except 101), show an error box, set mp_fehlercode.
 void MP_INV(Tmp_zahl a, Tmp_zahl& r);
 // r := |a|^(1/n); failures beep, show an error box, set mp_fehlercode.

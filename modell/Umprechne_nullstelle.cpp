@@ -13,21 +13,6 @@ namespace zadov {
 
 namespace {
 
-Tmp_zahl mal(const Tmp_zahl& a, const Tmp_zahl& b) {
-  Tmp_zahl r;
-  mp_multiplizieren(a, b, r);
-  return r;
-}
-Tmp_zahl plus(const Tmp_zahl& a, const Tmp_zahl& b) {
-  Tmp_zahl r;
-  mp_addieren(a, b, r);
-  return r;
-}
-Tmp_zahl minus(const Tmp_zahl& a, const Tmp_zahl& b) {
-  Tmp_zahl r;
-  mp_subtrahieren(a, b, r);
-  return r;
-}
 bool kleiner(const Tmp_zahl& a, const Tmp_zahl& b) { return mp_vergleichen(a, b) < 0; }
 constexpr Tmp_zahl zahl(std::int64_t g0, std::int32_t exponent) {
   Tmp_zahl z;
@@ -287,7 +272,7 @@ bool wurzeln_passen_mp(const Tmp_polynom& p, int n, const Tnullstellen& re, cons
       // (s - a - ib)(s - a + ib) = s^2 - 2a s + a^2 + b^2, formed from the pair's first member;
       // its bound is (s + |a + ib|)^2.
       if (j == n || im[j + 1] != -im[j] || re[j + 1] != re[j]) return false;
-      Tmp_zahl a, b, b1, b0, betrag, minus_betrag;
+      Tmp_zahl a, b, b1, b0, minus_betrag;
       extended_in_mp(a, re[j]);
       extended_in_mp(b, im[j]);
       b1 = mal(zahl(2, 0), a);

@@ -41,24 +41,6 @@ static Tmp_zahl mp_wert(extended x) {
   return r;
 }
 
-static Tmp_zahl mal(const Tmp_zahl& a, const Tmp_zahl& b) {
-  Tmp_zahl r;
-  mp_multiplizieren(a, b, r);
-  return r;
-}
-
-static Tmp_zahl plus(const Tmp_zahl& a, const Tmp_zahl& b) {
-  Tmp_zahl r;
-  mp_addieren(a, b, r);
-  return r;
-}
-
-static Tmp_zahl durch(const Tmp_zahl& a, const Tmp_zahl& b) {
-  Tmp_zahl r;
-  mp_dividieren(a, b, r);
-  return r;
-}
-
 static Tmp_zahl kehrwert(const Tmp_zahl& a) {
   Tmp_zahl r;
   MP_INV(a, r);

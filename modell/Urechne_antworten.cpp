@@ -484,14 +484,14 @@ bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maxi
     if (paar) ++i;
   }
   // The values go to the curve store only when the sum can be trusted (see summe_vertrauenswuerdig).
-  extended wert_min = konst_1e100, wert_max = -konst_1e100;
+  extended kurve_min = konst_1e100, kurve_max = -konst_1e100;
   for (std::size_t k = k_erst; k <= k_letzt; ++k) {
     const extended y = zeitwert_saettigen(werte[k]);
-    if (y > wert_max) wert_max = y;
-    if (y < wert_min) wert_min = y;
+    if (y > kurve_max) kurve_max = y;
+    if (y < kurve_min) kurve_min = y;
     werte[k] = y;
   }
-  if (!summe_vertrauenswuerdig(summe_betraege_max, std::max(std::fabs(wert_min), std::fabs(wert_max)))) {
+  if (!summe_vertrauenswuerdig(summe_betraege_max, std::max(std::fabs(kurve_min), std::fabs(kurve_max)))) {
     meldung_zeitfunktion_ungenau();
     return false;
   }
@@ -500,8 +500,8 @@ bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maxi
     kurven_speicher[kurve + 1][k] = werte[static_cast<std::size_t>(k)];
   }
   if (kd < N) {
-    if (wert_max > maximum) maximum = wert_max;
-    if (wert_min < minimum) minimum = wert_min;
+    if (kurve_max > maximum) maximum = kurve_max;
+    if (kurve_min < minimum) minimum = kurve_min;
   }
   return true;
 }

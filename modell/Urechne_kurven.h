@@ -42,9 +42,9 @@ extended ausregelzeit(long zeile, long band);
 
 // What the curve loops take from the window units' cores: the data-set reader and the refresh of its title
 // display, the Monte-Carlo scatter with its save and restore of the nominal blocks, and the blocks' names for a
-// message. `kurven_dienste_einrichten`
-// (hauptfenster/U3_Datensatz_kern) installs them; the program, the window tests' start, the core tests and
-// the benchmarks call it once. A service not installed does nothing (the reader reads nothing).
+// message. `kurven_dienste_einrichten` (hauptfenster/U3_Datensatz_kern) installs them; the program's start
+// (programm/main.cpp), the window tests' start, the core tests and the benchmarks call it once. A service not
+// installed does nothing (the reader reads nothing).
 struct Tkurven_dienste {
   bool (*datensatz_lesen)(int platz) = nullptr;
   void (*datensatz_anzeige_auffrischen)() = nullptr;
@@ -55,7 +55,9 @@ struct Tkurven_dienste {
 };
 void kurven_dienste_setzen(const Tkurven_dienste& dienste);
 
-// The program installs the return to the block diagram; the curve loops call it after a refused data set.
+// The return to the block diagram that the curve loops call after a refused data set. The program installs
+// none: the plot windows (darstellung/Uzeit, Ufrequenz) return to the block diagram themselves when a family
+// fails. Tests install a counter.
 using Tblockschaltbild_rueckkehr = std::function<void()>;
 void blockschaltbild_rueckkehr_setzen(Tblockschaltbild_rueckkehr rueckkehr);
 void blockschaltbild_rueckkehr();

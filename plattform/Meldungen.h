@@ -21,7 +21,8 @@ class meldungs_dienst {
   virtual void piep() = 0;
 };
 
-// Installs a service (nullptr: the silent default, which answers every question with its default).
+// Installs a service (nullptr: the silent default, which answers every question with its default). The
+// program's start installs the Qt dialogs (meldungsfenster_einrichten, plattform/qt/Meldungsfenster).
 void meldungs_dienst_setzen(meldungs_dienst* dienst);
 meldungs_dienst& meldungs_dienst_aktuell();
 

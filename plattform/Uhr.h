@@ -25,7 +25,8 @@ struct ortszeit {
   int millisekunde = 0;
 };
 
-// Installs the clock that every time text and the random seed read; tests install a fixed one.
+// Installs the clock that every time text and the random seed read; tests install a fixed one. The program
+// installs none: the system's local time holds.
 void uhr_setzen(std::function<ortszeit()> quelle);
 
 // The current local time of the installed clock (the system clock by default).

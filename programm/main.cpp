@@ -11,6 +11,21 @@
 #include "plattform/qt/Anwendung.h"
 #include "plattform/qt/Meldungsfenster.h"
 
+// Installs the hooks of the GUI-free core that the program fills, once, after the application exists (the
+// message boxes need it) and before the defaults run (they call the configuration reader):
+//   meldungs_dienst_setzen   plattform/Meldungen        the Qt message boxes
+//   konfig_leser_setzen      modell/Uglobal             the reader of the configuration file
+//   kurven_dienste_setzen    modell/Urechne_kurven      data-set reader, Monte-Carlo scatter, block names
+// The other core hooks keep their defaults in the program: uhr_setzen (the system clock), mc_streuung_setzen
+// (the built-in scatter), blockschaltbild_rueckkehr_setzen (the plot windows return to the block diagram
+// themselves), marken_verschieber_setzen and ident_fenster_setzen (their windows are still to be built);
+// datensatz_anzeige_setzen is installed by the main window when it is made.
+static void dienste_einrichten() {
+  zadov::meldungsfenster_einrichten();
+  zadov::konfig_leser_setzen(zadov::konfig_lesen);
+  zadov::kurven_dienste_einrichten();
+}
+
 int main(int argc, char** argv) {
   const char* plattform = std::getenv("QT_QPA_PLATFORM");
   const bool ohne_plattform = plattform == nullptr || *plattform == '\0';
@@ -26,9 +41,7 @@ int main(int argc, char** argv) {
   // reset before anything is parsed.
   QApplication app(argc, argv);
   zadov::anwendung_vorbereiten(app);
-  zadov::meldungsfenster_einrichten();
-  zadov::konfig_leser_setzen(zadov::konfig_lesen);
-  zadov::kurven_dienste_einrichten();
+  dienste_einrichten();
   zadov::globale_vorgaben_setzen();
   zadov::fenster_erzeugen();
   zadov::Form1->zeigen();

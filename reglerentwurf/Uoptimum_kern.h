@@ -2,9 +2,14 @@
 //
 // Public data: opt_modus, opt_zustand, opt_gelaufen, toleranz_modus, marke_gewaehlt, maustaste_gedrueckt,
 // maus_x, maus_y, maus_x_vorher, maus_y_vorher.
+// Public routines:
+//   marken_maus_gedrueckt, marken_maus_bewegt, marken_maus_losgelassen   the mouse bookkeeping of the
+//                           marker drag, called by the main window's mouse handlers
+//   marken_verschieber_setzen   installs the marker move
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "modell/Uglobal.h"
 
@@ -25,5 +30,14 @@ extern std::int32_t marke_gewaehlt;
 extern Tbyte maustaste_gedrueckt;
 // Window pixels of the last button event, and the pointer position the marker move reads.
 extern std::int32_t maus_x, maus_y, maus_x_vorher, maus_y_vorher;
+
+// The marker drag, carried by the main window's three mouse handlers: a left-button press with a chosen
+// marker, every move while the button is held, the release.
+void marken_maus_gedrueckt(bool links, int x, int y);
+void marken_maus_bewegt(int x, int y);
+void marken_maus_losgelassen(bool links, int x, int y);
+// Installed by the controller design's marker page (tol_marke_verschieben) when it is built; until then
+// nothing installs it in the program and a drag moves nothing. Tests install a recorder.
+void marken_verschieber_setzen(std::function<void()> verschieben);
 
 }  // namespace zadov

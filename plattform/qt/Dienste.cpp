@@ -1,6 +1,7 @@
 // Hourglass and screen services.
 #include "plattform/qt/Dienste.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>

@@ -255,6 +255,13 @@ void formular::nach_vorne() {
   aktivieren();
 }
 
+void formular::zeiger_verbergen() {
+  zeiger_vorher_ = cursor();
+  setCursor(Qt::BlankCursor);
+}
+
+void formular::zeiger_wiederherstellen() { setCursor(zeiger_vorher_); }
+
 void formular::verbergen() {
   const bool war_aktiv = aktives == this;
   hide();

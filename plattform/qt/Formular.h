@@ -2,7 +2,8 @@
 //
 // Public routines (class formular): klient_groesse_setzen, klient_breite, klient_hoehe, rahmen_position_setzen,
 // hauptfenster_decken, titel_setzen, titel, farbe_setzen, farbe, eigner, modal_zum_eigner, ist_gesperrt,
-// sperrendes_formular, zeigen, verbergen, nach_vorne, nach_vorne_still, ist_sichtbar, ist_aktiv, flaeche,
+// sperrendes_formular, zeigen, verbergen, nach_vorne, nach_vorne_still, ist_sichtbar, ist_aktiv, freigeben,
+// ist_frei, zeiger_verbergen, zeiger_wiederherstellen, flaeche,
 // zeichenflaeche, menue, fokus_weiter, fokus_zurueck; the handlers bei_aktivierung, bei_schliessen, bei_taste,
 // bei_maus_druck, bei_maus_bewegung, bei_maus_loslassen; static hauptformular, aktives_formular.
 // Free routines: formular_von, virtuelle_taste.
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include <QCursor>
 #include <QMargins>
 #include <QPoint>
 #include <QWidget>
@@ -100,6 +102,12 @@ class formular : public QWidget {
   void nach_vorne_still();
   bool ist_sichtbar() const { return isVisible(); }
   bool ist_aktiv() const { return aktives_formular() == this; }
+  // A window not enabled takes no input; its controls show disabled.
+  void freigeben(bool frei = true) { setEnabled(frei); }
+  bool ist_frei() const { return isEnabled(); }
+  // The mouse pointer hidden over the window (while a picture is drawn) and given back as it was before.
+  void zeiger_verbergen();
+  void zeiger_wiederherstellen();
 
   // Parent for the window's controls (client coordinates).
   QWidget* flaeche();
@@ -147,6 +155,7 @@ class formular : public QWidget {
   klient_flaeche* flaeche_;
   std::unique_ptr<hauptmenue> menue_;
   rgb_farbe farbe_ = 0xF0F0F0;
+  QCursor zeiger_vorher_;
   int klient_breite_;
   int klient_hoehe_;
 };

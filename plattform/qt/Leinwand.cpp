@@ -105,6 +105,8 @@ QFont qt_schrift(const schrift_daten& schrift) {
     const int zelle = QFontMetrics(f).height();
     if (zelle > 0) f.setPixelSize(std::max(1, (h * h + zelle / 2) / zelle));
   }
+  if (schrift.zelle > 0)
+    f.setLetterSpacing(QFont::AbsoluteSpacing, schrift.zelle - QFontMetricsF(f).horizontalAdvance(QLatin1Char('0')));
   return f;
 }
 
@@ -168,6 +170,7 @@ void leinwand::linie(int x, int y) {
       const std::vector<QPoint> zug{position_, ziel};
       flaeche_malen(&zug, QRect(), false, true);
     }
+    if (linien_an_) linie_aufzeichnen(position_, ziel);
   }
   position_ = ziel;
   geaendert();
@@ -184,8 +187,24 @@ void leinwand::polylinie(const std::vector<QPoint>& punkte) {
     } else {
       flaeche_malen(&punkte, QRect(), false, true);
     }
+    if (linien_an_)
+      for (std::size_t i = 1; i < punkte.size(); ++i) linie_aufzeichnen(punkte[i - 1], punkte[i]);
   }
   geaendert();
+}
+
+void leinwand::linie_aufzeichnen(QPoint von, QPoint bis) {
+  // A curve's symbols and markers, drawn between two of its segments, leave it one run.
+  constexpr std::size_t rueckblick = 4;
+  const std::size_t n = linien_journal_.size();
+  for (std::size_t i = n; i > 0 && n - i < rueckblick; --i) {
+    linien_lauf& l = linien_journal_[i - 1];
+    if (l.stift == stift && l.punkte.back() == von) {
+      l.punkte.push_back(bis);
+      return;
+    }
+  }
+  linien_journal_.push_back({stift, {von, bis}});
 }
 
 // Areas and wide pens through QPainter. In copy mode straight into the picture, clipped; in the inverting
@@ -412,6 +431,7 @@ void leinwand::block_schreiben(int x, int y, const pixel_block& b) {
 void leinwand::loeschen() {
   bild_.fill(qt_farbe(hintergrund_));
   journal_.clear();
+  linien_journal_.clear();
   clip_ = bild_.rect();
   geaendert();
 }

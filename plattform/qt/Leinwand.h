@@ -1,8 +1,9 @@
-// The retained canvas of a window: a QImage with the old desktop's drawing conventions and a text journal.
+// The retained canvas of a window: a QImage with the old desktop's drawing conventions, a text and a line journal.
 //
 // Public routines (class leinwand): bewegen, linie, rechteck, rechteck_fuellen, ellipse, polylinie,
 // polygon, text, text_breite, text_hoehe, clip_setzen, clip_aufheben, pixel, pixel_setzen, block_lesen,
-// block_schreiben, loeschen, neu_zeichnen, journal, bild; the free routine schrift_familie.
+// block_schreiben, loeschen, neu_zeichnen, journal, linien_journal_fuehren, linien_journal, bild; the free
+// routine schrift_familie.
 #pragma once
 
 #include <array>
@@ -37,6 +38,7 @@ struct stift_daten {
   int breite = 1;
   stift_stil stil = stift_stil::voll;
   stift_modus modus = stift_modus::kopieren;
+  bool operator==(const stift_daten&) const = default;
 };
 
 // Brush: colour and style. The hatch styles leave the gaps between their lines untouched.
@@ -46,13 +48,16 @@ struct pinsel_daten {
 };
 
 // Font: family name, pitch, colour and height in pixels. A negative height is the character height,
-// a positive one the cell height (character plus internal leading), as on the old desktop.
+// a positive one the cell height (character plus internal leading), as on the old desktop. A character cell
+// (zelle > 0) sets the letters of a fixed-pitch font that many pixels apart, as layouts made for the old
+// desktop's fixed-pitch type expect, whatever the advance of the installed family.
 struct schrift_daten {
   std::string name = "Arial";
   schrift_abstand abstand = schrift_abstand::variabel;
   rgb_farbe farbe = 0x000000;
   int hoehe = -12;
   bool fett = false;
+  int zelle = 0;
 };
 
 // One text the canvas drew: top-left of its cell, the text (UTF-8) and its colour.
@@ -61,6 +66,13 @@ struct text_eintrag {
   int y;
   std::string text;
   rgb_farbe farbe;
+};
+
+// One run of joined lines the canvas drew with one pen, in canvas pixels: a line from each point to the next,
+// each without its end pixel as drawn.
+struct linien_lauf {
+  stift_daten stift;
+  std::vector<QPoint> punkte;
 };
 
 // The 13 x 13 pixels around a centre (offsets -6 ... +6), row by row; -1 marks a pixel outside the image.
@@ -134,6 +146,14 @@ class leinwand {
   void neu_zeichnen();
 
   const std::vector<text_eintrag>& journal() const { return journal_; }
+  // The journal of drawn lines and polylines, kept only while switched on (tests); switching and clearing the
+  // canvas empty it. A line that starts where one of the last few runs of the same pen ended continues that
+  // run, so that a curve drawn segment by segment, between its symbols, is one run.
+  void linien_journal_fuehren(bool an) {
+    linien_an_ = an;
+    linien_journal_.clear();
+  }
+  const std::vector<linien_lauf>& linien_journal() const { return linien_journal_; }
   const QImage& bild() const { return bild_; }
 
  private:
@@ -143,12 +163,15 @@ class leinwand {
   void flaeche_malen(const std::vector<QPoint>* ecken, QRect box, bool ist_ellipse, bool nur_linie);
   bool deckend() const { return pinsel.stil == pinsel_stil::voll; }
   void geaendert();
+  void linie_aufzeichnen(QPoint von, QPoint bis);
 
   QImage bild_;
   rgb_farbe hintergrund_;
   QRect clip_;
   QPoint position_{0, 0};
   std::vector<text_eintrag> journal_;
+  bool linien_an_ = false;
+  std::vector<linien_lauf> linien_journal_;
   QWidget* anzeige_ = nullptr;
 };
 

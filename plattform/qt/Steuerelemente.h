@@ -2,7 +2,8 @@
 //
 // Every control is made with its parent (formular::flaeche() or a panel) and placed in the parent's pixels.
 // Common routines (steuerelement<>): platzieren, position_setzen, groesse_setzen, zeigen, sofort_zeigen,
-// sofort_zeichnen, verbergen, sichtbar_setzen, freigeben, farbe_setzen, schrift_setzen, schriftfarbe_setzen.
+// sofort_zeichnen, verbergen, sichtbar_setzen, ist_sichtbar, ist_verborgen, freigeben, ist_frei, farbe_setzen,
+// schrift_setzen, schriftfarbe_setzen.
 // Classes: panel, beschriftung, knopf, eingabefeld, radiogruppe, auswahlliste, statusleiste, zeitgeber.
 // Free routines: eingabe_pruefung_vor_klick, text_im_feld.
 //
@@ -64,6 +65,8 @@ class steuerelement : public Basis {
   void verbergen() { this->setVisible(false); }
   void sichtbar_setzen(bool sichtbar) { this->setVisible(sichtbar); }
   bool ist_sichtbar() const { return this->isVisible(); }
+  // Hidden by the program itself, whatever its window shows (a control on a hidden window is not verborgen).
+  bool ist_verborgen() const { return this->isHidden(); }
   void freigeben(bool frei = true) { this->setEnabled(frei); }
   bool ist_frei() const { return this->isEnabled(); }
   void farbe_setzen(rgb_farbe farbe) { widget_farbe_setzen(this, farbe); }
@@ -139,6 +142,9 @@ class eingabefeld : public steuerelement<QLineEdit> {
   void max_laenge_setzen(int n);
   void nur_lesen(bool an);
   void fokussieren() { setFocus(Qt::OtherFocusReason); }
+  // The text cursor: the count of characters before it.
+  void schreibmarke_setzen(int stelle) { setCursorPosition(stelle); }
+  int schreibmarke() const { return cursorPosition(); }
 
   std::function<bool()> beim_verlassen;
   std::function<void()> bei_enter;

@@ -179,4 +179,11 @@ std::vector<std::string> fenster_test::meldungs_texte() const {
   return t;
 }
 
+std::vector<linien_lauf> linien_laeufe(const leinwand& c, rgb_farbe farbe, int breite) {
+  std::vector<linien_lauf> r;
+  for (const linien_lauf& l : c.linien_journal())
+    if (l.stift.farbe == farbe && (breite <= 0 || l.stift.breite == breite)) r.push_back(l);
+  return r;
+}
+
 }  // namespace zadov::test

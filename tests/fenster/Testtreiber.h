@@ -3,7 +3,8 @@
 //
 // Public routines: ereignisse_verarbeiten, menue_waehlen, leinwand_klicken, leinwand_maus, maus_bewegen,
 // steuer_klicken, radio_klicken, auswahl_waehlen, eintippen, taste_druecken, eingeben_und_verlassen, zustand,
-// bild_speichern, dialog_spaeter_beantworten; the fixture fenster_test (recorder installed, meldungs_texte).
+// bild_speichern, linien_laeufe, dialog_spaeter_beantworten; the guard linien_journal_an; the fixture
+// fenster_test (recorder installed, meldungs_texte).
 #pragma once
 
 #include <initializer_list>
@@ -62,6 +63,20 @@ steuer_zustand zustand(QWidget* w);
 
 // Saves the window (client area with menu bar) as ZADOV_BILDER_ORDNER/name.png; returns the path.
 std::string bild_speichern(QWidget& fenster, const std::string& name);
+
+// The canvas's journal of drawn lines, on for the guard's lifetime (beside the text journal, which is always on).
+class linien_journal_an {
+ public:
+  explicit linien_journal_an(leinwand& c) : c_(c) { c_.linien_journal_fuehren(true); }
+  ~linien_journal_an() { c_.linien_journal_fuehren(false); }
+  linien_journal_an(const linien_journal_an&) = delete;
+  linien_journal_an& operator=(const linien_journal_an&) = delete;
+
+ private:
+  leinwand& c_;
+};
+// The runs of the line journal drawn with a pen of that colour (and of that width when breite > 0), in order.
+std::vector<linien_lauf> linien_laeufe(const leinwand& c, rgb_farbe farbe, int breite = 0);
 
 // What a real dialog showed when dialog_spaeter_beantworten clicked it.
 struct gesehener_dialog {

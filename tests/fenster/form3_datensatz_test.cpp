@@ -20,6 +20,7 @@
 #include "plattform/Textdatei.h"
 #include "plattform/Uhr.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/gemeinsam/referenzkreise.h"
 
 using namespace zadov;
 using namespace zadov::test;
@@ -51,39 +52,6 @@ std::string datei_bytes(const std::string& name) {
   return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
-void block_setzen(long b, Tbyte typ, std::initializer_list<extended> werte) {
-  block_daten[b].typ = typ;
-  block_daten[b].name = kurztext(typ_katalog[typ].typ, laenge_blockname);
-  block_daten[b].anzahl = typ_katalog[typ].anzpar;
-  block_daten[b].par.fuellen(0);
-  long j = 1;
-  for (extended w : werte) block_daten[b].par[j++] = w;
-}
-
-// A loop that differs from the defaults in every field a data set holds (values of 15 significant digits).
-void beispielkreis() {
-  block_setzen(1, 13, {2.5L, 0.125L});
-  block_setzen(5, 15, {1, 3.25L, 0.5L});
-  block_setzen(6, 4, {1.23456789012345L, 42});
-  block_setzen(7, 16, {-7, 0.75L, 0.3L});
-  block_setzen(8, 18, {1, 2, 0, 0, 0, 0, 0, 0, 1, 3, 3, 1, 0, 0, 0});
-  block_daten[11].par[2] = 1.23456789012345e+9L;
-  var_block = 7;
-  var_parameter = 3;
-  var_werte.werte = {0.1L, 0.3L, 0.5L, 1.0L};
-  eingang_nr = 2;
-  ausgang_nr = 3;
-  kreis_geschlossen = 1;
-  anzahl_zeitpunkte = 351;
-  zeit_min = 0.5L;
-  zeit_max = 120;
-  anzahl_frequenzpunkte = 51;
-  omega_min = 0.01L;
-  omega_max = 100000;
-  dekade_min = -2;
-  dekade_max = 5;
-  anzahl_dekaden = 7;
-}
 
 const std::string titel_eins = "ERSTER REGELKREIS" + std::string(29, '_');
 const std::string titel_letzte = "LETZTE RECHNUNG" + std::string(31, '_');
@@ -309,7 +277,7 @@ TEST_F(Form3Datensatz, OhneLetzteRechnungIstPlatz99FreiZumLesen) {
 TEST_F(Form3Datensatz, PipeUndGeraetImPlatzHaltenDasProgrammNichtAuf) {
   ASSERT_EQ(mkfifo("ZADOV_31.DAT", 0600), 0);
   fs::create_symlink("/dev/zero", "ZADOV_32.DAT");
-  beispielkreis();
+  datensatz_beispielkreis();
   const kreis_abbild vorher = kreis_abbild::jetzt();
   for (int platz : {31, 32}) {
     SCOPED_TRACE(platz);
@@ -327,7 +295,7 @@ TEST_F(Form3Datensatz, PipeUndGeraetImPlatzHaltenDasProgrammNichtAuf) {
 
 TEST_F(Form3Datensatz, EinlesenUeberAusfuehren) {
   vorrat_anlegen();
-  beispielkreis();
+  datensatz_beispielkreis();
   datensatz_titel = titel_eins;
   ASSERT_TRUE(datensatz_schreiben("ZADOV_07.DAT"));
   const kreis_abbild gespeichert = kreis_abbild::jetzt();
@@ -368,7 +336,7 @@ TEST_F(Form3Datensatz, EinlesenUeberAusfuehren) {
 
 TEST_F(Form3Datensatz, SpeichernUeberAusfuehren) {
   vorrat_anlegen();
-  beispielkreis();
+  datensatz_beispielkreis();
   Form1->E_kenn->text_setzen("MEIN KREIS");
   datensatz_speichern_dialog();
   EXPECT_EQ(datensatz_titel, "MEIN KREIS" + std::string(36, '_'));
@@ -386,7 +354,7 @@ TEST_F(Form3Datensatz, SpeichernUeberAusfuehren) {
   waehlen_und_ausfuehren(0);
 
   // An occupied slot: the question defaults to "Nein", which leaves the file as it was.
-  const std::string alt = datei_bytes("ZADOV_01.DAT");
+  const std::string alte_datei = datei_bytes("ZADOV_01.DAT");
   Form1->E_kenn->text_setzen("NEUER KREIS");
   datensatz_speichern_dialog();
   waehlen_und_ausfuehren(1);
@@ -399,7 +367,7 @@ TEST_F(Form3Datensatz, SpeichernUeberAusfuehren) {
                 "\rerstellt oder zuletzt bearbeitet am  " + datum_fest +
                 "\r\r> SOLLEN DIESE  ALTEN DATEN <   WIRKLICH DURCH DEN\r"
                 "AKTUELLEN DATENSATZ  ÜBERSCHRIEBEN  UND DAMIT  > ENDGÜLTIG GELÖSCHT  WERDEN < ?");
-  EXPECT_EQ(datei_bytes("ZADOV_01.DAT"), alt);
+  EXPECT_EQ(datei_bytes("ZADOV_01.DAT"), alte_datei);
   ist_beim_blockschaltbild();
   // "Ja" replaces it.
   rekorder().leeren();
@@ -425,7 +393,7 @@ TEST_F(Form3Datensatz, SpeichernUeberAusfuehren) {
 
 TEST_F(Form3Datensatz, LoeschenUeberAusfuehren) {
   vorrat_anlegen();
-  const std::string alt = datei_bytes("ZADOV_01.DAT");
+  const std::string alte_datei = datei_bytes("ZADOV_01.DAT");
   datensatz_loeschen_dialog();
   waehlen_und_ausfuehren(1);  // the recorder answers with the default, "Nein"
   ASSERT_EQ(rekorder().eintraege.size(), 1u);
@@ -433,7 +401,7 @@ TEST_F(Form3Datensatz, LoeschenUeberAusfuehren) {
   EXPECT_EQ(rekorder().eintraege[0].titel, "              VORSICHT:  DATENVERLUST MÖGLICH !");
   EXPECT_EQ(rekorder().eintraege[0].text, "MÖCHTEN SIE DEN DATENSATZ MIT DER    NR.  01  UND DEM KENNTEXT\r\r" +
                                               titel_eins + datum_fest + "\r\r   > ENDGÜLTIG   L Ö S C H E N <  ?");
-  EXPECT_EQ(datei_bytes("ZADOV_01.DAT"), alt);
+  EXPECT_EQ(datei_bytes("ZADOV_01.DAT"), alte_datei);
   ist_beim_blockschaltbild();
 
   rekorder().leeren();
@@ -469,7 +437,7 @@ TEST_F(Form3Datensatz, Eintrag00AendertKeineDatei) {
     return b;
   };
   const std::vector<std::string> vorher = bestand();
-  beispielkreis();
+  datensatz_beispielkreis();
   const kreis_abbild kreis = kreis_abbild::jetzt();
   rekorder().antworten({meldung_antwort::ja, meldung_antwort::ja, meldung_antwort::ja});
   for (const modus_fall& f : modus_faelle) {
@@ -522,7 +490,7 @@ TEST_F(Form3Datensatz, EnterNachDerWahlFuehrtAus) {
 // Through the menu, as a user: save the loop to slot 5, reset the loop, read slot 5: the loop is back exactly.
 TEST_F(Form3Datensatz, SpeichernRuecksetzenEinlesenGibtDenKreisZurueck) {
   const std::string daten = "  DATENSATZ    ";
-  beispielkreis();
+  datensatz_beispielkreis();
   Form1->E_kenn->text_setzen("RUNDREISE");
   ASSERT_TRUE(menue_waehlen(*Form1, {daten, "ABSPEICHERN"}));
   ASSERT_TRUE(Form3->ist_sichtbar());

@@ -16,8 +16,11 @@
 #include "plattform/Meldungen.h"
 #include "plattform/Textdatei.h"
 #include "plattform/Uhr.h"
+#include "tests/gemeinsam/referenzkreise.h"
 
 using namespace zadov;
+using zadov::test::block_mit_nullen_setzen;
+using zadov::test::datensatz_beispielkreis;
 namespace fs = std::filesystem;
 
 namespace {
@@ -56,39 +59,10 @@ void zeilen_schreiben(const std::string& name, const std::vector<std::string>& z
   ASSERT_TRUE(textdatei_schreiben(name, zeilen).ok());
 }
 
-void block_setzen(long b, Tbyte typ, std::initializer_list<extended> werte) {
-  block_daten[b].typ = typ;
-  block_daten[b].name = kurztext(typ_katalog[typ].typ, laenge_blockname);
-  block_daten[b].anzahl = typ_katalog[typ].anzpar;
-  block_daten[b].par.fuellen(0);
-  long j = 1;
-  for (extended w : werte) block_daten[b].par[j++] = w;
-}
-
-// A loop that uses every field with values of at most 15 significant digits.
+// The data-set example with a parameter beyond the count of its block's type and a title.
 void beispielkreis() {
-  block_setzen(1, 13, {2.5L, 0.125L});
-  block_setzen(5, 15, {1, 3.25L, 0.5L});
-  block_setzen(6, 4, {1.23456789012345L, 42});  // PI a: Tn at line 95
-  block_setzen(7, 16, {-7, 0.75L, 0.3L});        // PT2 c: Wo at line 110
-  block_setzen(8, 18, {1, 2, 0, 0, 0, 0, 0, 0, 1, 3, 3, 1, 0, 0, 0});  // GRAD 6: a0 at line 132
+  datensatz_beispielkreis();
   block_daten[9].par[14] = -9.87654321098765e-250L;  // beyond the count of type 1
-  block_daten[11].par[2] = 1.23456789012345e+9L;   // the largest values the entry fields take are ±1E10
-  var_block = 7;
-  var_parameter = 3;
-  var_werte.werte = {0.1L, 0.3L, 0.5L, 1.0L};
-  eingang_nr = 2;
-  ausgang_nr = 3;
-  kreis_geschlossen = 1;
-  anzahl_zeitpunkte = 351;
-  zeit_min = 0.5L;
-  zeit_max = 120;
-  anzahl_frequenzpunkte = 51;
-  omega_min = 0.01L;
-  omega_max = 100000;
-  dekade_min = -2;
-  dekade_max = 5;
-  anzahl_dekaden = 7;
   datensatz_titel = "REGELKREIS MIT PT2 C UND GRAD 6_______________";
 }
 
@@ -572,12 +546,12 @@ TEST_F(Datensatz, UeberschreibenNurNachJa) {
   const std::string titel = "ALTER KREIS" + std::string(35, '_');
   datensatz_titel = titel;
   datensatz_speichern(7);
-  const std::string alt = datei_bytes("ZADOV_07.DAT");
+  const std::string alte_datei = datei_bytes("ZADOV_07.DAT");
   uhr_setzen([] { return ortszeit{2025, 11, 30, 9, 41, 0, 0}; });
   beispielkreis();
   datensatz_plaetze_lesen(98);
   datensatz_speichern(7);  // the recorder answers with the default, "Nein"
-  EXPECT_EQ(datei_bytes("ZADOV_07.DAT"), alt);
+  EXPECT_EQ(datei_bytes("ZADOV_07.DAT"), alte_datei);
   ASSERT_EQ(meldungen.rekorder.eintraege.size(), 1u);
   const auto& frage = meldungen.rekorder.eintraege[0];
   EXPECT_EQ(frage.art, meldung_art::frage);
@@ -592,7 +566,7 @@ TEST_F(Datensatz, UeberschreibenNurNachJa) {
   EXPECT_EQ(datum_text, " 07.03.24_14:05");  // nothing written, no new stamp
   meldungen.rekorder.antworten({meldung_antwort::ja});
   datensatz_speichern(7);
-  EXPECT_NE(datei_bytes("ZADOV_07.DAT"), alt);
+  EXPECT_NE(datei_bytes("ZADOV_07.DAT"), alte_datei);
   EXPECT_EQ(datum_text, " 30.11.25_09:41");
   EXPECT_EQ(platz_lesen("ZADOV_07.DAT").titel, "REGELKREIS MIT PT2 C UND GRAD 6_______________");
 }
@@ -600,22 +574,22 @@ TEST_F(Datensatz, UeberschreibenNurNachJa) {
 TEST_F(Datensatz, UeberschreibenFragtAuchOhneAktuelleListe) {
   datensatz_speichern(8);
   platz_belegt.fuellen(0);  // a stale scan must not let an old file be replaced unasked
-  const std::string alt = datei_bytes("ZADOV_08.DAT");
+  const std::string alte_datei = datei_bytes("ZADOV_08.DAT");
   block_daten[1].par[1] = 5;
   datensatz_speichern(8);
-  EXPECT_EQ(datei_bytes("ZADOV_08.DAT"), alt);
+  EXPECT_EQ(datei_bytes("ZADOV_08.DAT"), alte_datei);
   ASSERT_EQ(meldungen.rekorder.eintraege.size(), 1u);
   EXPECT_EQ(meldungen.rekorder.eintraege[0].art, meldung_art::frage);
 }
 
 TEST_F(Datensatz, MisslungenesSchreibenLaesstDieAlteDatei) {
   datensatz_speichern(9);
-  const std::string alt = datei_bytes("ZADOV_09.DAT");
+  const std::string alte_datei = datei_bytes("ZADOV_09.DAT");
   fs::create_directory(textdatei_temp_name("ZADOV_09.DAT"));  // the temporary file cannot be made
   datum_text = " 01.01.20_00:00";
   meldungen.rekorder.antworten({meldung_antwort::ja});
   datensatz_speichern(9);
-  EXPECT_EQ(datei_bytes("ZADOV_09.DAT"), alt);
+  EXPECT_EQ(datei_bytes("ZADOV_09.DAT"), alte_datei);
   EXPECT_EQ(datum_text, " 01.01.20_00:00");
   ASSERT_EQ(meldungen.rekorder.eintraege.size(), 2u);
   EXPECT_EQ(meldungen.rekorder.eintraege[1].art, meldung_art::information);

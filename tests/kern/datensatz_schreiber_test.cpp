@@ -163,8 +163,8 @@ TEST_F(Schreiber, KreisDenDerLeserAbweistWirdNichtGeschrieben) {
   block_nr = 7;
   variablen_parameter_umschalten(9);
   datensatz_speichern(5);
-  const std::string alt = datei_bytes("ZADOV_05.DAT");
-  ASSERT_FALSE(alt.empty());
+  const std::string alte_datei = datei_bytes("ZADOV_05.DAT");
+  ASSERT_FALSE(alte_datei.empty());
   var_werte[2] = 0;
   datum_text = " 01.01.20_00:00";
 
@@ -187,7 +187,7 @@ TEST_F(Schreiber, KreisDenDerLeserAbweistWirdNichtGeschrieben) {
     EXPECT_NE(box.text.find("Wert 2 des variablen Parameters"), std::string::npos) << box.text;
     EXPECT_NE(box.text.find("NENNER-KOEFFIZIEN"), std::string::npos) << box.text;  // the block rule the reader applies
   }
-  EXPECT_EQ(datei_bytes("ZADOV_05.DAT"), alt);  // the old file stays
+  EXPECT_EQ(datei_bytes("ZADOV_05.DAT"), alte_datei);  // the old file stays
   EXPECT_FALSE(fs::exists("ZADOV_XX.DAT"));
   EXPECT_EQ(datum_text, " 01.01.20_00:00");  // the stamp changes only with a written file
   EXPECT_EQ(var_block, 7);

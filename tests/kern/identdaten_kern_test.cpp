@@ -491,7 +491,7 @@ TEST_F(Identdaten, SpeichernFragtVorDemUeberschreiben) {
 TEST_F(Identdaten, UnlesbaresWirdNichtGeschrieben) {
   esa_daten(51);
   idt_speichern(4);
-  const std::string alt = datei_bytes("ZADOV_IDT_04.DAT");
+  const std::string alte_datei = datei_bytes("ZADOV_IDT_04.DAT");
   const struct {
     const char* name;
     std::function<void()> verderben;
@@ -514,7 +514,7 @@ TEST_F(Identdaten, UnlesbaresWirdNichtGeschrieben) {
     EXPECT_EQ(meldungen.rekorder.eintraege[1].art, meldung_art::fehler);
     EXPECT_EQ(meldungen.rekorder.eintraege[1].text,
               std::string("Die Datei mit dem Namen  ZADOV_IDT_04.DAT  konnte nicht angelegt werden !\r\r") + f.grund);
-    EXPECT_EQ(datei_bytes("ZADOV_IDT_04.DAT"), alt);
+    EXPECT_EQ(datei_bytes("ZADOV_IDT_04.DAT"), alte_datei);
     EXPECT_EQ(datum_text, " 01.01.20_00:00");
     EXPECT_FALSE(idt_schreiben("ZADOV_IDT_05.DAT"));
     EXPECT_FALSE(fs::exists("ZADOV_IDT_05.DAT"));
@@ -536,7 +536,7 @@ TEST_F(Identdaten, UnlesbaresWirdNichtGeschrieben) {
   EXPECT_EQ(meldungen.rekorder.eintraege[1].art, meldung_art::information);
   EXPECT_EQ(meldungen.rekorder.eintraege[1].text,
             "Die Datei mit dem Namen  ZADOV_IDT_04.DAT  konnte nicht angelegt werden !\r\r");
-  EXPECT_EQ(datei_bytes("ZADOV_IDT_04.DAT"), alt);
+  EXPECT_EQ(datei_bytes("ZADOV_IDT_04.DAT"), alte_datei);
 }
 
 TEST_F(Identdaten, LoeschenNachFrage) {

@@ -273,8 +273,8 @@ TEST_F(MenueKern, ZeitantwortSetztSignalEingangUndBildkasten) {
     std::vector<extended> nenner;  // s^0 .. s^2, then the untouched s^3
   };
   // E(s) = 1, 1/s, 1/s^2: numerator 1 and the denominator's one power of s.
-  const fall faelle[] = {{1, {1, 0, 0, 7}}, {2, {0, 1, 0, 7}}, {3, {0, 0, 1, 7}}};
-  for (const fall& f : faelle) {
+  const fall signal_faelle[] = {{1, {1, 0, 0, 7}}, {2, {0, 1, 0, 7}}, {3, {0, 0, 1, 7}}};
+  for (const fall& f : signal_faelle) {
     SCOPED_TRACE(f.art);
     globale_vorgaben_setzen();
     teilbild_aktiv = 1;
@@ -313,13 +313,13 @@ TEST_F(MenueKern, KennzeichenNachDerZeitantwort) {
     int rechnung_ok;
     int esa;
   };
-  const fall faelle[] = {
+  const fall signal_faelle[] = {
       {1, false, 0, 1, 0}, {2, false, 0, 1, 1}, {3, false, 0, 1, 0},
       {1, false, 4, 1, 0}, {2, false, 4, 1, 0}, {3, false, 4, 1, 0},
       {2, true, 0, 1, 0},  // a step response over several data sets
       {2, false, 0, 0, 0}, // a failed computation is no step response
   };
-  for (const fall& f : faelle) {
+  for (const fall& f : signal_faelle) {
     SCOPED_TRACE(testing::Message() << f.art << " " << f.mehrfach << " " << f.var_block << " " << f.rechnung_ok);
     bode_berechnet = 1;
     esa_berechnet = 1 - f.esa;

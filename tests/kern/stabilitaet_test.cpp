@@ -110,10 +110,10 @@ TEST_F(Stabilitaet, RegelkreisNachDemNennerDerGewaehltenUebertragungsfunktion) {
     Tbyte stabil;
     extended mass;
   };
-  const kreis_fall faelle[] = {
+  const kreis_fall kreis_faelle[] = {
       {7, 2, 1, 24}, {8, 2, 0, 1e100L}, {9, 2, 0, 1e100L}, {7, 1, 0, 1e100L}, {7, 3, 1, 24},
   };
-  for (const kreis_fall& f : faelle) {
+  for (const kreis_fall& f : kreis_faelle) {
     SCOPED_TRACE("K " + std::to_string(static_cast<double>(f.k)) + " input " + std::to_string(f.eingang));
     globale_vorgaben_setzen();
     block_daten[5].typ = 13;

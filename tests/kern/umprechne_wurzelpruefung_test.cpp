@@ -22,21 +22,6 @@ Tmp_zahl mp(extended x) {
   extended_in_mp(z, x);
   return z;
 }
-Tmp_zahl mal(const Tmp_zahl& a, const Tmp_zahl& b) {
-  Tmp_zahl r;
-  mp_multiplizieren(a, b, r);
-  return r;
-}
-Tmp_zahl plus(const Tmp_zahl& a, const Tmp_zahl& b) {
-  Tmp_zahl r;
-  mp_addieren(a, b, r);
-  return r;
-}
-Tmp_zahl minus(const Tmp_zahl& a, const Tmp_zahl& b) {
-  Tmp_zahl r;
-  mp_subtrahieren(a, b, r);
-  return r;
-}
 
 void mit_linearfaktor(Tmp_polynom& w, int grad, const Tmp_zahl& r) {
   for (int i = grad + 1; i >= 0; --i) {

@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         // the absolute test does not scale: two poles 5e-4 apart near −1000 stay apart
         gruppen_fall{"AbsoluterTestBeiGrossenWurzeln", {-1000.0L, -1000.0005L},
                      {{-1000.0L, 1}, {-1000.0005L, 1}}}),
-    [](const testing::TestParamInfo<gruppen_fall>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<gruppen_fall>& fall_info) { return std::string(fall_info.param.name); });
 
 TEST(Gruppierung, DarfInDieEingabeSchreiben) {
   wurzel_liste l = liste({-1.0L, -2.0L, -1.0L});
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
         kuerz_fall{"OhneNullstellen", {}, {{0.0L, 2}, {-1.0L, 1}}, {}, {{0.0L, 2}, {-1.0L, 1}}},
         // s/s⁶ leaves a five-fold pole, which the residue tables hold
         kuerz_fall{"FuenffacherPolNachKuerzen", {0.0L}, {{0.0L, 6}}, {}, {{0.0L, 5}}}),
-    [](const testing::TestParamInfo<kuerz_fall>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<kuerz_fall>& fall_info) { return std::string(fall_info.param.name); });
 
 TEST(Kuerzen, SechsfacherPolWirdAbgelehnt) {
   // five integrators and a step: 1/s⁶
@@ -363,7 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {wurzel(-3.0L / 8788, -6093.0L / 1124864), wurzel(513.0L / 43264, 105.0L / 10816),
                         wurzel(-9.0L / 208, 15.0L / 832)},
                        {3.0L / 4394}}}),
-    [](const testing::TestParamInfo<residuen_fall>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<residuen_fall>& fall_info) { return std::string(fall_info.param.name); });
 
 TEST(Residuen, OhnePoleBleibenDieTabellenUnberuehrt) {
   Tresiduen re, im;

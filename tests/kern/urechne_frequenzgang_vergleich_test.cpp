@@ -216,7 +216,7 @@ TEST_P(frequenzgang_vergleich, ortskurve_als_direktes_produkt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(wurzellisten, frequenzgang_vergleich, ::testing::ValuesIn(faelle()),
-                         [](const ::testing::TestParamInfo<fall>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<fall>& fall_info) { return fall_info.param.name; });
 
 // 1/(s + a) over twelve decades around its corner: the phase is −arctan(ω/a) exactly, to a few units of
 // the last place of double in every range of the arc tangent's argument.

@@ -142,7 +142,7 @@ TEST_P(SchnellerPol, ErsterUndZweiterPunkt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, SchnellerPol, testing::ValuesIn(schnell_faelle),
-                         [](const testing::TestParamInfo<schnell_fall>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<schnell_fall>& fall_info) { return std::string(fall_info.param.name); });
 
 TEST_F(Genau, AusregelzeitenEinesSchnellenPt1SindEinSchritt) {
   // 1 − e^(−t/1e-4) is 0 at the first point and inside every band from the second on: each settling time is dt
@@ -226,7 +226,7 @@ TEST_P(Cluster, SprungantwortUndBode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Cluster, testing::ValuesIn(cluster_faelle),
-                         [](const testing::TestParamInfo<cluster_fall>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<cluster_fall>& fall_info) { return std::string(fall_info.param.name); });
 
 TEST_F(Genau, ClusterDerSiebenWurzelnWirdAufgeloest) {
   // the roots of (1 + 1000 s)³ (1 + 0.001 s)⁴ + 1 (mpmath polyroots at 60 digits)
@@ -302,7 +302,7 @@ TEST_P(Dipol, BleibtUndGibtDenExaktenVerlauf) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Dipol, testing::ValuesIn(dipol_faelle),
-                         [](const testing::TestParamInfo<dipol_fall>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<dipol_fall>& fall_info) { return std::string(fall_info.param.name); });
 
 TEST_F(Genau, InstabilesPaarBleibtUnterDenPolen) {
   ASSERT_TRUE(zeitkurve(dipol_faelle[1].k, 2, 0, 30));
@@ -345,7 +345,7 @@ TEST_P(Grad6, ExaktOderAbgelehnt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Grad6, testing::ValuesIn(grad6_faelle),
-                         [](const testing::TestParamInfo<grad6_fall>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<grad6_fall>& fall_info) { return std::string(fall_info.param.name); });
 
 // ---- the phase next to the imaginary axis, real roots left over as pairs ----------------------------------
 
@@ -455,6 +455,6 @@ TEST_P(Ende, Zeitwerte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Ende, testing::ValuesIn(ende_faelle),
-                         [](const testing::TestParamInfo<ende_fall>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ende_fall>& fall_info) { return std::string(fall_info.param.name); });
 
 }  // namespace

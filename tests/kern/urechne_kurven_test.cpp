@@ -16,22 +16,16 @@
 #include "modell/Umprechne.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zufall.h"
+#include "tests/gemeinsam/referenzkreise.h"
 
 using namespace zadov;
+using zadov::test::block_mit_vorgaben_setzen;
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr extended unberuehrt = 12345.0L;  // marks rows and cells no routine may write
 constexpr extended pi = 3.141592653589793238462643383279502884L;
-
-void block_setzen(long b, Tbyte typ, std::vector<extended> werte) {
-  block_daten[b].typ = typ;
-  block_daten[b].name = kurztext(typ_katalog[typ].typ, laenge_blockname);
-  block_daten[b].anzahl = typ_katalog[typ].anzpar;
-  block_daten[b].par = typ_katalog[typ].vorpar;
-  for (std::size_t i = 0; i < werte.size(); ++i) block_daten[b].par[static_cast<long>(i) + 1] = werte[i];
-}
 
 void polynom_setzen(Tmp_polynom& p, std::vector<extended> koeffizienten) {
   p.fuellen(mp_null);
@@ -103,8 +97,8 @@ class Kurvenschleife : public ::testing::Test {
 
   // The loop P(Kp) · PT1(1, 1), closed, W → X: G = Kp / (s + 1 + Kp).
   static void p_pt1_kreis(extended kp) {
-    block_setzen(6, 2, {kp});
-    block_setzen(7, 13, {1, 1});
+    block_mit_vorgaben_setzen(6, 2, {kp});
+    block_mit_vorgaben_setzen(7, 13, {1, 1});
     kreis_geschlossen = 1;
   }
 
@@ -115,7 +109,7 @@ class Kurvenschleife : public ::testing::Test {
 // ---- one curve -------------------------------------------------------------------------------------
 
 TEST_F(Kurvenschleife, EineKurveOhneFamilie) {
-  block_setzen(7, 13, {2, 0.5L});  // PT1: 2 / (1 + 0.5 s), open
+  block_mit_vorgaben_setzen(7, 13, {2, 0.5L});  // PT1: 2 / (1 + 0.5 s), open
   pruefung_ok = 0;                 // an unrelated earlier entry check
   rechnung_ok = 0;
   zeitverlaeufe_berechnen();
@@ -142,7 +136,7 @@ TEST_F(Kurvenschleife, EineKurveOhneFamilie) {
 }
 
 TEST_F(Kurvenschleife, FrequenzkurveMeldetKomplexeWurzeln) {
-  block_setzen(7, 16, {1, 1, 0.5L});  // PT2 c with ω0 1, D 0.5: a complex pole pair
+  block_mit_vorgaben_setzen(7, 16, {1, 1, 0.5L});  // PT2 c with ω0 1, D 0.5: a complex pole pair
   frequenzgaenge_berechnen(1);
   EXPECT_EQ(rechnung_ok, 1);
   EXPECT_EQ(alle_wurzeln_reell, 0);
@@ -165,11 +159,11 @@ TEST_F(Kurvenschleife, KurveMitFehlerDerLangzahlarithmetikIstKeinErgebnis) {
     const char* name;
     std::function<void()> kreis;
   } faelle[] = {
-      {"Kp 1E4900", [] { block_setzen(6, 2, {1e4900L}); }},
-      {"PT1 Kp 1E4900", [] { block_setzen(7, 13, {1e4900L, 1}); }},
+      {"Kp 1E4900", [] { block_mit_vorgaben_setzen(6, 2, {1e4900L}); }},
+      {"PT1 Kp 1E4900", [] { block_mit_vorgaben_setzen(7, 13, {1e4900L, 1}); }},
       {"dritter Wert des variablen Kp 1E4900",
        [] {
-         block_setzen(6, 2, {2});
+         block_mit_vorgaben_setzen(6, 2, {2});
          var_block = 6;
          var_parameter = 1;
          var_werte = {{0.1L, 0.3L, 1e4900L, 1.0L}};
@@ -204,9 +198,9 @@ TEST_F(Kurvenschleife, KurveMitFehlerDerLangzahlarithmetikIstKeinErgebnis) {
 TEST_F(Kurvenschleife, GradUeber22MitEingangssignalWirdAbgewiesen) {
   // Closed loop of denominator degree 21 (three GRAD 6 blocks, a PT2 and a PT1 in the feedback path);
   // a ramp 1/s² would make X(s) of degree 23.
-  for (long b = 7; b <= 9; ++b) block_setzen(b, 18, {1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1});
-  block_setzen(10, 14, {1, 1, 2});
-  block_setzen(11, 13, {1, 1});
+  for (long b = 7; b <= 9; ++b) block_mit_vorgaben_setzen(b, 18, {1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1});
+  block_mit_vorgaben_setzen(10, 14, {1, 1, 2});
+  block_mit_vorgaben_setzen(11, 13, {1, 1});
   kreis_geschlossen = 1;
   polynom_setzen(eingangssignal_nenner, {0, 0, 1});
   signal_art = 3;
@@ -262,8 +256,8 @@ TEST_F(Kurvenschleife, VariablerParameterGibtVierKurvenUndBehaeltSeinenWert) {
 TEST_F(Kurvenschleife, FehlschlagBeiKurveDreiBeendetDieFamilieUndStelltDenParameterZurueck) {
   // Three integrators and a GRAD 6 block 1/(a0 + s²), open: with the step, X(s) = 1/(s⁴ (s² + a0)).
   // a0 = 0 on curve 3 makes the pole at 0 six-fold, more than the residue tables hold.
-  for (long b = 7; b <= 9; ++b) block_setzen(b, 3, {1});
-  block_setzen(10, 18, {1, 1, 0, 0, 0, 0, 0, 0, 2.5L, 0, 1, 0, 0, 0, 0});
+  for (long b = 7; b <= 9; ++b) block_mit_vorgaben_setzen(b, 3, {1});
+  block_mit_vorgaben_setzen(10, 18, {1, 1, 0, 0, 0, 0, 0, 0, 2.5L, 0, 1, 0, 0, 0, 0});
   var_block = 10;
   var_parameter = 9;  // a0
   var_werte = {{1, 4, 0, 9}};
@@ -326,7 +320,7 @@ void test_streuung() {
 }
 
 TEST_F(Kurvenschleife, MonteCarloFamilieZweimalGleich) {
-  block_setzen(7, 13, {1, 1});
+  block_mit_vorgaben_setzen(7, 13, {1, 1});
   mc_aktiv = 1;
   mc_anzahl = 20;
   block_daten_nominal = block_daten;
@@ -383,7 +377,7 @@ TEST_F(Kurvenschleife, MonteCarloFamilieZweimalGleich) {
 // PT1 (K 1, T 1), open, step over 0 … 30 at 701 points: the first grid point t_k = 30 (k − 1)/700 at or after
 // −ln e (python: math.ceil(-math.log(e) * 700 / 30) * 30 / 700).
 TEST_F(Kurvenschleife, AusregelzeitenPt1) {
-  block_setzen(7, 13, {1, 1});
+  block_mit_vorgaben_setzen(7, 13, {1, 1});
   kurven_speicher[1][0] = unberuehrt;
   zeitverlaeufe_berechnen();
   ASSERT_EQ(rechnung_ok, 1);
@@ -418,13 +412,14 @@ INSTANTIATE_TEST_SUITE_P(
         // The default loop: X(s) = 1/s, inside every band from the first sample.
         ausregel_fall{"Vorgabekreis", [] {}, {0, 0, 0, 0, 0, 0, 0}},
         // PT1 with K 2 ends at 2: outside every band of W at the last sample, not settled (2 · zeit_max).
-        ausregel_fall{"NieEingeschwungen", [] { block_setzen(7, 13, {2, 1}); }, {60, 60, 60, 60, 60, 60, 60}},
+        ausregel_fall{"NieEingeschwungen", [] { block_mit_vorgaben_setzen(7, 13, {2, 1}); },
+                      {60, 60, 60, 60, 60, 60, 60}},
         // Z1 into the loop I(Ki 0.25) · PT1(1, 1), closed: X(s) = 1/(s + 0.5)², x(t) = t e^(−t/2) → 0; the band
         // is ±e around 0. First grid point after the last crossing of t e^(−t/2) = e (python bisection).
         ausregel_fall{"StoerungMitBandUmNull",
                       [] {
-                        block_setzen(6, 3, {0.25L});
-                        block_setzen(7, 13, {1, 1});
+                        block_mit_vorgaben_setzen(6, 3, {0.25L});
+                        block_mit_vorgaben_setzen(7, 13, {1, 1});
                         kreis_geschlossen = 1;
                         eingang_nr = 2;
                       },
@@ -437,7 +432,7 @@ TEST_F(Kurvenschleife, AusregelzeitenNurFuerDieSprungantwortDesZeitplots) {
                                                         [] { signal_art = 3; },
                                                         [] { teilbild_aktiv = 1; }}) {
     SetUp();
-    block_setzen(7, 13, {1, 1});
+    block_mit_vorgaben_setzen(7, 13, {1, 1});
     stelle();
     zeitverlaeufe_berechnen();
     EXPECT_EQ(rechnung_ok, 1);
@@ -476,14 +471,14 @@ class ListenDatensaetze : public Kurvenschleife {
     const int plaetze[3] = {7, 2, 5};
     for (int i = 0; i < 3; ++i) {
       globale_vorgaben_setzen();
-      block_setzen(7, 13, {static_cast<extended>(i + 1), 1});
+      block_mit_vorgaben_setzen(7, 13, {static_cast<extended>(i + 1), 1});
       zeit_max = 5 + i;
       anzahl_zeitpunkte = 51;
       ASSERT_TRUE(datensatz_schreiben(datensatz_dateiname(plaetze[i])));
     }
     // Set 4 carries a variable parameter.
     globale_vorgaben_setzen();
-    block_setzen(6, 2, {1});
+    block_mit_vorgaben_setzen(6, 2, {1});
     var_block = 6;
     var_parameter = 1;
     var_werte = var_werte_vorgabe;  // as the window's toggle sets them
@@ -491,8 +486,8 @@ class ListenDatensaetze : public Kurvenschleife {
 
     // The user's loop: P(5) · PT2 c closed, with its own ranges, title and date.
     Kurvenschleife::SetUp();
-    block_setzen(6, 2, {5});
-    block_setzen(7, 16, {1, 2, 0.3L});
+    block_mit_vorgaben_setzen(6, 2, {5});
+    block_mit_vorgaben_setzen(7, 16, {1, 2, 0.3L});
     kreis_geschlossen = 1;
     zeit_max = 10;
     anzahl_zeitpunkte = 201;

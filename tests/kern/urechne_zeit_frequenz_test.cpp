@@ -447,7 +447,7 @@ INSTANTIATE_TEST_SUITE_P(
         // the open loop 2/((1 + s)(1 + 0.5s)(1 + 0.2s)) = 2/(0.1·(s + 1)(s + 2)(s + 5))
         frequenz_fall{"OffenerKreis", 2, {}, 0.1L, {-1.0L, -2.0L, -5.0L}, 1, 1.8708664335714444L,
                       -82.87498365109822L, 1e-12L}),
-    [](const testing::TestParamInfo<frequenz_fall>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<frequenz_fall>& fall_info) { return std::string(fall_info.param.name); });
 
 TEST_F(Antworten, FrequenzInHertz) {
   frequenz_in_hz = 1;
@@ -502,7 +502,7 @@ INSTANTIATE_TEST_SUITE_P(
         // (1 − s)/(1 + s): gain +1, the right zero turns the phase the other way
         polygon_fall{"Allpass", -1, {1.0L}, 1, {-1.0L}, 100, 0, -180},
         polygon_fall{"NegativeVerstaerkung", -2, {}, 1, {-1.0L}, 0.01L, 6.020599913279624L, -180}),
-    [](const testing::TestParamInfo<polygon_fall>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<polygon_fall>& fall_info) { return std::string(fall_info.param.name); });
 
 // ---------------------------------------------------------------------------------------------------
 // Frequency sweep

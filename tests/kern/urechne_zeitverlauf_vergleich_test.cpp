@@ -185,6 +185,6 @@ TEST_P(zeitverlauf_vergleich, gleich_der_punktweisen_auswertung) {
 }
 
 INSTANTIATE_TEST_SUITE_P(referenzkreise, zeitverlauf_vergleich, ::testing::ValuesIn(faelle()),
-                         [](const ::testing::TestParamInfo<fall>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<fall>& fall_info) { return fall_info.param.name; });
 
 }  // namespace
