@@ -59,15 +59,15 @@ void zeitbild_neu() {
   kurve_nr = 1;
   optionen_menue_verbergen();
   bild_links = 280, bild_oben = 70, bild_rechts = 980, bild_unten = 550;
-  zeitverlauf_zeichnen(1, bild_links, bild_oben, bild_rechts, bild_unten);
+  zeitverlauf_zeichnen(ziel_hauptfenster, bild_links, bild_oben, bild_rechts, bild_unten);
 }
 
 void frequenzbild_neu() {
   kurve_nr = 1;
   optionen_menue_verbergen();
-  if (bild_art == 2) bode_zeichnen(1);
-  else if (bild_art == 3) ortskurve_zeichnen();
-  else if (bild_art == 4) nichols_zeichnen();
+  if (bild_art == ansicht_bode) bode_zeichnen(ziel_hauptfenster);
+  else if (bild_art == ansicht_ortskurve) ortskurve_zeichnen();
+  else if (bild_art == ansicht_nichols) nichols_zeichnen();
 }
 
 void fenster_oeffnen() {
@@ -225,7 +225,7 @@ void zeitbereich_eingabe_oeffnen() {
     f.Label15->text_setzen("   = T maximal =");
     f.Label16->text_setzen("   = T minimal =");
   }
-  if (bild_art % 10 != 1) return;
+  if (!ist_zeitansicht(bild_art)) return;
   const char t = anzeige_trenner();
   f.E_tmax->text_setzen(text_exponent(zeit_max, 9, t));
   f.E_tmin->text_setzen(text_exponent(zeit_min, 9, t));
@@ -274,7 +274,7 @@ void frequenzbereich_eingabe_oeffnen() {
                                                   "   =          OMEGA minimal         =   10^"});
   f.Label25->text_setzen(t.max);
   f.Label24->text_setzen(t.min);
-  if (bild_art < 2 || bild_art > 4) return;
+  if (!ist_frequenzansicht(bild_art)) return;
   f.E_ominexp->text_setzen(exponent_feld_text(dekade_min));
   f.E_omaxexp->text_setzen(exponent_feld_text(dekade_max));
   f.E_nfreq->text_setzen(" " + text_ganzzahl(anzahl_frequenzpunkte));
@@ -314,8 +314,8 @@ void TForm4::signal_panel_oeffnen(Tbyte art) {
   fenster_oeffnen();
   const int e = eingang_nr;
   const std::string t = "DIE  " + eingang_name[e] + "  " + eingang_abk[e];
-  const std::string kurzzeichen = e == 1 ? " " + eingang_abk[1] : eingang_abk[e];
-  if (art == 4) {
+  const std::string kurzzeichen = e == eingang_w ? " " + eingang_abk[eingang_w] : eingang_abk[e];
+  if (art == signal_sinus) {
     Lueber1->text_setzen("EINGABE DER SINUSFÖRMIGEN ZEITFUNKTION FÜR " + t);
     Lueber2->text_setzen(kurzzeichen + " ( t ) = AMPLITUDE * sin ( OMEGA * t + PHI )");
     panel_zeigen(Psinusein, 100, 120, 800, 420);
@@ -323,9 +323,9 @@ void TForm4::signal_panel_oeffnen(Tbyte art) {
     E_ampl->text_setzen(signal_zahl_text(sinus_amplitude, false));
     E_omeg->text_setzen(signal_zahl_text(sinus_omega, false));
     E_phi->text_setzen(signal_zahl_text(sinus_phase, true));
-    eingangssignal_bauen(4);
+    eingangssignal_bauen(signal_sinus);
     E_ampl->fokussieren();
-  } else if (art == 5) {
+  } else if (art == signal_allgemein) {
     Lallgue->text_setzen("EINGABE  DER  BILDFUNKTION  FÜR  " + t);
     Lallgtext->text_setzen(
         "Bei der Eingabe der Koeffizienten ist zu beachten:\r\n\r\n1.) WENIGSTENS EIN ZÄHLER- KOEFFIZIENT MUSS DEM "
@@ -340,7 +340,7 @@ void TForm4::signal_panel_oeffnen(Tbyte art) {
       eingabe_alt[i + 1] = werte[i];
       felder[i]->text_setzen(signal_zahl_text(werte[i], true));
     }
-    eingangssignal_bauen(5);
+    eingangssignal_bauen(signal_allgemein);
     E_z0->fokussieren();
   }
 }
@@ -355,7 +355,7 @@ void TForm4::BsinusendeClick() {
   eingabefelder_verbergen();
   verbergen();
   bild_links = 280, bild_oben = 70, bild_rechts = 980, bild_unten = 550;
-  zeitverlauf_zeichnen(1, bild_links, bild_oben, bild_rechts, bild_unten);
+  zeitverlauf_zeichnen(ziel_hauptfenster, bild_links, bild_oben, bild_rechts, bild_unten);
   bode_berechnet = 0;
   esa_berechnet = 0;
 }
@@ -369,7 +369,7 @@ void TForm4::BallgendeClick() {
   }
   zeitsignal_eingabe_oeffnen(signal_art);
   bild_links = 280, bild_oben = 70, bild_rechts = 980, bild_unten = 550;
-  zeitverlauf_zeichnen(1, bild_links, bild_oben, bild_rechts, bild_unten);
+  zeitverlauf_zeichnen(ziel_hauptfenster, bild_links, bild_oben, bild_rechts, bild_unten);
   bode_berechnet = 0;
   esa_berechnet = esa ? 1 : 0;
   Pallgein->verbergen();

@@ -112,13 +112,13 @@ void eingangssignal_bauen(Tbyte art) {
     eingangssignal_nenner[k] = mp_null;
   }
   extended z[3] = {0, 0, 0}, n[3] = {0, 0, 0};
-  if (art == 4) {
+  if (art == signal_sinus) {
     const extended phi = sinus_phase / (180 / std::numbers::pi_v<extended>);
     z[1] = sinus_amplitude * std::sin(phi);
     z[0] = sinus_amplitude * sinus_omega * std::cos(phi);
     n[2] = 1;
     n[0] = sinus_omega * sinus_omega;
-  } else if (art == 5) {
+  } else if (art == signal_allgemein) {
     for (int k = 0; k <= 2; ++k) {
       z[k] = allg_signal_zaehler[k];
       n[k] = allg_signal_nenner[k];

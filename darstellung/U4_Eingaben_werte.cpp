@@ -106,21 +106,21 @@ void wertebereich_oeffnen(Twerteachse_art art) {
 }
 
 void wertebild_neu() {
-  if (bild_art % 10 == 1) zeitbild_neu();
+  if (ist_zeitansicht(bild_art)) zeitbild_neu();
   else frequenzbild_neu();
 }
 
 // The view redrawn with the family of the four values, from curve 1.
 void var_bild_neu() {
   kurve_nr = 1;
-  if (bild_art % 10 == 1) {
+  if (ist_zeitansicht(bild_art)) {
     bild_links = 280, bild_oben = 70, bild_rechts = 980, bild_unten = 550;
-    zeitverlauf_zeichnen(1, bild_links, bild_oben, bild_rechts, bild_unten);
-  } else if (bild_art == 2) {
-    bode_zeichnen(1);
-  } else if (bild_art == 3) {
+    zeitverlauf_zeichnen(ziel_hauptfenster, bild_links, bild_oben, bild_rechts, bild_unten);
+  } else if (bild_art == ansicht_bode) {
+    bode_zeichnen(ziel_hauptfenster);
+  } else if (bild_art == ansicht_ortskurve) {
     ortskurve_zeichnen();
-  } else if (bild_art == 4) {
+  } else if (bild_art == ansicht_nichols) {
     nichols_zeichnen();
   }
 }
@@ -172,12 +172,12 @@ void wertepanels_anlegen(TForm4& f) {
 }
 
 void wertebereich_y1_eingabe_oeffnen() {
-  if (bild_art % 10 == 1) wertebereich_oeffnen(Twerteachse_art::zeit);
+  if (ist_zeitansicht(bild_art)) wertebereich_oeffnen(Twerteachse_art::zeit);
   else wertebereich_oeffnen(werteachse_art(bild_art, 1, 0));
 }
 
 void wertebereich_y2_eingabe_oeffnen() {
-  if (bild_art % 10 != 1) wertebereich_oeffnen(werteachse_art(bild_art, 0, 1));
+  if (!ist_zeitansicht(bild_art)) wertebereich_oeffnen(werteachse_art(bild_art, 0, 1));
 }
 
 void TForm4::Byachse1endeClick() {

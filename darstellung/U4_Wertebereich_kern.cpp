@@ -82,13 +82,13 @@ void frequenz_bereich_ordnen(extended& m, extended& M) {
 }  // namespace
 
 Twerteachse_art werteachse_art(Tansicht ansicht, Tbyte y1_offen, Tbyte y2_offen) {
-  if (ansicht % 10 == 1) return Twerteachse_art::zeit;
+  if (ist_zeitansicht(ansicht)) return Twerteachse_art::zeit;
   const bool eins = y1_offen != 0, zwei = y2_offen != 0;
   switch (ansicht) {
-    case 2: return eins ? Twerteachse_art::bode_grad : zwei ? Twerteachse_art::bode_db : Twerteachse_art::keine;
-    case 3:
+    case ansicht_bode: return eins ? Twerteachse_art::bode_grad : zwei ? Twerteachse_art::bode_db : Twerteachse_art::keine;
+    case ansicht_ortskurve:
       return eins ? Twerteachse_art::ortskurve_im : zwei ? Twerteachse_art::ortskurve_re : Twerteachse_art::keine;
-    case 4:
+    case ansicht_nichols:
       return eins ? Twerteachse_art::nichols_grad : zwei ? Twerteachse_art::nichols_db : Twerteachse_art::keine;
     default: return Twerteachse_art::keine;
   }
@@ -189,11 +189,11 @@ void wertebereich_rechnung_kern(const Twerteachse& a) {
 }
 
 std::string var_block_bezeichnung(Tbyte b) {
-  if (b <= 4) return "STÖR " + text_ganzzahl(b);
-  if (b == 5) return "FÜHR-FI";
-  if (b == 6) return "REGLER";
-  if (b <= 10) return "STR " + text_ganzzahl(b - 6);
-  return "HIGL " + text_ganzzahl(b - 10);
+  if (b <= block_stoerweg_letzter) return "STÖR " + text_ganzzahl(b);
+  if (b == block_fuehrungsfilter) return "FÜHR-FI";
+  if (b == block_regler) return "REGLER";
+  if (b <= block_strecke_letzter) return "STR " + text_ganzzahl(b - block_regler);
+  return "HIGL " + text_ganzzahl(b - block_strecke_letzter);
 }
 
 var_par_texte var_par_oeffnen_kern() {

@@ -13,7 +13,7 @@ extended uebersicht_epsilon = 0.01L;
 TForm7::TForm7() : formular(1020, 700, Form1) {
   zeit_min = 0;
   zeit_max = 30;
-  ausgang_nr = 4;
+  ausgang_nr = ausgang_x;
   var_block = 0;
   teilbild_aktiv = 0;
   mc_aktiv = 0;

@@ -45,8 +45,8 @@ void grafik_beenden() {
   kurve_nr = 1;
   // The curve loop of listed data sets restores the user's loop itself: leaving only clears the list.
   if (datensatz_liste[0] != 0) datensatz_liste.fuellen(0);
-  if (bild_art == 7) block_daten[6].par[1] = wok_k_start;
-  bild_art = 0;
+  if (bild_art == ansicht_wok) block_daten[block_regler].par[1] = wok_k_start;
+  bild_art = ansicht_blockbild;
   cursor_ein = 0;
   mauszeiger_zurueck();
   blockbild_aktiv = 0;
@@ -68,17 +68,17 @@ void grafik_beenden() {
 void knoepfe_einstellen() {
   const std::vector<knopf_mit_zustand> knoepfe = seitenknoepfe();
   for (const knopf_mit_zustand& k : knoepfe)
-    if (k.z == 0) {
+    if (k.z == knopf_aus) {
       k.k->verbergen();
       k.k->freigeben(false);
     }
   for (const knopf_mit_zustand& k : knoepfe)
-    if (k.z == 2) {
+    if (k.z == knopf_grau) {
       k.k->zeigen();
       k.k->freigeben(false);
     }
   for (const knopf_mit_zustand& k : knoepfe)
-    if (k.z == 4) {
+    if (k.z == knopf_ein) {
       k.k->zeigen();
       k.k->freigeben(true);
     }
@@ -185,11 +185,11 @@ struct block_kennung {
 };
 
 block_kennung var_block_kennung(int b) {
-  if (b <= 4) return {"STÖR " + std::to_string(b), farbe_stoerweg};
-  if (b == 5) return {"FÜHR-FI", farbe_fuehrungsfilter};
-  if (b == 6) return {"REGLER", farbe_regler};
-  if (b <= 10) return {"STR " + std::to_string(b - 6), farbe_strecke};
-  return {"HIGL " + std::to_string(b - 10), farbe_hilfsglieder};
+  if (b <= block_stoerweg_letzter) return {"STÖR " + std::to_string(b), farbe_stoerweg};
+  if (b == block_fuehrungsfilter) return {"FÜHR-FI", farbe_fuehrungsfilter};
+  if (b == block_regler) return {"REGLER", farbe_regler};
+  if (b <= block_strecke_letzter) return {"STR " + std::to_string(b - block_regler), farbe_strecke};
+  return {"HIGL " + std::to_string(b - block_strecke_letzter), farbe_hilfsglieder};
 }
 
 std::string var_parameter_name() {

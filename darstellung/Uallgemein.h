@@ -27,6 +27,7 @@ namespace zadov {
 // State of one side button: 0 hidden and disabled, 2 shown but disabled, 4 shown and enabled;
 // any other value leaves the button as it is.
 using Tknopf_zustand = Tbyte;
+inline constexpr Tknopf_zustand knopf_aus = 0, knopf_grau = 2, knopf_ein = 4;
 extern feld<Tknopf_zustand, 1, 5> knopf_fkt;     // Bfkt1 .. Bfkt5
 extern feld<Tknopf_zustand, 1, 3> knopf_achsen;  // BYachse2, BYachse1, BXachse
 extern feld<Tknopf_zustand, 1, 3> knopf_extra;   // BVarpar, BCursor, BBlockbild

@@ -28,8 +28,8 @@ Tfarbe kurven_farbe(std::int32_t k) {
 }
 
 static leinwand* ziel_leinwand(Tbyte ziel) {
-  if (ziel == 1 && Form1 != nullptr) return &Form1->zeichenflaeche();
-  if (ziel == 7 && Form7 != nullptr) return &Form7->zeichenflaeche();
+  if (ziel == ziel_hauptfenster && Form1 != nullptr) return &Form1->zeichenflaeche();
+  if (ziel == ziel_uebersicht && Form7 != nullptr) return &Form7->zeichenflaeche();
   return nullptr;
 }
 
@@ -121,7 +121,7 @@ static void statusleiste_nach_kurve(std::int32_t k) {
     if (teilbild_aktiv) {
       f.StatusBar1->text_setzen(0, text_zurueck_zur_grafik + farbwort + " RECHTECK");
     } else {
-      knopf_extra[2] = 4;
+      knopf_extra[2] = knopf_ein;
       knoepfe_einstellen();
     }
   }
@@ -174,14 +174,14 @@ void zeitkurve_zeichnen(Tbyte ziel, std::int32_t k, int links, int oben, int rec
   leinwand* c = ziel_leinwand(ziel);
   if (c == nullptr) return;
   c->clip_setzen(links, oben - 5, rechts + 6, unten + 6);
-  const Tfarbe farbe = ziel == 1 ? zeitkurven_farbe(k) : kurven_farbe(k);
+  const Tfarbe farbe = ziel == ziel_hauptfenster ? zeitkurven_farbe(k) : kurven_farbe(k);
   c->stift.farbe = farbe;
-  if (ziel == 1 && !mc_aktiv) c->schrift.farbe = farbe;
+  if (ziel == ziel_hauptfenster && !mc_aktiv) c->schrift.farbe = farbe;
   c->stift.stil = stift_stil::voll;
   c->stift.breite = 2;
   zeitkurve_segmente(ziel, k, links, oben, rechts, unten);
   c->clip_aufheben();
-  if (ziel == 1) {
+  if (ziel == ziel_hauptfenster) {
     statusleiste_nach_kurve(k);
     ausregelband_zeichnen(links, oben, rechts, unten);
   }

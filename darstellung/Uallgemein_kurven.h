@@ -18,6 +18,9 @@
 
 namespace zadov {
 
+// Drawing targets of the curve routines: the main window and the overview window.
+inline constexpr Tbyte ziel_hauptfenster = 1, ziel_uebersicht = 7;
+
 // Spacing in points of the curve symbols; every curve plot sets it to Round(points / 35) before drawing.
 extern int symbol_schritt;
 // The colour of the status bar in the current scheme as a word for the prompts: "ROTEN", "GELBEN", "WEISSEN".

@@ -41,10 +41,10 @@ void parameter_streuen() {
 }  // namespace
 
 int mc_gruppe_von(Tbyte block) {
-  if (block == 6) return 1;
-  if (block >= 7 && block <= 10) return 2;
-  if (block >= 11 && block <= 14) return 3;
-  if (block == 5) return 4;
+  if (block == block_regler) return 1;
+  if (block >= block_strecke_erster && block <= block_strecke_letzter) return 2;
+  if (block >= block_hilfsglied_erster && block <= block_hilfsglied_letzter) return 3;
+  if (block == block_fuehrungsfilter) return 4;
   return 5;
 }
 

@@ -39,7 +39,7 @@ feld<Tkreuz, 1, 4> cursor_puffer_pos;
 const QRect ablese_streifen(QPoint(0, 601), QPoint(1019, 617));
 const QRect differenz_zeile(QPoint(400, 586), QPoint(1019, 600));
 
-bool ist_zeitbild() { return bild_art % 10 == 1; }
+bool ist_zeitbild() { return ist_zeitansicht(bild_art); }
 
 // N: the points of a curve in the current view.
 std::int32_t punkte_anzahl() { return ist_zeitbild() ? anzahl_zeitpunkte : anzahl_frequenzpunkte; }
@@ -53,7 +53,7 @@ void bereiche(Tcursor_achsen& a, extended x_min, extended x_max, extended y_min,
 
 Tcursor_achsen achsen() {
   Tcursor_achsen a;
-  a.ansicht = ist_zeitbild() ? 1 : bild_art;
+  a.ansicht = ist_zeitbild() ? ansicht_zeit : bild_art;
   a.links = bild_links;
   a.oben = bild_oben;
   a.rechts = bild_rechts;
@@ -63,14 +63,14 @@ Tcursor_achsen achsen() {
   a.phase_oben = bode_phase_oben;
   a.phase_unten = bode_phase_unten;
   switch (a.ansicht) {
-    case 1: bereiche(a, zeit_min, zeit_max, anzeige_y_min, anzeige_y_max); break;
-    case 2:
+    case ansicht_zeit: bereiche(a, zeit_min, zeit_max, anzeige_y_min, anzeige_y_max); break;
+    case ansicht_bode:
       // The frequency axis exactly as the diagram drew it.
       bereiche(a, bode_lg_omega_min, bode_lg_omega_max, anzeige_db_min, anzeige_db_max);
       a.y2_min = anzeige_grad_min;
       a.y2_max = anzeige_grad_max;
       break;
-    case 3: bereiche(a, achse_re_min, achse_re_max, achse_im_min, achse_im_max); break;
+    case ansicht_ortskurve: bereiche(a, achse_re_min, achse_re_max, achse_im_min, achse_im_max); break;
     default: bereiche(a, anzeige_grad_min, anzeige_grad_max, anzeige_db_min, anzeige_db_max); break;
   }
   return a;
@@ -93,7 +93,7 @@ Tcursor_werte werte(std::uint16_t k, std::uint16_t p) {
 int kreuz_art(long slot) { return slot % 2 == 1 ? 1 : 2; }
 
 long slot_fuer(int y, std::uint8_t nr) {
-  if (bild_art != 2) return nr;
+  if (bild_art != ansicht_bode) return nr;
   if (y >= bode_betrag_oben - 5 && y <= bode_betrag_unten + 5) return nr;
   if (y >= bode_phase_oben - 5 && y <= bode_phase_unten + 5) return nr + 2;
   return 0;
@@ -156,7 +156,7 @@ constexpr Tstreifen_lage lage_zeit = {320, 355, 375, 650, 602};
 constexpr Tstreifen_lage lage_frequenz = {505, 540, 560, 400, 586};
 
 void streifen_schreiben() {
-  const Tcursor_texte t = cursor_texte(ist_zeitbild() ? 1 : bild_art, frequenz_in_hz != 0, symbol,
+  const Tcursor_texte t = cursor_texte(ist_zeitbild() ? ansicht_zeit : bild_art, frequenz_in_hz != 0, symbol,
                                        ausgang_abk[ausgang_nr], werte(c1_kurve, static_cast<std::uint16_t>(c1_punkt)),
                                        werte(c2_kurve, static_cast<std::uint16_t>(c2_punkt)), anzeige_trenner());
   const Tstreifen_lage& l = ist_zeitbild() ? lage_zeit : lage_frequenz;
@@ -277,7 +277,7 @@ void cursor_beenden() {
 }
 
 void cursor_umschalten() {
-  if (bild_art < 1 || bild_art > 4) return;
+  if (bild_art != ansicht_zeit && !ist_frequenzansicht(bild_art)) return;
   if (cursor_ein) cursor_ausschalten();
   else cursor_einschalten();
 }

@@ -111,7 +111,7 @@ int abszisse(extended p, int links, int rechts) {
 Tcursor_marken cursor_marken(const Tcursor_achsen& a, const Tcursor_werte& w) {
   Tcursor_marken m;
   switch (a.ansicht) {
-    case 2: {
+    case ansicht_bode: {
       const int x = abszisse(achsen_pixel(std::log10(w.x), a.x_min, a.x_max, a.links, a.rechts), a.links, a.rechts);
       m.anzahl = 2;
       m.p[0] = {x, pixel_halten(achsen_pixel(w.a, a.y_min, a.y_max, a.betrag_unten, a.betrag_oben),
@@ -120,11 +120,11 @@ Tcursor_marken cursor_marken(const Tcursor_achsen& a, const Tcursor_werte& w) {
                                 a.phase_oben, a.phase_unten)};
       return m;
     }
-    case 3:
-    case 4: {
+    case ansicht_ortskurve:
+    case ansicht_nichols: {
       // Nichols: phase across, magnitude up; Nyquist: real part across, imaginary part up.
-      const extended x = a.ansicht == 4 ? w.b : w.a;
-      const extended y = a.ansicht == 4 ? w.a : w.b;
+      const extended x = a.ansicht == ansicht_nichols ? w.b : w.a;
+      const extended y = a.ansicht == ansicht_nichols ? w.a : w.b;
       m.anzahl = 1;
       m.p[0] = {pixel_halten(achsen_pixel(x, a.x_min, a.x_max, a.links, a.rechts), a.links, a.rechts),
                 pixel_halten(achsen_pixel(y, a.y_min, a.y_max, a.unten, a.oben), a.oben, a.unten)};
@@ -144,7 +144,7 @@ Tcursor_texte cursor_texte(Tansicht ansicht, bool hz, const std::string& S, cons
   auto D = [trenner](extended v) { return text_festkomma(v, 8, 3, trenner); };
   auto linear = [](extended db) { return std::pow(10.0L, db / 20); };
   Tcursor_texte t;
-  if (ansicht % 10 == 1) {
+  if (ist_zeitansicht(ansicht)) {
     t.c1 = "t1 = " + F(w1.x) + " ,    " + A + " ( t1 ) = " + F(w1.a);
     t.c2 = "t2 = " + F(w2.x) + " ,    " + A + " ( t2 ) = " + F(w2.a);
     t.differenz = "t1-t2 = " + F(w1.x - w2.x) + " ,   " + A + " ( t1 ) - " + A + " ( t2 ) = " + F(w1.a - w2.a);
@@ -152,7 +152,7 @@ Tcursor_texte cursor_texte(Tansicht ansicht, bool hz, const std::string& S, cons
   }
   // The frequency pieces name f in the Hz setting and w (omega) otherwise.
   const std::string f1 = hz ? "f1" : "w1", f2 = hz ? "f2" : "w2";
-  if (ansicht == 3) {
+  if (ansicht == ansicht_ortskurve) {
     auto zeile = [&](const std::string& f, const Tcursor_werte& w) {
       return f + " = " + F(w.x) + " ,    RE{" + S + "(" + f + ")} = " + F(w.a) + " ;    IM{" + S + "(" + f +
              ")} = " + F(w.b);

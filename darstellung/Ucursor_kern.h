@@ -74,7 +74,7 @@ int pixel_halten(extended p, int anfang, int ende);
 // y: the time value, the magnitude in dB (Bode's magnitude half and Nichols) or the imaginary part (Nyquist);
 // y2: the phase of Bode's phase half.
 struct Tcursor_achsen {
-  Tansicht ansicht = 1;
+  Tansicht ansicht = ansicht_zeit;
   int links = 0, oben = 0, rechts = 0, unten = 0;
   int betrag_oben = 0, betrag_unten = 0, phase_oben = 0, phase_unten = 0;
   extended x_min = 0, x_max = 1, y_min = 0, y_max = 1, y2_min = 0, y2_max = 1;

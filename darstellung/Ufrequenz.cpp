@@ -63,10 +63,18 @@ struct knopf_zeile {
   Tknopf_zustand achsen[3];
   Tknopf_zustand extra[3];
 };
-const knopf_zeile knoepfe_datensaetze = {{0, 0, 0, 0, 0}, {4, 4, 0}, {0, 4, 4}};
-const knopf_zeile knoepfe_eine_kurve = {{4, 4, 0, 0, 4}, {4, 4, 4}, {0, 4, 4}};
-const knopf_zeile knoepfe_schar = {{4, 4, 0, 0, 4}, {4, 4, 4}, {4, 0, 4}};
-const knopf_zeile knoepfe_monte_carlo = {{0, 0, 0, 0, 0}, {4, 4, 4}, {0, 0, 4}};
+const knopf_zeile knoepfe_datensaetze = {{knopf_aus, knopf_aus, knopf_aus, knopf_aus, knopf_aus},
+                                         {knopf_ein, knopf_ein, knopf_aus},
+                                         {knopf_aus, knopf_ein, knopf_ein}};
+const knopf_zeile knoepfe_eine_kurve = {{knopf_ein, knopf_ein, knopf_aus, knopf_aus, knopf_ein},
+                                        {knopf_ein, knopf_ein, knopf_ein},
+                                        {knopf_aus, knopf_ein, knopf_ein}};
+const knopf_zeile knoepfe_schar = {{knopf_ein, knopf_ein, knopf_aus, knopf_aus, knopf_ein},
+                                   {knopf_ein, knopf_ein, knopf_ein},
+                                   {knopf_ein, knopf_aus, knopf_ein}};
+const knopf_zeile knoepfe_monte_carlo = {{knopf_aus, knopf_aus, knopf_aus, knopf_aus, knopf_aus},
+                                         {knopf_ein, knopf_ein, knopf_ein},
+                                         {knopf_aus, knopf_aus, knopf_ein}};
 
 void knoepfe_uebernehmen(const knopf_zeile& z) {
   for (long i = 1; i <= 5; ++i) knopf_fkt[i] = z.fkt[i - 1];
@@ -79,8 +87,8 @@ std::int32_t kurven_betrag() { return anzahl_kurven < 0 ? -anzahl_kurven : anzah
 bool schwarz_weiss() { return anzeige_invertiert && !anzeige_farbig; }
 
 leinwand* ziel_leinwand(Tbyte ziel) {
-  if (ziel == 1 && Form1 != nullptr) return &Form1->zeichenflaeche();
-  if (ziel == 7 && Form7 != nullptr) return &Form7->zeichenflaeche();
+  if (ziel == ziel_hauptfenster && Form1 != nullptr) return &Form1->zeichenflaeche();
+  if (ziel == ziel_uebersicht && Form7 != nullptr) return &Form7->zeichenflaeche();
   return nullptr;
 }
 
@@ -98,7 +106,9 @@ void stift(leinwand& c, Tfarbe farbe) {
 
 // The rules in their order; a later matching rule overrides an earlier one.
 void knopf_zustaende_setzen() {
-  knoepfe_uebernehmen({{0, 0, 0, 0, 0}, {0, 0, 0}, {0, 0, 0}});
+  knoepfe_uebernehmen({{knopf_aus, knopf_aus, knopf_aus, knopf_aus, knopf_aus},
+                       {knopf_aus, knopf_aus, knopf_aus},
+                       {knopf_aus, knopf_aus, knopf_aus}});
   if (anzahl_kurven < 0) knoepfe_uebernehmen(knoepfe_datensaetze);
   if (anzahl_kurven == 1) knoepfe_uebernehmen(knoepfe_eine_kurve);
   if (anzahl_kurven >= 2 && !mc_aktiv) knoepfe_uebernehmen(knoepfe_schar);
@@ -143,7 +153,7 @@ void flaeche_loeschen(Tbyte ziel, leinwand& c, Tfarbe fensterfarbe) {
   c.stift.stil = stift_stil::voll;
   c.pinsel = {fensterfarbe, pinsel_stil::voll};
   c.schrift.farbe = farbe_vordergrund;
-  if (ziel == 1) {
+  if (ziel == ziel_hauptfenster) {
     c.stift.farbe = farbe_vordergrund;
     c.rechteck(150, 49, 1019, 583);
   } else {
@@ -165,8 +175,8 @@ void geometrie_setzen(const bode_geometrie& g) {
 
 // The overview quarter has no range panel of its own: it always shows the computed extremes.
 void bereiche_setzen(Tbyte ziel) {
-  const bool db_nutzer = ziel == 1 && bode_db_benutzer;
-  const bool grad_nutzer = ziel == 1 && bode_grad_benutzer;
+  const bool db_nutzer = ziel == ziel_hauptfenster && bode_db_benutzer;
+  const bool grad_nutzer = ziel == ziel_hauptfenster && bode_grad_benutzer;
   anzeige_db_min = db_nutzer ? bode_db_benutzer_min : wert_min;
   anzeige_db_max = db_nutzer ? bode_db_benutzer_max : wert_max;
   anzeige_grad_min = grad_nutzer ? bode_grad_benutzer_min : wert2_min;
@@ -205,7 +215,7 @@ void rahmen_und_skalen(Tbyte ziel, leinwand& c, const bode_geometrie& g) {
   pfeil_hoch(c, L - 50, BO + g.pfeil_fuss, BO + g.pfeil_spitze);
   c.text(L + g.name_dx, PO + g.name_dy, "WINKEL / °");
   pfeil_hoch(c, L - 50, PO + g.pfeil_fuss, PO + g.pfeil_spitze);
-  if (ziel != 1) return;
+  if (ziel != ziel_hauptfenster) return;
 
   c.text(L + 250, BU + 8, bode_frequenz_titel(frequenz_in_hz != 0, einheiten_zeigen != 0, zeit_einheit));
   strecke(c, L + 380, BU + 16, L + 430, BU + 16);
@@ -238,7 +248,7 @@ void gitterwerte_durchlaufen(extended minimum, extended maximum, extended schrit
 
 void betrag_gitter(Tbyte ziel, leinwand& c, const bode_geometrie& g) {
   const extended spanne = anzeige_db_max - anzeige_db_min;
-  const int rand = ziel == 1 ? g.rechts + 5 : g.rechts;
+  const int rand = ziel == ziel_hauptfenster ? g.rechts + 5 : g.rechts;
   const extended schritt =
       gitter_schritt_begrenzen(bode_betrag_schritt(spanne), spanne, g.betrag_unten - g.betrag_oben);
   gitterwerte_durchlaufen(anzeige_db_min, anzeige_db_max, schritt, [&](extended k) {
@@ -251,7 +261,7 @@ void betrag_gitter(Tbyte ziel, leinwand& c, const bode_geometrie& g) {
       stift(c, kreis_geschlossen ? farbe_gedimmt : farbe_gitter);
       strecke(c, g.links, y, rand, y);
     }
-    if (ziel == 1) gitter_beschriftung(c, g.rechts, y, k);
+    if (ziel == ziel_hauptfenster) gitter_beschriftung(c, g.rechts, y, k);
   });
 }
 
@@ -259,7 +269,7 @@ void phasen_gitter(Tbyte ziel, leinwand& c, const bode_geometrie& g) {
   const extended spanne = anzeige_grad_max - anzeige_grad_min;
   const extended schritt =
       gitter_schritt_begrenzen(bode_phasen_schritt(spanne), spanne, g.phase_unten - g.phase_oben);
-  const int rand = ziel == 1 ? g.rechts + 5 : g.rechts;
+  const int rand = ziel == ziel_hauptfenster ? g.rechts + 5 : g.rechts;
   const bool geschlossen = kreis_geschlossen != 0;
   gitterwerte_durchlaufen(anzeige_grad_min, anzeige_grad_max, schritt, [&](extended k) {
     int y = 0;
@@ -271,7 +281,7 @@ void phasen_gitter(Tbyte ziel, leinwand& c, const bode_geometrie& g) {
       stift(c, geschlossen ? farbe_gedimmt : farbe_gitter);
       strecke(c, g.links, y, rand, y);
     }
-    if (ziel == 1) gitter_beschriftung(c, g.rechts, y, k);
+    if (ziel == ziel_hauptfenster) gitter_beschriftung(c, g.rechts, y, k);
   });
 }
 
@@ -376,7 +386,7 @@ void statusleiste_nach_verlauf(std::int32_t k) {
     f.StatusBar1->text_setzen(0, "");
   // The cursors can be switched on once the last curve of a family is drawn.
   if (k == betrag && k > 1) {
-    knopf_extra[2] = 4;
+    knopf_extra[2] = knopf_ein;
     knoepfe_einstellen();
   }
 }
@@ -391,7 +401,7 @@ void bode_verlauf_zeichnen(Tbyte ziel, std::int32_t k, std::int32_t links, exten
   leinwand* c = ziel_leinwand(ziel);
   if (c == nullptr) return;
   // On the overview every curve keeps the pen bode_zeichnen set there and the segment drawer's own clipping.
-  const bool haupt = ziel == 1;
+  const bool haupt = ziel == ziel_hauptfenster;
   if (haupt) {
     c->clip_setzen(links, betrag_oben - 5, rechts + 6, betrag_unten + 6);
     c->stift.farbe = verlauf_farbe(k);
@@ -428,20 +438,20 @@ void bode_zeichnen(Tbyte ziel) {
   if (!rechnung_ok) {
     // The curve loop has told the user. A redraw over a plot returns to the block diagram, so that no
     // button or status-bar click acts on curves that were not computed.
-    if (ziel == 1 && vorher != 0) {
+    if (ziel == ziel_hauptfenster && vorher != ansicht_blockbild) {
       grafik_beenden();
       blockschaltbild_zeichnen();
     }
     return;
   }
-  bild_art = 2;
+  bild_art = ansicht_bode;
   // Identification data are made from one exactly computed curve only.
   if (!polygonzug && anzahl_kurven == 1 && !mc_aktiv) bode_berechnet = 1;
 
-  const bode_geometrie& g = ziel == 1 ? geometrie_hauptfenster : geometrie_uebersicht;
+  const bode_geometrie& g = ziel == ziel_hauptfenster ? geometrie_hauptfenster : geometrie_uebersicht;
   leinwand& c = *ziel_leinwand(ziel);
-  const Tfarbe fensterfarbe = ziel == 1 ? Form1->farbe() : Form7->farbe();
-  if (ziel == 1) fenster_vorbereiten();
+  const Tfarbe fensterfarbe = ziel == ziel_hauptfenster ? Form1->farbe() : Form7->farbe();
+  if (ziel == ziel_hauptfenster) fenster_vorbereiten();
   flaeche_loeschen(ziel, c, fensterfarbe);
   geometrie_setzen(g);
   bereiche_setzen(ziel);
@@ -449,16 +459,16 @@ void bode_zeichnen(Tbyte ziel) {
   betrag_gitter(ziel, c, g);
   phasen_gitter(ziel, c, g);
   frequenz_gitter(c, g);
-  if (ziel == 7) c.stift.farbe = kurven_farben[1];
+  if (ziel == ziel_uebersicht) c.stift.farbe = kurven_farben[1];
   kurven_zeichnen(ziel);
   stift(c, farbe_vordergrund);
   c.schrift.farbe = farbe_vordergrund;
-  if (ziel == 1) titel_und_streifen(c);
+  if (ziel == ziel_hauptfenster) titel_und_streifen(c);
 }
 
 void bode_statusklick() {
   // A Monte-Carlo family is on screen whole, its nominal curve on top: a click must not paint runs over it.
-  if (bild_art != 2 || mc_aktiv || kurve_nr >= kurven_betrag()) return;
+  if (bild_art != ansicht_bode || mc_aktiv || kurve_nr >= kurven_betrag()) return;
   TForm1& f = *Form1;
   ++kurve_nr;
   verlauf(1, kurve_nr);
@@ -479,7 +489,7 @@ void bode_polygon_umschalten() {
     return;
   }
   polygonzug = polygonzug ? 0 : 1;
-  bode_zeichnen(1);
+  bode_zeichnen(ziel_hauptfenster);
 }
 
 // ---- Nichols diagram and Nyquist plot ----------------------------------------------------------------------
@@ -489,8 +499,12 @@ namespace {
 // The square box of both views.
 constexpr int Q_L = 490, Q_R = 940, Q_O = 90, Q_U = 540;
 
-const knopf_zeile knoepfe_quadrat_eine = {{4, 4, 0, 0, 0}, {4, 4, 4}, {0, 4, 4}};
-const knopf_zeile knoepfe_quadrat_schar = {{4, 4, 0, 0, 0}, {4, 4, 4}, {4, 0, 4}};
+const knopf_zeile knoepfe_quadrat_eine = {{knopf_ein, knopf_ein, knopf_aus, knopf_aus, knopf_aus},
+                                          {knopf_ein, knopf_ein, knopf_ein},
+                                          {knopf_aus, knopf_ein, knopf_ein}};
+const knopf_zeile knoepfe_quadrat_schar = {{knopf_ein, knopf_ein, knopf_aus, knopf_aus, knopf_aus},
+                                           {knopf_ein, knopf_ein, knopf_ein},
+                                           {knopf_ein, knopf_aus, knopf_ein}};
 
 // The curve loop has told the user why; the view code stays that of the block diagram, drawn anew so that
 // no button or status-bar click acts on curves that were not computed.
@@ -732,7 +746,7 @@ void quadrat_verlauf(Tbyte k, long zeile_x, long zeile_y, std::int32_t links, st
   const Tkurven_zeile& x = kurven_speicher[zeile_x];
   const Tkurven_zeile& y = kurven_speicher[zeile_y];
   for (long i = 1; i < anzahl_frequenzpunkte; ++i)
-    kurvenstueck_zeichnen(1, links, unten, x_min, y_min, x_max, y_max, rechts, oben, x[i], y[i], x[i + 1],
+    kurvenstueck_zeichnen(ziel_hauptfenster, links, unten, x_min, y_min, x_max, y_max, rechts, oben, x[i], y[i], x[i + 1],
                           y[i + 1], i, symbol_schritt, anzahl_kurven, k, true, false);
   c.clip_aufheben();
   statusleiste_nach_verlauf(k);
@@ -742,7 +756,7 @@ void quadrat_statusklick(Tansicht ansicht) {
   if (bild_art != ansicht || mc_aktiv || kurve_nr >= anzahl_kurven) return;
   ++kurve_nr;
   const Tbyte k = static_cast<Tbyte>(kurve_nr);
-  if (ansicht == 4)
+  if (ansicht == ansicht_nichols)
     nichols_verlauf_zeichnen(k, bild_links, bild_oben, bild_rechts, bild_unten, anzeige_grad_min, anzeige_db_max,
                              anzeige_grad_max, anzeige_db_min);
   else
@@ -776,7 +790,7 @@ void nichols_zeichnen() {
   ymin_eingegeben = 0;
   ymax_eingegeben = 0;
   if (!quadrat_rechnen(1)) return;
-  bild_art = 4;
+  bild_art = ansicht_nichols;
   blockfenster_verbergen();
   quadrat_fenster_vorbereiten(true);
   leinwand& c = Form1->zeichenflaeche();
@@ -801,7 +815,7 @@ void ortskurve_zeichnen() {
   ymin_eingegeben = 0;
   ymax_eingegeben = 0;
   if (!quadrat_rechnen(0)) return;
-  bild_art = 3;
+  bild_art = ansicht_ortskurve;
   quadrat_fenster_vorbereiten(false);
   leinwand& c = Form1->zeichenflaeche();
   quadrat_rahmen(c, false);
@@ -814,7 +828,7 @@ void ortskurve_zeichnen() {
   stift(c, farbe_vordergrund);
 }
 
-void nichols_statusklick() { quadrat_statusklick(4); }
-void ortskurve_statusklick() { quadrat_statusklick(3); }
+void nichols_statusklick() { quadrat_statusklick(ansicht_nichols); }
+void ortskurve_statusklick() { quadrat_statusklick(ansicht_ortskurve); }
 
 }  // namespace zadov

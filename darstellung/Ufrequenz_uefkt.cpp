@@ -59,9 +59,9 @@ void textseite_verlassen() {
   if (!textseite_aktiv) return;
   textseite_aktiv = 0;
   switch (bild_art) {
-    case 2: bode_zeichnen(1); break;
-    case 3: ortskurve_zeichnen(); break;
-    case 4: nichols_zeichnen(); break;
+    case ansicht_bode: bode_zeichnen(ziel_hauptfenster); break;
+    case ansicht_ortskurve: ortskurve_zeichnen(); break;
+    case ansicht_nichols: nichols_zeichnen(); break;
     default: break;
   }
 }

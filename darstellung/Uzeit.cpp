@@ -56,11 +56,21 @@ struct knopf_zeile {
   Tknopf_zustand achsen[3];
   Tknopf_zustand extra[3];
 };
-const knopf_zeile knoepfe_datensaetze = {{0, 0, 0, 0, 0}, {0, 4, 0}, {0, 4, 4}};
-const knopf_zeile knoepfe_eine_kurve = {{4, 4, 4, 0, 0}, {0, 4, 4}, {0, 4, 4}};
-const knopf_zeile knoepfe_teilbild = {{4, 4, 4, 0, 0}, {0, 0, 4}, {0, 0, 4}};
-const knopf_zeile knoepfe_var_par = {{4, 4, 4, 0, 0}, {0, 4, 4}, {4, 0, 4}};
-const knopf_zeile knoepfe_monte_carlo = {{0, 0, 0, 0, 0}, {0, 4, 4}, {0, 0, 4}};
+const knopf_zeile knoepfe_datensaetze = {{knopf_aus, knopf_aus, knopf_aus, knopf_aus, knopf_aus},
+                                         {knopf_aus, knopf_ein, knopf_aus},
+                                         {knopf_aus, knopf_ein, knopf_ein}};
+const knopf_zeile knoepfe_eine_kurve = {{knopf_ein, knopf_ein, knopf_ein, knopf_aus, knopf_aus},
+                                        {knopf_aus, knopf_ein, knopf_ein},
+                                        {knopf_aus, knopf_ein, knopf_ein}};
+const knopf_zeile knoepfe_teilbild = {{knopf_ein, knopf_ein, knopf_ein, knopf_aus, knopf_aus},
+                                      {knopf_aus, knopf_aus, knopf_ein},
+                                      {knopf_aus, knopf_aus, knopf_ein}};
+const knopf_zeile knoepfe_var_par = {{knopf_ein, knopf_ein, knopf_ein, knopf_aus, knopf_aus},
+                                     {knopf_aus, knopf_ein, knopf_ein},
+                                     {knopf_ein, knopf_aus, knopf_ein}};
+const knopf_zeile knoepfe_monte_carlo = {{knopf_aus, knopf_aus, knopf_aus, knopf_aus, knopf_aus},
+                                         {knopf_aus, knopf_ein, knopf_ein},
+                                         {knopf_aus, knopf_aus, knopf_ein}};
 
 leinwand& lw() { return Form1->zeichenflaeche(); }
 
@@ -76,11 +86,13 @@ bool eine_kurve_ohne_teilbild() { return anzahl_kurven == 1 && !teilbild_aktiv &
 
 // The rules of the time view in their order; a later rule overwrites an earlier one.
 void knopf_zustaende_setzen() {
-  knoepfe_uebernehmen({{0, 0, 0, 0, 0}, {0, 0, 0}, {0, 0, 0}});
+  knoepfe_uebernehmen({{knopf_aus, knopf_aus, knopf_aus, knopf_aus, knopf_aus},
+                       {knopf_aus, knopf_aus, knopf_aus},
+                       {knopf_aus, knopf_aus, knopf_aus}});
   if (anzahl_kurven < 0) knoepfe_uebernehmen(knoepfe_datensaetze);
   if (eine_kurve_ohne_teilbild()) {
     knoepfe_uebernehmen(knoepfe_eine_kurve);
-    knopf_fkt[4] = opt_gelaufen ? 4 : 0;
+    knopf_fkt[4] = opt_gelaufen ? knopf_ein : knopf_aus;
   }
   if (teilbild_aktiv) knoepfe_uebernehmen(knoepfe_teilbild);
   if (anzahl_kurven == 4 && var_block != 0 && !teilbild_aktiv) knoepfe_uebernehmen(knoepfe_var_par);
@@ -97,9 +109,9 @@ void knopf_titel_setzen() {
   f.Bfkt2->titel_setzen("Teil- Funktionen");
   f.Bfkt3->titel_setzen("Part.-Bruch-Zerleg.");
   f.Bfkt4->titel_setzen(eine_kurve_ohne_teilbild() && opt_gelaufen ? "Infos anzeigen" : "");
-  const bool ausregelzeiten_moeglich = signal_art == 2 && (anzahl_kurven == 1 || mc_aktiv) && !teilbild_aktiv;
+  const bool ausregelzeiten_moeglich = signal_art == signal_sprung && (anzahl_kurven == 1 || mc_aktiv) && !teilbild_aktiv;
   f.Bfkt5->titel_setzen(ausregelzeiten_moeglich ? "Ausregelzeiten" : "");
-  knopf_fkt[5] = ausregelzeiten_moeglich ? 4 : 0;
+  knopf_fkt[5] = ausregelzeiten_moeglich ? knopf_ein : knopf_aus;
   f.BYachse1->titel_setzen("Bereich für  " + ausgang_abk[ausgang_nr] + " ( t )");
   f.BXachse->titel_setzen("Zeitbereich");
   knoepfe_einstellen();
@@ -207,7 +219,7 @@ void titel_und_streifen(leinwand& c) {
   c.pinsel.stil = pinsel_stil::leer;
   strecke(c, 0, 584, 1018, 584);
   c.rechteck(0, 585, 1018, 602);
-  const int art = (signal_art >= 1 && signal_art <= 5) ? signal_art : 2;
+  const int art = (signal_art >= signal_impuls && signal_art <= signal_allgemein) ? signal_art : signal_sprung;
   bild_text = titel_texte[art - 1] + std::to_string(anzahl_zeitpunkte) + " ZEITPUNKTEN";
   c.text(5, 586, bild_text);
   Form1->E_ueber->text_setzen(ueberschrift());
@@ -243,7 +255,7 @@ void hauptfenster_zeichnen(int l, int t, int r, int b) {
   skalen_hauptfenster(c, l, t, r, b);
   gitter_zeichnen(c, l, t, r, b);
   bezugslinien_zeichnen(c, l, t, r, b, true);
-  kurven_zeichnen(1, l, t, r, b);
+  kurven_zeichnen(ziel_hauptfenster, l, t, r, b);
   c.stift.farbe = farbe_vordergrund;
   c.schrift.farbe = farbe_vordergrund;
   if (!bildfunktion_echt) warnung_zeichnen(c, t, r);
@@ -263,7 +275,7 @@ void uebersicht_zeichnen(int l, int t, int r, int b) {
   pfeil_hoch(c, l - 45, t + 130, t + 180);
   gitter_zeichnen(c, l, t, r, b);
   bezugslinien_zeichnen(c, l, t, r, b, false);
-  kurven_zeichnen(7, l, t, r, b);
+  kurven_zeichnen(ziel_uebersicht, l, t, r, b);
   c.stift.farbe = farbe_vordergrund;
   c.schrift.farbe = farbe_vordergrund;
 }
@@ -277,7 +289,7 @@ void plot_box_setzen(int l, int t, int r, int b) {
 
 void einfaches_zeitbild() {
   plot_box_setzen(280, 70, 980, 550);
-  zeitverlauf_zeichnen(1, bild_links, bild_oben, bild_rechts, bild_unten);
+  zeitverlauf_zeichnen(ziel_hauptfenster, bild_links, bild_oben, bild_rechts, bild_unten);
 }
 
 std::int32_t kurven_betrag() { return anzahl_kurven < 0 ? -anzahl_kurven : anzahl_kurven; }
@@ -296,7 +308,7 @@ void zeitverlauf_zeichnen(Tbyte ziel, int links, int oben, int rechts, int unten
   ymax_eingegeben = 0;
   // The curve loop reads the view code (settling times belong to the plain chart only); the chart keeps it
   // only when its curves could be computed.
-  bild_art = teilbild_aktiv ? 11 : 1;
+  bild_art = teilbild_aktiv ? ansicht_teilverlaeufe : ansicht_zeit;
   {
     // Busy feedback while the curves are computed; a refusal or failure takes it back as well.
     const beschaeftigt beschaeftigung(Form1 != nullptr ? Form1->PProgramm_aktiv : nullptr);
@@ -306,7 +318,7 @@ void zeitverlauf_zeichnen(Tbyte ziel, int links, int oben, int rechts, int unten
     // The curve loop has told the user why. The main window returns to a usable block diagram (zones live,
     // option items shown, the prompt), never to a picture whose status bar would draw curves of an
     // earlier family; the overview keeps the main window's view as it was.
-    if (ziel == 1) {
+    if (ziel == ziel_hauptfenster) {
       zeitbild_verlassen();
       grafik_beenden();
       blockschaltbild_zeichnen();
@@ -316,30 +328,30 @@ void zeitverlauf_zeichnen(Tbyte ziel, int links, int oben, int rechts, int unten
     return;
   }
   if (teilbild_aktiv) teilverlaeufe_berechnen();
-  if (ziel == 1) hauptfenster_zeichnen(links, oben, rechts, unten);
-  else if (ziel == 7) uebersicht_zeichnen(links, oben, rechts, unten);
+  if (ziel == ziel_hauptfenster) hauptfenster_zeichnen(links, oben, rechts, unten);
+  else if (ziel == ziel_uebersicht) uebersicht_zeichnen(links, oben, rechts, unten);
 }
 
 bool zeitbild_statusklick() {
   TForm1& f = *Form1;
   // A Monte-Carlo family is on screen whole, its nominal curve on top: a click must not paint runs over it.
-  if ((bild_art == 1 || bild_art == 11) && !mc_aktiv && kurve_nr < kurven_betrag()) {
+  if ((bild_art == ansicht_zeit || bild_art == ansicht_teilverlaeufe) && !mc_aktiv && kurve_nr < kurven_betrag()) {
     ++kurve_nr;
-    zeitkurve_zeichnen(1, kurve_nr, bild_links, bild_oben, bild_rechts, bild_unten);
+    zeitkurve_zeichnen(ziel_hauptfenster, kurve_nr, bild_links, bild_oben, bild_rechts, bild_unten);
     return true;
   }
-  if (bild_art == 11 && kurve_nr == anzahl_kurven) {
+  if (bild_art == ansicht_teilverlaeufe && kurve_nr == anzahl_kurven) {
     teilbild_aktiv = 0;
     kurve_nr = 1;
     einfaches_zeitbild();
   }
-  if (bild_art == 1 && kurve_nr == kurven_betrag() && !teilbild_aktiv) {
+  if (bild_art == ansicht_zeit && kurve_nr == kurven_betrag() && !teilbild_aktiv) {
     if (var_parameter != 0) f.BVarpar->freigeben(true);
     f.BCursor->freigeben(true);
   }
   if (kurve_nr == kurven_betrag()) f.BCursor->freigeben(true);
-  if (bild_art == 11 || bild_art == 21 || bild_art == 31) {
-    bild_art = 1;
+  if (bild_art == ansicht_teilverlaeufe || bild_art == ansicht_zeitfunktion_seite || bild_art == ansicht_partialbruch_seite) {
+    bild_art = ansicht_zeit;
     teilbild_aktiv = 0;
     kurve_nr = 1;
     einfaches_zeitbild();
@@ -348,7 +360,7 @@ bool zeitbild_statusklick() {
 }
 
 void zeitbild_verlassen() {
-  if (bild_art % 10 != 1) return;
+  if (!ist_zeitansicht(bild_art)) return;
   leinwand& c = lw();
   c.clip_aufheben();
   teilbild_aktiv = 0;

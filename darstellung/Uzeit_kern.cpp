@@ -355,7 +355,7 @@ std::string ausregelzeiten_text() {
   else
     bereich += "       bis   T max = " + text_exponent(zeit_max, 3, tr) + "    ";
   const std::string band =
-      eingang_nr == 1
+      eingang_nr == eingang_w
           ? "zuletzt bei den folgenden Zeiten in das Fehlerband   1-eps <= X(t) <= 1+eps    ein :"
           : "zuletzt bei den folgenden Zeiten in das Fehlerband   -eps <= X(t) <= +eps    ein :";
   static const char* const baender[8] = {"",

@@ -25,7 +25,7 @@ void zeitbild_zeichnen() {
   bild_oben = 70;
   bild_rechts = 980;
   bild_unten = 550;
-  zeitverlauf_zeichnen(1, bild_links, bild_oben, bild_rechts, bild_unten);
+  zeitverlauf_zeichnen(ziel_hauptfenster, bild_links, bild_oben, bild_rechts, bild_unten);
 }
 
 // Both pages lie in the plot area beside the side panel, of which only "Zum Blockbild" and the first three
@@ -41,12 +41,12 @@ void seite_beginnen(Tansicht ansicht) {
   cursor_ein = 0;
   f.Pcursor1->verbergen();
   f.Pcursor2->verbergen();
-  const Tknopf_zustand fkt[5] = {4, 4, 4, 0, 0};
+  const Tknopf_zustand fkt[5] = {knopf_ein, knopf_ein, knopf_ein, knopf_aus, knopf_aus};
   for (long i = 1; i <= 5; ++i) knopf_fkt[i] = fkt[i - 1];
-  for (long i = 1; i <= 3; ++i) knopf_achsen[i] = 0;
-  knopf_extra[1] = 0;
-  knopf_extra[2] = 0;
-  knopf_extra[3] = 4;
+  for (long i = 1; i <= 3; ++i) knopf_achsen[i] = knopf_aus;
+  knopf_extra[1] = knopf_aus;
+  knopf_extra[2] = knopf_aus;
+  knopf_extra[3] = knopf_ein;
   f.Bfkt1->titel_setzen("Teil- Verläufe");
   f.Bfkt2->titel_setzen("Teil- Funktionen");
   f.Bfkt3->titel_setzen("Part.-Bruch-Zerleg.");
@@ -84,30 +84,30 @@ void seite_beenden() {
 }  // namespace
 
 void teilverlaeufe_zeigen() {
-  if (bild_art == 1) {
+  if (bild_art == ansicht_zeit) {
     if (variiert()) {
       meldung_kein_var_par();
       return;
     }
     teilbild_aktiv = 1;
     zeitbild_zeichnen();
-  } else if (bild_art == 21 || bild_art == 31) {
-    bild_art = 1;
+  } else if (bild_art == ansicht_zeitfunktion_seite || bild_art == ansicht_partialbruch_seite) {
+    bild_art = ansicht_zeit;
     teilbild_aktiv = 1;
     zeitbild_zeichnen();
   }
 }
 
 void teilfunktionen_zeigen() {
-  if (bild_art == 1) {
+  if (bild_art == ansicht_zeit) {
     if (variiert()) {
       meldung_kein_var_par();
       return;
     }
     teilbild_aktiv = 1;
     zeitfunktion_bestandteile_anzeigen();
-  } else if (bild_art == 11 || bild_art == 31) {
-    bild_art = 1;
+  } else if (bild_art == ansicht_teilverlaeufe || bild_art == ansicht_partialbruch_seite) {
+    bild_art = ansicht_zeit;
     teilbild_aktiv = 0;
     zeitfunktion_bestandteile_anzeigen();
   }
@@ -123,11 +123,11 @@ void partialbrueche_zeigen() {
 }
 
 void ausregelzeiten_zeigen() {
-  if (bild_art == 1 && signal_art == 2 && var_block == 0 && !teilbild_aktiv) meldung_information(ausregelzeiten_text());
+  if (bild_art == ansicht_zeit && signal_art == signal_sprung && var_block == 0 && !teilbild_aktiv) meldung_information(ausregelzeiten_text());
 }
 
 void zeitfunktion_bestandteile_anzeigen() {
-  seite_beginnen(21);
+  seite_beginnen(ansicht_zeitfunktion_seite);
   leinwand& c = lw();
   // Arial in its own widths: the fixed columns of the page (coefficient at 295, function at 421) are laid out
   // for them, as a fixed-pitch request for Arial still gave Arial on the old desktop; a fixed-pitch face
@@ -139,7 +139,7 @@ void zeitfunktion_bestandteile_anzeigen() {
 }
 
 void pbz_bildfunktion_anzeigen() {
-  seite_beginnen(31);
+  seite_beginnen(ansicht_partialbruch_seite);
   bild_text = pbz_kopf_text();
   seite_zeichnen(lw(), pbz_seite_bilden());
   seite_beenden();

@@ -366,7 +366,7 @@ void TForm1::Sbar_klick() {
 void TForm1::BBlockbildClick() {
   cursor_beenden();
   zeitbild_verlassen();
-  bild_art = 0;
+  bild_art = ansicht_blockbild;
   mc_aktiv = 0;
   blockschaltbild_zeichnen();
 }
@@ -381,9 +381,9 @@ enum class Tansichten { zeit, frequenz, bode };
 
 bool ansicht_passt(Tansichten a) {
   switch (a) {
-    case Tansichten::zeit: return bild_art % 10 == 1;
-    case Tansichten::frequenz: return bild_art >= 2 && bild_art <= 4;
-    case Tansichten::bode: return bild_art == 2;
+    case Tansichten::zeit: return ist_zeitansicht(bild_art);
+    case Tansichten::frequenz: return ist_frequenzansicht(bild_art);
+    case Tansichten::bode: return bild_art == ansicht_bode;
   }
   return false;
 }
@@ -392,7 +392,7 @@ bool variiert() { return var_parameter != 0; }
 
 // The actions; those whose page or panel is not built yet show the stand-in box.
 void zeit_optimierungsbericht() {
-  if (bild_art == 1 && opt_gelaufen) funktion_nicht_verfuegbar();
+  if (bild_art == ansicht_zeit && opt_gelaufen) funktion_nicht_verfuegbar();
 }
 void frequenz_stabilitaet() {
   if (variiert() || kreis_geschlossen != 1) meldung_menuepunkt_gesperrt();

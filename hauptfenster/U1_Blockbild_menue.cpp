@@ -117,12 +117,12 @@ void esa_loeschenClick() {
 void zeitantwort_click(Tbyte art) {
   grafik_beenden();
   zeitantwort_vorbereiten(art);
-  zeitverlauf_zeichnen(1, bild_links, bild_oben, bild_rechts, bild_unten);
+  zeitverlauf_zeichnen(ziel_hauptfenster, bild_links, bild_oben, bild_rechts, bild_unten);
   zeitantwort_nachbereiten(art, false);
 }
-void eiaClick() { zeitantwort_click(1); }
-void esaClick() { zeitantwort_click(2); }
-void eraClick() { zeitantwort_click(3); }
+void eiaClick() { zeitantwort_click(signal_impuls); }
+void esaClick() { zeitantwort_click(signal_sprung); }
+void eraClick() { zeitantwort_click(signal_rampe); }
 
 // Sine and general input: the response follows the input panel's confirmation.
 void signal_panel_click(Tbyte art) {
@@ -130,8 +130,8 @@ void signal_panel_click(Tbyte art) {
   zeitantwort_vorbereiten(art);
   zeitsignal_eingabe_oeffnen(art);
 }
-void sinusClick() { signal_panel_click(4); }
-void allg_signalClick() { signal_panel_click(5); }
+void sinusClick() { signal_panel_click(signal_sinus); }
+void allg_signalClick() { signal_panel_click(signal_allgemein); }
 
 void frequenzbild_vorbereiten() {
   grafik_beenden();
@@ -140,7 +140,7 @@ void frequenzbild_vorbereiten() {
 }
 void bode_diagClick() {
   frequenzbild_vorbereiten();
-  bode_zeichnen(1);
+  bode_zeichnen(ziel_hauptfenster);
 }
 void okClick() {
   frequenzbild_vorbereiten();
@@ -153,7 +153,7 @@ void nichols_diagClick() {
 
 void polnullplanClick() {
   grafik_beenden();
-  pn_plan_zeichnen(1);
+  pn_plan_zeichnen(ziel_hauptfenster);
 }
 
 void wok_click(bool vollbild) {
@@ -170,7 +170,7 @@ void wok_click(bool vollbild) {
   if (e.arbeiter == Tarbeiter::keiner) return;
   if (!vollbild) anzahl_kurven = 1;
   if (wok_erster_aufruf == 1) {
-    wok_k_start = block_daten[6].par[1];
+    wok_k_start = block_daten[block_regler].par[1];
     wok_erster_aufruf = 0;
   }
   wok_vorbereiten();
@@ -265,19 +265,19 @@ void bode_mehrfachClick() {
   if (!liste_gelesen()) return;
   polygonzug = 0;
   alle_wurzeln_reell = 0;
-  bode_zeichnen(1);
+  bode_zeichnen(ziel_hauptfenster);
   bode_berechnet = 0;
   esa_berechnet = 0;
 }
 void zeitantwort_mehrfach(Tbyte art) {
   if (!liste_gelesen()) return;
   zeitantwort_vorbereiten(art);
-  zeitverlauf_zeichnen(1, bild_links, bild_oben, bild_rechts, bild_unten);
+  zeitverlauf_zeichnen(ziel_hauptfenster, bild_links, bild_oben, bild_rechts, bild_unten);
   zeitantwort_nachbereiten(art, true);
 }
-void eia_mehrfachClick() { zeitantwort_mehrfach(1); }
-void esa_mehrfachClick() { zeitantwort_mehrfach(2); }
-void era_mehrfachClick() { zeitantwort_mehrfach(3); }
+void eia_mehrfachClick() { zeitantwort_mehrfach(signal_impuls); }
+void esa_mehrfachClick() { zeitantwort_mehrfach(signal_sprung); }
+void era_mehrfachClick() { zeitantwort_mehrfach(signal_rampe); }
 
 void bode_omegaClick() { frequenz_in_hz = 0; }
 void bode_frequenzClick() { frequenz_in_hz = 1; }

@@ -122,13 +122,13 @@ Tentscheidung stab_2_par_pruefen() {
 Tentscheidung ard_prd_pruefen() {
   if (var_parameter != 0) return abgelehnt(berechnung_nur(text_keine_variation));
   if (kreis_geschlossen != 0) return abgelehnt(berechnung_nur(text_aufgetrennt));
-  if (eingang_nr != 1)
+  if (eingang_nr != eingang_w)
     return abgelehnt(fehler(std::string(text_berechnung) + "ALS EINGANG DIE " + eingang_name[1] + text_eingestellt));
   if (block_daten[5].typ != 1) return abgelehnt(berechnung_nur(text_filter_eins));
   const std::string ausgang_1 = std::string("ALS AUSGANG DIE ") + ausgang_name[1] + text_eingestellt;
-  if (ausgang_nr == 4 && !hilfsglieder_alle_eins())
+  if (ausgang_nr == ausgang_x && !hilfsglieder_alle_eins())
     return abgelehnt(fehler(std::string(text_berechnung_wenn) + text_hilfsglieder_eins + ausgang_1));
-  if (ausgang_nr == 1 || ausgang_nr == 4) return erlaubt(Tarbeiter::ard_prd_berechnen);
+  if (ausgang_nr == ausgang_xr || ausgang_nr == ausgang_x) return erlaubt(Tarbeiter::ard_prd_berechnen);
   return abgelehnt(fehler(std::string(text_berechnung_wenn) + ausgang_1));
 }
 
@@ -167,7 +167,7 @@ Tentscheidung ident_daten_pruefen(bool bode) {
 void zeitantwort_vorbereiten(Tbyte art) {
   signal_art = art;
   teilbild_aktiv = 0;
-  if (art >= 1 && art <= 3) {
+  if (art >= signal_impuls && art <= signal_rampe) {
     const Teingangssignal& e = standard_signale[art - 1];
     for (int k = 0; k <= 2; ++k) {
       eingangssignal_zaehler[k] = k == 0 ? mp_eins : mp_null;
@@ -183,7 +183,7 @@ void zeitantwort_vorbereiten(Tbyte art) {
 void zeitantwort_nachbereiten(Tbyte art, bool mehrfach) {
   bode_berechnet = 0;
   // Identification data are made from the one step response just computed, never from a family.
-  esa_berechnet = (art == 2 && !mehrfach && var_block == 0 && rechnung_ok != 0) ? 1 : 0;
+  esa_berechnet = (art == signal_sprung && !mehrfach && var_block == 0 && rechnung_ok != 0) ? 1 : 0;
 }
 
 // ---- Complete reset ------------------------------------------------------------------------------------
@@ -191,8 +191,8 @@ void zeitantwort_nachbereiten(Tbyte art, bool mehrfach) {
 void regelkreis_werte_ruecksetzen() {
   datensatz_liste[0] = 0;
   kreis_geschlossen = 0;
-  eingang_nr = 1;
-  ausgang_nr = 4;
+  eingang_nr = eingang_w;
+  ausgang_nr = ausgang_x;
 
   bereiche_vorgeben();
 

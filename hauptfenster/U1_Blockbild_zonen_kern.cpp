@@ -16,11 +16,11 @@ constexpr maus_zone block_zone(int spalte, int y_min, Tbyte nr, Tbyte art) {
 }
 
 bool kombination_offen_sinnlos_eingang(Tbyte neu) {
-  return kreis_geschlossen != 1 && (neu == 2 || neu == 3) && (ausgang_nr == 2 || ausgang_nr == 3);
+  return kreis_geschlossen != 1 && (neu == eingang_z1 || neu == eingang_z2) && (ausgang_nr == ausgang_xd || ausgang_nr == ausgang_y);
 }
 
 bool kombination_offen_sinnlos_ausgang(Tbyte neu) {
-  return kreis_geschlossen != 1 && (neu == 2 || neu == 3) && (eingang_nr == 2 || eingang_nr == 3);
+  return kreis_geschlossen != 1 && (neu == ausgang_xd || neu == ausgang_y) && (eingang_nr == eingang_z1 || eingang_nr == eingang_z2);
 }
 
 zonen_folge auswahl_setzen(Tbyte& variable, Tbyte wert) {
@@ -75,7 +75,7 @@ zonen_folge zone_anwenden(const maus_zone& z) {
       return auswahl_setzen(ausgang_nr, z.nummer);
     case zonen_art::schalter:
       // Closing needs no check; opening is refused where the open loop has no path.
-      if (kreis_geschlossen == 1 && (eingang_nr == 2 || eingang_nr == 3) && (ausgang_nr == 2 || ausgang_nr == 3))
+      if (kreis_geschlossen == 1 && (eingang_nr == eingang_z1 || eingang_nr == eingang_z2) && (ausgang_nr == ausgang_xd || ausgang_nr == ausgang_y))
         return zonen_folge::abgelehnt;
       return auswahl_setzen(kreis_geschlossen, kreis_geschlossen == 1 ? 0 : 1);
     case zonen_art::block:

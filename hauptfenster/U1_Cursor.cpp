@@ -82,7 +82,7 @@ void TForm1::Bachse_plus_minus(knopf* sender) {
   const int nr = (sender == B1achse_plus || sender == B1achse_minus) ? 1 : 2;
   const bool plus = sender == B1achse_plus || sender == B2achse_plus;
   const Tcursor_daten c = cursor_daten(nr);
-  punkt_taste(c, plus, bild_art % 10 == 1 ? anzahl_zeitpunkte : anzahl_frequenzpunkte, jetzt);
+  punkt_taste(c, plus, ist_zeitansicht(bild_art) ? anzahl_zeitpunkte : anzahl_frequenzpunkte, jetzt);
   const auto vorher = static_cast<std::uint16_t>(c.punkt_vorher);
   const auto punkt = static_cast<std::uint16_t>(c.punkt);
   if (nr == 1) cursor1_setzen(c.kurve_vorher, vorher, c.kurve, punkt, false);

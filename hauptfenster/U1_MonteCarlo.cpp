@@ -217,7 +217,7 @@ void TForm1::B_mcbodeClick() {
   if (!familie_vorbereiten(*this)) return;
   fenster_leeren(*this, text_bode_laeuft);
   sanduhr_ein();
-  bode_zeichnen(1);
+  bode_zeichnen(ziel_hauptfenster);
   familie_abschliessen();
 }
 
@@ -227,7 +227,7 @@ void TForm1::B_mcesaClick() {
   zeitantwort_vorbereiten(2);
   fenster_leeren(*this, text_esa_laeuft);
   sanduhr_ein();
-  zeitverlauf_zeichnen(1, bild_links, bild_oben, bild_rechts, bild_unten);
+  zeitverlauf_zeichnen(ziel_hauptfenster, bild_links, bild_oben, bild_rechts, bild_unten);
   familie_abschliessen();
 }
 

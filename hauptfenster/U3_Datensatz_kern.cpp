@@ -227,7 +227,7 @@ class zeilen_leser {
 };
 
 bool typ_erlaubt(long block, long typ) {
-  const long art = block == 5 ? 2 : block == 6 ? 3 : 1;
+  const long art = block == block_fuehrungsfilter ? blockart_fuehrungsfilter : block == block_regler ? blockart_regler : blockart_gewoehnlich;
   const Ttyp_liste& liste = typ_auswahl[art];
   for (long i = 1; i <= liste.anzahl; ++i)
     if (liste.typ[i] == typ) return true;

@@ -257,57 +257,57 @@ struct segment {
   std::vector<teil> teile;
 };
 
-bool a_xd_y(int a) { return a == 2 || a == 3; }
-bool a_xr_x(int a) { return a == 1 || a == 4; }
+bool a_xd_y(int a) { return a == ausgang_xd || a == ausgang_y; }
+bool a_xr_x(int a) { return a == ausgang_xr || a == ausgang_x; }
 
 const std::vector<segment>& segmente() {
   static const std::vector<segment> tabelle = {
       // W lead
-      {[](int e, int, bool) { return e == 1; },
+      {[](int e, int, bool) { return e == eingang_w; },
        {weg2(80, 115, 80, 300), pfeil(80, 297, 1), weg2(130, 359, 168, 359), pfeil(167, 359, 0), plus(165, 340)}},
       // Z1 lead
-      {[](int e, int, bool) { return e == 2; },
+      {[](int e, int, bool) { return e == eingang_z1; },
        {weg4(255, 115, 255, 265, 469, 265, 469, 343), pfeil(469, 342, 1), plus(489, 338)}},
       // Z2 lead
-      {[](int e, int, bool) { return e == 3; },
+      {[](int e, int, bool) { return e == eingang_z2; },
        {weg3(430, 115, 430, 212, 530, 212), pfeil(527, 212, 0), weg3(890, 212, 949, 212, 949, 343),
         pfeil(949, 342, 1), plus(968, 338)}},
       // Xr, Xd, Y and X leads
-      {[](int, int a, bool) { return a == 1; }, {weg3(180, 510, 80, 510, 80, 580), pfeil(80, 577, 1)}},
-      {[](int, int a, bool) { return a == 2; }, {weg2(230, 363, 230, 580), pfeil(230, 577, 1)}},
-      {[](int, int a, bool) { return a == 3; }, {weg2(410, 363, 410, 580), pfeil(410, 577, 1)}},
-      {[](int, int a, bool) { return a == 4; }, {weg2(949, 514, 949, 580), pfeil(949, 577, 1)}},
+      {[](int, int a, bool) { return a == ausgang_xr; }, {weg3(180, 510, 80, 510, 80, 580), pfeil(80, 577, 1)}},
+      {[](int, int a, bool) { return a == ausgang_xd; }, {weg2(230, 363, 230, 580), pfeil(230, 577, 1)}},
+      {[](int, int a, bool) { return a == ausgang_y; }, {weg2(410, 363, 410, 580), pfeil(410, 577, 1)}},
+      {[](int, int a, bool) { return a == ausgang_x; }, {weg2(949, 514, 949, 580), pfeil(949, 577, 1)}},
       // summing points 1, 2, 3
-      {[](int e, int, bool offen) { return e == 1 || !offen; }, {kreis(170, 345, 199, 374)}},
-      {[](int e, int a, bool offen) { return !(offen && ((e == 1 && a_xd_y(a)) || e == 3)); },
+      {[](int e, int, bool offen) { return e == eingang_w || !offen; }, {kreis(170, 345, 199, 374)}},
+      {[](int e, int a, bool offen) { return !(offen && ((e == eingang_w && a_xd_y(a)) || e == eingang_z2)); },
        {kreis(455, 345, 484, 374)}},
-      {[](int e, int a, bool offen) { return !(offen && e == 1 && a_xd_y(a)); }, {kreis(935, 345, 964, 374)}},
+      {[](int e, int a, bool offen) { return !(offen && e == eingang_w && a_xd_y(a)); }, {kreis(935, 345, 964, 374)}},
       // error lead
-      {[](int e, int, bool offen) { return e == 1 || !offen; },
+      {[](int e, int, bool offen) { return e == eingang_w || !offen; },
        {weg2(198, 359, 230, 359), punkt(230, 359), pfeil(225, 359, 0)}},
       // controller input
-      {[](int e, int a, bool offen) { return !(offen && ((e == 1 && a == 2) || (e != 1 && a_xr_x(a)))); },
+      {[](int e, int a, bool offen) { return !(offen && ((e == eingang_w && a == ausgang_xd) || (e != eingang_w && a_xr_x(a)))); },
        {weg2(234, 359, 270, 359), pfeil(267, 359, 0)}},
       // controller output
-      {[](int e, int a, bool offen) { return !(offen && ((e == 1 && a == 2) || e == 2 || e == 3)); },
+      {[](int e, int a, bool offen) { return !(offen && ((e == eingang_w && a == ausgang_xd) || e == eingang_z1 || e == eingang_z2)); },
        {weg2(370, 359, 410, 359), punkt(410, 359), pfeil(405, 359, 0)}},
       // plant input
-      {[](int e, int a, bool offen) { return !(offen && ((e == 1 && a_xd_y(a)) || e == 2 || e == 3)); },
+      {[](int e, int a, bool offen) { return !(offen && ((e == eingang_w && a_xd_y(a)) || e == eingang_z1 || e == eingang_z2)); },
        {weg2(413, 359, 453, 359), pfeil(452, 359, 0), plus(445, 379)}},
       // plant lead
-      {[](int e, int a, bool offen) { return !(offen && ((e == 1 && a_xd_y(a)) || e == 3)); },
+      {[](int e, int a, bool offen) { return !(offen && ((e == eingang_w && a_xd_y(a)) || e == eingang_z2)); },
        {weg2(483, 359, 530, 359), pfeil(527, 359, 0)}},
       // plant output
-      {[](int e, int a, bool offen) { return !(offen && ((e == 1 && a_xd_y(a)) || (e == 3 && a_xr_x(a)))); },
+      {[](int e, int a, bool offen) { return !(offen && ((e == eingang_w && a_xd_y(a)) || (e == eingang_z2 && a_xr_x(a)))); },
        {weg2(890, 359, 933, 359), pfeil(932, 359, 0), plus(925, 379)}},
       // output branch
       {[](int, int a, bool offen) { return a_xr_x(a) || !offen; },
        {weg2(949, 375, 949, 510), pfeil(949, 505, 1), punkt(949, 510)}},
       // feedback input
-      {[](int e, int a, bool offen) { return !(offen && ((e == 1 && a_xd_y(a)) || a == 4)); },
+      {[](int e, int a, bool offen) { return !(offen && ((e == eingang_w && a_xd_y(a)) || a == ausgang_x)); },
        {weg2(946, 510, 890, 510), pfeil(893, 510, 2)}},
       // feedback lead
-      {[](int, int a, bool offen) { return !offen || a == 1; },
+      {[](int, int a, bool offen) { return !offen || a == ausgang_xr; },
        {weg2(530, 510, 184, 510), punkt(184, 510), pfeil(189, 510, 2)}},
       // switch lead
       {[](int, int, bool offen) { return !offen; }, {weg2(184, 470, 184, 507)}},
@@ -367,10 +367,10 @@ void signal_kasten(int x0, int y0, bool gewaehlt, const char* ueberschrift, cons
 void eingang_zeichnen() {
   TForm1& f = *Form1;
   for (menue_eintrag* m : {f.bo_w, f.bo_z, f.chr_w, f.chr_z}) m->freigeben(true);
-  if (eingang_nr == 1) {
+  if (eingang_nr == eingang_w) {
     f.bo_z->sperren();
     f.chr_z->sperren();
-  } else if (eingang_nr == 2) {
+  } else if (eingang_nr == eingang_z1) {
     f.bo_w->sperren();
     f.chr_w->sperren();
   }
@@ -426,30 +426,30 @@ bool offen() { return kreis_geschlossen != 1; }
 
 void stoerweg_zeichnen() {
   blockreihe(530, 150, "       S    T    Ö    R    W    E    G", 1,
-             eingang_nr == 3 ? farbe_stoerweg : farbe_gedimmt);
+             eingang_nr == eingang_z2 ? farbe_stoerweg : farbe_gedimmt);
 }
 
 void strecke_zeichnen() {
   const int e = eingang_nr, a = ausgang_nr;
-  const bool gedimmt = offen() && ((e == 1 && a_xd_y(a)) || (e == 3 && a_xr_x(a)));
+  const bool gedimmt = offen() && ((e == eingang_w && a_xd_y(a)) || (e == eingang_z2 && a_xr_x(a)));
   blockreihe(530, 300, "       R    E    G    E    L  -  S    T    R    E    C    K    E", 7,
              gedimmt ? farbe_gedimmt : farbe_strecke);
 }
 
 void hilfsglieder_zeichnen() {
-  const bool hell = !offen() || ausgang_nr == 1;
+  const bool hell = !offen() || ausgang_nr == ausgang_xr;
   blockreihe(530, 450, "       H    I    L    F    S    G    L    I    E    D    E    R", 11,
              hell ? farbe_hilfsglieder : farbe_gedimmt);
 }
 
 void regler_zeichnen() {
   const int e = eingang_nr, a = ausgang_nr;
-  const bool gedimmt = offen() && ((e == 1 && a == 2) || (e != 1 && a_xr_x(a)));
+  const bool gedimmt = offen() && ((e == eingang_w && a == ausgang_xd) || (e != eingang_w && a_xr_x(a)));
   einzelblock(270, 300, "R  E  G  L  E  R", 6, gedimmt ? farbe_gedimmt : farbe_regler);
 }
 
 void fuehrungsfilter_zeichnen() {
-  einzelblock(30, 300, "FÜHR. FILTER", 5, eingang_nr == 1 ? farbe_fuehrungsfilter : farbe_gedimmt);
+  einzelblock(30, 300, "FÜHR. FILTER", 5, eingang_nr == eingang_w ? farbe_fuehrungsfilter : farbe_gedimmt);
 }
 
 // ---- The block-diagram screen ------------------------------------------------------------------------

@@ -15,7 +15,7 @@ Tblocktypen_katalog typ_katalog, typ_katalog_nominal;
 feld<Ttyp_liste, 1, 3> typ_auswahl;
 feld<feld<std::string, 1, 22>, 1, 6> typ_hinweise;
 
-Tbyte eingang_nr = 0, ausgang_nr = 0, kreis_geschlossen = 0, signal_art = 0, block_nr = 0, block_art = 0;
+Tbyte eingang_nr = 0, ausgang_nr = 0, kreis_geschlossen = 0, signal_art = signal_keins, block_nr = 0, block_art = 0;
 Tbyte var_block = 0, var_parameter = 0;
 feld<extended, 1, 4> var_werte, var_werte_vorgabe;
 extended var_nominal = 0;
@@ -66,7 +66,7 @@ feld<extended, 1, 7> ausregelzeiten;
 
 Tbyte rechnung_ok = 0, pruefung_ok = 0, bildfunktion_echt = 0, alle_wurzeln_reell = 0, polygonzug = 0;
 
-Tansicht bild_art = 0;
+Tansicht bild_art = ansicht_blockbild;
 Tbyte teilbild_aktiv = 0, zeit_y_benutzer = 0, cursor_ein = 0, blockbild_aktiv = 0, blockdaten_seite = 0,
       konfig_seite = 0;
 Tbyte textseite_aktiv = 0, wertebereich_y1_offen = 0, wertebereich_y2_offen = 0;
@@ -371,8 +371,8 @@ void schritt_1_signale_und_ansicht() {
   allg_signal_zaehler.werte = {1, 0, 0};
   allg_signal_nenner.werte = {1, 0, 0};
   zeit_einheit = "sec";
-  signal_art = 0;
-  bild_art = 0;
+  signal_art = signal_keins;
+  bild_art = ansicht_blockbild;
   kurve_nr = 1;
   anzahl_kurven = 0;
   teilbild_aktiv = 0;
@@ -462,8 +462,8 @@ void schritt_7_seiten_farben_kreis() {
   farbe_daten = farbton_fuchsia;
   farbe_flaeche = farbton_schwarz;
   kreis_geschlossen = 0;
-  eingang_nr = 1;
-  ausgang_nr = 4;
+  eingang_nr = eingang_w;
+  ausgang_nr = ausgang_x;
 }
 
 void schritt_8_signalnamen() {

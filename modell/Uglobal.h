@@ -48,6 +48,11 @@ using Tbloecke = feld<Tblock_daten, 1, 14>;
 
 extern Tbloecke block_daten;          // 1-4 disturbance path, 5 reference filter, 6 controller,
 extern Tbloecke block_daten_nominal;  // 7-10 plant, 11-14 feedback path; nominal copy (Monte-Carlo)
+// Block roles by number, and the block kinds that choose the type list (typ_auswahl).
+inline constexpr Tbyte block_stoerweg_letzter = 4, block_fuehrungsfilter = 5, block_regler = 6,
+                       block_strecke_erster = 7, block_strecke_letzter = 10, block_hilfsglied_erster = 11,
+                       block_hilfsglied_letzter = 14;
+inline constexpr Tbyte blockart_gewoehnlich = 1, blockart_fuehrungsfilter = 2, blockart_regler = 3;
 
 // ---- Catalogue ----------------------------------------------------------------------------------------
 
@@ -81,6 +86,11 @@ extern Tbyte eingang_nr;          // 1 W, 2 Z1, 3 Z2
 extern Tbyte ausgang_nr;          // 1 Xr, 2 Xd, 3 Y, 4 X
 extern Tbyte kreis_geschlossen;   // 1 closed, 0 open
 extern Tbyte signal_art;          // 1 impulse, 2 step, 3 ramp, 4 sine, 5 general input; 0 none yet
+// The numbers of eingang_nr, ausgang_nr and signal_art, as the data-set file stores the first two.
+inline constexpr Tbyte eingang_w = 1, eingang_z1 = 2, eingang_z2 = 3;
+inline constexpr Tbyte ausgang_xr = 1, ausgang_xd = 2, ausgang_y = 3, ausgang_x = 4;
+inline constexpr Tbyte signal_keins = 0, signal_impuls = 1, signal_sprung = 2, signal_rampe = 3, signal_sinus = 4,
+                       signal_allgemein = 5;
 extern Tbyte block_nr;            // block selected for editing 1 .. 14; 0 none
 extern Tbyte block_art;           // kind of the selected block 1 .. 3; 0 none
 extern Tbyte var_block;           // 0 no variable parameter, else 1 .. 14
@@ -159,6 +169,14 @@ extern Tbyte polygonzug;          // frequency responses by the asymptotic polyg
 
 using Tansicht = std::int32_t;  // 0 block diagram, 1/11/21/31 time chart and pages, 2 Bode, 3 Nyquist,
 extern Tansicht bild_art;       // 4 Nichols, 5 pole-zero plan, 6 pseudo-3-D, 7 root locus
+inline constexpr Tansicht ansicht_blockbild = 0, ansicht_zeit = 1, ansicht_teilverlaeufe = 11,
+                          ansicht_zeitfunktion_seite = 21, ansicht_partialbruch_seite = 31, ansicht_bode = 2,
+                          ansicht_ortskurve = 3, ansicht_nichols = 4, ansicht_pn_plan = 5, ansicht_dreid = 6,
+                          ansicht_wok = 7;
+// The time chart, its components view and the two text pages share the last digit 1.
+constexpr bool ist_zeitansicht(Tansicht a) { return a % 10 == ansicht_zeit; }
+// Bode, Nyquist and Nichols: the views over the frequency.
+constexpr bool ist_frequenzansicht(Tansicht a) { return a >= ansicht_bode && a <= ansicht_nichols; }
 
 extern Tbyte teilbild_aktiv, zeit_y_benutzer, cursor_ein, blockbild_aktiv, blockdaten_seite, konfig_seite;
 extern Tbyte textseite_aktiv, wertebereich_y1_offen, wertebereich_y2_offen;

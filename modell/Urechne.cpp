@@ -306,7 +306,7 @@ const produkt kreis_zaehler = {3, false, {Rn, Sn, Hn}};
 const produkt eingang_nenner_faktor[3] = {{1, false, {Fd}}, {0, false, {}}, {1, false, {Zd}}};
 
 bool auswahl_gueltig(Tbyte eingang, Tbyte ausgang) {
-  return eingang >= 1 && eingang <= 3 && ausgang >= 1 && ausgang <= 4;
+  return eingang >= eingang_w && eingang <= eingang_z2 && ausgang >= ausgang_xr && ausgang <= ausgang_x;
 }
 
 const produkt& zaehler_produkt(Tbyte geschlossen, Tbyte eingang, Tbyte ausgang) {
@@ -315,7 +315,7 @@ const produkt& zaehler_produkt(Tbyte geschlossen, Tbyte eingang, Tbyte ausgang) 
 }
 
 const produkt& zusatz_nenner_faktor(Tbyte eingang) {
-  if (eingang < 1 || eingang > 3) return leeres_produkt;
+  if (eingang < eingang_w || eingang > eingang_z2) return leeres_produkt;
   return eingang_nenner_faktor[eingang - 1];
 }
 

@@ -331,7 +331,7 @@ void blockschaltbild_rueckkehr() {
 
 extended ausregelzeit(long zeile, long band) {
   const extended e = ausregel_baender[band];
-  const extended mitte = eingang_nr == 1 ? 1 : 0;
+  const extended mitte = eingang_nr == eingang_w ? 1 : 0;
   const Tkurven_zeile& y = kurven_speicher[zeile];
   const long n = anzahl_zeitpunkte;
   long k = n;
@@ -348,7 +348,7 @@ void zeitverlaeufe_berechnen() {
     return;  // listed data sets have no settling times
   }
   if (!kurvenschar_berechnen(zeit_pipeline_polar, 0)) return;
-  if (bild_art == 1 && signal_art == 2 && var_block == 0 && teilbild_aktiv == 0) ausregelzeiten_berechnen();
+  if (bild_art == ansicht_zeit && signal_art == signal_sprung && var_block == 0 && teilbild_aktiv == 0) ausregelzeiten_berechnen();
 }
 
 void frequenzgaenge_berechnen(Tbyte polar) {
