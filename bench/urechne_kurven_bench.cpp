@@ -26,7 +26,7 @@ void sprungantwort_vorbereiten() {
   ausgang_nr = 4;
   var_block = 0;
   mc_aktiv = 0;
-  bild_art = 1;
+  bild_art = ansicht_zeit;
   signal_art = 2;
   eingangssignal_zaehler.fuellen(mp_null);
   eingangssignal_nenner.fuellen(mp_null);
