@@ -255,6 +255,8 @@ void mit_linearfaktor(Tmp_polynom& w, int grad, const Tmp_zahl& r) {
   }
 }
 
+}  // namespace
+
 // The check of wurzeln_passen in the decimal numbers, for polynomials whose products leave the range of
 // extended.
 bool wurzeln_passen_mp(const Tmp_polynom& p, int n, const Tnullstellen& re, const Tnullstellen& im) {
@@ -303,8 +305,6 @@ bool wurzeln_passen_mp(const Tmp_polynom& p, int n, const Tnullstellen& re, cons
   }
   return true;
 }
-
-}  // namespace
 
 // The same check in extended: the products of the root factors carry an error of about 2n units of
 // the last place (n·1e-19) relative to prod (s + |r_j|), far below the tolerance of 1e-12. Where a

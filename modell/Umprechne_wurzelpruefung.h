@@ -10,4 +10,7 @@ namespace zadov {
 // root must be followed by its conjugate.
 bool wurzeln_passen(const Tmp_polynom& p, int n, const Tnullstellen& re, const Tnullstellen& im);
 
+// The same check in the decimal numbers; wurzeln_passen takes it where the products leave extended's range.
+bool wurzeln_passen_mp(const Tmp_polynom& p, int n, const Tnullstellen& re, const Tnullstellen& im);
+
 }  // namespace zadov

@@ -23,53 +23,6 @@ Tmp_zahl mp(extended x) {
   return z;
 }
 
-void mit_linearfaktor(Tmp_polynom& w, int grad, const Tmp_zahl& r) {
-  for (int i = grad + 1; i >= 0; --i) {
-    Tmp_zahl neu = i >= 1 ? w[i - 1] : Tmp_zahl{};
-    if (i <= grad) neu = minus(neu, mal(r, w[i]));
-    w[i] = neu;
-  }
-}
-
-// The check as the root finder made it before, in the decimal numbers from the roots' 18-digit values.
-bool wurzeln_passen_dezimal(const Tmp_polynom& p, int n, const Tnullstellen& re, const Tnullstellen& im) {
-  Tmp_polynom aufgebaut, schranke;
-  aufgebaut[0] = mp_eins;
-  schranke[0] = mp_eins;
-  for (int j = 1; j <= n; ++j) {
-    if (im[j] == 0) {
-      mit_linearfaktor(aufgebaut, j - 1, mp(re[j]));
-      mit_linearfaktor(schranke, j - 1, mp(-std::fabs(re[j])));
-    } else {
-      if (j == n || im[j + 1] != -im[j] || re[j + 1] != re[j]) return false;
-      const Tmp_zahl a = mp(re[j]), b = mp(im[j]);
-      const Tmp_zahl b1 = mal(mp(2), a);
-      const Tmp_zahl b0 = plus(mal(a, a), mal(b, b));
-      Tmp_polynom neu;
-      for (int i = 0; i <= j + 1; ++i) {
-        Tmp_zahl c;
-        if (i >= 2) c = aufgebaut[i - 2];
-        if (i >= 1 && i - 1 <= j - 1) c = minus(c, mal(b1, aufgebaut[i - 1]));
-        if (i <= j - 1) c = plus(c, mal(b0, aufgebaut[i]));
-        neu[i] = c;
-      }
-      aufgebaut = neu;
-      const Tmp_zahl minus_betrag = mp(-std::hypot(re[j], im[j]));
-      mit_linearfaktor(schranke, j - 1, minus_betrag);
-      mit_linearfaktor(schranke, j, minus_betrag);
-      ++j;
-    }
-  }
-  Tmp_zahl lead_betrag;
-  mp_betrag(p[n], lead_betrag);
-  for (int i = 0; i <= n; ++i) {
-    Tmp_zahl abstand;
-    mp_betrag(minus(p[i], mal(p[n], aufgebaut[i])), abstand);
-    if (mp_in_extended(abstand) > 1e-12L * mp_in_extended(mal(lead_betrag, schranke[i]))) return false;
-  }
-  return true;
-}
-
 // c·prod (s − r) from factors with exact decimal coefficients (a complex root stands for its pair).
 Tmp_polynom aus_wurzeln(const std::vector<wurzel>& wurzeln, extended c) {
   Tmp_polynom p;
@@ -140,7 +93,7 @@ TEST(wurzelpruefung, gleiches_urteil_wie_in_dezimalzahlen) {
     for (const extended eps : abweichungen) {
       Tnullstellen re, im;
       const int n = liste_setzen(wurzeln, 1 + eps, re, im);
-      const bool erwartet = wurzeln_passen_dezimal(p, n, re, im);
+      const bool erwartet = wurzeln_passen_mp(p, n, re, im);
       EXPECT_EQ(wurzeln_passen(p, n, re, im), erwartet) << "Fall " << nr << ", 1 + " << static_cast<double>(eps);
       if (eps == 0) {
         EXPECT_TRUE(erwartet) << "Fall " << nr;
@@ -164,7 +117,7 @@ TEST(wurzelpruefung, an_der_toleranzgrenze) {
     liste_setzen({1 + delta, 2, 3}, 1, re, im);
     const bool erwartet = relativ < 0;
     EXPECT_EQ(wurzeln_passen(p, 3, re, im), erwartet) << static_cast<double>(relativ);
-    EXPECT_EQ(wurzeln_passen_dezimal(p, 3, re, im), erwartet) << static_cast<double>(relativ);
+    EXPECT_EQ(wurzeln_passen_mp(p, 3, re, im), erwartet) << static_cast<double>(relativ);
   }
 }
 
@@ -194,7 +147,7 @@ TEST(wurzelpruefung, ausserhalb_von_extended) {
     Tnullstellen re, im;
     for (const extended eps : {0.0L, 1e-9L}) {
       const int n = liste_setzen(w, 1 + eps, re, im);
-      const bool erwartet = wurzeln_passen_dezimal(p, n, re, im);
+      const bool erwartet = wurzeln_passen_mp(p, n, re, im);
       EXPECT_EQ(wurzeln_passen(p, n, re, im), erwartet) << static_cast<double>(std::log10(r));
       if (r != 1e-1500L) {
         EXPECT_EQ(erwartet, eps == 0);
