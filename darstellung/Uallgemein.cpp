@@ -84,6 +84,12 @@ void knoepfe_einstellen() {
     }
 }
 
+void knoepfe_uebernehmen(const seitenknopf_zeile& z) {
+  for (long i = 1; i <= 5; ++i) knopf_fkt[i] = z.fkt[i - 1];
+  for (long i = 1; i <= 3; ++i) knopf_achsen[i] = z.achsen[i - 1];
+  for (long i = 1; i <= 3; ++i) knopf_extra[i] = z.extra[i - 1];
+}
+
 void schrift_setzen(schrift_daten& schrift, const std::string& name, schrift_abstand abstand, Tfarbe farbe,
                     int hoehe) {
   schrift.name = name;
@@ -261,6 +267,22 @@ void statuszeile_blocktypen() {
   for (int i = 1; i <= 4; ++i) spalte(175 + 60 * i, farbe_strecke, "STR " + std::to_string(i), 6 + i);
   for (int i = 1; i <= 4; ++i) spalte(435 + 60 * i, farbe_stoerweg, "STÖR " + std::to_string(i), i);
   for (int i = 1; i <= 4; ++i) spalte(695 + 60 * i, farbe_hilfsglieder, "HIGL " + std::to_string(i), 10 + i);
+}
+
+void plot_titelzeile(leinwand& c, const std::string& titel, Tfarbe titelfarbe, const std::string& ueberschrift) {
+  c.pinsel.stil = pinsel_stil::leer;
+  c.rechteck(0, 601, 1018, 618);
+  c.bewegen(0, 584);
+  c.linie(1018, 584);
+  c.rechteck(0, 585, 1018, 602);
+  const Tfarbe schriftfarbe = c.schrift.farbe;
+  c.schrift.farbe = titelfarbe;
+  c.text(5, 586, titel);
+  c.schrift.farbe = schriftfarbe;
+  Form1->E_ueber->text_setzen(ueberschrift);
+  statuszeile_var_par(true);
+  statuszeile_regelkreis();
+  statuszeile_blocktypen();
 }
 
 }  // namespace zadov

@@ -3,6 +3,8 @@
 // Public routines:
 //   grafik_beenden            leaves whatever plot, page or cursor mode is active
 //   knoepfe_einstellen        applies knopf_fkt, knopf_achsen, knopf_extra to the eleven side buttons
+//   knoepfe_uebernehmen       one row of a view's button table into knopf_fkt, knopf_achsen, knopf_extra
+//   plot_titelzeile           a plot's title line with its frame, the heading above the plot, the status strips
 //   schrift_setzen            name, pitch, colour and height of a font
 //   sanduhr_ein, mauszeiger_zurueck   the hourglass pair (does not stack)
 //   optionen_menue_zeigen, optionen_menue_verbergen   the four option items of the main menu
@@ -32,11 +34,22 @@ extern feld<Tknopf_zustand, 1, 5> knopf_fkt;     // Bfkt1 .. Bfkt5
 extern feld<Tknopf_zustand, 1, 3> knopf_achsen;  // BYachse2, BYachse1, BXachse
 extern feld<Tknopf_zustand, 1, 3> knopf_extra;   // BVarpar, BCursor, BBlockbild
 
+// One row of a view's button table: Fkt1 … Fkt5 | BYachse2, BYachse1, BXachse | BVarpar, BCursor, BBlockbild.
+struct seitenknopf_zeile {
+  Tknopf_zustand fkt[5];
+  Tknopf_zustand achsen[3];
+  Tknopf_zustand extra[3];
+};
+inline constexpr seitenknopf_zeile knoepfe_keine = {{knopf_aus, knopf_aus, knopf_aus, knopf_aus, knopf_aus},
+                                              {knopf_aus, knopf_aus, knopf_aus},
+                                              {knopf_aus, knopf_aus, knopf_aus}};
+
 // Half size of a curve symbol in pixels.
 inline constexpr int symbol_halbgroesse = 3;
 
 void grafik_beenden();
 void knoepfe_einstellen();
+void knoepfe_uebernehmen(const seitenknopf_zeile& z);
 void schrift_setzen(schrift_daten& schrift, const std::string& name, schrift_abstand abstand, Tfarbe farbe,
                     int hoehe);
 // sanduhr_ein is the window layer's (plattform/qt/Dienste.h): it does not stack.
@@ -54,6 +67,9 @@ void kurvensymbol_zeichnen(leinwand& c, int x, int y, int anzahl, int nummer);
 void statuszeile_var_par(bool mit_symbolen);
 void statuszeile_regelkreis();
 void statuszeile_blocktypen();
+// The frame of the title line (rows 584 … 618), the title at (5, 586) in titelfarbe, the heading field
+// above the plot, then the three status strips; the canvas keeps its font colour.
+void plot_titelzeile(leinwand& c, const std::string& titel, Tfarbe titelfarbe, const std::string& ueberschrift);
 
 
 }  // namespace zadov

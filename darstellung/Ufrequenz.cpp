@@ -57,30 +57,19 @@ struct bode_geometrie {
 constexpr bode_geometrie geometrie_hauptfenster = {240, 940, 70, 320, 350, 570, 180, -80, 50, 130, 80};
 constexpr bode_geometrie geometrie_uebersicht = {80, 500, 10, 160, 200, 335, 30, -70, 30, 100, 50};
 
-// Side-button states: Fkt1 … Fkt5 | BYachse2, BYachse1, BXachse | BVarpar, BCursor, BBlockbild.
-struct knopf_zeile {
-  Tknopf_zustand fkt[5];
-  Tknopf_zustand achsen[3];
-  Tknopf_zustand extra[3];
-};
-const knopf_zeile knoepfe_datensaetze = {{knopf_aus, knopf_aus, knopf_aus, knopf_aus, knopf_aus},
+// Side-button rows of the frequency views (seitenknopf_zeile: Uallgemein.h).
+const seitenknopf_zeile knoepfe_datensaetze = {{knopf_aus, knopf_aus, knopf_aus, knopf_aus, knopf_aus},
                                          {knopf_ein, knopf_ein, knopf_aus},
                                          {knopf_aus, knopf_ein, knopf_ein}};
-const knopf_zeile knoepfe_eine_kurve = {{knopf_ein, knopf_ein, knopf_aus, knopf_aus, knopf_ein},
+const seitenknopf_zeile knoepfe_eine_kurve = {{knopf_ein, knopf_ein, knopf_aus, knopf_aus, knopf_ein},
                                         {knopf_ein, knopf_ein, knopf_ein},
                                         {knopf_aus, knopf_ein, knopf_ein}};
-const knopf_zeile knoepfe_schar = {{knopf_ein, knopf_ein, knopf_aus, knopf_aus, knopf_ein},
+const seitenknopf_zeile knoepfe_schar = {{knopf_ein, knopf_ein, knopf_aus, knopf_aus, knopf_ein},
                                    {knopf_ein, knopf_ein, knopf_ein},
                                    {knopf_ein, knopf_aus, knopf_ein}};
-const knopf_zeile knoepfe_monte_carlo = {{knopf_aus, knopf_aus, knopf_aus, knopf_aus, knopf_aus},
+const seitenknopf_zeile knoepfe_monte_carlo = {{knopf_aus, knopf_aus, knopf_aus, knopf_aus, knopf_aus},
                                          {knopf_ein, knopf_ein, knopf_ein},
                                          {knopf_aus, knopf_aus, knopf_ein}};
-
-void knoepfe_uebernehmen(const knopf_zeile& z) {
-  for (long i = 1; i <= 5; ++i) knopf_fkt[i] = z.fkt[i - 1];
-  for (long i = 1; i <= 3; ++i) knopf_achsen[i] = z.achsen[i - 1];
-  for (long i = 1; i <= 3; ++i) knopf_extra[i] = z.extra[i - 1];
-}
 
 std::int32_t kurven_betrag() { return anzahl_kurven < 0 ? -anzahl_kurven : anzahl_kurven; }
 
@@ -106,9 +95,7 @@ void stift(leinwand& c, Tfarbe farbe) {
 
 // The rules in their order; a later matching rule overrides an earlier one.
 void knopf_zustaende_setzen() {
-  knoepfe_uebernehmen({{knopf_aus, knopf_aus, knopf_aus, knopf_aus, knopf_aus},
-                       {knopf_aus, knopf_aus, knopf_aus},
-                       {knopf_aus, knopf_aus, knopf_aus}});
+  knoepfe_uebernehmen(knoepfe_keine);
   if (anzahl_kurven < 0) knoepfe_uebernehmen(knoepfe_datensaetze);
   if (anzahl_kurven == 1) knoepfe_uebernehmen(knoepfe_eine_kurve);
   if (anzahl_kurven >= 2 && !mc_aktiv) knoepfe_uebernehmen(knoepfe_schar);
@@ -332,17 +319,8 @@ void titel_und_streifen(leinwand& c) {
   stift(c, farbe_vordergrund);
   c.schrift.farbe = farbe_vordergrund;
   c.pinsel.stil = pinsel_stil::leer;
-  c.rechteck(0, 601, 1018, 618);
-  strecke(c, 0, 584, 1018, 584);
-  c.rechteck(0, 585, 1018, 602);
   bild_text = bode_titel_text(polygonzug != 0, anzahl_frequenzpunkte);
-  c.schrift.farbe = polygonzug ? farbton_rot : farbe_vordergrund;
-  c.text(5, 586, bild_text);
-  c.schrift.farbe = farbe_vordergrund;
-  Form1->E_ueber->text_setzen(ueberschrift());
-  statuszeile_var_par(true);
-  statuszeile_regelkreis();
-  statuszeile_blocktypen();
+  plot_titelzeile(c, bild_text, polygonzug ? farbton_rot : farbe_vordergrund, ueberschrift());
 }
 
 // Pen of curve k on the main window: in a Monte-Carlo family the nominal run in the first curve colour, the
@@ -499,10 +477,10 @@ namespace {
 // The square box of both views.
 constexpr int Q_L = 490, Q_R = 940, Q_O = 90, Q_U = 540;
 
-const knopf_zeile knoepfe_quadrat_eine = {{knopf_ein, knopf_ein, knopf_aus, knopf_aus, knopf_aus},
+const seitenknopf_zeile knoepfe_quadrat_eine = {{knopf_ein, knopf_ein, knopf_aus, knopf_aus, knopf_aus},
                                           {knopf_ein, knopf_ein, knopf_ein},
                                           {knopf_aus, knopf_ein, knopf_ein}};
-const knopf_zeile knoepfe_quadrat_schar = {{knopf_ein, knopf_ein, knopf_aus, knopf_aus, knopf_aus},
+const seitenknopf_zeile knoepfe_quadrat_schar = {{knopf_ein, knopf_ein, knopf_aus, knopf_aus, knopf_aus},
                                            {knopf_ein, knopf_ein, knopf_ein},
                                            {knopf_ein, knopf_aus, knopf_ein}};
 
@@ -554,16 +532,9 @@ void quadrat_rahmen(leinwand& c, bool nichols) {
   c.schrift.farbe = farbe_vordergrund;
   c.pinsel = {Form1->farbe(), pinsel_stil::voll};
   c.rechteck(150, 49, 1019, 583);
-  c.pinsel.stil = pinsel_stil::leer;
-  c.rechteck(0, 601, 1018, 618);
-  strecke(c, 0, 584, 1018, 584);
-  c.rechteck(0, 585, 1018, 602);
   bild_text = quadrat_titel_text(nichols, anzahl_frequenzpunkte);
-  c.text(5, 586, bild_text);
-  Form1->E_ueber->text_setzen("AUSWERTUNG DES EINGESCHWUNGENEN ZUSTANDES DES REGELKREISES IM FREQUENZBEREICH");
-  statuszeile_var_par(true);
-  statuszeile_regelkreis();
-  statuszeile_blocktypen();
+  plot_titelzeile(c, bild_text, c.schrift.farbe,
+                  "AUSWERTUNG DES EINGESCHWUNGENEN ZUSTANDES DES REGELKREISES IM FREQUENZBEREICH");
 
   bild_links = Q_L;
   bild_rechts = Q_R;

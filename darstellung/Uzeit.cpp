@@ -50,25 +50,20 @@ struct bezugslinie {
 };
 const bezugslinie bezugslinien[] = {{1, "[+1]", -25}, {-1, "[-1]", -25}, {0, "[0]", -22}};
 
-// Side-button states: Fkt1 … Fkt5 | BYachse2, BYachse1, BXachse | BVarpar, BCursor, BBlockbild.
-struct knopf_zeile {
-  Tknopf_zustand fkt[5];
-  Tknopf_zustand achsen[3];
-  Tknopf_zustand extra[3];
-};
-const knopf_zeile knoepfe_datensaetze = {{knopf_aus, knopf_aus, knopf_aus, knopf_aus, knopf_aus},
+// Side-button rows of the time view (seitenknopf_zeile: Uallgemein.h).
+const seitenknopf_zeile knoepfe_datensaetze = {{knopf_aus, knopf_aus, knopf_aus, knopf_aus, knopf_aus},
                                          {knopf_aus, knopf_ein, knopf_aus},
                                          {knopf_aus, knopf_ein, knopf_ein}};
-const knopf_zeile knoepfe_eine_kurve = {{knopf_ein, knopf_ein, knopf_ein, knopf_aus, knopf_aus},
+const seitenknopf_zeile knoepfe_eine_kurve = {{knopf_ein, knopf_ein, knopf_ein, knopf_aus, knopf_aus},
                                         {knopf_aus, knopf_ein, knopf_ein},
                                         {knopf_aus, knopf_ein, knopf_ein}};
-const knopf_zeile knoepfe_teilbild = {{knopf_ein, knopf_ein, knopf_ein, knopf_aus, knopf_aus},
+const seitenknopf_zeile knoepfe_teilbild = {{knopf_ein, knopf_ein, knopf_ein, knopf_aus, knopf_aus},
                                       {knopf_aus, knopf_aus, knopf_ein},
                                       {knopf_aus, knopf_aus, knopf_ein}};
-const knopf_zeile knoepfe_var_par = {{knopf_ein, knopf_ein, knopf_ein, knopf_aus, knopf_aus},
+const seitenknopf_zeile knoepfe_var_par = {{knopf_ein, knopf_ein, knopf_ein, knopf_aus, knopf_aus},
                                      {knopf_aus, knopf_ein, knopf_ein},
                                      {knopf_ein, knopf_aus, knopf_ein}};
-const knopf_zeile knoepfe_monte_carlo = {{knopf_aus, knopf_aus, knopf_aus, knopf_aus, knopf_aus},
+const seitenknopf_zeile knoepfe_monte_carlo = {{knopf_aus, knopf_aus, knopf_aus, knopf_aus, knopf_aus},
                                          {knopf_aus, knopf_ein, knopf_ein},
                                          {knopf_aus, knopf_aus, knopf_ein}};
 
@@ -76,19 +71,11 @@ leinwand& lw() { return Form1->zeichenflaeche(); }
 
 std::string zahl(extended x) { return text_exponent(x, 5, anzeige_trenner()); }
 
-void knoepfe_uebernehmen(const knopf_zeile& z) {
-  for (long i = 1; i <= 5; ++i) knopf_fkt[i] = z.fkt[i - 1];
-  for (long i = 1; i <= 3; ++i) knopf_achsen[i] = z.achsen[i - 1];
-  for (long i = 1; i <= 3; ++i) knopf_extra[i] = z.extra[i - 1];
-}
-
 bool eine_kurve_ohne_teilbild() { return anzahl_kurven == 1 && !teilbild_aktiv && !mc_aktiv; }
 
 // The rules of the time view in their order; a later rule overwrites an earlier one.
 void knopf_zustaende_setzen() {
-  knoepfe_uebernehmen({{knopf_aus, knopf_aus, knopf_aus, knopf_aus, knopf_aus},
-                       {knopf_aus, knopf_aus, knopf_aus},
-                       {knopf_aus, knopf_aus, knopf_aus}});
+  knoepfe_uebernehmen(knoepfe_keine);
   if (anzahl_kurven < 0) knoepfe_uebernehmen(knoepfe_datensaetze);
   if (eine_kurve_ohne_teilbild()) {
     knoepfe_uebernehmen(knoepfe_eine_kurve);
@@ -216,18 +203,11 @@ std::string ueberschrift() {
 }
 
 void titel_und_streifen(leinwand& c) {
-  c.pinsel.stil = pinsel_stil::leer;
-  strecke(c, 0, 584, 1018, 584);
-  c.rechteck(0, 585, 1018, 602);
   const int art = (signal_art >= signal_impuls && signal_art <= signal_allgemein) ? signal_art : signal_sprung;
   bild_text = titel_texte[art - 1] + std::to_string(anzahl_zeitpunkte) + " ZEITPUNKTEN";
-  c.text(5, 586, bild_text);
-  Form1->E_ueber->text_setzen(ueberschrift());
+  const Tfarbe schriftfarbe = c.schrift.farbe;
   if (teilbild_aktiv) c.text(500, 586, "Dargestellt werden das GESAMTSIGNAL und ALLE BESTANDTEILE");
-  c.rechteck(0, 601, 1018, 618);
-  statuszeile_var_par(true);
-  statuszeile_regelkreis();
-  statuszeile_blocktypen();
+  plot_titelzeile(c, bild_text, schriftfarbe, ueberschrift());
 }
 
 void hauptfenster_zeichnen(int l, int t, int r, int b) {
