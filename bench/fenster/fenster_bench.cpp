@@ -14,20 +14,12 @@
 #include "plattform/Zufall.h"
 #include "plattform/qt/Anwendung.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/gemeinsam/referenzkreise.h"
 
 using namespace zadov;
 using namespace zadov::test;
 
 namespace {
-
-void block_setzen(long b, Tbyte typ, std::initializer_list<extended> werte) {
-  block_daten[b].typ = typ;
-  block_daten[b].name = typ_katalog[typ].typ;
-  block_daten[b].anzahl = typ_katalog[typ].anzpar;
-  block_daten[b].par = typ_katalog[typ].vorpar;
-  long i = 1;
-  for (extended w : werte) block_daten[b].par[i++] = w;
-}
 
 // The program's start state with a closed loop W → X over 0 … 10, the block diagram on the screen.
 void kreis_beginnen() {
@@ -50,10 +42,10 @@ void ergebnis_pruefen(benchmark::State& state) {
 void BM_e_esa_menue(benchmark::State& state) {
   meldungs_rekorder_aktiv meldungen;
   kreis_beginnen();
-  block_setzen(6, 2, {2});
-  block_setzen(7, 13, {1, 1});
-  block_setzen(8, 13, {1, 0.5L});
-  block_setzen(9, 13, {1, 0.2L});
+  block_mit_vorgaben_setzen(6, 2, {2});
+  block_mit_vorgaben_setzen(7, 13, {1, 1});
+  block_mit_vorgaben_setzen(8, 13, {1, 0.5L});
+  block_mit_vorgaben_setzen(9, 13, {1, 0.2L});
   for (auto _ : state) {
     state.PauseTiming();
     blockschaltbild_zeichnen();
@@ -77,10 +69,10 @@ void zeitkonstanten_streuen() {
 void BM_e_monte_carlo_500_gezeichnet(benchmark::State& state) {
   meldungs_rekorder_aktiv meldungen;
   kreis_beginnen();
-  block_setzen(6, 2, {1});
-  block_setzen(7, 14, {1, 1, 2});
-  block_setzen(8, 14, {1, 3, 0.5L});
-  block_setzen(9, 14, {1, 0.2L, 0.1L});
+  block_mit_vorgaben_setzen(6, 2, {1});
+  block_mit_vorgaben_setzen(7, 14, {1, 1, 2});
+  block_mit_vorgaben_setzen(8, 14, {1, 3, 0.5L});
+  block_mit_vorgaben_setzen(9, 14, {1, 0.2L, 0.1L});
   block_daten_nominal = block_daten;
   signal_art = 2;
   eingangssignal_zaehler.fuellen(mp_null);

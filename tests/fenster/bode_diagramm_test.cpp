@@ -19,6 +19,7 @@
 #include "modell/Umprechne.h"
 #include "plattform/Zahltext.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/gemeinsam/referenzkreise.h"
 
 namespace zadov::test {
 namespace {
@@ -45,23 +46,11 @@ class bode_diagramm : public hauptfenster_test {
     ASSERT_TRUE(menue_waehlen(*Form1, {B_MENUE, "EINGESCHWUNGENER ZUSTAND", "BODE-DIAGRAMM"}));
     ereignisse_verarbeiten();
   }
-  static void block_setzen(long nr, Tbyte typ, std::initializer_list<extended> par) {
-    block_daten[nr].typ = typ;
-    block_daten[nr].name = typ_katalog[typ].typ;
-    block_daten[nr].anzahl = typ_katalog[typ].anzpar;
-    block_daten[nr].par = typ_katalog[typ].vorpar;
-    long i = 1;
-    for (extended p : par) block_daten[nr].par[i++] = p;
-  }
-  // P controller (Kp) and the plant 1/((1 + s)(1 + 0.5s)(1 + 0.2s)) from W to X.
+  // The PT3 loop of the reference catalogue (P controller Kp, plant 1/((1 + s)(1 + 0.5s)(1 + 0.2s)), W to X),
+  // open or closed.
   static void pt3_regelkreis(extended kp, Tbyte geschlossen) {
-    block_setzen(6, 2, {kp});
-    block_setzen(7, 13, {1, 1});
-    block_setzen(8, 13, {1, 0.5L});
-    block_setzen(9, 13, {1, 0.2L});
+    pt3_regelkreis_setzen(kp);
     kreis_geschlossen = geschlossen;
-    eingang_nr = 1;
-    ausgang_nr = 4;
   }
   static bool knopf_frei(knopf* k) { return k->ist_sichtbar() && k->ist_frei(); }
   static bool farbe_nahe(int x, int y, Tfarbe farbe) {
@@ -243,7 +232,7 @@ TEST_F(bode_diagramm, PolygonzugWirdAbgelehnt) {
     std::string meldung;
   };
   const fall faelle[] = {
-      {"complex pair", [] { block_setzen(7, 16, {1, 1, 0.2L}); }, polygon_komplex},
+      {"complex pair", [] { block_mit_vorgaben_setzen(7, 16, {1, 1, 0.2L}); }, polygon_komplex},
       {"family", [] {
          pt3_regelkreis(1, 0);
          var_block = 6;
@@ -329,7 +318,7 @@ TEST_F(bode_diagramm, FrequenzachseInAllenEinheiten) {
 TEST_F(bode_diagramm, HzVerschiebtDieEckfrequenz) {
   // The range is in Hz: the corner of 1/(1 + s) at ω = 1 lies at f = 1/(2π) = 0.159 Hz, where the magnitude is
   // −3.0103 dB; at f = 1 Hz (ω = 2π) it is −10 lg(1 + 4π²) = −16.0766 dB.
-  block_setzen(7, 13, {1, 1});
+  block_mit_vorgaben_setzen(7, 13, {1, 1});
   frequenz_in_hz = 1;
   menue_bode();
   frequenz_in_hz = 0;
@@ -644,7 +633,7 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
   for (const ansicht_fall& a : faelle) {
     SCOPED_TRACE(a.was);
     globale_vorgaben_setzen();
-    block_setzen(7, 13, {1, 1});
+    block_mit_vorgaben_setzen(7, 13, {1, 1});
     blockschaltbild_zeichnen();
     a.zeichnen();
     ereignisse_verarbeiten();

@@ -13,6 +13,7 @@
 #include "plattform/Textdatei.h"
 #include "plattform/Zahltext.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/gemeinsam/referenzkreise.h"
 
 namespace zadov::test {
 namespace {
@@ -22,14 +23,6 @@ namespace fs = std::filesystem;
 const std::string P = "  PROGRAMM    ";
 const std::string D = "  DATENSATZ    ";
 const std::string B = "  BERECHNUNG WÄHLEN    ";
-
-void block_setzen(long b, Tbyte typ, std::initializer_list<extended> werte) {
-  block_daten[b].typ = typ;
-  block_daten[b].anzahl = typ_katalog[typ].anzpar;
-  block_daten[b].name = kurztext(typ_katalog[typ].typ, laenge_blockname);
-  long j = 1;
-  for (extended w : werte) block_daten[b].par[j++] = w;
-}
 
 // Each test in its own working directory, so that the configuration and data-set files it writes reach
 // no other test.
@@ -301,9 +294,9 @@ TEST_F(seiten, DieAufforderungNenntDieFarbeDerStatusleiste) {
 TEST_F(seiten, BlockdatenMitIhrenFormatenUndDemVariablenParameter) {
   // Plant block 1 (block 7, box at 450, 55) of type GRAD 6 with its 15 parameters; controller Kp = -2.5;
   // reference-filter parameter varied with value 0.
-  block_setzen(7, 18, {3, 1, 0, 0, 0, 0, 0, 0, 1, 2, 0, 0, 0, 0, 0.001L});
-  block_setzen(6, 2, {-2.5L});
-  block_setzen(5, 2, {0});
+  block_parameter_setzen(7, 18, {3, 1, 0, 0, 0, 0, 0, 0, 1, 2, 0, 0, 0, 0, 0.001L});
+  block_parameter_setzen(6, 2, {-2.5L});
+  block_parameter_setzen(5, 2, {0});
   var_block = 5;
   var_parameter = 1;
   var_werte.werte = {0.1L, 0.3L, 0.5L, 1.0L};
@@ -369,10 +362,10 @@ TEST_F(seiten, ListeDerDatensaetzeAusDerUeberschrift) {
   // PT3 plant 1 / ((1 + s)(1 + 0.5 s)(1 + 0.2 s)) under a P controller: the closed loop's denominator
   // 0.1 s³ + 0.8 s² + 1.7 s + 1 + Kp is stable exactly for Kp < 12.6 (Routh: 0.8 · 1.7 > 0.1 (1 + Kp)).
   auto pt3 = [](extended kp) {
-    block_setzen(6, 2, {kp});
-    block_setzen(7, 13, {1, 1});
-    block_setzen(8, 13, {1, 0.5L});
-    block_setzen(9, 13, {1, 0.2L});
+    block_parameter_setzen(6, 2, {kp});
+    block_parameter_setzen(7, 13, {1, 1});
+    block_parameter_setzen(8, 13, {1, 0.5L});
+    block_parameter_setzen(9, 13, {1, 0.2L});
     kreis_geschlossen = 1;
     eingang_nr = 1;
     ausgang_nr = 4;

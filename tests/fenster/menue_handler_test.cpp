@@ -14,6 +14,7 @@
 #include "reglerentwurf/Uoptimum_kern.h"
 #include "stabilitaet/Upolnull_kern.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/gemeinsam/referenzkreise.h"
 
 namespace zadov::test {
 namespace {
@@ -43,18 +44,9 @@ const std::string reset_frage =
     "GELÖSCHT !\r\r";
 const std::string datenverlust = "              VORSICHT:  DATENVERLUST MÖGLICH !";
 
-void block_setzen(int nr, int typ, std::initializer_list<extended> par) {
-  block_daten[nr].typ = Tbyte(typ);
-  block_daten[nr].name = kurztext(typ_katalog[typ].typ, laenge_blockname);
-  block_daten[nr].anzahl = typ_katalog[typ].anzpar;
-  block_daten[nr].par = typ_katalog[typ].vorpar;
-  int i = 1;
-  for (extended p : par) block_daten[nr].par[i++] = p;
-}
-
 // A parameter of the plant varied over four values.
 void variation_setzen() {
-  block_setzen(7, 13, {1, 1});
+  block_mit_vorgaben_setzen(7, 13, {1, 1});
   var_block = 7;
   var_parameter = 2;
   var_werte = {0.5L, 1, 2, 4};
@@ -93,11 +85,11 @@ const std::vector<Tmenue_fall> menue_faelle = {
      {st_ausgang_xr}},
     {"Rand", [] {}, {B, "STABILITÄT", "AMPLITUDEN- UND PHASENRAND"}, {fehlt}},
     {"Hurwitz offen", [] {}, {B, "STABILITÄT", "TESTS  NACH  HURWITZ  UND  ROUTH"}, {st_geschlossen}},
-    {"Zwei Reglerparameter", [] { kreis_geschlossen = 1; block_setzen(6, 4, {2, 1}); },
+    {"Zwei Reglerparameter", [] { kreis_geschlossen = 1; block_mit_vorgaben_setzen(6, 4, {2, 1}); },
      {B, "STABILITÄT", "ALS FKT. VON BIS 2 REGLER-PARAMETERN"}, {fehlt}},
     {"WOK Regler eins mit Variation", [] { variation_setzen(); },
      {B, "LAGE DER POL- UND NULLSTELLEN", "WURZELORTSKURVE [ WOK ]", "NUR WOK"}, {wok_eins, wok_var}},
-    {"WOK", [] { block_setzen(6, 4, {2, 1}); },
+    {"WOK", [] { block_mit_vorgaben_setzen(6, 4, {2, 1}); },
      {B, "LAGE DER POL- UND NULLSTELLEN", "WURZELORTSKURVE [ WOK ]", "WOK MIT  ESA / BODE"}, {fehlt}},
     {"Bode-Daten einer Familie", [] { variation_setzen(); bode_berechnet = 1; }, {D, BODE_ID, "ERSTELLEN"},
      {id_var}},
@@ -126,7 +118,7 @@ TEST_F(menue_handler, AblehnungOderArbeiterUndZurueckZumBlockschaltbild) {
 
 TEST_F(menue_handler, WurzelortskurveMerktDieStartverstaerkungEinmal) {
   kreis_geschlossen = 1;
-  block_setzen(6, 4, {2.5L, 1});
+  block_mit_vorgaben_setzen(6, 4, {2.5L, 1});
   regler_einstellung_text = "REGLER-EINSTELLUNG : ZN";
   regler_einstellung_text_gesetzt = 1;
   anzahl_kurven = 4;
@@ -237,7 +229,7 @@ TEST_F(menue_handler, IdentifikationLoeschtIhrKennzeichenUndWaehltDenModus) {
 TEST_F(menue_handler, FrequenzbilderLoeschenPolygonzugUndReellKennzeichen) {
   // Every frequency diagram computes at once: a polygon left on from before would draw the approximation, and
   // the real-roots flag of the earlier loop would let the Bode button offer it for a loop with a complex pair.
-  block_setzen(7, 16, {1, 1, 0.2L});  // 1/(1 + 0.4s + s²): a complex pair
+  block_mit_vorgaben_setzen(7, 16, {1, 1, 0.2L});  // 1/(1 + 0.4s + s²): a complex pair
   const std::pair<const char*, const char*> punkte[] = {
       {"BODE-DIAGRAMM", "BODE-DIAGRAMM [ EXAKT BERECHNET AN  701 FREQ.-PKTN ]"},
       {"ORTSKURVE", "ORTSKURVE    berechnet  an 701 FREQUENZPUNKTEN"},
@@ -278,7 +270,7 @@ TEST_F(menue_handler, ZeitantwortenSetzenSignalEingangUndKennzeichen) {
   for (const fall& f : faelle) {
     SCOPED_TRACE(testing::Message() << f.punkt << (f.variation ? " mit Variation" : ""));
     globale_vorgaben_setzen();
-    block_setzen(7, 13, {1, 1});
+    block_mit_vorgaben_setzen(7, 13, {1, 1});
     if (f.variation) variation_setzen();
     blockschaltbild_zeichnen();
     teilbild_aktiv = 1;
@@ -333,7 +325,7 @@ TEST_F(menue_handler, SinusUndAllgemeinesSignalOeffnenIhrPanel) {
 
 TEST_F(menue_handler, SprungantwortAusDemMenueZeigtDieKurve) {
   // Plant PT1 with K = 2, T = 4, loop open, W to X: x(t) = 2 (1 - exp(-t/4)) (closed form).
-  block_setzen(7, 13, {2, 4});
+  block_mit_vorgaben_setzen(7, 13, {2, 4});
   blockschaltbild_zeichnen();
   ASSERT_TRUE(menue_waehlen(*Form1, {B, Z, "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}));
   ereignisse_verarbeiten();
@@ -360,7 +352,7 @@ TEST_F(menue_handler, RuecksetzenBestaetigtGibtDenLeerenRegelkreis) {
   eingang_nr = 2;
   ausgang_nr = 3;
   variation_setzen();
-  block_setzen(6, 4, {3, 2});
+  block_mit_vorgaben_setzen(6, 4, {3, 2});
   zeit_max = 30;
   omega_min = 0.01L;
   esa_berechnet = 1;
@@ -399,7 +391,7 @@ TEST_F(menue_handler, RuecksetzenBestaetigtGibtDenLeerenRegelkreis) {
 TEST_F(menue_handler, RuecksetzenMitNeinAendertNichts) {
   kreis_geschlossen = 1;
   variation_setzen();
-  block_setzen(6, 4, {3, 2});
+  block_mit_vorgaben_setzen(6, 4, {3, 2});
   esa_berechnet = 1;
   blockschaltbild_zeichnen();
   const Tbloecke bloecke = block_daten;

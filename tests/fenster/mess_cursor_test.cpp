@@ -16,6 +16,7 @@
 #include "modell/Umprechne.h"
 #include "plattform/Zahltext.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/gemeinsam/referenzkreise.h"
 
 namespace zadov::test {
 namespace {
@@ -66,16 +67,8 @@ class mess_cursor : public hauptfenster_test {
 
 
  public:
-  static void block_setzen(long nr, Tbyte typ, std::initializer_list<extended> par) {
-    block_daten[nr].typ = typ;
-    block_daten[nr].name = typ_katalog[typ].typ;
-    block_daten[nr].anzahl = typ_katalog[typ].anzpar;
-    block_daten[nr].par = typ_katalog[typ].vorpar;
-    long i = 1;
-    for (extended p : par) block_daten[nr].par[i++] = p;
-  }
   // The open loop with the plant 1/(1 + s) from W to X.
-  static void pt1() { block_setzen(7, 13, {1, 1}); }
+  static void pt1() { block_mit_vorgaben_setzen(7, 13, {1, 1}); }
   static void menue(std::initializer_list<std::string> pfad) {
     ASSERT_TRUE(menue_waehlen(*Form1, pfad));
     ereignisse_verarbeiten();

@@ -8,6 +8,7 @@
 #include "darstellung/Uallgemein_montecarlo_kern.h"
 #include "hauptfenster/U2_Daten_eingabe.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/gemeinsam/referenzkreise.h"
 
 namespace zadov::test {
 namespace {
@@ -15,15 +16,6 @@ namespace {
 const std::string B = "  BERECHNUNG WÄHLEN    ";
 const std::string kein_var_par =
     "DIESER MENUE-PUNKT KANN NUR AUSGEFÜHRT WERDEN, \r\rWENN   K E I N   PARAMETER   V A R I I E R T   WIRD.";
-
-void block_setzen(int nr, int typ, std::initializer_list<extended> par) {
-  block_daten[nr].typ = Tbyte(typ);
-  block_daten[nr].name = kurztext(typ_katalog[typ].typ, laenge_blockname);
-  block_daten[nr].anzahl = typ_katalog[typ].anzpar;
-  block_daten[nr].par = typ_katalog[typ].vorpar;
-  int i = 1;
-  for (extended p : par) block_daten[nr].par[i++] = p;
-}
 
 // The five rows of the panel: switch, tolerance list, the variable the list sets.
 struct gruppe {
@@ -68,9 +60,9 @@ class montecarlo : public hauptfenster_test {
 
   // P(Kp 2) on PT2 a (1, 1, 0.5) and PT1 (1, 0.2), closed, W → X: a step response with overshoot.
   static Tbloecke kreis_setzen() {
-    block_setzen(6, 2, {2});
-    block_setzen(7, 14, {1, 1, 0.5L});
-    block_setzen(8, 13, {1, 0.2L});
+    block_mit_vorgaben_setzen(6, 2, {2});
+    block_mit_vorgaben_setzen(7, 14, {1, 1, 0.5L});
+    block_mit_vorgaben_setzen(8, 13, {1, 0.2L});
     kreis_geschlossen = 1;
     return block_daten;
   }

@@ -11,6 +11,7 @@
 #include "darstellung/Uallgemein_kurven.h"
 #include "darstellung/Ufrequenz.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/gemeinsam/referenzkreise.h"
 
 namespace zadov::test {
 namespace {
@@ -34,23 +35,11 @@ class ortskurve_nichols : public hauptfenster_test {
     ASSERT_TRUE(menue_waehlen(*Form1, {B_MENUE, "EINGESCHWUNGENER ZUSTAND", punkt}));
     ereignisse_verarbeiten();
   }
-  static void block_setzen(long nr, Tbyte typ, std::initializer_list<extended> par) {
-    block_daten[nr].typ = typ;
-    block_daten[nr].name = typ_katalog[typ].typ;
-    block_daten[nr].anzahl = typ_katalog[typ].anzpar;
-    block_daten[nr].par = typ_katalog[typ].vorpar;
-    long i = 1;
-    for (extended p : par) block_daten[nr].par[i++] = p;
-  }
-  // P controller (Kp) and the plant 1/((1 + s)(1 + 0.5s)(1 + 0.2s)) from W to X.
+  // The PT3 loop of the reference catalogue (P controller Kp, plant 1/((1 + s)(1 + 0.5s)(1 + 0.2s)), W to X),
+  // open or closed.
   static void pt3_regelkreis(extended kp, Tbyte geschlossen) {
-    block_setzen(6, 2, {kp});
-    block_setzen(7, 13, {1, 1});
-    block_setzen(8, 13, {1, 0.5L});
-    block_setzen(9, 13, {1, 0.2L});
+    pt3_regelkreis_setzen(kp);
     kreis_geschlossen = geschlossen;
-    eingang_nr = 1;
-    ausgang_nr = 4;
   }
   static bool farbe_nahe(int x, int y, Tfarbe farbe) {
     for (int dx = -1; dx <= 1; ++dx)
@@ -167,7 +156,7 @@ TEST_F(ortskurve_nichols, OrtskurveDesPt3KreisesAufDemPixel) {
 TEST_F(ortskurve_nichols, KurveInDerRechtenHalbebeneBeginntBeiNull) {
   // 1/(1 + s): Re from 1e-6 to 1, Im from −0.5 to −0.001, all in the fourth quadrant: the ranges are moved to
   // 0 … 1 and −0.5 … 0, so the imaginary axis lies on the left edge and the real axis on the top edge.
-  block_setzen(7, 13, {1, 1});
+  block_mit_vorgaben_setzen(7, 13, {1, 1});
   menue("ORTSKURVE");
   ASSERT_EQ(bild_art, 3);
   EXPECT_EQ(achse_re_min, 0);

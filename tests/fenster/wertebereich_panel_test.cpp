@@ -8,6 +8,7 @@
 #include "darstellung/Ufrequenz.h"
 #include "darstellung/Uzeit.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/gemeinsam/referenzkreise.h"
 
 namespace zadov::test {
 namespace {
@@ -20,7 +21,7 @@ class wertebereich_panel : public hauptfenster_test {
   void SetUp() override {
     hauptfenster_test::SetUp();
     // Plant PT1 (K 1, T 1), loop open, W to X: the step response rises from 0 to 1 - e^-30.
-    block_setzen(7, 13);
+    block_mit_vorgaben_setzen(7, 13);
     block_daten[7].par[1] = 1;
     block_daten[7].par[2] = 1;
     blockschaltbild_zeichnen();
@@ -36,12 +37,6 @@ class wertebereich_panel : public hauptfenster_test {
     anzeige_farbig = 1;
     blockschaltbild_zeichnen();
     hauptfenster_test::TearDown();
-  }
-  static void block_setzen(long nr, Tbyte typ) {
-    block_daten[nr].typ = typ;
-    block_daten[nr].name = typ_katalog[typ].typ;
-    block_daten[nr].anzahl = typ_katalog[typ].anzpar;
-    block_daten[nr].par = typ_katalog[typ].vorpar;
   }
   static void sprungantwort() {
     ASSERT_TRUE(menue_waehlen(*Form1, {B, Z, "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}));
@@ -248,7 +243,7 @@ TEST_F(wertebereich_panel, OrtskurveRealteilGetauscht) {
 
 TEST_F(wertebereich_panel, VariablerParameterRegelFokusUndAbbruch) {
   // PI b controller (Kr · Kp, Ki = 0) in front of the PT1; its gain Kr varied: the step responses end at Kr.
-  block_setzen(6, 5);
+  block_mit_vorgaben_setzen(6, 5);
   var_block = 6;
   var_parameter = 1;
   var_werte = {0.5L, 1, 2, 4};

@@ -14,6 +14,7 @@
 #include "modell/Umprechne.h"
 #include "plattform/Zahltext.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/gemeinsam/referenzkreise.h"
 
 namespace zadov::test {
 namespace {
@@ -48,13 +49,6 @@ class zeit_seiten : public hauptfenster_test {
     zeitverlauf_zeichnen(1, bild_links, bild_oben, bild_rechts, bild_unten);
     ereignisse_verarbeiten();
   }
-  static void block_setzen(long nr, Tbyte typ, std::initializer_list<extended> par) {
-    block_daten[nr].typ = typ;
-    block_daten[nr].name = typ_katalog[typ].typ;
-    block_daten[nr].anzahl = typ_katalog[typ].anzpar;
-    long i = 1;
-    for (extended p : par) block_daten[nr].par[i++] = p;
-  }
   static void klicken(knopf* k) {
     steuer_klicken(k);
     ereignisse_verarbeiten();
@@ -77,7 +71,7 @@ class zeit_seiten : public hauptfenster_test {
 
 TEST_F(zeit_seiten, PartialbruchSeiteDerSprungantwortEinesPT1UndZurueck) {
   // X(s) = 1/(s(s + 1)) = 1/s − 1/(s + 1).
-  block_setzen(7, 13, {1, 1});
+  block_parameter_setzen(7, 13, {1, 1});
   zeitbild(2);
   ASSERT_EQ(bild_art, 1);
   TForm1& f = *Form1;
@@ -120,7 +114,7 @@ TEST_F(zeit_seiten, PartialbruchSeiteDerSprungantwortEinesPT1UndZurueck) {
 }
 
 TEST_F(zeit_seiten, ZeitfunktionsSeiteUndVonDortZuDenTeilverlaeufen) {
-  block_setzen(7, 13, {1, 1});
+  block_parameter_setzen(7, 13, {1, 1});
   zeitbild(2);
   TForm1& f = *Form1;
   klicken(f.Bfkt2);
@@ -166,10 +160,10 @@ TEST_F(zeit_seiten, ZeitfunktionsSeiteUndVonDortZuDenTeilverlaeufen) {
 TEST_F(zeit_seiten, TeilverlaeufeVonVierTermenKurveUmKurve) {
   // Impulse response of 1/(1 + s) · 1/(1 + 0.5s)² · 10/(s² + 2s + 10) = 40/((s + 1)(s + 2)²(s² + 2s + 10)):
   // the poles −1, −2 (double) and −1 ± 3j give four terms.
-  block_setzen(7, 13, {1, 1});
-  block_setzen(8, 13, {1, 0.5L});
-  block_setzen(9, 13, {1, 0.5L});
-  block_setzen(10, 17, {1, -1, 3});
+  block_parameter_setzen(7, 13, {1, 1});
+  block_parameter_setzen(8, 13, {1, 0.5L});
+  block_parameter_setzen(9, 13, {1, 0.5L});
+  block_parameter_setzen(10, 17, {1, -1, 3});
   zeit_max = 10;
   zeitbild(1);
   ASSERT_EQ(bild_art, 1);
@@ -215,7 +209,7 @@ TEST_F(zeit_seiten, TeilverlaeufeVonVierTermenKurveUmKurve) {
 }
 
 TEST_F(zeit_seiten, AusregelzeitenImInformationsfenster) {
-  block_setzen(7, 13, {1, 0.5L});
+  block_parameter_setzen(7, 13, {1, 0.5L});
   zeit_max = 10;
   zeitbild(2);
   TForm1& f = *Form1;
@@ -243,8 +237,8 @@ TEST_F(zeit_seiten, UebertragungsfunktionUeberDenFrequenzansichtenUndZurueck) {
   for (const frequenz_ansicht& a : ansichten) {
     SCOPED_TRACE(a.was);
     globale_vorgaben_setzen();
-    block_setzen(6, 2, {4});
-    block_setzen(7, 13, {1, 1});
+    block_parameter_setzen(6, 2, {4});
+    block_parameter_setzen(7, 13, {1, 1});
     kreis_geschlossen = 1;
     a.zeichnen();
     ereignisse_verarbeiten();
@@ -279,8 +273,8 @@ TEST_F(zeit_seiten, UebertragungsfunktionUeberDenFrequenzansichtenUndZurueck) {
 
 TEST_F(zeit_seiten, PolImUrsprungUndNegativerKoeffizientRot) {
   // Open loop of an integrator and the plant 1/(1 + s): G = 1/(s² + s), its pole at 0 in red.
-  block_setzen(6, 3, {1});
-  block_setzen(7, 13, {1, 1});
+  block_parameter_setzen(6, 3, {1});
+  block_parameter_setzen(7, 13, {1, 1});
   bode_zeichnen(1);
   ereignisse_verarbeiten();
   klicken(Form1->Bfkt1);
@@ -294,7 +288,7 @@ TEST_F(zeit_seiten, PolImUrsprungUndNegativerKoeffizientRot) {
 TEST_F(zeit_seiten, EineTextseiteVerlassenDurchDasMenueLoeschtIhreMarke) {
   // After the page left through the menu, the first status-bar click on a later family draws its next curve
   // (and does not first redraw the view for a page that is long gone).
-  block_setzen(7, 13, {1, 1});
+  block_parameter_setzen(7, 13, {1, 1});
   bode_zeichnen(1);
   ereignisse_verarbeiten();
   klicken(Form1->Bfkt1);

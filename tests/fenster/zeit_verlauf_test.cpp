@@ -15,6 +15,7 @@
 #include "plattform/Zahltext.h"
 #include "reglerentwurf/Uoptimum_kern.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/gemeinsam/referenzkreise.h"
 
 namespace zadov::test {
 namespace {
@@ -40,19 +41,12 @@ class zeit_verlauf : public hauptfenster_test {
     zeitverlauf_zeichnen(1, bild_links, bild_oben, bild_rechts, bild_unten);
     ereignisse_verarbeiten();
   }
-  static void block_setzen(long nr, Tbyte typ, std::initializer_list<extended> par) {
-    block_daten[nr].typ = typ;
-    block_daten[nr].name = typ_katalog[typ].typ;
-    block_daten[nr].anzahl = typ_katalog[typ].anzpar;
-    long i = 1;
-    for (extended p : par) block_daten[nr].par[i++] = p;
-  }
   // P controller (Kp) and the plant 1/((1 + s)(1 + 0.5s)(1 + 0.2s)), loop closed, W to X.
   static void pt3_regelkreis(extended kp) {
-    block_setzen(6, 2, {kp});
-    block_setzen(7, 13, {1, 1});
-    block_setzen(8, 13, {1, 0.5L});
-    block_setzen(9, 13, {1, 0.2L});
+    block_parameter_setzen(6, 2, {kp});
+    block_parameter_setzen(7, 13, {1, 1});
+    block_parameter_setzen(8, 13, {1, 0.5L});
+    block_parameter_setzen(9, 13, {1, 0.2L});
     kreis_geschlossen = 1;
     eingang_nr = 1;
     ausgang_nr = 4;
@@ -135,7 +129,7 @@ TEST_F(zeit_verlauf, KonstanteSprungantwort1e25) {
   // Controller and plant blocks 1 … 4 as P with Kp = 1e5, loop open: the step response is the constant 1e25.
   // Its range is widened by 0.1 % of its value, 9.99e24 … 1.001e25, and the curve lies on the middle row,
   // 550 − Round(0.5·480) = 310.
-  for (long nr = 6; nr <= 10; ++nr) block_setzen(nr, 2, {1e5L});
+  for (long nr = 6; nr <= 10; ++nr) block_parameter_setzen(nr, 2, {1e5L});
   eingang_setzen(2);
   zeichnen();
   ASSERT_EQ(rechnung_ok, 1);
@@ -479,7 +473,7 @@ TEST_F(zeit_verlauf, AbgewieseneRechnungNachEinerScharKehrtZumBlockbildZurueck) 
   steuer_klicken(Form1->BBlockbild);
   ereignisse_verarbeiten();
   for (long nr : {8L, 9L, 10L, 11L}) {
-    block_setzen(nr, 18, {1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1});
+    block_parameter_setzen(nr, 18, {1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1});
   }
   var_block = 0;
   var_parameter = 0;
@@ -495,7 +489,7 @@ TEST_F(zeit_verlauf, AbgewieseneRechnungNachEinerScharKehrtZumBlockbildZurueck) 
 TEST_F(zeit_verlauf, SechsfacherPolZeigtDenGrundUndZeichnetNichts) {
   // controller and plant blocks 7 … 10 of type I, loop open, step: X(s) = 1/s⁶. The search finds the roots,
   // the grouping finds the multiplicity six: the reason box, then the general box, and nothing else
-  for (long i = 6; i <= 10; ++i) block_setzen(i, 3, {1});
+  for (long i = 6; i <= 10; ++i) block_parameter_setzen(i, 3, {1});
   kreis_geschlossen = 0;
   const std::size_t texte_vorher = canvas().journal().size();
   ASSERT_TRUE(menue_waehlen(*Form1, {"  BERECHNUNG WÄHLEN    ", "ZEITVERHALTEN", "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}));
@@ -512,7 +506,7 @@ TEST_F(zeit_verlauf, SechsfacherPolZeigtDenGrundUndZeichnetNichts) {
   EXPECT_EQ(Form1->E_ueber->text(), "BLOCKSCHALTBILD  DES REGELKREISES  IM PROGRAMM    Z A D O V");
 
   // the block diagram stays usable: with one integrator fewer the same menu item draws the response
-  block_setzen(10, 1, {1});
+  block_parameter_setzen(10, 1, {1});
   rekorder().leeren();
   ASSERT_TRUE(menue_waehlen(*Form1, {"  BERECHNUNG WÄHLEN    ", "ZEITVERHALTEN", "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}));
   ereignisse_verarbeiten();

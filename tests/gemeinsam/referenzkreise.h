@@ -1,8 +1,8 @@
-// Reference loops shared by tests and benchmarks: a block set from its catalogue defaults or from zeros, and
-// named loops.
+// Reference loops shared by tests and benchmarks: a block set from its catalogue defaults, from zeros or over its
+// previous parameters, and named loops.
 //
-// Public routines: block_mit_vorgaben_setzen, block_mit_nullen_setzen, pt3_regelkreis_setzen,
-// datensatz_beispielkreis.
+// Public routines: block_mit_vorgaben_setzen, block_mit_nullen_setzen, block_parameter_setzen,
+// pt3_regelkreis_setzen, datensatz_beispielkreis.
 #pragma once
 
 #include <initializer_list>
@@ -11,25 +11,31 @@
 
 namespace zadov::test {
 
-// Block nr becomes a block of the type with the catalogue's name, parameter count and default parameters; the
-// given values replace the first parameters in order.
-inline void block_mit_vorgaben_setzen(long nr, Tbyte typ, std::initializer_list<extended> par) {
+// Block nr becomes a block of the type with the catalogue's name and parameter count; the given values replace
+// the first parameters in order, the others keep what the block held before. The values come as a braced list or
+// as any other range of extended (a table's vector).
+template <typename Werte = std::initializer_list<extended>>
+inline void block_parameter_setzen(long nr, Tbyte typ, const Werte& par = {}) {
   block_daten[nr].typ = typ;
   block_daten[nr].name = kurztext(typ_katalog[typ].typ, laenge_blockname);
   block_daten[nr].anzahl = typ_katalog[typ].anzpar;
-  block_daten[nr].par = typ_katalog[typ].vorpar;
   long i = 1;
   for (extended p : par) block_daten[nr].par[i++] = p;
 }
 
+// Block nr becomes a block of the type with the catalogue's name, parameter count and default parameters; the
+// given values replace the first parameters in order.
+template <typename Werte = std::initializer_list<extended>>
+inline void block_mit_vorgaben_setzen(long nr, Tbyte typ, const Werte& par = {}) {
+  block_daten[nr].par = typ_katalog[typ].vorpar;
+  block_parameter_setzen(nr, typ, par);
+}
+
 // The same with every parameter not given 0 (a data set holds all fifteen, so its tests name each one).
-inline void block_mit_nullen_setzen(long nr, Tbyte typ, std::initializer_list<extended> par) {
-  block_daten[nr].typ = typ;
-  block_daten[nr].name = kurztext(typ_katalog[typ].typ, laenge_blockname);
-  block_daten[nr].anzahl = typ_katalog[typ].anzpar;
+template <typename Werte = std::initializer_list<extended>>
+inline void block_mit_nullen_setzen(long nr, Tbyte typ, const Werte& par = {}) {
   block_daten[nr].par.fuellen(0);
-  long i = 1;
-  for (extended p : par) block_daten[nr].par[i++] = p;
+  block_parameter_setzen(nr, typ, par);
 }
 
 // The closed PT3 loop of the time-response tests, W to X: a P controller kp and the plant

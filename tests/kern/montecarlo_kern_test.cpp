@@ -12,18 +12,12 @@
 #include "modell/Umprechne.h"
 #include "modell/Urechne_kurven.h"
 #include "plattform/Meldungen.h"
+#include "tests/gemeinsam/referenzkreise.h"
 
 using namespace zadov;
+using zadov::test::block_mit_vorgaben_setzen;
 
 namespace {
-
-void block_setzen(long b, Tbyte typ, std::vector<extended> werte) {
-  block_daten[b].typ = typ;
-  block_daten[b].name = kurztext(typ_katalog[typ].typ, laenge_blockname);
-  block_daten[b].anzahl = typ_katalog[typ].anzpar;
-  block_daten[b].par = typ_katalog[typ].vorpar;
-  for (std::size_t i = 0; i < werte.size(); ++i) block_daten[b].par[static_cast<long>(i) + 1] = werte[i];
-}
 
 // The blocks of every scattered run, recorded around the built-in scatter while the family is computed.
 std::vector<Tbloecke> laeufe;
@@ -56,11 +50,11 @@ class MonteCarlo : public ::testing::Test {
     eingangssignal_zaehler[0] = mp_eins;
     eingangssignal_nenner[1] = mp_eins;  // E(s) = 1/s
     // Reference filter 5 and plant block 10 stay "E I N S"; 1 … 4 and 12 … 14 too.
-    block_setzen(6, 22, {1, 2, 0.5L, 0, 0});  // PIDT1 c with Kr 1
-    block_setzen(7, 13, {1, 2});              // PT1 with Kp 1: Kp kept
-    block_setzen(8, 17, {1, -1, 0.5L});       // PT2 d with Kp 1: Kp scattered
-    block_setzen(9, 13, {2, 0.5L});           // PT1 with Kp 2: both scattered
-    block_setzen(11, 13, {1, 0.1L});          // feedback path, its group off
+    block_mit_vorgaben_setzen(6, 22, {1, 2, 0.5L, 0, 0});  // PIDT1 c with Kr 1
+    block_mit_vorgaben_setzen(7, 13, {1, 2});              // PT1 with Kp 1: Kp kept
+    block_mit_vorgaben_setzen(8, 17, {1, -1, 0.5L});       // PT2 d with Kp 1: Kp scattered
+    block_mit_vorgaben_setzen(9, 13, {2, 0.5L});           // PT1 with Kp 2: both scattered
+    block_mit_vorgaben_setzen(11, 13, {1, 0.1L});          // feedback path, its group off
     kreis = block_daten;
     mc_mit_toleranz.fuellen(0);
     mc_aktiv = 1;

@@ -7,27 +7,22 @@
 #include "modell/Umprechne.h"
 #include "modell/Urechne.h"
 #include "plattform/Meldungen.h"
+#include "tests/gemeinsam/referenzkreise.h"
 
 using namespace zadov;
+using zadov::test::block_mit_nullen_setzen;
 
 namespace {
-
-void block_setzen(long i, Tbyte typ, const std::vector<extended>& par) {
-  block_daten[i].typ = typ;
-  block_daten[i].par.fuellen(0);
-  long j = 1;
-  for (extended p : par) block_daten[i].par[j++] = p;
-}
 
 // Controller P (Kp 2), plant PT1(1, 1) · PT1(1, 0.5) · PT1(1, 0.2): G0 = 2/((1 + s)(1 + 0.5s)(1 + 0.2s)).
 void regelkreis_aufbauen() {
   globale_vorgaben_setzen();
   frequenz_in_hz = 0;
   polygonzug = 0;
-  block_setzen(6, 2, {2});
-  block_setzen(7, 13, {1, 1});
-  block_setzen(8, 13, {1, 0.5});
-  block_setzen(9, 13, {1, 0.2});
+  block_mit_nullen_setzen(6, 2, {2});
+  block_mit_nullen_setzen(7, 13, {1, 1});
+  block_mit_nullen_setzen(8, 13, {1, 0.5});
+  block_mit_nullen_setzen(9, 13, {1, 0.2});
   alle_teilpolynome_berechnen();
 }
 
@@ -120,7 +115,7 @@ TEST_F(Ende, FrequenzgangDesOffenenKreises) {
 TEST_F(Ende, FuenfIntegratorenUndEinSprungWerdenAbgelehnt) {
   // controller and the four plant blocks of type I (Ki 1), loop open: X(s) = 1/s⁵ · 1/s has a six-fold pole,
   // which the root finder splits off exactly and the residue tables cannot hold
-  for (long i = 6; i <= 10; ++i) block_setzen(i, 3, {1});
+  for (long i = 6; i <= 10; ++i) block_mit_nullen_setzen(i, 3, {1});
   alle_teilpolynome_berechnen();
   ASSERT_TRUE(uebertragungsfunktion_berechnen(0, 1, 4, uebertragungsfunktion_zaehler, uebertragungsfunktion_nenner));
   Tmp_polynom s{};

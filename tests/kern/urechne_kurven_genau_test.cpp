@@ -13,6 +13,7 @@
 #include "modell/Urechne_antworten.h"
 #include "modell/Urechne_kurven.h"
 #include "plattform/Meldungen.h"
+#include "tests/gemeinsam/referenzkreise.h"
 
 using namespace zadov;
 
@@ -39,13 +40,7 @@ struct punkt {
   extended y;
 };
 
-void block_setzen(const block& b) {
-  block_daten[b.nr].typ = b.typ;
-  block_daten[b.nr].name = kurztext(typ_katalog[b.typ].typ, laenge_blockname);
-  block_daten[b.nr].anzahl = typ_katalog[b.typ].anzpar;
-  block_daten[b.nr].par = typ_katalog[b.typ].vorpar;
-  for (std::size_t i = 0; i < b.par.size(); ++i) block_daten[b.nr].par[static_cast<long>(i) + 1] = b.par[i];
-}
+void block_setzen(const block& b) { zadov::test::block_mit_vorgaben_setzen(b.nr, b.typ, b.par); }
 
 // The input's transform as the menu items set it: 1, 1/s, 1/s² for impulse, step and ramp.
 void signal_setzen(Tbyte art) {

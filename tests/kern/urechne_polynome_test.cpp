@@ -15,6 +15,8 @@ namespace {
 
 using koeffizienten = std::vector<extended>;
 
+// Only the type and zero-filled parameters, without the catalogue: the cases include the types 0 and 23 that the
+// catalogue does not hold, to show that the block polynomials refuse them.
 void block_setzen(long i, Tbyte typ, const std::vector<extended>& par) {
   block_daten[i].typ = typ;
   block_daten[i].par.fuellen(0);

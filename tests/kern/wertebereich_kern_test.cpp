@@ -12,9 +12,12 @@
 #include "modell/Uglobal.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zahltext.h"
+#include "tests/gemeinsam/referenzkreise.h"
 
 namespace zadov {
 namespace {
+
+using test::block_mit_vorgaben_setzen;
 
 using A = Twerteachse_art;
 
@@ -356,13 +359,6 @@ TEST_F(wertebereich_kern, GitterschrittWaechstMitDemBenutzerbereich) {
 
 // ---- Variable parameter ---------------------------------------------------------------------------------
 
-void block_setzen(long nr, Tbyte typ) {
-  block_daten[nr].typ = typ;
-  block_daten[nr].name = typ_katalog[typ].typ;
-  block_daten[nr].anzahl = typ_katalog[typ].anzpar;
-  block_daten[nr].par = typ_katalog[typ].vorpar;
-}
-
 TEST_F(wertebereich_kern, VarParUeberschriftUndFelder) {
   struct fall {
     Tbyte block, typ, parameter;
@@ -374,7 +370,7 @@ TEST_F(wertebereich_kern, VarParUeberschriftUndFelder) {
   };
   for (const fall& f : faelle) {
     globale_vorgaben_setzen();
-    block_setzen(f.block, f.typ);
+    block_mit_vorgaben_setzen(f.block, f.typ);
     var_block = f.block;
     var_parameter = f.parameter;
     var_werte = {0.5L, -1, 0, 4E3L};
@@ -413,7 +409,7 @@ TEST_F(wertebereich_kern, VarParRegelnJedesWertes) {
   for (const fall& f : faelle) {
     SCOPED_TRACE(f.was);
     globale_vorgaben_setzen();
-    block_setzen(6, f.typ);
+    block_mit_vorgaben_setzen(6, f.typ);
     var_block = 6;
     var_parameter = f.parameter;
     var_werte = f.werte;
