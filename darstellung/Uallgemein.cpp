@@ -84,6 +84,25 @@ void knoepfe_einstellen() {
     }
 }
 
+void knoepfe_beschriften(std::initializer_list<std::pair<plotknopf, std::string>> titel) {
+  const std::vector<knopf_mit_zustand> knoepfe = seitenknoepfe();
+  for (const auto& [k, text] : titel) knoepfe[static_cast<std::size_t>(k)].k->titel_setzen(text);
+}
+
+void knopf_freigeben(plotknopf k) { seitenknoepfe()[static_cast<std::size_t>(k)].k->freigeben(true); }
+
+void plot_seitenleiste_zeigen() {
+  TForm1& f = *Form1;
+  f.Punten->verbergen();
+  f.Poptionen->platzieren(0, 50, 150, 533);
+  f.Poptionen->zeigen();
+  cursor_ein = 0;
+  f.Pcursor1->verbergen();
+  f.Pcursor2->verbergen();
+}
+
+void statusleiste_setzen(const std::string& text) { Form1->StatusBar1->text_setzen(0, text); }
+
 void knoepfe_uebernehmen(const seitenknopf_zeile& z) {
   for (long i = 1; i <= 5; ++i) knopf_fkt[i] = z.fkt[i - 1];
   for (long i = 1; i <= 3; ++i) knopf_achsen[i] = z.achsen[i - 1];

@@ -4,6 +4,9 @@
 //   grafik_beenden            leaves whatever plot, page or cursor mode is active
 //   knoepfe_einstellen        applies knopf_fkt, knopf_achsen, knopf_extra to the eleven side buttons
 //   knoepfe_uebernehmen       one row of a view's button table into knopf_fkt, knopf_achsen, knopf_extra
+//   knoepfe_beschriften, knopf_freigeben   a view's captions of the side buttons; one button enabled
+//   plot_seitenleiste_zeigen  the side panel of a plot in its place, the panels below and the cursor panels hidden
+//   statusleiste_setzen       the text of the status bar under a plot
 //   plot_titelzeile           a plot's title line with its frame, the heading above the plot, the status strips
 //   schrift_setzen            name, pitch, colour and height of a font
 //   sanduhr_ein, mauszeiger_zurueck   the hourglass pair (does not stack)
@@ -15,7 +18,9 @@
 // The date stamp datum_zeit_text comes from plattform/Uhr.h; the curve drawing from Uallgemein_kurven.h.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "darstellung/Uallgemein_kern.h"
 #include "darstellung/Uallgemein_kurven.h"
@@ -50,6 +55,15 @@ inline constexpr int symbol_halbgroesse = 3;
 void grafik_beenden();
 void knoepfe_einstellen();
 void knoepfe_uebernehmen(const seitenknopf_zeile& z);
+
+// The eleven side buttons, in the order of a seitenknopf_zeile.
+enum class plotknopf { fkt1, fkt2, fkt3, fkt4, fkt5, yachse2, yachse1, xachse, varpar, cursor, blockbild };
+// A button without an entry keeps its caption.
+void knoepfe_beschriften(std::initializer_list<std::pair<plotknopf, std::string>> titel);
+void knopf_freigeben(plotknopf k);
+// Also switches the cursors off (cursor_ein 0).
+void plot_seitenleiste_zeigen();
+void statusleiste_setzen(const std::string& text);
 void schrift_setzen(schrift_daten& schrift, const std::string& name, schrift_abstand abstand, Tfarbe farbe,
                     int hoehe);
 // sanduhr_ein is the window layer's (plattform/qt/Dienste.h): it does not stack.

@@ -101,21 +101,21 @@ void knopf_zustaende_setzen() {
   if (anzahl_kurven >= 2 && !mc_aktiv) knoepfe_uebernehmen(knoepfe_schar);
   if (mc_aktiv) {
     knoepfe_uebernehmen(knoepfe_monte_carlo);
-    Form1->StatusBar1->text_setzen(0, text_mc_laeuft);
+    statusleiste_setzen(text_mc_laeuft);
   }
 }
 
 void knopf_titel_setzen() {
-  TForm1& f = *Form1;
-  f.Bfkt1->titel_setzen("Ü.-Fkt. anzeigen");
-  f.Bfkt2->titel_setzen("Stabilitäts-Tests");
-  f.Bfkt3->titel_setzen("");
-  f.Bfkt4->titel_setzen("");
-  f.Bfkt5->titel_setzen(polygonzug ? "Exakter Verlauf" : "  Polygonzug");
-  f.BYachse2->titel_setzen("Betrags-Bereich");
-  f.BYachse1->titel_setzen("Winkel-Bereich");
-  f.BXachse->titel_setzen("Frequenzbereich");
-  f.BCursor->titel_setzen("Cursor einschalten");
+  knoepfe_beschriften({
+      {plotknopf::fkt1, "Ü.-Fkt. anzeigen"},
+      {plotknopf::fkt2, "Stabilitäts-Tests"},
+      {plotknopf::fkt3, ""},
+      {plotknopf::fkt4, ""},
+      {plotknopf::fkt5, polygonzug ? "Exakter Verlauf" : "  Polygonzug"},
+      {plotknopf::yachse2, "Betrags-Bereich"},
+      {plotknopf::yachse1, "Winkel-Bereich"},
+      {plotknopf::xachse, "Frequenzbereich"},
+      {plotknopf::cursor, "Cursor einschalten"}});
   knoepfe_einstellen();
 }
 
@@ -123,12 +123,7 @@ void fenster_vorbereiten() {
   TForm1& f = *Form1;
   f.zeigen();
   f.zeichenflaeche().loeschen();
-  f.Punten->verbergen();
-  f.Poptionen->platzieren(0, 50, 150, 533);
-  f.Poptionen->zeigen();
-  cursor_ein = 0;
-  f.Pcursor1->verbergen();
-  f.Pcursor2->verbergen();
+  plot_seitenleiste_zeigen();
   knopf_zustaende_setzen();
   knopf_titel_setzen();
 }
@@ -351,17 +346,16 @@ void halbe_zeichnen(Tbyte ziel, long zeile, std::int32_t k, int links, int oben,
 }
 
 void statusleiste_nach_verlauf(std::int32_t k) {
-  TForm1& f = *Form1;
   if (mc_aktiv) {
-    f.StatusBar1->text_setzen(0, mc_legende());
+    statusleiste_setzen(mc_legende());
     return;
   }
   farbwort_setzen();
   const std::int32_t betrag = kurven_betrag();
   if (betrag > 1 && k < betrag)
-    f.StatusBar1->text_setzen(0, text_naechster_verlauf + farbwort + " RECHTECK");
+    statusleiste_setzen(text_naechster_verlauf + farbwort + " RECHTECK");
   else
-    f.StatusBar1->text_setzen(0, "");
+    statusleiste_setzen("");
   // The cursors can be switched on once the last curve of a family is drawn.
   if (k == betrag && k > 1) {
     knopf_extra[2] = knopf_ein;
@@ -447,14 +441,13 @@ void bode_zeichnen(Tbyte ziel) {
 void bode_statusklick() {
   // A Monte-Carlo family is on screen whole, its nominal curve on top: a click must not paint runs over it.
   if (bild_art != ansicht_bode || mc_aktiv || kurve_nr >= kurven_betrag()) return;
-  TForm1& f = *Form1;
   ++kurve_nr;
   verlauf(1, kurve_nr);
   if (kurve_nr == anzahl_kurven) {
-    if (var_parameter != 0) f.BVarpar->freigeben(true);
-    f.BCursor->freigeben(true);
+    if (var_parameter != 0) knopf_freigeben(plotknopf::varpar);
+    knopf_freigeben(plotknopf::cursor);
   }
-  if (kurve_nr == kurven_betrag()) f.BCursor->freigeben(true);
+  if (kurve_nr == kurven_betrag()) knopf_freigeben(plotknopf::cursor);
 }
 
 void bode_polygon_umschalten() {
@@ -506,22 +499,18 @@ void quadrat_fenster_vorbereiten(bool nichols) {
   TForm1& f = *Form1;
   f.zeigen();
   f.zeichenflaeche().loeschen();
-  f.Punten->verbergen();
-  f.Poptionen->platzieren(0, 50, 150, 533);
-  f.Poptionen->zeigen();
-  cursor_ein = 0;
-  f.Pcursor1->verbergen();
-  f.Pcursor2->verbergen();
+  plot_seitenleiste_zeigen();
   knoepfe_uebernehmen(anzahl_kurven > 1 ? knoepfe_quadrat_schar : knoepfe_quadrat_eine);
-  f.Bfkt1->titel_setzen("Ü.-Fkt. anzeigen");
-  f.Bfkt2->titel_setzen("Stabilitäts-Tests");
-  f.Bfkt3->titel_setzen("");
-  f.Bfkt4->titel_setzen("");
-  f.Bfkt5->titel_setzen("");
-  f.BXachse->titel_setzen("Frequenzbereich");
-  f.BCursor->titel_setzen("Cursor einschalten");
-  f.BYachse2->titel_setzen(nichols ? "Betrags-Bereich" : "Realteil-Bereich");
-  f.BYachse1->titel_setzen(nichols ? "Winkel-Bereich" : "Imag.Teil-Bereich");
+  knoepfe_beschriften({
+      {plotknopf::fkt1, "Ü.-Fkt. anzeigen"},
+      {plotknopf::fkt2, "Stabilitäts-Tests"},
+      {plotknopf::fkt3, ""},
+      {plotknopf::fkt4, ""},
+      {plotknopf::fkt5, ""},
+      {plotknopf::xachse, "Frequenzbereich"},
+      {plotknopf::cursor, "Cursor einschalten"},
+      {plotknopf::yachse2, nichols ? "Betrags-Bereich" : "Realteil-Bereich"},
+      {plotknopf::yachse1, nichols ? "Winkel-Bereich" : "Imag.Teil-Bereich"}});
   knoepfe_einstellen();
 }
 
@@ -734,8 +723,8 @@ void quadrat_statusklick(Tansicht ansicht) {
     ortskurve_verlauf_zeichnen(k, bild_links, bild_oben, bild_rechts, bild_unten, achse_re_min, achse_im_max,
                                achse_re_max, achse_im_min);
   if (kurve_nr == anzahl_kurven) {
-    if (var_parameter != 0) Form1->BVarpar->freigeben(true);
-    Form1->BCursor->freigeben(true);
+    if (var_parameter != 0) knopf_freigeben(plotknopf::varpar);
+    knopf_freigeben(plotknopf::cursor);
   }
 }
 

@@ -85,22 +85,21 @@ void knopf_zustaende_setzen() {
   if (anzahl_kurven == 4 && var_block != 0 && !teilbild_aktiv) knoepfe_uebernehmen(knoepfe_var_par);
   if (mc_aktiv) {
     knoepfe_uebernehmen(knoepfe_monte_carlo);
-    Form1->StatusBar1->text_setzen(0, text_mc_laeuft);
+    statusleiste_setzen(text_mc_laeuft);
     Form1->StatusBar1->sofort_zeichnen();  // the family is drawn before the next paint event
   }
 }
 
 void knopf_titel_setzen() {
-  TForm1& f = *Form1;
-  f.Bfkt1->titel_setzen("Teil- Verläufe");
-  f.Bfkt2->titel_setzen("Teil- Funktionen");
-  f.Bfkt3->titel_setzen("Part.-Bruch-Zerleg.");
-  f.Bfkt4->titel_setzen(eine_kurve_ohne_teilbild() && opt_gelaufen ? "Infos anzeigen" : "");
   const bool ausregelzeiten_moeglich = signal_art == signal_sprung && (anzahl_kurven == 1 || mc_aktiv) && !teilbild_aktiv;
-  f.Bfkt5->titel_setzen(ausregelzeiten_moeglich ? "Ausregelzeiten" : "");
+  knoepfe_beschriften({{plotknopf::fkt1, "Teil- Verläufe"},
+                       {plotknopf::fkt2, "Teil- Funktionen"},
+                       {plotknopf::fkt3, "Part.-Bruch-Zerleg."},
+                       {plotknopf::fkt4, eine_kurve_ohne_teilbild() && opt_gelaufen ? "Infos anzeigen" : ""},
+                       {plotknopf::fkt5, ausregelzeiten_moeglich ? "Ausregelzeiten" : ""},
+                       {plotknopf::yachse1, "Bereich für  " + ausgang_abk[ausgang_nr] + " ( t )"},
+                       {plotknopf::xachse, "Zeitbereich"}});
   knopf_fkt[5] = ausregelzeiten_moeglich ? knopf_ein : knopf_aus;
-  f.BYachse1->titel_setzen("Bereich für  " + ausgang_abk[ausgang_nr] + " ( t )");
-  f.BXachse->titel_setzen("Zeitbereich");
   knoepfe_einstellen();
 }
 
@@ -216,12 +215,7 @@ void hauptfenster_zeichnen(int l, int t, int r, int b) {
   f.nach_vorne_still();
   leinwand& c = lw();
   c.loeschen();
-  f.Punten->verbergen();
-  f.Poptionen->platzieren(0, 50, 150, 533);
-  f.Poptionen->zeigen();
-  cursor_ein = 0;
-  f.Pcursor1->verbergen();
-  f.Pcursor2->verbergen();
+  plot_seitenleiste_zeigen();
   knopf_zustaende_setzen();
   knopf_titel_setzen();
   wertebereich_festlegen();
@@ -313,7 +307,6 @@ void zeitverlauf_zeichnen(Tbyte ziel, int links, int oben, int rechts, int unten
 }
 
 bool zeitbild_statusklick() {
-  TForm1& f = *Form1;
   // A Monte-Carlo family is on screen whole, its nominal curve on top: a click must not paint runs over it.
   if ((bild_art == ansicht_zeit || bild_art == ansicht_teilverlaeufe) && !mc_aktiv && kurve_nr < kurven_betrag()) {
     ++kurve_nr;
@@ -326,10 +319,10 @@ bool zeitbild_statusklick() {
     einfaches_zeitbild();
   }
   if (bild_art == ansicht_zeit && kurve_nr == kurven_betrag() && !teilbild_aktiv) {
-    if (var_parameter != 0) f.BVarpar->freigeben(true);
-    f.BCursor->freigeben(true);
+    if (var_parameter != 0) knopf_freigeben(plotknopf::varpar);
+    knopf_freigeben(plotknopf::cursor);
   }
-  if (kurve_nr == kurven_betrag()) f.BCursor->freigeben(true);
+  if (kurve_nr == kurven_betrag()) knopf_freigeben(plotknopf::cursor);
   if (bild_art == ansicht_teilverlaeufe || bild_art == ansicht_zeitfunktion_seite || bild_art == ansicht_partialbruch_seite) {
     bild_art = ansicht_zeit;
     teilbild_aktiv = 0;

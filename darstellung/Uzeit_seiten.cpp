@@ -35,23 +35,19 @@ void seite_beginnen(Tansicht ansicht) {
   TForm1& f = *Form1;
   // Forward without the activation handler, which would draw the block diagram over the page.
   f.nach_vorne_still();
-  f.Punten->verbergen();
-  f.Poptionen->platzieren(0, 50, 150, 533);
-  f.Poptionen->zeigen();
-  cursor_ein = 0;
-  f.Pcursor1->verbergen();
-  f.Pcursor2->verbergen();
+  plot_seitenleiste_zeigen();
   const Tknopf_zustand fkt[5] = {knopf_ein, knopf_ein, knopf_ein, knopf_aus, knopf_aus};
   for (long i = 1; i <= 5; ++i) knopf_fkt[i] = fkt[i - 1];
   for (long i = 1; i <= 3; ++i) knopf_achsen[i] = knopf_aus;
   knopf_extra[1] = knopf_aus;
   knopf_extra[2] = knopf_aus;
   knopf_extra[3] = knopf_ein;
-  f.Bfkt1->titel_setzen("Teil- Verläufe");
-  f.Bfkt2->titel_setzen("Teil- Funktionen");
-  f.Bfkt3->titel_setzen("Part.-Bruch-Zerleg.");
-  f.Bfkt4->titel_setzen("");
-  f.Bfkt5->titel_setzen("");
+  knoepfe_beschriften({
+      {plotknopf::fkt1, "Teil- Verläufe"},
+      {plotknopf::fkt2, "Teil- Funktionen"},
+      {plotknopf::fkt3, "Part.-Bruch-Zerleg."},
+      {plotknopf::fkt4, ""},
+      {plotknopf::fkt5, ""}});
   knoepfe_einstellen();
   leinwand& c = lw();
   c.clip_aufheben();
@@ -78,7 +74,7 @@ void seite_beenden() {
   statuszeile_regelkreis();
   statuszeile_blocktypen();
   farbwort_setzen();
-  Form1->StatusBar1->text_setzen(0, text_zurueck_zur_grafik + farbwort + " RECHTECK");
+  statusleiste_setzen(text_zurueck_zur_grafik + farbwort + " RECHTECK");
 }
 
 }  // namespace
