@@ -19,6 +19,7 @@
 #include "hauptfenster/U1_Blockbild_zonen.h"
 #include "hauptfenster/U1_Konfig.h"
 #include "hauptfenster/U1_MonteCarlo.h"
+#include "hauptfenster/U1_Panels.h"
 #include "hauptfenster/U2_Daten_eingabe.h"
 #include "hauptfenster/U3_Datensatz.h"
 #include "hauptfenster/U3_Datensatz_kern.h"
@@ -257,11 +258,17 @@ void TForm1::Aktiv() {
   schrift_setzen(zeichenflaeche().schrift, "Arial", schrift_abstand::variabel, farbe_vordergrund, -12);
   const schrift_daten kopf_schrift = schrift("Letter Gothic", schrift_abstand::fest, farbe_vordergrund, -13);
 
-  Pdaten_ueber->platzieren(0, 1, 1020, 48);
-  Pdaten_ueber->schrift_setzen(fenster_schrift);
-  Pdaten_ueber->farbe_setzen(farbe_panel);
-  PMonteCarlo->verbergen();
-  PMonteCarlo->position_setzen(200, 100);
+  // Every panel comes before the controls on it, so that their own fonts and colours win.
+  for (const panel_eintrag& e : form1_panels) {
+    panel* p = this->*e.glied;
+    if (e.verborgen_bei_aktivierung) p->verbergen();
+    if (e.schrift == panel_schrift::fenster) p->schrift_setzen(fenster_schrift);
+    if (e.farbe != panel_farbe::keine) p->farbe_setzen(farbe_panel);
+    if (e.farbe == panel_farbe::schema_mit_text || e.farbe == panel_farbe::aktivierung_mit_text)
+      p->schriftfarbe_setzen(farbe_vordergrund);
+    if (e.platz == panel_platz::rechteck) p->platzieren(e.x, e.y, e.breite, e.hoehe);
+    if (e.platz == panel_platz::ort) p->position_setzen(e.x, e.y);
+  }
   kopf_schrift_setzen(E_kenn, kopf_schrift);
   E_kenn->platzieren(440, 2, 330, 20);
   kopf_schrift_setzen(E_datum, kopf_schrift);
@@ -277,25 +284,8 @@ void TForm1::Aktiv() {
   Label2->position_setzen(E_kenn->x() - 4 - Label2->width(), 5);
   Label1->position_setzen(E_ueber->x() - 4 - Label1->width(), 27);
 
-  Punten->schrift_setzen(fenster_schrift);
-  Punten->farbe_setzen(farbe_panel);
-  Punten->platzieren(0, 650, 1020, 25);
-  PProgramm_aktiv->schrift_setzen(fenster_schrift);
-  PProgramm_aktiv->farbe_setzen(farbe_panel);
-  PProgramm_aktiv->schriftfarbe_setzen(farbe_vordergrund);
-  PProgramm_aktiv->platzieren(350, 290, 650, 130);
-  PRGoben->schrift_setzen(fenster_schrift);
-  PRGoben->farbe_setzen(farbe_panel);
-  PRGoben->platzieren(0, 1, 1020, 92);
-  PRGunten->schrift_setzen(fenster_schrift);
-  PRGunten->farbe_setzen(farbe_panel);
-  PRGunten->platzieren(0, 550, 1020, 130);
   RG_wok_mit->verbergen();
   RG_wok_mit->platzieren(589, 547, 432, 33);
-  Pregler_eingabe->verbergen();
-  Pregler_eingabe->position_setzen(200, 310);
-  Pregler_eingabe->farbe_setzen(farbe_panel);
-  Pregler_eingabe->schriftfarbe_setzen(farbe_vordergrund);
   for (beschriftung* l : {Lueber, Lgroesse, Leinheit}) l->schriftfarbe_setzen(farbe_vordergrund);
   E_reg_eingabe->farbe_setzen(farbe());
   E_reg_eingabe->schriftfarbe_setzen(farbe_vordergrund);

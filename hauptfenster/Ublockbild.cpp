@@ -8,6 +8,7 @@
 #include "darstellung/U4_Eingaben.h"
 #include "hauptfenster/U1_Blockbild.h"
 #include "hauptfenster/U1_Blockbild_menue.h"
+#include "hauptfenster/U1_Panels.h"
 #include "identifikation/U5_Identifikation.h"
 #include "plattform/Zahltext.h"
 #include "plattform/qt/Leinwand.h"
@@ -111,10 +112,11 @@ void farben_setzen() {
   // Entries 6 to 20 repeat entries 2 to 5 in turn.
   for (int k = 6; k <= 20; ++k) kurven_farben[k] = kurven_farben[2 + (k - 2) % 4];
 
-  for (panel* p : {f.Pdaten_ueber, f.POpt_eingabe, f.Poptionen, f.Pcursor1, f.Pcursor2, f.PProgramm_aktiv,
-                   f.PRGoben, f.PRGunten, f.Punten})
-    p->farbe_setzen(farbe_panel);
-  f.PProgramm_aktiv->schriftfarbe_setzen(farbe_vordergrund);
+  for (const panel_eintrag& e : form1_panels) {
+    if (e.farbe == panel_farbe::schema || e.farbe == panel_farbe::schema_mit_text)
+      (f.*e.glied)->farbe_setzen(farbe_panel);
+    if (e.farbe == panel_farbe::schema_mit_text) (f.*e.glied)->schriftfarbe_setzen(farbe_vordergrund);
+  }
   for (eingabefeld* e : {f.E_kenn, f.E_datum, f.E_ueber}) e->farbe_setzen(f.farbe());
 
   // The input panels and the identification window follow the main window's scheme; their panels and
@@ -475,9 +477,8 @@ void blockschaltbild_zeichnen() {
   optionen_menue_zeigen();
   f.zeiger_verbergen();
 
-  for (panel* p : {f.POpt_eingabe, f.PProgramm_aktiv, f.PRGoben, f.PRGunten, f.P_B_konfig, f.P_E_Konfig1,
-                   f.P_E_Konfig2, f.Pcursor1, f.Pcursor2, f.Poptionen})
-    p->verbergen();
+  for (const panel_eintrag& e : form1_panels)
+    if (e.verborgen_im_blockbild) (f.*e.glied)->verbergen();
   f.RG_hide->verbergen();
   // Silent: a click report here would draw the pseudo-3-D picture over the block diagram.
   f.RG_hide->still_setzen(0);
