@@ -29,7 +29,7 @@ void uefkt_anzeigen() {
   cursor_ein = 0;
   if (Form2 != nullptr) {
     Form2->verbergen();
-    Form2->setEnabled(false);
+    Form2->freigeben(false);
   }
   blockbild_aktiv = 0;
   textseite_aktiv = 1;
@@ -52,7 +52,7 @@ void uefkt_anzeigen() {
   c.schrift.farbe = farbe_vordergrund;
   c.stift.farbe = farbe_vordergrund;
   farbwort_setzen();
-  f.StatusBar1->text_setzen(0, text_zurueck_zur_grafik + farbwort + " RECHTECK");
+  statusleiste_setzen(text_zurueck_zur_grafik + farbwort + " RECHTECK");
 }
 
 void textseite_verlassen() {

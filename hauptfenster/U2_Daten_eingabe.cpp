@@ -231,7 +231,7 @@ void TForm2::B_EndeClick() {
     bode_berechnet = 0;
   }
   verbergen();
-  setEnabled(false);
+  freigeben(false);
   if (Form1) Form1->E_datum->text_setzen(datum_zeit_text());
   blockschaltbild_zeichnen();
 }
