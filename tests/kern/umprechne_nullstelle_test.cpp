@@ -10,43 +10,19 @@
 #include "modell/Umprechne.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zufall.h"
+#include "tests/gemeinsam/wurzelpolynom.h"
 
 using namespace zadov;
+using zadov::test::aus_wurzeln;
+using zadov::test::mp;
+using zadov::test::wurzel;
 
 namespace {
-
-using wurzel = std::complex<long double>;
-
-Tmp_zahl mp(extended x) {
-  Tmp_zahl z;
-  extended_in_mp(z, x);
-  return z;
-}
 
 Tmp_polynom polynom(std::initializer_list<extended> koeffizienten) {  // index = power of s
   Tmp_polynom p;
   int i = 0;
   for (extended c : koeffizienten) p[i++] = mp(c);
-  return p;
-}
-
-// c * prod (s - r) over the roots (a complex root stands for its pair), built with the product routine
-// from factors whose coefficients are exact decimals.
-Tmp_polynom aus_wurzeln(const std::vector<wurzel>& wurzeln, extended c = 1) {
-  Tmp_polynom p;
-  p[0] = mp(c);
-  for (const auto& r : wurzeln) {
-    Tmp_polynom faktor;
-    if (r.imag() == 0) {
-      faktor[0] = mp(-r.real());
-      faktor[1] = mp_eins;
-    } else {
-      faktor[0] = mp(std::norm(r));
-      faktor[1] = mp(-2 * r.real());
-      faktor[2] = mp_eins;
-    }
-    EXPECT_TRUE(mp_polynome_multiplizieren(mp_eins, p, mp_eins, faktor, p));
-  }
   return p;
 }
 

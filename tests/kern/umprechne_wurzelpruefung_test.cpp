@@ -10,37 +10,14 @@
 #include "modell/Umprechne_wurzelpruefung.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zufall.h"
+#include "tests/gemeinsam/wurzelpolynom.h"
 
 using namespace zadov;
+using zadov::test::aus_wurzeln;
+using zadov::test::mp;
+using zadov::test::wurzel;
 
 namespace {
-
-using wurzel = std::complex<long double>;
-
-Tmp_zahl mp(extended x) {
-  Tmp_zahl z;
-  extended_in_mp(z, x);
-  return z;
-}
-
-// c·prod (s − r) from factors with exact decimal coefficients (a complex root stands for its pair).
-Tmp_polynom aus_wurzeln(const std::vector<wurzel>& wurzeln, extended c) {
-  Tmp_polynom p;
-  p[0] = mp(c);
-  for (const auto& r : wurzeln) {
-    Tmp_polynom faktor;
-    if (r.imag() == 0) {
-      faktor[0] = mp(-r.real());
-      faktor[1] = mp_eins;
-    } else {
-      faktor[0] = mp(std::norm(r));
-      faktor[1] = mp(-2 * r.real());
-      faktor[2] = mp_eins;
-    }
-    EXPECT_TRUE(mp_polynome_multiplizieren(mp_eins, p, mp_eins, faktor, p));
-  }
-  return p;
-}
 
 // The root list as the finder hands it over: pairs as +im, −im; every root times `faktor`.
 int liste_setzen(const std::vector<wurzel>& wurzeln, extended faktor, Tnullstellen& re, Tnullstellen& im) {
