@@ -27,11 +27,7 @@ void sprungantwort_vorbereiten() {
   var_block = 0;
   mc_aktiv = 0;
   bild_art = ansicht_zeit;
-  signal_art = 2;
-  eingangssignal_zaehler.fuellen(mp_null);
-  eingangssignal_nenner.fuellen(mp_null);
-  eingangssignal_zaehler[0] = mp_eins;
-  eingangssignal_nenner[1] = mp_eins;
+  test::sprungeingang_setzen();
 }
 
 // P(Kp 2) with the plant 1/((1 + s)(1 + 0.5 s)(1 + 0.2 s)).

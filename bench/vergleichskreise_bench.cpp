@@ -30,11 +30,7 @@ void kreis_vorbereiten(Tbyte geschlossen) {
   var_block = 0;
   mc_aktiv = 0;
   bild_art = ansicht_zeit;
-  signal_art = 2;
-  eingangssignal_zaehler.fuellen(mp_null);
-  eingangssignal_nenner.fuellen(mp_null);
-  eingangssignal_zaehler[0] = mp_eins;
-  eingangssignal_nenner[1] = mp_eins;
+  test::sprungeingang_setzen();
 }
 
 // (a) P(Kp 2) with PT1 (1, 1), (1, 0.5), (1, 0.2).

@@ -74,11 +74,7 @@ void BM_e_monte_carlo_500_gezeichnet(benchmark::State& state) {
   block_mit_vorgaben_setzen(8, 14, {1, 3, 0.5L});
   block_mit_vorgaben_setzen(9, 14, {1, 0.2L, 0.1L});
   block_daten_nominal = block_daten;
-  signal_art = 2;
-  eingangssignal_zaehler.fuellen(mp_null);
-  eingangssignal_nenner.fuellen(mp_null);
-  eingangssignal_zaehler[0] = mp_eins;
-  eingangssignal_nenner[1] = mp_eins;
+  test::sprungeingang_setzen();
   bild_links = 280;
   bild_oben = 70;
   bild_rechts = 980;

@@ -505,11 +505,7 @@ struct ansicht_fall {
 };
 
 void zeitbild_sprung() {
-  signal_art = 2;
-  eingangssignal_zaehler.fuellen(mp_null);
-  eingangssignal_nenner.fuellen(mp_null);
-  extended_in_mp(eingangssignal_zaehler[0], 1);
-  extended_in_mp(eingangssignal_nenner[1], 1);
+  sprungeingang_setzen();
   bild_links = 280;
   bild_oben = 70;
   bild_rechts = 980;

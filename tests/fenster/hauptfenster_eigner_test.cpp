@@ -15,6 +15,7 @@
 #include "hauptfenster/U3_Datensatz.h"
 #include "modell/Umprechne.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/gemeinsam/referenzkreise.h"
 
 namespace zadov::test {
 namespace {
@@ -54,11 +55,7 @@ class eigner_test : public hauptfenster_test {
   }
   // What the step-response item sets before it calls the plotter: E(s) = 1/s, the signal kind and the box.
   static void sprung_vorbereiten() {
-    signal_art = 2;
-    eingangssignal_zaehler.fuellen(mp_null);
-    eingangssignal_nenner.fuellen(mp_null);
-    extended_in_mp(eingangssignal_zaehler[0], 1);
-    extended_in_mp(eingangssignal_nenner[1], 1);
+    sprungeingang_setzen();
     bild_links = 280;
     bild_oben = 70;
     bild_rechts = 980;

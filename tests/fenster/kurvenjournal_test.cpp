@@ -19,11 +19,7 @@ TEST_F(kurvenjournal, SprungantwortDesPt3KreisesAlsEinLinienzug) {
   zeit_min = 0;
   zeit_max = 10;
   // A unit step, E(s) = 1/s, as the menu item sets it.
-  signal_art = 2;
-  eingangssignal_zaehler.fuellen(mp_null);
-  eingangssignal_nenner.fuellen(mp_null);
-  extended_in_mp(eingangssignal_zaehler[0], 1);
-  extended_in_mp(eingangssignal_nenner[1], 1);
+  sprungeingang_setzen();
   linien_journal_an journal(canvas());
   zeitverlauf_zeichnen(1, L, T, R, B);
   ereignisse_verarbeiten();

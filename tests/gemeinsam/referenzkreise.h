@@ -2,7 +2,7 @@
 // previous parameters, and named loops.
 //
 // Public routines: block_mit_vorgaben_setzen, block_mit_nullen_setzen, block_parameter_setzen,
-// pt3_regelkreis_setzen, datensatz_beispielkreis.
+// sprungeingang_setzen, pt3_regelkreis_setzen, datensatz_beispielkreis.
 #pragma once
 
 #include <initializer_list>
@@ -36,6 +36,15 @@ template <typename Werte = std::initializer_list<extended>>
 inline void block_mit_nullen_setzen(long nr, Tbyte typ, const Werte& par = {}) {
   block_daten[nr].par.fuellen(0);
   block_parameter_setzen(nr, typ, par);
+}
+
+// A unit step as the input signal, E(s) = 1/s, as the menu item sets it.
+inline void sprungeingang_setzen() {
+  signal_art = signal_sprung;
+  eingangssignal_zaehler.fuellen(mp_null);
+  eingangssignal_nenner.fuellen(mp_null);
+  eingangssignal_zaehler[0] = mp_eins;
+  eingangssignal_nenner[1] = mp_eins;
 }
 
 // The closed PT3 loop of the time-response tests, W to X: a P controller kp and the plant

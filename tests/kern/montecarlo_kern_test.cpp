@@ -44,11 +44,7 @@ class MonteCarlo : public ::testing::Test {
     eingang_nr = 1;
     ausgang_nr = 4;
     bild_art = 1;
-    signal_art = 2;
-    eingangssignal_zaehler.fuellen(mp_null);
-    eingangssignal_nenner.fuellen(mp_null);
-    eingangssignal_zaehler[0] = mp_eins;
-    eingangssignal_nenner[1] = mp_eins;  // E(s) = 1/s
+    test::sprungeingang_setzen();
     // Reference filter 5 and plant block 10 stay "E I N S"; 1 … 4 and 12 … 14 too.
     block_mit_vorgaben_setzen(6, 22, {1, 2, 0.5L, 0, 0});  // PIDT1 c with Kr 1
     block_mit_vorgaben_setzen(7, 13, {1, 2});              // PT1 with Kp 1: Kp kept
