@@ -289,21 +289,21 @@ Tseite hurwitz_routh_seite_bilden(const Tmp_polynom& c, int n, extended q, const
   return s;
 }
 
-bool hurwitz_routh_seite_rechnen(Tseite& seite) {
+Thurwitz_ergebnis hurwitz_routh_seite_rechnen(Tseite& seite) {
   alle_teilpolynome_berechnen();
   if (!uebertragungsfunktion_berechnen(kreis_geschlossen, eingang_nr, ausgang_nr, uebertragungsfunktion_zaehler,
                                        uebertragungsfunktion_nenner))
-    return false;
+    return Thurwitz_ergebnis::grad_abgelehnt;
   Tbyte n = 0;
   extended q = 0;
   Tnullstellen re, im;
   MP_NULLSTELLE(uebertragungsfunktion_nenner, n, q, re, im, rechnung_ok);
   if (!rechnung_ok) {
     meldung_nullstellen_fehler();
-    return false;
+    return Thurwitz_ergebnis::nullstellen_fehler;
   }
   seite = hurwitz_routh_seite_bilden(uebertragungsfunktion_nenner, n, q, re, im);
-  return true;
+  return Thurwitz_ergebnis::seite;
 }
 
 // ---- Algebraic criteria page (extended, "%.10e") ----

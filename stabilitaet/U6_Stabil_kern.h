@@ -93,10 +93,14 @@ Tseite stabil_kopf_bilden(const std::string& kennung, const std::string& datum);
 Tseite hurwitz_routh_seite_bilden(const Tmp_polynom& c, int n, extended q, const Tnullstellen& re,
                                   const Tnullstellen& im);
 
-// For the selection eingang_nr, ausgang_nr, kreis_geschlossen (the callers have refused an open loop): all part polynomials, the transfer function
-// into uebertragungsfunktion_zaehler / _nenner and the roots of its denominator; then the page. False when the
-// degree check refused the selection or the root finder failed (rechnung_ok 0); both have told the user.
-bool hurwitz_routh_seite_rechnen(Tseite& seite);
+// How the computation of the Hurwitz and Routh page ended: the page is built, the degree check refused the
+// selection, or the root finder failed (rechnung_ok 0). Both failures have told the user.
+enum class Thurwitz_ergebnis { seite, grad_abgelehnt, nullstellen_fehler };
+
+// For the selection eingang_nr, ausgang_nr, kreis_geschlossen (the callers have refused an open loop): all
+// part polynomials, the transfer function into uebertragungsfunktion_zaehler / _nenner and the roots of its
+// denominator; then the page. The root finder's failure is followed by the box "PROBLEM".
+Thurwitz_ergebnis hurwitz_routh_seite_rechnen(Tseite& seite);
 
 // The algebraic criteria page of C(s) = a[0..n] (extended): the coefficients as given (a[0] on top, "%.10e"),
 // the necessary conditions, the minors and quotients of the normalised copy, the verdict box and the

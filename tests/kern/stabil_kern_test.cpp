@@ -651,7 +651,7 @@ TEST_F(StabilKern, SeitenAusDemAktuellenKreis) {
     EXPECT_EQ(farbe_bei(kriterien, f.stabil ? 290 : 270, 590), f.stabil ? farbe_stabil : farbton_rot);
 
     Tseite hr;
-    ASSERT_TRUE(hurwitz_routh_seite_rechnen(hr));
+    ASSERT_EQ(hurwitz_routh_seite_rechnen(hr), Thurwitz_ergebnis::seite);
     EXPECT_EQ(rechnung_ok, 1);
     EXPECT_EQ(text_bei(hr, 60, 150), "Q = 1.00000E-001  ( KONSTANTE )");
     EXPECT_EQ(text_bei(hr, 320, 204), "C[ 0]= " + text_exponent(1 + f.kp, 5));
@@ -677,7 +677,7 @@ TEST_F(StabilKern, WurzelsucheScheitertMitIhrerMeldungUndPROBLEM) {
   ausgang_nr = 4;
   meldungs_rekorder_aktiv aktiv;
   Tseite s;
-  EXPECT_FALSE(hurwitz_routh_seite_rechnen(s));
+  EXPECT_EQ(hurwitz_routh_seite_rechnen(s), Thurwitz_ergebnis::nullstellen_fehler);
   EXPECT_EQ(rechnung_ok, 0);
   ASSERT_EQ(aktiv.rekorder.eintraege.size(), 2u);
   EXPECT_NE(aktiv.rekorder.eintraege[0].text.find("VIELFACHHEIT"), std::string::npos) << aktiv.rekorder.eintraege[0].text;
@@ -693,6 +693,7 @@ TEST_F(StabilKern, FeindlicheKreise) {
     const char* was;
     void (*aufbauen)();
     bool geht;
+    int grad;  // of C(s)
   };
   const fall faelle[] = {
       {"GRAD 6 at ±1E10",
@@ -701,14 +702,14 @@ TEST_F(StabilKern, FeindlicheKreise) {
                                                 -1e10L, 1e10L});
          test::block_mit_vorgaben_setzen(6, 2, {1e10L});
        },
-       true},
+       true, 6},
       {"GRAD 6 tiny and huge",
        [] {
          test::block_mit_nullen_setzen(7, 18, {1e10L, 1e-10L, 0, 0, 0, 0, 0, 0, 1e-10L, 1e10L, 1e10L, 1e10L, 1e10L,
                                                 1e10L, 1e10L});
          test::block_mit_nullen_setzen(8, 18, {1e10L, 1, 0, 0, 0, 0, 0, 1e10L, 1e-10L, 1, 1e10L, 1, 1e10L, 1, 1e10L});
        },
-       true},
+       true, 12},
       {"degree 22",
        [] {
          // Plant of degree 18 (three GRAD 6 blocks (1 + s)^6 ), controller PIDT1 b adds 2, auxiliary 2.
@@ -720,7 +721,7 @@ TEST_F(StabilKern, FeindlicheKreise) {
          test::block_mit_vorgaben_setzen(11, 13, {1, 0.1L});
          test::block_mit_vorgaben_setzen(12, 13, {1, 0.1L});
        },
-       true},
+       true, 22},
       {"degree above 22",
        [] {
          const std::vector<extended> b6 = binom(1, 6);
@@ -728,7 +729,7 @@ TEST_F(StabilKern, FeindlicheKreise) {
          par.insert(par.end(), b6.begin(), b6.end());
          for (long nr : {7, 8, 9, 10}) test::block_mit_nullen_setzen(nr, 18, par);
        },
-       false},
+       false, 24},
   };
   for (const fall& f : faelle) {
     SCOPED_TRACE(f.was);
@@ -743,17 +744,21 @@ TEST_F(StabilKern, FeindlicheKreise) {
     EXPECT_EQ(stabilitaetskriterien_rechnen(kriterien), f.geht);
     nur_endliche_zahlen(kriterien);
     Tseite hr;
-    const bool hr_geht = hurwitz_routh_seite_rechnen(hr);
+    const Thurwitz_ergebnis hr_ergebnis = hurwitz_routh_seite_rechnen(hr);
     nur_endliche_zahlen(hr);
     if (!f.geht) {
-      EXPECT_FALSE(hr_geht);
+      EXPECT_EQ(hr_ergebnis, Thurwitz_ergebnis::grad_abgelehnt);
       // One message per page, each the transfer-function build's own.
       ASSERT_EQ(aktiv.rekorder.eintraege.size(), 2u);
       EXPECT_EQ(aktiv.rekorder.eintraege[0].text, aktiv.rekorder.eintraege[1].text);
-    } else if (hr_geht) {
+    } else {
+      EXPECT_EQ(hr_ergebnis, Thurwitz_ergebnis::seite);
       EXPECT_FALSE(hr.texte.empty());
+      EXPECT_FALSE(kriterien.texte.empty());
+      EXPECT_TRUE(aktiv.rekorder.eintraege.empty());
+      EXPECT_EQ(text_bei(hr, 320, 150).substr(0, 6), "C[" + text_rechtsbuendig(std::to_string(f.grad), 2) + "]=");
+      EXPECT_EQ(text_bei(kriterien, 20, 185 + 18 * f.grad), "A [ " + text_ganzzahl(f.grad, 2) + " ] =");
     }
-    EXPECT_FALSE(kriterien.texte.empty() && f.geht);
     EXPECT_TRUE(block_daten == bloecke);
   }
 }
