@@ -1,5 +1,6 @@
 // The Hurwitz and Routh page on Form6 as the user meets it: refusals, the page with the menu locked, the way
 // back, the root finder's failure, the waiting page; and the algebraic criteria page over a frequency view.
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,40 @@ TEST_F(stabil_seiten, KriterienSeiteUeberDemBodeDiagramm) {
   EXPECT_EQ(textseite_aktiv, 0);
   EXPECT_EQ(bild_art, ansicht_bode);
   EXPECT_TRUE(text_bei(270, 590).text.empty());
+}
+
+TEST_F(stabil_seiten, FeindlicherKreisZeichnetBeideSeitenOhneRoheZahlen) {
+  // A GRAD 6 plant with coefficients at the entry bound ±1E10 under a P controller 1E10; neither page changes
+  // the loop, and no text shows a number the arithmetic could not represent.
+  block_mit_nullen_setzen(7, 18, {1e10L, 1e10L, -1e10L, 1e10L, 0, 0, 0, 0, 1, 1e10L, -1e10L, 1e10L, 1e10L, -1e10L,
+                                  1e10L});
+  block_mit_vorgaben_setzen(6, 2, {1e10L});
+  kreis_geschlossen = 1;
+  const auto bloecke = block_daten;
+  const auto roh = [](const leinwand& c) {
+    static const std::regex zahl_roh(R"(\b(nan|inf)\b|\?\?\?)", std::regex::icase);
+    for (const text_eintrag& e : c.journal())
+      if (std::regex_search(e.text, zahl_roh)) return e.text;
+    return std::string();
+  };
+  ASSERT_TRUE(waehlen(hurwitz));
+  EXPECT_TRUE(meldungs_texte().empty());
+  EXPECT_GT(Form6->zeichenflaeche().journal().size(), 20u);
+  EXPECT_EQ(roh(Form6->zeichenflaeche()), "");
+  steuer_klicken(Form6->B_zurueck);
+  ereignisse_verarbeiten();
+  EXPECT_TRUE(auf_dem_blockschaltbild());
+
+  bode_zeichnen(ziel_hauptfenster);
+  ereignisse_verarbeiten();
+  rekorder().leeren();
+  steuer_klicken(Form1->Bfkt2);
+  ereignisse_verarbeiten();
+  EXPECT_TRUE(meldungs_texte().empty());
+  EXPECT_EQ(textseite_aktiv, 1);
+  EXPECT_EQ(roh(canvas()), "");
+  steuer_klicken(Form1->StatusBar1);
+  EXPECT_TRUE(block_daten == bloecke);
 }
 
 }  // namespace zadov::test
