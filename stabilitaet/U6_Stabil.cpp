@@ -74,6 +74,8 @@ static void seiten_schrift_setzen(leinwand& c) {
 
 void stabil_kopf_zeichnen() {
   TForm6& f = *Form6;
+  // The main window's colour first, so that the canvas is cleared in it.
+  f.farbe_setzen(Form1->farbe());
   f.zeigen();
   leinwand& c = f.zeichenflaeche();
   c.loeschen();
@@ -82,7 +84,6 @@ void stabil_kopf_zeichnen() {
   f.Preg_par->verbergen();
   menue_sperren();
   wartende_seite_setzen(stabil_seite_beenden);
-  f.farbe_setzen(Form1->farbe());
   f.form6aktiv();
   c.pinsel.stil = pinsel_stil::leer;
   c.pinsel.farbe = f.farbe();
