@@ -386,7 +386,7 @@ void zeit_optimierungsbericht() {
 }
 void frequenz_stabilitaet() {
   if (variiert() || kreis_geschlossen != 1) meldung_menuepunkt_gesperrt();
-  else funktion_nicht_verfuegbar();
+  else stabilitaetskriterien_anzeigen();
 }
 
 // The X-axis button: the range of the abscissa for a new computation, from curve 1.

@@ -1,10 +1,14 @@
-// The stability and conversion window Form6.
+// The stability and conversion window Form6, and the algebraic criteria page over a frequency view.
 //
 // Public routines:
-//   stab_var_par_seite    stability along the variable parameter (loop closed, a parameter varied)
-//   stab_2_par_seite      the page of the stability over two controller parameters
-//   ard_prd_berechnen     gain and phase margins (6: the full page, 7: the overview's results)
-//   hurwitz_routh_seite   the Hurwitz and Routh tests of the closed loop
+//   stabil_kopf_zeichnen            shows Form6 for a stability page with its header; locks the menu until the
+//                                   page ends (B_zurueck, or any return to the block diagram)
+//   stab_var_par_seite              stability along the variable parameter (loop closed, a parameter varied)
+//   stab_2_par_seite                the page of the stability over two controller parameters
+//   ard_prd_berechnen               gain and phase margins (6: the full page, 7: the overview's results)
+//   hurwitz_routh_seite             the Hurwitz and Routh tests of the closed loop
+//   stabilitaetskriterien_anzeigen  the algebraic criteria page over the Bode, Nyquist or Nichols view
+// Handlers of TForm6: form6aktiv, form6close, B_zurueckClick.
 // Public data: Form6 (class TForm6) created once at program start.
 #pragma once
 
@@ -18,15 +22,25 @@ class TForm6 : public formular {
  public:
   TForm6();
 
+  // Size and place of the frame, centred on the screen.
+  void form6aktiv();
+  // The window closes: the parameter panel hidden, the main menu enabled.
+  void form6close();
+  // "Zum Block- Bild": closes the window; the main window's activation draws the block diagram.
+  void B_zurueckClick();
+
   // Entry panel of the controller parameters of the stability map over two parameters.
   panel* Preg_par;
+  knopf* B_zurueck;
 };
 
 extern TForm6* Form6;
 
+void stabil_kopf_zeichnen();
 void stab_var_par_seite();
 void stab_2_par_seite();
 void ard_prd_berechnen(Tbyte modus);
 void hurwitz_routh_seite();
+void stabilitaetskriterien_anzeigen();
 
 }  // namespace zadov

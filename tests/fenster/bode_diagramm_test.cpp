@@ -490,7 +490,7 @@ TEST_F(bode_diagramm, FehlgeschlageneRechnungLaesstEinBrauchbaresBlockbild) {
 // What a side button does in a view. W::platzhalter marks a button whose page or panel is still to be built:
 // it shows the stand-in box and returns to the block diagram; when its page lands, its rows name the action.
 enum class Twirkung { platzhalter, blockbild, polygon, meldung, zeitpanel, frequenzpanel, wertepanel, varpanel, seite,
-                        cursor };
+                        cursor, kriterien };
 
 struct knopf_wirkung {
   knopf* TForm1::*k;
@@ -532,6 +532,10 @@ const std::string stabilitaet_gesperrt =
     "DIESER MENUE-PUNKT KANN NUR AUSGEFÜHRT WERDEN, \r\r1.   WENN DER REGELKREIS   G E S C H L O S S E N    "
     "IST\r       UND AUCH\r2.   K E I N   PARAMETER   V A R I I E R T   WIRD.";
 
+const std::string stabilitaet_titel =
+    "ALGEBRAISCHE STABILITÄTS- KRITERIEN FÜR DEN GESCHLOSSENEN REGELKREIS NACH   H U R W I T Z  [ 1895 ] UND   "
+    "R O U T H  [ 1877 ]";
+
 // One row per view and enabled button: the action of the plot buttons in the time, Bode, Nyquist and Nichols
 // views; every button the view leaves hidden or disabled has no row.
 TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
@@ -562,7 +566,7 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
          bode_zeichnen(1);
        },
        {{&TForm1::Bfkt1, W::seite},
-        {&TForm1::Bfkt2, W::platzhalter},
+        {&TForm1::Bfkt2, W::kriterien},
         {&TForm1::Bfkt5, W::polygon},
         {&TForm1::BYachse2, W::wertepanel, bode_betrag},
         {&TForm1::BYachse1, W::wertepanel, bode_winkel},
@@ -585,7 +589,7 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
          ortskurve_zeichnen();
        },
        {{&TForm1::Bfkt1, W::seite},
-        {&TForm1::Bfkt2, W::platzhalter},
+        {&TForm1::Bfkt2, W::kriterien},
         {&TForm1::BYachse2, W::wertepanel, ortskurve_re},
         {&TForm1::BYachse1, W::wertepanel, ortskurve_im},
         {&TForm1::BXachse, W::frequenzpanel},
@@ -606,7 +610,7 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
          nichols_zeichnen();
        },
        {{&TForm1::Bfkt1, W::seite},
-        {&TForm1::Bfkt2, W::platzhalter},  // stability criteria page
+        {&TForm1::Bfkt2, W::kriterien},
         {&TForm1::BYachse2, W::wertepanel, nichols_betrag},
         {&TForm1::BYachse1, W::wertepanel, nichols_winkel},
         {&TForm1::BXachse, W::frequenzpanel},
@@ -710,6 +714,18 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
           steuer_klicken(f.BCursor);
           EXPECT_EQ(cursor_ein, 0);
           break;
+        case W::kriterien: {
+          // The algebraic criteria page lies over the view; a click into the status bar draws the view again.
+          EXPECT_TRUE(meldungs_texte().empty());
+          EXPECT_EQ(textseite_aktiv, 1);
+          EXPECT_EQ(texte(stabilitaet_titel).size(), 1u);
+          steuer_klicken(f.StatusBar1);
+          EXPECT_EQ(textseite_aktiv, 0);
+          EXPECT_EQ(bild_art, ansicht);
+          EXPECT_TRUE(texte(stabilitaet_titel).empty());
+          EXPECT_FALSE(canvas().journal().empty());
+          break;
+        }
         case W::meldung:
           // A refusal changes nothing: the view stays.
           EXPECT_EQ(meldungs_texte(), std::vector<std::string>{w.meldung});

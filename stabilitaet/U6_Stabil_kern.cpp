@@ -1,0 +1,402 @@
+// The algebraic stability tests without windows: Hurwitz minors and Routh quotients in both arithmetics, and
+// the contents of the Hurwitz and Routh page and of the algebraic criteria page.
+#include "stabilitaet/U6_Stabil_kern.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "modell/Urechne.h"
+#include "plattform/Zahltext.h"
+
+namespace zadov {
+
+namespace {
+
+// The operations the algorithms need, for either arithmetic.
+template <class T>
+struct zahl;
+
+template <>
+struct zahl<extended> {
+  static extended aus(extended x) { return x; }
+  static extended ext(extended x) { return x; }
+  static extended betrag(extended x) { return std::fabs(x); }
+  static extended minus(extended a, extended b) { return a - b; }
+  static extended mal(extended a, extended b) { return a * b; }
+  static extended durch(extended a, extended b) { return a / b; }
+  static extended negativ(extended a) { return -a; }
+  static bool null(extended a) { return a == 0; }
+  static bool positiv(extended a) { return a > 0; }
+};
+
+template <>
+struct zahl<Tmp_zahl> {
+  static Tmp_zahl aus(extended x) {
+    Tmp_zahl r;
+    extended_in_mp(r, x);
+    return r;
+  }
+  static extended ext(const Tmp_zahl& x) { return mp_in_extended(x); }
+  static extended betrag(const Tmp_zahl& x) { return std::fabs(mp_in_extended(x)); }
+  static Tmp_zahl minus(const Tmp_zahl& a, const Tmp_zahl& b) { return zadov::minus(a, b); }
+  static Tmp_zahl mal(const Tmp_zahl& a, const Tmp_zahl& b) { return zadov::mal(a, b); }
+  static Tmp_zahl durch(const Tmp_zahl& a, const Tmp_zahl& b) { return zadov::durch(a, b); }
+  static Tmp_zahl negativ(const Tmp_zahl& a) { return zadov::minus(mp_null, a); }
+  static bool null(const Tmp_zahl& a) { return mp_vergleichen(a, mp_null) == 0; }
+  static bool positiv(const Tmp_zahl& a) { return mp_vergleichen(a, mp_null) > 0; }
+};
+
+// x − y·f with the zero rule: the result is 0 when it lies within the tolerance of the scale of its terms;
+// skala (the largest magnitude combined into x so far) grows by that of y·f.
+template <class T>
+T differenz(const T& x, extended& skala, const T& y, extended skala_y, const T& f) {
+  using Z = zahl<T>;
+  const T d = Z::minus(x, Z::mal(y, f));
+  skala = std::max(skala, skala_y * Z::betrag(f));
+  if (Z::betrag(d) <= stabil_toleranz<T> * skala) return Z::aus(0);
+  return d;
+}
+
+}  // namespace
+
+template <class T>
+extended mp_determinante(int j, Tstabil_matrix<T>& m) {
+  using Z = zahl<T>;
+  // The scale of each entry: the largest magnitude of the terms summed into it.
+  feld<feld<extended, 1, 22>, 1, 22> skala;
+  for (int r = 1; r <= j; ++r)
+    for (int c = 1; c <= j; ++c) skala[r][c] = Z::betrag(m[r][c]);
+  bool negativ = false;
+  for (int k = 1; k < j; ++k) {
+    int p = k;
+    for (int r = k + 1; r <= j; ++r)
+      if (Z::betrag(m[r][k]) > Z::betrag(m[p][k])) p = r;
+    if (p != k) {
+      for (int c = k; c <= j; ++c) {
+        std::swap(m[p][c], m[k][c]);
+        std::swap(skala[p][c], skala[k][c]);
+      }
+      negativ = !negativ;
+    }
+    if (Z::null(m[k][k])) return 0;
+    for (int r = k + 1; r <= j; ++r) {
+      if (Z::null(m[r][k])) continue;
+      const T f = Z::durch(m[r][k], m[k][k]);
+      for (int c = k; c <= j; ++c) m[r][c] = differenz(m[r][c], skala[r][c], m[k][c], skala[k][c], f);
+    }
+  }
+  T produkt = m[1][1];
+  for (int k = 2; k <= j; ++k) produkt = Z::mal(produkt, m[k][k]);
+  const extended d = Z::ext(produkt);
+  return negativ ? -d : d;
+}
+
+template <class T>
+void mp_hurwitz_determinanten(Tstabil_liste<T>& h, const Tstabil_polynom<T>& a, int n, Tbyte variante) {
+  using Z = zahl<T>;
+  h.fuellen(Z::aus(1));
+  Tstabil_matrix<T> m;
+  for (int j = 1; j <= n; ++j) {
+    for (int r = 1; r <= 22; ++r) m[r].fuellen(Z::aus(0));
+    for (int r = 1; r <= n; ++r)
+      for (int c = 1; c <= n; ++c) {
+        const int i = variante == 0 ? n - 2 * c + r : 2 * r - c;
+        if (i >= 0 && i <= n) m[r][c] = a[i];
+      }
+    h[j] = Z::aus(mp_determinante(j, m));
+  }
+}
+
+template <class T>
+void mp_routh_koeffizienten(Tstabil_liste<T>& r, const Tstabil_polynom<T>& a, int n) {
+  using Z = zahl<T>;
+  r.fuellen(Z::aus(0));
+  if (n < 1) return;
+  Tstabil_polynom<T> b;
+  feld<extended, 0, 22> skala;
+  for (int i = 0; i <= n; ++i) {
+    b[i] = Z::durch(a[i], a[n]);
+    skala[i] = Z::betrag(b[i]);
+  }
+  for (int i = n; i >= 1; --i) {
+    if (Z::null(b[i - 1])) {
+      b[i] = Z::aus(stabil_platzhalter);
+    } else {
+      b[i] = Z::durch(b[i], b[i - 1]);
+    }
+    for (int k = i - 2; k > 0; k -= 2) b[k] = differenz(b[k], skala[k], b[k - 1], skala[k - 1], b[i]);
+  }
+  for (int i = 1; i <= n; ++i) r[i] = b[i];
+}
+
+template <class T>
+Tstabil_werte<T> stabil_werte_berechnen(const Tstabil_polynom<T>& p, int n) {
+  using Z = zahl<T>;
+  Tstabil_werte<T> w;
+  w.n = n;
+  w.c.fuellen(Z::aus(0));
+  bool einer_positiv = false;
+  for (int i = 0; i <= n; ++i) {
+    w.c[i] = p[i];
+    einer_positiv = einer_positiv || Z::positiv(p[i]);
+  }
+  if (!einer_positiv)
+    for (int i = 0; i <= n; ++i) w.c[i] = Z::negativ(w.c[i]);
+  w.notwendig = true;
+  for (int i = 0; i <= n; ++i) w.notwendig = w.notwendig && Z::positiv(w.c[i]);
+  mp_hurwitz_determinanten(w.h, w.c, n, 0);
+  mp_hurwitz_determinanten(w.h_mod, w.c, n, 1);
+  mp_routh_koeffizienten(w.r, w.c, n);
+  w.stabil = true;
+  for (int i = 1; i <= n; ++i) {
+    // A quotient that is not finite in extended counts as the placeholder.
+    if (!std::isfinite(Z::ext(w.r[i]))) w.r[i] = Z::aus(stabil_platzhalter);
+    w.stabil = w.stabil && Z::positiv(w.r[i]);
+  }
+  for (int i = 1; i <= n; ++i) {
+    if (!std::isfinite(Z::ext(w.h[i]))) w.h[i] = Z::aus(stabil_platzhalter);
+    if (!std::isfinite(Z::ext(w.h_mod[i]))) w.h_mod[i] = Z::aus(stabil_platzhalter);
+  }
+  return w;
+}
+
+template extended mp_determinante<Tmp_zahl>(int, Tstabil_matrix<Tmp_zahl>&);
+template extended mp_determinante<extended>(int, Tstabil_matrix<extended>&);
+template void mp_hurwitz_determinanten<Tmp_zahl>(Tstabil_liste<Tmp_zahl>&, const Tstabil_polynom<Tmp_zahl>&, int,
+                                                 Tbyte);
+template void mp_hurwitz_determinanten<extended>(Tstabil_liste<extended>&, const Tstabil_polynom<extended>&, int,
+                                                 Tbyte);
+template void mp_routh_koeffizienten<Tmp_zahl>(Tstabil_liste<Tmp_zahl>&, const Tstabil_polynom<Tmp_zahl>&, int);
+template void mp_routh_koeffizienten<extended>(Tstabil_liste<extended>&, const Tstabil_polynom<extended>&, int);
+template Tstabil_werte<Tmp_zahl> stabil_werte_berechnen<Tmp_zahl>(const Tstabil_polynom<Tmp_zahl>&, int);
+template Tstabil_werte<extended> stabil_werte_berechnen<extended>(const Tstabil_polynom<extended>&, int);
+
+// ---- The pages ------------------------------------------------------------------------------------------
+
+namespace {
+
+void text_setzen(Tseite& s, int x, int y, const std::string& t, Tfarbe farbe, int hoehe = 0) {
+  s.texte.push_back({x, y, t, farbe, hoehe});
+}
+
+// The outline of the rectangle (x1, y1)–(x2, y2), right and bottom edges exclusive, as four lines.
+void rechteck_setzen(Tseite& s, int x1, int y1, int x2, int y2, Tfarbe farbe) {
+  s.linien.push_back({x1, y1, x2 - 1, y1, farbe});
+  s.linien.push_back({x2 - 1, y1, x2 - 1, y2 - 1, farbe});
+  s.linien.push_back({x2 - 1, y2 - 1, x1, y2 - 1, farbe});
+  s.linien.push_back({x1, y2 - 1, x1, y1, farbe});
+}
+
+// "%.Ne" of x; a value that is not finite is written as the placeholder.
+std::string zahl_text(extended x, int stellen) {
+  return text_exponent(std::isfinite(x) ? x : stabil_platzhalter, stellen, anzeige_trenner());
+}
+
+std::string index_text(int i) { return text_rechtsbuendig(std::to_string(i), 2); }
+
+// Red for a value that is not positive, and for every value while the necessary condition fails.
+Tfarbe wert_farbe(extended x, bool notwendig) {
+  return notwendig && std::isfinite(x) && x > 0 ? farbe_vordergrund : farbton_rot;
+}
+
+// ---- Hurwitz and Routh page (multi-precision, "%.5e") ----
+
+// A value of the three lists: "%.5e" when negative, else " %.5e".
+std::string liste_text(extended x) {
+  const std::string t = zahl_text(x, 5);
+  return t[0] == '-' ? t : " " + t;
+}
+
+}  // namespace
+
+Tseite stabil_kopf_bilden(const std::string& kennung, const std::string& datum) {
+  Tseite s;
+  text_setzen(s, 30, 15, "BEZEICHNUNG DES AKTUELLEN DATENSATZES : " + kennung + "     " + datum, farbe_vordergrund,
+              -12);
+  return s;
+}
+
+Tseite hurwitz_routh_seite_bilden(const Tmp_polynom& c, int n, extended q, const Tnullstellen& re,
+                                  const Tnullstellen& im) {
+  Tseite s;
+  const Tfarbe v = farbe_vordergrund;
+  const std::string& lv = laplace_variable;
+
+  // Frames with their heading lines, down to the row below the last value.
+  const int unten = 135 + 18 * (n + 2);
+  rechteck_setzen(s, 55, 95, 450, unten, v);
+  s.linien.push_back({55, 143, 450, 143, v});
+  s.linien.push_back({300, 122, 300, unten, v});
+  rechteck_setzen(s, 485, 95, 770, unten, v);
+  s.linien.push_back({485, 143, 770, 143, v});
+  s.linien.push_back({627, 122, 627, unten, v});
+  rechteck_setzen(s, 805, 95, 943, unten, v);
+  s.linien.push_back({805, 143, 943, 143, v});
+
+  text_setzen(s, 60, 50,
+              "STABILITÄTS-TEST ZUR ÜBERTRAGUNGS-FUNKTION  " + symbol + " ( " + lv + " ) = " +
+                  ausgang_abk[ausgang_nr] + " / " + eingang_abk[eingang_nr],
+              v);
+  text_setzen(s, 60, 70,
+              "BERECHNUNG DER HAUPT- ABSCHNITTS- DETERMINANTEN NACH HURWITZ UND DER ROUTH- KOEFFIZIENTEN AUS DER "
+              "SUMMENFORM VON  C ( " + lv + " )",
+              v);
+  text_setzen(s, 60, 100, "DIE CHARAKTERISTISCHE GLEICHUNG   C ( " + lv + " )  LAUTET", v);
+  text_setzen(s, 490, 100, "    HAUPT- ABSCHNITTS- DETERMINANTEN", v);
+  text_setzen(s, 810, 100, "  KOEFFIZIENTEN", v);
+  text_setzen(s, 60, 120, "      IN DER PRODUKTFORM", v);
+  text_setzen(s, 320, 120, "IN DER SUMMENFORM", v);
+  text_setzen(s, 490, 120, " *) NACH HURWITZ", v);
+  text_setzen(s, 640, 120, "**) MODIFIZIERT", v);
+  text_setzen(s, 810, 120, "   NACH  ROUTH", v);
+  text_setzen(s, 60, 630,
+              " *) In der 1. Zeile und 1. Spalte der Determinante steht hier der Koeffizient zur Ordnung " +
+                  index_text(n - 1) + " in " + lv,
+              v);
+  text_setzen(s, 60, 650,
+              "**) In der 1. Zeile und 1. Spalte der Determinante steht hier der Koeffizient zur Ordnung  1 in " + lv,
+              v);
+
+  const auto zeile = [](int k) { return 150 + 18 * k; };
+  text_setzen(s, 60, zeile(0), "Q = " + zahl_text(q, 5) + "  ( KONSTANTE )", v);
+  for (int i = 1; i <= n; ++i) {
+    const bool rechts = !(re[i] < 0);
+    const std::string re_text = rechts ? "+" + zahl_text(re[i], 5) : zahl_text(re[i], 5);
+    const std::string im_text = im[i] < 0 ? zahl_text(im[i], 5) : " " + zahl_text(im[i], 5);
+    text_setzen(s, 60, zeile(i), "RE=" + re_text + "  IM=" + im_text, rechts ? farbton_rot : v);
+  }
+
+  const Tstabil_werte<Tmp_zahl> w = stabil_werte_berechnen<Tmp_zahl>(c, n);
+  for (int k = 0; k <= n; ++k) {
+    const int i = n - k;
+    const extended ci = mp_in_extended(w.c[i]);
+    text_setzen(s, 320, zeile(k), "C[" + index_text(i) + "]=" + liste_text(ci), wert_farbe(ci, true));
+  }
+  if (!w.notwendig)
+    text_setzen(s, 60, 610,
+                "NOTWENDIGE BEDINGUNG VERLETZT :  POLYNOM- KOEFFIZIENT(EN) <= 0     --> C ( " + lv +
+                    " )    IST    K E I N    HURWITZ- POLYNOM",
+                farbton_rot);
+  for (int i = 1; i <= n; ++i) {
+    const extended h = mp_in_extended(w.h[i]);
+    const extended hm = mp_in_extended(w.h_mod[i]);
+    const extended r = mp_in_extended(w.r[i]);
+    text_setzen(s, 490, zeile(i), "H[" + index_text(i) + "]=" + liste_text(h), wert_farbe(h, w.notwendig));
+    text_setzen(s, 640, zeile(i), "H[" + index_text(i) + "]=" + liste_text(hm), wert_farbe(hm, w.notwendig));
+    text_setzen(s, 810, zeile(n - i + 1), "R[" + index_text(i) + "]=" + liste_text(r), wert_farbe(r, w.notwendig));
+  }
+  return s;
+}
+
+Thurwitz_ergebnis hurwitz_routh_seite_rechnen(Tseite& seite) {
+  alle_teilpolynome_berechnen();
+  if (!uebertragungsfunktion_berechnen(kreis_geschlossen, eingang_nr, ausgang_nr, uebertragungsfunktion_zaehler,
+                                       uebertragungsfunktion_nenner))
+    return Thurwitz_ergebnis::grad_abgelehnt;
+  Tbyte n = 0;
+  extended q = 0;
+  Tnullstellen re, im;
+  MP_NULLSTELLE(uebertragungsfunktion_nenner, n, q, re, im, rechnung_ok);
+  if (!rechnung_ok) {
+    meldung_nullstellen_fehler();
+    return Thurwitz_ergebnis::nullstellen_fehler;
+  }
+  seite = hurwitz_routh_seite_bilden(uebertragungsfunktion_nenner, n, q, re, im);
+  return Thurwitz_ergebnis::seite;
+}
+
+// ---- Algebraic criteria page (extended, "%.10e") ----
+
+namespace {
+
+std::string koeffizient_text(extended a) {
+  if (a == 0) return "   0.0000";
+  return (a > 0 ? "+" : "") + zahl_text(a, 10);
+}
+
+}  // namespace
+
+Tseite stabilitaetskriterien_bilden(const Tpolynom& a, int n) {
+  Tseite s;
+  const Tfarbe v = farbe_vordergrund;
+  const std::string& lv = laplace_variable;
+
+  text_setzen(s, 30, 65,
+              "ALGEBRAISCHE STABILITÄTS- KRITERIEN FÜR DEN GESCHLOSSENEN REGELKREIS NACH   H U R W I T Z  [ 1895 ] "
+              "UND   R O U T H  [ 1877 ]",
+              v, -14);
+  text_setzen(s, 20, 137, "CHARAKTERISTISCHE  GLEICHUNG", v);
+  text_setzen(s, 20, 155, "C ( " + lv + " )   IN  DER   SUMMENFORM", v);
+  for (int y : {175, 177}) s.linien.push_back({0, y, 1018, y, v});
+  for (int y : {620, 622}) s.linien.push_back({247, y, 790, y, v});
+  for (int x : {245, 247, 790, 792}) s.linien.push_back({x, 135, x, 690, v});
+
+  // The footnotes name the corner coefficients of C(s) as it is given; a degree 0 has no a[n − 1].
+  text_setzen(s, 252, 630,
+              " *)   In Zeile 1, Spalte 1  der Determinante steht der Koeffizient   A [ " + index_text(n - 1) +
+                  " ] = " + zahl_text(n >= 1 ? a[n - 1] : 0, 10),
+              v);
+  text_setzen(s, 250, 650,
+              "**)   In Zeile 1, Spalte 1  der Determinante steht der Koeffizient   A [  1 ] = " + zahl_text(a[1], 10),
+              v);
+
+  for (int i = 0; i <= n; ++i) {
+    const int y = 185 + 18 * i;
+    text_setzen(s, 20, y, "A [ " + text_ganzzahl(i, 2) + " ] =", v);
+    text_setzen(s, 70, y, koeffizient_text(a[i]), a[i] > 0 ? v : farbton_rot);
+  }
+
+  text_setzen(s, 275, 137, "H A U P T-  A B S C H N I T T S- D E T E R M I N A N T E N   NACH   H U R W I T Z ", v);
+  text_setzen(s, 275, 155, "*) NACH DER ORIGINALARBEIT", v);
+  text_setzen(s, 540, 155, "**) MODIFIZIERTE RECHNUNG ", v);
+  text_setzen(s, 820, 137, "K O E F F I Z I E N T E N ", v);
+  text_setzen(s, 820, 155, "NACH   R O U T H  ", v);
+
+  const Tstabil_werte<extended> w = stabil_werte_berechnen<extended>(a, n);
+  if (w.notwendig) {
+    text_setzen(s, 30, 95, "DIE BEIDEN NOTWENDIGEN BEDINGUNGEN SIND ERFÜLLT:", v);
+    text_setzen(s, 400, 95, "1. ALLE KOEFFIZIENTEN DER CHARAKTERISTISCHEN GLEICHUNG   C ( " + lv + " )   SIND REELL", v);
+    text_setzen(s, 400, 112, "2. ALLE KOEFFIZIENTEN DER CHARAKTERISTISCHEN GLEICHUNG   C ( " + lv + " )   SIND POSITIV",
+                v);
+  } else {
+    text_setzen(s, 30, 95, "NOTWENDIGE BEDINGUNGEN   N I C H T   ERFÜLLT:", farbton_rot);
+    text_setzen(s, 400, 95,
+                "N I C H T   ALLE KOEFFIZIENTEN DER CHARAKTERISTISCHEN GLEICHUNG   C ( " + lv + " )   SIND POSITIV",
+                farbton_rot);
+    text_setzen(s, 400, 112, "DAS POLYNOM   C ( " + lv + " )   IST    K E I N    HURWITZ- POLYNOM", farbton_rot);
+  }
+
+  const Tfarbe urteil = w.stabil ? farbe_stabil : farbton_rot;
+  rechteck_setzen(s, 250, 578, 788, 618, urteil);
+  rechteck_setzen(s, 252, 580, 786, 616, urteil);
+  if (w.stabil)
+    text_setzen(s, 290, 590, "C ( " + lv + " )   IST EIN HURWITZ- POLYNOM; DER REGELKREIS VERHÄLT SICH  STABIL", urteil);
+  else
+    text_setzen(s, 270, 590, "C ( " + lv + " )   IST KEIN HURWITZ- POLYNOM; DER REGELKREIS VERHÄLT SICH  INSTABIL",
+                urteil);
+
+  for (int i = 1; i <= n; ++i) {
+    const int y = 167 + 18 * i;
+    text_setzen(s, 275, y, "H [ " + index_text(i) + " ] = " + zahl_text(w.h[i], 10), wert_farbe(w.h[i], w.notwendig));
+    text_setzen(s, 540, y, "H [ " + index_text(i) + " ] = " + zahl_text(w.h_mod[i], 10),
+                wert_farbe(w.h_mod[i], w.notwendig));
+    const extended r = w.r[i];
+    text_setzen(s, 820, 185 + 18 * (n - i), "R [ " + index_text(i) + " ] = " + (r > 0 ? "+" : "") + zahl_text(r, 10),
+                wert_farbe(r, w.notwendig));
+  }
+  return s;
+}
+
+bool stabilitaetskriterien_rechnen(Tseite& seite) {
+  alle_teilpolynome_berechnen();
+  Tmp_polynom zaehler, nenner;
+  if (!uebertragungsfunktion_berechnen(kreis_geschlossen, eingang_nr, ausgang_nr, zaehler, nenner)) return false;
+  const int n = mp_polynom_grad(nenner);
+  Tpolynom a = null_polynom;
+  for (int i = 0; i <= n; ++i) a[i] = mp_in_extended(nenner[i]);
+  seite = stabilitaetskriterien_bilden(a, n);
+  return true;
+}
+
+}  // namespace zadov
