@@ -209,7 +209,11 @@ if [ ${#dateien[@]} -gt 0 ]; then
       continue
     fi
     if [ "$d_kern" = 1 ] && [ "$z_kern" != 1 ]; then
-      melden "$ort" "Kerndatei bindet eine Fenstereinheit ein: $zeige"
+      case "$z_art" in
+        qt) melden "$ort" "Kerndatei bindet die Qt-Schicht ein: $zeige" ;;
+        fenster | programm) melden "$ort" "Kerndatei bindet eine Fenstereinheit ein: $zeige" ;;
+        *) melden "$ort" "Kerndatei bindet nur Kerndateien ein, nicht $zeige" ;;
+      esac
       continue
     fi
     [[ "$pfad" == hauptfenster/* ]] || continue

@@ -53,6 +53,8 @@ faelle=(
   'umrechnung/Uumrechnung.cpp|#include <hauptfenster/U1_Blockbild.h>|bindet aus hauptfenster/ nur hauptfenster/U1_Rueckkehr.h ein'
   'darstellung/Uzeit.cpp|#include "hauptfenster/U3_Datensatz.h"|darstellung/ bindet hauptfenster/ nur über die Ausnahmen'
   'darstellung/Ucursor_kern.cpp|#include "hauptfenster/U2_Daten_eingabe_kern.h"|darstellung/ bindet hauptfenster/ nur über die Ausnahmen'
+  'stabilitaet/Upolnull_kern.cpp|#include "plattform/qt/Leinwand.h"|Kerndatei bindet die Qt-Schicht ein'
+  'umrechnung/Uneu_kern.h|#include "tests/gemeinsam/referenzkreise.h"|Kerndatei bindet nur Kerndateien ein'
   # Allowed.
   'modell/Urechne.cpp|#include "Uglobal.h"|-'
   'modell/Urechne.cpp|#include <vector>|-'
@@ -83,6 +85,9 @@ erwartet=()
 for fall in "${faelle[@]}"; do
   IFS='|' read -r datei zeile meldung <<< "$fall"
   f="$kopie/$datei"
+  # A file the tree no longer holds is made: its folder and name alone decide its rules.
+  mkdir -p "$(dirname "$f")"
+  touch "$f"
   [ -z "$(tail -c 1 "$f")" ] || echo >> "$f"
   echo "$zeile" >> "$f"
   erwartet+=("$datei:$(wc -l < "$f")|$zeile|$meldung")
