@@ -1,61 +1,245 @@
 #!/usr/bin/env bash
-# Checks the layering of the sources: the GUI-free core includes no Qt header and no window unit.
+# Checks the layering of the sources by the folder list werkzeuge/quellordner.txt (which CMake reads too).
 #
-# Core files: everything in modell/, plattform/ outside plattform/qt/, and every file named *_kern.h or
-# *_kern.cpp. The rule:
-#   - a core file includes no Qt header (<Q...>);
-#   - modell/ includes only modell/ and plattform/ (not plattform/qt/);
-#   - every other core file includes only core headers (no window unit, nothing of plattform/qt/).
-# Prints each offending include as file:line and fails; silent and successful when the tree keeps the rule.
+# Core files: every file of a "kern" folder (modell/, plattform/) and every file named *_kern.h or *_kern.cpp.
+# Window units: the files of "fenster" and "programm" folders (their *_kern files included). The rules:
+#   - a core file includes no Qt header (<Q...>, <qxyz.h>);
+#   - a file of a "kern" folder includes only files of "kern" folders (modell/ thus modell/ and plattform/);
+#   - every other core file includes only core files;
+#   - plattform/ (the Qt layer plattform/qt/ too) includes nothing of modell/;
+#   - the Qt layer includes no window unit;
+#   - stabilitaet/, reglerentwurf/, identifikation/ and umrechnung/ include from hauptfenster/ only
+#     hauptfenster/U1_Rueckkehr.h (and, for now, the includes of the table rueckkehr_ausnahmen);
+#   - darstellung/ includes from hauptfenster/ only the includes of the table darstellung_ausnahmen;
+#   - every folder that holds sources is listed.
+# An include is resolved as the compiler finds it: "x" beside the including file first, then from the top of
+# the tree, <x> from the top of the tree; "." and ".." are resolved, and a path that leaves the tree is an error.
+# Prints each offending include as file:line and fails; silent and successful when the tree keeps the rules.
+# An exception that no include uses any more is named on stderr (the check still passes): strike it.
 # An optional argument names the source root (default: the tree this script lies in).
 set -euo pipefail
 wurzel="${1:-$(dirname "$0")/..}"
 cd "$wurzel"
+liste=werkzeuge/quellordner.txt
 
-ordner=(modell plattform hauptfenster darstellung stabilitaet reglerentwurf identifikation umrechnung programm)
+# Temporary: what these four folders include from hauptfenster/ besides hauptfenster/U1_Rueckkehr.h.
+# Strike a line when its include moves to the return header. File, then the header it includes.
+rueckkehr_ausnahmen=(
+  "stabilitaet/Upolnull.cpp            hauptfenster/U1_Blockbild_menue.h"
+  "stabilitaet/U6_Stabil.cpp           hauptfenster/U1_Blockbild.h"
+  "stabilitaet/U6_Stabil.cpp           hauptfenster/U1_Blockbild_menue.h"
+  "reglerentwurf/Uoptimum.cpp          hauptfenster/U1_Blockbild_menue.h"
+  "reglerentwurf/Ueinreg.cpp           hauptfenster/U1_Blockbild_menue.h"
+  "identifikation/U5_Identifikation.cpp hauptfenster/U1_Blockbild.h"
+  "identifikation/U5_Identifikation.cpp hauptfenster/U1_Blockbild_menue.h"
+  "umrechnung/Uumrechnung.cpp          hauptfenster/U1_Blockbild_menue.h"
+)
+
+# The includes by which darstellung/ reaches the main window. File, then the header it includes.
+darstellung_ausnahmen=(
+  "darstellung/Uallgemein.cpp          hauptfenster/U1_Blockbild.h"
+  "darstellung/Uallgemein.cpp          hauptfenster/Ublockbild.h"
+  "darstellung/Uallgemein_kurven.cpp   hauptfenster/U1_Blockbild.h"
+  "darstellung/Ucursor.cpp             hauptfenster/U1_Blockbild.h"
+  "darstellung/Ufrequenz.cpp           hauptfenster/U1_Blockbild.h"
+  "darstellung/Ufrequenz.cpp           hauptfenster/U1_Blockbild_menue.h"
+  "darstellung/Ufrequenz.cpp           hauptfenster/U2_Daten_eingabe.h"
+  "darstellung/Ufrequenz.cpp           hauptfenster/Ublockbild.h"
+  "darstellung/Ufrequenz_uefkt.cpp     hauptfenster/U1_Blockbild.h"
+  "darstellung/Ufrequenz_uefkt.cpp     hauptfenster/U1_Blockbild_menue_kern.h"
+  "darstellung/Ufrequenz_uefkt.cpp     hauptfenster/U2_Daten_eingabe.h"
+  "darstellung/U4_Eingaben.cpp         hauptfenster/U1_Blockbild.h"
+  "darstellung/U4_Eingaben_kern.cpp    hauptfenster/U2_Daten_eingabe_kern.h"
+  "darstellung/U4_Wertebereich_kern.cpp hauptfenster/U2_Daten_eingabe_kern.h"
+  "darstellung/U7_Uebersicht.cpp       hauptfenster/U1_Blockbild.h"
+  "darstellung/U7_Uebersicht.cpp       hauptfenster/U1_Blockbild_menue.h"
+  "darstellung/Uzeit.cpp               hauptfenster/U1_Blockbild.h"
+  "darstellung/Uzeit.cpp               hauptfenster/U1_Blockbild_menue.h"
+  "darstellung/Uzeit.cpp               hauptfenster/U2_Daten_eingabe.h"
+  "darstellung/Uzeit.cpp               hauptfenster/Ublockbild.h"
+  "darstellung/Uzeit_seiten.cpp        hauptfenster/U1_Blockbild.h"
+  "darstellung/Uzeit_seiten.cpp        hauptfenster/U1_Blockbild_menue_kern.h"
+)
+
 fehler=0
-muster='^[[:space:]]*#[[:space:]]*include[[:space:]]*([<"])([^>"]+)[>"]'
-
 melden() {
   echo "$1: $2" >&2
   fehler=1
 }
 
-ist_kern() {
-  case "$1" in
-    plattform/qt/*) return 1 ;;
-    modell/* | plattform/*) return 0 ;;
-    *_kern.h | *_kern.cpp) return 0 ;;
-  esac
-  return 1
+# The folder list: folder -> layer.
+declare -A schicht=()
+[ -f "$liste" ] || { echo "$liste fehlt." >&2; exit 1; }
+nr=0
+while IFS= read -r zeile || [ -n "$zeile" ]; do
+  nr=$((nr + 1))
+  [[ "$zeile" =~ ^[[:space:]]*(#|$) ]] && continue
+  if [[ "$zeile" =~ ^([^[:space:]]+)[[:space:]]+(kern|qt|fenster|programm|pruefung)[[:space:]]*$ ]]; then
+    schicht["${BASH_REMATCH[1]}"]="${BASH_REMATCH[2]}"
+  else
+    melden "$liste:$nr" "unlesbare Zeile \"$zeile\""
+  fi
+done < "$liste"
+
+declare -A ausnahme=() benutzt=()
+for a in "${rueckkehr_ausnahmen[@]}" "${darstellung_ausnahmen[@]}"; do
+  read -r d z <<< "$a"
+  ausnahme["$d $z"]=1
+done
+
+# Every folder with sources is listed (a "pruefung" folder covers its subfolders); build trees are skipped.
+oben=()
+for o in */; do
+  o="${o%/}"
+  [[ "$o" == build* || -f "$o/CMakeCache.txt" ]] && continue
+  [ "${schicht[$o]:-}" = pruefung ] && continue
+  oben+=("$o")
+done
+for f in *.h *.cpp; do
+  [ -f "$f" ] && melden "$f" "Quelldatei außerhalb der Ordner von $liste"
+done
+if [ ${#oben[@]} -gt 0 ]; then
+  while IFS= read -r o; do
+    [ -n "${schicht[$o]:-}" ] || melden "$o/" "Ordner mit Quellen fehlt in $liste"
+  done < <(find "${oben[@]}" -type f \( -name '*.h' -o -name '*.cpp' \) -printf '%h\n' | sort -u)
+fi
+
+# The sources to check: the files directly in the listed folders outside "pruefung".
+dateien=()
+for o in "${!schicht[@]}"; do
+  [ "${schicht[$o]}" = pruefung ] && continue
+  [ -d "$o" ] || continue
+  while IFS= read -r f; do dateien+=("$f"); done < <(find "$o" -maxdepth 1 -type f \( -name '*.h' -o -name '*.cpp' \))
+done
+
+set -f
+# Sets norm to the path p with "." and ".." resolved; fails when the path leaves the tree.
+normieren() {
+  local IFS=/ teil
+  local -a aus=()
+  for teil in $1; do
+    case "$teil" in
+      '' | .) ;;
+      ..)
+        [ ${#aus[@]} -gt 0 ] || return 1
+        unset 'aus[${#aus[@]}-1]'
+        ;;
+      *) aus+=("$teil") ;;
+    esac
+  done
+  norm="${aus[*]}"
 }
 
-while IFS= read -r datei; do
-  ist_kern "$datei" || continue
-  nr=0
-  while IFS= read -r zeile; do
-    nr=$((nr + 1))
+# Sets art to the layer of the file at path p ("" when no listed folder holds it) and kern to 1 for a core file.
+einordnen() {
+  local p="$1" o
+  o="${p%/*}"
+  [ "$o" = "$p" ] && o=.
+  art="${schicht[$o]:-}"
+  if [ -z "$art" ] && [ "${schicht[${p%%/*}]:-}" = pruefung ]; then art=pruefung; fi
+  kern=0
+  case "$art" in
+    kern) kern=1 ;;
+    fenster | programm) if [[ "$p" == *_kern.h || "$p" == *_kern.cpp ]]; then kern=1; fi ;;
+  esac
+  return 0
+}
+
+muster='^[[:space:]]*#[[:space:]]*include[[:space:]]*([<"])([^>"]+)[>"]'
+if [ ${#dateien[@]} -gt 0 ]; then
+  while IFS= read -r treffer; do
+    datei="${treffer%%:*}"
+    rest="${treffer#*:}"
+    nr="${rest%%:*}"
+    zeile="${rest#*:}"
     [[ "$zeile" =~ $muster ]] || continue
-    art="${BASH_REMATCH[1]}"
+    klammer="${BASH_REMATCH[1]}"
     ziel="${BASH_REMATCH[2]}"
-    if [ "$art" = "<" ]; then
-      [[ "$ziel" == Q* ]] && melden "$datei:$nr" "Qt-Kopf im GUI-freien Kern: <$ziel>"
+    ort="$datei:$nr"
+    if [ "$klammer" = '<' ]; then geschrieben="<$ziel>"; else geschrieben="\"$ziel\""; fi
+    einordnen "$datei"
+    d_art="$art" d_kern="$kern" d_ordner="${datei%/*}"
+
+    # Where the compiler finds the header: beside the file ("..." only), else from the top of the tree.
+    pfad="" neben="" im_baum=0
+    if [ "$klammer" = '"' ] && normieren "$d_ordner/$ziel"; then
+      neben="$norm"
+      im_baum=1
+      [ -f "$neben" ] && pfad="$neben"
+    fi
+    if [ -z "$pfad" ] && normieren "$ziel"; then
+      im_baum=1
+      einordnen "$norm"
+      [ -n "$art" ] && pfad="$norm"
+    fi
+    if [ -z "$pfad" ] && [ -n "$neben" ]; then
+      einordnen "$neben"
+      [ -n "$art" ] && pfad="$neben"
+    fi
+    if [ "$im_baum" = 0 ]; then
+      melden "$ort" "Pfad verlässt den Quellbaum: $geschrieben"
       continue
     fi
-    case "$datei" in
-      modell/*)
-        case "$ziel" in
-          plattform/qt/*) melden "$datei:$nr" "modell/ bindet die Qt-Schicht ein: \"$ziel\"" ;;
-          modell/* | plattform/*) ;;
-          *) melden "$datei:$nr" "modell/ bindet nur modell/ und plattform/ ein, nicht \"$ziel\"" ;;
-        esac
+    if [ -z "$pfad" ]; then
+      # A header of the system or of a library.
+      if [ "$d_kern" = 1 ] && [[ "$ziel" == Q* || "$ziel" =~ ^q[a-z0-9_]*\.h$ ]]; then
+        melden "$ort" "Qt-Kopf im GUI-freien Kern: $geschrieben"
+      fi
+      continue
+    fi
+    einordnen "$pfad"
+    z_art="$art" z_kern="$kern"
+    zeige="$geschrieben"
+    if [ "$pfad" != "$ziel" ]; then zeige="$zeige (= $pfad)"; fi
+
+    if [[ "$datei" == plattform/* && "$pfad" == modell/* ]]; then
+      melden "$ort" "plattform/ bindet nichts aus modell/ ein: $zeige"
+      continue
+    fi
+    if [ "$d_art" = qt ] && [[ "$z_art" == fenster || "$z_art" == programm ]]; then
+      melden "$ort" "Qt-Schicht bindet eine Fenstereinheit ein: $zeige"
+      continue
+    fi
+    if [ "$d_art" = kern ] && [ "$z_art" != kern ]; then
+      if [ "$z_art" = qt ]; then
+        melden "$ort" "GUI-freier Kern bindet die Qt-Schicht ein: $zeige"
+      else
+        melden "$ort" "$d_ordner/ bindet nur Ordner des Kerns ein, nicht $zeige"
+      fi
+      continue
+    fi
+    if [ "$d_kern" = 1 ] && [ "$z_kern" != 1 ]; then
+      case "$z_art" in
+        qt) melden "$ort" "Kerndatei bindet die Qt-Schicht ein: $zeige" ;;
+        fenster | programm) melden "$ort" "Kerndatei bindet eine Fenstereinheit ein: $zeige" ;;
+        *) melden "$ort" "Kerndatei bindet nur Kerndateien ein, nicht $zeige" ;;
+      esac
+      continue
+    fi
+    [[ "$pfad" == hauptfenster/* ]] || continue
+    case "$d_ordner" in
+      stabilitaet | reglerentwurf | identifikation | umrechnung)
+        [ "$pfad" = hauptfenster/U1_Rueckkehr.h ] && continue
+        if [ -n "${ausnahme["$datei $pfad"]:-}" ]; then
+          benutzt["$datei $pfad"]=1
+        else
+          melden "$ort" "$d_ordner/ bindet aus hauptfenster/ nur hauptfenster/U1_Rueckkehr.h ein, nicht $zeige"
+        fi
         ;;
-      *)
-        ist_kern "$ziel" || melden "$datei:$nr" "Kerndatei bindet eine Fenstereinheit ein: \"$ziel\""
+      darstellung)
+        if [ -n "${ausnahme["$datei $pfad"]:-}" ]; then
+          benutzt["$datei $pfad"]=1
+        else
+          melden "$ort" "darstellung/ bindet hauptfenster/ nur über die Ausnahmen dieses Skripts ein, nicht $zeige"
+        fi
         ;;
     esac
-  done < "$datei"
-done < <(find "${ordner[@]}" -type f \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null | sort)
+  done < <(grep -HnE '^[[:space:]]*#[[:space:]]*include' "${dateien[@]}" | LC_ALL=C sort -t: -k1,1 -k2,2n)
+fi
+
+for a in "${!ausnahme[@]}"; do
+  [ -n "${benutzt[$a]:-}" ] || echo "Hinweis: Ausnahme ohne Include, aus der Tabelle streichen: ${a/ / -> }" >&2
+done
 
 if [ "$fehler" -ne 0 ]; then
   echo "Schichtenregel verletzt." >&2

@@ -1,7 +1,14 @@
 #!/usr/bin/env bash
-# Checks the layering rule, installs what is missing, builds ZADOV and runs the whole test suite.
+# Checks the layering rule and the check itself, installs what is missing, builds ZADOV, runs the whole test
+# suite and then the window tests once more as one process in shuffled order (a test that leaves a window
+# or a setting behind fails there). ZADOV_TEST_SAAT=n repeats the order of an earlier run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 werkzeuge/schichten_pruefen.sh
+werkzeuge/schichten_pruefen_test.sh
 werkzeuge/einrichten.sh
 ctest --test-dir build --no-tests=error --output-on-failure -j "$(nproc)"
+
+saat="${ZADOV_TEST_SAAT:-$((RANDOM % 99999 + 1))}"
+echo "Fenstertests als ein Prozess, gemischt mit --gtest_random_seed=$saat (ZADOV_TEST_SAAT=$saat wiederholt die Reihenfolge)"
+(cd build/tests && QT_QPA_PLATFORM="offscreen:configfile=$PWD/../../tests/fenster/bildschirm.json" ./zadov_fenster_tests --gtest_shuffle --gtest_random_seed="$saat" --gtest_brief=1)

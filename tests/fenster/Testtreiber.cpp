@@ -55,12 +55,16 @@ void ereignisse_verarbeiten() {
   }
 }
 
-bool menue_waehlen(formular& form, std::initializer_list<std::string> pfad) {
+bool menue_waehlen(formular& form, const std::vector<std::string>& pfad) {
   menue_eintrag* e = form.menue().pfad(pfad);
   if (!e) return false;
   const bool ok = e->ausloesen();
   ereignisse_verarbeiten();
   return ok;
+}
+
+bool menue_waehlen(formular& form, std::initializer_list<std::string> pfad) {
+  return menue_waehlen(form, std::vector<std::string>(pfad));
 }
 
 bool leinwand_maus(formular& form, int x, int y, bool druecken, maus_taste taste) {

@@ -29,6 +29,7 @@ void ereignisse_verarbeiten();
 
 // A click on the menu item at the end of the caption path, as the user makes it; false when refused.
 bool menue_waehlen(formular& form, std::initializer_list<std::string> pfad);
+bool menue_waehlen(formular& form, const std::vector<std::string>& pfad);
 
 // Mouse press and release (or move) at client pixel (x, y) of the window's canvas.
 bool leinwand_klicken(formular& form, int x, int y, maus_taste taste = maus_taste::links);

@@ -19,14 +19,13 @@
 #include "modell/Umprechne.h"
 #include "plattform/Zahltext.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/fenster/menue_pfade.h"
 #include "tests/gemeinsam/referenzkreise.h"
 
 namespace zadov::test {
 namespace {
 
 constexpr int L = 240, R = 940, BO = 70, BU = 320, PO = 350, PU = 570;
-
-const std::string B_MENUE = "  BERECHNUNG WÄHLEN    ";
 const std::string aufforderung =
     "                     ZUM ZEICHNEN DES NÄCHSTEN VERLAUFS KLICKEN SIE MIT DER MAUS IN DIESEM GELBEN RECHTECK";
 const std::string fehlt = "Diese Funktion ist noch nicht verfügbar.";
@@ -43,7 +42,7 @@ const std::string blockbild_ueber = "BLOCKSCHALTBILD  DES REGELKREISES  IM PROGR
 class bode_diagramm : public hauptfenster_test {
  protected:
   static void menue_bode() {
-    ASSERT_TRUE(menue_waehlen(*Form1, {B_MENUE, "EINGESCHWUNGENER ZUSTAND", "BODE-DIAGRAMM"}));
+    ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::bode));
     ereignisse_verarbeiten();
   }
   // The PT3 loop of the reference catalogue (P controller Kp, plant 1/((1 + s)(1 + 0.5s)(1 + 0.2s)), W to X),

@@ -8,12 +8,10 @@
 #include "darstellung/Uzeit.h"
 #include "hauptfenster/U3_Datensatz_kern.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/fenster/menue_pfade.h"
 
 namespace zadov::test {
 namespace {
-
-const std::string B = "  BERECHNUNG WÄHLEN    ";
-const std::string Z = "ZEITVERHALTEN";
 
 class eingabefenster : public hauptfenster_test {
  protected:
@@ -34,7 +32,7 @@ class eingabefenster : public hauptfenster_test {
     hauptfenster_test::TearDown();
   }
   void sprungantwort() {
-    ASSERT_TRUE(menue_waehlen(*Form1, {B, Z, "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}));
+    ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::sprungantwort));
     ASSERT_EQ(bild_art, 1);
   }
 };
@@ -68,7 +66,7 @@ TEST_F(eingabefenster, OffenesPanelSperrtDasHauptfenster) {
   steuer_klicken(Form1->BXachse);
   ASSERT_TRUE(Form4->ist_sichtbar());
   EXPECT_TRUE(Form1->ist_gesperrt());
-  EXPECT_FALSE(menue_waehlen(*Form1, {B, Z, "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}));
+  EXPECT_FALSE(menue_waehlen(*Form1, menue_pfade::sprungantwort));
   EXPECT_FALSE(leinwand_klicken(*Form1, 500, 300));
   EXPECT_FALSE(steuer_klicken(Form1->BBlockbild));
   EXPECT_EQ(bild_art, 1);
@@ -180,7 +178,7 @@ class signalpanel : public eingabefenster {
 
 TEST_F(signalpanel, SinusAntwortDesPt1) {
   zeit_max = 10;
-  ASSERT_TRUE(menue_waehlen(*Form1, {B, Z, "ANTWORT AUF SINUS- SIGNAL"}));
+  ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::sinusantwort));
   TForm4& f = *Form4;
   ASSERT_TRUE(f.Psinusein->ist_sichtbar());
   EXPECT_EQ(f.E_ampl->text(), "  1.000000000E+000");
@@ -203,7 +201,7 @@ TEST_F(signalpanel, SinusAntwortDesPt1) {
 
 TEST_F(signalpanel, AllgemeinesSignalDesPt1) {
   zeit_max = 10;
-  ASSERT_TRUE(menue_waehlen(*Form1, {B, Z, "ANTWORT AUF ALLGEMEINES SIGNAL"}));
+  ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::allgemeine_antwort));
   TForm4& f = *Form4;
   ASSERT_TRUE(f.Pallgein->ist_sichtbar());
   EXPECT_TRUE(f.E_z0->hasFocus());
@@ -218,7 +216,7 @@ TEST_F(signalpanel, AllgemeinesSignalDesPt1) {
 }
 
 TEST_F(signalpanel, AbbruchStelltDieWerteWiederHer) {
-  ASSERT_TRUE(menue_waehlen(*Form1, {B, Z, "ANTWORT AUF ALLGEMEINES SIGNAL"}));
+  ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::allgemeine_antwort));
   TForm4& f = *Form4;
   eingeben_und_verlassen(*f.E_z1, "4");
   EXPECT_EQ(allg_signal_zaehler[1], 4);

@@ -20,6 +20,7 @@
 #include "plattform/Textdatei.h"
 #include "plattform/Uhr.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/fenster/menue_pfade.h"
 #include "tests/gemeinsam/referenzkreise.h"
 
 using namespace zadov;
@@ -489,10 +490,9 @@ TEST_F(Form3Datensatz, EnterNachDerWahlFuehrtAus) {
 
 // Through the menu, as a user: save the loop to slot 5, reset the loop, read slot 5: the loop is back exactly.
 TEST_F(Form3Datensatz, SpeichernRuecksetzenEinlesenGibtDenKreisZurueck) {
-  const std::string daten = "  DATENSATZ    ";
   datensatz_beispielkreis();
   Form1->E_kenn->text_setzen("RUNDREISE");
-  ASSERT_TRUE(menue_waehlen(*Form1, {daten, "ABSPEICHERN"}));
+  ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::abspeichern));
   ASSERT_TRUE(Form3->ist_sichtbar());
   EXPECT_EQ(Form3->titel(), modus_faelle[2].titel);
   waehlen_und_ausfuehren(5);
@@ -502,12 +502,12 @@ TEST_F(Form3Datensatz, SpeichernRuecksetzenEinlesenGibtDenKreisZurueck) {
   EXPECT_EQ(gespeichert.titel, "RUNDREISE" + std::string(37, '_'));
 
   rekorder().antworten({meldung_antwort::ja});
-  ASSERT_TRUE(menue_waehlen(*Form1, {daten, "REGELKREIS KOMPLETT RÜCKSETZEN"}));
+  ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::ruecksetzen));
   EXPECT_EQ(block_daten[6].typ, 1);
   EXPECT_EQ(Form1->E_kenn->text(), "DATENSATZ  DERZEIT  NOCH  OHNE  BEZEICHNUNG");
   rekorder().leeren();
 
-  ASSERT_TRUE(menue_waehlen(*Form1, {daten, "EINLESEN"}));
+  ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::einlesen));
   EXPECT_EQ(Form3->titel(), modus_faelle[0].titel);
   EXPECT_EQ(Form3->RGDatensaetze->eintrag(5), "05->RUNDREISE" + std::string(37, '_') + datum_fest);
   waehlen_und_ausfuehren(5);
@@ -518,7 +518,7 @@ TEST_F(Form3Datensatz, SpeichernRuecksetzenEinlesenGibtDenKreisZurueck) {
 
   // And the delete item: "Ja" removes the file.
   rekorder().antworten({meldung_antwort::ja});
-  ASSERT_TRUE(menue_waehlen(*Form1, {daten, "ENDGÜLTIG  LÖSCHEN"}));
+  ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::loeschen));
   EXPECT_EQ(Form3->titel(), modus_faelle[1].titel);
   waehlen_und_ausfuehren(5);
   EXPECT_FALSE(fs::exists("ZADOV_05.DAT"));

@@ -11,6 +11,7 @@
 #include "plattform/Textdatei.h"
 #include "plattform/Uhr.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/fenster/menue_pfade.h"
 
 using namespace zadov;
 using namespace zadov::test;
@@ -18,10 +19,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string D = "  DATENSATZ    ";
-const std::string B = "  BERECHNUNG WÄHLEN    ";
-const std::string BODE_ID = "DATENSATZ   ZUR   B O D E - IDENTIFIKATION ";
-const std::string ESA_ID = "DATENSATZ   ZUR   E S A - IDENTIFIKATION";
+const std::string& D = menue_pfade::datensatz;
+const std::string& B = menue_pfade::berechnung;
+const std::string& BODE_ID = menue_pfade::bode_identdaten;
+const std::string& ESA_ID = menue_pfade::esa_identdaten;
 const std::string fehlt = "Diese Funktion ist noch nicht verfügbar.";
 const std::string datum_fest = " 07.03.24_14:05";
 const std::string frei = "F_R_E_I" + std::string(53, '.');
@@ -133,7 +134,7 @@ TEST_F(Form3Identdaten, ListenOhnePlatz99UndIhreTitel) {
 // diagram without it.
 TEST_F(Form3Identdaten, EinlesenStartetDieIdentifikationNurNachDemLesen) {
   vorrat_anlegen();
-  ASSERT_TRUE(menue_waehlen(*Form1, {B, "IDENTIFIKATION", "AUS  DEM  BODE-DIAGRAMM"}));
+  ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::ident_aus_bode));
   waehlen_und_ausfuehren(2);
   EXPECT_EQ(meldungs_texte(), std::vector<std::string>{fehlt});
   EXPECT_EQ(anzahl_frequenzpunkte, 51);
@@ -142,7 +143,7 @@ TEST_F(Form3Identdaten, EinlesenStartetDieIdentifikationNurNachDemLesen) {
   EXPECT_TRUE(beim_blockschaltbild());
 
   rekorder().leeren();
-  ASSERT_TRUE(menue_waehlen(*Form1, {B, "IDENTIFIKATION", "AUS  DER  ESA"}));
+  ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::ident_aus_esa));
   waehlen_und_ausfuehren(3);
   EXPECT_EQ(meldungs_texte(), std::vector<std::string>{fehlt});
   EXPECT_EQ(esa_daten_anzahl, 51);
@@ -151,13 +152,13 @@ TEST_F(Form3Identdaten, EinlesenStartetDieIdentifikationNurNachDemLesen) {
 
   // A free slot: only the box naming the file; item 00: nothing at all.
   rekorder().leeren();
-  ASSERT_TRUE(menue_waehlen(*Form1, {B, "IDENTIFIKATION", "AUS  DER  ESA"}));
+  ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::ident_aus_esa));
   waehlen_und_ausfuehren(4);
   EXPECT_EQ(meldungs_texte(),
             std::vector<std::string>{"Die Datei mit dem Namen  ZADOV_IDT_04.DAT  konnte nicht geöffnet werden !\r\r"});
   EXPECT_TRUE(beim_blockschaltbild());
   rekorder().leeren();
-  ASSERT_TRUE(menue_waehlen(*Form1, {B, "IDENTIFIKATION", "AUS  DEM  BODE-DIAGRAMM"}));
+  ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::ident_aus_bode));
   waehlen_und_ausfuehren(0);
   EXPECT_TRUE(meldungs_texte().empty());
   EXPECT_TRUE(beim_blockschaltbild());

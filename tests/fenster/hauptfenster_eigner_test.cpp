@@ -15,15 +15,11 @@
 #include "hauptfenster/U3_Datensatz.h"
 #include "modell/Umprechne.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/fenster/menue_pfade.h"
 #include "tests/gemeinsam/referenzkreise.h"
 
 namespace zadov::test {
 namespace {
-
-const char* const berechnung = "  BERECHNUNG WÄHLEN    ";
-const char* const zeitverhalten = "ZEITVERHALTEN";
-const char* const esa = "EINHEITS-SPRUNG-ANTWORT [ ESA ]";
-const char* const daten = "  DATENSATZ    ";
 
 // A point inside the zone of plant block 1 and of the controller.
 constexpr int strecke1_x = 575, strecke1_y = 350;
@@ -50,7 +46,7 @@ class eigner_test : public hauptfenster_test {
     ASSERT_TRUE(Form2->ist_sichtbar());
   }
   static void lesedialog_oeffnen() {
-    ASSERT_TRUE(menue_waehlen(*Form1, {daten, "EINLESEN"}));
+    ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::einlesen));
     ASSERT_TRUE(Form3->ist_sichtbar());
   }
   // What the step-response item sets before it calls the plotter: E(s) = 1/s, the signal kind and the box.
@@ -81,7 +77,7 @@ TEST_F(eigner_test, HauptfensterGesperrtSolangeForm2OderForm3Wartet) {
     const Tbyte bild_vorher = Tbyte(bild_art);
     // The step response from the main window's menu and a click on the controller's zone are both refused:
     // the page stays, nothing is computed and no other block is opened.
-    EXPECT_FALSE(menue_waehlen(*Form1, {berechnung, zeitverhalten, esa}));
+    EXPECT_FALSE(menue_waehlen(*Form1, menue_pfade::sprungantwort));
     EXPECT_FALSE(leinwand_klicken(*Form1, regler_x, regler_y));
     EXPECT_TRUE(c.seite->ist_sichtbar());
     EXPECT_EQ(block_nr, block_vorher);

@@ -15,6 +15,7 @@
 #include "plattform/Zufall.h"
 #include "plattform/qt/Meldungsfenster.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/fenster/menue_pfade.h"
 
 namespace zadov::test {
 namespace {
@@ -194,7 +195,7 @@ class ende_test : public hauptfenster_test {
   }
   void beenden(bool ueber_menue) {
     if (ueber_menue)
-      menue_waehlen(*Form1, {"  PROGRAMM    ", "BEENDEN"});
+      menue_waehlen(*Form1, menue_pfade::beenden);
     else
       Form1->close();
     ereignisse_verarbeiten();
@@ -241,7 +242,7 @@ TEST_F(ende_test, JaSchreibtDenLetztenDatensatzUndSchliesst) {
 
 TEST_F(fenster_test_haupt, InformationAusDemMenue) {
   bild_art = 3;
-  ASSERT_TRUE(menue_waehlen(*Form1, {"  PROGRAMM    ", "INFORMATION  ZUM  PROGRAMM"}));
+  ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::information));
   ASSERT_EQ(rekorder().eintraege.size(), 1u);
   EXPECT_EQ(rekorder().eintraege[0].art, meldung_art::information);
   EXPECT_EQ(rekorder().eintraege[0].text, zadov_information);

@@ -9,6 +9,7 @@
 #include "plattform/Zahltext.h"
 #include "tests/fenster/Testtreiber.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/fenster/menue_pfade.h"
 
 namespace zadov::test {
 namespace {
@@ -32,7 +33,7 @@ TEST_F(Form2Sprungantwort, StreckePT1MitT1ZweiDannEsaAusDemMenue) {
   ASSERT_FALSE(f2.ist_sichtbar());
   ASSERT_EQ(block_daten[7].typ, 13);
   ASSERT_EQ(block_daten[7].par[2], 2);
-  ASSERT_TRUE(menue_waehlen(*Form1, {"  BERECHNUNG WÄHLEN    ", "ZEITVERHALTEN", "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}));
+  ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::sprungantwort));
   ereignisse_verarbeiten();
   EXPECT_TRUE(rekorder().eintraege.empty());
   EXPECT_EQ(bild_art, 1);

@@ -39,6 +39,8 @@ class Form2Fenster : public test::hauptfenster_test {
   }
   void TearDown() override {
     anzeige_trenner_setzen('.');
+    // The window this fixture opened goes as it came.
+    if (f2->ist_sichtbar()) f2->verbergen();
     hauptfenster_test::TearDown();
   }
 

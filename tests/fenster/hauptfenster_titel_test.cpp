@@ -9,6 +9,7 @@
 #include "hauptfenster/U3_Datensatz_kern.h"
 #include "plattform/Textdatei.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/fenster/menue_pfade.h"
 
 namespace zadov::test {
 namespace {
@@ -37,7 +38,7 @@ class titel_test : public hauptfenster_test {
   // "BEENDEN" answered with "Ja": the last computation is written and the window closes.
   void beenden() {
     rekorder().antworten({meldung_antwort::ja});
-    ASSERT_TRUE(menue_waehlen(*Form1, {"  PROGRAMM    ", "BEENDEN"}));
+    ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::beenden));
     ereignisse_verarbeiten();
     ASSERT_FALSE(Form1->ist_sichtbar());
     Form1->zeigen();
@@ -89,7 +90,7 @@ TEST_F(titel_test, EnddateiNachStartTippenUndRuecksetzen) {
   // The complete reset gives the field and the title their default again.
   rekorder().leeren();
   rekorder().antworten({meldung_antwort::ja});
-  ASSERT_TRUE(menue_waehlen(*Form1, {"  DATENSATZ    ", "REGELKREIS KOMPLETT RÜCKSETZEN"}));
+  ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::ruecksetzen));
   ereignisse_verarbeiten();
   EXPECT_EQ(Form1->E_kenn->text(), kenn_vorgabe);
   EXPECT_EQ(datensatz_titel, vorgabe_zeile);

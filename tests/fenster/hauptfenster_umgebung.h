@@ -4,14 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "darstellung/U4_Eingaben.h"
+#include "darstellung/U7_Uebersicht.h"
 #include "darstellung/Uallgemein.h"
 #include "hauptfenster/U1_Blockbild.h"
 #include "hauptfenster/U1_Konfig_kern.h"
+#include "hauptfenster/U2_Daten_eingabe.h"
+#include "hauptfenster/U3_Datensatz.h"
 #include "hauptfenster/U3_Datensatz_kern.h"
 #include "hauptfenster/Ublockbild.h"
+#include "identifikation/U5_Identifikation.h"
 #include "modell/Uglobal.h"
 #include "plattform/Uhr.h"
 #include "plattform/qt/Dienste.h"
+#include "stabilitaet/U6_Stabil.h"
 #include "tests/fenster/Testtreiber.h"
 
 namespace zadov::test {
@@ -62,16 +68,31 @@ inline const programm_start& programm_einmal_starten() {
   return start;
 }
 
-// Every test starts from the program's start state: defaults, the normal colour scheme, the block diagram.
+// The windows Form1 owns, by name; a test that opens one closes it again.
+struct eigenes_fenster {
+  const char* name;
+  formular* fenster;
+};
+inline std::vector<eigenes_fenster> eigene_fenster() {
+  return {{"Form2", Form2}, {"Form3", Form3}, {"Form4", Form4},
+          {"Form5", Form5}, {"Form6", Form6}, {"Form7", Form7}};
+}
+
+// Every test starts from the program's start state: defaults, the normal colour scheme, the block diagram,
+// and no window of Form1's shown.
 class hauptfenster_test : public fenster_test {
  protected:
   void SetUp() override {
     const programm_start& start = programm_einmal_starten();
+    eigene_fenster_verbergen();
     bildschirm_vorgabe_aufheben();
     uhr_setzen({});
     globale_vorgaben_setzen();
     zeit_min = 0;
     zeit_max = 30;
+    // Set only at the start and by a frequency axis' button: an earlier test's open axis stays out of this one.
+    wertebereich_y1_offen = 0;
+    wertebereich_y2_offen = 0;
     // A title, heading or stamp typed or read by an earlier test in the same process stays out of this one.
     Form1->E_kenn->text_setzen(start.kenn_nach_start);
     Form1->E_kenn->setCursorPosition(0);
@@ -84,9 +105,23 @@ class hauptfenster_test : public fenster_test {
     rekorder().leeren();
   }
   void TearDown() override {
+    // A window left open would block Form1 (a modal one) or answer the next test's clicks.
+    for (const eigenes_fenster& f : eigene_fenster())
+      if (f.fenster != nullptr && f.fenster->ist_sichtbar()) ADD_FAILURE() << f.name << " ist nach dem Test noch offen";
+    eigene_fenster_verbergen();
     bildschirm_vorgabe_aufheben();
     uhr_setzen({});
     sanduhr_aus();
+  }
+
+  static void eigene_fenster_verbergen() {
+    bool verborgen = false;
+    for (const eigenes_fenster& f : eigene_fenster())
+      if (f.fenster != nullptr && f.fenster->ist_sichtbar()) {
+        f.fenster->verbergen();
+        verborgen = true;
+      }
+    if (verborgen) ereignisse_verarbeiten();
   }
 
   static leinwand& canvas() { return Form1->zeichenflaeche(); }

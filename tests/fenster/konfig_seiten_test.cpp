@@ -13,6 +13,7 @@
 #include "plattform/Textdatei.h"
 #include "plattform/Zahltext.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/fenster/menue_pfade.h"
 #include "tests/gemeinsam/referenzkreise.h"
 
 namespace zadov::test {
@@ -20,9 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string P = "  PROGRAMM    ";
-const std::string D = "  DATENSATZ    ";
-const std::string B = "  BERECHNUNG WÄHLEN    ";
+const std::string& P = menue_pfade::programm;
+const std::string& D = menue_pfade::datensatz;
+const std::string& B = menue_pfade::berechnung;
 
 // Each test in its own working directory, so that the configuration and data-set files it writes reach
 // no other test.

@@ -5,6 +5,7 @@
 
 #include "hauptfenster/U1_Blockbild_menue.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/fenster/menue_pfade.h"
 
 namespace zadov::test {
 namespace {
@@ -159,6 +160,7 @@ TEST_F(menue_baum, JederTitelAnSeinemPlatz) {
 }
 
 TEST_F(menue_baum, GemerkteEintraegeSindDieDesBaums) {
+  using menue_pfade::berechnung, menue_pfade::regler_einstellen;
   TForm1& f = *Form1;
   hauptmenue& m = f.menue();
   const std::vector<std::pair<menue_eintrag*, menue_eintrag*>> paare = {
@@ -166,12 +168,10 @@ TEST_F(menue_baum, GemerkteEintraegeSindDieDesBaums) {
       {f.optim, &m.punkt(3)},         {f.umrechnungen, &m.punkt(4)}, {f.einheiten, &m.punkt(5)},
       {f.wok_kreuz, &m.punkt(6)},     {f.mehrere_daten, &m.punkt(7)}, {f.bode_f_achse, &m.punkt(8)},
       {f.bersichtsbild1, &m.punkt(9)},
-      {f.bo_w, m.pfad({"  BERECHNUNG WÄHLEN    ", "REGLER EINSTELLEN", "BETRAGS- OPTIMUM", "FÜHRUNGS- VERHALTEN"})},
-      {f.bo_z, m.pfad({"  BERECHNUNG WÄHLEN    ", "REGLER EINSTELLEN", "BETRAGS- OPTIMUM", "STÖR- VERHALTEN"})},
-      {f.chr_w,
-       m.pfad({"  BERECHNUNG WÄHLEN    ", "REGLER EINSTELLEN", "CHIEN / HRONES / RESWICK", "FÜHRUNGS- VERHALTEN"})},
-      {f.chr_z,
-       m.pfad({"  BERECHNUNG WÄHLEN    ", "REGLER EINSTELLEN", "CHIEN / HRONES / RESWICK", "STÖR- VERHALTEN"})},
+      {f.bo_w, m.pfad({berechnung, regler_einstellen, "BETRAGS- OPTIMUM", "FÜHRUNGS- VERHALTEN"})},
+      {f.bo_z, m.pfad({berechnung, regler_einstellen, "BETRAGS- OPTIMUM", "STÖR- VERHALTEN"})},
+      {f.chr_w, m.pfad({berechnung, regler_einstellen, "CHIEN / HRONES / RESWICK", "FÜHRUNGS- VERHALTEN"})},
+      {f.chr_z, m.pfad({berechnung, regler_einstellen, "CHIEN / HRONES / RESWICK", "STÖR- VERHALTEN"})},
   };
   for (std::size_t i = 0; i < paare.size(); ++i) {
     EXPECT_NE(paare[i].first, nullptr) << i;
@@ -184,7 +184,7 @@ TEST_F(menue_baum, SperreBetrifftPunkteNullBisAcht) {
   for (int i = 0; i <= 8; ++i) EXPECT_FALSE(Form1->menue().punkt(i).ist_frei()) << i;
   EXPECT_TRUE(Form1->menue().punkt(9).ist_frei());
   // A locked item does nothing; the overview item still answers.
-  EXPECT_FALSE(menue_waehlen(*Form1, {"  PROGRAMM    ", "INFORMATION  ZUM  PROGRAMM"}));
+  EXPECT_FALSE(menue_waehlen(*Form1, menue_pfade::information));
   EXPECT_TRUE(meldungs_texte().empty());
   // The five top-level items headed by blanks share their caption: the overview is found by its place.
   menue_eintrag& uebersicht = Form1->menue().punkt(9).punkt(0);
@@ -194,7 +194,7 @@ TEST_F(menue_baum, SperreBetrifftPunkteNullBisAcht) {
   menue_freigeben();
   for (int i = 0; i <= 9; ++i) EXPECT_TRUE(Form1->menue().punkt(i).ist_frei()) << i;
   rekorder().leeren();
-  EXPECT_TRUE(menue_waehlen(*Form1, {"  PROGRAMM    ", "INFORMATION  ZUM  PROGRAMM"}));
+  EXPECT_TRUE(menue_waehlen(*Form1, menue_pfade::information));
   EXPECT_EQ(meldungs_texte(), std::vector<std::string>{zadov_information});
 }
 
@@ -208,7 +208,7 @@ TEST_F(menue_baum, OptionenNurNebenDemBlockschaltbild) {
   EXPECT_EQ(optionen_sichtbar(), alle);
   EXPECT_TRUE(Form1->menue().punkt(9).ist_sichtbar());
   // A plot hides them, the return to the block diagram shows them again.
-  ASSERT_TRUE(menue_waehlen(*Form1, {"  BERECHNUNG WÄHLEN    ", "ZEITVERHALTEN", "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}));
+  ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::sprungantwort));
   EXPECT_EQ(bild_art, 1);
   EXPECT_EQ(optionen_sichtbar(), keine);
   EXPECT_TRUE(Form1->menue().punkt(9).ist_sichtbar());

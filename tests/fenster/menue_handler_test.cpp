@@ -14,20 +14,21 @@
 #include "reglerentwurf/Uoptimum_kern.h"
 #include "stabilitaet/Upolnull_kern.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/fenster/menue_pfade.h"
 #include "tests/gemeinsam/referenzkreise.h"
 
 namespace zadov::test {
 namespace {
 
-const std::string P = "  PROGRAMM    ";
-const std::string D = "  DATENSATZ    ";
-const std::string B = "  BERECHNUNG WÄHLEN    ";
-const std::string O = "  PARAMETER-OPTIMIERUNG  ";
-const std::string U = "  UMRECHNUNGEN  ";
-const std::string Z = "ZEITVERHALTEN";
-const std::string R = "REGLER EINSTELLEN";
-const std::string BODE_ID = "DATENSATZ   ZUR   B O D E - IDENTIFIKATION ";
-const std::string ESA_ID = "DATENSATZ   ZUR   E S A - IDENTIFIKATION";
+const std::string& P = menue_pfade::programm;
+const std::string& D = menue_pfade::datensatz;
+const std::string& B = menue_pfade::berechnung;
+const std::string& O = menue_pfade::optimierung;
+const std::string& U = menue_pfade::umrechnungen;
+const std::string& Z = menue_pfade::zeitverhalten;
+const std::string& R = menue_pfade::regler_einstellen;
+const std::string& BODE_ID = menue_pfade::bode_identdaten;
+const std::string& ESA_ID = menue_pfade::esa_identdaten;
 
 const std::string fehlt = "Diese Funktion ist noch nicht verfügbar.";
 const std::string st_geschlossen = "Die gewünschte Berechnung ist nur möglich,\rwenn   DER  REGELKREIS GESCHLOSSEN  IST!";
@@ -211,7 +212,7 @@ TEST_F(menue_handler, IdentifikationLoeschtIhrKennzeichenUndWaehltDenModus) {
   bode_berechnet = 1;
   esa_berechnet = 1;
   ident_modus_bode = 0;
-  ASSERT_TRUE(waehlen({B, "IDENTIFIKATION", "AUS  DEM  BODE-DIAGRAMM"}));
+  ASSERT_TRUE(waehlen(menue_pfade::ident_aus_bode));
   EXPECT_EQ(bode_berechnet, 0);
   EXPECT_EQ(esa_berechnet, 1);
   EXPECT_EQ(ident_modus_bode, 1);
@@ -220,10 +221,13 @@ TEST_F(menue_handler, IdentifikationLoeschtIhrKennzeichenUndWaehltDenModus) {
   Form3->verbergen();
   ereignisse_verarbeiten();
   bode_berechnet = 1;
-  ASSERT_TRUE(waehlen({B, "IDENTIFIKATION", "AUS  DER  ESA"}));
+  ASSERT_TRUE(waehlen(menue_pfade::ident_aus_esa));
   EXPECT_EQ(esa_berechnet, 0);
   EXPECT_EQ(bode_berechnet, 1);
   EXPECT_EQ(ident_modus_bode, 0);
+  ASSERT_TRUE(Form3->ist_sichtbar());
+  Form3->verbergen();
+  ereignisse_verarbeiten();
 }
 
 TEST_F(menue_handler, FrequenzbilderLoeschenPolygonzugUndReellKennzeichen) {
@@ -238,7 +242,7 @@ TEST_F(menue_handler, FrequenzbilderLoeschenPolygonzugUndReellKennzeichen) {
     SCOPED_TRACE(punkt);
     polygonzug = 1;
     alle_wurzeln_reell = 1;
-    ASSERT_TRUE(waehlen({B, "EINGESCHWUNGENER ZUSTAND", punkt}));
+    ASSERT_TRUE(waehlen({B, menue_pfade::eingeschwungen, punkt}));
     EXPECT_EQ(polygonzug, 0);
     EXPECT_EQ(alle_wurzeln_reell, 0);
     EXPECT_EQ(bild_text, titel);
@@ -297,7 +301,7 @@ TEST_F(menue_handler, SprungantwortEinerFamilieGibtKeineIdentifikationsdaten) {
   // The family leaves esa_berechnet at 0; the open loop then meets the variation box, not the data page.
   variation_setzen();
   blockschaltbild_zeichnen();
-  ASSERT_TRUE(waehlen({B, Z, "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}));
+  ASSERT_TRUE(waehlen(menue_pfade::sprungantwort));
   EXPECT_EQ(esa_berechnet, 0);
   ASSERT_TRUE(waehlen({D, ESA_ID, "ERSTELLEN"}));
   EXPECT_EQ(meldungs_texte(), std::vector<std::string>{id_var});
@@ -327,7 +331,7 @@ TEST_F(menue_handler, SprungantwortAusDemMenueZeigtDieKurve) {
   // Plant PT1 with K = 2, T = 4, loop open, W to X: x(t) = 2 (1 - exp(-t/4)) (closed form).
   block_mit_vorgaben_setzen(7, 13, {2, 4});
   blockschaltbild_zeichnen();
-  ASSERT_TRUE(menue_waehlen(*Form1, {B, Z, "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}));
+  ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::sprungantwort));
   ereignisse_verarbeiten();
   EXPECT_TRUE(meldungs_texte().empty());
   EXPECT_EQ(bild_art, 1);
@@ -357,12 +361,12 @@ TEST_F(menue_handler, RuecksetzenBestaetigtGibtDenLeerenRegelkreis) {
   omega_min = 0.01L;
   esa_berechnet = 1;
   Form1->E_kenn->text_setzen("REGELUNG MIT PT2");
-  ASSERT_TRUE(menue_waehlen(*Form1, {B, Z, "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}));
+  ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::sprungantwort));
   ASSERT_EQ(bild_art, 1);
   rekorder().leeren();
   rekorder().antworten({meldung_antwort::ja});
 
-  ASSERT_TRUE(waehlen({D, "REGELKREIS KOMPLETT RÜCKSETZEN"}));
+  ASSERT_TRUE(waehlen(menue_pfade::ruecksetzen));
 
   ASSERT_EQ(rekorder().eintraege.size(), 1u);
   const auto& frage = rekorder().eintraege[0];
@@ -399,7 +403,7 @@ TEST_F(menue_handler, RuecksetzenMitNeinAendertNichts) {
   const std::string kenn = Form1->E_kenn->text();
   rekorder().leeren();
   rekorder().antworten({meldung_antwort::nein});
-  ASSERT_TRUE(waehlen({D, "REGELKREIS KOMPLETT RÜCKSETZEN"}));
+  ASSERT_TRUE(waehlen(menue_pfade::ruecksetzen));
   EXPECT_EQ(rekorder().eintraege.size(), 1u);
   EXPECT_TRUE(block_daten == bloecke);
   EXPECT_EQ(kreis_geschlossen, 1);
@@ -409,7 +413,7 @@ TEST_F(menue_handler, RuecksetzenMitNeinAendertNichts) {
   EXPECT_EQ(Form1->E_kenn->text(), kenn);
   // The default answer is "Nein" as well.
   rekorder().leeren();
-  ASSERT_TRUE(waehlen({D, "REGELKREIS KOMPLETT RÜCKSETZEN"}));
+  ASSERT_TRUE(waehlen(menue_pfade::ruecksetzen));
   EXPECT_TRUE(block_daten == bloecke);
 }
 
@@ -448,7 +452,7 @@ TEST_F(menue_handler, DatensatzPunkteOeffnenDenPlatzDialog) {
   };
   for (const auto& [punkt, modus] : punkte) {
     SCOPED_TRACE(punkt);
-    ASSERT_TRUE(menue_waehlen(*Form1, {B, Z, "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}));
+    ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::sprungantwort));
     ASSERT_EQ(bild_art, 1);
     ASSERT_TRUE(waehlen({D, punkt}));
     EXPECT_EQ(bild_art, 0);  // the plot was left first
@@ -487,7 +491,7 @@ TEST_F(menue_handler, JederFehlendeArbeiterMeldetSichEinmal) {
   for (const auto& [punkt, ansicht] : frequenzbilder) {
     SCOPED_TRACE(punkt);
     rekorder().leeren();
-    ASSERT_TRUE(waehlen({B, "EINGESCHWUNGENER ZUSTAND", punkt}));
+    ASSERT_TRUE(waehlen({B, menue_pfade::eingeschwungen, punkt}));
     EXPECT_TRUE(meldungs_texte().empty());
     EXPECT_EQ(bild_art, ansicht);
     EXPECT_EQ(Form1->E_ueber->text(),

@@ -16,12 +16,11 @@
 #include "modell/Umprechne.h"
 #include "plattform/Zahltext.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/fenster/menue_pfade.h"
 #include "tests/gemeinsam/referenzkreise.h"
 
 namespace zadov::test {
 namespace {
-
-const std::string B_MENUE = "  BERECHNUNG WÄHLEN    ";
 
 struct knopf_stand {
   bool sichtbar, frei;
@@ -69,14 +68,14 @@ class mess_cursor : public hauptfenster_test {
  public:
   // The open loop with the plant 1/(1 + s) from W to X.
   static void pt1() { block_mit_vorgaben_setzen(7, 13, {1, 1}); }
-  static void menue(std::initializer_list<std::string> pfad) {
+  static void menue(const menue_pfade::pfad& pfad) {
     ASSERT_TRUE(menue_waehlen(*Form1, pfad));
     ereignisse_verarbeiten();
   }
-  static void sprungantwort() { menue({B_MENUE, "ZEITVERHALTEN", "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}); }
-  static void bode() { menue({B_MENUE, "EINGESCHWUNGENER ZUSTAND", "BODE-DIAGRAMM"}); }
-  static void ortskurve() { menue({B_MENUE, "EINGESCHWUNGENER ZUSTAND", "ORTSKURVE"}); }
-  static void nichols() { menue({B_MENUE, "EINGESCHWUNGENER ZUSTAND", "NICHOLS-DIAGRAMM"}); }
+  static void sprungantwort() { menue(menue_pfade::sprungantwort); }
+  static void bode() { menue(menue_pfade::bode); }
+  static void ortskurve() { menue(menue_pfade::ortskurve); }
+  static void nichols() { menue(menue_pfade::nichols); }
 
 
  protected:

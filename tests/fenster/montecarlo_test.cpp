@@ -8,12 +8,11 @@
 #include "darstellung/Uallgemein_montecarlo_kern.h"
 #include "hauptfenster/U2_Daten_eingabe.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/fenster/menue_pfade.h"
 #include "tests/gemeinsam/referenzkreise.h"
 
 namespace zadov::test {
 namespace {
-
-const std::string B = "  BERECHNUNG WÄHLEN    ";
 const std::string kein_var_par =
     "DIESER MENUE-PUNKT KANN NUR AUSGEFÜHRT WERDEN, \r\rWENN   K E I N   PARAMETER   V A R I I E R T   WIRD.";
 
@@ -56,7 +55,7 @@ class montecarlo : public hauptfenster_test {
     f.CB_mcanz->index_setzen(1);
     mc_mit_toleranz.fuellen(0);
   }
-  static void oeffnen() { ASSERT_TRUE(menue_waehlen(*Form1, {B, "MONTE-CARLO-ANALYSE"})); }
+  static void oeffnen() { ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::montecarlo)); }
 
   // P(Kp 2) on PT2 a (1, 1, 0.5) and PT1 (1, 0.2), closed, W → X: a step response with overshoot.
   static Tbloecke kreis_setzen() {
@@ -116,7 +115,7 @@ TEST_F(montecarlo, OeffnetUeberDemBildOhneToleranzGesperrt) {
 
   // Over a plot the panel opens without leaving it.
   f.PMonteCarlo->verbergen();
-  ASSERT_TRUE(menue_waehlen(*Form1, {B, "ZEITVERHALTEN", "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}));
+  ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::sprungantwort));
   oeffnen();
   EXPECT_TRUE(f.PMonteCarlo->ist_sichtbar());
   EXPECT_EQ(bild_art, 1);
@@ -304,7 +303,7 @@ TEST_F(montecarlo, ZeitbereichRechnetDieFamilieVomNominalwertNeu) {
 
 TEST_F(montecarlo, AbbruchOhneLauf) {
   TForm1& f = *Form1;
-  ASSERT_TRUE(menue_waehlen(*Form1, {B, "ZEITVERHALTEN", "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}));
+  ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::sprungantwort));
   oeffnen();
   ASSERT_TRUE(radio_klicken(*f.RG_mcstrecke, 1));
   ASSERT_TRUE(steuer_klicken(f.B_mcabbruch));

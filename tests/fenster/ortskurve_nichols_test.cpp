@@ -11,14 +11,13 @@
 #include "darstellung/Uallgemein_kurven.h"
 #include "darstellung/Ufrequenz.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/fenster/menue_pfade.h"
 #include "tests/gemeinsam/referenzkreise.h"
 
 namespace zadov::test {
 namespace {
 
 constexpr int L = 490, R = 940, O = 90, U = 540;
-
-const std::string B_MENUE = "  BERECHNUNG WÄHLEN    ";
 const std::string blockbild_ueber = "BLOCKSCHALTBILD  DES REGELKREISES  IM PROGRAMM    Z A D O V";
 const std::string aufforderung =
     "                     ZUM ZEICHNEN DES NÄCHSTEN VERLAUFS KLICKEN SIE MIT DER MAUS IN DIESEM GELBEN RECHTECK";
@@ -32,7 +31,7 @@ class ortskurve_nichols : public hauptfenster_test {
     hauptfenster_test::TearDown();
   }
   static void menue(const char* punkt) {
-    ASSERT_TRUE(menue_waehlen(*Form1, {B_MENUE, "EINGESCHWUNGENER ZUSTAND", punkt}));
+    ASSERT_TRUE(menue_waehlen(*Form1, {menue_pfade::berechnung, menue_pfade::eingeschwungen, punkt}));
     ereignisse_verarbeiten();
   }
   // The PT3 loop of the reference catalogue (P controller Kp, plant 1/((1 + s)(1 + 0.5s)(1 + 0.2s)), W to X),

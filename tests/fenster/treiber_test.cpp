@@ -8,6 +8,7 @@
 #include "plattform/qt/Formular.h"
 #include "plattform/qt/Steuerelemente.h"
 #include "tests/fenster/Testtreiber.h"
+#include "tests/fenster/menue_pfade.h"
 
 namespace zadov {
 namespace {
@@ -122,8 +123,9 @@ TEST_F(Treiber, DemoformularBedienenUndAlsBildSpeichern) {
 // button strip, status bar at the bottom, text and lines on a black canvas.
 TEST_F(Treiber, HauptfensterGeruestInEchterGroesse) {
   formular form(1020, 700);
-  for (const char* t : {"  PROGRAMM    ", "  DATENSATZ    ", "  BERECHNUNG WÄHLEN    ", "  PARAMETER-OPTIMIERUNG  ",
-                        "  UMRECHNUNGEN  ", "   "})
+  namespace mp = test::menue_pfade;
+  for (const std::string& t : {mp::programm, mp::datensatz, mp::berechnung, mp::optimierung, mp::umrechnungen,
+                               std::string("   ")})
     form.menue().hinzufuegen(t).hinzufuegen("EINTRAG");
   form.farbe_setzen(0x000000);
   const schrift_daten gotisch{"Letter Gothic", schrift_abstand::fest, 0xFFFF00, -13, false};

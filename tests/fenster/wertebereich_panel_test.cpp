@@ -8,13 +8,11 @@
 #include "darstellung/Ufrequenz.h"
 #include "darstellung/Uzeit.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/fenster/menue_pfade.h"
 #include "tests/gemeinsam/referenzkreise.h"
 
 namespace zadov::test {
 namespace {
-
-const std::string B = "  BERECHNUNG WÄHLEN    ";
-const std::string Z = "ZEITVERHALTEN";
 
 class wertebereich_panel : public hauptfenster_test {
  protected:
@@ -39,7 +37,7 @@ class wertebereich_panel : public hauptfenster_test {
     hauptfenster_test::TearDown();
   }
   static void sprungantwort() {
-    ASSERT_TRUE(menue_waehlen(*Form1, {B, Z, "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}));
+    ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::sprungantwort));
     ASSERT_EQ(bild_art, 1);
   }
 };
@@ -158,7 +156,7 @@ TEST_F(wertebereich_panel, JedeAchseSetztNurIhrenBereich) {
     extended *gezeigt_max, *gezeigt_min;
     extended max, min;
   };
-  auto zeit = [] { ASSERT_TRUE(menue_waehlen(*Form1, {B, Z, "EINHEITS-SPRUNG-ANTWORT [ ESA ]"})); };
+  auto zeit = [] { ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::sprungantwort)); };
   auto bode = [] { bode_zeichnen(1); };
   const achse achsen[] = {
       {"time", zeit, &TForm1::BYachse1, &zeit_y_benutzer, &anzeige_y_max, &anzeige_y_min, 5.005L, 4.995L},

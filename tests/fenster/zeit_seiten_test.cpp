@@ -14,6 +14,7 @@
 #include "modell/Umprechne.h"
 #include "plattform/Zahltext.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/fenster/menue_pfade.h"
 #include "tests/gemeinsam/referenzkreise.h"
 
 namespace zadov::test {
@@ -293,7 +294,7 @@ TEST_F(zeit_seiten, EineTextseiteVerlassenDurchDasMenueLoeschtIhreMarke) {
   ereignisse_verarbeiten();
   klicken(Form1->Bfkt1);
   ASSERT_EQ(textseite_aktiv, 1);
-  ASSERT_TRUE(menue_waehlen(*Form1, {"  BERECHNUNG WÄHLEN    ", "EINGESCHWUNGENER ZUSTAND", "BODE-DIAGRAMM"}));
+  ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::bode));
   ereignisse_verarbeiten();
   EXPECT_EQ(textseite_aktiv, 0);
   EXPECT_EQ(bild_art, 2);

@@ -15,6 +15,7 @@
 #include "plattform/Zahltext.h"
 #include "reglerentwurf/Uoptimum_kern.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/fenster/menue_pfade.h"
 #include "tests/gemeinsam/referenzkreise.h"
 
 namespace zadov::test {
@@ -465,7 +466,7 @@ TEST_F(zeit_verlauf, AbgewieseneRechnungNachEinerScharKehrtZumBlockbildZurueck) 
   var_block = 6;
   var_parameter = 1;
   var_werte = var_werte_vorgabe;
-  ASSERT_TRUE(menue_waehlen(*Form1, {"  BERECHNUNG WÄHLEN    ", "ZEITVERHALTEN", "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}));
+  ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::sprungantwort));
   ereignisse_verarbeiten();
   ASSERT_TRUE(rekorder().eintraege.empty());
   ASSERT_EQ(bild_art, 1);
@@ -478,7 +479,7 @@ TEST_F(zeit_verlauf, AbgewieseneRechnungNachEinerScharKehrtZumBlockbildZurueck) 
   var_block = 0;
   var_parameter = 0;
   rekorder().leeren();
-  ASSERT_TRUE(menue_waehlen(*Form1, {"  BERECHNUNG WÄHLEN    ", "ZEITVERHALTEN", "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}));
+  ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::sprungantwort));
   ereignisse_verarbeiten();
   EXPECT_EQ(rechnung_ok, 0);
   ASSERT_EQ(rekorder().eintraege.size(), 1u);  // the degree box, once
@@ -492,7 +493,7 @@ TEST_F(zeit_verlauf, SechsfacherPolZeigtDenGrundUndZeichnetNichts) {
   for (long i = 6; i <= 10; ++i) block_parameter_setzen(i, 3, {1});
   kreis_geschlossen = 0;
   const std::size_t texte_vorher = canvas().journal().size();
-  ASSERT_TRUE(menue_waehlen(*Form1, {"  BERECHNUNG WÄHLEN    ", "ZEITVERHALTEN", "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}));
+  ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::sprungantwort));
   ereignisse_verarbeiten();
   EXPECT_EQ(rechnung_ok, 0);
   ASSERT_EQ(rekorder().eintraege.size(), 2u);
@@ -508,7 +509,7 @@ TEST_F(zeit_verlauf, SechsfacherPolZeigtDenGrundUndZeichnetNichts) {
   // the block diagram stays usable: with one integrator fewer the same menu item draws the response
   block_parameter_setzen(10, 1, {1});
   rekorder().leeren();
-  ASSERT_TRUE(menue_waehlen(*Form1, {"  BERECHNUNG WÄHLEN    ", "ZEITVERHALTEN", "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}));
+  ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::sprungantwort));
   ereignisse_verarbeiten();
   EXPECT_EQ(rechnung_ok, 1);
   EXPECT_TRUE(rekorder().eintraege.empty());

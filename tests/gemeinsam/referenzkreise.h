@@ -1,11 +1,17 @@
 // Reference loops shared by tests and benchmarks: a block set from its catalogue defaults, from zeros or over its
-// previous parameters, and named loops.
+// previous parameters, named loops, and the table of named loops with their truths.
 //
 // Public routines: block_mit_vorgaben_setzen, block_mit_nullen_setzen, block_parameter_setzen,
-// sprungeingang_setzen, pt3_regelkreis_setzen, datensatz_beispielkreis.
+// sprungeingang_setzen, pt3_regelkreis_setzen, datensatz_beispielkreis, referenzkreise, referenzkreis.
 #pragma once
 
+#include <complex>
 #include <initializer_list>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "modell/Uglobal.h"
 
@@ -83,6 +89,118 @@ inline void datensatz_beispielkreis() {
   dekade_min = -2;
   dekade_max = 5;
   anzahl_dekaden = 7;
+}
+
+// A named loop and what is known of it without ZADOV. The loop has unit feedback (Xr = X) and no reference
+// filter, so the open loop G0 = R·S is the transfer function W to Xr with the loop open, and the closed loop
+// W to X has the denominator of 1 + G0. Every pole is listed (both of a complex pair), ordered by real part,
+// then imaginary part. The numbers come from tests/gemeinsam/referenzkreise_wahrheiten.py (sympy builds G0
+// from the blocks' formulas with exact rationals, mpmath finds the roots and crossovers at 40 digits); each
+// row's note says how to check them by hand.
+struct Treferenzkreis {
+  const char* name;
+  const char* herleitung;
+  // Sets every block (the unused ones to "E I N S"), the loop closed, W to X, no parameter variation.
+  void (*setzen)();
+  std::vector<std::complex<extended>> offene_pole;        // poles of G0
+  std::vector<std::complex<extended>> geschlossene_pole;  // poles of the closed loop W to X
+  bool stabil;                                            // every closed-loop pole in the open left half-plane
+  extended omega_durchtritt;                              // |G0(jω)| = 1, in rad/s
+  extended phasenrand;                                    // 180° + arg G0(jω) there, in degrees
+  extended omega_phase_180;                               // arg G0(jω) = −180°, in rad/s; 0 when never reached
+  extended amplitudenrand;                                // 1/|G0(jω)| there (a factor); infinite when never
+};
+
+namespace referenzkreis_detail {
+// Every block "E I N S", the loop closed, W to X, no parameter variation: the frame a row's blocks go into.
+inline void rahmen_setzen() {
+  bloecke_vorgeben();
+  var_block = 0;
+  kreis_geschlossen = 1;
+  eingang_nr = 1;
+  ausgang_nr = 4;
+}
+}  // namespace referenzkreis_detail
+
+inline const std::vector<Treferenzkreis>& referenzkreise() {
+  using referenzkreis_detail::rahmen_setzen;
+  using c = std::complex<extended>;
+  const extended unendlich = std::numeric_limits<extended>::infinity();
+  static const std::vector<Treferenzkreis> tabelle = {
+      {"pt3_kp2",
+       "P 2 and PT1 1, 0.5, 0.2: closed s³ + 8s² + 17s + 30 = (s + 6)(s² + 2s + 5); Im = 0 at ω² = 17, where "
+       "1 + K = 0.8·17 gives K 12.6, so the gain margin is 12.6/2",
+       [] {
+         rahmen_setzen();
+         block_mit_vorgaben_setzen(6, 2, {2});
+         block_mit_vorgaben_setzen(7, 13, {1, 1});
+         block_mit_vorgaben_setzen(8, 13, {1, 0.5L});
+         block_mit_vorgaben_setzen(9, 13, {1, 0.2L});
+       },
+       {c(-5, 0), c(-2, 0), c(-1, 0)},
+       {c(-6, 0), c(-1, -2), c(-1, 2)},
+       true,
+       1.2861412093623966584L,
+       80.696524397703607148L,
+       4.1231056256176605498L,  // √17
+       6.3L},
+      {"pt3_kp20",
+       "the plant of pt3_kp2 with P 20: the gain margin 12.6/20 = 0.63 < 1, closed s³ + 8s² + 17s + 210 with a "
+       "pair in the right half-plane; crossover and negative phase margin by the script",
+       [] {
+         rahmen_setzen();
+         block_mit_vorgaben_setzen(6, 2, {20});
+         block_mit_vorgaben_setzen(7, 13, {1, 1});
+         block_mit_vorgaben_setzen(8, 13, {1, 0.5L});
+         block_mit_vorgaben_setzen(9, 13, {1, 0.2L});
+       },
+       {c(-5, 0), c(-2, 0), c(-1, 0)},
+       {c(-8.7856636674032238247L, 0), c(0.39283183370161191233L, -4.8732186374032002L),
+        c(0.39283183370161191233L, 4.8732186374032002L)},
+       false,
+       5.0639799337502684018L,
+       -12.642230802071037056L,
+       4.1231056256176605498L,
+       0.63L},
+      {"i_pt1",
+       "I 1 and PT1 1, 1: G0 = 1/(s(1 + s)), closed s² + s + 1; ω²(1 + ω²) = 1 gives ω² = (√5 − 1)/2, the "
+       "phase margin is 90° − atan ω; the phase tends to −180° without reaching it",
+       [] {
+         rahmen_setzen();
+         block_mit_vorgaben_setzen(6, 3, {1});
+         block_mit_vorgaben_setzen(7, 13, {1, 1});
+       },
+       {c(-1, 0), c(0, 0)},
+       {c(-0.5L, -0.86602540378443864676L), c(-0.5L, 0.86602540378443864676L)},
+       true,
+       0.78615137775742328607L,
+       51.827292372987752507L,
+       0,
+       unendlich},
+      {"pt2c_d01",
+       "P 1 and PT2 c 1, ωo 1, D 0.1: G0 = 1/(1 + 0.2s + s²), closed s² + 0.2s + 2; |1 − ω² + 0.2jω| = 1 gives "
+       "ω² = 1.96, the phase margin is atan(0.28/0.96); the phase tends to −180° without reaching it",
+       [] {
+         rahmen_setzen();
+         block_mit_vorgaben_setzen(6, 2, {1});
+         block_mit_vorgaben_setzen(7, 16, {1, 1, 0.1L});
+       },
+       {c(-0.1L, -0.99498743710661995473L), c(-0.1L, 0.99498743710661995473L)},
+       {c(-0.1L, -1.4106735979665884425L), c(-0.1L, 1.4106735979665884425L)},
+       true,
+       1.4L,
+       16.260204708311957406L,
+       0,
+       unendlich},
+  };
+  return tabelle;
+}
+
+// The loop of the table by its name; a name the table lacks throws, so the test fails with it.
+inline const Treferenzkreis& referenzkreis(std::string_view name) {
+  for (const Treferenzkreis& k : referenzkreise())
+    if (name == k.name) return k;
+  throw std::out_of_range("kein Referenzkreis " + std::string(name));
 }
 
 }  // namespace zadov::test

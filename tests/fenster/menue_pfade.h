@@ -1,0 +1,47 @@
+// The captions of the main menu that the window tests choose by, and the paths several tests take. The five
+// top-level items are padded with blanks as the menu bar shows them; menue_baum_test.cpp lists the whole tree.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zadov::test::menue_pfade {
+
+// Top-level items.
+inline const std::string programm = "  PROGRAMM    ";
+inline const std::string datensatz = "  DATENSATZ    ";
+inline const std::string berechnung = "  BERECHNUNG WÄHLEN    ";
+inline const std::string optimierung = "  PARAMETER-OPTIMIERUNG  ";
+inline const std::string umrechnungen = "  UMRECHNUNGEN  ";
+
+// Submenus of BERECHNUNG WÄHLEN.
+inline const std::string zeitverhalten = "ZEITVERHALTEN";
+inline const std::string eingeschwungen = "EINGESCHWUNGENER ZUSTAND";
+inline const std::string regler_einstellen = "REGLER EINSTELLEN";
+inline const std::string identifikation = "IDENTIFIKATION";
+
+// Submenus of DATENSATZ: the two identification data sets.
+inline const std::string bode_identdaten = "DATENSATZ   ZUR   B O D E - IDENTIFIKATION ";
+inline const std::string esa_identdaten = "DATENSATZ   ZUR   E S A - IDENTIFIKATION";
+
+using pfad = std::vector<std::string>;
+
+inline const pfad beenden = {programm, "BEENDEN"};
+inline const pfad information = {programm, "INFORMATION  ZUM  PROGRAMM"};
+
+inline const pfad einlesen = {datensatz, "EINLESEN"};
+inline const pfad abspeichern = {datensatz, "ABSPEICHERN"};
+inline const pfad loeschen = {datensatz, "ENDGÜLTIG  LÖSCHEN"};
+inline const pfad ruecksetzen = {datensatz, "REGELKREIS KOMPLETT RÜCKSETZEN"};
+
+inline const pfad sprungantwort = {berechnung, zeitverhalten, "EINHEITS-SPRUNG-ANTWORT [ ESA ]"};
+inline const pfad sinusantwort = {berechnung, zeitverhalten, "ANTWORT AUF SINUS- SIGNAL"};
+inline const pfad allgemeine_antwort = {berechnung, zeitverhalten, "ANTWORT AUF ALLGEMEINES SIGNAL"};
+inline const pfad bode = {berechnung, eingeschwungen, "BODE-DIAGRAMM"};
+inline const pfad ortskurve = {berechnung, eingeschwungen, "ORTSKURVE"};
+inline const pfad nichols = {berechnung, eingeschwungen, "NICHOLS-DIAGRAMM"};
+inline const pfad montecarlo = {berechnung, "MONTE-CARLO-ANALYSE"};
+inline const pfad ident_aus_bode = {berechnung, identifikation, "AUS  DEM  BODE-DIAGRAMM"};
+inline const pfad ident_aus_esa = {berechnung, identifikation, "AUS  DER  ESA"};
+
+}  // namespace zadov::test::menue_pfade

@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# Self-test of werkzeuge/schichten_pruefen.sh on a copy of the tree: the copy passes; then wrong includes are
+# planted (each at the end of a file) and every one is reported at its file and line, includes the rules allow
+# stay silent, nothing else is reported, and an unlisted folder and an unused exception are named.
+set -euo pipefail
+quelle="$(cd "$(dirname "$0")/.." && pwd)"
+kopie="$(mktemp -d)"
+trap 'rm -rf "$kopie"' EXIT
+
+# The listed source folders (without tests and benchmarks) and the tools.
+while read -r ordner art; do
+  [[ -z "$ordner" || "$ordner" == \#* || "$art" == pruefung ]] && continue
+  oben="${ordner%%/*}"
+  [ -d "$kopie/$oben" ] || cp -r "$quelle/$oben" "$kopie/$oben"
+done < "$quelle/werkzeuge/quellordner.txt"
+mkdir -p "$kopie/werkzeuge"
+cp "$quelle/werkzeuge/schichten_pruefen.sh" "$quelle/werkzeuge/quellordner.txt" "$kopie/werkzeuge/"
+
+fehlschlag=0
+scheitern() {
+  echo "schichten_pruefen_test: $*" >&2
+  fehlschlag=1
+}
+
+# Runs the check on the copy; sets ausgabe and rc.
+pruefen() {
+  rc=0
+  ausgabe="$(bash "$kopie/werkzeuge/schichten_pruefen.sh" "$kopie" 2>&1)" || rc=$?
+}
+
+pruefen
+[ "$rc" -eq 0 ] || scheitern "die unveränderte Kopie fällt durch: $ausgabe"
+if [ -n "$ausgabe" ] && grep -qv '^Hinweis:' <<< "$ausgabe"; then scheitern "die unveränderte Kopie meldet: $ausgabe"; fi
+
+# Plants: file | include line | what the report says ("-" for an include the rules allow).
+faelle=(
+  # The nine a newcomer writes.
+  'modell/Uglobal.cpp|#include <QString>|Qt-Kopf im GUI-freien Kern'
+  'modell/Urechne.cpp|#include "hauptfenster/U1_Blockbild.h"|modell/ bindet nur Ordner des Kerns ein'
+  'modell/Urechne_kurven.cpp|#include <stabilitaet/Upolnull.h>|modell/ bindet nur Ordner des Kerns ein'
+  'modell/Uglobal.h|#include "../darstellung/Uzeit.h"|(= darstellung/Uzeit.h)'
+  'darstellung/Uzeit_kern.cpp|#  include "modell/../darstellung/Uzeit.h"|Kerndatei bindet eine Fenstereinheit ein'
+  'plattform/qt/Leinwand.cpp|#include "hauptfenster/U1_Blockbild.h"|Qt-Schicht bindet eine Fenstereinheit ein'
+  'plattform/Uhr.cpp|#include "modell/Uglobal.h"|plattform/ bindet nichts aus modell/ ein'
+  'plattform/qt/Formular.h|#include <modell/Uglobal.h>|plattform/ bindet nichts aus modell/ ein'
+  'optimierung/Uziel_kern.cpp|#include <QWidget>|Qt-Kopf im GUI-freien Kern'
+  # Further rules.
+  'modell/Urechne.cpp|#include "plattform/qt/Leinwand.h"|GUI-freier Kern bindet die Qt-Schicht ein'
+  'modell/Urechne.cpp|#include "../../aussen.h"|Pfad verlässt den Quellbaum'
+  'plattform/Zahltext.cpp|#include <qglobal.h>|Qt-Kopf im GUI-freien Kern'
+  'hauptfenster/U1_Konfig_kern.cpp|#include <QtCore/QString>|Qt-Kopf im GUI-freien Kern'
+  'reglerentwurf/Ueinreg.cpp|#include "hauptfenster/U3_Datensatz.h"|bindet aus hauptfenster/ nur hauptfenster/U1_Rueckkehr.h ein'
+  'umrechnung/Uumrechnung.cpp|#include <hauptfenster/U1_Blockbild.h>|bindet aus hauptfenster/ nur hauptfenster/U1_Rueckkehr.h ein'
+  'darstellung/Uzeit.cpp|#include "hauptfenster/U3_Datensatz.h"|darstellung/ bindet hauptfenster/ nur über die Ausnahmen'
+  'darstellung/Ucursor_kern.cpp|#include "hauptfenster/U2_Daten_eingabe_kern.h"|darstellung/ bindet hauptfenster/ nur über die Ausnahmen'
+  'stabilitaet/Upolnull_kern.cpp|#include "plattform/qt/Leinwand.h"|Kerndatei bindet die Qt-Schicht ein'
+  'umrechnung/Uneu_kern.h|#include "tests/gemeinsam/referenzkreise.h"|Kerndatei bindet nur Kerndateien ein'
+  # Allowed.
+  'modell/Urechne.cpp|#include "Uglobal.h"|-'
+  'modell/Urechne.cpp|#include <vector>|-'
+  'reglerentwurf/Ueinreg.cpp|#include "hauptfenster/U1_Rueckkehr.h"|-'
+  'hauptfenster/U1_Blockbild.cpp|#include "darstellung/Uzeit.h"|-'
+  'darstellung/Uzeit_kern.cpp|#include "modell/Uglobal.h"|-'
+  'programm/main.cpp|#include "stabilitaet/U6_Stabil.h"|-'
+)
+
+# An exception whose include goes: the first include of hauptfenster/ in darstellung/, made a comment.
+treffer="$(cd "$kopie" && grep -nE '^#include "hauptfenster/' darstellung/*.cpp | head -n 1)" || true
+if [ -n "$treffer" ]; then
+  alt_datei="${treffer%%:*}"
+  alt_nr="${treffer#*:}"
+  alt_nr="${alt_nr%%:*}"
+  alt_kopf="${treffer#*\"}"
+  alt_kopf="${alt_kopf%\"*}"
+  sed -i "${alt_nr}s|^#include|// #include|" "$kopie/$alt_datei"
+fi
+
+# The new folder the newcomer listed, and one nobody listed.
+mkdir -p "$kopie/optimierung" "$kopie/neu"
+printf '// Objective of the optimiser.\n' > "$kopie/optimierung/Uziel_kern.cpp"
+printf 'optimierung     fenster\n' >> "$kopie/werkzeuge/quellordner.txt"
+printf '// A unit in a folder the list does not name.\n#include <QWidget>\n' > "$kopie/neu/Uneu.cpp"
+
+erwartet=()
+for fall in "${faelle[@]}"; do
+  IFS='|' read -r datei zeile meldung <<< "$fall"
+  f="$kopie/$datei"
+  # A file the tree no longer holds is made: its folder and name alone decide its rules.
+  mkdir -p "$(dirname "$f")"
+  touch "$f"
+  [ -z "$(tail -c 1 "$f")" ] || echo >> "$f"
+  echo "$zeile" >> "$f"
+  erwartet+=("$datei:$(wc -l < "$f")|$zeile|$meldung")
+done
+
+pruefen
+[ "$rc" -eq 1 ] || scheitern "die Kopie mit falschen Includes besteht (Status $rc)"
+for e in "${erwartet[@]}"; do
+  IFS='|' read -r ort zeile meldung <<< "$e"
+  gemeldet="$(grep -F "$ort: " <<< "$ausgabe" || true)"
+  if [ "$meldung" = - ]; then
+    [ -z "$gemeldet" ] || scheitern "erlaubtes $zeile gemeldet: $gemeldet"
+  elif [ -z "$gemeldet" ]; then
+    scheitern "nicht gemeldet: $ort $zeile"
+  elif ! grep -qF -- "$meldung" <<< "$gemeldet"; then
+    scheitern "$ort $zeile falsch gemeldet: $gemeldet"
+  fi
+done
+grep -qF "neu/: Ordner mit Quellen fehlt" <<< "$ausgabe" || scheitern "der ungelistete Ordner neu/ wird nicht gemeldet"
+if [ -n "$treffer" ]; then
+  grep -qF "Hinweis: Ausnahme ohne Include, aus der Tabelle streichen: $alt_datei -> $alt_kopf" <<< "$ausgabe" ||
+    scheitern "die unbenutzte Ausnahme $alt_datei -> $alt_kopf wird nicht genannt"
+fi
+# Nothing is reported beyond the plants, the folder and the closing line.
+while IFS= read -r z; do
+  case "$z" in
+    "Schichtenregel verletzt." | "neu/: "* | "Hinweis: "*) continue ;;
+  esac
+  bekannt=0
+  for e in "${erwartet[@]}"; do
+    [[ "$z" == "${e%%|*}: "* ]] && bekannt=1
+  done
+  [ "$bekannt" = 1 ] || scheitern "unerwartete Meldung: $z"
+done <<< "$ausgabe"
+
+if [ "$fehlschlag" -ne 0 ]; then
+  echo "Ausgabe der Prüfung:" >&2
+  echo "$ausgabe" >&2
+  exit 1
+fi
