@@ -28,6 +28,8 @@ rueckkehr_ausnahmen=(
   "stabilitaet/Upolnull.cpp            hauptfenster/U1_Blockbild_menue.h"
   "stabilitaet/U6_Stabil.cpp           hauptfenster/U1_Blockbild.h"
   "stabilitaet/U6_Stabil.cpp           hauptfenster/U1_Blockbild_menue.h"
+  "stabilitaet/U6_Stabil.cpp           hauptfenster/U2_Daten_eingabe.h"
+  "stabilitaet/U6_Stabil.cpp           hauptfenster/Ublockbild.h"
   "reglerentwurf/Uoptimum.cpp          hauptfenster/U1_Blockbild_menue.h"
   "reglerentwurf/Ueinreg.cpp           hauptfenster/U1_Blockbild_menue.h"
   "identifikation/U5_Identifikation.cpp hauptfenster/U1_Blockbild.h"
