@@ -377,8 +377,7 @@ void datensatz_uebernehmen(const Tdatensatz& d) {
   dekade_max = d.dekade_max;
   anzahl_dekaden = static_cast<Tbyte>(dekade_max - dekade_min);
   // The loop changed: data generated for identification no longer belongs to it.
-  esa_berechnet = 0;
-  bode_berechnet = 0;
+  kreis_geaendert();
 }
 
 // Why a file could not be read, for the reader's error box; "" when the file could not be opened at all.
