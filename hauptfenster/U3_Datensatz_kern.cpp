@@ -619,7 +619,6 @@ void kurven_dienste_einrichten() {
   d.datensatz_anzeige_auffrischen = datensatz_anzeige_auffrischen;
   d.mc_parameter_streuen = mc_parameter_streuen;
   d.mc_nominal_sichern = mc_nominal_sichern;
-  d.mc_nominal_zurueck = mc_nominal_zurueck;
   d.blocktitel = blockdialog_titel;
   kurven_dienste_setzen(d);
 }

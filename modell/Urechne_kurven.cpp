@@ -1,9 +1,11 @@
 // Curve loops over one curve, a variable parameter, a Monte-Carlo family or listed data sets; settling times.
 #include "modell/Urechne_kurven.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "modell/Ukreis_wache.h"
 #include "modell/Umprechne.h"
 #include "modell/Urechne.h"
 #include "modell/Urechne_antworten.h"
@@ -160,29 +162,16 @@ bool kurve_berechnen(Tpipeline pipeline, std::int32_t c, Tbyte polar) {
 // A variable parameter counts only when it names a parameter; a Monte-Carlo family never varies one.
 bool parameter_variiert() { return var_block != 0 && var_parameter >= 1 && var_parameter <= 15 && mc_aktiv == 0; }
 
-// A Monte-Carlo family scatters from the blocks as they stand when it starts and leaves them so whichever way
-// it ends: no caller (a start button, an axis panel, the overview) can keep scattered values in the loop, and
-// an edit made while the family is shown is the nominal loop of the next computation.
-class mc_nominal_wache {
- public:
-  mc_nominal_wache() : aktiv_(mc_aktiv != 0) {
-    if (aktiv_ && dienste.mc_nominal_sichern) dienste.mc_nominal_sichern();
-  }
-  ~mc_nominal_wache() {
-    if (aktiv_ && dienste.mc_nominal_zurueck) dienste.mc_nominal_zurueck();
-  }
-  mc_nominal_wache(const mc_nominal_wache&) = delete;
-  mc_nominal_wache& operator=(const mc_nominal_wache&) = delete;
-
- private:
-  bool aktiv_;
-};
-
-// One curve, the four curves of the variable parameter or the runs of a Monte-Carlo family. The variable
-// parameter gets its own value back also when a curve failed, the Monte-Carlo blocks their nominal values.
+// One curve, the four curves of the variable parameter or the runs of a Monte-Carlo family. A family that
+// changes the blocks gives them back as they stood on entry whichever way it ends, a failed curve included:
+// the variable parameter its own value, a Monte-Carlo family its nominal blocks (it scatters from the blocks
+// as they stand when it starts, so no caller — a start button, an axis panel, the overview — can keep
+// scattered values in the loop, and an edit made while the family is shown is the nominal loop of the next).
 bool kurvenschar_berechnen(Tpipeline pipeline, Tbyte polar) {
-  const mc_nominal_wache nominal;
   const bool variiert = parameter_variiert();
+  std::optional<kreis_wache> kreis;
+  if (variiert || mc_aktiv != 0) kreis.emplace();
+  if (mc_aktiv != 0 && dienste.mc_nominal_sichern) dienste.mc_nominal_sichern();
   anzahl_kurven = 1;
   if (variiert) {
     anzahl_kurven = 4;
@@ -196,25 +185,22 @@ bool kurvenschar_berechnen(Tpipeline pipeline, Tbyte polar) {
     if (mc_aktiv != 0 && c > 1 && dienste.mc_parameter_streuen) dienste.mc_parameter_streuen();
     ok = kurve_berechnen(pipeline, c, polar);
   }
-  if (variiert) block_daten[var_block].par[var_parameter] = var_nominal;
   return ok;
 }
 
-// Everything the data-set reader overwrites.
+// Everything the data-set reader overwrites: the loop with its selections, the flags, ranges, title and date.
 struct nutzer_kreis {
-  Tbloecke bloecke;
-  Tbyte var_block, var_parameter, eingang, ausgang, geschlossen, esa, bode, dekaden;
-  feld<extended, 1, 4> var_werte;
+  Tkreis_stand kreis;
+  Tbyte esa, bode, dekaden;
   std::int32_t zeitpunkte, frequenzpunkte, dekade_min, dekade_max;
   extended zeit_min, zeit_max, omega_min, omega_max;
   std::string titel, datum;
 };
 
 nutzer_kreis kreis_sichern() {
-  return {block_daten,   var_block,      var_parameter,  eingang_nr, ausgang_nr, kreis_geschlossen,
-          esa_berechnet, bode_berechnet, anzahl_dekaden, var_werte,  anzahl_zeitpunkte,
-          anzahl_frequenzpunkte, dekade_min, dekade_max, zeit_min, zeit_max, omega_min, omega_max,
-          datensatz_titel, datum_text};
+  return {kreis_stand_lesen(), esa_berechnet,   bode_berechnet, anzahl_dekaden, anzahl_zeitpunkte,
+          anzahl_frequenzpunkte, dekade_min, dekade_max, zeit_min,       zeit_max,       omega_min,
+          omega_max,           datensatz_titel, datum_text};
 }
 
 // The curves of all listed data sets share the plot's abscissa: each is computed over the user's ranges.
@@ -231,13 +217,7 @@ void bereiche_uebernehmen(const nutzer_kreis& k) {
 }
 
 void kreis_zurueck(const nutzer_kreis& k) {
-  block_daten = k.bloecke;
-  var_block = k.var_block;
-  var_parameter = k.var_parameter;
-  var_werte = k.var_werte;
-  eingang_nr = k.eingang;
-  ausgang_nr = k.ausgang;
-  kreis_geschlossen = k.geschlossen;
+  kreis_stand_setzen(k.kreis);
   esa_berechnet = k.esa;
   bode_berechnet = k.bode;
   bereiche_uebernehmen(k);

@@ -41,8 +41,8 @@ void frequenzgaenge_berechnen(Tbyte polar);
 extended ausregelzeit(long zeile, long band);
 
 // What the curve loops take from the window units' cores: the data-set reader and the refresh of its title
-// display, the Monte-Carlo scatter with its save and restore of the nominal blocks, and the blocks' names for a
-// message. `kurven_dienste_einrichten` (hauptfenster/U3_Datensatz_kern) installs them; the program's start
+// display, the Monte-Carlo scatter with the save of the nominal blocks it scatters from (the curve loops put
+// the blocks back themselves), and the blocks' names for a message. `kurven_dienste_einrichten` (hauptfenster/U3_Datensatz_kern) installs them; the program's start
 // (programm/main.cpp), the window tests' start, the core tests and the benchmarks call it once. A service not
 // installed does nothing (the reader reads nothing).
 struct Tkurven_dienste {
@@ -50,7 +50,6 @@ struct Tkurven_dienste {
   void (*datensatz_anzeige_auffrischen)() = nullptr;
   void (*mc_parameter_streuen)() = nullptr;
   void (*mc_nominal_sichern)() = nullptr;
-  void (*mc_nominal_zurueck)() = nullptr;
   std::string (*blocktitel)(Tbyte block) = nullptr;
 };
 void kurven_dienste_setzen(const Tkurven_dienste& dienste);
