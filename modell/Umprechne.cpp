@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "plattform/Meldungen.h"
+#include "modell/Ubefund.h"
 
 namespace zadov {
 
@@ -288,11 +288,11 @@ static std::string wert_text(const Tmp_zahl& a) {
   return t;
 }
 
-static void inv_fehler(std::int32_t status, const std::string& text, const Tmp_zahl& a, bool piep) {
-  if (piep) meldung_piep();
+// The reciprocal's failures beep (except 101, no convergence): the table of findings knows which.
+static void inv_fehler(std::int32_t status, const std::string& text, const Tmp_zahl& a, bool) {
   mp_fehlercode = status;
   ++mp_fehler_anzahl;
-  meldung_fehler(text + wert_text(a) + "\r" + "\r");
+  befund_melden({Tstatus::zahl_fehler, status, 0, text + wert_text(a)});
 }
 
 static const char* const inv_null_text =
@@ -375,10 +375,9 @@ void MP_INV(Tmp_zahl a, Tmp_zahl& r) {
 }
 
 static void wurzel_fehler(std::int32_t status, const std::string& text, const Tmp_zahl& a) {
-  meldung_piep();
   mp_fehlercode = status;
   ++mp_fehler_anzahl;
-  meldung_fehler(text + wert_text(a) + "\r" + "\r");
+  befund_melden({Tstatus::zahl_fehler, status, 0, text + wert_text(a)});
 }
 
 void MP_NTEWURZEL(Tmp_zahl a, std::uint8_t n, Tmp_zahl& r) {

@@ -4,6 +4,7 @@
 //   zeitverlaeufe_berechnen        all curves of a time plot (one, a variable-parameter family, a Monte-Carlo
 //                                  family or the listed data sets) and, for a step response, the settling times
 //   frequenzgaenge_berechnen       all curves of a frequency plot
+//   kurve_auswerten                one curve of the loop as it stands, silently, with the status it ended with
 //   ausregelzeit                   settling time of one stored time curve for one band
 //   blockschaltbild_rueckkehr_setzen  installs the return to the block diagram after a refusal
 //   blockschaltbild_rueckkehr      returns to the block diagram (nothing while none is installed)
@@ -13,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "modell/Ubefund.h"
 #include "modell/Uglobal.h"
 
 namespace zadov {
@@ -25,7 +27,7 @@ inline constexpr feld<extended, 1, 7> ausregel_baender{{0.001L, 0.002L, 0.005L, 
 
 // Computes every curve of the time plot into the curve store: time curve c in row c + 1, the abscissa in
 // row 1. Requires the input transform and the time range. rechnung_ok is 1 afterwards exactly when every
-// curve was computed; a failure has already been reported to the user and ends the family at once. A
+// curve was computed; a failure ends the family at once, and its boxes are shown once when the family ends. A
 // variable parameter gets its own value back in every case, a Monte-Carlo family (mc_aktiv) scatters from
 // the blocks as they stand on entry and leaves them and the catalogue so; with listed data sets the user's
 // loop is restored afterwards. For one step response (or a Monte-Carlo family of them) fills ausregelzeiten.
@@ -34,6 +36,17 @@ void zeitverlaeufe_berechnen();
 // The same for a frequency plot: frequency curve c in rows 2c and 2c + 1; polar != 0 magnitude in dB and
 // phase in degrees, polar = 0 real and imaginary part.
 void frequenzgaenge_berechnen(Tbyte polar);
+
+enum class Tkurven_art { zeit, frequenz };
+
+// One curve of the loop as it stands into the curve store, as a curve of a family: kind zeit writes time
+// curve `kurve` (row kurve + 1, the abscissa in row 1; requires the input transform), kind frequenz frequency
+// curve `kurve` (rows 2·kurve and 2·kurve + 1; polar as for frequenzgaenge_berechnen); wert_min … wert2_max are
+// widened and bildfunktion_echt is cleared for an improper transform. Shows no box and beeps not: the
+// result is the status it ended with (the first finding, which names the cause), and every finding reported
+// on the way is appended to *befunde when given, for the caller to show (befunde_zeigen). A failure clears
+// rechnung_ok; a success leaves it. The blocks, catalogue and selections are read, never changed.
+Tbefund kurve_auswerten(Tkurven_art art, std::int32_t kurve, Tbyte polar = 1, Tbefunde* befunde = nullptr);
 
 // Settling time of the time curve in row `zeile` (points 1 … anzahl_zeitpunkte) for band `band` 1 … 7: the
 // abscissa of the first sample from which the curve stays inside the band (limits included); zeit_min when
