@@ -5,6 +5,7 @@
 //                                  family or the listed data sets) and, for a step response, the settling times
 //   frequenzgaenge_berechnen       all curves of a frequency plot
 //   kurve_auswerten                one curve of the loop as it stands, silently, with the status it ended with
+//   Tzielfunktion                  the objective of the optimiser and the fit: function, parameter count, data
 //   ausregelzeit                   settling time of one stored time curve for one band
 //   blockschaltbild_rueckkehr_setzen  installs the return to the block diagram after a refusal
 //   blockschaltbild_rueckkehr      returns to the block diagram (nothing while none is installed)
@@ -47,6 +48,17 @@ enum class Tkurven_art { zeit, frequenz };
 // on the way is appended to *befunde when given, for the caller to show (befunde_zeigen). A failure clears
 // rechnung_ok; a success leaves it. The blocks, catalogue and selections are read, never changed.
 Tbefund kurve_auswerten(Tkurven_art art, std::int32_t kurve, Tbyte polar = 1, Tbefunde* befunde = nullptr);
+
+// An objective for the optimiser and the identification fit, as a plain value in the shape of GSL's multimin
+// function: f of the n parameters x[1 … n] (n <= 15) and the caller's data writes the value and returns the
+// status of its evaluation; a failed evaluation has no value, and f shows nothing (it evaluates with
+// kurve_auswerten), so a run of hundreds of evaluations never stops at a box.
+using Tziel_parameter = feld<extended, 1, 15>;
+struct Tzielfunktion {
+  Tbefund (*f)(const Tziel_parameter& x, void* daten, extended& wert) = nullptr;
+  int n = 0;
+  void* daten = nullptr;
+};
 
 // Settling time of the time curve in row `zeile` (points 1 … anzahl_zeitpunkte) for band `band` 1 … 7: the
 // abscissa of the first sample from which the curve stays inside the band (limits included); zeit_min when

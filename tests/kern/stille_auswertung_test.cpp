@@ -2,6 +2,7 @@
 // optimisers that evaluate thousands of times; the curve loops show a failure's boxes once, from the findings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <ostream>
@@ -17,6 +18,8 @@ using namespace zadov;
 using zadov::test::block_mit_vorgaben_setzen;
 
 namespace {
+
+constexpr extended unberuehrt_wert = 12345.0L;  // a value no evaluation may write
 
 void rampe_setzen() {
   signal_art = signal_rampe;
@@ -147,5 +150,100 @@ TEST_P(StilleAuswertung, DieKurvenschleifeZeigtDieBoxenEinmal) {
 
 INSTANTIATE_TEST_SUITE_P(Faelle, StilleAuswertung, ::testing::ValuesIn(fehl_faelle),
                          [](const ::testing::TestParamInfo<fehl_fall>& i) { return std::string(i.param.name); });
+
+}  // namespace
+
+namespace {
+
+// ---- a scan through the objective ------------------------------------------------------------------------
+
+struct scan_daten {
+  long punkt;  // the sample of the step response the objective returns
+  int auswertungen = 0;
+};
+
+// y(t) of the closed loop P(Kp)·PT1(1, 1) after a unit step at the scan's sample, Kp = x[1].
+Tbefund endwert(const Tziel_parameter& x, void* daten, extended& wert) {
+  scan_daten& d = *static_cast<scan_daten*>(daten);
+  ++d.auswertungen;
+  block_daten[6].par[1] = x[1];
+  const Tbefund b = kurve_auswerten(Tkurven_art::zeit, 1);
+  if (b.ok()) wert = kurven_speicher[2][d.punkt];
+  return b;
+}
+
+TEST_F(StilleAuswertung, AbtastungUeberTausendWerteLaeuftUeberFehlschlaegeHinweg) {
+  scan_daten daten{51};
+  const Tzielfunktion ziel{endwert, 1, &daten};
+  const meldungs_rekorder& r = meldungen.rekorder;
+  int fehlschlaege = 0;
+  for (int k = 0; k < 1000; ++k) {
+    Tziel_parameter x{};
+    x[1] = -2 + k / 100.0L;  // Kp −2 … 7.99; Kp = 0 (k = 200) makes G(s) ≡ 0
+    extended wert = unberuehrt_wert;
+    const Tbefund b = ziel.f(x, ziel.daten, wert);
+    if (k == 200) {
+      EXPECT_EQ(b.status, Tstatus::identisch_null);
+      EXPECT_EQ(wert, unberuehrt_wert);
+      ++fehlschlaege;
+      continue;
+    }
+    ASSERT_TRUE(b.ok()) << "Kp " << static_cast<double>(x[1]);
+    // G = Kp/(s + a), a = 1 + Kp: y(t) = Kp (1 − e^(−a t))/a, and Kp·t for a = 0.
+    const extended kp = x[1], a = 1 + kp, t = 10;
+    const extended soll = a == 0 ? kp * t : kp * -std::expm1(-a * t) / a;
+    EXPECT_LT(std::fabs(wert - soll), 1e-9L * std::max<extended>(1, std::fabs(soll))) << "Kp " << static_cast<double>(kp);
+  }
+  EXPECT_EQ(daten.auswertungen, 1000);
+  EXPECT_EQ(fehlschlaege, 1);
+  EXPECT_TRUE(r.eintraege.empty());
+  EXPECT_EQ(r.pieptoene, 0);
+}
+
+// ---- the findings and their boxes ----------------------------------------------------------------------------
+
+TEST(Befunde, AusserhalbEinerSammlungSofortInnenNurGesammelt) {
+  meldungs_rekorder_aktiv m;
+  befund_melden({Tstatus::zahl_fehler, 102, 0, "WERT"});
+  ASSERT_EQ(m.rekorder.eintraege.size(), 1u);
+  EXPECT_EQ(m.rekorder.eintraege[0].text, "WERT\r\r");
+  EXPECT_EQ(m.rekorder.pieptoene, 1);
+  befund_melden({Tstatus::zahl_fehler, 101, 0, "KONVERGENZ"});  // the reciprocal's lack of convergence: no beep
+  EXPECT_EQ(m.rekorder.eintraege.size(), 2u);
+  EXPECT_EQ(m.rekorder.pieptoene, 1);
+  m.rekorder.leeren();
+  {
+    befund_sammlung aussen;
+    befund_melden({Tstatus::nullstellen_fehler});
+    {
+      befund_sammlung innen;
+      befund_melden({Tstatus::nullstellen_abbruch, 3, 0, "GRUND"});
+      ASSERT_EQ(innen.befunde().size(), 1u);
+      EXPECT_EQ(innen.erster().grund, 3);
+    }
+    befund_melden({Tstatus::abgebrochen});
+    ASSERT_EQ(aussen.befunde().size(), 2u);  // the inner finding stayed inside
+    EXPECT_EQ(aussen.erster().status, Tstatus::nullstellen_fehler);
+  }
+  EXPECT_TRUE(m.rekorder.eintraege.empty());
+  EXPECT_EQ(m.rekorder.pieptoene, 0);
+  befund_melden({Tstatus::nullstellen_fehler});
+  EXPECT_EQ(m.rekorder.eintraege.size(), 1u);
+  EXPECT_EQ(m.rekorder.eintraege[0].titel, "PROBLEM");
+}
+
+TEST(Befunde, JederVerschiedeneBefundEinmalInSeinerFolge) {
+  meldungs_rekorder_aktiv m;
+  const Tbefund a{Tstatus::nullstellen_abbruch, 2, 0, "A"}, b{Tstatus::nullstellen_fehler},
+      c{Tstatus::zahl_fehler, 103, 0, "C"}, a_anders{Tstatus::nullstellen_abbruch, 3, 0, "A"};
+  befunde_zeigen({a, b, a, c, b, a_anders, {Tstatus::abgebrochen}});
+  ASSERT_EQ(m.rekorder.eintraege.size(), 4u);  // a, b, c, a_anders; abgebrochen has no box
+  EXPECT_EQ(m.rekorder.eintraege[0].text, "DIE ITERATIVE NULLSTELLEN-SUCHE WURDE ABGEBROCHEN.\r\rA\r\r");
+  EXPECT_EQ(m.rekorder.eintraege[1].text,
+            "FEHLER BEI DER ITERATIVEN NULLSTELLEN-BERECHNUNG\rDIE RECHNUNG WURDE ABGEBROCHEN !");
+  EXPECT_EQ(m.rekorder.eintraege[2].text, "C\r\r");
+  EXPECT_EQ(m.rekorder.eintraege[3].text, m.rekorder.eintraege[0].text);  // the same box, another reason code
+  EXPECT_EQ(m.rekorder.pieptoene, 1);
+}
 
 }  // namespace
