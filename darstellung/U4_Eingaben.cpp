@@ -356,8 +356,7 @@ void TForm4::BsinusendeClick() {
   verbergen();
   bild_links = 280, bild_oben = 70, bild_rechts = 980, bild_unten = 550;
   zeitverlauf_zeichnen(ziel_hauptfenster, bild_links, bild_oben, bild_rechts, bild_unten);
-  bode_berechnet = 0;
-  esa_berechnet = 0;
+  kreis_geaendert();
 }
 
 void TForm4::BallgendeClick() {
@@ -370,7 +369,7 @@ void TForm4::BallgendeClick() {
   zeitsignal_eingabe_oeffnen(signal_art);
   bild_links = 280, bild_oben = 70, bild_rechts = 980, bild_unten = 550;
   zeitverlauf_zeichnen(ziel_hauptfenster, bild_links, bild_oben, bild_rechts, bild_unten);
-  bode_berechnet = 0;
+  kreis_geaendert();
   esa_berechnet = esa ? 1 : 0;
   Pallgein->verbergen();
   verbergen();

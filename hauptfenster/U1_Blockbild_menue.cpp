@@ -211,6 +211,8 @@ void einstellregel_click(const std::string& regel) {
   einstellregel_starten(regel);
 }
 
+// Choosing the kind of identification data drops only the flag of that kind: the loop itself is unchanged,
+// so this is no kreis_geaendert (a cancelled read leaves the other kind's flag usable).
 void ident_aus_bodediagrammClick() {
   bode_berechnet = 0;
   ident_modus_bode = 1;
@@ -266,8 +268,7 @@ void bode_mehrfachClick() {
   polygonzug = 0;
   alle_wurzeln_reell = 0;
   bode_zeichnen(ziel_hauptfenster);
-  bode_berechnet = 0;
-  esa_berechnet = 0;
+  kreis_geaendert();
 }
 void zeitantwort_mehrfach(Tbyte art) {
   if (!liste_gelesen()) return;

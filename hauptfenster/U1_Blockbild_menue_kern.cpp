@@ -181,7 +181,7 @@ void zeitantwort_vorbereiten(Tbyte art) {
 }
 
 void zeitantwort_nachbereiten(Tbyte art, bool mehrfach) {
-  bode_berechnet = 0;
+  kreis_geaendert();
   // Identification data are made from the one step response just computed, never from a family.
   esa_berechnet = (art == signal_sprung && !mehrfach && var_block == 0 && rechnung_ok != 0) ? 1 : 0;
 }
@@ -206,8 +206,7 @@ void regelkreis_werte_ruecksetzen() {
 
   bloecke_vorgeben();
 
-  esa_berechnet = 0;
-  bode_berechnet = 0;
+  kreis_geaendert();
 }
 
 }  // namespace zadov

@@ -26,8 +26,7 @@ bool kombination_offen_sinnlos_ausgang(Tbyte neu) {
 zonen_folge auswahl_setzen(Tbyte& variable, Tbyte wert) {
   if (variable == wert) return zonen_folge::nichts;
   variable = wert;
-  esa_berechnet = 0;
-  bode_berechnet = 0;
+  kreis_geaendert();
   return zonen_folge::geaendert;
 }
 

@@ -109,8 +109,7 @@ void fenster_leeren(TForm1& f, const char* status) {
 
 // A family is no material for identification data; the blocks hold their nominal values again.
 void familie_abschliessen() {
-  bode_berechnet = 0;
-  esa_berechnet = 0;
+  kreis_geaendert();
   mc_nominal_zurueck();
   mauszeiger_zurueck();
 }

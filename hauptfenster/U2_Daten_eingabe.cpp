@@ -226,10 +226,7 @@ void TForm2::B_EndeClick() {
     return;
   }
   // Identification data made from earlier curves no longer belong to the loop.
-  if (!(blockdialog_stand_lesen() == stand_beim_oeffnen_)) {
-    esa_berechnet = 0;
-    bode_berechnet = 0;
-  }
+  if (!(blockdialog_stand_lesen() == stand_beim_oeffnen_)) kreis_geaendert();
   verbergen();
   freigeben(false);
   if (Form1) Form1->E_datum->text_setzen(datum_zeit_text());

@@ -377,8 +377,7 @@ void datensatz_uebernehmen(const Tdatensatz& d) {
   dekade_max = d.dekade_max;
   anzahl_dekaden = static_cast<Tbyte>(dekade_max - dekade_min);
   // The loop changed: data generated for identification no longer belongs to it.
-  esa_berechnet = 0;
-  bode_berechnet = 0;
+  kreis_geaendert();
 }
 
 // Why a file could not be read, for the reader's error box; "" when the file could not be opened at all.
@@ -620,7 +619,6 @@ void kurven_dienste_einrichten() {
   d.datensatz_anzeige_auffrischen = datensatz_anzeige_auffrischen;
   d.mc_parameter_streuen = mc_parameter_streuen;
   d.mc_nominal_sichern = mc_nominal_sichern;
-  d.mc_nominal_zurueck = mc_nominal_zurueck;
   d.blocktitel = blockdialog_titel;
   kurven_dienste_setzen(d);
 }

@@ -196,8 +196,7 @@ void punkte_uebernehmen(const Tident_datei<felder>& d) {
     for (std::size_t k = 0; k < felder; ++k)
       kurven_speicher[zeile_gelesen + static_cast<long>(k)][static_cast<long>(i + 1)] = d.punkte[i][k];
   datum_text = d.datum;
-  bode_berechnet = 0;
-  esa_berechnet = 0;
+  kreis_geaendert();
 }
 
 template <typename Auswerten, typename Uebernehmen>

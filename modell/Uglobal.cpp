@@ -110,6 +110,11 @@ static Tkonfig_leser konfig_leser = nullptr;
 
 void konfig_leser_setzen(Tkonfig_leser leser) { konfig_leser = leser; }
 
+void kreis_geaendert() {
+  bode_berechnet = 0;
+  esa_berechnet = 0;
+}
+
 // ---- Short strings -----------------------------------------------------------------------------------
 
 // A UTF-8 continuation byte has the bit pattern 10xxxxxx.
@@ -441,8 +446,7 @@ void schritt_7_seiten_farben_kreis() {
   textseite_aktiv = 0;
   alle_wurzeln_reell = 0;
   polygonzug = 0;
-  bode_berechnet = 0;
-  esa_berechnet = 0;
+  kreis_geaendert();
   anzeige_invertiert = 0;
   anzeige_farbig = 1;
   regler_einstellung_text_gesetzt = 0;

@@ -8,6 +8,7 @@
 //   typ_hinweise_fuellen        the hint lines of the block-parameter window (step 13 of the defaults)
 //   typ_auswahl_setzen          the types each block kind may take
 //   konfig_leser_setzen         installs the configuration reader that the defaults routine calls
+//   kreis_geaendert             clears every result derived from the loop as it stood
 //   kurztext                    cuts a text to a number of characters (short strings with a limit)
 #pragma once
 
@@ -253,6 +254,11 @@ extern Tfarbe farbe_vordergrund, farbe_gitter, farbe_gedimmt, farbe_daten, farbe
 // configuration install it themselves.
 using Tkonfig_leser = void (*)();
 void konfig_leser_setzen(Tkonfig_leser leser);
+
+// The loop, its selection or its curves changed: no result computed from the loop as it stood (the Bode
+// diagram and step response that identification data are made from) belongs to it any more. Every
+// derived-result flag is cleared here, so an action that changes the loop calls this one routine.
+void kreis_geaendert();
 
 void globale_vorgaben_setzen();
 void blocktypen_katalog_fuellen();

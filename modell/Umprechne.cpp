@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "plattform/Meldungen.h"
+#include "modell/Ubefund.h"
 
 namespace zadov {
 
@@ -288,11 +288,12 @@ static std::string wert_text(const Tmp_zahl& a) {
   return t;
 }
 
-static void inv_fehler(std::int32_t status, const std::string& text, const Tmp_zahl& a, bool piep) {
-  if (piep) meldung_piep();
+// A failed number routine: its code, and a finding with its message and argument. The reciprocal's failures
+// beep except 101 (no convergence); the table of findings knows which.
+static void inv_fehler(std::int32_t status, const std::string& text, const Tmp_zahl& a) {
   mp_fehlercode = status;
   ++mp_fehler_anzahl;
-  meldung_fehler(text + wert_text(a) + "\r" + "\r");
+  befund_melden({Tstatus::zahl_fehler, status, 0, text + wert_text(a)});
 }
 
 static const char* const inv_null_text =
@@ -326,21 +327,21 @@ void MP_INV(Tmp_zahl a, Tmp_zahl& r) {
   if (ist_null(a)) {
     Tmp_zahl m = mp_maximum;
     m.vorzeichen = a.vorzeichen;
-    inv_fehler(102, inv_null_text, a, true);
+    inv_fehler(102, inv_null_text, a);
     r = m;
     return;
   }
   if (a.exponent < -(hoechster_exponent - 1)) {
     Tmp_zahl m = mp_maximum;
     m.vorzeichen = a.vorzeichen;
-    inv_fehler(103, inv_klein_text, a, true);
+    inv_fehler(103, inv_klein_text, a);
     r = m;
     return;
   }
   if (a.exponent >= hoechster_exponent) {
     Tmp_zahl m;
     m.vorzeichen = a.vorzeichen;
-    inv_fehler(104, inv_gross_text, a, true);
+    inv_fehler(104, inv_gross_text, a);
     r = m;
     return;
   }
@@ -360,7 +361,7 @@ void MP_INV(Tmp_zahl a, Tmp_zahl& r) {
     mp_multiplizieren(rest, x, korrektur);
     mp_addieren(x, korrektur, neu);
     if (i > 8) {
-      inv_fehler(101, inv_konvergenz_text, a, false);
+      inv_fehler(101, inv_konvergenz_text, a);
       neu.vorzeichen = a.vorzeichen;
       r = neu;
       return;
@@ -374,12 +375,8 @@ void MP_INV(Tmp_zahl a, Tmp_zahl& r) {
   }
 }
 
-static void wurzel_fehler(std::int32_t status, const std::string& text, const Tmp_zahl& a) {
-  meldung_piep();
-  mp_fehlercode = status;
-  ++mp_fehler_anzahl;
-  meldung_fehler(text + wert_text(a) + "\r" + "\r");
-}
+// The root's failures all beep.
+static void wurzel_fehler(std::int32_t status, const std::string& text, const Tmp_zahl& a) { inv_fehler(status, text, a); }
 
 void MP_NTEWURZEL(Tmp_zahl a, std::uint8_t n, Tmp_zahl& r) {
   mp_fehlercode = 0;

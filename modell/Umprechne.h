@@ -76,9 +76,9 @@ inline Tmp_zahl durch(const Tmp_zahl& a, const Tmp_zahl& b) {
   mp_dividieren(a, b, r);
   return r;
 }
-// r := 1 / a by Newton's iteration; failures beep (except 101), show an error box, set mp_fehlercode.
+// r := 1 / a by Newton's iteration; failures set mp_fehlercode and report a finding (modell/Ubefund).
 void MP_INV(Tmp_zahl a, Tmp_zahl& r);
-// r := |a|^(1/n); failures beep, show an error box, set mp_fehlercode.
+// r := |a|^(1/n); failures set mp_fehlercode and report a finding (modell/Ubefund).
 void MP_NTEWURZEL(Tmp_zahl a, std::uint8_t n, Tmp_zahl& r);
 
 // --- conversions ---
@@ -107,7 +107,7 @@ void mp_polynome_linearkombination(Tmp_zahl sa, Tmp_polynom a, Tmp_zahl sb, Tmp_
 // The k-th derivative (without division by k!) of W, of degree grad, at x + iy, and its squared magnitude.
 void mp_polynom_komplex_auswerten(const Tmp_polynom& w, int grad, const Tmp_zahl& x, const Tmp_zahl& y, int k,
                                   Tmp_zahl& f_re, Tmp_zahl& f_im, Tmp_zahl& f_abs2);
-// The abort message of the root search: reason 2 multiplicity too large, 3 no convergence.
+// Reports the abort of the root search: reason 2 multiplicity too large, 3 no convergence.
 void nullstellen_abbruch_melden(int grund);
 // All roots of P (degree n by mp_polynom_grad, lead = P[n]); ok = 1 when all were found.
 void MP_NULLSTELLE(Tmp_polynom p, std::uint8_t& n, extended& lead, Tnullstellen& re, Tnullstellen& im,

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "modell/Ubefund.h"
 #include "modell/Umprechne.h"
 #include "modell/Umprechne_wurzelpruefung.h"
-#include "plattform/Meldungen.h"
 #include "plattform/Zufall.h"
 
 namespace zadov {
@@ -377,8 +377,7 @@ void mp_polynom_komplex_auswerten(const Tmp_polynom& w, int grad, const Tmp_zahl
 }
 
 void nullstellen_abbruch_melden(int grund) {
-  meldung_fehler(std::string("DIE ITERATIVE NULLSTELLEN-SUCHE WURDE ABGEBROCHEN.\r\r") + grund_text(grund) + "\r" +
-                 "\r");
+  befund_melden({Tstatus::nullstellen_abbruch, grund, 0, grund_text(grund)});
 }
 
 void MP_NULLSTELLE(Tmp_polynom p, std::uint8_t& n, extended& lead, Tnullstellen& re, Tnullstellen& im,

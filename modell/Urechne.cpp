@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "plattform/Meldungen.h"
+#include "modell/Ubefund.h"
 
 namespace zadov {
 
@@ -401,9 +401,7 @@ bool uebertragungsfunktion_grade_pruefen(Tbyte geschlossen, Tbyte eingang, Tbyte
   befund.pruefen("ZÄHLER VON ÜBERTRAGUNGSFUNKTION · EINGANGSSIGNAL", grad_zaehler + grad_eingang_zaehler);
   befund.pruefen("NENNER VON ÜBERTRAGUNGSFUNKTION · EINGANGSSIGNAL", grad_nenner + grad_eingang_nenner);
   if (befund.name == nullptr) return true;
-  meldung_fehler(std::string("DER  ") + befund.name + "  HÄTTE DEN GRAD  " + std::to_string(befund.grad) +
-                 " ." + "\r" + "ZADOV RECHNET MIT POLYNOMEN BIS ZUM GRAD  22 ." + "\r" + "\r" +
-                 "DIE RECHNUNG WURDE ABGEBROCHEN !");
+  befund_melden({Tstatus::grad_abgewiesen, 0, befund.grad, befund.name});
   return false;
 }
 

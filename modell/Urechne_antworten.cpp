@@ -7,7 +7,7 @@
 #include <limits>
 #include <type_traits>
 
-#include "plattform/Meldungen.h"
+#include "modell/Ubefund.h"
 
 namespace zadov {
 
@@ -118,12 +118,7 @@ bool summe_vertrauenswuerdig(extended summe_betraege_max, extended betrag_max) {
   return fehler <= null_schwelle || fehler <= zeichen_genauigkeit * betrag_max;
 }
 
-void meldung_zeitfunktion_ungenau() {
-  meldung_fehler(
-      "DIE TEILBRÜCHE DER ZEITFUNKTION HEBEN SICH BIS AUF RUNDUNGSFEHLER AUF:\r"
-      "DER VERLAUF LÄSST SICH NICHT GENAU GENUG BERECHNEN.\rDIE RECHNUNG WURDE ABGEBROCHEN !",
-      "PROBLEM");
-}
+void meldung_zeitfunktion_ungenau() { befund_melden({Tstatus::summe_hebt_sich_auf}); }
 
 // Leading points held at 0 by the dead time td: whole steps td/dt, truncated, except that a quotient
 // within 1e-9 (relative) of a whole number is that number (2.1/0.1 comes out just below 21).
@@ -166,9 +161,7 @@ bool kuerzt_sich(extended z_re, extended z_im, extended p_re, extended p_im) {
 
 }  // namespace
 
-void meldung_nullstellen_fehler() {
-  meldung_fehler("FEHLER BEI DER ITERATIVEN NULLSTELLEN-BERECHNUNG\rDIE RECHNUNG WURDE ABGEBROCHEN !", "PROBLEM");
-}
+void meldung_nullstellen_fehler() { befund_melden({Tstatus::nullstellen_fehler}); }
 
 // A multiplicity found too large after grouping is told as the root finder tells its own: the reason,
 // then the general message.

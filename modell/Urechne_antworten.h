@@ -53,7 +53,7 @@ bool pol_null_kuerzen(Tnullstellen& z_re, Tnullstellen& z_im, std::uint8_t& nz, 
 // root-failure message and returns false.
 bool vielfachheiten_pruefen(const Tvielfachheiten& vielfachheit, std::uint8_t anzahl);
 
-// "FEHLER BEI DER ITERATIVEN NULLSTELLEN-BERECHNUNG …" in an error box captioned "PROBLEM".
+// Reports the general root failure (its box: "FEHLER BEI DER ITERATIVEN NULLSTELLEN-BERECHNUNG …", "PROBLEM").
 void meldung_nullstellen_fehler();
 
 // R[i] := a·P1[i] + b·P2[i], i = 0 … 22.

@@ -1,13 +1,15 @@
 // Curve loops over one curve, a variable parameter, a Monte-Carlo family or listed data sets; settling times.
 #include "modell/Urechne_kurven.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "modell/Ubefund.h"
+#include "modell/Ukreis_wache.h"
 #include "modell/Umprechne.h"
 #include "modell/Urechne.h"
 #include "modell/Urechne_antworten.h"
-#include "plattform/Meldungen.h"
 #include "plattform/Zufall.h"
 
 namespace zadov {
@@ -17,27 +19,25 @@ namespace {
 Tblockschaltbild_rueckkehr installierte_rueckkehr;
 Tkurven_dienste dienste;
 
-enum class plot_art { zeit, frequenz };
-
 // Every curve computation starts from an empty value range and a freshly seeded generator.
-void familie_beginnen(plot_art art) {
+void familie_beginnen(Tkurven_art art) {
   rechnung_ok = 1;
   wert_min = konst_1e100;
   wert_max = -konst_1e100;
-  if (art == plot_art::frequenz) {
+  if (art == Tkurven_art::frequenz) {
     wert2_min = konst_1e100;
     wert2_max = -konst_1e100;
   }
   zufall_setzen(mc_saat);
 }
 
-// A failure ends the family; the routine that failed has told the user.
+// A failure ends the family; the routine that failed has reported its finding.
 bool fehlschlag() {
   rechnung_ok = 0;
   return false;
 }
 
-// The roots of p; a failed search is reported with the curve loops' message.
+// The roots of p; a failed search is reported as the curve loops' root failure.
 bool wurzeln_suchen(const Tmp_polynom& p, std::uint8_t& n, extended& lead, Tnullstellen& re, Tnullstellen& im) {
   Tbyte ok = 0;
   MP_NULLSTELLE(p, n, lead, re, im, ok);
@@ -62,19 +62,15 @@ std::string blockname(long b) {
   return dienste.blocktitel ? dienste.blocktitel(static_cast<Tbyte>(b)) : "BLOCK " + std::to_string(b);
 }
 
-// G(s) ≡ 0 has no zeros to find: one box names the blocks whose numerator vanishes (and the value of the
+// G(s) ≡ 0 has no zeros to find: one finding names the blocks whose numerator vanishes (and the value of the
 // variable parameter in force), in place of the root finder's two.
 void meldung_identisch_null(std::int32_t kurve) {
   std::string bloecke;
   for (long b = 1; b <= 14; ++b)
     if (blockzaehler_null(b))
-      bloecke += "   " + blockname(b) + "   ( TYP  " + typ_katalog[block_daten[b].typ].typ +
-                 " )\r";
-  std::string text = "\rDIE ÜBERTRAGUNGSFUNKTION DES REGELKREISES IST IDENTISCH NULL.\r\r";
-  if (!bloecke.empty()) text += "IDENTISCH NULL IST DIE ÜBERTRAGUNGSFUNKTION VON :\r" + bloecke + "\r";
-  if (var_block != 0 && var_parameter != 0 && mc_aktiv == 0)
-    text += "( MIT DEM " + std::to_string(kurve) + ". WERT DES VARIABLEN PARAMETERS )\r\r";
-  meldung_fehler(text + "DIE RECHNUNG WURDE ABGEBROCHEN !");
+      bloecke += "   " + blockname(b) + "   ( TYP  " + typ_katalog[block_daten[b].typ].typ + " )\r";
+  const int wert_nr = var_block != 0 && var_parameter != 0 && mc_aktiv == 0 ? kurve : 0;
+  befund_melden({Tstatus::identisch_null, 0, wert_nr, bloecke});
 }
 
 // Block polynomials and the transfer function of the selection for curve c; grad_e_* are the degrees of the
@@ -145,44 +141,19 @@ bool frequenz_pipeline(std::int32_t c, Tbyte polar) {
   return true;
 }
 
-using Tpipeline = bool (*)(std::int32_t c, Tbyte polar);
-bool zeit_pipeline_polar(std::int32_t c, Tbyte) { return zeit_pipeline(c); }
-
-// One curve of a family. A multi-precision routine that reported a failure while the curve was computed went
-// on with a substitute value (the largest number, zero): such a curve is no result and is not drawn.
-bool kurve_berechnen(Tpipeline pipeline, std::int32_t c, Tbyte polar) {
-  const std::uint32_t fehler_vorher = mp_fehler_anzahl;
-  if (!pipeline(c, polar)) return false;
-  if (mp_fehler_anzahl != fehler_vorher) return fehlschlag();
-  return true;
-}
-
 // A variable parameter counts only when it names a parameter; a Monte-Carlo family never varies one.
 bool parameter_variiert() { return var_block != 0 && var_parameter >= 1 && var_parameter <= 15 && mc_aktiv == 0; }
 
-// A Monte-Carlo family scatters from the blocks as they stand when it starts and leaves them so whichever way
-// it ends: no caller (a start button, an axis panel, the overview) can keep scattered values in the loop, and
-// an edit made while the family is shown is the nominal loop of the next computation.
-class mc_nominal_wache {
- public:
-  mc_nominal_wache() : aktiv_(mc_aktiv != 0) {
-    if (aktiv_ && dienste.mc_nominal_sichern) dienste.mc_nominal_sichern();
-  }
-  ~mc_nominal_wache() {
-    if (aktiv_ && dienste.mc_nominal_zurueck) dienste.mc_nominal_zurueck();
-  }
-  mc_nominal_wache(const mc_nominal_wache&) = delete;
-  mc_nominal_wache& operator=(const mc_nominal_wache&) = delete;
-
- private:
-  bool aktiv_;
-};
-
-// One curve, the four curves of the variable parameter or the runs of a Monte-Carlo family. The variable
-// parameter gets its own value back also when a curve failed, the Monte-Carlo blocks their nominal values.
-bool kurvenschar_berechnen(Tpipeline pipeline, Tbyte polar) {
-  const mc_nominal_wache nominal;
+// One curve, the four curves of the variable parameter or the runs of a Monte-Carlo family. A family that
+// changes the blocks gives them back as they stood on entry whichever way it ends, a failed curve included:
+// the variable parameter its own value, a Monte-Carlo family its nominal blocks (it scatters from the blocks
+// as they stand when it starts, so no caller — a start button, an axis panel, the overview — can keep
+// scattered values in the loop, and an edit made while the family is shown is the nominal loop of the next).
+bool kurvenschar_berechnen(Tkurven_art art, Tbyte polar, Tbefunde& befunde) {
   const bool variiert = parameter_variiert();
+  std::optional<kreis_wache> kreis;
+  if (variiert || mc_aktiv != 0) kreis.emplace();
+  if (mc_aktiv != 0 && dienste.mc_nominal_sichern) dienste.mc_nominal_sichern();
   anzahl_kurven = 1;
   if (variiert) {
     anzahl_kurven = 4;
@@ -194,27 +165,24 @@ bool kurvenschar_berechnen(Tpipeline pipeline, Tbyte polar) {
     if (variiert) block_daten[var_block].par[var_parameter] = var_werte[c];
     // Run 1 of a Monte-Carlo family is the nominal loop.
     if (mc_aktiv != 0 && c > 1 && dienste.mc_parameter_streuen) dienste.mc_parameter_streuen();
-    ok = kurve_berechnen(pipeline, c, polar);
+    ok = kurve_auswerten(art, c, polar, &befunde).ok();
   }
-  if (variiert) block_daten[var_block].par[var_parameter] = var_nominal;
   return ok;
 }
 
-// Everything the data-set reader overwrites.
+// Everything the data-set reader overwrites: the loop with its selections, the flags, ranges, title and date.
 struct nutzer_kreis {
-  Tbloecke bloecke;
-  Tbyte var_block, var_parameter, eingang, ausgang, geschlossen, esa, bode, dekaden;
-  feld<extended, 1, 4> var_werte;
+  Tkreis_stand kreis;
+  Tbyte esa, bode, dekaden;
   std::int32_t zeitpunkte, frequenzpunkte, dekade_min, dekade_max;
   extended zeit_min, zeit_max, omega_min, omega_max;
   std::string titel, datum;
 };
 
 nutzer_kreis kreis_sichern() {
-  return {block_daten,   var_block,      var_parameter,  eingang_nr, ausgang_nr, kreis_geschlossen,
-          esa_berechnet, bode_berechnet, anzahl_dekaden, var_werte,  anzahl_zeitpunkte,
-          anzahl_frequenzpunkte, dekade_min, dekade_max, zeit_min, zeit_max, omega_min, omega_max,
-          datensatz_titel, datum_text};
+  return {kreis_stand_lesen(), esa_berechnet,   bode_berechnet, anzahl_dekaden, anzahl_zeitpunkte,
+          anzahl_frequenzpunkte, dekade_min, dekade_max, zeit_min,       zeit_max,       omega_min,
+          omega_max,           datensatz_titel, datum_text};
 }
 
 // The curves of all listed data sets share the plot's abscissa: each is computed over the user's ranges.
@@ -231,13 +199,7 @@ void bereiche_uebernehmen(const nutzer_kreis& k) {
 }
 
 void kreis_zurueck(const nutzer_kreis& k) {
-  block_daten = k.bloecke;
-  var_block = k.var_block;
-  var_parameter = k.var_parameter;
-  var_werte = k.var_werte;
-  eingang_nr = k.eingang;
-  ausgang_nr = k.ausgang;
-  kreis_geschlossen = k.geschlossen;
+  kreis_stand_setzen(k.kreis);
   esa_berechnet = k.esa;
   bode_berechnet = k.bode;
   bereiche_uebernehmen(k);
@@ -246,59 +208,43 @@ void kreis_zurueck(const nutzer_kreis& k) {
   if (dienste.datensatz_anzeige_auffrischen) dienste.datensatz_anzeige_auffrischen();
 }
 
-void meldung_datensatz_variiert(int k) {
-  meldung_fehler("Beim " + std::to_string(k) + ". der aufgerufenen Datensätze  " + "\r" +
-                 "ist eine   PARAMETER- VARIATION   eingestellt." + "\r" + "\r" +
-                 "Die von Ihnen gewählte Sonderfunktion kann jedoch" + "\r" +
-                 "nur Verläufe mit   FESTEN PARAMETERN   darstellen." + "\r" + "\r" + "ZADOV" +
-                 " bricht deshalb die Berechnung ab.");
-}
-
 // The list holds at most this many data-set numbers behind its count.
 constexpr int max_datensaetze_liste = 10;
 
-void meldung_datensatz_liste_zu_lang() {
-  meldung_fehler("Die Liste der aufgerufenen Datensätze nennt " + std::to_string(datensatz_liste[0]) +
-                 " Datensätze;" + "\r" + "gemeinsam darstellen lassen sich höchstens " +
-                 std::to_string(max_datensaetze_liste) + "." + "\r" + "\r" + "ZADOV" +
-                 " bricht deshalb die Berechnung ab.");
-}
-
 // One curve per listed data set, in list order. A set that cannot be read or that carries a variable
-// parameter ends the family as a failure and returns to the block diagram; the curves before it stay.
-// The user's loop is restored afterwards in every case.
-bool datensatz_kurven_berechnen(plot_art art, Tpipeline pipeline, Tbyte polar) {
+// parameter ends the family as a failure, after which the caller returns to the block diagram (zurueck); the
+// curves before it stay. The user's loop is restored afterwards in every case.
+bool datensatz_kurven_berechnen(Tkurven_art art, Tbyte polar, Tbefunde& befunde, bool& zurueck) {
   const int anzahl = datensatz_liste[0];
   if (anzahl > max_datensaetze_liste) {
-    meldung_datensatz_liste_zu_lang();
-    if (art == plot_art::zeit) pruefung_ok = 0;
+    befunde.push_back({Tstatus::datensatz_liste_zu_lang, max_datensaetze_liste, anzahl, {}});
+    if (art == Tkurven_art::zeit) pruefung_ok = 0;
     anzahl_kurven = 0;
-    blockschaltbild_rueckkehr();
+    zurueck = true;
     return fehlschlag();
   }
   anzahl_kurven = -anzahl;
   const nutzer_kreis nutzer = kreis_sichern();
-  bool ok = true, abgewiesen = false;
+  bool ok = true;
   for (int k = 1; k <= anzahl && ok; ++k) {
     if (!dienste.datensatz_lesen || !dienste.datensatz_lesen(datensatz_liste[k])) {
-      if (art == plot_art::zeit) pruefung_ok = 0;
+      if (art == Tkurven_art::zeit) pruefung_ok = 0;
       ok = fehlschlag();
-      abgewiesen = true;
+      zurueck = true;
       break;
     }
-    if (art == plot_art::zeit) pruefung_ok = 1;
+    if (art == Tkurven_art::zeit) pruefung_ok = 1;
     if (var_parameter != 0 || var_block != 0) {
-      meldung_datensatz_variiert(k);
-      if (art == plot_art::zeit) pruefung_ok = 0;
+      befunde.push_back({Tstatus::datensatz_variiert, 0, k, {}});
+      if (art == Tkurven_art::zeit) pruefung_ok = 0;
       ok = fehlschlag();
-      abgewiesen = true;
+      zurueck = true;
       break;
     }
     bereiche_uebernehmen(nutzer);
-    ok = kurve_berechnen(pipeline, k, polar);
+    ok = kurve_auswerten(art, k, polar, &befunde).ok();
   }
   kreis_zurueck(nutzer);
-  if (abgewiesen) blockschaltbild_rueckkehr();
   return ok;
 }
 
@@ -315,6 +261,23 @@ void ausregelzeiten_berechnen() {
     }
     ausregelzeiten[b] = t;
   }
+}
+
+// Every curve of a plot; the boxes of a failure are shown once, after the family, and a refused data set
+// then returns to the block diagram.
+void kurven_berechnen(Tkurven_art art, Tbyte polar) {
+  familie_beginnen(art);
+  if (art == Tkurven_art::zeit) bildfunktion_echt = 1;
+  Tbefunde befunde;
+  bool zurueck = false;
+  if (datensatz_liste[0] != 0) {
+    datensatz_kurven_berechnen(art, polar, befunde, zurueck);  // listed data sets have no settling times
+  } else if (kurvenschar_berechnen(art, polar, befunde) && art == Tkurven_art::zeit && bild_art == ansicht_zeit &&
+             signal_art == signal_sprung && var_block == 0 && teilbild_aktiv == 0) {
+    ausregelzeiten_berechnen();
+  }
+  befunde_zeigen(befunde);
+  if (zurueck) blockschaltbild_rueckkehr();
 }
 
 }  // namespace
@@ -340,24 +303,21 @@ extended ausregelzeit(long zeile, long band) {
   return kurven_speicher[1][k + 1];  // k = 0: inside from the first sample on
 }
 
-void zeitverlaeufe_berechnen() {
-  familie_beginnen(plot_art::zeit);
-  bildfunktion_echt = 1;
-  if (datensatz_liste[0] != 0) {
-    datensatz_kurven_berechnen(plot_art::zeit, zeit_pipeline_polar, 0);
-    return;  // listed data sets have no settling times
-  }
-  if (!kurvenschar_berechnen(zeit_pipeline_polar, 0)) return;
-  if (bild_art == ansicht_zeit && signal_art == signal_sprung && var_block == 0 && teilbild_aktiv == 0) ausregelzeiten_berechnen();
+Tbefund kurve_auswerten(Tkurven_art art, std::int32_t kurve, Tbyte polar, Tbefunde* befunde) {
+  const befund_sammlung sammlung;
+  const std::uint32_t fehler_vorher = mp_fehler_anzahl;
+  bool ok = art == Tkurven_art::zeit ? zeit_pipeline(kurve) : frequenz_pipeline(kurve, polar);
+  // A multi-precision routine that failed went on with a substitute value (the largest number, zero): such
+  // a curve is no result.
+  if (ok && mp_fehler_anzahl != fehler_vorher) ok = fehlschlag();
+  if (befunde != nullptr) befunde->insert(befunde->end(), sammlung.befunde().begin(), sammlung.befunde().end());
+  if (ok) return {};
+  const Tbefund erster = sammlung.erster();
+  return erster.ok() ? Tbefund{Tstatus::abgebrochen} : erster;
 }
 
-void frequenzgaenge_berechnen(Tbyte polar) {
-  familie_beginnen(plot_art::frequenz);
-  if (datensatz_liste[0] != 0) {
-    datensatz_kurven_berechnen(plot_art::frequenz, frequenz_pipeline, polar);
-    return;
-  }
-  kurvenschar_berechnen(frequenz_pipeline, polar);
-}
+void zeitverlaeufe_berechnen() { kurven_berechnen(Tkurven_art::zeit, 0); }
+
+void frequenzgaenge_berechnen(Tbyte polar) { kurven_berechnen(Tkurven_art::frequenz, polar); }
 
 }  // namespace zadov
