@@ -201,54 +201,75 @@ static bool betrag_kleiner(const Tmp_zahl& x, const Tmp_zahl& y) {
 // smallest terms first, with truncation at every step: every term of column 8 is added before the
 // running sum can reach 10^8, so all their carries are kept, and the one group that is cut off at the end
 // is the one that step-wise truncation cuts off too.
+// The operands' groups are read into locals first and the result is written field by field, so r may be
+// a or b, and no temporary number is stored and loaded again.
 void mp_multiplizieren(const Tmp_zahl& a, const Tmp_zahl& b, Tmp_zahl& r) {
-  Tmp_zahl s;
   if (ist_null(a) || ist_null(b)) {
-    r = s;
+    r = Tmp_zahl{};
     return;
   }
+  const std::uint8_t zeichen = produktzeichen(a, b);
   const std::int64_t e = static_cast<std::int64_t>(a.exponent) + b.exponent;
   if (e > hoechster_exponent) {
-    s = mp_maximum;
-    s.vorzeichen = produktzeichen(a, b);
-    r = s;
+    r = mp_maximum;
+    r.vorzeichen = zeichen;
     return;
   }
   if (e < -hoechster_exponent) {
-    r = s;
+    r = Tmp_zahl{};
     return;
   }
   // Unsigned: groups in normal form are non-negative, and a column holds at most 9 products of < 10^16.
   using u64 = std::uint64_t;
   constexpr u64 ubasis = static_cast<u64>(basis);
-  u64 ga[9], gb[9];
-  for (int k = 0; k <= 8; ++k) {
-    ga[k] = static_cast<u64>(a.g[k]);
-    gb[k] = static_cast<u64>(b.g[k]);
-  }
-  u64 spalte[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
-#pragma GCC unroll 9
-  for (int i = 0; i <= 8; ++i) {
-#pragma GCC unroll 9
-    for (int j = 0; j <= 8 - i; ++j) spalte[i + j] += ga[i] * gb[j];
-  }
-#pragma GCC unroll 8
-  for (int c = 8; c >= 1; --c) {
-    spalte[c - 1] += spalte[c] / ubasis;
-    spalte[c] %= ubasis;
-  }
-  const u64 oben = spalte[0] / ubasis;
+  const u64 a0 = static_cast<u64>(a.g[0]), a1 = static_cast<u64>(a.g[1]), a2 = static_cast<u64>(a.g[2]),
+            a3 = static_cast<u64>(a.g[3]), a4 = static_cast<u64>(a.g[4]), a5 = static_cast<u64>(a.g[5]),
+            a6 = static_cast<u64>(a.g[6]), a7 = static_cast<u64>(a.g[7]), a8 = static_cast<u64>(a.g[8]);
+  const u64 b0 = static_cast<u64>(b.g[0]), b1 = static_cast<u64>(b.g[1]), b2 = static_cast<u64>(b.g[2]),
+            b3 = static_cast<u64>(b.g[3]), b4 = static_cast<u64>(b.g[4]), b5 = static_cast<u64>(b.g[5]),
+            b6 = static_cast<u64>(b.g[6]), b7 = static_cast<u64>(b.g[7]), b8 = static_cast<u64>(b.g[8]);
+  u64 s8 = a0 * b8 + a1 * b7 + a2 * b6 + a3 * b5 + a4 * b4 + a5 * b3 + a6 * b2 + a7 * b1 + a8 * b0;
+  u64 s7 = a0 * b7 + a1 * b6 + a2 * b5 + a3 * b4 + a4 * b3 + a5 * b2 + a6 * b1 + a7 * b0 + s8 / ubasis;
+  u64 s6 = a0 * b6 + a1 * b5 + a2 * b4 + a3 * b3 + a4 * b2 + a5 * b1 + a6 * b0 + s7 / ubasis;
+  u64 s5 = a0 * b5 + a1 * b4 + a2 * b3 + a3 * b2 + a4 * b1 + a5 * b0 + s6 / ubasis;
+  u64 s4 = a0 * b4 + a1 * b3 + a2 * b2 + a3 * b1 + a4 * b0 + s5 / ubasis;
+  u64 s3 = a0 * b3 + a1 * b2 + a2 * b1 + a3 * b0 + s4 / ubasis;
+  u64 s2 = a0 * b2 + a1 * b1 + a2 * b0 + s3 / ubasis;
+  u64 s1 = a0 * b1 + a1 * b0 + s2 / ubasis;
+  const u64 s0 = a0 * b0 + s1 / ubasis;
+  s8 %= ubasis;
+  s7 %= ubasis;
+  s6 %= ubasis;
+  s5 %= ubasis;
+  s4 %= ubasis;
+  s3 %= ubasis;
+  s2 %= ubasis;
+  s1 %= ubasis;
+  const u64 oben = s0 / ubasis;
+  r.vorzeichen = zeichen;
   if (oben > 0) {
-    s.g[0] = static_cast<std::int64_t>(oben);
-    s.g[1] = static_cast<std::int64_t>(spalte[0] % ubasis);
-    for (int k = 2; k <= 8; ++k) s.g[k] = static_cast<std::int64_t>(spalte[k - 1]);
-    s.exponent = static_cast<std::int32_t>(e + 1);
+    r.exponent = static_cast<std::int32_t>(e + 1);
+    r.g[0] = static_cast<std::int64_t>(oben);
+    r.g[1] = static_cast<std::int64_t>(s0 % ubasis);
+    r.g[2] = static_cast<std::int64_t>(s1);
+    r.g[3] = static_cast<std::int64_t>(s2);
+    r.g[4] = static_cast<std::int64_t>(s3);
+    r.g[5] = static_cast<std::int64_t>(s4);
+    r.g[6] = static_cast<std::int64_t>(s5);
+    r.g[7] = static_cast<std::int64_t>(s6);
+    r.g[8] = static_cast<std::int64_t>(s7);
   } else {
-    for (int k = 0; k <= 8; ++k) s.g[k] = static_cast<std::int64_t>(spalte[k]);
-    s.exponent = static_cast<std::int32_t>(e);
+    r.exponent = static_cast<std::int32_t>(e);
+    r.g[0] = static_cast<std::int64_t>(s0);
+    r.g[1] = static_cast<std::int64_t>(s1);
+    r.g[2] = static_cast<std::int64_t>(s2);
+    r.g[3] = static_cast<std::int64_t>(s3);
+    r.g[4] = static_cast<std::int64_t>(s4);
+    r.g[5] = static_cast<std::int64_t>(s5);
+    r.g[6] = static_cast<std::int64_t>(s6);
+    r.g[7] = static_cast<std::int64_t>(s7);
+    r.g[8] = static_cast<std::int64_t>(s8);
   }
-  s.vorzeichen = produktzeichen(a, b);
-  r = s;
 }
 
 void mp_quadrieren(const Tmp_zahl& a, Tmp_zahl& r) { mp_multiplizieren(a, a, r); }
