@@ -195,14 +195,39 @@ static bool betrag_kleiner(const Tmp_zahl& x, const Tmp_zahl& y) {
   return betraege_vergleichen(x, y) < 0;
 }
 
+namespace {
+
+using u64 = std::uint64_t;
+__extension__ using u128 = unsigned __int128;  // the compilers' 128-bit integer
+
+constexpr u64 zehn_16 = 10000000000000000;
+
+// x = q 10^16 + rest for x < 2^109, q from the leading 64 bits of x times 2^110 / 10^16 rounded down: every
+// rounding is downwards and together they lose less than 1.4, so q falls short of x div 10^16 by at most 1
+// and rest < 2 10^16. The product's carry pass takes such a remainder as it is, so no correction (and no
+// branch) is needed here, and the four limb sums are split independently of each other.
+constexpr int schub_16 = 46;
+constexpr u64 kehrwert_16 = static_cast<u64>((u128{1} << (64 + schub_16)) / zehn_16);
+
+inline u64 ungefaehr_durch_1e16(u128 x, u64& rest) {
+  const u64 q = static_cast<u64>((static_cast<u128>(static_cast<u64>(x >> schub_16)) * kehrwert_16) >> 64);
+  rest = static_cast<u64>(x) - q * zehn_16;
+  return q;
+}
+
+}  // namespace
+
 // The product is the sum of the 45 group products a.g[i] * b.g[j] with i + j <= 8 (the smaller ones
 // are not formed). They are summed exactly column by column (column c has the weight 10^(-8c)), carried
 // once and cut below the ninth group. This equals adding the products one by one as two-group numbers,
 // smallest terms first, with truncation at every step: every term of column 8 is added before the
 // running sum can reach 10^8, so all their carries are kept, and the one group that is cut off at the end
 // is the one that step-wise truncation cuts off too.
-// The operands' groups are read into locals first and the result is written field by field, so r may be
-// a or b, and no temporary number is stored and loaded again.
+// The exact column sums come from pairs of groups: with the 16-digit limbs A_p = g[2p] 10^8 + g[2p+1]
+// (p = 0 … 3), A_p B_q holds the group products of the columns 2(p+q) … 2(p+q)+2, so the ten limb products
+// with p + q <= 3 and the five products g[i] h[j] of column 8 with even i and j give every one of the 45
+// products once and no other. Their sums are carried in base 10^16 and split into the nine groups.
+// The operands are read into locals first and the result is written field by field, so r may be a or b.
 void mp_multiplizieren(const Tmp_zahl& a, const Tmp_zahl& b, Tmp_zahl& r) {
   if (ist_null(a) || ist_null(b)) {
     r = Tmp_zahl{};
@@ -219,56 +244,57 @@ void mp_multiplizieren(const Tmp_zahl& a, const Tmp_zahl& b, Tmp_zahl& r) {
     r = Tmp_zahl{};
     return;
   }
-  // Unsigned: groups in normal form are non-negative, and a column holds at most 9 products of < 10^16.
-  using u64 = std::uint64_t;
+  // Unsigned: groups in normal form are non-negative; a limb sum holds at most 4 products of < 10^32.
   constexpr u64 ubasis = static_cast<u64>(basis);
-  const u64 a0 = static_cast<u64>(a.g[0]), a1 = static_cast<u64>(a.g[1]), a2 = static_cast<u64>(a.g[2]),
-            a3 = static_cast<u64>(a.g[3]), a4 = static_cast<u64>(a.g[4]), a5 = static_cast<u64>(a.g[5]),
-            a6 = static_cast<u64>(a.g[6]), a7 = static_cast<u64>(a.g[7]), a8 = static_cast<u64>(a.g[8]);
-  const u64 b0 = static_cast<u64>(b.g[0]), b1 = static_cast<u64>(b.g[1]), b2 = static_cast<u64>(b.g[2]),
-            b3 = static_cast<u64>(b.g[3]), b4 = static_cast<u64>(b.g[4]), b5 = static_cast<u64>(b.g[5]),
-            b6 = static_cast<u64>(b.g[6]), b7 = static_cast<u64>(b.g[7]), b8 = static_cast<u64>(b.g[8]);
-  u64 s8 = a0 * b8 + a1 * b7 + a2 * b6 + a3 * b5 + a4 * b4 + a5 * b3 + a6 * b2 + a7 * b1 + a8 * b0;
-  u64 s7 = a0 * b7 + a1 * b6 + a2 * b5 + a3 * b4 + a4 * b3 + a5 * b2 + a6 * b1 + a7 * b0 + s8 / ubasis;
-  u64 s6 = a0 * b6 + a1 * b5 + a2 * b4 + a3 * b3 + a4 * b2 + a5 * b1 + a6 * b0 + s7 / ubasis;
-  u64 s5 = a0 * b5 + a1 * b4 + a2 * b3 + a3 * b2 + a4 * b1 + a5 * b0 + s6 / ubasis;
-  u64 s4 = a0 * b4 + a1 * b3 + a2 * b2 + a3 * b1 + a4 * b0 + s5 / ubasis;
-  u64 s3 = a0 * b3 + a1 * b2 + a2 * b1 + a3 * b0 + s4 / ubasis;
-  u64 s2 = a0 * b2 + a1 * b1 + a2 * b0 + s3 / ubasis;
-  u64 s1 = a0 * b1 + a1 * b0 + s2 / ubasis;
-  const u64 s0 = a0 * b0 + s1 / ubasis;
-  s8 %= ubasis;
-  s7 %= ubasis;
-  s6 %= ubasis;
-  s5 %= ubasis;
-  s4 %= ubasis;
-  s3 %= ubasis;
-  s2 %= ubasis;
-  s1 %= ubasis;
-  const u64 oben = s0 / ubasis;
+  const u64 a0 = static_cast<u64>(a.g[0]), a2 = static_cast<u64>(a.g[2]), a4 = static_cast<u64>(a.g[4]),
+            a6 = static_cast<u64>(a.g[6]), a8 = static_cast<u64>(a.g[8]);
+  const u64 b0 = static_cast<u64>(b.g[0]), b2 = static_cast<u64>(b.g[2]), b4 = static_cast<u64>(b.g[4]),
+            b6 = static_cast<u64>(b.g[6]), b8 = static_cast<u64>(b.g[8]);
+  const u64 A0 = a0 * ubasis + static_cast<u64>(a.g[1]), A1 = a2 * ubasis + static_cast<u64>(a.g[3]),
+            A2 = a4 * ubasis + static_cast<u64>(a.g[5]), A3 = a6 * ubasis + static_cast<u64>(a.g[7]);
+  const u64 B0 = b0 * ubasis + static_cast<u64>(b.g[1]), B1 = b2 * ubasis + static_cast<u64>(b.g[3]),
+            B2 = b4 * ubasis + static_cast<u64>(b.g[5]), B3 = b6 * ubasis + static_cast<u64>(b.g[7]);
+  const u64 spalte8 = a0 * b8 + a2 * b6 + a4 * b4 + a6 * b2 + a8 * b0;
+  const u128 p3 = static_cast<u128>(A0) * B3 + static_cast<u128>(A1) * B2 + static_cast<u128>(A2) * B1 +
+                  static_cast<u128>(A3) * B0 + spalte8;
+  const u128 p2 = static_cast<u128>(A0) * B2 + static_cast<u128>(A1) * B1 + static_cast<u128>(A2) * B0;
+  const u128 p1 = static_cast<u128>(A0) * B1 + static_cast<u128>(A1) * B0;
+  const u128 p0 = static_cast<u128>(A0) * B0;
+  // Blocks of 16 digits before the carries: R3, R2 + Q3, R1 + Q2, R0 + Q1 and Q0 above them, each below 10^17.
+  u64 r3, r2, r1, r0;
+  const u64 q3 = ungefaehr_durch_1e16(p3, r3), q2 = ungefaehr_durch_1e16(p2, r2),
+            q1 = ungefaehr_durch_1e16(p1, r1), q0 = ungefaehr_durch_1e16(p0, r0);
+  const u64 l3 = r3 % zehn_16;
+  const u64 t2 = r2 + q3 + r3 / zehn_16;
+  const u64 l2 = t2 % zehn_16;
+  const u64 t1 = r1 + q2 + t2 / zehn_16;
+  const u64 l1 = t1 % zehn_16;
+  const u64 t0 = r0 + q1 + t1 / zehn_16;
+  const u64 l0 = t0 % zehn_16;
+  const u64 oben = q0 + t0 / zehn_16;  // the carried column 0, below 10^16
   r.vorzeichen = zeichen;
-  if (oben > 0) {
+  if (oben >= ubasis) {
     r.exponent = static_cast<std::int32_t>(e + 1);
-    r.g[0] = static_cast<std::int64_t>(oben);
-    r.g[1] = static_cast<std::int64_t>(s0 % ubasis);
-    r.g[2] = static_cast<std::int64_t>(s1);
-    r.g[3] = static_cast<std::int64_t>(s2);
-    r.g[4] = static_cast<std::int64_t>(s3);
-    r.g[5] = static_cast<std::int64_t>(s4);
-    r.g[6] = static_cast<std::int64_t>(s5);
-    r.g[7] = static_cast<std::int64_t>(s6);
-    r.g[8] = static_cast<std::int64_t>(s7);
+    r.g[0] = static_cast<std::int64_t>(oben / ubasis);
+    r.g[1] = static_cast<std::int64_t>(oben % ubasis);
+    r.g[2] = static_cast<std::int64_t>(l0 / ubasis);
+    r.g[3] = static_cast<std::int64_t>(l0 % ubasis);
+    r.g[4] = static_cast<std::int64_t>(l1 / ubasis);
+    r.g[5] = static_cast<std::int64_t>(l1 % ubasis);
+    r.g[6] = static_cast<std::int64_t>(l2 / ubasis);
+    r.g[7] = static_cast<std::int64_t>(l2 % ubasis);
+    r.g[8] = static_cast<std::int64_t>(l3 / ubasis);
   } else {
     r.exponent = static_cast<std::int32_t>(e);
-    r.g[0] = static_cast<std::int64_t>(s0);
-    r.g[1] = static_cast<std::int64_t>(s1);
-    r.g[2] = static_cast<std::int64_t>(s2);
-    r.g[3] = static_cast<std::int64_t>(s3);
-    r.g[4] = static_cast<std::int64_t>(s4);
-    r.g[5] = static_cast<std::int64_t>(s5);
-    r.g[6] = static_cast<std::int64_t>(s6);
-    r.g[7] = static_cast<std::int64_t>(s7);
-    r.g[8] = static_cast<std::int64_t>(s8);
+    r.g[0] = static_cast<std::int64_t>(oben);
+    r.g[1] = static_cast<std::int64_t>(l0 / ubasis);
+    r.g[2] = static_cast<std::int64_t>(l0 % ubasis);
+    r.g[3] = static_cast<std::int64_t>(l1 / ubasis);
+    r.g[4] = static_cast<std::int64_t>(l1 % ubasis);
+    r.g[5] = static_cast<std::int64_t>(l2 / ubasis);
+    r.g[6] = static_cast<std::int64_t>(l2 % ubasis);
+    r.g[7] = static_cast<std::int64_t>(l3 / ubasis);
+    r.g[8] = static_cast<std::int64_t>(l3 % ubasis);
   }
 }
 
@@ -547,9 +573,6 @@ extended mp_in_extended_ueber_text(const Tmp_zahl& a) {
 // within that error of the midpoint between two results; then the text routine decides.
 
 namespace {
-
-using u64 = std::uint64_t;
-__extension__ using u128 = unsigned __int128;  // the compilers' 128-bit integer
 
 struct zweier_bruch {  // mantisse * 2^exponent, the mantissa in [2^127, 2^128)
   u128 mantisse;
