@@ -72,80 +72,129 @@ static std::int32_t betraege_vergleichen(const Tmp_zahl& a, const Tmp_zahl& b) {
   return 0;
 }
 
+// r := the nine groups g0 … g8 with sign v and exponent e, field by field.
+static inline void zahl_schreiben(Tmp_zahl& r, std::uint8_t v, std::int32_t e, std::int64_t g0, std::int64_t g1,
+                                  std::int64_t g2, std::int64_t g3, std::int64_t g4, std::int64_t g5,
+                                  std::int64_t g6, std::int64_t g7, std::int64_t g8) {
+  r.vorzeichen = v;
+  r.exponent = e;
+  r.g[0] = g0;
+  r.g[1] = g1;
+  r.g[2] = g2;
+  r.g[3] = g3;
+  r.g[4] = g4;
+  r.g[5] = g5;
+  r.g[6] = g6;
+  r.g[7] = g7;
+  r.g[8] = g8;
+}
+
 // |a| + |b| or |a| - |b| for non-zero operands in normal form: a + b when b's effective sign vb equals a's,
 // else the difference of the magnitudes with the sign of the larger one (canonical zero when they are equal).
-// The groups stay in locals and the result is written once, so r may be a or b.
-// Sum: the groups of the smaller-exponent operand are added in place, what is shifted below g8 is dropped,
-// then one carry pass (each group sum is below 2 * 10^8, so every carry is 0 or 1) and at most one shift down.
+// The groups of the smaller-exponent operand, shifted by the exponent difference d <= 8, are read from a
+// buffer with eight zeros in front of them, so that all nine group sums are formed at once in locals; the
+// result is written field by field at the end, so r may be a or b. A difference d > 8 leaves the larger operand
+// as it is (its groups are in normal form, so neither carries nor shifts follow).
+// Sum: one carry pass (each group sum is below 2 * 10^8, so every carry is 0 or 1) and at most one shift down.
 // Difference: group subtraction from the larger magnitude, one borrow pass, then the leading zero groups
 // (at most eight) move out in one shift, as eight single shifts would.
 template <bool vorzeichen_von_a>
 static inline void mit_vorzeichen_addieren(const Tmp_zahl& a, const Tmp_zahl& b, std::uint8_t vb, Tmp_zahl& r) {
   const bool a_negativ = ist_negativ(a);
-  std::int64_t s[9];
-  if (a_negativ == (vb == negativ)) {
-    const bool b_groesser = b.exponent > a.exponent;
-    const Tmp_zahl& gross = b_groesser ? b : a;
-    const Tmp_zahl& klein = b_groesser ? a : b;
-    const std::int64_t d = static_cast<std::int64_t>(gross.exponent) - klein.exponent;
-    std::int32_t exponent = gross.exponent;
-    for (int k = 0; k <= 8; ++k) s[k] = gross.g[k];
-    if (d <= 8) {
-      for (std::int64_t k = 8; k >= d; --k) s[k] += klein.g[k - d];
-      for (int k = 8; k >= 1; --k) {
-        const std::int64_t ueber = s[k] >= basis ? 1 : 0;
-        s[k] -= basis & -ueber;
-        s[k - 1] += ueber;
-      }
-      if (s[0] >= basis) {
-        const std::int64_t q = s[0] / basis;
-        s[0] -= q * basis;
-        for (int k = 8; k >= 1; --k) s[k] = s[k - 1];
-        s[0] = q;
-        ++exponent;
+  const bool summe = a_negativ == (vb == negativ);
+  int vergleich = 1;  // the sum takes the larger exponent as its base
+  if (!summe) {
+    if (a.exponent != b.exponent) {
+      vergleich = a.exponent < b.exponent ? -1 : 1;
+    } else {
+      vergleich = 0;
+      for (int k = 0; k <= 8 && vergleich == 0; ++k)
+        if (a.g[k] != b.g[k]) vergleich = a.g[k] < b.g[k] ? -1 : 1;
+      if (vergleich == 0) {
+        r = Tmp_zahl{};
+        return;
       }
     }
-    // The sign of a sum: the operands' common sign (addition keeps a's sign byte itself).
-    const std::uint8_t v = vorzeichen_von_a ? a.vorzeichen : (a_negativ ? negativ : positiv);
-    r.vorzeichen = v;
-    r.exponent = exponent;
-    for (int k = 0; k <= 8; ++k) r.g[k] = s[k];
-    return;
   }
-  // Different signs: the larger magnitude decides the sign.
-  int vergleich = 0;
-  if (a.exponent != b.exponent) {
-    vergleich = a.exponent < b.exponent ? -1 : 1;
-  } else {
-    for (int k = 0; k <= 8 && vergleich == 0; ++k)
-      if (a.g[k] != b.g[k]) vergleich = a.g[k] < b.g[k] ? -1 : 1;
-  }
-  if (vergleich == 0) {
-    r = Tmp_zahl{};
-    return;
-  }
-  const Tmp_zahl& gross = vergleich > 0 ? a : b;
-  const Tmp_zahl& klein = vergleich > 0 ? b : a;
-  const std::uint8_t v = vergleich > 0 ? (a_negativ ? negativ : positiv) : (vb == negativ ? negativ : positiv);
+  const bool b_gross = summe ? b.exponent > a.exponent : vergleich < 0;
+  const Tmp_zahl& gross = b_gross ? b : a;
+  const Tmp_zahl& klein = b_gross ? a : b;
+  // The sign of a sum: the operands' common sign (addition keeps a's sign byte itself); of a difference: the
+  // sign of the larger magnitude.
+  const std::uint8_t v = summe ? (vorzeichen_von_a ? a.vorzeichen : (a_negativ ? negativ : positiv))
+                               : (b_gross ? (vb == negativ ? negativ : positiv) : (a_negativ ? negativ : positiv));
   const std::int64_t d = static_cast<std::int64_t>(gross.exponent) - klein.exponent;  // >= 0 in normal form
   std::int32_t exponent = gross.exponent;
-  for (int k = 0; k <= 8; ++k) s[k] = gross.g[k];
-  for (std::int64_t k = 8; k >= d; --k) s[k] -= klein.g[k - d];
-  for (int k = 8; k >= 1; --k) {  // one borrow at most: -1 for a negative group, else 0
-    const std::int64_t borg = s[k] >> 63;
-    s[k] += basis & borg;
-    s[k - 1] += borg;
+  std::int64_t s0 = gross.g[0], s1 = gross.g[1], s2 = gross.g[2], s3 = gross.g[3], s4 = gross.g[4],
+               s5 = gross.g[5], s6 = gross.g[6], s7 = gross.g[7], s8 = gross.g[8];
+  if (d > 8) {
+    zahl_schreiben(r, v, exponent, s0, s1, s2, s3, s4, s5, s6, s7, s8);
+    return;
   }
-  int nullen = 0;
-  while (nullen < 8 && s[nullen] == 0) ++nullen;
-  if (nullen > 0) {
-    for (int k = 0; k + nullen <= 8; ++k) s[k] = s[k + nullen];
-    for (int k = 9 - nullen; k <= 8; ++k) s[k] = 0;
-    exponent -= nullen;
+  std::int64_t puffer[17] = {0, 0, 0, 0, 0, 0, 0, 0};
+  for (int k = 0; k <= 8; ++k) puffer[8 + k] = klein.g[k];
+  const std::int64_t* y = puffer + 8 - d;  // y[k] = klein.g[k - d], 0 for k < d
+  if (summe) {
+    s0 += y[0];
+    s1 += y[1];
+    s2 += y[2];
+    s3 += y[3];
+    s4 += y[4];
+    s5 += y[5];
+    s6 += y[6];
+    s7 += y[7];
+    s8 += y[8];
+    auto tragen = [](std::int64_t& unten, std::int64_t& oben) {
+      const std::int64_t ueber = unten >= basis ? 1 : 0;
+      unten -= basis & -ueber;
+      oben += ueber;
+    };
+    tragen(s8, s7);
+    tragen(s7, s6);
+    tragen(s6, s5);
+    tragen(s5, s4);
+    tragen(s4, s3);
+    tragen(s3, s2);
+    tragen(s2, s1);
+    tragen(s1, s0);
+    if (s0 >= basis) {  // g0 below 2 * 10^8: the quotient is 1
+      zahl_schreiben(r, v, exponent + 1, 1, s0 - basis, s1, s2, s3, s4, s5, s6, s7);
+      return;
+    }
+    zahl_schreiben(r, v, exponent, s0, s1, s2, s3, s4, s5, s6, s7, s8);
+    return;
   }
-  r.vorzeichen = v;
-  r.exponent = exponent;
-  for (int k = 0; k <= 8; ++k) r.g[k] = s[k];
+  s0 -= y[0];
+  s1 -= y[1];
+  s2 -= y[2];
+  s3 -= y[3];
+  s4 -= y[4];
+  s5 -= y[5];
+  s6 -= y[6];
+  s7 -= y[7];
+  s8 -= y[8];
+  auto borgen = [](std::int64_t& unten, std::int64_t& oben) {  // one borrow at most: -1 for a negative group
+    const std::int64_t borg = unten >> 63;
+    unten += basis & borg;
+    oben += borg;
+  };
+  borgen(s8, s7);
+  borgen(s7, s6);
+  borgen(s6, s5);
+  borgen(s5, s4);
+  borgen(s4, s3);
+  borgen(s3, s2);
+  borgen(s2, s1);
+  borgen(s1, s0);
+  if (s0 != 0) {
+    zahl_schreiben(r, v, exponent, s0, s1, s2, s3, s4, s5, s6, s7, s8);
+    return;
+  }
+  std::int64_t t[17] = {s0, s1, s2, s3, s4, s5, s6, s7, s8};
+  int nullen = 1;
+  while (nullen < 8 && t[nullen] == 0) ++nullen;
+  const std::int64_t* u = t + nullen;
+  zahl_schreiben(r, v, exponent - nullen, u[0], u[1], u[2], u[3], u[4], u[5], u[6], u[7], u[8]);
 }
 
 void mp_null_setzen(Tmp_zahl& a) { a = Tmp_zahl{}; }
