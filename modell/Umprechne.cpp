@@ -632,25 +632,25 @@ struct zweier_bruch {  // mantisse * 2^exponent, the mantissa in [2^127, 2^128)
 struct u256 {
   u128 hoch, tief;
 };
-u256 mal_128(u128 a, u128 b) {
+constexpr u256 mal_128(u128 a, u128 b) {
   const u128 a1 = a >> 64, a0 = static_cast<u64>(a), b1 = b >> 64, b0 = static_cast<u64>(b);
   const u128 p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
   const u128 mitte = (p00 >> 64) + static_cast<u64>(p01) + static_cast<u64>(p10);
   return {p11 + (p01 >> 64) + (p10 >> 64) + (mitte >> 64), (mitte << 64) | static_cast<u64>(p00)};
 }
 
-int fuehrende_nullen(u128 x) {
+constexpr int fuehrende_nullen(u128 x) {
   const u64 hoch = static_cast<u64>(x >> 64);
   return hoch != 0 ? __builtin_clzll(hoch) : 64 + __builtin_clzll(static_cast<u64>(x));
 }
 
 // 10^q = 10^(32 i) 10^j with 0 <= j < 32: the coarse powers for i = -160 ... 160 (all that the extended
-// range needs) are built once from exact big integers, the fine ones are exact.
+// range needs) are built from exact big integers when the program is compiled, the fine ones are exact.
 constexpr int grob_schritt = 32, grob_grenze = 160;
 
 class zehnerpotenzen {
  public:
-  zehnerpotenzen() {
+  constexpr zehnerpotenzen() {
     // A big integer of 32-bit words, least significant first; its leading 128 bits, rounded down.
     std::uint32_t w[560] = {};
     auto oberste = [&](int laenge) {
@@ -701,7 +701,7 @@ class zehnerpotenzen {
     for (int j = 1; j < grob_schritt; ++j) fein_[j] = fein_[j - 1] * 10;
   }
   // 10^q rounded down to 128 bits; false outside the table.
-  bool holen(int q, zweier_bruch& z) const {
+  constexpr bool holen(int q, zweier_bruch& z) const {
     const int i = q >= 0 ? q / grob_schritt : -((-q + grob_schritt - 1) / grob_schritt);
     if (i < -grob_grenze || i > grob_grenze) return false;
     const zweier_bruch& g = grob_[i + grob_grenze];
@@ -716,14 +716,13 @@ class zehnerpotenzen {
   }
 
  private:
-  zweier_bruch grob_[2 * grob_grenze + 1];
-  u128 fein_[grob_schritt];
+  zweier_bruch grob_[2 * grob_grenze + 1] = {};
+  u128 fein_[grob_schritt] = {};
 };
 
-const zehnerpotenzen& potenzen() {
-  static const zehnerpotenzen p;
-  return p;
-}
+constexpr zehnerpotenzen zehnerpotenz_tabelle;
+
+constexpr const zehnerpotenzen& potenzen() { return zehnerpotenz_tabelle; }
 
 constexpr u64 zehn_hoch(int n) {
   u64 z = 1;
@@ -907,49 +906,73 @@ std::uint8_t mp_polynom_grad(const Tmp_polynom& p) {
   return 0;
 }
 
-void mp_polynome_linearkombination(Tmp_zahl sa, Tmp_polynom a, Tmp_zahl sb, Tmp_polynom b, Tmp_polynom& r) {
+// Coefficient by coefficient, each read before it is written, so R may be A or B.
+void mp_polynome_linearkombination(Tmp_zahl sa, const Tmp_polynom& a, Tmp_zahl sb, const Tmp_polynom& b,
+                                   Tmp_polynom& r) {
   for (int i = 0; i <= 22; ++i) {
     Tmp_zahl ta, tb;
     mp_multiplizieren(sa, a[i], ta);
     mp_multiplizieren(sb, b[i], tb);
-    mp_addieren(ta, tb, a[i]);
+    mp_addieren(ta, tb, r[i]);
   }
-  r = a;
 }
 
-// Multiplying by exactly 1 changes a coefficient only where the product rule does more than copy it: a zero
-// that is not the canonical one, and an exponent beyond the product's limits.
-static bool ist_eins(const Tmp_zahl& k) { return k == konstante(1, 0); }
-static bool eins_mal_ist_kopie(const Tmp_zahl& c) {
-  return ist_null(c) ? c == Tmp_zahl{} : (c.exponent >= -hoechster_exponent && c.exponent <= hoechster_exponent);
+// r[0 … 22] := P1 · P2 for factors of the degrees d1 and d2 (d1 + d2 <= 22), without the scalar factor.
+// The rule adds P1[i] P2[j] into R[i + j] for i from d1 down and, inside, j from d2 down; so coefficient n
+// receives its terms in the order of falling i, and is formed here as that sum on its own. The coefficients
+// are formed from n = d1 + d2 down: coefficient n reads factors' coefficients of index n and below only, so
+// r may be P1 or P2 (or both). A zero factor coefficient gives the canonical zero, which adds nothing: the
+// running sum is the canonical zero or non-zero, and the sum of the canonical zero and x is x.
+static void produkt_ohne_faktor(const Tmp_zahl* p1, int d1, const Tmp_zahl* p2, int d2, Tmp_zahl* r) {
+  for (int n = 22; n > d1 + d2; --n) r[n] = Tmp_zahl{};
+  for (int n = d1 + d2; n >= 0; --n) {
+    Tmp_zahl summe;
+    const int i_bis = n - d2 > 0 ? n - d2 : 0;
+    for (int i = n < d1 ? n : d1; i >= i_bis; --i) {
+      const Tmp_zahl& x = p1[i];
+      const Tmp_zahl& y = p2[n - i];
+      if (ist_null(x) || ist_null(y)) continue;
+      Tmp_zahl t;
+      mp_multiplizieren(x, y, t);
+      mp_addieren(summe, t, summe);
+    }
+    r[n] = summe;
+  }
+}
+
+// r[i] := k · r[i] for i = 0 … grad; above it every coefficient is the canonical zero, which the factor leaves
+// as it is. Multiplying by exactly 1 changes a coefficient only where the product rule does more than copy
+// it: a zero that is not the canonical one, and an exponent beyond the product's limits.
+static void faktor_anwenden(const Tmp_zahl& k, int grad, Tmp_zahl* r) {
+  const bool eins = k == konstante(1, 0);
+  for (int i = 0; i <= grad; ++i) {
+    const Tmp_zahl& c = r[i];
+    const bool kopie =
+        ist_null(c) ? c == Tmp_zahl{} : (c.exponent >= -hoechster_exponent && c.exponent <= hoechster_exponent);
+    if (!eins || !kopie) mp_multiplizieren(k, r[i], r[i]);
+  }
+}
+
+void mp_polynome_produkt_bilden(const Tmp_zahl* p1, int d1, const Tmp_zahl* p2, int d2, Tmp_zahl* r) {
+  produkt_ohne_faktor(p1, d1, p2, d2, r);
+  faktor_anwenden(mp_eins, d1 + d2, r);
 }
 
 bool mp_polynome_multiplizieren(const Tmp_zahl& s1, const Tmp_polynom& p1, const Tmp_zahl& s2, const Tmp_polynom& p2,
                                 Tmp_polynom& r) {
-  Tmp_polynom ergebnis;
   Tmp_zahl k;
   mp_multiplizieren(s1, s2, k);
   if (ist_null(k)) {
-    r = ergebnis;
+    r.fuellen(Tmp_zahl{});
     return true;
   }
   const int d1 = mp_polynom_grad(p1), d2 = mp_polynom_grad(p2);
   if (d1 + d2 > 22) {
-    r = ergebnis;
+    r.fuellen(Tmp_zahl{});
     return false;
   }
-  for (int i = d1; i >= 0; --i) {
-    for (int j = d2; j >= 0; --j) {
-      Tmp_zahl t;
-      mp_multiplizieren(p1[i], p2[j], t);
-      mp_addieren(ergebnis[i + j], t, ergebnis[i + j]);
-    }
-  }
-  // Above d1 + d2 every coefficient is the canonical zero, which the factor leaves as it is.
-  const bool eins = ist_eins(k);
-  for (int i = 0; i <= d1 + d2; ++i)
-    if (!eins || !eins_mal_ist_kopie(ergebnis[i])) mp_multiplizieren(k, ergebnis[i], ergebnis[i]);
-  r = ergebnis;
+  produkt_ohne_faktor(&p1[0], d1, &p2[0], d2, &r[0]);
+  faktor_anwenden(k, d1 + d2, &r[0]);
   return true;
 }
 

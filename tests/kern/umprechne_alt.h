@@ -1,5 +1,5 @@
-// The earlier product, sum and difference of the multi-precision numbers, kept unchanged as references for
-// the faster routines: every result of these must stay the same digit for digit.
+// The earlier product, sum and difference of the multi-precision numbers and the earlier polynomial product,
+// kept unchanged as references for the faster routines: every result of these must stay the same digit for digit.
 #pragma once
 
 #include <cstdint>
@@ -134,6 +134,42 @@ inline Tmp_zahl produkt(const Tmp_zahl& a, const Tmp_zahl& b) {
   }
   s.vorzeichen = zeichen;
   return s;
+}
+
+// R := (s1 s2) P1 P2 into a zero-initialised copy: the terms P1[i] P2[j] added into R[i + j] for i from d1
+// down and, inside, j from d2 down, then the factor applied (a factor of exactly 1 only where it does more
+// than copy). False, R zero, when the degrees add up to more than 22.
+inline bool polynomprodukt(const Tmp_zahl& s1, const Tmp_polynom& p1, const Tmp_zahl& s2, const Tmp_polynom& p2,
+                           Tmp_polynom& r) {
+  Tmp_polynom ergebnis;
+  Tmp_zahl k;
+  mp_multiplizieren(s1, s2, k);
+  if (k.g[0] == 0) {
+    r = ergebnis;
+    return true;
+  }
+  const int d1 = mp_polynom_grad(p1), d2 = mp_polynom_grad(p2);
+  if (d1 + d2 > 22) {
+    r = ergebnis;
+    return false;
+  }
+  for (int i = d1; i >= 0; --i) {
+    for (int j = d2; j >= 0; --j) {
+      Tmp_zahl t;
+      mp_multiplizieren(p1[i], p2[j], t);
+      mp_addieren(ergebnis[i + j], t, ergebnis[i + j]);
+    }
+  }
+  Tmp_zahl eins;
+  eins.g[0] = 1;
+  const bool ist_eins = k == eins;
+  for (int i = 0; i <= d1 + d2; ++i) {
+    const Tmp_zahl& c = ergebnis[i];
+    const bool kopie = c.g[0] == 0 ? c == Tmp_zahl{} : (c.exponent >= -561 && c.exponent <= 561);
+    if (!ist_eins || !kopie) mp_multiplizieren(k, ergebnis[i], ergebnis[i]);
+  }
+  r = ergebnis;
+  return true;
 }
 
 }  // namespace zadov::test::alt

@@ -219,3 +219,76 @@ TEST(UmprechneRechenarten, ZufallspaareGleichDenFruherenRoutinen) {
   }
   EXPECT_EQ(abweichungen, 0);
 }
+
+namespace {
+
+// Degrees up to 22 (sums beyond it are refused), coefficients of every kind: zeros, at the exponent limits,
+// and non-zero ones below the degree threshold above the leading one, which the product must ignore.
+Tmp_polynom zufallspolynom(std::mt19937_64& zufall) {
+  Tmp_polynom p;
+  const int grad = static_cast<int>(zufall() % 23);
+  for (int i = 0; i <= grad; ++i) {
+    if (zufall() % 4 == 0) continue;
+    p[i] = zufallszahl(zufall);
+    if (p[i].g[0] != 0 && zufall() % 3 != 0) p[i].exponent %= 40;
+  }
+  if (zufall() % 2 == 0)
+    for (int i = grad + 1; i <= 22; ++i)
+      if (zufall() % 3 == 0) p[i] = zahl(-126 - static_cast<std::int32_t>(zufall() % 100), {1, 5});
+  return p;
+}
+
+Tmp_zahl zufallsfaktor(std::mt19937_64& zufall) {
+  switch (zufall() % 5) {
+    case 0: return mp_eins;
+    case 1: return gegen(mp_eins);
+    case 2: return Tmp_zahl{};
+    default: {
+      Tmp_zahl s = zufallszahl(zufall);
+      s.exponent %= 5;
+      return s;
+    }
+  }
+}
+
+}  // namespace
+
+// The coefficient-wise product must give the earlier accumulation's digits, its refusal, and take its result
+// into either factor.
+TEST(UmprechneRechenarten, PolynomproduktGleichDemFrueheren) {
+  std::mt19937_64 zufall(7071);
+  int abweichungen = 0;
+  for (int n = 0; n < 3000; ++n) {
+    const Tmp_polynom p1 = zufallspolynom(zufall), p2 = zufallspolynom(zufall);
+    const Tmp_zahl s1 = zufallsfaktor(zufall), s2 = zufallsfaktor(zufall);
+    Tmp_polynom soll;
+    const bool soll_ok = test::alt::polynomprodukt(s1, p1, s2, p2, soll);
+    Tmp_polynom soll_quadrat;
+    const bool soll_quadrat_ok = test::alt::polynomprodukt(s1, p1, s2, p1, soll_quadrat);
+    Tmp_polynom frei = p2, x = p1, y = p2, z = p1;
+    frei[3] = mp_eins;  // left-overs of the result variable must not survive
+    const bool ok_frei = mp_polynome_multiplizieren(s1, p1, s2, p2, frei);
+    const bool ok_x = mp_polynome_multiplizieren(s1, x, s2, p2, x);
+    const bool ok_y = mp_polynome_multiplizieren(s1, p1, s2, y, y);
+    const bool ok_z = mp_polynome_multiplizieren(s1, z, s2, z, z);
+    const bool gleich = ok_frei == soll_ok && ok_x == soll_ok && ok_y == soll_ok && frei == soll && x == soll &&
+                        y == soll && ok_z == soll_quadrat_ok && z == soll_quadrat;
+    if (!gleich && ++abweichungen <= 5) ADD_FAILURE() << "Polynompaar " << n;
+  }
+  EXPECT_EQ(abweichungen, 0);
+}
+
+TEST(UmprechneRechenarten, LinearkombinationDarfInEinenSummandenSchreiben) {
+  std::mt19937_64 zufall(99);
+  for (int n = 0; n < 200; ++n) {
+    const Tmp_polynom a = zufallspolynom(zufall), b = zufallspolynom(zufall);
+    const Tmp_zahl sa = zufallsfaktor(zufall), sb = zufallsfaktor(zufall);
+    Tmp_polynom soll;
+    for (long i = 0; i <= 22; ++i) soll[i] = test::alt::summe(test::alt::produkt(sa, a[i]), test::alt::produkt(sb, b[i]));
+    Tmp_polynom x = a, y = b;
+    mp_polynome_linearkombination(sa, x, sb, b, x);
+    mp_polynome_linearkombination(sa, a, sb, y, y);
+    EXPECT_EQ(x, soll) << n;
+    EXPECT_EQ(y, soll) << n;
+  }
+}
