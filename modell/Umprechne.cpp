@@ -906,13 +906,35 @@ std::uint8_t mp_polynom_grad(const Tmp_polynom& p) {
   return 0;
 }
 
+// Multiplying by exactly 1 changes a number only where the product rule does more than copy it: a zero that is
+// not the canonical one, and an exponent beyond the product's limits.
+static bool ist_eins(const Tmp_zahl& k) {
+  if (k.g[0] != 1 || k.exponent != 0 || k.vorzeichen != positiv) return false;
+  for (int i = 1; i <= 8; ++i)
+    if (k.g[i] != 0) return false;
+  return true;
+}
+static bool eins_mal_ist_kopie(const Tmp_zahl& c) {
+  return ist_null(c) ? c == Tmp_zahl{} : (c.exponent >= -hoechster_exponent && c.exponent <= hoechster_exponent);
+}
+
+// r := s · c, as a copy where s is exactly 1 and the product would only copy c.
+static inline void skalar_mal(const Tmp_zahl& s, bool s_eins, const Tmp_zahl& c, Tmp_zahl& r) {
+  if (s_eins && eins_mal_ist_kopie(c)) {
+    r = c;
+  } else {
+    mp_multiplizieren(s, c, r);
+  }
+}
+
 // Coefficient by coefficient, each read before it is written, so R may be A or B.
 void mp_polynome_linearkombination(Tmp_zahl sa, const Tmp_polynom& a, Tmp_zahl sb, const Tmp_polynom& b,
                                    Tmp_polynom& r) {
+  const bool sa_eins = ist_eins(sa), sb_eins = ist_eins(sb);
   for (int i = 0; i <= 22; ++i) {
     Tmp_zahl ta, tb;
-    mp_multiplizieren(sa, a[i], ta);
-    mp_multiplizieren(sb, b[i], tb);
+    skalar_mal(sa, sa_eins, a[i], ta);
+    skalar_mal(sb, sb_eins, b[i], tb);
     mp_addieren(ta, tb, r[i]);
   }
 }
@@ -922,35 +944,42 @@ void mp_polynome_linearkombination(Tmp_zahl sa, const Tmp_polynom& a, Tmp_zahl s
 // receives its terms in the order of falling i, and is formed here as that sum on its own. The coefficients
 // are formed from n = d1 + d2 down: coefficient n reads factors' coefficients of index n and below only, so
 // r may be P1 or P2 (or both). A zero factor coefficient gives the canonical zero, which adds nothing: the
-// running sum is the canonical zero or non-zero, and the sum of the canonical zero and x is x.
+// running sum is the canonical zero or non-zero, and the sum of the canonical zero and x is x; so the first
+// term is the sum. A factor of exactly 1 gives the other factor wherever the product rule only copies it.
 static void produkt_ohne_faktor(const Tmp_zahl* p1, int d1, const Tmp_zahl* p2, int d2, Tmp_zahl* r) {
   for (int n = 22; n > d1 + d2; --n) r[n] = Tmp_zahl{};
   for (int n = d1 + d2; n >= 0; --n) {
-    Tmp_zahl summe;
+    Tmp_zahl summe, t;
+    bool leer = true;
     const int i_bis = n - d2 > 0 ? n - d2 : 0;
     for (int i = n < d1 ? n : d1; i >= i_bis; --i) {
       const Tmp_zahl& x = p1[i];
       const Tmp_zahl& y = p2[n - i];
       if (ist_null(x) || ist_null(y)) continue;
-      Tmp_zahl t;
-      mp_multiplizieren(x, y, t);
-      mp_addieren(summe, t, summe);
+      Tmp_zahl& ziel = leer ? summe : t;
+      if (ist_eins(y) && eins_mal_ist_kopie(x)) {
+        ziel = x;
+      } else if (ist_eins(x) && eins_mal_ist_kopie(y)) {
+        ziel = y;
+      } else {
+        mp_multiplizieren(x, y, ziel);
+      }
+      if (leer) {
+        leer = false;
+      } else {
+        mp_addieren(summe, t, summe);
+      }
     }
     r[n] = summe;
   }
 }
 
 // r[i] := k · r[i] for i = 0 … grad; above it every coefficient is the canonical zero, which the factor leaves
-// as it is. Multiplying by exactly 1 changes a coefficient only where the product rule does more than copy
-// it: a zero that is not the canonical one, and an exponent beyond the product's limits.
+// as it is.
 static void faktor_anwenden(const Tmp_zahl& k, int grad, Tmp_zahl* r) {
-  const bool eins = k == konstante(1, 0);
-  for (int i = 0; i <= grad; ++i) {
-    const Tmp_zahl& c = r[i];
-    const bool kopie =
-        ist_null(c) ? c == Tmp_zahl{} : (c.exponent >= -hoechster_exponent && c.exponent <= hoechster_exponent);
-    if (!eins || !kopie) mp_multiplizieren(k, r[i], r[i]);
-  }
+  const bool eins = ist_eins(k);
+  for (int i = 0; i <= grad; ++i)
+    if (!eins || !eins_mal_ist_kopie(r[i])) mp_multiplizieren(k, r[i], r[i]);
 }
 
 void mp_polynome_produkt_bilden(const Tmp_zahl* p1, int d1, const Tmp_zahl* p2, int d2, Tmp_zahl* r) {

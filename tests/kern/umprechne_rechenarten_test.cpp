@@ -222,15 +222,22 @@ TEST(UmprechneRechenarten, ZufallspaareGleichDenFruherenRoutinen) {
 
 namespace {
 
-// Degrees up to 22 (sums beyond it are refused), coefficients of every kind: zeros, at the exponent limits,
-// and non-zero ones below the degree threshold above the leading one, which the product must ignore.
+// Degrees up to 22 (sums beyond it are refused), coefficients of every kind: zeros of both signs, exactly ±1,
+// at the exponent limits, and non-zero ones below the degree threshold above the leading one, which the product
+// must ignore.
 Tmp_polynom zufallspolynom(std::mt19937_64& zufall) {
   Tmp_polynom p;
   const int grad = static_cast<int>(zufall() % 23);
   for (int i = 0; i <= grad; ++i) {
     if (zufall() % 4 == 0) continue;
+    if (zufall() % 4 == 0) {  // exactly ±1, which the product may take as a copy of the other factor
+      p[i] = zufall() % 2 ? mp_eins : gegen(mp_eins);
+      continue;
+    }
     p[i] = zufallszahl(zufall);
     if (p[i].g[0] != 0 && zufall() % 3 != 0) p[i].exponent %= 40;
+    // Beyond the product's limits, as a carry can leave a coefficient: 1 times it is no copy.
+    if (p[i].g[0] != 0 && zufall() % 16 == 0) p[i].exponent = zufall() % 2 ? 562 : -562;
   }
   if (zufall() % 2 == 0)
     for (int i = grad + 1; i <= 22; ++i)
