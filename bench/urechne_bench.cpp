@@ -37,6 +37,18 @@ void BM_uebertragungsfunktion(benchmark::State& state) {
 }
 BENCHMARK(BM_uebertragungsfunktion);
 
+// The same through the curve loops' path, which forms only the parts the selection reads (all but the
+// disturbance path here).
+void BM_uebertragungsfunktion_auswahl(benchmark::State& state) {
+  regelkreis_aufbauen();
+  for (auto _ : state) {
+    teilpolynome_fuer_auswahl_berechnen(1, 1, 4);
+    benchmark::DoNotOptimize(uebertragungsfunktion_berechnen(1, 1, 4, uebertragungsfunktion_zaehler,
+                                                             uebertragungsfunktion_nenner));
+  }
+}
+BENCHMARK(BM_uebertragungsfunktion_auswahl);
+
 void BM_regelkreis_stabilitaet(benchmark::State& state) {
   regelkreis_aufbauen();
   alle_teilpolynome_berechnen();

@@ -58,6 +58,26 @@ void kreis_b() {
   block_mit_vorgaben_setzen(10, 18, {1, 1, 0, 0, 0, 0, 0, 0, a[0], a[1], a[2], a[3], a[4], a[5], a[6]});
 }
 
+// (e) P(Kp 0.5) with twenty first-order lags T = 0.1 … 2.0: three GRAD 6 blocks for 0.1 … 1.8, their
+// denominators expanded here, and a PT2 a for 1.9 and 2.0; X(s) has the denominator degree 21.
+void grad6_verzoegerungen(long block, int erste) {
+  extended a[7] = {1, 0, 0, 0, 0, 0, 0};
+  for (int t = erste; t < erste + 6; ++t) {
+    const extended T = t / 10.0L;
+    for (int k = 6; k >= 1; --k) a[k] += T * a[k - 1];
+  }
+  block_mit_vorgaben_setzen(block, 18, {1, 1, 0, 0, 0, 0, 0, 0, a[0], a[1], a[2], a[3], a[4], a[5], a[6]});
+}
+
+void kreis_e() {
+  kreis_vorbereiten(1);
+  block_mit_vorgaben_setzen(6, 2, {0.5L});
+  grad6_verzoegerungen(7, 1);
+  grad6_verzoegerungen(8, 7);
+  grad6_verzoegerungen(9, 13);
+  block_mit_vorgaben_setzen(10, 14, {1, 1.9L, 2.0L});
+}
+
 void ergebnis_pruefen(benchmark::State& state) {
   if (rechnung_ok != 1) state.SkipWithError("Rechnung fehlgeschlagen");
 }
@@ -95,6 +115,14 @@ void BM_c_bode_offen_pt3(benchmark::State& state) {
   ergebnis_pruefen(state);
 }
 BENCHMARK(BM_c_bode_offen_pt3)->Unit(benchmark::kMicrosecond);
+
+void BM_e_sprungantwort_zwanzig_verzoegerungen(benchmark::State& state) {
+  meldungs_rekorder_aktiv meldungen;
+  kreis_e();
+  sprungantwort_messen(state);
+  if (anzahl_pole != 21) state.SkipWithError("X(s) hat nicht den Nennergrad 21");
+}
+BENCHMARK(BM_e_sprungantwort_zwanzig_verzoegerungen)->Unit(benchmark::kMicrosecond);
 
 // Every time constant of the plant times 1 + 0.2 (u − 0.5), u uniform in [0, 1).
 void zeitkonstanten_streuen() {

@@ -72,80 +72,129 @@ static std::int32_t betraege_vergleichen(const Tmp_zahl& a, const Tmp_zahl& b) {
   return 0;
 }
 
+// r := the nine groups g0 … g8 with sign v and exponent e, field by field.
+static inline void zahl_schreiben(Tmp_zahl& r, std::uint8_t v, std::int32_t e, std::int64_t g0, std::int64_t g1,
+                                  std::int64_t g2, std::int64_t g3, std::int64_t g4, std::int64_t g5,
+                                  std::int64_t g6, std::int64_t g7, std::int64_t g8) {
+  r.vorzeichen = v;
+  r.exponent = e;
+  r.g[0] = g0;
+  r.g[1] = g1;
+  r.g[2] = g2;
+  r.g[3] = g3;
+  r.g[4] = g4;
+  r.g[5] = g5;
+  r.g[6] = g6;
+  r.g[7] = g7;
+  r.g[8] = g8;
+}
+
 // |a| + |b| or |a| - |b| for non-zero operands in normal form: a + b when b's effective sign vb equals a's,
 // else the difference of the magnitudes with the sign of the larger one (canonical zero when they are equal).
-// The groups stay in locals and the result is written once, so r may be a or b.
-// Sum: the groups of the smaller-exponent operand are added in place, what is shifted below g8 is dropped,
-// then one carry pass (each group sum is below 2 * 10^8, so every carry is 0 or 1) and at most one shift down.
+// The groups of the smaller-exponent operand, shifted by the exponent difference d <= 8, are read from a
+// buffer with eight zeros in front of them, so that all nine group sums are formed at once in locals; the
+// result is written field by field at the end, so r may be a or b. A difference d > 8 leaves the larger operand
+// as it is (its groups are in normal form, so neither carries nor shifts follow).
+// Sum: one carry pass (each group sum is below 2 * 10^8, so every carry is 0 or 1) and at most one shift down.
 // Difference: group subtraction from the larger magnitude, one borrow pass, then the leading zero groups
 // (at most eight) move out in one shift, as eight single shifts would.
 template <bool vorzeichen_von_a>
 static inline void mit_vorzeichen_addieren(const Tmp_zahl& a, const Tmp_zahl& b, std::uint8_t vb, Tmp_zahl& r) {
   const bool a_negativ = ist_negativ(a);
-  std::int64_t s[9];
-  if (a_negativ == (vb == negativ)) {
-    const bool b_groesser = b.exponent > a.exponent;
-    const Tmp_zahl& gross = b_groesser ? b : a;
-    const Tmp_zahl& klein = b_groesser ? a : b;
-    const std::int64_t d = static_cast<std::int64_t>(gross.exponent) - klein.exponent;
-    std::int32_t exponent = gross.exponent;
-    for (int k = 0; k <= 8; ++k) s[k] = gross.g[k];
-    if (d <= 8) {
-      for (std::int64_t k = 8; k >= d; --k) s[k] += klein.g[k - d];
-      for (int k = 8; k >= 1; --k) {
-        const std::int64_t ueber = s[k] >= basis ? 1 : 0;
-        s[k] -= basis & -ueber;
-        s[k - 1] += ueber;
-      }
-      if (s[0] >= basis) {
-        const std::int64_t q = s[0] / basis;
-        s[0] -= q * basis;
-        for (int k = 8; k >= 1; --k) s[k] = s[k - 1];
-        s[0] = q;
-        ++exponent;
+  const bool summe = a_negativ == (vb == negativ);
+  int vergleich = 1;  // the sum takes the larger exponent as its base
+  if (!summe) {
+    if (a.exponent != b.exponent) {
+      vergleich = a.exponent < b.exponent ? -1 : 1;
+    } else {
+      vergleich = 0;
+      for (int k = 0; k <= 8 && vergleich == 0; ++k)
+        if (a.g[k] != b.g[k]) vergleich = a.g[k] < b.g[k] ? -1 : 1;
+      if (vergleich == 0) {
+        r = Tmp_zahl{};
+        return;
       }
     }
-    // The sign of a sum: the operands' common sign (addition keeps a's sign byte itself).
-    const std::uint8_t v = vorzeichen_von_a ? a.vorzeichen : (a_negativ ? negativ : positiv);
-    r.vorzeichen = v;
-    r.exponent = exponent;
-    for (int k = 0; k <= 8; ++k) r.g[k] = s[k];
-    return;
   }
-  // Different signs: the larger magnitude decides the sign.
-  int vergleich = 0;
-  if (a.exponent != b.exponent) {
-    vergleich = a.exponent < b.exponent ? -1 : 1;
-  } else {
-    for (int k = 0; k <= 8 && vergleich == 0; ++k)
-      if (a.g[k] != b.g[k]) vergleich = a.g[k] < b.g[k] ? -1 : 1;
-  }
-  if (vergleich == 0) {
-    r = Tmp_zahl{};
-    return;
-  }
-  const Tmp_zahl& gross = vergleich > 0 ? a : b;
-  const Tmp_zahl& klein = vergleich > 0 ? b : a;
-  const std::uint8_t v = vergleich > 0 ? (a_negativ ? negativ : positiv) : (vb == negativ ? negativ : positiv);
+  const bool b_gross = summe ? b.exponent > a.exponent : vergleich < 0;
+  const Tmp_zahl& gross = b_gross ? b : a;
+  const Tmp_zahl& klein = b_gross ? a : b;
+  // The sign of a sum: the operands' common sign (addition keeps a's sign byte itself); of a difference: the
+  // sign of the larger magnitude.
+  const std::uint8_t v = summe ? (vorzeichen_von_a ? a.vorzeichen : (a_negativ ? negativ : positiv))
+                               : (b_gross ? (vb == negativ ? negativ : positiv) : (a_negativ ? negativ : positiv));
   const std::int64_t d = static_cast<std::int64_t>(gross.exponent) - klein.exponent;  // >= 0 in normal form
   std::int32_t exponent = gross.exponent;
-  for (int k = 0; k <= 8; ++k) s[k] = gross.g[k];
-  for (std::int64_t k = 8; k >= d; --k) s[k] -= klein.g[k - d];
-  for (int k = 8; k >= 1; --k) {  // one borrow at most: -1 for a negative group, else 0
-    const std::int64_t borg = s[k] >> 63;
-    s[k] += basis & borg;
-    s[k - 1] += borg;
+  std::int64_t s0 = gross.g[0], s1 = gross.g[1], s2 = gross.g[2], s3 = gross.g[3], s4 = gross.g[4],
+               s5 = gross.g[5], s6 = gross.g[6], s7 = gross.g[7], s8 = gross.g[8];
+  if (d > 8) {
+    zahl_schreiben(r, v, exponent, s0, s1, s2, s3, s4, s5, s6, s7, s8);
+    return;
   }
-  int nullen = 0;
-  while (nullen < 8 && s[nullen] == 0) ++nullen;
-  if (nullen > 0) {
-    for (int k = 0; k + nullen <= 8; ++k) s[k] = s[k + nullen];
-    for (int k = 9 - nullen; k <= 8; ++k) s[k] = 0;
-    exponent -= nullen;
+  std::int64_t puffer[17] = {0, 0, 0, 0, 0, 0, 0, 0};
+  for (int k = 0; k <= 8; ++k) puffer[8 + k] = klein.g[k];
+  const std::int64_t* y = puffer + 8 - d;  // y[k] = klein.g[k - d], 0 for k < d
+  if (summe) {
+    s0 += y[0];
+    s1 += y[1];
+    s2 += y[2];
+    s3 += y[3];
+    s4 += y[4];
+    s5 += y[5];
+    s6 += y[6];
+    s7 += y[7];
+    s8 += y[8];
+    auto tragen = [](std::int64_t& unten, std::int64_t& oben) {
+      const std::int64_t ueber = unten >= basis ? 1 : 0;
+      unten -= basis & -ueber;
+      oben += ueber;
+    };
+    tragen(s8, s7);
+    tragen(s7, s6);
+    tragen(s6, s5);
+    tragen(s5, s4);
+    tragen(s4, s3);
+    tragen(s3, s2);
+    tragen(s2, s1);
+    tragen(s1, s0);
+    if (s0 >= basis) {  // g0 below 2 * 10^8: the quotient is 1
+      zahl_schreiben(r, v, exponent + 1, 1, s0 - basis, s1, s2, s3, s4, s5, s6, s7);
+      return;
+    }
+    zahl_schreiben(r, v, exponent, s0, s1, s2, s3, s4, s5, s6, s7, s8);
+    return;
   }
-  r.vorzeichen = v;
-  r.exponent = exponent;
-  for (int k = 0; k <= 8; ++k) r.g[k] = s[k];
+  s0 -= y[0];
+  s1 -= y[1];
+  s2 -= y[2];
+  s3 -= y[3];
+  s4 -= y[4];
+  s5 -= y[5];
+  s6 -= y[6];
+  s7 -= y[7];
+  s8 -= y[8];
+  auto borgen = [](std::int64_t& unten, std::int64_t& oben) {  // one borrow at most: -1 for a negative group
+    const std::int64_t borg = unten >> 63;
+    unten += basis & borg;
+    oben += borg;
+  };
+  borgen(s8, s7);
+  borgen(s7, s6);
+  borgen(s6, s5);
+  borgen(s5, s4);
+  borgen(s4, s3);
+  borgen(s3, s2);
+  borgen(s2, s1);
+  borgen(s1, s0);
+  if (s0 != 0) {
+    zahl_schreiben(r, v, exponent, s0, s1, s2, s3, s4, s5, s6, s7, s8);
+    return;
+  }
+  std::int64_t t[17] = {s0, s1, s2, s3, s4, s5, s6, s7, s8};
+  int nullen = 1;
+  while (nullen < 8 && t[nullen] == 0) ++nullen;
+  const std::int64_t* u = t + nullen;
+  zahl_schreiben(r, v, exponent - nullen, u[0], u[1], u[2], u[3], u[4], u[5], u[6], u[7], u[8]);
 }
 
 void mp_null_setzen(Tmp_zahl& a) { a = Tmp_zahl{}; }
@@ -195,60 +244,107 @@ static bool betrag_kleiner(const Tmp_zahl& x, const Tmp_zahl& y) {
   return betraege_vergleichen(x, y) < 0;
 }
 
+namespace {
+
+using u64 = std::uint64_t;
+__extension__ using u128 = unsigned __int128;  // the compilers' 128-bit integer
+
+constexpr u64 zehn_16 = 10000000000000000;
+
+// x = q 10^16 + rest for x < 2^109, q from the leading 64 bits of x times 2^110 / 10^16 rounded down: every
+// rounding is downwards and together they lose less than 1.4, so q falls short of x div 10^16 by at most 1
+// and rest < 2 10^16. The product's carry pass takes such a remainder as it is, so no correction (and no
+// branch) is needed here, and the four limb sums are split independently of each other.
+constexpr int schub_16 = 46;
+constexpr u64 kehrwert_16 = static_cast<u64>((u128{1} << (64 + schub_16)) / zehn_16);
+
+inline u64 ungefaehr_durch_1e16(u128 x, u64& rest) {
+  const u64 q = static_cast<u64>((static_cast<u128>(static_cast<u64>(x >> schub_16)) * kehrwert_16) >> 64);
+  rest = static_cast<u64>(x) - q * zehn_16;
+  return q;
+}
+
+}  // namespace
+
 // The product is the sum of the 45 group products a.g[i] * b.g[j] with i + j <= 8 (the smaller ones
 // are not formed). They are summed exactly column by column (column c has the weight 10^(-8c)), carried
 // once and cut below the ninth group. This equals adding the products one by one as two-group numbers,
 // smallest terms first, with truncation at every step: every term of column 8 is added before the
 // running sum can reach 10^8, so all their carries are kept, and the one group that is cut off at the end
 // is the one that step-wise truncation cuts off too.
+// The exact column sums come from pairs of groups: with the 16-digit limbs A_p = g[2p] 10^8 + g[2p+1]
+// (p = 0 … 3), A_p B_q holds the group products of the columns 2(p+q) … 2(p+q)+2, so the ten limb products
+// with p + q <= 3 and the five products g[i] h[j] of column 8 with even i and j give every one of the 45
+// products once and no other. Their sums are carried in base 10^16 and split into the nine groups.
+// The operands are read into locals first and the result is written field by field, so r may be a or b.
 void mp_multiplizieren(const Tmp_zahl& a, const Tmp_zahl& b, Tmp_zahl& r) {
-  Tmp_zahl s;
   if (ist_null(a) || ist_null(b)) {
-    r = s;
+    r = Tmp_zahl{};
     return;
   }
+  const std::uint8_t zeichen = produktzeichen(a, b);
   const std::int64_t e = static_cast<std::int64_t>(a.exponent) + b.exponent;
   if (e > hoechster_exponent) {
-    s = mp_maximum;
-    s.vorzeichen = produktzeichen(a, b);
-    r = s;
+    r = mp_maximum;
+    r.vorzeichen = zeichen;
     return;
   }
   if (e < -hoechster_exponent) {
-    r = s;
+    r = Tmp_zahl{};
     return;
   }
-  // Unsigned: groups in normal form are non-negative, and a column holds at most 9 products of < 10^16.
-  using u64 = std::uint64_t;
+  // Unsigned: groups in normal form are non-negative; a limb sum holds at most 4 products of < 10^32.
   constexpr u64 ubasis = static_cast<u64>(basis);
-  u64 ga[9], gb[9];
-  for (int k = 0; k <= 8; ++k) {
-    ga[k] = static_cast<u64>(a.g[k]);
-    gb[k] = static_cast<u64>(b.g[k]);
-  }
-  u64 spalte[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
-#pragma GCC unroll 9
-  for (int i = 0; i <= 8; ++i) {
-#pragma GCC unroll 9
-    for (int j = 0; j <= 8 - i; ++j) spalte[i + j] += ga[i] * gb[j];
-  }
-#pragma GCC unroll 8
-  for (int c = 8; c >= 1; --c) {
-    spalte[c - 1] += spalte[c] / ubasis;
-    spalte[c] %= ubasis;
-  }
-  const u64 oben = spalte[0] / ubasis;
-  if (oben > 0) {
-    s.g[0] = static_cast<std::int64_t>(oben);
-    s.g[1] = static_cast<std::int64_t>(spalte[0] % ubasis);
-    for (int k = 2; k <= 8; ++k) s.g[k] = static_cast<std::int64_t>(spalte[k - 1]);
-    s.exponent = static_cast<std::int32_t>(e + 1);
+  const u64 a0 = static_cast<u64>(a.g[0]), a2 = static_cast<u64>(a.g[2]), a4 = static_cast<u64>(a.g[4]),
+            a6 = static_cast<u64>(a.g[6]), a8 = static_cast<u64>(a.g[8]);
+  const u64 b0 = static_cast<u64>(b.g[0]), b2 = static_cast<u64>(b.g[2]), b4 = static_cast<u64>(b.g[4]),
+            b6 = static_cast<u64>(b.g[6]), b8 = static_cast<u64>(b.g[8]);
+  const u64 A0 = a0 * ubasis + static_cast<u64>(a.g[1]), A1 = a2 * ubasis + static_cast<u64>(a.g[3]),
+            A2 = a4 * ubasis + static_cast<u64>(a.g[5]), A3 = a6 * ubasis + static_cast<u64>(a.g[7]);
+  const u64 B0 = b0 * ubasis + static_cast<u64>(b.g[1]), B1 = b2 * ubasis + static_cast<u64>(b.g[3]),
+            B2 = b4 * ubasis + static_cast<u64>(b.g[5]), B3 = b6 * ubasis + static_cast<u64>(b.g[7]);
+  const u64 spalte8 = a0 * b8 + a2 * b6 + a4 * b4 + a6 * b2 + a8 * b0;
+  const u128 p3 = static_cast<u128>(A0) * B3 + static_cast<u128>(A1) * B2 + static_cast<u128>(A2) * B1 +
+                  static_cast<u128>(A3) * B0 + spalte8;
+  const u128 p2 = static_cast<u128>(A0) * B2 + static_cast<u128>(A1) * B1 + static_cast<u128>(A2) * B0;
+  const u128 p1 = static_cast<u128>(A0) * B1 + static_cast<u128>(A1) * B0;
+  const u128 p0 = static_cast<u128>(A0) * B0;
+  // Blocks of 16 digits before the carries: R3, R2 + Q3, R1 + Q2, R0 + Q1 and Q0 above them, each below 10^17.
+  u64 r3, r2, r1, r0;
+  const u64 q3 = ungefaehr_durch_1e16(p3, r3), q2 = ungefaehr_durch_1e16(p2, r2),
+            q1 = ungefaehr_durch_1e16(p1, r1), q0 = ungefaehr_durch_1e16(p0, r0);
+  const u64 l3 = r3 % zehn_16;
+  const u64 t2 = r2 + q3 + r3 / zehn_16;
+  const u64 l2 = t2 % zehn_16;
+  const u64 t1 = r1 + q2 + t2 / zehn_16;
+  const u64 l1 = t1 % zehn_16;
+  const u64 t0 = r0 + q1 + t1 / zehn_16;
+  const u64 l0 = t0 % zehn_16;
+  const u64 oben = q0 + t0 / zehn_16;  // the carried column 0, below 10^16
+  r.vorzeichen = zeichen;
+  if (oben >= ubasis) {
+    r.exponent = static_cast<std::int32_t>(e + 1);
+    r.g[0] = static_cast<std::int64_t>(oben / ubasis);
+    r.g[1] = static_cast<std::int64_t>(oben % ubasis);
+    r.g[2] = static_cast<std::int64_t>(l0 / ubasis);
+    r.g[3] = static_cast<std::int64_t>(l0 % ubasis);
+    r.g[4] = static_cast<std::int64_t>(l1 / ubasis);
+    r.g[5] = static_cast<std::int64_t>(l1 % ubasis);
+    r.g[6] = static_cast<std::int64_t>(l2 / ubasis);
+    r.g[7] = static_cast<std::int64_t>(l2 % ubasis);
+    r.g[8] = static_cast<std::int64_t>(l3 / ubasis);
   } else {
-    for (int k = 0; k <= 8; ++k) s.g[k] = static_cast<std::int64_t>(spalte[k]);
-    s.exponent = static_cast<std::int32_t>(e);
+    r.exponent = static_cast<std::int32_t>(e);
+    r.g[0] = static_cast<std::int64_t>(oben);
+    r.g[1] = static_cast<std::int64_t>(l0 / ubasis);
+    r.g[2] = static_cast<std::int64_t>(l0 % ubasis);
+    r.g[3] = static_cast<std::int64_t>(l1 / ubasis);
+    r.g[4] = static_cast<std::int64_t>(l1 % ubasis);
+    r.g[5] = static_cast<std::int64_t>(l2 / ubasis);
+    r.g[6] = static_cast<std::int64_t>(l2 % ubasis);
+    r.g[7] = static_cast<std::int64_t>(l3 / ubasis);
+    r.g[8] = static_cast<std::int64_t>(l3 % ubasis);
   }
-  s.vorzeichen = produktzeichen(a, b);
-  r = s;
 }
 
 void mp_quadrieren(const Tmp_zahl& a, Tmp_zahl& r) { mp_multiplizieren(a, a, r); }
@@ -524,9 +620,6 @@ extended mp_in_extended_ueber_text(const Tmp_zahl& a) {
 
 namespace {
 
-using u64 = std::uint64_t;
-__extension__ using u128 = unsigned __int128;  // the compilers' 128-bit integer
-
 struct zweier_bruch {  // mantisse * 2^exponent, the mantissa in [2^127, 2^128)
   u128 mantisse;
   int exponent;
@@ -536,25 +629,25 @@ struct zweier_bruch {  // mantisse * 2^exponent, the mantissa in [2^127, 2^128)
 struct u256 {
   u128 hoch, tief;
 };
-u256 mal_128(u128 a, u128 b) {
+constexpr u256 mal_128(u128 a, u128 b) {
   const u128 a1 = a >> 64, a0 = static_cast<u64>(a), b1 = b >> 64, b0 = static_cast<u64>(b);
   const u128 p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
   const u128 mitte = (p00 >> 64) + static_cast<u64>(p01) + static_cast<u64>(p10);
   return {p11 + (p01 >> 64) + (p10 >> 64) + (mitte >> 64), (mitte << 64) | static_cast<u64>(p00)};
 }
 
-int fuehrende_nullen(u128 x) {
+constexpr int fuehrende_nullen(u128 x) {
   const u64 hoch = static_cast<u64>(x >> 64);
   return hoch != 0 ? __builtin_clzll(hoch) : 64 + __builtin_clzll(static_cast<u64>(x));
 }
 
 // 10^q = 10^(32 i) 10^j with 0 <= j < 32: the coarse powers for i = -160 ... 160 (all that the extended
-// range needs) are built once from exact big integers, the fine ones are exact.
+// range needs) are built from exact big integers when the program is compiled, the fine ones are exact.
 constexpr int grob_schritt = 32, grob_grenze = 160;
 
 class zehnerpotenzen {
  public:
-  zehnerpotenzen() {
+  constexpr zehnerpotenzen() {
     // A big integer of 32-bit words, least significant first; its leading 128 bits, rounded down.
     std::uint32_t w[560] = {};
     auto oberste = [&](int laenge) {
@@ -605,7 +698,7 @@ class zehnerpotenzen {
     for (int j = 1; j < grob_schritt; ++j) fein_[j] = fein_[j - 1] * 10;
   }
   // 10^q rounded down to 128 bits; false outside the table.
-  bool holen(int q, zweier_bruch& z) const {
+  constexpr bool holen(int q, zweier_bruch& z) const {
     const int i = q >= 0 ? q / grob_schritt : -((-q + grob_schritt - 1) / grob_schritt);
     if (i < -grob_grenze || i > grob_grenze) return false;
     const zweier_bruch& g = grob_[i + grob_grenze];
@@ -620,14 +713,13 @@ class zehnerpotenzen {
   }
 
  private:
-  zweier_bruch grob_[2 * grob_grenze + 1];
-  u128 fein_[grob_schritt];
+  zweier_bruch grob_[2 * grob_grenze + 1] = {};
+  u128 fein_[grob_schritt] = {};
 };
 
-const zehnerpotenzen& potenzen() {
-  static const zehnerpotenzen p;
-  return p;
-}
+constexpr zehnerpotenzen zehnerpotenz_tabelle;
+
+constexpr const zehnerpotenzen& potenzen() { return zehnerpotenz_tabelle; }
 
 constexpr u64 zehn_hoch(int n) {
   u64 z = 1;
@@ -811,49 +903,102 @@ std::uint8_t mp_polynom_grad(const Tmp_polynom& p) {
   return 0;
 }
 
-void mp_polynome_linearkombination(Tmp_zahl sa, Tmp_polynom a, Tmp_zahl sb, Tmp_polynom b, Tmp_polynom& r) {
-  for (int i = 0; i <= 22; ++i) {
-    Tmp_zahl ta, tb;
-    mp_multiplizieren(sa, a[i], ta);
-    mp_multiplizieren(sb, b[i], tb);
-    mp_addieren(ta, tb, a[i]);
-  }
-  r = a;
+// Multiplying by exactly 1 changes a number only where the product rule does more than copy it: a zero that is
+// not the canonical one, and an exponent beyond the product's limits.
+static bool ist_eins(const Tmp_zahl& k) {
+  if (k.g[0] != 1 || k.exponent != 0 || k.vorzeichen != positiv) return false;
+  for (int i = 1; i <= 8; ++i)
+    if (k.g[i] != 0) return false;
+  return true;
 }
-
-// Multiplying by exactly 1 changes a coefficient only where the product rule does more than copy it: a zero
-// that is not the canonical one, and an exponent beyond the product's limits.
-static bool ist_eins(const Tmp_zahl& k) { return k == konstante(1, 0); }
 static bool eins_mal_ist_kopie(const Tmp_zahl& c) {
   return ist_null(c) ? c == Tmp_zahl{} : (c.exponent >= -hoechster_exponent && c.exponent <= hoechster_exponent);
 }
 
+// r := s · c, as a copy where s is exactly 1 and the product would only copy c.
+static inline void skalar_mal(const Tmp_zahl& s, bool s_eins, const Tmp_zahl& c, Tmp_zahl& r) {
+  if (s_eins && eins_mal_ist_kopie(c)) {
+    r = c;
+  } else {
+    mp_multiplizieren(s, c, r);
+  }
+}
+
+// Coefficient by coefficient, each read before it is written, so R may be A or B.
+void mp_polynome_linearkombination(Tmp_zahl sa, const Tmp_polynom& a, Tmp_zahl sb, const Tmp_polynom& b,
+                                   Tmp_polynom& r) {
+  const bool sa_eins = ist_eins(sa), sb_eins = ist_eins(sb);
+  for (int i = 0; i <= 22; ++i) {
+    Tmp_zahl ta, tb;
+    skalar_mal(sa, sa_eins, a[i], ta);
+    skalar_mal(sb, sb_eins, b[i], tb);
+    mp_addieren(ta, tb, r[i]);
+  }
+}
+
+// r[0 … 22] := P1 · P2 for factors of the degrees d1 and d2 (d1 + d2 <= 22), without the scalar factor.
+// The rule adds P1[i] P2[j] into R[i + j] for i from d1 down and, inside, j from d2 down; so coefficient n
+// receives its terms in the order of falling i, and is formed here as that sum on its own. The coefficients
+// are formed from n = d1 + d2 down: coefficient n reads factors' coefficients of index n and below only, so
+// r may be P1 or P2 (or both). A zero factor coefficient gives the canonical zero, which adds nothing: the
+// running sum is the canonical zero or non-zero, and the sum of the canonical zero and x is x; so the first
+// term is the sum. A factor of exactly 1 gives the other factor wherever the product rule only copies it.
+static void produkt_ohne_faktor(const Tmp_zahl* p1, int d1, const Tmp_zahl* p2, int d2, Tmp_zahl* r) {
+  for (int n = 22; n > d1 + d2; --n) r[n] = Tmp_zahl{};
+  for (int n = d1 + d2; n >= 0; --n) {
+    Tmp_zahl summe, t;
+    bool leer = true;
+    const int i_bis = n - d2 > 0 ? n - d2 : 0;
+    for (int i = n < d1 ? n : d1; i >= i_bis; --i) {
+      const Tmp_zahl& x = p1[i];
+      const Tmp_zahl& y = p2[n - i];
+      if (ist_null(x) || ist_null(y)) continue;
+      Tmp_zahl& ziel = leer ? summe : t;
+      if (ist_eins(y) && eins_mal_ist_kopie(x)) {
+        ziel = x;
+      } else if (ist_eins(x) && eins_mal_ist_kopie(y)) {
+        ziel = y;
+      } else {
+        mp_multiplizieren(x, y, ziel);
+      }
+      if (leer) {
+        leer = false;
+      } else {
+        mp_addieren(summe, t, summe);
+      }
+    }
+    r[n] = summe;
+  }
+}
+
+// r[i] := k · r[i] for i = 0 … grad; above it every coefficient is the canonical zero, which the factor leaves
+// as it is.
+static void faktor_anwenden(const Tmp_zahl& k, int grad, Tmp_zahl* r) {
+  const bool eins = ist_eins(k);
+  for (int i = 0; i <= grad; ++i)
+    if (!eins || !eins_mal_ist_kopie(r[i])) mp_multiplizieren(k, r[i], r[i]);
+}
+
+void mp_polynome_produkt_bilden(const Tmp_zahl* p1, int d1, const Tmp_zahl* p2, int d2, Tmp_zahl* r) {
+  produkt_ohne_faktor(p1, d1, p2, d2, r);
+  faktor_anwenden(mp_eins, d1 + d2, r);
+}
+
 bool mp_polynome_multiplizieren(const Tmp_zahl& s1, const Tmp_polynom& p1, const Tmp_zahl& s2, const Tmp_polynom& p2,
                                 Tmp_polynom& r) {
-  Tmp_polynom ergebnis;
   Tmp_zahl k;
   mp_multiplizieren(s1, s2, k);
   if (ist_null(k)) {
-    r = ergebnis;
+    r.fuellen(Tmp_zahl{});
     return true;
   }
   const int d1 = mp_polynom_grad(p1), d2 = mp_polynom_grad(p2);
   if (d1 + d2 > 22) {
-    r = ergebnis;
+    r.fuellen(Tmp_zahl{});
     return false;
   }
-  for (int i = d1; i >= 0; --i) {
-    for (int j = d2; j >= 0; --j) {
-      Tmp_zahl t;
-      mp_multiplizieren(p1[i], p2[j], t);
-      mp_addieren(ergebnis[i + j], t, ergebnis[i + j]);
-    }
-  }
-  // Above d1 + d2 every coefficient is the canonical zero, which the factor leaves as it is.
-  const bool eins = ist_eins(k);
-  for (int i = 0; i <= d1 + d2; ++i)
-    if (!eins || !eins_mal_ist_kopie(ergebnis[i])) mp_multiplizieren(k, ergebnis[i], ergebnis[i]);
-  r = ergebnis;
+  produkt_ohne_faktor(&p1[0], d1, &p2[0], d2, &r[0]);
+  faktor_anwenden(k, d1 + d2, &r[0]);
   return true;
 }
 

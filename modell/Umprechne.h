@@ -4,7 +4,7 @@
 //   mp_null_setzen, mp_betrag, mp_addieren, mp_subtrahieren, mp_multiplizieren, mp_quadrieren,
 //   mp_dividieren, mp_vergleichen, MP_INV, MP_NTEWURZEL, and their value forms mal, plus, minus, durch,
 //   extended_in_mp, mp_in_extended, extended_in_mp_ueber_text, mp_in_extended_ueber_text, mp_in_text, zahl_in_etext,
-//   mp_polynom_grad, mp_polynome_linearkombination, mp_polynome_multiplizieren,
+//   mp_polynom_grad, mp_polynome_linearkombination, mp_polynome_multiplizieren, mp_polynome_produkt_bilden,
 //   mp_polynom_komplex_auswerten, nullstellen_abbruch_melden, MP_NULLSTELLE, mp_konstanten_setzen.
 //
 // Every routine reads its operands completely before it writes its result, so a result may be
@@ -95,13 +95,18 @@ void zahl_in_etext(std::string& text, extended x);
 // --- polynomials ---
 // The highest index whose coefficient exceeds mp_grad_schwelle in magnitude; 0 when there is none.
 std::uint8_t mp_polynom_grad(const Tmp_polynom& p);
-// R[i] := sa * A[i] + sb * B[i] for i = 0 .. 22.
-void mp_polynome_linearkombination(Tmp_zahl sa, Tmp_polynom a, Tmp_zahl sb, Tmp_polynom b, Tmp_polynom& r);
+// R[i] := sa * A[i] + sb * B[i] for i = 0 .. 22. R may be A or B.
+void mp_polynome_linearkombination(Tmp_zahl sa, const Tmp_polynom& a, Tmp_zahl sb, const Tmp_polynom& b,
+                                   Tmp_polynom& r);
 // R := (s1 * s2) * P1 * P2. Returns false (R the zero polynomial, nothing beyond index 22 written)
 // when the degrees add up to more than 22; the caller reports that.
 // R may be P1 or P2.
 [[nodiscard]] bool mp_polynome_multiplizieren(const Tmp_zahl& s1, const Tmp_polynom& p1, const Tmp_zahl& s2,
                                               const Tmp_polynom& p2, Tmp_polynom& r);
+// The product step of mp_polynome_multiplizieren on coefficient arrays, for factors whose degrees the caller
+// knows (by the rule of mp_polynom_grad): r[0 .. 22] := P1 * P2 with p1[0 .. d1], p2[0 .. d2], d1 + d2 <= 22,
+// with both scalars 1. r may point to p1 or p2; r must hold 23 coefficients.
+void mp_polynome_produkt_bilden(const Tmp_zahl* p1, int d1, const Tmp_zahl* p2, int d2, Tmp_zahl* r);
 
 // --- root finder ---
 // The k-th derivative (without division by k!) of W, of degree grad, at x + iy, and its squared magnitude.

@@ -18,18 +18,24 @@ class block_parameter {
   explicit block_parameter(const Tblock_daten& block) : block_(block) {}
   const Tmp_zahl& operator()(int k) {
     if (!umgewandelt_[k]) {
-      extended_in_mp(wert_[k], block_.par[k]);
+      extended_in_mp(wert_.z[k - 1], block_.par[k]);
       umgewandelt_[k] = true;
     }
-    return wert_[k];
+    return wert_.z[k - 1];
   }
   // The tests for an integrating or derivative term compare the extended value with exactly 0.
   bool ungleich_null(int k) const { return block_.par[k] != 0; }
   extended roh(int k) const { return block_.par[k]; }
 
  private:
+  // The values are written by the conversion before they are read; left uninitialised, the cache costs
+  // nothing for the parameters a block does not use.
+  union werte {
+    werte() {}
+    Tmp_zahl z[15];
+  };
   const Tblock_daten& block_;
-  feld<Tmp_zahl, 1, 15> wert_{};
+  werte wert_;
   feld<bool, 1, 15> umgewandelt_{};
 };
 
@@ -193,6 +199,7 @@ void block_polynome_berechnen() {
 // magnitude), read from the block's own seven coefficients.
 static int grad(const Tmp_blockpolynom& b) {
   for (long k = 6; k >= 1; --k) {
+    if (b[k].g[0] == 0) continue;  // a zero does not exceed the threshold
     Tmp_zahl betrag;
     mp_betrag(b[k], betrag);
     if (mp_vergleichen(mp_grad_schwelle, betrag) < 0) return static_cast<int>(k);
@@ -200,16 +207,17 @@ static int grad(const Tmp_blockpolynom& b) {
   return 0;
 }
 
-// p := product of the block polynomials von … bis, multiplied in this order through arbeits_polynom.
-// Returns false when a product would exceed degree 22 (the product routine then refuses it).
+// p := product of the block polynomials von … bis, multiplied in this order as mp_polynome_multiplizieren
+// with both scalars 1 would, each block factor read in place. Returns false when a product would exceed
+// degree 22.
 static bool bloecke_multiplizieren(const feld<Tmp_blockpolynom, 1, 14>& bloecke, long von, long bis,
                                    Tmp_polynom& p) {
-  p.fuellen(mp_null);
-  arbeits_polynom.fuellen(mp_null);
   for (long k = 0; k <= 6; ++k) p[k] = bloecke[von][k];
+  for (long k = 7; k <= 22; ++k) p[k] = Tmp_zahl{};
   for (long i = von + 1; i <= bis; ++i) {
-    for (long k = 0; k <= 6; ++k) arbeits_polynom[k] = bloecke[i][k];
-    if (!mp_polynome_multiplizieren(mp_eins, p, mp_eins, arbeits_polynom, p)) return false;
+    const int d1 = mp_polynom_grad(p), d2 = grad(bloecke[i]);
+    if (d1 + d2 > hoechster_grad) return false;
+    mp_polynome_produkt_bilden(&p[0], d1, &bloecke[i][0], d2, &p[0]);
   }
   return true;
 }
@@ -319,7 +327,35 @@ const produkt& zusatz_nenner_faktor(Tbyte eingang) {
   return eingang_nenner_faktor[eingang - 1];
 }
 
+// The parts whose polynomials uebertragungsfunktion_berechnen reads for the selection, one bit per teil.
+unsigned benoetigte_teile(Tbyte geschlossen, Tbyte eingang, Tbyte ausgang) {
+  unsigned maske = 0;
+  auto dazu = [&maske](const produkt& p) {
+    for (int i = 0; i < p.anzahl; ++i) maske |= 1u << p.faktor[i];
+  };
+  dazu(zaehler_produkt(geschlossen, eingang, ausgang));
+  if (geschlossen != 0) {
+    dazu(kreis_nenner);
+    dazu(kreis_zaehler);
+    dazu(zusatz_nenner_faktor(eingang));
+  } else if (auswahl_gueltig(eingang, ausgang)) {
+    dazu(offen_nenner[eingang - 1][ausgang - 1]);
+  }
+  return maske;
+}
+
 }  // namespace
+
+void teilpolynome_fuer_auswahl_berechnen(Tbyte geschlossen, Tbyte eingang, Tbyte ausgang) {
+  block_polynome_berechnen();
+  const unsigned maske = benoetigte_teile(geschlossen, eingang, ausgang);
+  auto gebraucht = [maske](teil zaehler, teil nenner) { return (maske & ((1u << zaehler) | (1u << nenner))) != 0; };
+  if (gebraucht(Fn, Fd)) fuehrungsfilter_polynome();
+  if (gebraucht(Rn, Rd)) regler_polynome();
+  if (gebraucht(Sn, Sd)) strecke_polynome();
+  if (gebraucht(Hn, Hd)) hilfsglieder_polynome();
+  if (gebraucht(Zn, Zd)) stoerweg_polynome();
+}
 
 // r := the product; the first product carries the sign. False when the product routine refused a factor
 // pair above degree 22.
@@ -411,9 +447,7 @@ bool uebertragungsfunktion_berechnen(Tbyte geschlossen, Tbyte eingang, Tbyte aus
     rechnung_ok = 0;
     return false;
   }
-  zaehler.fuellen(mp_null);
-  nenner.fuellen(mp_null);
-  arbeits_polynom.fuellen(mp_null);
+  // Every branch below writes all 23 coefficients of zaehler, nenner and the scratch polynomials it uses.
   bool passt = true;
   if (geschlossen != 0) {
     // Characteristic polynomial Rd·Sd·Hd + Rn·Sn·Hn, then times Fd for input W or Zd for input Z2.
@@ -431,6 +465,8 @@ bool uebertragungsfunktion_berechnen(Tbyte geschlossen, Tbyte eingang, Tbyte aus
       passt = mp_polynome_multiplizieren(mp_eins, nenner, mp_eins, *teile[zusatz.faktor[0]].polynom, nenner) && passt;
   } else if (auswahl_gueltig(eingang, ausgang)) {
     passt = produkt_bilden(offen_nenner[eingang - 1][ausgang - 1], nenner) && passt;
+  } else {
+    nenner.fuellen(mp_null);
   }
   passt = produkt_bilden(zaehler_produkt(geschlossen, eingang, ausgang), zaehler) && passt;
   // The degree check above bounds every product, so the product routine cannot refuse here; should it

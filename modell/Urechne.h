@@ -5,6 +5,8 @@
 //   fuehrungsfilter_polynome, regler_polynome, strecke_polynome, hilfsglieder_polynome, stoerweg_polynome
 //                                     the five part polynomials from the block polynomials
 //   alle_teilpolynome_berechnen       block polynomials, then the five part polynomials
+//   teilpolynome_fuer_auswahl_berechnen
+//                                     block polynomials, then the part polynomials one selection needs
 //   uebertragungsfunktion_grade_pruefen
 //                                     refuses, with a message, a selection whose products would exceed degree 22
 //   uebertragungsfunktion_berechnen   transfer function from an input to an output, loop open or closed
@@ -28,6 +30,10 @@ void strecke_polynome();
 void hilfsglieder_polynome();
 void stoerweg_polynome();
 void alle_teilpolynome_berechnen();
+// Block polynomials, then only the part polynomials that uebertragungsfunktion_berechnen reads for this
+// selection; the other parts keep what they held. For the curve loops, which read nothing but the transfer
+// function afterwards; a caller that reads part polynomials itself runs alle_teilpolynome_berechnen.
+void teilpolynome_fuer_auswahl_berechnen(Tbyte geschlossen, Tbyte eingang, Tbyte ausgang);
 
 // Upper bounds of the degrees, taken from the current block polynomials, of every product that
 // uebertragungsfunktion_berechnen forms for the selection, and of the later products of its numerator and

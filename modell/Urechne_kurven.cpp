@@ -76,7 +76,7 @@ void meldung_identisch_null(std::int32_t kurve) {
 // Block polynomials and the transfer function of the selection for curve c; grad_e_* are the degrees of the
 // input transform that the time pipeline multiplies in, checked before any product is formed.
 bool uebertragungsfunktion_bilden(std::int32_t c, int grad_e_zaehler, int grad_e_nenner) {
-  alle_teilpolynome_berechnen();
+  teilpolynome_fuer_auswahl_berechnen(kreis_geschlossen, eingang_nr, ausgang_nr);
   if (!uebertragungsfunktion_berechnen(kreis_geschlossen, eingang_nr, ausgang_nr, uebertragungsfunktion_zaehler,
                                        uebertragungsfunktion_nenner, grad_e_zaehler, grad_e_nenner))
     return fehlschlag();

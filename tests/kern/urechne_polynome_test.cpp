@@ -194,6 +194,34 @@ TEST_F(Polynome, AlleEingaengeUndAusgaengeOffenUndGeschlossen) {
   EXPECT_TRUE(aktiv.rekorder.eintraege.empty());
 }
 
+// Forming only the parts a selection needs: every part polynomial holds 7s beforehand, so a part that the
+// transfer function reads but that was not formed shows in its coefficients.
+TEST_F(Polynome, NurDieTeileDerAuswahlGebildet) {
+  regelkreis_aufbauen();
+  Tmp_zahl sieben;
+  extended_in_mp(sieben, 7);
+  Tmp_polynom* const teile[] = {&fuehrungsfilter_zaehler, &fuehrungsfilter_nenner, &regler_zaehler, &regler_nenner,
+                                &strecke_zaehler,         &strecke_nenner,         &hilfsglieder_zaehler,
+                                &hilfsglieder_nenner,     &stoerweg_zaehler,       &stoerweg_nenner};
+  meldungs_rekorder_aktiv aktiv;
+  for (const paar_fall& f : paar_faelle) {
+    SCOPED_TRACE(paar_name(f.geschlossen, f.eingang, f.ausgang));
+    for (Tmp_polynom* t : teile) t->fuellen(sieben);
+    teilpolynome_fuer_auswahl_berechnen(f.geschlossen, f.eingang, f.ausgang);
+    Tmp_polynom zaehler, nenner;
+    ASSERT_TRUE(uebertragungsfunktion_berechnen(f.geschlossen, f.eingang, f.ausgang, zaehler, nenner));
+    polynom_pruefen(zaehler, f.zaehler, "numerator");
+    polynom_pruefen(nenner, f.nenner, "denominator");
+  }
+  // An input outside its range still needs the characteristic polynomial with the loop closed.
+  for (Tmp_polynom* t : teile) t->fuellen(sieben);
+  teilpolynome_fuer_auswahl_berechnen(1, 0, 4);
+  Tmp_polynom zaehler, nenner;
+  ASSERT_TRUE(uebertragungsfunktion_berechnen(1, 0, 4, zaehler, nenner));
+  polynom_pruefen(nenner, {4, 22, 27, 24.5, 11, 1.5}, "characteristic polynomial");
+  EXPECT_TRUE(aktiv.rekorder.eintraege.empty());
+}
+
 TEST_F(Polynome, UngueltigeAuswahlLaesstDenZaehlerNull) {
   regelkreis_aufbauen();
   alle_teilpolynome_berechnen();
