@@ -165,21 +165,6 @@ std::string zitat(const std::string& t) {
   return aus + "\"";
 }
 
-// x as the file's 15 significant digits keep it: the value a saved file reads back. The reader takes this
-// value, so that a file it accepts is written back to the same loop, and the checks see what a saved file
-// would hold (two limits that differ only beyond the 15th digit are equal). A subnormal value may take a
-// second step to a value whose own text gives it back; false when none is found.
-bool auf_dateistellen(extended& x) {
-  for (int schritt = 0; schritt < 4; ++schritt) {
-    const zahl_eingabe e = zahl_lesen(text_reell(x));
-    if (e.ergebnis != eingabe_ergebnis::ok) return false;
-    const bool fest = e.wert == x;
-    x = e.wert;
-    if (fest) return true;
-  }
-  return false;
-}
-
 class zeilen_leser {
  public:
   explicit zeilen_leser(const std::vector<std::string>& z) : zeilen(z) {}
@@ -199,7 +184,9 @@ class zeilen_leser {
     return e.wert;
   }
 
-  // Files carry "." only: a decimal comma is a fault of the file, though the entry check accepts it.
+  // Files carry "." only: a decimal comma is a fault of the file, though the entry check accepts it. The
+  // value is taken as the file's 15 digits keep it (a longer text is rounded), so that a file the reader
+  // accepts is written back to the same loop, and the checks see what a saved file would hold.
   extended reell(int nr) const {
     const std::string& t = text(nr);
     const zahl_eingabe e = zahl_lesen(t);
@@ -581,9 +568,12 @@ void datensatz_loeschen(int platz) {
   modi_loeschen();
 }
 
-void datensatz_letzte_rechnung_schreiben() {
+bool datensatz_letzte_rechnung_schreiben() {
   datei_name = datensatz_dateiname(99);
-  schreibfehler_melden(schreiben_mit_grund(datei_name));
+  const schreib_ergebnis e = schreiben_mit_grund(datei_name);
+  if (e.text.empty()) return true;
+  // The loop would be lost with the program: the student may stay and save it elsewhere.
+  return meldung_frage(e.text + "\r" + "\r" + "SOLL DAS PROGRAMM TROTZDEM BEENDET WERDEN ?", false, vorsicht_titel);
 }
 
 Tplatz platz_lesen(const std::string& name) {

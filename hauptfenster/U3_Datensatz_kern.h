@@ -5,7 +5,7 @@
 //   datensatz_lesen(platz)                reads a slot into the loop; a file that fails a check changes nothing
 //   datensatz_speichern(platz)            saves the loop into a slot, asking before an old file is replaced
 //   datensatz_loeschen(platz)             deletes a slot's file after a question
-//   datensatz_letzte_rechnung_schreiben() the loop into "ZADOV_XX.DAT" (program end)
+//   datensatz_letzte_rechnung_schreiben() the loop into "ZADOV_XX.DAT" (program end); false: stay
 //   datensatz_schreiben(name)             the 244 lines of the loop into a file, replaced atomically, when its
 //                                         reader would take them back
 //   titel_zeichen_filtern(text)           a title without the characters a data-set file cannot hold
@@ -61,7 +61,9 @@ bool datensatz_datei_vorhanden(const std::string& name);
 bool datensatz_lesen(int platz);
 void datensatz_speichern(int platz);
 void datensatz_loeschen(int platz);
-void datensatz_letzte_rechnung_schreiben();
+// Writes the loop into "ZADOV_XX.DAT" at the program's end. When it cannot be written the box says why and
+// asks whether to end all the same (No preselected). True: written, or the answer was Yes.
+bool datensatz_letzte_rechnung_schreiben();
 
 // Writes the loop with a fresh date stamp; on success sets datum_text and clears a half-set variable
 // parameter. Returns false when the file could not be written (the old file then stays as it was): also when

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "plattform/Zahleingabe.h"
+
 namespace zadov {
 
 // The marker texts of the values that are no numbers.
@@ -52,6 +54,18 @@ std::string text_exponent_breit(extended x, int breite, char trenner) {
   if (breite < 9) breite = 9;
   if (!std::isfinite(x)) return text_rechtsbuendig(text_unendlich_oder_nan(x), breite);
   return (x < 0 ? "-" : " ") + text_exponent(std::fabs(x), breite - 9, trenner, 4);
+}
+
+bool auf_dateistellen(extended& x) {
+  if (!std::isfinite(x)) return false;
+  for (int schritt = 0; schritt < 4; ++schritt) {
+    const zahl_eingabe e = zahl_lesen(text_exponent_breit(x, 23));
+    if (e.ergebnis != eingabe_ergebnis::ok) return false;
+    const bool fest = e.wert == x;
+    x = e.wert;
+    if (fest) return true;
+  }
+  return false;
 }
 
 std::string text_festkomma(extended x, int breite, int nachkommastellen, char trenner) {

@@ -595,11 +595,17 @@ TEST_F(Datensatz, MisslungenesSchreibenLaesstDieAlteDatei) {
   EXPECT_EQ(meldungen.rekorder.eintraege[1].art, meldung_art::information);
   EXPECT_EQ(meldungen.rekorder.eintraege[1].text,
             "Die Datei mit dem Namen  ZADOV_09.DAT  konnte nicht angelegt werden !\r\r");
+  // At the program's end the same box asks whether to end all the same; No keeps the program open.
   fs::create_directory(textdatei_temp_name("ZADOV_XX.DAT"));
-  datensatz_letzte_rechnung_schreiben();
+  EXPECT_FALSE(datensatz_letzte_rechnung_schreiben());
   EXPECT_FALSE(fs::exists("ZADOV_XX.DAT"));
+  EXPECT_EQ(meldungen.rekorder.eintraege.back().art, meldung_art::frage);
   EXPECT_EQ(meldungen.rekorder.eintraege.back().text,
-            "Die Datei mit dem Namen  ZADOV_XX.DAT  konnte nicht angelegt werden !\r\r");
+            "Die Datei mit dem Namen  ZADOV_XX.DAT  konnte nicht angelegt werden !\r\r\r\r"
+            "SOLL DAS PROGRAMM TROTZDEM BEENDET WERDEN ?");
+  meldungen.rekorder.antworten({meldung_antwort::ja});
+  EXPECT_TRUE(datensatz_letzte_rechnung_schreiben());
+  EXPECT_FALSE(fs::exists("ZADOV_XX.DAT"));
 }
 
 TEST_F(Datensatz, LoeschenNachFrage) {
