@@ -137,34 +137,6 @@ struct lesefehler {
   std::string grund;
 };
 
-bool steuerzeichen(unsigned char b0, unsigned char b1) {
-  return b0 < 0x20 || b0 == 0x7F || (b0 == 0xC2 && b1 >= 0x80 && b1 <= 0x9F);  // C0, DEL, C1 (U+0080 .. U+009F)
-}
-
-// A line of the file as a message quotes it: cut to zitat_laenge characters with "…", so that a huge line
-// costs the box nothing, and every control character (NUL, the bell, C1 codes …) shown as "�".
-std::string zitat(const std::string& t) {
-  std::string aus = "\"";
-  std::size_t zeichen = 0;
-  for (std::size_t i = 0; i < t.size();) {
-    const auto b0 = static_cast<unsigned char>(t[i]);
-    std::size_t laenge = 1;
-    while (i + laenge < t.size() && (static_cast<unsigned char>(t[i + laenge]) & 0xC0) == 0x80) ++laenge;
-    if (zeichen == zitat_laenge) {
-      aus += "…";
-      break;
-    }
-    const auto b1 = laenge > 1 ? static_cast<unsigned char>(t[i + 1]) : 0;
-    if (steuerzeichen(b0, b1))
-      aus += "\xEF\xBF\xBD";
-    else
-      aus.append(t, i, laenge);
-    ++zeichen;
-    i += laenge;
-  }
-  return aus + "\"";
-}
-
 class zeilen_leser {
  public:
   explicit zeilen_leser(const std::vector<std::string>& z) : zeilen(z) {}
@@ -395,6 +367,34 @@ std::string loeschfehler_text(const std::string& name) {
 
 }  // namespace
 
+static bool steuerzeichen(unsigned char b0, unsigned char b1) {
+  return b0 < 0x20 || b0 == 0x7F || (b0 == 0xC2 && b1 >= 0x80 && b1 <= 0x9F);  // C0, DEL, C1 (U+0080 .. U+009F)
+}
+
+// A line of the file as a message quotes it: cut to zitat_laenge characters with "…", so that a huge line
+// costs the box nothing, and every control character (NUL, the bell, C1 codes …) shown as "�".
+std::string zitat(const std::string& t) {
+  std::string aus = "\"";
+  std::size_t zeichen = 0;
+  for (std::size_t i = 0; i < t.size();) {
+    const auto b0 = static_cast<unsigned char>(t[i]);
+    std::size_t laenge = 1;
+    while (i + laenge < t.size() && (static_cast<unsigned char>(t[i + laenge]) & 0xC0) == 0x80) ++laenge;
+    if (zeichen == zitat_laenge) {
+      aus += "…";
+      break;
+    }
+    const auto b1 = laenge > 1 ? static_cast<unsigned char>(t[i + 1]) : 0;
+    if (steuerzeichen(b0, b1))
+      aus += "\xEF\xBF\xBD";
+    else
+      aus.append(t, i, laenge);
+    ++zeichen;
+    i += laenge;
+  }
+  return aus + "\"";
+}
+
 // Refreshes the scan of one slot so that a question shows what the file holds now.
 Tplatz platz_auffrischen(int platz, std::string (*dateiname)(int)) {
   const Tplatz p = platz_lesen(dateiname(platz));
@@ -431,8 +431,8 @@ std::string nicht_geschrieben_text(const std::string& name, const std::string& g
   return "Die Datei mit dem Namen  " + name + "  wurde nicht geschrieben :" + "\r" + "\r" + grund;
 }
 
-// Why a write failed: the text of its box, an information for a file that could not be created (as every
-// file routine reports it), an error for a loop the program refuses to write. Empty text: written.
+// Why a write failed: the text of its error box, for a file that could not be created (with its cause) and
+// for a loop the program refuses to write. Empty text: written.
 struct schreib_ergebnis {
   std::string text;
   bool fehler = false;
@@ -455,7 +455,7 @@ schreib_ergebnis schreiben_mit_grund(const std::string& name) {
     return {nicht_geschrieben_text(name, "Der Titel enthält Zeichen, die eine Datensatz-Datei nicht aufnehmen kann :   " +
                                              titel_zeichen_filtern(datensatz_titel).entfernt),
             true};
-  if (!e.ok()) return {nicht_angelegt_text(name), false};
+  if (!e.ok()) return {nicht_angelegt_text(name) + schreibfehler_grund(name, e), true};
   datum_text = datum;
   if (var_unvollstaendig()) var_block = var_parameter = 0;
   return {};

@@ -19,6 +19,7 @@
 //   datensatz_plaetze_lesen(letzter)      the same for the data-set files
 //   datensatz_anzeige_setzen(anzeige)     installs the callback that shows title and date in the main window
 //   datensatz_anzeige_auffrischen()       shows the current title and date there again
+//   zitat(zeile)                          a line of a file as a message quotes it
 #pragma once
 
 #include <functional>
@@ -84,6 +85,11 @@ titel_filter titel_zeichen_filtern(const std::string& text);
 std::string datensatz_titel_aus(const std::string& kenntext);
 
 std::vector<std::string> datensatz_zeilen();
+
+// A line of a file as the readers' messages quote it: in quotation marks, cut to 40 characters with "…", so
+// that a huge line costs the box nothing, and every control character (NUL, the bell, C1 codes …) shown as
+// "�".
+std::string zitat(const std::string& zeile);
 
 // Checks every line; only when all pass is the loop replaced (and true returned). Otherwise fehler says
 // which line is wrong and why, and nothing in memory has changed.

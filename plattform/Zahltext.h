@@ -19,7 +19,8 @@ namespace zadov {
 // Common rules:
 // - Digits are rounded from the exact binary value, an exact half to even (2.5 with no decimals gives 2).
 // - Locale-free: the decimal separator is the argument trenner ('.' in files, the user's separator on screen).
-// - A negative value carries "-"; the value -0 counts as 0 and carries no sign.
+// - A negative value carries "-"; the value -0 counts as 0 and carries no sign, and so does a negative value
+//   whose text rounds to zero in a fixed-point field (-0.0004 with three decimals is "0.000").
 // - NaN and infinity are never shown as numbers: +infinity gives "+???", -infinity "-???", NaN "???",
 //   right-aligned to the field width where the form has one. The entry parser refuses these texts, so
 //   they can neither be mistaken for a value on screen nor be read back from a file as one.
