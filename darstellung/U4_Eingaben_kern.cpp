@@ -33,6 +33,13 @@ std::int32_t gerundet(extended v) {
 
 std::string ganz(std::int32_t n) { return text_ganzzahl(n); }
 
+// 10^n as the data-set file keeps it.
+extended dekade_wert(std::int32_t n) {
+  extended w = std::pow(10.0L, extended(n));
+  auf_dateistellen(w);
+  return w;
+}
+
 std::string punkte_meldung() {
   return "Die Anzahl der Zeitpunkte sind muss innerhalb\r" + ganz(punkte_min) + " <= ZEITPUNKTE <= " +
          ganz(punkte_max) + "\r" + "liegen!";
@@ -58,7 +65,12 @@ feld4_pruefung eingabe_pruefen_kern(Tfeld4 feld, const std::string& roh, extende
     meldung_fehler(eingabe_meldung(text, z.ergebnis));
     return e;
   }
-  const extended v = z.wert;
+  // Stored as the data-set file keeps it: a value accepted here is the value a saved file reads back.
+  extended v = z.wert;
+  if (!auf_dateistellen(v)) {
+    meldung_fehler(eingabe_meldung(text, eingabe_ergebnis::keine_zahl));
+    return e;
+  }
   if (v < minimum || v > maximum) {
     meldung_fehler("Ihre Eingabe   " + text + "   liegt ausserhalb des zulässigen Wertebereiches!" + "\r" +
                    std::string(23, ' ') + neun(minimum) + " <= Zahl <= " + neun(maximum));
@@ -191,6 +203,9 @@ panel_pruefung zeitbereich_pruefen() {
       zeit_max = 1E-6L;
     }
   }
+  // The widened ends as the data-set file keeps them.
+  if (!auf_dateistellen(zeit_min)) zeit_min = 0;
+  if (!auf_dateistellen(zeit_max)) zeit_max = 1E-6L;
   // Values so small that the widening rounds back to them: the range starts at 0.
   if (!(zeit_min < zeit_max)) zeit_min = 0;
   const std::int32_t n = anzahl_zeitpunkte;
@@ -230,8 +245,8 @@ frequenz_pruefung frequenzbereich_pruefen() {
     p.fokus_text = " " + ganz(anzahl_frequenzpunkte < punkte_min ? punkte_min : punkte_max);
   } else {
     p.ok = true;
-    omega_min = std::pow(10.0L, extended(dekade_min));
-    omega_max = std::pow(10.0L, extended(dekade_max));
+    omega_min = dekade_wert(dekade_min);
+    omega_max = dekade_wert(dekade_max);
     anzahl_dekaden = Tbyte(dekade_max - dekade_min);
   }
   return p;
@@ -245,9 +260,9 @@ void zeitbereich_zuruecksetzen() {
 
 void frequenzbereich_zuruecksetzen() {
   dekade_max = gerundet(eingabe_alt[1]);
-  omega_max = std::pow(10.0L, extended(dekade_max));
+  omega_max = dekade_wert(dekade_max);
   dekade_min = gerundet(eingabe_alt[2]);
-  omega_min = std::pow(10.0L, extended(dekade_min));
+  omega_min = dekade_wert(dekade_min);
   anzahl_dekaden = Tbyte(dekade_max - dekade_min);
   anzahl_frequenzpunkte = gerundet(eingabe_alt[3]);
 }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "plattform/Zahltext.h"
 
@@ -138,6 +139,14 @@ Tcursor_marken cursor_marken(const Tcursor_achsen& a, const Tcursor_werte& w) {
   }
 }
 
+// The difference of two read-out values. A difference within the rounding of the values themselves (their last
+// bits, from two ways of computing the same point) is 0: two values equal in their texts show 0, never the
+// residue of those bits.
+static extended differenz(extended a, extended b) {
+  const extended d = a - b;
+  return std::fabs(d) <= 64 * std::numeric_limits<extended>::epsilon() * std::max(std::fabs(a), std::fabs(b)) ? 0 : d;
+}
+
 Tcursor_texte cursor_texte(Tansicht ansicht, bool hz, const std::string& S, const std::string& A,
                            const Tcursor_werte& w1, const Tcursor_werte& w2, char trenner) {
   auto F = [trenner](extended v) { return text_exponent(v, 4, trenner); };
@@ -147,7 +156,7 @@ Tcursor_texte cursor_texte(Tansicht ansicht, bool hz, const std::string& S, cons
   if (ist_zeitansicht(ansicht)) {
     t.c1 = "t1 = " + F(w1.x) + " ,    " + A + " ( t1 ) = " + F(w1.a);
     t.c2 = "t2 = " + F(w2.x) + " ,    " + A + " ( t2 ) = " + F(w2.a);
-    t.differenz = "t1-t2 = " + F(w1.x - w2.x) + " ,   " + A + " ( t1 ) - " + A + " ( t2 ) = " + F(w1.a - w2.a);
+    t.differenz = "t1-t2 = " + F(differenz(w1.x, w2.x)) + " ,   " + A + " ( t1 ) - " + A + " ( t2 ) = " + F(differenz(w1.a, w2.a));
     return t;
   }
   // The frequency pieces name f in the Hz setting and w (omega) otherwise.
@@ -159,9 +168,9 @@ Tcursor_texte cursor_texte(Tansicht ansicht, bool hz, const std::string& S, cons
     };
     t.c1 = zeile(f1, w1);
     t.c2 = zeile(f2, w2);
-    t.differenz = "C1 - C2 :   " + f1 + "-" + f2 + " = " + F(w1.x - w2.x) + ";   RE{" + S + "(" + f1 + ")}-RE{" +
-                  S + "(" + f2 + ")} = " + F(w1.a - w2.a) + ";   IM{" + S + "(" + f1 + ")}-IM{" + S + "(" + f2 +
-                  ")} = " + F(w1.b - w2.b);
+    t.differenz = "C1 - C2 :   " + f1 + "-" + f2 + " = " + F(differenz(w1.x, w2.x)) + ";   RE{" + S + "(" + f1 + ")}-RE{" +
+                  S + "(" + f2 + ")} = " + F(differenz(w1.a, w2.a)) + ";   IM{" + S + "(" + f1 + ")}-IM{" + S + "(" + f2 +
+                  ")} = " + F(differenz(w1.b, w2.b));
     return t;
   }
   auto zeile = [&](const std::string& f, const Tcursor_werte& w) {
@@ -170,9 +179,9 @@ Tcursor_texte cursor_texte(Tansicht ansicht, bool hz, const std::string& S, cons
   };
   t.c1 = zeile(f1, w1);
   t.c2 = zeile(f2, w2);
-  t.differenz = "C1 - C2 :   " + f1 + "-" + f2 + " = " + F(w1.x - w2.x) + ";   |" + S + "(" + f1 + ")-|" + S +
-                "(" + f2 + ")| = " + D(w1.a - w2.a) + "dB = " + F(linear(w1.a - w2.a)) + ";    Phi(" + f1 +
-                ")-Phi(" + f2 + ") = " + D(w1.b - w2.b) + "°";
+  t.differenz = "C1 - C2 :   " + f1 + "-" + f2 + " = " + F(differenz(w1.x, w2.x)) + ";   |" + S + "(" + f1 + ")-|" + S +
+                "(" + f2 + ")| = " + D(differenz(w1.a, w2.a)) + "dB = " + F(linear(differenz(w1.a, w2.a))) + ";    Phi(" + f1 +
+                ")-Phi(" + f2 + ") = " + D(differenz(w1.b, w2.b)) + "°";
   return t;
 }
 

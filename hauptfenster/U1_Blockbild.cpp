@@ -315,8 +315,8 @@ bool TForm1::beenden_bestaetigt() {
   if (!meldung_frage(text_beenden, true)) return false;
   // The last computation carries the title the field shows, as a save would.
   datensatz_titel = datensatz_titel_aus(E_kenn->text());
-  datensatz_letzte_rechnung_schreiben();
-  return true;
+  // A loop that could not be written keeps the program open unless the student ends it all the same.
+  return datensatz_letzte_rechnung_schreiben();
 }
 
 void TForm1::endeClick() {

@@ -2,8 +2,11 @@
 #include "hauptfenster/U1_Konfig_kern.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 
 #include "hauptfenster/U3_Datensatz_kern.h"
+#include "hauptfenster/U3_Identdaten_kern.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Textdatei.h"
 #include "plattform/Uhr.h"
@@ -105,15 +108,16 @@ void konfig_lesen() {
   }
   // Line k of the file is z[k - 1]; lines beyond the end keep what they had.
   auto zeile = [&z](std::size_t k) -> const std::string* { return k <= z.size() ? &z[k - 1] : nullptr; };
-  if (const std::string* s = zeile(4)) symbol = kurztext(*s, 1);
+  // The texts are taken as typed texts are: without control characters.
+  if (const std::string* s = zeile(4)) symbol = kurztext(eingabe_bereinigen(*s), 1);
   if (const std::string* s = zeile(5)) {
     laplace_variable = kurztext(*s, 1);
     if (laplace_variable != "s") laplace_variable = "p";
   }
   std::size_t k = 6;
   for (const signal_text& t : signal_texte()) {
-    if (const std::string* s = zeile(k)) *t.abk = kurztext(*s, laenge_abk);
-    if (const std::string* s = zeile(k + 1)) *t.name = kurztext(*s, laenge_signalname);
+    if (const std::string* s = zeile(k)) *t.abk = kurztext(eingabe_bereinigen(*s), laenge_abk);
+    if (const std::string* s = zeile(k + 1)) *t.name = kurztext(eingabe_bereinigen(*s), laenge_signalname);
     k += 2;
   }
   const std::string* s20 = zeile(20);
@@ -134,11 +138,28 @@ std::vector<std::string> konfig_zeilen() {
 
 bool konfig_schreiben() {
   datei_name = konfig_datei_name;
-  if (!textdatei_schreiben(konfig_datei_name, konfig_zeilen()).ok()) {
-    meldung_information(datei_meldung("angelegt werden"));
+  const datei_ergebnis e = textdatei_schreiben(konfig_datei_name, konfig_zeilen());
+  if (!e.ok()) {
+    meldung_fehler(datei_meldung("angelegt werden") + schreibfehler_grund(konfig_datei_name, e));
     return false;
   }
   return true;
+}
+
+void reste_abgebrochener_schreibvorgaenge_entfernen() {
+  std::vector<std::string> namen = {konfig_datei_name, datensatz_dateiname(99)};
+  for (int platz = 1; platz <= 98; ++platz) {
+    namen.push_back(datensatz_dateiname(platz));
+    namen.push_back(idf_dateiname(platz));
+    namen.push_back(idt_dateiname(platz));
+  }
+  for (const std::string& name : namen) {
+    const std::string temp = textdatei_temp_name(name);
+    std::error_code fehler;
+    const auto art = std::filesystem::symlink_status(temp, fehler).type();
+    if (art == std::filesystem::file_type::regular || art == std::filesystem::file_type::symlink)
+      std::filesystem::remove(temp, fehler);
+  }
 }
 
 void konfig_neu_uebernehmen(bool variable_p) {

@@ -10,6 +10,7 @@
 //   eingabe_bereinigen       a typed text without control characters and line breaks
 //   cp1252_darstellbar       true when every character of the text has a byte in code page 1252
 //   text_bestaetigen         the upper-casing of a confirmed title or heading and its "_" fill to a width
+//   reste_abgebrochener_schreibvorgaenge_entfernen  the temporary files a killed run left (program start)
 #pragma once
 
 #include <cstddef>
@@ -30,6 +31,11 @@ inline constexpr std::size_t ueberschrift_breite = 86;
 
 void konfig_lesen();
 bool konfig_schreiben();
+
+// Removes from the working directory the temporary files of the program's own writers (each file name the
+// program writes + ".tmp": the data sets, the identification files, ZADOV.CON) that a run killed while
+// writing left; a file or link of exactly such a name only, never another name, and never a folder.
+void reste_abgebrochener_schreibvorgaenge_entfernen();
 std::vector<std::string> konfig_zeilen();
 
 // The entries typed on the configuration page; they keep their content from one visit to the next.

@@ -229,7 +229,13 @@ eingabe_pruefung parameter_eingabe_pruefen(const std::string& roh, int stellen, 
     meldung_fehler(eingabe_meldung(text, z.ergebnis));
     return e;
   }
-  const extended x = z.wert;
+  // The value is stored as the data-set file keeps it: what the window accepts is what a saved file reads
+  // back, and every check below sees that value.
+  extended x = z.wert;
+  if (!auf_dateistellen(x)) {
+    meldung_fehler(eingabe_meldung(text, eingabe_ergebnis::keine_zahl));
+    return e;
+  }
   if (x < minimum || x > maximum) {
     meldung_fehler(eingabe_text(text) + "   liegt ausserhalb des zulässigen Wertebereiches!" + "\r" +
                    std::string(23, ' ') + exponent_text(minimum, stellen) + " <= Zahl <= " +

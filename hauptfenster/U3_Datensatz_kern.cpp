@@ -137,49 +137,6 @@ struct lesefehler {
   std::string grund;
 };
 
-bool steuerzeichen(unsigned char b0, unsigned char b1) {
-  return b0 < 0x20 || b0 == 0x7F || (b0 == 0xC2 && b1 >= 0x80 && b1 <= 0x9F);  // C0, DEL, C1 (U+0080 .. U+009F)
-}
-
-// A line of the file as a message quotes it: cut to zitat_laenge characters with "…", so that a huge line
-// costs the box nothing, and every control character (NUL, the bell, C1 codes …) shown as "�".
-std::string zitat(const std::string& t) {
-  std::string aus = "\"";
-  std::size_t zeichen = 0;
-  for (std::size_t i = 0; i < t.size();) {
-    const auto b0 = static_cast<unsigned char>(t[i]);
-    std::size_t laenge = 1;
-    while (i + laenge < t.size() && (static_cast<unsigned char>(t[i + laenge]) & 0xC0) == 0x80) ++laenge;
-    if (zeichen == zitat_laenge) {
-      aus += "…";
-      break;
-    }
-    const auto b1 = laenge > 1 ? static_cast<unsigned char>(t[i + 1]) : 0;
-    if (steuerzeichen(b0, b1))
-      aus += "\xEF\xBF\xBD";
-    else
-      aus.append(t, i, laenge);
-    ++zeichen;
-    i += laenge;
-  }
-  return aus + "\"";
-}
-
-// x as the file's 15 significant digits keep it: the value a saved file reads back. The reader takes this
-// value, so that a file it accepts is written back to the same loop, and the checks see what a saved file
-// would hold (two limits that differ only beyond the 15th digit are equal). A subnormal value may take a
-// second step to a value whose own text gives it back; false when none is found.
-bool auf_dateistellen(extended& x) {
-  for (int schritt = 0; schritt < 4; ++schritt) {
-    const zahl_eingabe e = zahl_lesen(text_reell(x));
-    if (e.ergebnis != eingabe_ergebnis::ok) return false;
-    const bool fest = e.wert == x;
-    x = e.wert;
-    if (fest) return true;
-  }
-  return false;
-}
-
 class zeilen_leser {
  public:
   explicit zeilen_leser(const std::vector<std::string>& z) : zeilen(z) {}
@@ -199,7 +156,9 @@ class zeilen_leser {
     return e.wert;
   }
 
-  // Files carry "." only: a decimal comma is a fault of the file, though the entry check accepts it.
+  // Files carry "." only: a decimal comma is a fault of the file, though the entry check accepts it. The
+  // value is taken as the file's 15 digits keep it (a longer text is rounded), so that a file the reader
+  // accepts is written back to the same loop, and the checks see what a saved file would hold.
   extended reell(int nr) const {
     const std::string& t = text(nr);
     const zahl_eingabe e = zahl_lesen(t);
@@ -407,6 +366,34 @@ std::string loeschfehler_text(const std::string& name) {
 
 }  // namespace
 
+static bool steuerzeichen(unsigned char b0, unsigned char b1) {
+  return b0 < 0x20 || b0 == 0x7F || (b0 == 0xC2 && b1 >= 0x80 && b1 <= 0x9F);  // C0, DEL, C1 (U+0080 .. U+009F)
+}
+
+// A line of the file as a message quotes it: cut to zitat_laenge characters with "…", so that a huge line
+// costs the box nothing, and every control character (NUL, the bell, C1 codes …) shown as "�".
+std::string zitat(const std::string& t) {
+  std::string aus = "\"";
+  std::size_t zeichen = 0;
+  for (std::size_t i = 0; i < t.size();) {
+    const auto b0 = static_cast<unsigned char>(t[i]);
+    std::size_t laenge = 1;
+    while (i + laenge < t.size() && (static_cast<unsigned char>(t[i + laenge]) & 0xC0) == 0x80) ++laenge;
+    if (zeichen == zitat_laenge) {
+      aus += "…";
+      break;
+    }
+    const auto b1 = laenge > 1 ? static_cast<unsigned char>(t[i + 1]) : 0;
+    if (steuerzeichen(b0, b1))
+      aus += "\xEF\xBF\xBD";
+    else
+      aus.append(t, i, laenge);
+    ++zeichen;
+    i += laenge;
+  }
+  return aus + "\"";
+}
+
 // Refreshes the scan of one slot so that a question shows what the file holds now.
 Tplatz platz_auffrischen(int platz, std::string (*dateiname)(int)) {
   const Tplatz p = platz_lesen(dateiname(platz));
@@ -443,8 +430,8 @@ std::string nicht_geschrieben_text(const std::string& name, const std::string& g
   return "Die Datei mit dem Namen  " + name + "  wurde nicht geschrieben :" + "\r" + "\r" + grund;
 }
 
-// Why a write failed: the text of its box, an information for a file that could not be created (as every
-// file routine reports it), an error for a loop the program refuses to write. Empty text: written.
+// Why a write failed: the text of its error box, for a file that could not be created (with its cause) and
+// for a loop the program refuses to write. Empty text: written.
 struct schreib_ergebnis {
   std::string text;
   bool fehler = false;
@@ -467,7 +454,7 @@ schreib_ergebnis schreiben_mit_grund(const std::string& name) {
     return {nicht_geschrieben_text(name, "Der Titel enthält Zeichen, die eine Datensatz-Datei nicht aufnehmen kann :   " +
                                              titel_zeichen_filtern(datensatz_titel).entfernt),
             true};
-  if (!e.ok()) return {nicht_angelegt_text(name), false};
+  if (!e.ok()) return {nicht_angelegt_text(name) + schreibfehler_grund(name, e), true};
   datum_text = datum;
   if (var_unvollstaendig()) var_block = var_parameter = 0;
   return {};
@@ -580,9 +567,12 @@ void datensatz_loeschen(int platz) {
   modi_loeschen();
 }
 
-void datensatz_letzte_rechnung_schreiben() {
+bool datensatz_letzte_rechnung_schreiben() {
   datei_name = datensatz_dateiname(99);
-  schreibfehler_melden(schreiben_mit_grund(datei_name));
+  const schreib_ergebnis e = schreiben_mit_grund(datei_name);
+  if (e.text.empty()) return true;
+  // The loop would be lost with the program: the student may stay and save it elsewhere.
+  return meldung_frage(e.text + "\r" + "\r" + "SOLL DAS PROGRAMM TROTZDEM BEENDET WERDEN ?", false, vorsicht_titel);
 }
 
 Tplatz platz_lesen(const std::string& name) {

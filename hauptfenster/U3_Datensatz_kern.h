@@ -5,7 +5,7 @@
 //   datensatz_lesen(platz)                reads a slot into the loop; a file that fails a check changes nothing
 //   datensatz_speichern(platz)            saves the loop into a slot, asking before an old file is replaced
 //   datensatz_loeschen(platz)             deletes a slot's file after a question
-//   datensatz_letzte_rechnung_schreiben() the loop into "ZADOV_XX.DAT" (program end)
+//   datensatz_letzte_rechnung_schreiben() the loop into "ZADOV_XX.DAT" (program end); false: stay
 //   datensatz_schreiben(name)             the 244 lines of the loop into a file, replaced atomically, when its
 //                                         reader would take them back
 //   titel_zeichen_filtern(text)           a title without the characters a data-set file cannot hold
@@ -19,6 +19,7 @@
 //   datensatz_plaetze_lesen(letzter)      the same for the data-set files
 //   datensatz_anzeige_setzen(anzeige)     installs the callback that shows title and date in the main window
 //   datensatz_anzeige_auffrischen()       shows the current title and date there again
+//   zitat(zeile)                          a line of a file as a message quotes it
 #pragma once
 
 #include <functional>
@@ -61,7 +62,9 @@ bool datensatz_datei_vorhanden(const std::string& name);
 bool datensatz_lesen(int platz);
 void datensatz_speichern(int platz);
 void datensatz_loeschen(int platz);
-void datensatz_letzte_rechnung_schreiben();
+// Writes the loop into "ZADOV_XX.DAT" at the program's end. When it cannot be written the box says why and
+// asks whether to end all the same (No preselected). True: written, or the answer was Yes.
+bool datensatz_letzte_rechnung_schreiben();
 
 // Writes the loop with a fresh date stamp; on success sets datum_text and clears a half-set variable
 // parameter. Returns false when the file could not be written (the old file then stays as it was): also when
@@ -82,6 +85,11 @@ titel_filter titel_zeichen_filtern(const std::string& text);
 std::string datensatz_titel_aus(const std::string& kenntext);
 
 std::vector<std::string> datensatz_zeilen();
+
+// A line of a file as the readers' messages quote it: in quotation marks, cut to 40 characters with "…", so
+// that a huge line costs the box nothing, and every control character (NUL, the bell, C1 codes …) shown as
+// "�".
+std::string zitat(const std::string& zeile);
 
 // Checks every line; only when all pass is the loop replaced (and true returned). Otherwise fehler says
 // which line is wrong and why, and nothing in memory has changed.

@@ -110,7 +110,7 @@ class zeilen_leser {
   long anzahl(int nr) const {
     const std::string& t = text(nr);
     const ganzzahl_eingabe e = ganzzahl_lesen(ohne_endblanks(t));
-    if (e.ergebnis != eingabe_ergebnis::ok) throw lesefehler{nr, "\"" + t + "\" ist keine ganze Zahl"};
+    if (e.ergebnis != eingabe_ergebnis::ok) throw lesefehler{nr, zitat(t) + " ist keine ganze Zahl"};
     if (e.wert < punkte_min || e.wert > punkte_max)
       throw lesefehler{nr, "die Zahl der Punkte " + std::to_string(e.wert) + " liegt nicht in " +
                                std::to_string(punkte_min) + " .. " + std::to_string(punkte_max)};
@@ -144,7 +144,7 @@ class zeilen_leser {
   static extended zahl(int nr, const std::string& t) {
     const zahl_eingabe e = zahl_lesen(ohne_endblanks(t));
     if (t.find(',') != std::string::npos || e.ergebnis != eingabe_ergebnis::ok || !std::isfinite(e.wert))
-      throw lesefehler{nr, "\"" + t + "\" ist keine Zahl"};
+      throw lesefehler{nr, zitat(t) + " ist keine Zahl"};
     return e.wert;
   }
 
@@ -284,16 +284,26 @@ std::vector<std::string> zeilen_bauen(const std::string& titel, const std::strin
   return z;
 }
 
-bool schreiben(const std::string& name, const std::string& titel, const Tschreibdaten& s, const char* endzeile) {
-  if (!nicht_schreibbar(s).empty()) return false;
+// Data that cannot be written so that they read back are not written (nicht_darstellbar, line 0).
+datei_ergebnis schreiben(const std::string& name, const std::string& titel, const Tschreibdaten& s,
+                         const char* endzeile) {
+  if (!nicht_schreibbar(s).empty()) return {datei_fehler::nicht_darstellbar, 0, 0};
   const std::string datum = datum_zeit_text();
-  if (!textdatei_schreiben(name, zeilen_bauen(titel, datum, s, endzeile)).ok()) return false;
-  datum_text = datum;
-  return true;
+  const datei_ergebnis e = textdatei_schreiben(name, zeilen_bauen(titel, datum, s, endzeile));
+  if (e.ok()) datum_text = datum;
+  return e;
+}
+
+datei_ergebnis idf_schreiben_ergebnis(const std::string& name) {
+  return schreiben(name, idf_titel, idf_schreibdaten(), idf_endzeile);
+}
+datei_ergebnis idt_schreiben_ergebnis(const std::string& name) {
+  return schreiben(name, idt_titel, idt_schreibdaten(), idt_endzeile);
 }
 
 
-void speichern(int platz, std::string (*dateiname)(int), const Tschreibdaten& s, bool (*schreiber)(const std::string&)) {
+void speichern(int platz, std::string (*dateiname)(int), const Tschreibdaten& s,
+               datei_ergebnis (*schreiber)(const std::string&)) {
   if (platz == 0) return;
   if (!platz_gueltig(platz)) {
     meldung_information(programm_platz_text());
@@ -304,8 +314,8 @@ void speichern(int platz, std::string (*dateiname)(int), const Tschreibdaten& s,
   datei_name = dateiname(platz);
   if (const std::string grund = nicht_schreibbar(s); !grund.empty())
     meldung_fehler(nicht_angelegt_text(datei_name) + grund + ".");
-  else if (!schreiber(datei_name))
-    meldung_information(nicht_angelegt_text(datei_name));
+  else if (const datei_ergebnis e = schreiber(datei_name); !e.ok())
+    meldung_fehler(nicht_angelegt_text(datei_name) + schreibfehler_grund(datei_name, e));
   platz_auffrischen(platz, dateiname);
 }
 
@@ -381,17 +391,17 @@ bool idt_lesen(int platz) {
 std::vector<std::string> idf_zeilen() { return zeilen_bauen(idf_titel, datum_text, idf_schreibdaten(), idf_endzeile); }
 std::vector<std::string> idt_zeilen() { return zeilen_bauen(idt_titel, datum_text, idt_schreibdaten(), idt_endzeile); }
 
-bool idf_schreiben(const std::string& name) { return schreiben(name, idf_titel, idf_schreibdaten(), idf_endzeile); }
-bool idt_schreiben(const std::string& name) { return schreiben(name, idt_titel, idt_schreibdaten(), idt_endzeile); }
+bool idf_schreiben(const std::string& name) { return idf_schreiben_ergebnis(name).ok(); }
+bool idt_schreiben(const std::string& name) { return idt_schreiben_ergebnis(name).ok(); }
 
 void idf_speichern(int platz) {
-  speichern(platz, idf_dateiname, idf_schreibdaten(), idf_schreiben);
+  speichern(platz, idf_dateiname, idf_schreibdaten(), idf_schreiben_ergebnis);
   idf_modi_loeschen();
   if (ident_fenster.bode_gespeichert) ident_fenster.bode_gespeichert();
 }
 
 void idt_speichern(int platz) {
-  speichern(platz, idt_dateiname, idt_schreibdaten(), idt_schreiben);
+  speichern(platz, idt_dateiname, idt_schreibdaten(), idt_schreiben_ergebnis);
   idt_modi_loeschen();
 }
 

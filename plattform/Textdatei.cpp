@@ -5,6 +5,8 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <string>
 #include <new>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -238,6 +240,42 @@ datei_ergebnis textdatei_schreiben(const std::string& name, const std::vector<st
   }
   verzeichnis_sichern(name);
   return {};
+}
+
+// The cause in the user's words, by the error of the failed call.
+static std::string systemfehler_text(const std::string& name, const datei_ergebnis& e) {
+  switch (e.systemfehler) {
+    case ENOSPC: return "auf dem Datenträger ist kein Platz mehr frei";
+    case EDQUOT: return "das Speicherkontingent auf dem Datenträger ist erschöpft";
+    case EACCES:
+    case EPERM: return "im Ordner der Datei fehlt das Recht zu schreiben";
+    case EROFS: return "der Datenträger ist schreibgeschützt";
+    case EIO: return "der Datenträger meldet einen Ein-/Ausgabefehler";
+    case EFBIG: return "die Datei wäre grösser, als das System erlaubt";
+    case ENOENT:
+    case ENOTDIR: return "der Ordner der Datei besteht nicht";
+    case EEXIST:
+    case EISDIR:
+      return e.fehler == datei_fehler::ersetzen_fehlgeschlagen
+                 ? "an der Stelle der Datei steht ein Ordner"
+                 : "an der Stelle der Hilfsdatei  " + textdatei_temp_name(name) + "  steht etwas, das sich nicht entfernen lässt";
+    case ENAMETOOLONG: return "der Name der Datei ist zu lang";
+    case EMFILE:
+    case ENFILE: return "es sind zu viele Dateien geöffnet";
+    default:
+      return "Systemfehler " + std::to_string(e.systemfehler) + " (" + std::strerror(e.systemfehler) + ")";
+  }
+}
+
+std::string schreibfehler_grund(const std::string& name, const datei_ergebnis& e) {
+  std::string grund;
+  if (e.fehler == datei_fehler::nicht_darstellbar)
+    grund = "Zeile " + std::to_string(e.zeile) + " enthält ein Zeichen, das die Datei nicht aufnehmen kann";
+  else if (e.systemfehler != 0)
+    grund = systemfehler_text(name, e);
+  else
+    grund = "die Datei konnte nicht geschrieben werden";
+  return "Grund :  " + grund + "." + "\r" + "Eine schon vorhandene Datei dieses Namens ist unverändert.";
 }
 
 bool datei_loeschen(const std::string& name) { return unlink(name.c_str()) == 0; }

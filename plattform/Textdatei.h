@@ -14,6 +14,7 @@ namespace zadov {
 //                                      most textdatei_hoechstgroesse bytes, as UTF-8 (CR LF or LF ends).
 //   textdatei_schreiben(name, zeilen)  replaces the file atomically with the lines in code page 1252, CR LF.
 //   textdatei_temp_name(name)          the temporary file beside the target that the writer uses.
+//   schreibfehler_grund(name, ergebnis)  why a write failed and that the old file is unchanged, for its box.
 //   datei_loeschen(name)               deletes a file; false when it could not be deleted.
 //   datei_existiert(name)              true when a regular file of that name exists.
 //   cp1252_nach_utf8(bytes)            decodes code page 1252; never fails.
@@ -63,6 +64,11 @@ datei_ergebnis textdatei_schreiben(const std::string& name, const std::vector<st
 
 // name + ".tmp": beside the target, so that the final rename stays within one file system.
 std::string textdatei_temp_name(const std::string& name);
+
+// The lines a write failure's box adds after its first line: the cause, from the error the failed call left
+// (a full disk, a folder without the right to write, a read-only medium …), and that a file of that name
+// which existed before is unchanged. Lines are separated by "\r".
+std::string schreibfehler_grund(const std::string& name, const datei_ergebnis& e);
 
 // Deletes the file; false (nothing changed) when it does not exist or cannot be deleted.
 bool datei_loeschen(const std::string& name);

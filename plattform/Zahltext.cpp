@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "plattform/Zahleingabe.h"
+
 namespace zadov {
 
 // The marker texts of the values that are no numbers.
@@ -54,15 +56,29 @@ std::string text_exponent_breit(extended x, int breite, char trenner) {
   return (x < 0 ? "-" : " ") + text_exponent(std::fabs(x), breite - 9, trenner, 4);
 }
 
+bool auf_dateistellen(extended& x) {
+  if (!std::isfinite(x)) return false;
+  for (int schritt = 0; schritt < 4; ++schritt) {
+    const zahl_eingabe e = zahl_lesen(text_exponent_breit(x, 23));
+    if (e.ergebnis != eingabe_ergebnis::ok) return false;
+    const bool fest = e.wert == x;
+    x = e.wert;
+    if (fest) return true;
+  }
+  return false;
+}
+
 std::string text_festkomma(extended x, int breite, int nachkommastellen, char trenner) {
   if (!std::isfinite(x)) return text_rechtsbuendig(text_unendlich_oder_nan(x), breite);
   if (nachkommastellen < 0) nachkommastellen = 0;
-  if (x == 0) x = 0;  // -0 carries no sign
   // The largest extended has 4933 integer digits.
   std::vector<char> puffer(static_cast<std::size_t>(nachkommastellen) + 4960);
   const auto r =
       std::to_chars(puffer.data(), puffer.data() + puffer.size(), x, std::chars_format::fixed, nachkommastellen);
-  return text_rechtsbuendig(punkt_ersetzen(std::string(puffer.data(), r.ptr), trenner), breite);
+  std::string text(puffer.data(), r.ptr);
+  // -0, and a negative value that rounds to zero, carry no sign ("-0.000" would read as a value below 0).
+  if (!text.empty() && text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+  return text_rechtsbuendig(punkt_ersetzen(text, trenner), breite);
 }
 
 std::string text_ganzzahl(long long n, int mindeststellen) {

@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
   // reset before anything is parsed.
   QApplication app(argc, argv);
   zadov::anwendung_vorbereiten(app);
+  // A run killed while it wrote a file left its temporary file beside it.
+  zadov::reste_abgebrochener_schreibvorgaenge_entfernen();
   dienste_einrichten();
   zadov::globale_vorgaben_setzen();
   zadov::fenster_erzeugen();

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QWidget>
 #include <QLabel>
 #include <QMargins>
 #include <QMessageBox>
@@ -40,16 +41,28 @@ static void box_ausfuehren(QMessageBox& box) {
   if (eigner && eigner->isVisible()) eigner->activateWindow();
 }
 
-// The texts are laid out line by line with "\r": a box breaks them there and nowhere else. QMessageBox would
-// wrap every line of a box wider than half the screen, so its label is made as wide as the longest line (up to
-// a width that keeps the box within Qt's own limit on this screen size).
-static void zeilen_nicht_umbrechen(QMessageBox& box, const QString& text) {
+// The texts are laid out line by line with "\r": a box breaks them there and nowhere else. QMessageBox turns
+// the label's word wrap on for a box wider than its soft limit, and a line a fraction of a pixel too wide for
+// the label then wraps at its first blanks and loses them (the 23 blanks that indent a range). The label is
+// made as wide as its own wrapping layout needs to keep every line whole (its font, margins and indent, the
+// way it lays out the text to paint it), up to a width that keeps the box within Qt's own limit on this
+// screen size.
+static void zeilen_nicht_umbrechen(QMessageBox& box) {
+  constexpr int hoechstbreite = 680;
   auto* label = box.findChild<QLabel*>("qt_msgbox_label");
   if (label == nullptr) return;
-  const QFontMetrics fm(label->font());
-  int breite = 0;
-  for (const QString& zeile : text.split('\n')) breite = std::max(breite, fm.horizontalAdvance(zeile));
-  label->setMinimumWidth(std::min(breite + 2, 680));
+  box.ensurePolished();
+  label->ensurePolished();
+  const bool umbruch = label->wordWrap();
+  label->setWordWrap(false);
+  int breite = label->sizeHint().width();
+  // As QMessageBox will show it: wrapped at the label's width, the text must keep its unwrapped height.
+  label->setWordWrap(true);
+  const int hoehe = label->heightForWidth(QWIDGETSIZE_MAX / 2);
+  while (breite < hoechstbreite && label->heightForWidth(breite) > hoehe) ++breite;
+  label->setWordWrap(umbruch);
+  // A pixel more for the rounding between the measure and the painter.
+  label->setMinimumWidth(std::min(breite + 1, hoechstbreite));
 }
 
 // The dots and rings of capitals (Ä, Ö, Ü, Å) stand above the font's ascent, that is above the box of the
@@ -76,8 +89,8 @@ meldung_antwort qt_meldungs_dienst::zeigen(meldung_art art, const std::string& t
   box.setWindowTitle(QString::fromStdString(meldungs_titel(art, titel)));
   box.setTextFormat(Qt::PlainText);
   box.setText(meldungs_text(text));
-  zeilen_nicht_umbrechen(box, box.text());
   akzente_der_ersten_zeile_zeigen(box);
+  zeilen_nicht_umbrechen(box);
   if (art == meldung_art::frage) {
     QPushButton* ja = box.addButton("Ja", QMessageBox::YesRole);
     QPushButton* nein = box.addButton("Nein", QMessageBox::NoRole);

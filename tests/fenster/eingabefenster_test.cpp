@@ -1,4 +1,8 @@
 // The input window's range panels driven as the user does: typed entries, confirm, cancel and the close button.
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -7,6 +11,7 @@
 #include "darstellung/Ufrequenz.h"
 #include "darstellung/Uzeit.h"
 #include "hauptfenster/U3_Datensatz_kern.h"
+#include "plattform/qt/Meldungsfenster.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
 #include "tests/fenster/menue_pfade.h"
 
@@ -90,6 +95,55 @@ TEST_F(eingabefenster, FehleingabeHaeltDenFokusUndVerhindertDenAbschluss) {
   EXPECT_TRUE(f.E_tmax->hasFocus());
   EXPECT_EQ(f.E_tmax->text(), "12a");
   EXPECT_EQ(zeit_max, 30);
+}
+
+// The range box of a too large end of the time range, shown by the real service over the panel: its second
+// line keeps its 23 leading blanks, and no line wraps in the label.
+TEST_F(eingabefenster, BereichsmeldungOhneUmbruch) {
+  sprungantwort();
+  steuer_klicken(Form1->BXachse);
+  TForm4& f = *Form4;
+  const std::string zeile2 = std::string(23, ' ') + "-1.000000000E+010 <= Zahl <= 1.000000000E+010";
+  qt_meldungs_dienst dialoge;
+  meldungs_dienst_setzen(&dialoge);
+  struct gemessen {
+    bool gefunden = false;
+    QString text;
+    int breite = 0, hoehe_umbrochen = 0, hoehe_frei = 0, breite_frei = 0;
+  } g;
+  // The box appears only when the click's events reach the field's check: look until it is there.
+  QTimer warten;
+  warten.setInterval(5);
+  QObject::connect(&warten, &QTimer::timeout, [&g, &warten] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    warten.stop();
+    if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
+      // The text laid out as the label lays it out (its own font, its text area, its wrapping), and unwrapped.
+      g.gefunden = true;
+      g.text = label->text();
+      const QRect r = label->contentsRect();
+      const QFontMetrics fm = label->fontMetrics();
+      const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+      g.breite = r.width();
+      g.hoehe_umbrochen = fm.boundingRect(QRect(0, 0, r.width(), 100000), flags, g.text).height();
+      const QRect frei = fm.boundingRect(QRect(0, 0, 100000, 100000), int(label->alignment()), g.text);
+      g.hoehe_frei = frei.height();
+      g.breite_frei = frei.width();
+    }
+    box->reject();
+  });
+  warten.start();
+  eintippen(f.E_tmax, "2E10");
+  steuer_klicken(f.Bzeitende);
+  warten.stop();
+  meldungs_dienst_setzen(&rekorder());
+  ASSERT_TRUE(g.gefunden);
+  EXPECT_EQ(g.text.toStdString(),
+            "Ihre Eingabe   2E10   liegt ausserhalb des zulässigen Wertebereiches!\n" + zeile2);
+  EXPECT_LE(g.breite_frei, g.breite);
+  EXPECT_EQ(g.hoehe_umbrochen, g.hoehe_frei);
+  steuer_klicken(f.Bzeitabbr);
 }
 
 TEST_F(eingabefenster, SchliessenVerwirftEineZuGrosseAnzahl) {

@@ -240,6 +240,30 @@ TEST_F(ende_test, JaSchreibtDenLetztenDatensatzUndSchliesst) {
   }
 }
 
+TEST_F(ende_test, NichtGeschriebenerDatensatzFragtUndLaesstBleiben) {
+  // The temporary file cannot be made where a folder stands: ZADOV_XX.DAT cannot be written.
+  const std::string temp = std::string(datei_letzte) + ".tmp";
+  std::filesystem::create_directory(temp);
+  for (bool ueber_menue : {true, false}) {
+    rekorder().leeren();
+    rekorder().antworten({meldung_antwort::ja, meldung_antwort::nein});
+    beenden(ueber_menue);
+    ASSERT_EQ(rekorder().eintraege.size(), 2u) << ueber_menue;
+    const auto& box = rekorder().eintraege[1];
+    EXPECT_EQ(box.art, meldung_art::frage);
+    EXPECT_EQ(box.vorgabe, meldung_antwort::nein);
+    EXPECT_EQ(box.text.rfind("Die Datei mit dem Namen  ZADOV_XX.DAT  konnte nicht angelegt werden !", 0), 0u) << box.text;
+    EXPECT_TRUE(box.text.ends_with("\r\rSOLL DAS PROGRAMM TROTZDEM BEENDET WERDEN ?")) << box.text;
+    EXPECT_TRUE(Form1->ist_sichtbar()) << ueber_menue;
+  }
+  rekorder().leeren();
+  rekorder().antworten({meldung_antwort::ja, meldung_antwort::ja});
+  beenden(true);
+  EXPECT_FALSE(Form1->ist_sichtbar());
+  EXPECT_FALSE(std::filesystem::exists(datei_letzte));
+  std::filesystem::remove(temp);
+}
+
 TEST_F(fenster_test_haupt, InformationAusDemMenue) {
   bild_art = 3;
   ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::information));

@@ -1,4 +1,5 @@
-// The real message boxes as the user sees them: the accents of capitals in the first line are drawn whole.
+// The real message boxes as the user sees them: the accents of capitals in the first line are drawn whole, and
+// no line is wrapped.
 #include <QApplication>
 #include <QColor>
 #include <QDir>
@@ -85,6 +86,58 @@ TEST_F(Meldungsfenster, UmlautPunkteDerErstenZeileBleibenStehen) {
   const int erwartet = verschiedene_pixel(frei_gezeichnet("MÖCHTEN", mit), frei_gezeichnet("MOCHTEN", mit));
   ASSERT_GE(erwartet, 2);  // the font draws the dots at all
   EXPECT_GE(punkte, erwartet);
+}
+
+struct gezeigte_zeilen {
+  bool gefunden = false;
+  QString text;
+  int breite = 0;            // of the label's text area
+  int hoehe_umbrochen = 0;   // the text laid out as the label lays it out at that width
+  int hoehe_unumbrochen = 0;
+  int breite_unumbrochen = 0;
+};
+
+// Shows the box through the real service and measures its label with the label's own font metrics.
+gezeigte_zeilen zeilen_zeigen(meldung_art art, const std::string& text) {
+  qt_meldungs_dienst dienst;
+  gezeigte_zeilen g;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
+      g.gefunden = true;
+      g.text = label->text();
+      const QRect r = label->contentsRect();
+      g.breite = r.width();
+      const QFontMetrics fm = label->fontMetrics();
+      const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+      g.hoehe_umbrochen = fm.boundingRect(QRect(0, 0, r.width(), 100000), flags, g.text).height();
+      const QRect frei = fm.boundingRect(QRect(0, 0, 100000, 100000), int(label->alignment()), g.text);
+      g.hoehe_unumbrochen = frei.height();
+      g.breite_unumbrochen = frei.width();
+    }
+    box->reject();
+  });
+  dienst.zeigen(art, "", text, meldung_antwort::ok);
+  return g;
+}
+
+TEST_F(Meldungsfenster, BreiteZeilenWerdenNichtUmbrochen) {
+  formular haupt(300, 200);
+  haupt.zeigen();
+  ereignisse_verarbeiten();
+  // Lines wider than the box's soft limit, where QMessageBox turns word wrap on, the second indented.
+  const std::string lang = "EINE LANGE ZEILE " + std::string(20, '=') + " UND NOCH MEHR WORTE AM ENDE";
+  for (const std::string& t : {lang + "\r" + std::string(23, ' ') + lang, lang + "\r\r" + lang}) {
+    SCOPED_TRACE(t);
+    const gezeigte_zeilen g = zeilen_zeigen(meldung_art::fehler, t);
+    ASSERT_TRUE(g.gefunden);
+    QString erwartet = QString::fromStdString(t);
+    erwartet.replace('\r', '\n');
+    EXPECT_EQ(g.text, erwartet);
+    EXPECT_LE(g.breite_unumbrochen, g.breite);
+    EXPECT_EQ(g.hoehe_umbrochen, g.hoehe_unumbrochen);
+  }
 }
 
 }  // namespace

@@ -296,6 +296,17 @@ TEST(cursor_texte_test, AlleAnsichtenUndEinheiten) {
     EXPECT_EQ(t.c2, f.t.c2);
     EXPECT_EQ(t.differenz, f.t.differenz);
   }
+  // Two values equal but for their last bits (two ways of computing the same point) differ by 0 in the text;
+  // a value that rounds to zero in a fixed-point field carries no sign.
+  const extended re = 0.3L, re_b = std::nextafter(std::nextafter(0.3L, 1.0L), 1.0L);
+  EXPECT_EQ(cursor_texte(3, false, "G", "X", {2, re, -1.25L}, {2, re_b, -1.25L}, '.').differenz,
+            "C1 - C2 :   w1-w2 = 0.0000E+000;   RE{G(w1)}-RE{G(w2)} = 0.0000E+000;   IM{G(w1)}-IM{G(w2)} = "
+            "0.0000E+000");
+  EXPECT_EQ(cursor_texte(3, false, "G", "X", {2, 0.3L, 0}, {2, 0.3L + 1e-12L, 0}, '.').differenz,
+            "C1 - C2 :   w1-w2 = 0.0000E+000;   RE{G(w1)}-RE{G(w2)} = -1.0000E-012;   IM{G(w1)}-IM{G(w2)} = "
+            "0.0000E+000");
+  EXPECT_EQ(cursor_texte(2, true, "G", "X", {1, 0.0002L, 0}, {2, -0.0004L, -0.0001L}, '.').c2,
+            "f2 = 2.0000E+000 ,    |G(f2)| =    0.000dB = 9.9995E-001;   Phi(f2) =    0.000°");
   // The user's separator reaches every number.
   EXPECT_EQ(cursor_texte(1, false, "G", "Y", {12.5L, 0.8L, 0}, {3.75L, -0.2L, 0}, ',').c1,
             "t1 = 1,2500E+001 ,    Y ( t1 ) = 8,0000E-001");

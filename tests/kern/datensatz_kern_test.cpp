@@ -592,14 +592,26 @@ TEST_F(Datensatz, MisslungenesSchreibenLaesstDieAlteDatei) {
   EXPECT_EQ(datei_bytes("ZADOV_09.DAT"), alte_datei);
   EXPECT_EQ(datum_text, " 01.01.20_00:00");
   ASSERT_EQ(meldungen.rekorder.eintraege.size(), 2u);
-  EXPECT_EQ(meldungen.rekorder.eintraege[1].art, meldung_art::information);
+  // An error box with the cause (a folder stands at the temporary name, and unlink cannot remove it).
+  const std::string grund_09 =
+      "Grund :  an der Stelle der Hilfsdatei  ZADOV_09.DAT.tmp  steht etwas, das sich nicht entfernen lässt.\r"
+      "Eine schon vorhandene Datei dieses Namens ist unverändert.";
+  EXPECT_EQ(meldungen.rekorder.eintraege[1].art, meldung_art::fehler);
   EXPECT_EQ(meldungen.rekorder.eintraege[1].text,
-            "Die Datei mit dem Namen  ZADOV_09.DAT  konnte nicht angelegt werden !\r\r");
+            "Die Datei mit dem Namen  ZADOV_09.DAT  konnte nicht angelegt werden !\r\r" + grund_09);
+  // At the program's end the same box asks whether to end all the same; No keeps the program open.
   fs::create_directory(textdatei_temp_name("ZADOV_XX.DAT"));
-  datensatz_letzte_rechnung_schreiben();
+  EXPECT_FALSE(datensatz_letzte_rechnung_schreiben());
   EXPECT_FALSE(fs::exists("ZADOV_XX.DAT"));
+  EXPECT_EQ(meldungen.rekorder.eintraege.back().art, meldung_art::frage);
   EXPECT_EQ(meldungen.rekorder.eintraege.back().text,
-            "Die Datei mit dem Namen  ZADOV_XX.DAT  konnte nicht angelegt werden !\r\r");
+            "Die Datei mit dem Namen  ZADOV_XX.DAT  konnte nicht angelegt werden !\r\r"
+            "Grund :  an der Stelle der Hilfsdatei  ZADOV_XX.DAT.tmp  steht etwas, das sich nicht entfernen lässt.\r"
+            "Eine schon vorhandene Datei dieses Namens ist unverändert.\r\r"
+            "SOLL DAS PROGRAMM TROTZDEM BEENDET WERDEN ?");
+  meldungen.rekorder.antworten({meldung_antwort::ja});
+  EXPECT_TRUE(datensatz_letzte_rechnung_schreiben());
+  EXPECT_FALSE(fs::exists("ZADOV_XX.DAT"));
 }
 
 TEST_F(Datensatz, LoeschenNachFrage) {

@@ -168,20 +168,22 @@ TEST_F(Schreiber, KreisDenDerLeserAbweistWirdNichtGeschrieben) {
   var_werte[2] = 0;
   datum_text = " 01.01.20_00:00";
 
+  // At the program's end the box asks whether to end all the same, No preselected.
   struct weg {
     const char* datei;
     std::function<void()> schreiben;
+    meldung_art art;
   };
-  const weg wege[] = {{"ZADOV_05.DAT", [] { datensatz_speichern(5); }},
-                      {"ZADOV_XX.DAT", [] { datensatz_letzte_rechnung_schreiben(); }}};
+  const weg wege[] = {{"ZADOV_05.DAT", [] { datensatz_speichern(5); }, meldung_art::fehler},
+                      {"ZADOV_XX.DAT", [] { EXPECT_FALSE(datensatz_letzte_rechnung_schreiben()); }, meldung_art::frage}};
   for (const weg& w : wege) {
     SCOPED_TRACE(w.datei);
     meldungen.rekorder.leeren();
-    meldungen.rekorder.antworten({meldung_antwort::ja});  // overwrite slot 5
+    if (w.art == meldung_art::fehler) meldungen.rekorder.antworten({meldung_antwort::ja});  // overwrite slot 5
     w.schreiben();
     ASSERT_FALSE(boxen().empty());
     const meldungs_rekorder::eintrag& box = boxen().back();
-    EXPECT_EQ(box.art, meldung_art::fehler);
+    EXPECT_EQ(box.art, w.art);
     EXPECT_EQ(box.text.rfind(std::string("Die Datei mit dem Namen  ") + w.datei + "  wurde nicht geschrieben :", 0), 0u)
         << box.text;
     EXPECT_NE(box.text.find("Wert 2 des variablen Parameters"), std::string::npos) << box.text;
@@ -197,17 +199,19 @@ TEST_F(Schreiber, KreisDenDerLeserAbweistWirdNichtGeschrieben) {
 
 TEST_F(Schreiber, TitelMitFremdemZeichenNenntDenGrund) {
   datensatz_titel = datensatz_titel_aus("REGELUNG MIT ω UND ∑");
-  datensatz_letzte_rechnung_schreiben();
+  EXPECT_FALSE(datensatz_letzte_rechnung_schreiben());
   EXPECT_FALSE(fs::exists("ZADOV_XX.DAT"));
   ASSERT_EQ(boxen().size(), 1u);
-  EXPECT_EQ(boxen()[0].art, meldung_art::fehler);
+  EXPECT_EQ(boxen()[0].art, meldung_art::frage);
+  EXPECT_EQ(boxen()[0].vorgabe, meldung_antwort::nein);
   EXPECT_EQ(boxen()[0].text,
             "Die Datei mit dem Namen  ZADOV_XX.DAT  wurde nicht geschrieben :\r\r"
-            "Der Titel enthält Zeichen, die eine Datensatz-Datei nicht aufnehmen kann :   ω∑");
+            "Der Titel enthält Zeichen, die eine Datensatz-Datei nicht aufnehmen kann :   ω∑\r\r"
+            "SOLL DAS PROGRAMM TROTZDEM BEENDET WERDEN ?");
   // The same title without them is written and reads back.
   datensatz_titel = datensatz_titel_aus(titel_zeichen_filtern("REGELUNG MIT ω UND ∑").text);
   meldungen.rekorder.leeren();
-  datensatz_letzte_rechnung_schreiben();
+  EXPECT_TRUE(datensatz_letzte_rechnung_schreiben());
   EXPECT_TRUE(boxen().empty());
   datensatz_titel.clear();
   ASSERT_TRUE(datensatz_lesen(99));

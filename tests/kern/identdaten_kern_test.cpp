@@ -349,6 +349,8 @@ TEST_F(Identdaten, FehlerhafteDateienAendernNichts) {
       {"n keine ganze Zahl", true, 7, "61.0", 0, 7},
       {"Phasengrenze keine Zahl", true, 6, "inf", 0, 6},
       {"Phasengrenze zu gross für extended", true, 5, " 1.0E+99999", 0, 5},
+      // A huge line with control bytes is quoted short and without them, as the data-set reader quotes.
+      {"Phasengrenze mit Steuerzeichen", true, 5, std::string("1\0\a", 3) + std::string(60000, 'x'), 0, 5},
       {"28 Zeichen", false, 7, esa[6] + " ", 0, 7},
       {"26 Zeichen", false, 9, esa[8].substr(0, 26), 0, 9},
       {"fehlender Punkt", false, 0, "", 6 + 50, 57},
@@ -393,6 +395,8 @@ TEST_F(Identdaten, FehlerhafteDateienAendernNichts) {
     if (!f.ist_bode) anfang.replace(anfang.find("IDF"), 3, "IDT");
     EXPECT_EQ(text.rfind(anfang, 0), 0u) << text;
     EXPECT_NE(text.find("Zeile " + std::to_string(f.fehlerzeile) + ":"), std::string::npos) << text;
+    EXPECT_LT(text.size(), 600u);
+    for (char c : {'\0', '\a'}) EXPECT_EQ(text.find(c), std::string::npos);
   }
 }
 
@@ -533,9 +537,11 @@ TEST_F(Identdaten, UnlesbaresWirdNichtGeschrieben) {
   meldungen.rekorder.antworten({meldung_antwort::ja});
   idt_speichern(4);
   ASSERT_EQ(meldungen.rekorder.eintraege.size(), 2u);
-  EXPECT_EQ(meldungen.rekorder.eintraege[1].art, meldung_art::information);
+  EXPECT_EQ(meldungen.rekorder.eintraege[1].art, meldung_art::fehler);
   EXPECT_EQ(meldungen.rekorder.eintraege[1].text,
-            "Die Datei mit dem Namen  ZADOV_IDT_04.DAT  konnte nicht angelegt werden !\r\r");
+            "Die Datei mit dem Namen  ZADOV_IDT_04.DAT  konnte nicht angelegt werden !\r\r"
+            "Grund :  an der Stelle der Hilfsdatei  ZADOV_IDT_04.DAT.tmp  steht etwas, das sich nicht entfernen "
+            "lässt.\rEine schon vorhandene Datei dieses Namens ist unverändert.");
   EXPECT_EQ(datei_bytes("ZADOV_IDT_04.DAT"), alte_datei);
 }
 

@@ -138,6 +138,8 @@ TEST_F(Konfig, ZeilenDerDateiNachIhrenRegeln) {
       {"leeres symbol", "\r\ns\r\n", "", "s", "W", "FÜHRUNGS- GRÖSSE", "X", 0},
       {"lange texte gekuerzt", "G\r\ns\r\nABCDE\r\n" + lang + "\r\n", "G", "s", "ABC", "ABCDEFGHIJKLMNOPQ", "X", 0},
       {"nur zeile 4", "H", "H", "s", "W", "FÜHRUNGS- GRÖSSE", "X", 0},
+      // Control characters (C0, DEL, and the C1 code of the undefined byte 0x81) go, as from a typed text.
+      {"steuerzeichen", "\aG\r\ns\r\nA\x01W\r\nF\x81\xDC\tHRUNG\x7f\r\n", "G", "s", "AW", "FÜHRUNG", "X", 0},
   };
   for (const fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -178,12 +180,34 @@ TEST_F(Konfig, EinFehlgeschlagenesSchreibenWirdGemeldet) {
   fs::create_directories("ZADOV.CON/inhalt");
   EXPECT_FALSE(konfig_schreiben());
   EXPECT_EQ(texte(), std::vector<std::string>{
-                         "Die Datei mit dem Namen  ZADOV.CON  konnte nicht angelegt werden !\r\r"});
+                         "Die Datei mit dem Namen  ZADOV.CON  konnte nicht angelegt werden !\r\r"
+                         "Grund :  an der Stelle der Datei steht ein Ordner.\r"
+                         "Eine schon vorhandene Datei dieses Namens ist unverändert."});
+  EXPECT_EQ(m.rekorder.eintraege.at(0).art, meldung_art::fehler);
   EXPECT_TRUE(fs::is_directory("ZADOV.CON/inhalt"));
   EXPECT_FALSE(fs::exists(textdatei_temp_name("ZADOV.CON")));
 }
 
 // ---- Data-set numbers of the heading --------------------------------------------------------------------
+
+TEST_F(Konfig, ResteAbgebrochenerSchreibvorgaengeWerdenEntfernt) {
+  const std::vector<std::string> eigene = {"ZADOV.CON.tmp",         "ZADOV_01.DAT.tmp",     "ZADOV_98.DAT.tmp",
+                                           "ZADOV_XX.DAT.tmp",      "ZADOV_IDF_07.DAT.tmp", "ZADOV_IDT_98.DAT.tmp"};
+  // Names that are not the program's temporary files, or are its own files.
+  const std::vector<std::string> fremde = {"ZADOV_99.DAT.tmp", "ZADOV_00.DAT.tmp", "ZADOV_1.DAT.tmp",
+                                           "zadov_01.dat.tmp", "ZADOV_01.DAT",     "ZADOV_IDF_99.DAT.tmp",
+                                           "ZADOV.CON.tmp.alt", "andere.tmp",      "ZADOV_01.DAT.TMP"};
+  for (const auto& n : eigene) bytes_schreiben(n, "halb geschrieben");
+  for (const auto& n : fremde) bytes_schreiben(n, "bleibt");
+  fs::create_directory("ZADOV_02.DAT.tmp");  // a folder of that name is not a rest of a write
+  fs::create_symlink("andere.tmp", "ZADOV_03.DAT.tmp");
+  reste_abgebrochener_schreibvorgaenge_entfernen();
+  for (const auto& n : eigene) EXPECT_FALSE(fs::exists(fs::symlink_status(n))) << n;
+  for (const auto& n : fremde) EXPECT_EQ(datei_bytes(n), "bleibt") << n;
+  EXPECT_TRUE(fs::is_directory("ZADOV_02.DAT.tmp"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status("ZADOV_03.DAT.tmp")));
+  EXPECT_TRUE(texte().empty());
+}
 
 TEST(DatensatzNummern, GueltigeListen) {
   struct fall {

@@ -310,6 +310,32 @@ TEST_F(Textdatei, SchreibfehlerMittenImSchreiben) {
   EXPECT_FALSE(fs::exists(textdatei_temp_name(name)));
 }
 
+// The cause a failed write's box names, by the error the failed call left; a full disk or a read-only folder
+// cannot be made here (the tests run as root), so the errors are given.
+TEST(Schreibfehler, GrundUndDieAlteDatei) {
+  const struct {
+    datei_fehler fehler;
+    int systemfehler;
+    const char* grund;
+  } faelle[] = {
+      {datei_fehler::schreibfehler, ENOSPC, "auf dem Datenträger ist kein Platz mehr frei"},
+      {datei_fehler::nicht_angelegt, EACCES, "im Ordner der Datei fehlt das Recht zu schreiben"},
+      {datei_fehler::nicht_angelegt, EROFS, "der Datenträger ist schreibgeschützt"},
+      {datei_fehler::schreibfehler, EFBIG, "die Datei wäre grösser, als das System erlaubt"},
+      {datei_fehler::nicht_angelegt, EEXIST,
+       "an der Stelle der Hilfsdatei  ZADOV_07.DAT.tmp  steht etwas, das sich nicht entfernen lässt"},
+      {datei_fehler::ersetzen_fehlgeschlagen, EISDIR, "an der Stelle der Datei steht ein Ordner"},
+  };
+  for (const auto& f : faelle) {
+    EXPECT_EQ(schreibfehler_grund("ZADOV_07.DAT", {f.fehler, 0, f.systemfehler}),
+              std::string("Grund :  ") + f.grund + ".\rEine schon vorhandene Datei dieses Namens ist unverändert.");
+  }
+  // An error without its own words is named by its number.
+  EXPECT_EQ(schreibfehler_grund("ZADOV_07.DAT", {datei_fehler::schreibfehler, 0, ETXTBSY}).rfind(
+                "Grund :  Systemfehler " + std::to_string(ETXTBSY) + " (", 0),
+            0u);
+}
+
 TEST_F(Textdatei, LoeschenUndExistenz) {
   const std::string name = alte_datei();
   EXPECT_TRUE(datei_existiert(name));

@@ -88,6 +88,11 @@ TEST(Zahltext, RandDesBereichsUndNegativeNull) {
   EXPECT_EQ(text_exponent(-0.0L, 2), "0.00E+000");
   EXPECT_EQ(text_exponent_breit(-0.0L, 14), " 0.00000E+0000");
   EXPECT_EQ(text_festkomma(-0.0L, 6, 2), "  0.00");
+  // A negative value whose text rounds to zero is zero: no "-0.000" (0.0004 < half a unit of the last digit).
+  EXPECT_EQ(text_festkomma(-0.0004L, 8, 3), "   0.000");
+  EXPECT_EQ(text_festkomma(-0.4L, 2, 0, ','), " 0");
+  EXPECT_EQ(text_festkomma(-0.0006L, 8, 3), "  -0.001");
+  EXPECT_EQ(text_festkomma(-1E-30L, 8, 3, ','), "   0,000");
   EXPECT_EQ(text_festkomma(1E20L, 0, 0), "100000000000000000000");
 }
 
