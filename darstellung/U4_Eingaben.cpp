@@ -95,6 +95,8 @@ TForm4::TForm4() : formular(klient_breite4, klient_hoehe4, Form1) {
   setFont(qt_schrift({"Arial", schrift_abstand::variabel, 0x000000, -15, false}));
   StatusBar4 = new statusleiste(flaeche());
   StatusBar4->am_unteren_rand(19);
+  // It carries no text: hidden, so that the canvas in the window's colour covers the whole client area.
+  StatusBar4->verbergen();
 
   Pzeitein = new panel(flaeche());
   QWidget* z = Pzeitein;
@@ -182,17 +184,35 @@ TForm4::TForm4() : formular(klient_breite4, klient_hoehe4, Form1) {
   verbergen();
 
   bei_aktivierung = [this] { Aktiv(); };
-  // The close button cancels the open panel: no value left in a field outlives the window unconfirmed.
+  // The close button and Escape cancel the open panel: no value left in a field outlives the window unconfirmed.
   bei_schliessen = [this] {
-    if (Pzeitein->ist_frei() && !Pzeitein->ist_verborgen()) BzeitabbrClick();
-    else if (Pfreqein->ist_frei() && !Pfreqein->ist_verborgen()) BfreqabbrClick();
-    else if (Psinusein->ist_frei() && !Psinusein->ist_verborgen()) BsinusabbrClick();
-    else if (Pallgein->ist_frei() && !Pallgein->ist_verborgen()) BallgabbrClick();
-    else if (Pyachse1ein->ist_frei() && !Pyachse1ein->ist_verborgen()) Byachse1abbrClick();
-    else if (Pvarpar->ist_frei() && !Pvarpar->ist_verborgen()) BvarabbrClick();
-    else verbergen();
+    offenes_panel_abbrechen();
     return false;
   };
+  bei_taste = [this](int& taste) {
+    if (taste != 27) return;
+    taste = 0;
+    offenes_panel_abbrechen();
+  };
+  Timer4.intervall_setzen(1000);
+  Timer4.bei_ablauf = [this] { Timer4Timer(); };
+  Timer4.einschalten();
+}
+
+void TForm4::offenes_panel_abbrechen() {
+  if (Pzeitein->ist_frei() && !Pzeitein->ist_verborgen()) BzeitabbrClick();
+  else if (Pfreqein->ist_frei() && !Pfreqein->ist_verborgen()) BfreqabbrClick();
+  else if (Psinusein->ist_frei() && !Psinusein->ist_verborgen()) BsinusabbrClick();
+  else if (Pallgein->ist_frei() && !Pallgein->ist_verborgen()) BallgabbrClick();
+  else if (Pyachse1ein->ist_frei() && !Pyachse1ein->ist_verborgen()) Byachse1abbrClick();
+  else if (Pvarpar->ist_frei() && !Pvarpar->ist_verborgen()) BvarabbrClick();
+  else verbergen();
+}
+
+void TForm4::Timer4Timer() {
+  if (!ist_sichtbar()) return;
+  Form1->Timer1Timer();
+  titel_setzen(Form1->titel());
 }
 
 void TForm4::Aktiv() {
