@@ -91,6 +91,48 @@ class eingabefenster_rueckkehr : public hauptfenster_test {
   }
 };
 
+TEST_F(eingabefenster_rueckkehr, KeineAnsichtWaehltDenTitelAus) {
+  // The views and pages that hide the focused side button or the header edits, and the way back from each.
+  struct fall {
+    const char* name;
+    std::function<void()> hin;
+  };
+  const fall faelle[] = {
+      {"Sprungantwort", [] { ASSERT_TRUE(menue_waehlen(*Form1, {B, Z, "EINHEITS-SPRUNG-ANTWORT [ ESA ]"})); }},
+      {"Bode", [] { ASSERT_TRUE(menue_waehlen(*Form1, {B, F, "BODE-DIAGRAMM"})); }},
+      {"Ortskurve", [] { ASSERT_TRUE(menue_waehlen(*Form1, {B, F, "ORTSKURVE"})); }},
+      {"Nichols", [] { ASSERT_TRUE(menue_waehlen(*Form1, {B, F, "NICHOLS-DIAGRAMM"})); }},
+      {"Übertragungsfunktion",
+       [] {
+         ASSERT_TRUE(menue_waehlen(*Form1, {B, F, "BODE-DIAGRAMM"}));
+         ASSERT_TRUE(steuer_klicken(Form1->Bfkt1));
+       }},
+      {"Teilfunktionen",
+       [] {
+         ASSERT_TRUE(menue_waehlen(*Form1, {B, Z, "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}));
+         ASSERT_TRUE(steuer_klicken(Form1->Bfkt2));
+       }},
+  };
+  for (const fall& c : faelle) {
+    c.hin();
+    ereignisse_verarbeiten();
+    kopf_unberuehrt(std::string(c.name) + ", Bild");
+    // Leaving by the status bar (a page) or the block-diagram button (a plot).
+    if (textseite_aktiv) {
+      steuer_klicken(Form1->StatusBar1);
+      ereignisse_verarbeiten();
+      kopf_unberuehrt(std::string(c.name) + ", zurück zum Bild");
+    }
+    ASSERT_TRUE(steuer_klicken(Form1->BBlockbild)) << c.name;
+    ereignisse_verarbeiten();
+    kopf_unberuehrt(std::string(c.name) + ", Blockschaltbild");
+    // A key typed on the block diagram reaches no field.
+    const std::string titel = Form1->E_kenn->text();
+    taste_druecken(Qt::Key_X, "x");
+    EXPECT_EQ(Form1->E_kenn->text(), titel) << c.name;
+  }
+}
+
 TEST_F(eingabefenster_rueckkehr, EscapeBrichtJedesPanelAbWieDasSchliessfeld) {
   variieren();
   struct fall {
