@@ -374,6 +374,8 @@ void TForm4::BsinusendeClick() {
   zeitsignal_eingabe_oeffnen(signal_art);
   eingabefelder_verbergen();
   verbergen();
+  // The return to the main window showed the block diagram with its option items; the plot has none.
+  optionen_menue_verbergen();
   bild_links = 280, bild_oben = 70, bild_rechts = 980, bild_unten = 550;
   zeitverlauf_zeichnen(ziel_hauptfenster, bild_links, bild_oben, bild_rechts, bild_unten);
   bode_berechnet = 0;
@@ -388,6 +390,7 @@ void TForm4::BallgendeClick() {
     return;
   }
   zeitsignal_eingabe_oeffnen(signal_art);
+  optionen_menue_verbergen();
   bild_links = 280, bild_oben = 70, bild_rechts = 980, bild_unten = 550;
   zeitverlauf_zeichnen(ziel_hauptfenster, bild_links, bild_oben, bild_rechts, bild_unten);
   bode_berechnet = 0;

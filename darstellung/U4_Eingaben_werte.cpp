@@ -5,6 +5,7 @@
 #include "darstellung/U4_Eingaben_kern.h"
 #include "darstellung/U4_Eingaben_teile.h"
 #include "darstellung/U4_Wertebereich_kern.h"
+#include "darstellung/Uallgemein.h"
 #include "darstellung/Uallgemein_kurven.h"
 #include "darstellung/Ufrequenz.h"
 #include "darstellung/Uzeit.h"
@@ -113,6 +114,7 @@ void wertebild_neu() {
 // The view redrawn with the family of the four values, from curve 1.
 void var_bild_neu() {
   kurve_nr = 1;
+  optionen_menue_verbergen();
   if (ist_zeitansicht(bild_art)) {
     bild_links = 280, bild_oben = 70, bild_rechts = 980, bild_unten = 550;
     zeitverlauf_zeichnen(ziel_hauptfenster, bild_links, bild_oben, bild_rechts, bild_unten);

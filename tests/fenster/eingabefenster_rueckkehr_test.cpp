@@ -21,6 +21,29 @@ const std::string B = "  BERECHNUNG WÄHLEN    ";
 const std::string Z = "ZEITVERHALTEN";
 const std::string F = "EINGESCHWUNGENER ZUSTAND";
 
+// The caption and the visibility of every item of the menu bar, the nested ones included.
+std::vector<std::string> sichtbare_punkte() {
+  std::vector<std::string> r;
+  std::function<void(menue_eintrag&, const std::string&)> sammeln = [&](menue_eintrag& m, const std::string& pfad) {
+    const std::string name = pfad + "/" + m.titel();
+    r.push_back(name + (m.ist_sichtbar() ? " sichtbar" : " verborgen") + (m.ist_frei() ? " frei" : " gesperrt"));
+    for (int i = 0; i < m.anzahl(); ++i) sammeln(m.punkt(i), name);
+  };
+  hauptmenue& h = Form1->menue();
+  for (int i = 0; i < h.anzahl(); ++i) sammeln(h.punkt(i), "");
+  return r;
+}
+
+// The items whose state differs between two such lists ("" when they are equal), for a readable failure.
+std::string unterschied(const std::vector<std::string>& ist, const std::vector<std::string>& soll) {
+  std::string r;
+  for (std::size_t i = 0; i < std::max(ist.size(), soll.size()); ++i) {
+    const std::string a = i < ist.size() ? ist[i] : "-", b = i < soll.size() ? soll[i] : "-";
+    if (a != b) r += a + " statt " + b + "\n";
+  }
+  return r;
+}
+
 struct ansicht_fall {
   const char* name;
   std::vector<std::string> menue;
@@ -90,6 +113,77 @@ class eingabefenster_rueckkehr : public hauptfenster_test {
     EXPECT_FALSE(Form1->E_ueber->hasFocus()) << wo;
   }
 };
+
+TEST_F(eingabefenster_rueckkehr, JederSeitenknopfLaesstDieMenueleisteDesBildes) {
+  variieren();
+  for (const ansicht_fall& a : ansichten)
+    for (const knopf_fall& k : knoepfe)
+      for (bool bestaetigen : {true, false}) {
+        const bool zeit = a.bild_art == 1;
+        if (k.nur_frequenz && zeit) continue;
+        knopf* TForm4::*ende = bestaetigen ? (zeit ? k.bestaetigen_zeit : k.bestaetigen_frequenz)
+                                           : (zeit ? k.abbrechen_zeit : k.abbrechen_frequenz);
+        if (!ende) continue;
+        const std::string fall = std::string(a.name) + " " + k.name + (bestaetigen ? " bestätigt" : " abgebrochen");
+        ASSERT_TRUE(menue_waehlen(*Form1, {a.menue[0], a.menue[1], a.menue[2]})) << fall;
+        ereignisse_verarbeiten();
+        ASSERT_EQ(bild_art, a.bild_art) << fall;
+        const std::vector<std::string> im_bild = sichtbare_punkte();
+        ASSERT_TRUE(steuer_klicken(Form1->*k.seitenknopf)) << fall;
+        ASSERT_TRUE(Form4->ist_sichtbar()) << fall;
+        if (k.offen) {
+          ASSERT_TRUE((Form4->*k.offen)->ist_sichtbar()) << fall;
+        }
+        ASSERT_TRUE(steuer_klicken(Form4->*ende)) << fall;
+        ereignisse_verarbeiten();
+        EXPECT_FALSE(Form4->ist_sichtbar()) << fall;
+        EXPECT_EQ(bild_art, a.bild_art) << fall;
+        EXPECT_EQ(unterschied(sichtbare_punkte(), im_bild), "") << fall;
+        kopf_unberuehrt(fall);
+        ASSERT_TRUE(steuer_klicken(Form1->BBlockbild)) << fall;
+        kopf_unberuehrt(fall + ", Blockschaltbild");
+      }
+}
+
+TEST_F(eingabefenster_rueckkehr, SignalpanelsZeichnenMitDerMenueleisteDerZeitansicht) {
+  ASSERT_TRUE(menue_waehlen(*Form1, {B, Z, "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}));
+  const std::vector<std::string> zeitbild = sichtbare_punkte();
+  ASSERT_TRUE(steuer_klicken(Form1->BBlockbild));
+  const std::vector<std::string> blockbild = sichtbare_punkte();
+  ASSERT_NE(zeitbild, blockbild);
+
+  struct fall {
+    const char* menue;
+    knopf* TForm4::*knopf_;
+    Tbyte bild_art;
+    bool wie_zeitbild;
+  };
+  const fall faelle[] = {
+      {"ANTWORT AUF SINUS- SIGNAL", &TForm4::Bsinusende, 1, true},
+      {"ANTWORT AUF SINUS- SIGNAL", &TForm4::Bsinusabbr, 0, false},
+      {"ANTWORT AUF ALLGEMEINES SIGNAL", &TForm4::Ballgende, 1, true},
+      {"ANTWORT AUF ALLGEMEINES SIGNAL", &TForm4::Ballgabbr, 0, false},
+  };
+  for (const fall& c : faelle) {
+    const std::string name = std::string(c.menue) + (c.wie_zeitbild ? " bestätigt" : " abgebrochen");
+    ASSERT_TRUE(menue_waehlen(*Form1, {B, Z, c.menue})) << name;
+    ASSERT_TRUE(Form4->ist_sichtbar()) << name;
+    if (c.knopf_ == &TForm4::Ballgende) {
+      // E(s) = 1 / (s + 2)
+      eingeben_und_verlassen(*Form4->E_n1, "1");
+      eingeben_und_verlassen(*Form4->E_n0, "2");
+    }
+    ASSERT_TRUE(steuer_klicken(Form4->*c.knopf_)) << name;
+    ereignisse_verarbeiten();
+    EXPECT_FALSE(Form4->ist_sichtbar()) << name;
+    EXPECT_EQ(bild_art, c.bild_art) << name;
+    EXPECT_EQ(unterschied(sichtbare_punkte(), c.wie_zeitbild ? zeitbild : blockbild), "") << name;
+    kopf_unberuehrt(name);
+    if (bild_art != 0) {
+      ASSERT_TRUE(steuer_klicken(Form1->BBlockbild)) << name;
+    }
+  }
+}
 
 TEST_F(eingabefenster_rueckkehr, KeineAnsichtWaehltDenTitelAus) {
   // The views and pages that hide the focused side button or the header edits, and the way back from each.
