@@ -1,6 +1,8 @@
 // The input window Form4 with the panels for signals and value ranges.
 #include "darstellung/U4_Eingaben.h"
 
+#include <algorithm>
+
 #include "darstellung/U4_Eingaben_kern.h"
 #include "darstellung/U4_Eingaben_teile.h"
 #include "darstellung/Uallgemein.h"
@@ -128,8 +130,10 @@ TForm4::TForm4() : formular(klient_breite4, klient_hoehe4, Form1) {
   Label24 = label_an(f, 144, 202, "");
   E_ominexp = feld_an(f, 406, 197, 40, Tfeld4::ominexp);
   Lnfreq = label_an(f, 105, 242, "");
-  label_an(f, 144, 242, "= ANZAHL DER FREQUENZPUNKTE =");
+  // The caption ends before its field in this window's font.
+  beschriftung* anzahl = label_an(f, 144, 242, "= ANZAHL DER FREQUENZPUNKTE =");
   E_nfreq = feld_an(f, 406, 235, 60, Tfeld4::nfreq);
+  anzahl->position_setzen(std::min(anzahl->x(), E_nfreq->x() - 6 - anzahl->width()), anzahl->y());
   balken(f, 60, 290, 470);
   Bfreqabbr = knopf_an(f, 96, 328, 190, "EINGABE  ABBRECHEN", &TForm4::BfreqabbrClick);
   Bfreqende = knopf_an(f, 344, 328, 170, "EINGABE  BEENDEN", &TForm4::BfreqendeClick);
