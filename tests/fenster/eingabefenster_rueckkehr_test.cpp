@@ -139,6 +139,12 @@ TEST_F(eingabefenster_rueckkehr, JederSeitenknopfLaesstDieMenueleisteDesBildes) 
         EXPECT_FALSE(Form4->ist_sichtbar()) << fall;
         EXPECT_EQ(bild_art, a.bild_art) << fall;
         EXPECT_EQ(unterschied(sichtbare_punkte(), im_bild), "") << fall;
+        // Over a plot the block diagram's option items are out of reach: the unit switch cannot change the
+        // meaning of the drawn axis.
+        for (menue_eintrag* m : {Form1->einheiten, Form1->wok_kreuz, Form1->mehrere_daten, Form1->bode_f_achse})
+          EXPECT_FALSE(m->ist_sichtbar()) << fall << " " << m->hinweis();
+        EXPECT_FALSE(Form1->bode_f_achse->punkt(1).ausloesen()) << fall;
+        EXPECT_EQ(frequenz_in_hz, 0) << fall;
         kopf_unberuehrt(fall);
         ASSERT_TRUE(steuer_klicken(Form1->BBlockbild)) << fall;
         kopf_unberuehrt(fall + ", Blockschaltbild");

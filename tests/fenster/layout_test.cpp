@@ -10,6 +10,7 @@
 #include <QLabel>
 
 #include "darstellung/U4_Eingaben.h"
+#include "hauptfenster/U2_Daten_eingabe.h"
 #include "darstellung/Uallgemein.h"
 #include "darstellung/Ufrequenz.h"
 #include "darstellung/Uzeit.h"
@@ -138,6 +139,12 @@ std::vector<std::string> panel_fehler(panel& p) {
   return fehler;
 }
 
+std::string liste_text(const std::vector<std::string>& f) {
+  std::string r;
+  for (const std::string& s : f) r += s + "\n";
+  return r;
+}
+
 // One failure per page or panel that lists every fault found on it.
 void keine_fehler(const std::vector<std::string>& f, const std::string& wo) {
   if (f.empty()) return;
@@ -171,6 +178,50 @@ class layout : public hauptfenster_test {
     block_mit_vorgaben_setzen(14, 18);
   }
 };
+
+TEST(layout_pruefung, FindetUeberdeckungRahmenUndRand) {
+  // The checks themselves, on a canvas and a panel made for them: each fault found once, a clean layout none.
+  leinwand c(300, 100, 0x000000);
+  schrift_setzen(c.schrift, "Arial", schrift_abstand::variabel, 0xFFFFFF, -12);
+  c.pinsel.stil = pinsel_stil::leer;
+  c.stift.farbe = 0xFFFFFF;
+  c.text(10, 10, "AAAA");
+  c.text(20, 10, "BBBB");
+  c.text(10, 40, "   frei   ");
+  c.rechteck(100, 50, 200, 90);
+  c.text(101, 51, "Rand");
+  c.text(120, 65, "innen");
+  c.text(280, 10, "XXXX");
+  c.schrift.farbe = 0x000000;
+  c.text(12, 12, "gelöscht");
+  const std::vector<std::string> f = leinwand_fehler(c, QRect(0, 0, 300, 100));
+  ASSERT_EQ(f.size(), 3u) << f.size();
+  EXPECT_NE(f[0].find("\"AAAA\" (10, "), std::string::npos) << f[0];
+  EXPECT_NE(f[0].find("über \"BBBB\""), std::string::npos) << f[0];
+  EXPECT_NE(f[1].find("\"Rand\""), std::string::npos) << f[1];
+  EXPECT_NE(f[1].find("auf dem Rahmen (100, 50)-(199, 89)"), std::string::npos) << f[1];
+  EXPECT_NE(f[2].find("\"XXXX\""), std::string::npos) << f[2];
+  EXPECT_NE(f[2].find("ausserhalb"), std::string::npos) << f[2];
+
+  QWidget fenster;
+  fenster.resize(400, 200);
+  panel p(&fenster);
+  p.platzieren(10, 10, 300, 100);
+  beschriftung eng(&p, "EIN LANGER TEXT");
+  eng.automatische_groesse(false);
+  eng.platzieren(10, 10, 30, 15);
+  knopf k(&p, "EINGABE  BEENDEN");
+  k.platzieren(200, 60, 40, 25);
+  eingabefeld e(&p);
+  e.platzieren(60, 5, 60, 25);
+  beschriftung frei_(&p, "X");
+  frei_.position_setzen(250, 10);
+  const std::vector<std::string> g = panel_fehler(p);
+  ASSERT_EQ(g.size(), 3u) << liste_text(g);
+  EXPECT_NE(g[0].find("breiter als sein Feld"), std::string::npos) << g[0];
+  EXPECT_NE(g[1].find("abgeschnitten"), std::string::npos) << g[1];
+  EXPECT_NE(g[2].find("über Feld"), std::string::npos) << g[2];
+}
 
 TEST_F(layout, SeitenDerLeinwand) {
   struct seite {
@@ -229,6 +280,30 @@ TEST_F(layout, SeitenDerLeinwand) {
     menue_freigeben();
     globale_vorgaben_setzen();
     blockschaltbild_zeichnen();
+  }
+}
+
+TEST_F(layout, SeiteDesBlockparameterFensters) {
+  // Every type of the controller's list and of the plant's list on the parameter page, opened by a click into
+  // the block as the user does it.
+  struct fall {
+    int block, x, y;
+    Tbyte art;
+  };
+  for (const fall& c : {fall{6, 320, 350, 3}, fall{7, 575, 350, 1}, fall{5, 80, 350, 2}}) {
+    const Ttyp_liste& l = typ_auswahl[c.art];
+    for (long i = 1; i <= l.anzahl; ++i) {
+      block_mit_vorgaben_setzen(c.block, l.typ[i]);
+      blockschaltbild_zeichnen();
+      ASSERT_TRUE(leinwand_klicken(*Form1, c.x, c.y));
+      ereignisse_verarbeiten();
+      ASSERT_TRUE(Form2->ist_sichtbar());
+      const std::string name = "Block " + std::to_string(c.block) + " " + typ_katalog[l.typ[i]].typ;
+      keine_fehler(leinwand_fehler(Form2->zeichenflaeche(), QRect(0, 0, Form2->klient_breite(), Form2->klient_hoehe())),
+                   name);
+      Form2->verbergen();
+      ereignisse_verarbeiten();
+    }
   }
 }
 
@@ -300,6 +375,11 @@ TEST_F(layout, PanelsDesHauptfensters) {
     ASSERT_TRUE(steuer_klicken(Form1->BBlockbild)) << c.name;
   }
   frequenz_in_hz = 0;
+
+  // The header and the scheme buttons of the block diagram.
+  blockschaltbild_zeichnen();
+  ereignisse_verarbeiten();
+  for (panel* p : {Form1->Pdaten_ueber, Form1->Punten}) keine_fehler(panel_fehler(*p), name_von(p));
 
   ASSERT_TRUE(menue_waehlen(*Form1, {B, "MONTE-CARLO-ANALYSE"}));
   ASSERT_TRUE(Form1->PMonteCarlo->ist_sichtbar());
