@@ -11,6 +11,7 @@
 #include "darstellung/Uallgemein.h"
 #include "darstellung/Ufrequenz.h"
 #include "darstellung/Uzeit.h"
+#include "hauptfenster/U2_Daten_eingabe.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
 #include "tests/gemeinsam/referenzkreise.h"
 
@@ -212,20 +213,45 @@ TEST_F(eingabefenster_rueckkehr, KeineAnsichtWaehltDenTitelAus) {
          ASSERT_TRUE(menue_waehlen(*Form1, {B, Z, "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}));
          ASSERT_TRUE(steuer_klicken(Form1->Bfkt2));
        }},
+      // The pages and windows of the block diagram, each left by its own way back.
+      {"Liste der Blocktypen",
+       [] {
+         ASSERT_TRUE(menue_waehlen(*Form1, {"  PROGRAMM    ", "LISTE DER BLOCKTTYPEN ANZEIGEN"}));
+         ASSERT_TRUE(steuer_klicken(Form1->StatusBar1));
+       }},
+      {"Blockdaten",
+       [] {
+         ASSERT_TRUE(menue_waehlen(*Form1, {"  DATENSATZ    ", "AKTUELLE BLOCKDATEN ANZEIGEN"}));
+         ASSERT_TRUE(steuer_klicken(Form1->StatusBar1));
+       }},
+      {"Konfiguration",
+       [] {
+         ASSERT_TRUE(menue_waehlen(*Form1, {"  PROGRAMM    ", "KONFIGURIEREN"}));
+         ASSERT_TRUE(steuer_klicken(Form1->B_konfigakt));
+       }},
+      {"Blockparameter",
+       [] {
+         ASSERT_TRUE(leinwand_klicken(*Form1, 575, 350));
+         ASSERT_TRUE(Form2->ist_sichtbar());
+         ASSERT_TRUE(steuer_klicken(Form2->B_Ende));
+       }},
   };
   for (const fall& c : faelle) {
     c.hin();
     ereignisse_verarbeiten();
     kopf_unberuehrt(std::string(c.name) + ", Bild");
-    // Leaving by the status bar (a page) or the block-diagram button (a plot).
-    if (textseite_aktiv) {
-      steuer_klicken(Form1->StatusBar1);
+    // A plot is left by the status bar (a page over it) and the block-diagram button.
+    if (bild_art != 0) {
+      if (textseite_aktiv) {
+        steuer_klicken(Form1->StatusBar1);
+        ereignisse_verarbeiten();
+        kopf_unberuehrt(std::string(c.name) + ", zurück zum Bild");
+      }
+      ASSERT_TRUE(steuer_klicken(Form1->BBlockbild)) << c.name;
       ereignisse_verarbeiten();
-      kopf_unberuehrt(std::string(c.name) + ", zurück zum Bild");
+      kopf_unberuehrt(std::string(c.name) + ", Blockschaltbild");
     }
-    ASSERT_TRUE(steuer_klicken(Form1->BBlockbild)) << c.name;
-    ereignisse_verarbeiten();
-    kopf_unberuehrt(std::string(c.name) + ", Blockschaltbild");
+    ASSERT_EQ(bild_art, 0) << c.name;
     // A key typed on the block diagram reaches no field.
     const std::string titel = Form1->E_kenn->text();
     taste_druecken(Qt::Key_X, "x");
