@@ -1,9 +1,10 @@
-// The retained canvas of a window: a QImage with the old desktop's drawing conventions, a text and a line journal.
+// The retained canvas of a window: a QImage with the old desktop's drawing conventions, a text, a rectangle
+// and a line journal.
 //
 // Public routines (class leinwand): bewegen, linie, rechteck, rechteck_fuellen, ellipse, polylinie,
 // polygon, text, text_breite, text_hoehe, clip_setzen, clip_aufheben, pixel, pixel_setzen, block_lesen,
-// block_schreiben, loeschen, neu_zeichnen, journal, linien_journal_fuehren, linien_journal, bild; the free
-// routine schrift_familie.
+// block_schreiben, loeschen, neu_zeichnen, journal, rahmen_journal, linien_journal_fuehren, linien_journal,
+// bild; the free routine schrift_familie.
 #pragma once
 
 #include <array>
