@@ -1,6 +1,8 @@
 // The input window Form4 with the panels for signals and value ranges.
 #include "darstellung/U4_Eingaben.h"
 
+#include <algorithm>
+
 #include "darstellung/U4_Eingaben_kern.h"
 #include "darstellung/U4_Eingaben_teile.h"
 #include "darstellung/Uallgemein.h"
@@ -95,6 +97,8 @@ TForm4::TForm4() : formular(klient_breite4, klient_hoehe4, Form1) {
   setFont(qt_schrift({"Arial", schrift_abstand::variabel, 0x000000, -15, false}));
   StatusBar4 = new statusleiste(flaeche());
   StatusBar4->am_unteren_rand(19);
+  // It carries no text: hidden, so that the canvas in the window's colour covers the whole client area.
+  StatusBar4->verbergen();
 
   Pzeitein = new panel(flaeche());
   QWidget* z = Pzeitein;
@@ -126,8 +130,10 @@ TForm4::TForm4() : formular(klient_breite4, klient_hoehe4, Form1) {
   Label24 = label_an(f, 144, 202, "");
   E_ominexp = feld_an(f, 406, 197, 40, Tfeld4::ominexp);
   Lnfreq = label_an(f, 105, 242, "");
-  label_an(f, 144, 242, "= ANZAHL DER FREQUENZPUNKTE =");
+  // The caption ends before its field in this window's font.
+  beschriftung* anzahl = label_an(f, 144, 242, "= ANZAHL DER FREQUENZPUNKTE =");
   E_nfreq = feld_an(f, 406, 235, 60, Tfeld4::nfreq);
+  anzahl->position_setzen(std::min(anzahl->x(), E_nfreq->x() - 6 - anzahl->width()), anzahl->y());
   balken(f, 60, 290, 470);
   Bfreqabbr = knopf_an(f, 96, 328, 190, "EINGABE  ABBRECHEN", &TForm4::BfreqabbrClick);
   Bfreqende = knopf_an(f, 344, 328, 170, "EINGABE  BEENDEN", &TForm4::BfreqendeClick);
@@ -182,17 +188,35 @@ TForm4::TForm4() : formular(klient_breite4, klient_hoehe4, Form1) {
   verbergen();
 
   bei_aktivierung = [this] { Aktiv(); };
-  // The close button cancels the open panel: no value left in a field outlives the window unconfirmed.
+  // The close button and Escape cancel the open panel: no value left in a field outlives the window unconfirmed.
   bei_schliessen = [this] {
-    if (Pzeitein->ist_frei() && !Pzeitein->ist_verborgen()) BzeitabbrClick();
-    else if (Pfreqein->ist_frei() && !Pfreqein->ist_verborgen()) BfreqabbrClick();
-    else if (Psinusein->ist_frei() && !Psinusein->ist_verborgen()) BsinusabbrClick();
-    else if (Pallgein->ist_frei() && !Pallgein->ist_verborgen()) BallgabbrClick();
-    else if (Pyachse1ein->ist_frei() && !Pyachse1ein->ist_verborgen()) Byachse1abbrClick();
-    else if (Pvarpar->ist_frei() && !Pvarpar->ist_verborgen()) BvarabbrClick();
-    else verbergen();
+    offenes_panel_abbrechen();
     return false;
   };
+  bei_taste = [this](int& taste) {
+    if (taste != 27) return;
+    taste = 0;
+    offenes_panel_abbrechen();
+  };
+  Timer4.intervall_setzen(1000);
+  Timer4.bei_ablauf = [this] { Timer4Timer(); };
+  Timer4.einschalten();
+}
+
+void TForm4::offenes_panel_abbrechen() {
+  if (Pzeitein->ist_frei() && !Pzeitein->ist_verborgen()) BzeitabbrClick();
+  else if (Pfreqein->ist_frei() && !Pfreqein->ist_verborgen()) BfreqabbrClick();
+  else if (Psinusein->ist_frei() && !Psinusein->ist_verborgen()) BsinusabbrClick();
+  else if (Pallgein->ist_frei() && !Pallgein->ist_verborgen()) BallgabbrClick();
+  else if (Pyachse1ein->ist_frei() && !Pyachse1ein->ist_verborgen()) Byachse1abbrClick();
+  else if (Pvarpar->ist_frei() && !Pvarpar->ist_verborgen()) BvarabbrClick();
+  else verbergen();
+}
+
+void TForm4::Timer4Timer() {
+  if (!ist_sichtbar()) return;
+  Form1->Timer1Timer();
+  titel_setzen(Form1->titel());
 }
 
 void TForm4::Aktiv() {
@@ -354,6 +378,8 @@ void TForm4::BsinusendeClick() {
   zeitsignal_eingabe_oeffnen(signal_art);
   eingabefelder_verbergen();
   verbergen();
+  // The return to the main window showed the block diagram with its option items; the plot has none.
+  optionen_menue_verbergen();
   bild_links = 280, bild_oben = 70, bild_rechts = 980, bild_unten = 550;
   zeitverlauf_zeichnen(ziel_hauptfenster, bild_links, bild_oben, bild_rechts, bild_unten);
   kreis_geaendert();
@@ -367,6 +393,7 @@ void TForm4::BallgendeClick() {
     return;
   }
   zeitsignal_eingabe_oeffnen(signal_art);
+  optionen_menue_verbergen();
   bild_links = 280, bild_oben = 70, bild_rechts = 980, bild_unten = 550;
   zeitverlauf_zeichnen(ziel_hauptfenster, bild_links, bild_oben, bild_rechts, bild_unten);
   kreis_geaendert();

@@ -31,7 +31,12 @@ class TForm4 : public formular {
   void BvarabbrClick();
   // Opens the sine (4) or the general-input (5) panel; see zeitsignal_eingabe_oeffnen.
   void signal_panel_oeffnen(Tbyte art);
+  // Cancels the open panel (the close button, Escape); without one the window is hidden.
+  void offenes_panel_abbrechen();
+  // The title clock: the main window's caption with the running time, while the window is shown.
+  void Timer4Timer();
 
+  zeitgeber Timer4;
   statusleiste* StatusBar4;
   panel* Pzeitein;
   beschriftung *Label15, *Label16, *Ltmax, *Ltmin, *Lnzeit;

@@ -1,10 +1,12 @@
 // The value-range panel and the variable-parameter panel of the input window Form4.
+#include <algorithm>
 #include <string>
 
 #include "darstellung/U4_Eingaben.h"
 #include "darstellung/U4_Eingaben_kern.h"
 #include "darstellung/U4_Eingaben_teile.h"
 #include "darstellung/U4_Wertebereich_kern.h"
+#include "darstellung/Uallgemein.h"
 #include "darstellung/Uallgemein_kurven.h"
 #include "darstellung/Ufrequenz.h"
 #include "darstellung/Uzeit.h"
@@ -15,6 +17,9 @@ namespace zadov {
 namespace {
 
 using namespace eingaben4;
+
+// The column of the computed values in the value-range panel.
+constexpr int wert_rech_x = 255;
 
 // The variables of an axis as the plots hold them.
 Twerteachse werteachse(Twerteachse_art art) {
@@ -102,6 +107,11 @@ void wertebereich_oeffnen(Twerteachse_art art) {
   f.Lwertymin1->text_setzen(t.feld_min);
   f.Lrechmaxy1->text_setzen(t.rech_max);
   f.Lrechminy1->text_setzen(t.rech_min);
+  // The computed values stand right of their names, which the axis's words may make longer than the column.
+  const int rechts = std::max(f.Lymax1rech->x() + f.Lymax1rech->width(), f.Lymin1rech->x() + f.Lymin1rech->width());
+  const int x = std::max(wert_rech_x, rechts + 6);
+  f.Lrechmaxy1->position_setzen(x, f.Lrechmaxy1->y());
+  f.Lrechminy1->position_setzen(x, f.Lrechminy1->y());
   f.E_maxy1->fokussieren();
 }
 
@@ -113,6 +123,7 @@ void wertebild_neu() {
 // The view redrawn with the family of the four values, from curve 1.
 void var_bild_neu() {
   kurve_nr = 1;
+  optionen_menue_verbergen();
   if (ist_zeitansicht(bild_art)) {
     bild_links = 280, bild_oben = 70, bild_rechts = 980, bild_unten = 550;
     zeitverlauf_zeichnen(ziel_hauptfenster, bild_links, bild_oben, bild_rechts, bild_unten);
@@ -141,10 +152,10 @@ void wertepanels_anlegen(TForm4& f) {
   f.E_miny1 = bereichsfeld(w, 376, 192, false);
   balken(w, 40, 232, 600);
   f.Lymax1rech = label_an(w, 45, 264, "");
-  f.Lrechmaxy1 = label_an(w, 255, 264, "");
+  f.Lrechmaxy1 = label_an(w, wert_rech_x, 264, "");
   f.Bbildfuell = knopf_an(w, 406, 272, 226, "DIESE WERTE ÜBERNEHMEN", &TForm4::BbildfuellClick);
   f.Lymin1rech = label_an(w, 45, 304, "");
-  f.Lrechminy1 = label_an(w, 255, 304, "");
+  f.Lrechminy1 = label_an(w, wert_rech_x, 304, "");
   balken(w, 40, 352, 600);
   f.Byachse1abbr = knopf_an(w, 120, 392, 200, "EINGABE  ABBRECHEN", &TForm4::Byachse1abbrClick);
   f.Byachse1ende = knopf_an(w, 406, 392, 226, "EINGABE  BEENDEN", &TForm4::Byachse1endeClick);

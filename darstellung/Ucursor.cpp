@@ -1,6 +1,8 @@
 // The measuring cursors on the main window: switching on and off, positioning, crosses and read-out strip.
 #include "darstellung/Ucursor.h"
 
+#include <algorithm>
+
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -246,8 +248,14 @@ void cursor_einschalten() {
                  static_cast<std::uint16_t>(c2_punkt), true);
 
   const std::string achse = ist_zeitbild() ? "Z E I T   ändern" : frequenz_in_hz ? "FREQUENZ  ändern" : "OMEGA   ändern";
-  f.Lc1_unten->text_setzen(achse);
-  f.Lc2_unten->text_setzen(achse);
+  // The label's box was made for the old desktop's narrower Arial: it grows to its text, up to the panel's
+  // inner edge.
+  for (beschriftung* l : {f.Lc1_unten, f.Lc2_unten}) {
+    l->text_setzen(achse);
+    const int noetig = l->fontMetrics().horizontalAdvance(QString::fromStdString(achse)) + 2;
+    const int rand = l->parentWidget() ? l->parentWidget()->width() - 3 - l->x() : noetig;
+    l->groesse_setzen(std::clamp(noetig, 86, std::max(86, rand)), l->height());
+  }
 }
 
 void cursor_ausschalten() {

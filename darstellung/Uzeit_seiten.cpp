@@ -2,6 +2,8 @@
 // terms and of the partial fractions, and the settling-time box.
 #include "darstellung/Uzeit_seiten.h"
 
+#include <algorithm>
+
 #include "darstellung/Uallgemein.h"
 #include "darstellung/Uallgemein_kurven.h"
 #include "darstellung/Useite.h"
@@ -18,6 +20,9 @@ namespace {
 leinwand& lw() { return Form1->zeichenflaeche(); }
 
 bool variiert() { return var_parameter != 0; }
+
+// The column of the time-function page in which a term's sign and its coefficient both begin.
+constexpr int zeitfunktion_koeffizient_x = 295;
 
 // The chart in the plot box of the time-response items.
 void zeitbild_zeichnen() {
@@ -130,7 +135,14 @@ void zeitfunktion_bestandteile_anzeigen() {
   // would run the coefficient into the function text.
   schrift_setzen(c.schrift, "Arial", schrift_abstand::variabel, farbe_vordergrund, c.schrift.hoehe);
   bild_text = zeitfunktion_kopf_text();
-  seite_zeichnen(c, zeitfunktion_seite_bilden());
+  Tseite seite = zeitfunktion_seite_bilden();
+  // A term's sign and its coefficient share their left edge; the coefficient's leading blank keeps the sign
+  // visible only while the sign is no wider than the blank. In Arial it is wider: it moves left until its
+  // right edge meets the blank's, so that it never covers the first digit.
+  for (Tseiten_text& t : seite.texte)
+    if (t.x == zeitfunktion_koeffizient_x && (t.text == "+" || t.text == "-"))
+      t.x -= std::max(0, c.text_breite(t.text) - c.text_breite(" "));
+  seite_zeichnen(c, seite);
   seite_beenden();
 }
 

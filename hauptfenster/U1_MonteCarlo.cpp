@@ -145,7 +145,9 @@ void montecarlo_steuerelemente_anlegen(TForm1& f) {
     f.*z.schalter = g;
     f.*z.liste = l;
   }
-  label_anlegen(p, "ANZAHL DER MONTE-CARLO-ANALYSEN :", 284, 391, 236, 15, -12, Qt::AlignRight);
+  // The count's name ends before its list, level with it (as the group names before their switches).
+  label_anlegen(p, "ANZAHL DER MONTE-CARLO-ANALYSEN :", 440 - 6 - 236, 370 + (23 - 15) / 2, 236, 15, -12,
+                Qt::AlignRight);
   f.CB_mcanz = new auswahlliste(p);
   f.CB_mcanz->platzieren(440, 370, 80, 23);
   f.CB_mcanz->eintraege_setzen({" 10 ", " 20", " 30", " 40", " 50", " 60", " 80", "100", "200", "500"});

@@ -398,7 +398,8 @@ void blockreihe(int x, int y, const char* titel, int erster, Tfarbe farbe) {
   farbe_waehlen(farbe);
   rahmen(x, y, x + 361, y + 101);
   strich(x, y + 20, x + 360, y + 20);
-  text(x + 10, y + 3, titel);
+  // One row below the 3-pixel frame, so that no umlaut's dots touch it.
+  text(x + 10, y + 4, titel);
   for (int i = 1; i <= 4; ++i) {
     const int xi = x + 90 * (i - 1);
     const int nr = erster + i - 1;
@@ -415,10 +416,11 @@ void einzelblock(int x, int y, const char* titel, int nr, Tfarbe farbe) {
   farbe_waehlen(farbe);
   rahmen(x, y, x + 101, y + 101);
   strich(x, y + 20, x + 100, y + 20);
-  text(x + 10, y + 3, titel);
+  text(x + 10, y + 4, titel);
   strich(x, y + 20, x, y + 100);
   text(x + 3, y + 55, "  BLOCKTYP :");
-  text(x + 3, y + 75, block_daten[nr].name);
+  // Indented as in the rows of four blocks, clear of the box's 3-pixel frame.
+  text(x + 3, y + 75, "  " + block_daten[nr].name);
   if (var_block == nr) text(x + 3, y + 105, variation_text);
 }
 
@@ -584,10 +586,23 @@ constexpr spalte spalten[2] = {
     {450, 1000, 965, "TYP        ÜBERTRAGUNGS- FUNKTION                                                   KENNUNG"},
 };
 
-// The value of a parameter on the data page: sign, then the magnitude in "%.6e"; exactly 0 as " 0.00000".
+// The value of a parameter on the data page: sign, then the magnitude in six significant digits (five
+// decimals, as the zero text " 0.00000" has them); exactly 0 as " 0.00000".
 std::string datenwert(extended w) {
   if (w == 0) return " 0.00000";
-  return std::string(w < 0 ? "-" : "+") + text_exponent(w < 0 ? -w : w, 6, anzeige_trenner());
+  return std::string(w < 0 ? "-" : "+") + text_exponent(w < 0 ? -w : w, 5, anzeige_trenner());
+}
+
+// The two pages are laid out in the old fixed-pitch type, whose letters stood 6 pixels apart at this height:
+// the columns (Kennung at 375, a box's value at X + 50 and its frame at X + 133) are counted in that cell.
+// The installed fixed-pitch face is wider, so its letters are set in that cell; the cell is the pages' own
+// and is given back after each text.
+constexpr int seiten_zelle = 6;
+
+void seitentext(int x, int y, const std::string& t) {
+  lw().schrift.zelle = seiten_zelle;
+  text(x, y, t);
+  lw().schrift.zelle = 0;
 }
 
 std::string parameter_name(long block, long j) {
@@ -616,11 +631,11 @@ std::vector<datenkasten> datenkaesten() {
 void variabel_kasten(long block, long j) {
   rahmen(2, 566, 143, 669);
   strich(2, 602, 143, 602);
-  text(10, 570, "   WERTE FÜR DEN");
-  text(10, 585, " VARIABLEN PARAMETER");
+  seitentext(10, 570, "   WERTE FÜR DEN");
+  seitentext(10, 585, " VARIABLEN PARAMETER");
   const std::string name = typ_katalog[block_daten[block].typ].partext[j];
   for (long t = 1; t <= 4; ++t)
-    text(10, 589 + 15 * int(t), name + "," + std::to_string(t) + " = " + datenwert(var_werte[t]));
+    seitentext(10, 589 + 15 * int(t), name + "," + std::to_string(t) + " = " + datenwert(var_werte[t]));
 }
 
 }  // namespace
@@ -634,7 +649,7 @@ void blocktypen_liste_anzeigen() {
   duenner_stift(farbe_vordergrund);
   for (int s = 0; s < 2; ++s) {
     const spalte& sp = spalten[s];
-    text(sp.x0, 8, sp.ueberschrift);
+    seitentext(sp.x0, 8, sp.ueberschrift);
     strich(sp.x0, 25, sp.rechts, 25);
     strich(sp.x0, 27, sp.rechts, 27);
     const int erster = s == 0 ? 0 : 12, letzter = s == 0 ? 12 : 22;
@@ -646,21 +661,21 @@ void blocktypen_liste_anzeigen() {
       if (in_liste(typ_auswahl[2], typ)) kennung[0] = 'F';
       if (in_liste(typ_auswahl[3], typ)) kennung[1] = 'R';
       if (in_liste(typ_auswahl[1], typ)) kennung[2] = 'A';
-      text(sp.x0 + 65, yb + 10, t.fkt1);
-      text(sp.x0, yb + 25, t.typ);
-      text(sp.x0 + 65, yb + 25, t.fkt2);
-      text(sp.kennung_x, yb + 25, kennung);
-      text(sp.x0 + 65, yb + 40, t.fkt3);
+      seitentext(sp.x0 + 65, yb + 10, t.fkt1);
+      seitentext(sp.x0, yb + 25, t.typ);
+      seitentext(sp.x0 + 65, yb + 25, t.fkt2);
+      seitentext(sp.kennung_x, yb + 25, kennung);
+      seitentext(sp.x0 + 65, yb + 40, t.fkt3);
       strich(sp.x0, yb + 58, sp.rechts, yb + 58);
     }
   }
-  text(450, 600, "ZEICHENERKLÄRUNG ZUR KENNUNG:");
-  text(650, 600, "F__ : TYP KANN IM   FÜHRUNGS-FILTER        GEWÄHLT WERDEN");
-  text(650, 620, "_R_ : TYP KANN IM   REGLER-BLOCK           GEWÄHLT WERDEN");
-  text(650, 640, "__A : TYP KANN IN   ALLEN ANDEREN BLÖCKEN  GEWÄHLT WERDEN");
+  seitentext(450, 600, "ZEICHENERKLÄRUNG ZUR KENNUNG:");
+  seitentext(650, 600, "F__ : TYP KANN IM   FÜHRUNGS-FILTER        GEWÄHLT WERDEN");
+  seitentext(650, 620, "_R_ : TYP KANN IM   REGLER-BLOCK           GEWÄHLT WERDEN");
+  seitentext(650, 640, "__A : TYP KANN IN   ALLEN ANDEREN BLÖCKEN  GEWÄHLT WERDEN");
   lw().stift.breite = 2;
   rahmen(45, 638, 380, 663);
-  text(55, 643, "LISTE DER IM PROGRAMM ZADOV VERFÜGBAREN BLOCK- TYPEN");
+  seitentext(55, 643, "LISTE DER IM PROGRAMM ZADOV VERFÜGBAREN BLOCK- TYPEN");
 }
 
 void blockdaten_anzeigen() {
@@ -670,17 +685,17 @@ void blockdaten_anzeigen() {
   f.E_ueber->text_setzen("ANZEIGE DER AKTUELLEN BLOCKDATEN IM REGELKREIS");
   for (const datenkasten& k : datenkaesten()) {
     duenner_stift(k.farbe);
-    text(k.x, k.y, k.titel);
+    seitentext(k.x, k.y, k.titel);
     int y = k.y + 4;
     const Tblock_daten& b = block_daten[k.block];
     for (long j = 1; j <= b.anzahl && j <= 15; ++j) {
       y += 15;
-      text(k.x, y, parameter_name(k.block, j));
+      seitentext(k.x, y, parameter_name(k.block, j));
       if (k.block == var_block && j == var_parameter) {
-        text(k.x + 50, y, ">>VARIABEL<<");
+        seitentext(k.x + 50, y, ">>VARIABEL<<");
         variabel_kasten(k.block, j);
       } else {
-        text(k.x + 50, y, datenwert(b.par[j]));
+        seitentext(k.x + 50, y, datenwert(b.par[j]));
       }
     }
     rahmen(k.x - 8, k.y - 3, k.x + 133, y + 21);

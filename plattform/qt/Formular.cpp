@@ -118,6 +118,9 @@ formular::formular(int klient_breite, int klient_hoehe, formular* eigner)
   // The old desktop's window font, inherited by every control that sets none of its own.
   setFont(qt_schrift({"MS Sans Serif", schrift_abstand::standard, 0x000000, -11, false}));
   flaeche_ = new klient_flaeche(this, this);
+  // The first showing gives the focus to the client area, not to the first edit: keys typed on the canvas
+  // reach the window's key handler and no field.
+  flaeche_->setFocus(Qt::OtherFocusReason);
   leinwand_.anzeige_setzen(flaeche_);
   farbe_setzen(farbe_);
   anordnen();
@@ -284,6 +287,15 @@ bool formular::event(QEvent* e) {
   const bool ort_pruefen = e->type() == QEvent::Move || e->type() == QEvent::Show || e->type() == QEvent::WindowActivate;
   if (ort_pruefen && rahmen_wunsch_ && isVisible() && rahmen_raender() != raender_beim_platzieren_) rahmen_platzieren();
   return QWidget::event(e);
+}
+
+bool formular::focusNextPrevChild(bool naechstes) {
+  QWidget* fokus = QApplication::focusWidget();
+  if (fokus && fokus->window() == this && fokus != flaeche_ && (!fokus->isVisible() || !fokus->isEnabled())) {
+    flaeche_->setFocus(Qt::OtherFocusReason);
+    return true;
+  }
+  return QWidget::focusNextPrevChild(naechstes);
 }
 
 void formular::closeEvent(QCloseEvent* e) {

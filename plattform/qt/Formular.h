@@ -141,6 +141,9 @@ class formular : public QWidget {
  protected:
   bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  // Tab moves the focus on; a focused control that is hidden or disabled hands it to the client area, never
+  // to the next edit (which would take it as a Tab and select its whole text).
+  bool focusNextPrevChild(bool naechstes) override;
 
  private:
   void aktivieren();

@@ -324,6 +324,8 @@ void leinwand::rechteck(int x1, int y1, int x2, int y2) {
     flaeche_malen(&ecken, QRect(), false, false);
     stift = alt;
   }
+  rahmen_journal_.push_back({x1, y1, x2 - 1, y2 - 1, mit_stift, stift.farbe & 0xFFFFFFu, std::max(1, stift.breite),
+                             pinsel.stil == pinsel_stil::voll, journal_.size()});
   if (mit_stift) {
     const QPoint a(x1, y1), b(x2 - 1, y1), c(x2 - 1, y2 - 1), d(x1, y2 - 1);
     if (stift.breite <= 1) {
@@ -345,6 +347,7 @@ void leinwand::rechteck_fuellen(int x1, int y1, int x2, int y2) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   if (x2 <= x1 || y2 <= y1 || pinsel.stil == pinsel_stil::leer) return;
+  rahmen_journal_.push_back({x1, y1, x2 - 1, y2 - 1, false, 0, 0, pinsel.stil == pinsel_stil::voll, journal_.size()});
   // Filling copies the brush whatever the pen mode.
   const stift_daten alt = stift;
   stift.stil = stift_stil::keiner;
@@ -375,7 +378,7 @@ void leinwand::text(int x, int y, const std::string& t) {
   const QFontMetrics fm(f);
   // A text whose cell lies wholly outside the clip is not drawn, so the journal does not list it either.
   if (!clip_.intersects(QRect(x, y, std::max(1, fm.horizontalAdvance(q)), fm.height()))) return;
-  journal_.push_back({x, y, t, schrift.farbe & 0xFFFFFFu});
+  journal_.push_back({x, y, t, schrift.farbe & 0xFFFFFFu, schrift});
   QPainter p(&bild_);
   painter_vorbereiten(p);
   p.setRenderHint(QPainter::TextAntialiasing, true);
@@ -431,6 +434,7 @@ void leinwand::block_schreiben(int x, int y, const pixel_block& b) {
 void leinwand::loeschen() {
   bild_.fill(qt_farbe(hintergrund_));
   journal_.clear();
+  rahmen_journal_.clear();
   linien_journal_.clear();
   clip_ = bild_.rect();
   geaendert();

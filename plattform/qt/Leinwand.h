@@ -1,9 +1,10 @@
-// The retained canvas of a window: a QImage with the old desktop's drawing conventions, a text and a line journal.
+// The retained canvas of a window: a QImage with the old desktop's drawing conventions, a text, a rectangle
+// and a line journal.
 //
 // Public routines (class leinwand): bewegen, linie, rechteck, rechteck_fuellen, ellipse, polylinie,
 // polygon, text, text_breite, text_hoehe, clip_setzen, clip_aufheben, pixel, pixel_setzen, block_lesen,
-// block_schreiben, loeschen, neu_zeichnen, journal, linien_journal_fuehren, linien_journal, bild; the free
-// routine schrift_familie.
+// block_schreiben, loeschen, neu_zeichnen, journal, rahmen_journal, linien_journal_fuehren, linien_journal,
+// bild; the free routine schrift_familie.
 #pragma once
 
 #include <array>
@@ -60,12 +61,26 @@ struct schrift_daten {
   int zelle = 0;
 };
 
-// One text the canvas drew: top-left of its cell, the text (UTF-8) and its colour.
+// One text the canvas drew: top-left of its cell, the text (UTF-8), its colour and the font it was drawn
+// with (for the layout checks: no text over another or past its frame).
 struct text_eintrag {
   int x;
   int y;
   std::string text;
   rgb_farbe farbe;
+  schrift_daten schrift = {};
+};
+
+// One rectangle the canvas drew: its pixels from (links, oben) to (rechts, unten) inclusive, whether it has an
+// outline (pen colour and width) and whether its inside was filled (it then covers the texts drawn before it,
+// the first texte_davor entries of the text journal).
+struct rahmen_eintrag {
+  int links, oben, rechts, unten;
+  bool umrandet;
+  rgb_farbe farbe;
+  int breite;
+  bool gefuellt;
+  std::size_t texte_davor;
 };
 
 // One run of joined lines the canvas drew with one pen, in canvas pixels: a line from each point to the next,
@@ -140,12 +155,14 @@ class leinwand {
   pixel_block block_lesen(int x, int y) const;
   void block_schreiben(int x, int y, const pixel_block& block);
 
-  // The whole picture in the background colour; clears the journal and resets the clip.
+  // The whole picture in the background colour; clears the journals and resets the clip.
   void loeschen();
   // Shows the picture on the screen at once (for progress during long work).
   void neu_zeichnen();
 
   const std::vector<text_eintrag>& journal() const { return journal_; }
+  // The rectangles drawn since the canvas was last cleared (tests: texts that cross a frame or were covered).
+  const std::vector<rahmen_eintrag>& rahmen_journal() const { return rahmen_journal_; }
   // The journal of drawn lines and polylines, kept only while switched on (tests); switching and clearing the
   // canvas empty it. A line that starts where one of the last few runs of the same pen ended continues that
   // run, so that a curve drawn segment by segment, between its symbols, is one run.
@@ -170,6 +187,7 @@ class leinwand {
   QRect clip_;
   QPoint position_{0, 0};
   std::vector<text_eintrag> journal_;
+  std::vector<rahmen_eintrag> rahmen_journal_;
   bool linien_an_ = false;
   std::vector<linien_lauf> linien_journal_;
   QWidget* anzeige_ = nullptr;

@@ -310,7 +310,7 @@ TEST_F(Form3Datensatz, EinlesenUeberAusfuehren) {
   EXPECT_EQ(Form1->E_datum->text(), datum_fest);
   ist_beim_blockschaltbild();
   // The block diagram shows the loop read: the controller of type "PI a" (block 6).
-  EXPECT_FALSE(texte(kurztext(typ_katalog[4].typ, laenge_blockname)).empty());
+  EXPECT_FALSE(texte("  " + kurztext(typ_katalog[4].typ, laenge_blockname)).empty());
 
   // Slot 99 can be read.
   datensatz_lesen_dialog();

@@ -108,7 +108,7 @@ TEST_F(blockbild_test, TexteDerBloeckeEingaengeUndAusgaenge) {
   EXPECT_EQ(text_bei(623, 555).text, "  >VARIATION<");
   EXPECT_EQ(texte("  >VARIATION<").size(), 1u);
   EXPECT_EQ(text_bei(533, 375).text, "  PT1");
-  EXPECT_EQ(text_bei(33, 375).text, "E I N S");
+  EXPECT_EQ(text_bei(33, 375).text, "  E I N S");
   EXPECT_EQ(text_bei(713, 335).text, "  BLOCK   3");
   // Only the chosen input and output carry their heading.
   EXPECT_EQ(texte("EINGANG").size(), 1u);

@@ -56,8 +56,8 @@ TEST_F(fenster_test_haupt, StartMitDerVorgabeSchleife) {
   EXPECT_EQ(Form1->E_kenn->text(), "DATENSATZ  DERZEIT  NOCH  OHNE  BEZEICHNUNG");
   // The default loop on the screen: open, W to X, every block of type "E I N S".
   EXPECT_EQ(texte("O F F E N").size(), 1u);
-  EXPECT_EQ(texte("E I N S").size(), 2u);    // the two single blocks
-  EXPECT_EQ(texte("  E I N S").size(), 12u); // the three rows
+  // The two single blocks and the three rows, each name indented clear of its box's frame.
+  EXPECT_EQ(texte("  E I N S").size(), 14u);
   EXPECT_EQ(texte("EINGANG").size(), 1u);
   EXPECT_TRUE(Form1->ist_aktiv());
   // All seven windows exist; only the main window is shown.

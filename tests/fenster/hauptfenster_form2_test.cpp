@@ -597,7 +597,7 @@ TEST_F(Form2Fenster, SchliessenKehrtZumBlockbildZurueck) {
   EXPECT_EQ(blockbild_aktiv, 1);
   EXPECT_EQ(Form1->E_datum->text(), " 15.12.26_09:30");
   // The diagram shows the controller's new type.
-  EXPECT_EQ(hauptfenster_test::text_bei(273, 375).text, "PI a");
+  EXPECT_EQ(hauptfenster_test::text_bei(273, 375).text, "  PI a");
 }
 
 }  // namespace

@@ -315,16 +315,16 @@ TEST_F(seiten, BlockdatenMitIhrenFormatenUndDemVariablenParameter) {
   const struct { int x, y; std::string text; } erwartet[] = {
       {450, 55, "STRECKEN BLOCK NR.1"},
       {450, 74, "Kp = "},
-      {500, 74, zahl("+3.000000E+000")},
-      {500, 89, zahl("+1.000000E+000")},
+      {500, 74, zahl("+3.00000E+000")},
+      {500, 89, zahl("+1.00000E+000")},
       {500, 104, " 0.00000"},
-      {500, 284, zahl("+1.000000E-003")},  // the 15th parameter at Y + 4 + 15 * 15
+      {500, 284, zahl("+1.00000E-003")},  // the 15th parameter at Y + 4 + 15 * 15
       {10, 315, "REGLER - BLOCK"},
-      {60, 334, zahl("-2.500000E+000")},
+      {60, 334, zahl("-2.50000E+000")},
       {60, 74, ">>VARIABEL<<"},
       {10, 570, "   WERTE FÜR DEN"},
-      {10, 604, "Kp,1 = " + zahl("+1.000000E-001")},
-      {10, 649, "Kp,4 = " + zahl("+1.000000E+000")},
+      {10, 604, "Kp,1 = " + zahl("+1.00000E-001")},
+      {10, 649, "Kp,4 = " + zahl("+1.00000E+000")},
       {159, 55, "STÖRWEG BLOCK NR.1"},
       {883, 315, "HILFSGLIED BLOCK NR.4"},
   };

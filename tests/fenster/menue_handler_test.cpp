@@ -225,6 +225,7 @@ TEST_F(menue_handler, IdentifikationLoeschtIhrKennzeichenUndWaehltDenModus) {
   EXPECT_EQ(esa_berechnet, 0);
   EXPECT_EQ(bode_berechnet, 1);
   EXPECT_EQ(ident_modus_bode, 0);
+  // The slot dialog would block the main window of every later test in the same process.
   ASSERT_TRUE(Form3->ist_sichtbar());
   Form3->verbergen();
   ereignisse_verarbeiten();

@@ -126,14 +126,17 @@ TEST_F(zeit_seiten, ZeitfunktionsSeiteUndVonDortZuDenTeilverlaeufen) {
             "X ( t )");
   EXPECT_EQ(text_bei(205, 85).text, "X ( t )");
   EXPECT_EQ(text_bei(255, 85).text, " = ");
-  const std::vector<text_eintrag> erste = alle_bei(295, 125);
-  ASSERT_GE(erste.size(), 2u);
-  EXPECT_EQ(erste[erste.size() - 2].text, "+");
-  EXPECT_EQ(erste.back().text, " 1.0000E+000");
-  const std::vector<text_eintrag> zweite = alle_bei(295, 145);
-  ASSERT_GE(zweite.size(), 2u);
-  EXPECT_EQ(zweite[zweite.size() - 2].text, "-");
-  EXPECT_EQ(zweite.back().text, " 1.0000E+000    ·    ");
+  EXPECT_EQ(text_bei(295, 125).text, " 1.0000E+000");
+  EXPECT_EQ(text_bei(295, 145).text, " 1.0000E+000    ·    ");
+  // The sign stands before the coefficient's leading blank: its right edge where the blank ends, so that it
+  // covers no digit of the coefficient in the page's proportional Arial.
+  leinwand& c = canvas();
+  const int blank_ende = 295 + c.text_breite(" ");
+  for (const auto& [y, zeichen] : {std::pair{125, "+"}, std::pair{145, "-"}}) {
+    const text_eintrag v = text_bei(blank_ende - c.text_breite(zeichen), y);
+    EXPECT_EQ(v.text, zeichen) << y;
+    EXPECT_EQ(v.farbe, text_bei(295, y).farbe) << y;
+  }
   EXPECT_EQ(text_bei(421, 145).text, "EXP ( -1.0000E+000  · t )");
   EXPECT_EQ(text_bei(421, 145).farbe, kurven_farben[3]);
   EXPECT_EQ(status(), zurueck);

@@ -1,0 +1,391 @@
+// Every page and panel built so far, measured with the fonts it is drawn in: no text over another text, none
+// past the edge of its window, its frame or its panel, no caption cut off by its control. A new page or panel
+// joins the tables below.
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <QFontMetrics>
+#include <QLabel>
+
+#include "darstellung/U4_Eingaben.h"
+#include "hauptfenster/U2_Daten_eingabe.h"
+#include "darstellung/Uallgemein.h"
+#include "darstellung/Ufrequenz.h"
+#include "darstellung/Uzeit.h"
+#include "hauptfenster/U1_Blockbild_menue.h"
+#include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/gemeinsam/referenzkreise.h"
+
+namespace zadov::test {
+namespace {
+
+const std::string P = "  PROGRAMM    ";
+const std::string D = "  DATENSATZ    ";
+const std::string B = "  BERECHNUNG WÄHLEN    ";
+const std::string Z = "ZEITVERHALTEN";
+const std::string F = "EINGESCHWUNGENER ZUSTAND";
+
+std::string ort(const QRect& r) {
+  std::ostringstream s;
+  s << "(" << r.left() << ", " << r.top() << ")-(" << r.right() << ", " << r.bottom() << ")";
+  return s.str();
+}
+
+// The ink of a text: the pixels its letters cover, blanks at either end overlap nothing a reader sees. The
+// text's cell starts at x (left-aligned) or is placed by the alignment within breite pixels from x.
+QRect tinte(const QFontMetrics& fm, int x, int y, const QString& text, int breite = -1, Qt::Alignment kante = Qt::AlignLeft) {
+  const QString kern = text.trimmed();
+  if (kern.isEmpty()) return {};
+  int vorne = 0;
+  while (vorne < text.size() && text[vorne].isSpace()) ++vorne;
+  int anfang = x;
+  if (breite >= 0 && (kante & Qt::AlignRight)) anfang = x + breite - fm.horizontalAdvance(text);
+  if (breite >= 0 && (kante & Qt::AlignHCenter)) anfang = x + (breite - fm.horizontalAdvance(text)) / 2;
+  return fm.tightBoundingRect(kern).translated(anfang + fm.horizontalAdvance(text.left(vorne)), y + fm.ascent());
+}
+
+// What the canvas of a window shows: texts that overlap, leave the visible part or cross a frame.
+// Texts whose top lies at or below ab_zeile are left out: the status strips under a plot, which every plot
+// shares with the pages drawn over it.
+std::vector<std::string> leinwand_fehler(const leinwand& c, const QRect& sichtbar, int ab_zeile = 1 << 20) {
+  struct kasten {
+    QRect r;
+    std::string text;
+  };
+  const std::vector<rahmen_eintrag>& rahmen = c.rahmen_journal();
+  auto flaeche = [](const rahmen_eintrag& f) { return QRect(QPoint(f.links, f.oben), QPoint(f.rechts, f.unten)); };
+  std::vector<kasten> k;
+  for (std::size_t n = 0; n < c.journal().size(); ++n) {
+    const text_eintrag& e = c.journal()[n];
+    // A text written in the window's colour wipes one out (the trailing "+" of a page).
+    if (e.farbe == c.hintergrund()) continue;
+    const QRect r = tinte(QFontMetrics(qt_schrift(e.schrift)), e.x, e.y, QString::fromStdString(e.text));
+    if (r.isEmpty() || e.y >= ab_zeile) continue;
+    // A text that a later filled rectangle covers is gone (a page drawn over a plot).
+    bool bedeckt = false;
+    for (const rahmen_eintrag& f : rahmen) bedeckt = bedeckt || (f.gefuellt && f.texte_davor > n && flaeche(f).contains(r));
+    if (!bedeckt) k.push_back({r, e.text});
+  }
+  std::vector<std::string> fehler;
+  for (std::size_t i = 0; i < k.size(); ++i) {
+    if (!sichtbar.contains(k[i].r)) fehler.push_back("\"" + k[i].text + "\" " + ort(k[i].r) + " ausserhalb " + ort(sichtbar));
+    for (std::size_t j = i + 1; j < k.size(); ++j)
+      if (k[i].r.intersects(k[j].r) && !(k[i].r == k[j].r && k[i].text == k[j].text))
+        fehler.push_back("\"" + k[i].text + "\" " + ort(k[i].r) + " über \"" + k[j].text + "\" " + ort(k[j].r));
+    for (const rahmen_eintrag& f : rahmen) {
+      if (!f.umrandet || f.farbe == c.hintergrund()) continue;
+      // A pen of width w covers the outline's pixels from w / 2 outside to w - w / 2 - 1 inside; a text keeps
+      // at least one pixel clear of it.
+      const int aus = f.breite / 2, ein = f.breite - f.breite / 2 - 1;
+      const QRect aussen = flaeche(f).adjusted(-aus, -aus, aus, aus);
+      const QRect innen = flaeche(f).adjusted(ein + 2, ein + 2, -(ein + 2), -(ein + 2));
+      if (k[i].r.intersects(aussen) && !innen.contains(k[i].r))
+        fehler.push_back("\"" + k[i].text + "\" " + ort(k[i].r) + " auf dem Rahmen " + ort(aussen));
+    }
+  }
+  return fehler;
+}
+
+// The box a control covers in its panel; for a label the ink of its text.
+QRect kasten_von(QWidget* w) {
+  if (auto* l = dynamic_cast<beschriftung*>(w)) {
+    const QFontMetrics fm(l->font());
+    const QString t = QString::fromStdString(l->text());
+    if (t.contains('\n') || t.contains('\r')) {
+      const QRect b = fm.boundingRect(QRect(0, 0, 4000, 4000), Qt::AlignLeft | Qt::AlignTop, QString(t).replace("\r\n", "\n").replace('\r', '\n'));
+      return QRect(l->pos(), b.size());
+    }
+    const int oben = (l->alignment() & Qt::AlignTop) ? 0 : (l->height() - fm.height()) / 2;
+    return tinte(fm, l->x(), l->y() + oben, t, l->width(), l->alignment());
+  }
+  return w->geometry();
+}
+
+std::string name_von(QWidget* w) {
+  if (auto* l = dynamic_cast<beschriftung*>(w)) return "Label \"" + l->text() + "\"";
+  if (auto* k = dynamic_cast<knopf*>(w)) return "Knopf \"" + k->titel() + "\"";
+  if (auto* e = dynamic_cast<eingabefeld*>(w)) return "Feld \"" + e->text() + "\"";
+  if (auto* p = dynamic_cast<panel*>(w)) return "Panel \"" + p->titel() + "\" " + ort(p->geometry());
+  return std::string(w->metaObject()->className()) + " " + ort(w->geometry());
+}
+
+// A panel's controls: inside the panel, apart from each other, their captions whole.
+std::vector<std::string> panel_fehler(panel& p) {
+  std::vector<std::string> fehler;
+  const std::string pn = "in " + name_von(&p) + ": ";
+  if (QWidget* e = p.parentWidget(); e && !e->rect().contains(p.geometry()))
+    fehler.push_back(pn + "ausserhalb seines Fensters " + ort(e->rect()));
+  std::vector<QWidget*> kinder;
+  for (QObject* o : p.children())
+    if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisibleTo(&p)) kinder.push_back(w);
+  std::vector<QRect> k;
+  for (QWidget* w : kinder) {
+    k.push_back(kasten_von(w));
+    if (auto* l = dynamic_cast<beschriftung*>(w); l && !l->text().empty() && k.back().width() > l->width() + 1)
+      fehler.push_back(pn + name_von(w) + " breiter als sein Feld " + ort(l->geometry()));
+    if (auto* b = dynamic_cast<knopf*>(w)) {
+      const int noetig = QFontMetrics(b->font()).horizontalAdvance(QString::fromStdString(b->titel())) + 6;
+      if (noetig > b->width()) fehler.push_back(pn + name_von(w) + " abgeschnitten");
+    }
+    if (!k.back().isEmpty() && !p.rect().contains(k.back()))
+      fehler.push_back(pn + name_von(w) + " " + ort(k.back()) + " ausserhalb " + ort(p.rect()));
+  }
+  for (std::size_t i = 0; i < kinder.size(); ++i)
+    for (std::size_t j = i + 1; j < kinder.size(); ++j)
+      if (k[i].intersects(k[j]))
+        fehler.push_back(pn + name_von(kinder[i]) + " " + ort(k[i]) + " über " + name_von(kinder[j]) + " " + ort(k[j]));
+  return fehler;
+}
+
+std::string liste_text(const std::vector<std::string>& f) {
+  std::string r;
+  for (const std::string& s : f) r += s + "\n";
+  return r;
+}
+
+// One failure per page or panel that lists every fault found on it.
+void keine_fehler(const std::vector<std::string>& f, const std::string& wo) {
+  if (f.empty()) return;
+  std::string r;
+  for (const std::string& s : f) r += "  " + s + "\n";
+  ADD_FAILURE() << wo << ":\n" << r;
+}
+
+class layout : public hauptfenster_test {
+ protected:
+  void TearDown() override {
+    if (Form4->ist_sichtbar()) Form4->verbergen();
+    Form1->PMonteCarlo->verbergen();
+    grafik_beenden();
+    frequenz_in_hz = 0;
+    menue_freigeben();
+    blockschaltbild_zeichnen();
+    hauptfenster_test::TearDown();
+  }
+  // The canvas of the main window above its status bar.
+  static QRect form1_sichtbar() { return QRect(0, 0, Form1->klient_breite(), Form1->klient_hoehe() - 19); }
+  // A loop whose pages are full: a PID controller, a GRAD 6 plant with a negative coefficient and a varied
+  // parameter, in every group of blocks a type with a long name.
+  static void voller_kreis() {
+    block_mit_vorgaben_setzen(5, 13);
+    block_mit_vorgaben_setzen(6, 8);
+    block_mit_vorgaben_setzen(7, 18, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, -2.5L, 14, 15});
+    block_mit_vorgaben_setzen(8, 13, {1, 0.5L});
+    block_mit_vorgaben_setzen(1, 13);
+    block_mit_vorgaben_setzen(11, 13);
+    block_mit_vorgaben_setzen(14, 18);
+  }
+};
+
+TEST(layout_pruefung, FindetUeberdeckungRahmenUndRand) {
+  // The checks themselves, on a canvas and a panel made for them: each fault found once, a clean layout none.
+  leinwand c(300, 100, 0x000000);
+  schrift_setzen(c.schrift, "Arial", schrift_abstand::variabel, 0xFFFFFF, -12);
+  c.pinsel.stil = pinsel_stil::leer;
+  c.stift.farbe = 0xFFFFFF;
+  c.text(10, 10, "AAAA");
+  c.text(20, 10, "BBBB");
+  c.text(10, 40, "   frei   ");
+  c.rechteck(100, 50, 200, 90);
+  c.text(101, 51, "Rand");
+  c.text(120, 65, "innen");
+  c.text(280, 10, "XXXX");
+  c.schrift.farbe = 0x000000;
+  c.text(12, 12, "gelöscht");
+  const std::vector<std::string> f = leinwand_fehler(c, QRect(0, 0, 300, 100));
+  ASSERT_EQ(f.size(), 3u) << f.size();
+  EXPECT_NE(f[0].find("\"AAAA\" (10, "), std::string::npos) << f[0];
+  EXPECT_NE(f[0].find("über \"BBBB\""), std::string::npos) << f[0];
+  EXPECT_NE(f[1].find("\"Rand\""), std::string::npos) << f[1];
+  EXPECT_NE(f[1].find("auf dem Rahmen (100, 50)-(199, 89)"), std::string::npos) << f[1];
+  EXPECT_NE(f[2].find("\"XXXX\""), std::string::npos) << f[2];
+  EXPECT_NE(f[2].find("ausserhalb"), std::string::npos) << f[2];
+
+  QWidget fenster;
+  fenster.resize(400, 200);
+  panel p(&fenster);
+  p.platzieren(10, 10, 300, 100);
+  beschriftung eng(&p, "EIN LANGER TEXT");
+  eng.automatische_groesse(false);
+  eng.platzieren(10, 10, 30, 15);
+  knopf k(&p, "EINGABE  BEENDEN");
+  k.platzieren(200, 60, 40, 25);
+  eingabefeld e(&p);
+  e.platzieren(60, 5, 60, 25);
+  beschriftung frei_(&p, "X");
+  frei_.position_setzen(250, 10);
+  const std::vector<std::string> g = panel_fehler(p);
+  ASSERT_EQ(g.size(), 3u) << liste_text(g);
+  EXPECT_NE(g[0].find("breiter als sein Feld"), std::string::npos) << g[0];
+  EXPECT_NE(g[1].find("abgeschnitten"), std::string::npos) << g[1];
+  EXPECT_NE(g[2].find("über Feld"), std::string::npos) << g[2];
+}
+
+TEST_F(layout, SeitenDerLeinwand) {
+  struct seite {
+    const char* name;
+    std::function<void()> zeigen;
+    int strips_ab = 1 << 20;
+  };
+  // The status strips of a plot start in row 601; the plot helpers draw them for every plot and page alike.
+  constexpr int strips = 601;
+  const seite seiten[] = {
+      {"Blockschaltbild", [] { voller_kreis(); blockschaltbild_zeichnen(); }},
+      {"Blockschaltbild mit variablem Parameter",
+       [] {
+         voller_kreis();
+         var_block = 6, var_parameter = 1, var_werte = {0.5L, 1, 2, 4};
+         blockschaltbild_zeichnen();
+       }},
+      {"Liste der Blocktypen", [] { ASSERT_TRUE(menue_waehlen(*Form1, {P, "LISTE DER BLOCKTTYPEN ANZEIGEN"})); }},
+      {"Blockdaten",
+       [] {
+         voller_kreis();
+         var_block = 8, var_parameter = 2, var_werte = {-0.5L, 1, 2, 4};
+         ASSERT_TRUE(menue_waehlen(*Form1, {D, "AKTUELLE BLOCKDATEN ANZEIGEN"}));
+       }},
+      {"Konfiguration", [] { ASSERT_TRUE(menue_waehlen(*Form1, {P, "KONFIGURIEREN"})); }},
+      {"Zeitfunktion",
+       [] {
+         pt3_regelkreis_setzen(5);
+         kreis_geschlossen = 1;
+         ASSERT_TRUE(menue_waehlen(*Form1, {B, Z, "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}));
+         ASSERT_TRUE(steuer_klicken(Form1->Bfkt2));
+       },
+       strips},
+      {"Partialbrüche",
+       [] {
+         pt3_regelkreis_setzen(5);
+         kreis_geschlossen = 1;
+         ASSERT_TRUE(menue_waehlen(*Form1, {B, Z, "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}));
+         ASSERT_TRUE(steuer_klicken(Form1->Bfkt3));
+       },
+       strips},
+      {"Übertragungsfunktion",
+       [] {
+         pt3_regelkreis_setzen(5);
+         ASSERT_TRUE(menue_waehlen(*Form1, {B, F, "BODE-DIAGRAMM"}));
+         ASSERT_TRUE(steuer_klicken(Form1->Bfkt1));
+       },
+       strips},
+  };
+  for (const seite& s : seiten) {
+    s.zeigen();
+    ereignisse_verarbeiten();
+    keine_fehler(leinwand_fehler(canvas(), form1_sichtbar(), s.strips_ab), s.name);
+    bild_speichern(*Form1, std::string("layout_") + s.name);
+    grafik_beenden();
+    menue_freigeben();
+    globale_vorgaben_setzen();
+    blockschaltbild_zeichnen();
+  }
+}
+
+TEST_F(layout, SeiteDesBlockparameterFensters) {
+  // Every type of the controller's list and of the plant's list on the parameter page, opened by a click into
+  // the block as the user does it.
+  struct fall {
+    int block, x, y;
+    Tbyte art;
+  };
+  for (const fall& c : {fall{6, 320, 350, 3}, fall{7, 575, 350, 1}, fall{5, 80, 350, 2}}) {
+    const Ttyp_liste& l = typ_auswahl[c.art];
+    for (long i = 1; i <= l.anzahl; ++i) {
+      block_mit_vorgaben_setzen(c.block, l.typ[i]);
+      blockschaltbild_zeichnen();
+      ASSERT_TRUE(leinwand_klicken(*Form1, c.x, c.y));
+      ereignisse_verarbeiten();
+      ASSERT_TRUE(Form2->ist_sichtbar());
+      const std::string name = "Block " + std::to_string(c.block) + " " + typ_katalog[l.typ[i]].typ;
+      keine_fehler(leinwand_fehler(Form2->zeichenflaeche(), QRect(0, 0, Form2->klient_breite(), Form2->klient_hoehe())),
+                   name);
+      Form2->verbergen();
+      ereignisse_verarbeiten();
+    }
+  }
+}
+
+TEST_F(layout, PanelsDesEingabefensters) {
+  block_mit_vorgaben_setzen(6, 5);
+  block_mit_vorgaben_setzen(7, 13, {1, 1});
+  var_block = 6, var_parameter = 1, var_werte = {0.5L, 1, 2, 4};
+  struct fall {
+    const char* name;
+    std::vector<std::string> menue;
+    knopf* TForm1::*seitenknopf;
+    panel* TForm4::*p;
+  };
+  const fall faelle[] = {
+      {"Zeitbereich", {B, Z, "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}, &TForm1::BXachse, &TForm4::Pzeitein},
+      {"Wertebereich Zeit", {B, Z, "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}, &TForm1::BYachse1, &TForm4::Pyachse1ein},
+      {"Variabler Parameter", {B, Z, "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}, &TForm1::BVarpar, &TForm4::Pvarpar},
+      {"Frequenzbereich", {B, F, "BODE-DIAGRAMM"}, &TForm1::BXachse, &TForm4::Pfreqein},
+      {"Wertebereich Phase", {B, F, "BODE-DIAGRAMM"}, &TForm1::BYachse1, &TForm4::Pyachse1ein},
+      {"Wertebereich Betrag", {B, F, "BODE-DIAGRAMM"}, &TForm1::BYachse2, &TForm4::Pyachse1ein},
+      {"Wertebereich Imaginärteil", {B, F, "ORTSKURVE"}, &TForm1::BYachse1, &TForm4::Pyachse1ein},
+      {"Wertebereich Realteil", {B, F, "ORTSKURVE"}, &TForm1::BYachse2, &TForm4::Pyachse1ein},
+      {"Wertebereich Nichols", {B, F, "NICHOLS-DIAGRAMM"}, &TForm1::BYachse1, &TForm4::Pyachse1ein},
+      {"Sinus", {B, Z, "ANTWORT AUF SINUS- SIGNAL"}, nullptr, &TForm4::Psinusein},
+      {"Allgemeines Signal", {B, Z, "ANTWORT AUF ALLGEMEINES SIGNAL"}, nullptr, &TForm4::Pallgein},
+  };
+  for (bool einheiten : {false, true}) {
+    einheiten_zeigen = einheiten ? 1 : 0;
+    for (const fall& c : faelle) {
+      const std::string name = std::string(c.name) + (einheiten ? " mit Einheiten" : "");
+      ASSERT_TRUE(menue_waehlen(*Form1, {c.menue[0], c.menue[1], c.menue[2]})) << name;
+      if (c.seitenknopf) {
+        ASSERT_TRUE(steuer_klicken(Form1->*c.seitenknopf)) << name;
+      }
+      panel& p = *(Form4->*c.p);
+      ASSERT_TRUE(p.ist_sichtbar()) << name;
+      keine_fehler(panel_fehler(p), name);
+      bild_speichern(*Form4, std::string("layout_") + name);
+      Form4->offenes_panel_abbrechen();
+      ereignisse_verarbeiten();
+      grafik_beenden();
+      blockschaltbild_zeichnen();
+    }
+  }
+  einheiten_zeigen = 0;
+}
+
+TEST_F(layout, PanelsDesHauptfensters) {
+  block_mit_vorgaben_setzen(7, 13, {1, 1});
+  struct fall {
+    const char* name;
+    std::vector<std::string> menue;
+    Tbyte hz;
+  };
+  const fall faelle[] = {
+      {"Cursor Zeit", {B, Z, "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}, 0},
+      {"Cursor Omega", {B, F, "BODE-DIAGRAMM"}, 0},
+      {"Cursor Frequenz", {B, F, "BODE-DIAGRAMM"}, 1},
+  };
+  for (const fall& c : faelle) {
+    frequenz_in_hz = c.hz;
+    ASSERT_TRUE(menue_waehlen(*Form1, {c.menue[0], c.menue[1], c.menue[2]})) << c.name;
+    ASSERT_TRUE(steuer_klicken(Form1->BCursor)) << c.name;
+    for (panel* p : {Form1->Pcursor1, Form1->Pcursor2}) {
+      ASSERT_TRUE(p->ist_sichtbar()) << c.name;
+      keine_fehler(panel_fehler(*p), c.name);
+    }
+    bild_speichern(*Form1, std::string("layout_") + c.name);
+    ASSERT_TRUE(steuer_klicken(Form1->BBlockbild)) << c.name;
+  }
+  frequenz_in_hz = 0;
+
+  // The header and the scheme buttons of the block diagram.
+  blockschaltbild_zeichnen();
+  ereignisse_verarbeiten();
+  for (panel* p : {Form1->Pdaten_ueber, Form1->Punten}) keine_fehler(panel_fehler(*p), name_von(p));
+
+  ASSERT_TRUE(menue_waehlen(*Form1, {B, "MONTE-CARLO-ANALYSE"}));
+  ASSERT_TRUE(Form1->PMonteCarlo->ist_sichtbar());
+  keine_fehler(panel_fehler(*Form1->PMonteCarlo), "Monte-Carlo");
+  bild_speichern(*Form1, "layout_Monte-Carlo");
+}
+
+}  // namespace
+}  // namespace zadov::test
