@@ -26,20 +26,20 @@ constexpr extended wert_grenze = 1e1000L;  // above every value a data file can 
 bool daten_pruefen(const Tesa_arbeitskopie& daten, bool zeiten_steigend) {
   const std::int32_t n = daten.anzahl;
   if (n < mindestpunkte || n > Tkurven_zeile::obergrenze) {
-    meldung_fehler("Die Daten umfassen " + std::to_string(n) + " Punkte.\rGeglättet, gefiltert und ausgewertet "
-                   "werden nur Daten mit 5 bis 701 Punkten.");
+    meldung_fehler("Die Daten umfassen " + std::to_string(n) + " Punkte.\r" +
+                   "Geglättet, gefiltert und ausgewertet werden nur Daten mit 5 bis 701 Punkten.");
     return false;
   }
   for (std::int32_t i = 1; i <= n; ++i) {
     for (const extended w : {daten.t[i], daten.y[i]}) {
       if (!std::isfinite(w) || std::fabs(w) > wert_grenze) {
-        meldung_fehler("Der Datenpunkt " + std::to_string(i) + " enthält einen Wert, mit dem nicht gerechnet "
-                       "werden kann.");
+        meldung_fehler("Der Datenpunkt " + std::to_string(i) + " enthält einen Wert, mit dem " +
+                       "nicht gerechnet werden kann.");
         return false;
       }
     }
     if (zeiten_steigend && i > 1 && !(daten.t[i] > daten.t[i - 1])) {
-      meldung_fehler("Die Zeitwerte der Daten nehmen beim Punkt " + std::to_string(i) + " nicht zu.\r"
+      meldung_fehler("Die Zeitwerte der Daten nehmen beim Punkt " + std::to_string(i) + " nicht zu.\r" +
                      "Die Kennwerte des Signals lassen sich nicht bestimmen.");
       return false;
     }
@@ -75,30 +75,27 @@ struct Tfir_entwurf {
 
 constexpr std::array<Tfir_entwurf, fir_anzahl> fir_entwuerfe{{
     {0, 1, {1}},
-    {68,
-     1.010997,
-     {-0.000781290, -0.000761312, -0.001092288, -0.001479971, -0.001914354, -0.002379552, -0.002853188,
-      -0.003306465, -0.003704013, -0.004004798, -0.004163597, -0.004132585, -0.003862993, -0.003307093,
-      -0.002420831, -0.001166725, 0.000483932,  0.002549402,  0.005035156,  0.007931280,  0.011211975,
-      0.014837220,  0.018749913,  0.022877687,  0.027138111,  0.031434859,  0.035667206,  0.039728336,
-      0.043512323,  0.046916731,  0.049846698,  0.052218957,  0.053964952,  0.055033546,  0.055393273}},
+    {68, 1.010997, {-0.000781290, -0.000761312, -0.001092288, -0.001479971, -0.001914354, -0.002379552, -0.002853188,
+                    -0.003306465, -0.003704013, -0.004004798, -0.004163597, -0.004132585, -0.003862993, -0.003307093,
+                    -0.002420831, -0.001166725, 0.000483932,  0.002549402,  0.005035156,  0.007931280,  0.011211975,
+                    0.014837220,  0.018749913,  0.022877687,  0.027138111,  0.031434859,  0.035667206,  0.039728336,
+                    0.043512323,  0.046916731,  0.049846698,  0.052218957,  0.053964952,  0.055033546,  0.055393273}},
     {34,
      1.010299,
-     {-0.001218547, -0.002283083, -0.003946188, -0.005830619, -0.007520595, -0.008411299, -0.007766397,
-      -0.004830358, 0.001030179, 0.010171837, 0.022546353, 0.037617533, 0.054368338, 0.071383152, 0.087020738,
-      0.099640544, 0.107842118, 0.110686679}},
+     {-0.001218547, -0.002283083, -0.003946188, -0.005830619, -0.007520595, -0.008411299, -0.007766397, -0.004830358,
+      0.001030179, 0.010171837, 0.022546353, 0.037617533, 0.054368338, 0.071383152, 0.087020738, 0.099640544,
+      0.107842118, 0.110686679}},
     {24,
      1.0027,
-     {-0.001281989, -0.003752282, -0.007613721, -0.011686000, -0.013521523, -0.009753427, 0.002845714,
-      0.025907770, 0.058211113, 0.095247608, 0.130004295, 0.154842551, 0.163861591}},
+     {-0.001281989, -0.003752282, -0.007613721, -0.011686000, -0.013521523, -0.009753427, 0.002845714, 0.025907770,
+      0.058211113, 0.095247608, 0.130004295, 0.154842551, 0.163861591}},
     {18,
      1,
-     {-0.002004176, -0.007140084, -0.014521132, -0.018320013, -0.008618834, 0.023437974, 0.078237415,
-      0.143356762, 0.196824910, 0.217545501}},
+     {-0.002004176, -0.007140084, -0.014521132, -0.018320013, -0.008618834, 0.023437974, 0.078237415, 0.143356762,
+      0.196824910, 0.217545501}},
     {14,
      1,
-     {-0.003610467, -0.013426042, -0.022816292, -0.010961402, 0.043873126, 0.138393059, 0.232487666,
-      0.272234311}},
+     {-0.003610467, -0.013426042, -0.022816292, -0.010961402, 0.043873126, 0.138393059, 0.232487666, 0.272234311}},
 }};
 
 }  // namespace
@@ -133,7 +130,7 @@ bool fir_filtern(int nr, Tesa_arbeitskopie& daten) {
   if (n - f.halbe < mindestpunkte) {
     meldung_fehler("Das Filter Nummer " + std::to_string(nr) + " ( FIR- Tiefpass vom Grad " +
                    std::to_string(f.ordnung) + " ) verkürzt die Daten um " + std::to_string(f.halbe) +
-                   " Punkte:\rvon den " + std::to_string(n) + " Datenpunkten blieben weniger als 5 übrig.\r\r"
+                   " Punkte:\rvon den " + std::to_string(n) + " Datenpunkten blieben weniger als 5 übrig.\r\r" +
                    "Die Daten werden nicht gefiltert !");
     return false;
   }

@@ -45,8 +45,8 @@ bool daten_glaetten(std::uint16_t durchgaenge, Tesa_arbeitskopie& daten);
 // One FIR low-pass filter: order M (even), K = M/2, the taps h[0..M] (h[M - j] = h[j], 64-bit) as the
 // filter uses them, that is already divided by the gain divisor (1 when the filter has none). Filter 0 is the
 // identity, h[0] = 1.
-inline constexpr int fir_anzahl = 6;          // filters 0 .. 5
-inline constexpr int fir_ordnung_max = 70;    // room of the tap array
+inline constexpr int fir_anzahl = 6;        // filters 0 .. 5
+inline constexpr int fir_ordnung_max = 70;  // room of the tap array
 struct Tfir_filter {
   int ordnung = 0;
   int halbe = 0;
@@ -54,7 +54,7 @@ struct Tfir_filter {
   feld<double, 0, fir_ordnung_max> h{};
 };
 
-// Filter nr 0 .. 5; nr > 5 stops the program (a programming error: the window offers only 0 .. 5).
+// Filter nr 0 .. 5; another nr throws std::out_of_range (the window offers only 0 .. 5).
 Tfir_filter fir_filter(int nr);
 
 // Filters y with filter nr: y[i] = y1 + sum over j = 0 .. min(M, i - 1) of h[j]·(y[i - j] - y1), the points
@@ -64,13 +64,13 @@ bool fir_filtern(int nr, Tesa_arbeitskopie& daten);
 
 // The characteristic values of the signal in a working copy.
 struct Tsignal_kennwerte {
-  extended endwert = 0;         // y[N] after the shift
-  extended ueberschwingen = 0;  // overshoot ratio beyond the final value, in the final value's direction
-  extended pt2_d = 0;           // damping of the equivalent oscillating PT2 (0: none)
-  extended pt2_wo = 0;          // its natural angular frequency (0: none)
-  extended steigung = 0;        // dY/dt over the last five points
+  extended endwert = 0;                 // y[N] after the shift
+  extended ueberschwingen = 0;          // overshoot ratio beyond the final value, in the final value's direction
+  extended pt2_d = 0;                   // damping of the equivalent oscillating PT2 (0: none)
+  extended pt2_wo = 0;                  // its natural angular frequency (0: none)
+  extended steigung = 0;                // dY/dt over the last five points
   extended wert_min = 0, wert_max = 0;  // range of the shifted signal
-  extended dauer = 0;           // t[N] - t[1]
+  extended dauer = 0;                   // t[N] - t[1]
 };
 
 // Shifts y to start at 0 and determines the characteristic values; writes them into the signal_* globals and

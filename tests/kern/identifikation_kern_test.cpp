@@ -30,8 +30,12 @@ Tesa_arbeitskopie reihe(std::int32_t n, extended t0, extended t1, const std::fun
 }
 
 // Values at the point numbers 1 .. n.
-Tesa_arbeitskopie folge(std::int32_t n, const std::function<extended(extended)>& f) {
-  return reihe(n, 1, n, f);
+Tesa_arbeitskopie folge(std::int32_t n, const std::function<extended(extended)>& f) { return reihe(n, 1, n, f); }
+
+// The given values at the times 1, 2, ...
+Tesa_arbeitskopie aus_werten(const std::vector<extended>& y) {
+  const auto n = static_cast<std::int32_t>(y.size());
+  return folge(n, [&](extended i) { return y[static_cast<std::size_t>(i) - 1]; });
 }
 
 // Unit-step response of K·Wo²/(s² + 2·D·Wo·s + Wo²), 0 < D < 1.
@@ -193,11 +197,11 @@ TEST(FirFiltern, KonstanteUndAnzahl) {
 // The whole filtering against scipy's lfilter on the data less their first value, moved back by K: filter 1
 // on 51 points (shorter than its order 68) and filter 5.
 TEST(FirFiltern, GegenScipyAuchKuerzerAlsDieOrdnung) {
-  const std::vector<double> filter1 = {
-      3.0468997546633103, 3.1365183081897769, 3.2304698117678212, 3.327995557856533,  3.4282673464980418,
-      3.5304053454836515, 3.6334974994111713, 3.7366199158093063, 3.8388576636090832, 3.9393251641303082,
-      4.0371854402791252, 4.1316681739138374, 4.2220845828257625, 4.3078409440276193, 4.3884474604701325,
-      4.4635250736617857, 4.5328084902212105};
+  const std::vector<double> filter1 = {3.0468997546633103, 3.1365183081897769, 3.2304698117678212, 3.327995557856533,
+                                       3.4282673464980418, 3.5304053454836515, 3.6334974994111713, 3.7366199158093063,
+                                       3.8388576636090832, 3.9393251641303082, 4.0371854402791252, 4.1316681739138374,
+                                       4.2220845828257625, 4.3078409440276193, 4.3884474604701325, 4.4635250736617857,
+                                       4.5328084902212105};
   const std::vector<double> filter5 = {
       2.6655647365334953, 2.9127304025989811, 3.2153661416479,    3.5163570587987296, 3.7657977691084237,
       3.9397327325336695, 4.0400730068461934, 4.082686198151686,  4.0863863234540148, 4.0687482099082031,
@@ -248,7 +252,7 @@ TEST(FirFiltern, ZuKurzeDatenWerdenAbgewiesen) {
     const char* nennt;
   };
   const fall faelle[] = {{1, 38, "Filter Nummer 1 "}, {2, 21, "Filter Nummer 2 "}, {5, 11, "Filter Nummer 5 "},
-                         {0, 4, " 4 Punkte"},         {6, 51, "Nummer 6 "},         {-1, 51, "Nummer -1 "}};
+                         {0, 4, " 4 Punkte"},         {6, 51, "Nummer 6 "},        {-1, 51, "Nummer -1 "}};
   for (const auto& c : faelle) {
     meldungs_rekorder_aktiv r;
     Tesa_arbeitskopie d = folge(c.n, [](extended i) { return i * i; });
@@ -291,7 +295,8 @@ TEST(SignalKennwerte, Pt2Sprungantworten) {
   };
   for (const auto& c : faelle) {
     meldungs_rekorder_aktiv r;
-    Tesa_arbeitskopie d = reihe(701, c.t0, c.t1, [&](extended t) { return c.versatz + pt2_sprung(c.k, c.d, c.wo, t - c.totzeit); });
+    Tesa_arbeitskopie d =
+        reihe(701, c.t0, c.t1, [&](extended t) { return c.versatz + pt2_sprung(c.k, c.d, c.wo, t - c.totzeit); });
     const Tesa_arbeitskopie vorher = d;
     const auto kw = signal_kennwerte_ermitteln(d);
     ASSERT_TRUE(kw) << c.name;
@@ -348,15 +353,17 @@ TEST(SignalKennwerte, Randfaelle) {
     Tsignal_info info;
   };
   // A pulse that ends exactly at its start value 5.
-  const auto puls = [] { return reihe(101, 0, 10, [](extended t) { return t < 6 ? 5 + std::sin(pi * t / 6) : 5.0L; }); };
+  const auto puls = [] {
+    return reihe(101, 0, 10, [](extended t) { return t < 6 ? 5 + std::sin(pi * t / 6) : 5.0L; });
+  };
   const auto flach = [] { return reihe(701, 0, 30, [](extended) { return 2.5L; }); };
   const auto pt1 = [] { return reihe(701, 0, 30, [](extended t) { return 3 * (1 - std::exp(-t / 2)); }); };
   const auto keins = [](Tesa_arbeitskopie&) {};
   const fall faelle[] = {
       {"Endwert 0", puls, keins, 101, 0, 0, 0, 0, Tsignal_info::keine_angaben},
       {"Endwert 0 steigt am Ende",
-       [] { return reihe(51, 0, 5, [](extended t) { return t < 4 ? -t * (4 - t) : t - 4 - 1; }); }, keins, 51,
-       0, 0, 0, 0, Tsignal_info::keine_angaben},
+       [] { return reihe(51, 0, 5, [](extended t) { return t < 4 ? -t * (4 - t) : t - 4 - 1; }); }, keins, 51, 0, 0, 0,
+       0, Tsignal_info::keine_angaben},
       {"flach, 300 Glättungen, Filter 1", flach,
        [](Tesa_arbeitskopie& d) {
          ASSERT_TRUE(daten_glaetten(300, d));
@@ -364,11 +371,10 @@ TEST(SignalKennwerte, Randfaelle) {
        },
        667, 0, 0, 0, 0, Tsignal_info::keine_angaben},
       {"PT1 ohne Überschwingen", pt1, keins, 701, 3 * (1 - std::exp(-15.0L)), 0, 0, 0, Tsignal_info::keine_angaben},
-      {"Überschwingen 200 %", [] { return folge(6, [](extended i) { return i == 2 ? 3.0L : i == 1 ? 0.0L : 1.0L; }); },
-       keins, 6, 1, 2, 0, 0, Tsignal_info::ueberschwingen_ohne_pt2},
-      {"Überschwingen genau 100 %",
-       [] { return folge(8, [](extended i) { return i == 3 ? -4.0L : i == 1 ? 0.0L : -2.0L; }); }, keins, 8, -2, 1,
-       0, 0, Tsignal_info::ueberschwingen_ohne_pt2},
+      {"Überschwingen 200 %", [] { return aus_werten({0, 3, 1, 1, 1, 1}); }, keins, 6, 1, 2, 0, 0,
+       Tsignal_info::ueberschwingen_ohne_pt2},
+      {"Überschwingen genau 100 %", [] { return aus_werten({0, -1, -4, -2, -2, -2, -2, -2}); }, keins, 8, -2, 1, 0,
+       0, Tsignal_info::ueberschwingen_ohne_pt2},
   };
   for (const auto& c : faelle) {
     meldungs_rekorder_aktiv r;
@@ -378,8 +384,8 @@ TEST(SignalKennwerte, Randfaelle) {
     const auto kw = signal_kennwerte_ermitteln(d);
     ASSERT_TRUE(kw) << c.name;
     EXPECT_TRUE(r.rekorder.eintraege.empty()) << c.name;
-    for (const extended w : {kw->endwert, kw->ueberschwingen, kw->pt2_d, kw->pt2_wo, kw->steigung, kw->wert_min,
-                             kw->wert_max})
+    for (const extended w :
+         {kw->endwert, kw->ueberschwingen, kw->pt2_d, kw->pt2_wo, kw->steigung, kw->wert_min, kw->wert_max})
       EXPECT_TRUE(std::isfinite(w)) << c.name;
     EXPECT_NEAR(static_cast<double>(kw->endwert), static_cast<double>(c.endwert), 1e-15) << c.name;
     EXPECT_EQ(kw->ueberschwingen, c.ueberschwingen) << c.name;
@@ -396,11 +402,10 @@ TEST(SignalKennwerte, InfoArtGrenzen) {
     Tsignal_info info;
   };
   const fall faelle[] = {
-      {2, 0, 0.101L, 2, Tsignal_info::ansteigend},   {2, 0, 0.099L, 2, Tsignal_info::keine_angaben},
-      {-2, 0, -0.101L, 2, Tsignal_info::ansteigend}, {-2, 0, 0.101L, 2, Tsignal_info::ansteigend},
-      {-2, 0, -0.099L, 2, Tsignal_info::keine_angaben},
-      {0, 0, 5, 2, Tsignal_info::keine_angaben},      {1, 0.3L, 5, 2, Tsignal_info::ueberschwingen},
-      {1, 1, 0, 2, Tsignal_info::ueberschwingen_ohne_pt2},
+      {2, 0, 0.101L, 2, Tsignal_info::ansteigend},      {2, 0, 0.099L, 2, Tsignal_info::keine_angaben},
+      {-2, 0, -0.101L, 2, Tsignal_info::ansteigend},    {-2, 0, 0.101L, 2, Tsignal_info::ansteigend},
+      {-2, 0, -0.099L, 2, Tsignal_info::keine_angaben}, {0, 0, 5, 2, Tsignal_info::keine_angaben},
+      {1, 0.3L, 5, 2, Tsignal_info::ueberschwingen},    {1, 1, 0, 2, Tsignal_info::ueberschwingen_ohne_pt2},
   };
   for (const auto& c : faelle) {
     Tsignal_kennwerte k;
