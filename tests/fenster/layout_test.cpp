@@ -330,6 +330,7 @@ TEST_F(layout, PanelsDesEingabefensters) {
       {"Sinus", {B, Z, "ANTWORT AUF SINUS- SIGNAL"}, nullptr, &TForm4::Psinusein},
       {"Allgemeines Signal", {B, Z, "ANTWORT AUF ALLGEMEINES SIGNAL"}, nullptr, &TForm4::Pallgein},
   };
+  const Tbyte einheiten_vorher = einheiten_zeigen;
   for (bool einheiten : {false, true}) {
     einheiten_zeigen = einheiten ? 1 : 0;
     for (const fall& c : faelle) {
@@ -348,7 +349,7 @@ TEST_F(layout, PanelsDesEingabefensters) {
       blockschaltbild_zeichnen();
     }
   }
-  einheiten_zeigen = 0;
+  einheiten_zeigen = einheiten_vorher;
 }
 
 TEST_F(layout, PanelsDesHauptfensters) {
