@@ -235,7 +235,7 @@ void betrag_gitter(Tbyte ziel, leinwand& c, const bode_geometrie& g) {
       gitter_schritt_begrenzen(bode_betrag_schritt(spanne), spanne, g.betrag_unten - g.betrag_oben);
   gitterwerte_durchlaufen(anzeige_db_min, anzeige_db_max, schritt, [&](extended k) {
     int y = 0;
-    if (!bode_gitter_zeile(g.betrag_oben, g.betrag_unten, k, anzeige_db_max, spanne, y)) return;
+    if (!bode_gitter_zeile(g.betrag_oben, g.betrag_unten, k, anzeige_db_min, anzeige_db_max, y)) return;
     stift(c, farbe_gedimmt);
     strecke(c, g.links, y, g.rechts, y);
     // The 0 dB line stands out while the loop is open: there it marks the crossover.
@@ -255,7 +255,7 @@ void phasen_gitter(Tbyte ziel, leinwand& c, const bode_geometrie& g) {
   const bool geschlossen = kreis_geschlossen != 0;
   gitterwerte_durchlaufen(anzeige_grad_min, anzeige_grad_max, schritt, [&](extended k) {
     int y = 0;
-    if (!bode_gitter_zeile(g.phase_oben, g.phase_unten, k, anzeige_grad_max, spanne, y)) return;
+    if (!bode_gitter_zeile(g.phase_oben, g.phase_unten, k, anzeige_grad_min, anzeige_grad_max, y)) return;
     stift(c, bode_phasen_linie_stark(schritt, k, geschlossen) ? farbe_gitter : farbe_gedimmt);
     strecke(c, g.links, y, rand, y);
     // −180 degrees marks the phase crossover of the open loop.
@@ -603,18 +603,16 @@ void nichols_texte(leinwand& c, extended db_schritt, extended grad_schritt) {
 std::string gitter_zahl(extended k) { return text_festkomma(k, 4, 0, anzeige_trenner()); }
 
 void nichols_gitter(leinwand& c, extended db_schritt, extended grad_schritt) {
-  const extended db_spanne = anzeige_db_max - anzeige_db_min;
-  const extended grad_spanne = anzeige_grad_max - anzeige_grad_min;
   stift(c, farbe_gedimmt);
   for (extended k : quadrat_gitterwerte(anzeige_db_min, anzeige_db_max, db_schritt)) {
     int y = 0;
-    if (!quadrat_zeile(Q_O, Q_U, k, anzeige_db_min, db_spanne, y)) continue;
+    if (!quadrat_zeile(Q_O, Q_U, k, anzeige_db_min, anzeige_db_max, y)) continue;
     strecke(c, Q_L, y, Q_R, y);
     c.text(Q_R + 10, y - 7, gitter_zahl(k) + " dB");
   }
   for (extended k : quadrat_gitterwerte(anzeige_grad_min, anzeige_grad_max, grad_schritt)) {
     int x = 0;
-    if (!quadrat_spalte(Q_L, Q_R, k, anzeige_grad_min, grad_spanne, x)) continue;
+    if (!quadrat_spalte(Q_L, Q_R, k, anzeige_grad_min, anzeige_grad_max, x)) continue;
     strecke(c, x, Q_O, x, Q_U);
     c.text(x - 12, Q_O - 19, gitter_zahl(k) + "°");
   }
@@ -622,8 +620,8 @@ void nichols_gitter(leinwand& c, extended db_schritt, extended grad_schritt) {
   if (kreis_geschlossen != 0) return;
   stift(c, farbe_vordergrund);
   int x = 0, y = 0;
-  const bool x_innen = quadrat_spalte(Q_L, Q_R, -180, anzeige_grad_min, grad_spanne, x);
-  const bool y_innen = quadrat_zeile(Q_O, Q_U, 0, anzeige_db_min, db_spanne, y);
+  const bool x_innen = quadrat_spalte(Q_L, Q_R, -180, anzeige_grad_min, anzeige_grad_max, x);
+  const bool y_innen = quadrat_zeile(Q_O, Q_U, 0, anzeige_db_min, anzeige_db_max, y);
   if (x_innen) {
     strecke(c, x, Q_O, x, Q_U);
     c.text(x - 12, Q_O - 19, gitter_zahl(-180) + "°");
@@ -678,8 +676,8 @@ void ortskurve_texte(leinwand& c) {
 // the origin out; an axis is drawn only where 0 lies inside its range.
 void ortskurve_gitter(leinwand& c) {
   int x0 = 0, y0 = 0;
-  const bool x0_innen = quadrat_spalte(Q_L, Q_R, 0, achse_re_min, achse_re_max - achse_re_min, x0);
-  const bool y0_innen = quadrat_zeile(Q_O, Q_U, 0, achse_im_min, achse_im_max - achse_im_min, y0);
+  const bool x0_innen = quadrat_spalte(Q_L, Q_R, 0, achse_re_min, achse_re_max, x0);
+  const bool y0_innen = quadrat_zeile(Q_O, Q_U, 0, achse_im_min, achse_im_max, y0);
   stift(c, farbe_gedimmt);
   for (int x : ortskurve_gitterlinien(Q_L, Q_R, x0_innen ? x0 : Q_L)) strecke(c, x, Q_O, x, Q_U);
   for (int y : ortskurve_gitterlinien(Q_O, Q_U, y0_innen ? y0 : Q_U)) strecke(c, Q_L, y, Q_R, y);
