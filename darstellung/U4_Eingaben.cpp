@@ -58,8 +58,7 @@ panel* alle_panels[6];
 void zeitbild_neu() {
   kurve_nr = 1;
   optionen_menue_verbergen();
-  bild_links = 280, bild_oben = 70, bild_rechts = 980, bild_unten = 550;
-  zeitverlauf_zeichnen(ziel_hauptfenster, bild_links, bild_oben, bild_rechts, bild_unten);
+  zeitbild_zeichnen();
 }
 
 void frequenzbild_neu() {
@@ -354,8 +353,7 @@ void TForm4::BsinusendeClick() {
   zeitsignal_eingabe_oeffnen(signal_art);
   eingabefelder_verbergen();
   verbergen();
-  bild_links = 280, bild_oben = 70, bild_rechts = 980, bild_unten = 550;
-  zeitverlauf_zeichnen(ziel_hauptfenster, bild_links, bild_oben, bild_rechts, bild_unten);
+  zeitbild_zeichnen();
   bode_berechnet = 0;
   esa_berechnet = 0;
 }
@@ -368,8 +366,7 @@ void TForm4::BallgendeClick() {
     return;
   }
   zeitsignal_eingabe_oeffnen(signal_art);
-  bild_links = 280, bild_oben = 70, bild_rechts = 980, bild_unten = 550;
-  zeitverlauf_zeichnen(ziel_hauptfenster, bild_links, bild_oben, bild_rechts, bild_unten);
+  zeitbild_zeichnen();
   bode_berechnet = 0;
   esa_berechnet = esa ? 1 : 0;
   Pallgein->verbergen();

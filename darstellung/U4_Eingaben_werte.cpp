@@ -114,8 +114,7 @@ void wertebild_neu() {
 void var_bild_neu() {
   kurve_nr = 1;
   if (ist_zeitansicht(bild_art)) {
-    bild_links = 280, bild_oben = 70, bild_rechts = 980, bild_unten = 550;
-    zeitverlauf_zeichnen(ziel_hauptfenster, bild_links, bild_oben, bild_rechts, bild_unten);
+    zeitbild_zeichnen();
   } else if (bild_art == ansicht_bode) {
     bode_zeichnen(ziel_hauptfenster);
   } else if (bild_art == ansicht_ortskurve) {

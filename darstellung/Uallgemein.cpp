@@ -2,7 +2,9 @@
 #include "darstellung/Uallgemein.h"
 
 
+#include "darstellung/Uzeit.h"
 #include "hauptfenster/U1_Blockbild.h"
+#include "hauptfenster/U2_Daten_eingabe.h"
 #include "hauptfenster/Ublockbild.h"
 #include "plattform/Zahltext.h"
 #include "reglerentwurf/Uoptimum_kern.h"
@@ -302,6 +304,63 @@ void plot_titelzeile(leinwand& c, const std::string& titel, Tfarbe titelfarbe, c
   statuszeile_var_par(true);
   statuszeile_regelkreis();
   statuszeile_blocktypen();
+}
+
+// ---- Drawing helpers ----------------------------------------------------------------------------------
+
+void strecke(leinwand& c, int x1, int y1, int x2, int y2) {
+  c.bewegen(x1, y1);
+  c.linie(x2, y2);
+}
+
+void pfeil_hoch(leinwand& c, int x, int y_spitze, int y_fuss) {
+  strecke(c, x, y_fuss, x, y_spitze);
+  strecke(c, x, y_spitze, x + 6, y_spitze + 6);
+  strecke(c, x, y_spitze, x - 6, y_spitze + 6);
+}
+
+void pfeil_rechts(leinwand& c, int x_fuss, int x_spitze, int y) {
+  strecke(c, x_fuss, y, x_spitze, y);
+  strecke(c, x_spitze, y, x_spitze - 6, y + 6);
+  strecke(c, x_spitze, y, x_spitze - 6, y - 6);
+}
+
+void achsen_strich(leinwand& c, int x1, int y1, int x2, int y2, int text_x, int text_y, const std::string& text) {
+  strecke(c, x1, y1, x2, y2);
+  c.text(text_x, text_y, text);
+}
+
+void plotflaeche_loeschen(leinwand& c) {
+  c.stift.breite = 1;
+  c.stift.stil = stift_stil::voll;
+  c.stift.farbe = farbe_vordergrund;
+  c.schrift.farbe = farbe_vordergrund;
+  c.pinsel = {Form1->farbe(), pinsel_stil::voll};
+  c.rechteck(150, 49, 1019, 583);
+  c.pinsel.stil = pinsel_stil::leer;
+}
+
+// ---- The computing step of a plot -----------------------------------------------------------------------
+
+bool plot_berechnen(Tbyte ziel, const std::function<void()>& rechnen) {
+  const Tansicht vorher = bild_art;
+  if (Form2 != nullptr) {
+    Form2->verbergen();
+    Form2->freigeben(false);
+  }
+  blockbild_aktiv = 0;
+  ymin_eingegeben = 0;
+  ymax_eingegeben = 0;
+  rechnen();
+  if (rechnung_ok) return true;
+  if (ziel == ziel_hauptfenster) {
+    zeitbild_verlassen();
+    grafik_beenden();
+    blockschaltbild_zeichnen();
+  } else {
+    bild_art = vorher;
+  }
+  return false;
 }
 
 }  // namespace zadov

@@ -15,9 +15,12 @@
 //   cursor_kreuz_zeichnen     the cross of a measuring cursor
 //   kurvensymbol_zeichnen     the symbol that tells a curve of a family apart
 //   statuszeile_var_par, statuszeile_regelkreis, statuszeile_blocktypen   the three status strips below a plot
+//   strecke, pfeil_hoch, pfeil_rechts, achsen_strich, plotflaeche_loeschen   the drawing helpers of every plot
+//   plot_berechnen            the computing step of a plot with the one rule for a failure
 // The date stamp datum_zeit_text comes from plattform/Uhr.h; the curve drawing from Uallgemein_kurven.h.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -84,6 +87,30 @@ void statuszeile_blocktypen();
 // The frame of the title line (rows 584 … 618), the title at (5, 586) in titelfarbe, the heading field
 // above the plot, then the three status strips; the canvas keeps its font colour.
 void plot_titelzeile(leinwand& c, const std::string& titel, Tfarbe titelfarbe, const std::string& ueberschrift);
+
+// ---- Drawing helpers of every plot -----------------------------------------------------------------------
+// Pixels in the order x, y; a stroke leaves out its end pixel, as every line of the canvas does.
+
+void strecke(leinwand& c, int x1, int y1, int x2, int y2);
+// Upward arrow: the shaft from the foot (x, y_fuss) up to the tip (x, y_spitze), the head two strokes from the
+// tip 6 pixels down on either side.
+void pfeil_hoch(leinwand& c, int x, int y_spitze, int y_fuss);
+// Rightward arrow: the shaft from the foot (x_fuss, y) to the tip (x_spitze, y), the head two strokes from the
+// tip 6 pixels back, 6 up and 6 down.
+void pfeil_rechts(leinwand& c, int x_fuss, int x_spitze, int y);
+// An axis tick from (x1, y1) to (x2, y2) and its value text at (text_x, text_y).
+void achsen_strich(leinwand& c, int x1, int y1, int x2, int y2, int text_x, int text_y, const std::string& text);
+// The plot area right of the side panel (150 … 1019 × 49 … 583) filled in the window colour and framed in the
+// pen; the brush is left empty.
+void plotflaeche_loeschen(leinwand& c);
+
+// The computing step every plot takes: Form2 hidden and disabled, the block diagram's zones off, the
+// value-range panel's entry marks cleared, then `rechnen` (a curve loop, which reports a failure itself and
+// leaves rechnung_ok 0). On a failure the main window (target 1) returns to a usable block diagram: the
+// current view leaves by its row, grafik_beenden, the block diagram drawn (view code 0, zones and option
+// items live, the prompt in the status bar); another target keeps the view code it had. True when the curves
+// were computed; then the caller prepares its window and draws.
+bool plot_berechnen(Tbyte ziel, const std::function<void()>& rechnen);
 
 
 }  // namespace zadov

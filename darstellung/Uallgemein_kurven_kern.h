@@ -48,6 +48,9 @@ struct Tpixel {
 
 enum class Tachse { linear, logarithmisch };
 
+// The time chart's box on the main window.
+inline constexpr int zeit_box_links = 280, zeit_box_oben = 70, zeit_box_rechts = 980, zeit_box_unten = 550;
+
 // A plot frame: the box with its world ranges, the kind of each axis and the window it is drawn into (the
 // target codes of Uallgemein_kurven.h: 1 the main window, 7 the overview).
 struct Tplot_rahmen {

@@ -81,11 +81,6 @@ leinwand* ziel_leinwand(Tbyte ziel) {
   return nullptr;
 }
 
-void strecke(leinwand& c, int x1, int y1, int x2, int y2) {
-  c.bewegen(x1, y1);
-  c.linie(x2, y2);
-}
-
 void stift(leinwand& c, Tfarbe farbe) {
   c.stift.farbe = farbe;
   c.stift.stil = stift_stil::voll;
@@ -131,18 +126,17 @@ void fenster_vorbereiten() {
 // ---- Clearing, ranges, frames and scales ----------------------------------------------------------------
 
 void flaeche_loeschen(Tbyte ziel, leinwand& c, Tfarbe fensterfarbe) {
+  if (ziel == ziel_hauptfenster) {
+    plotflaeche_loeschen(c);
+    return;
+  }
   c.stift.breite = 1;
   c.stift.stil = stift_stil::voll;
   c.pinsel = {fensterfarbe, pinsel_stil::voll};
   c.schrift.farbe = farbe_vordergrund;
-  if (ziel == ziel_hauptfenster) {
-    c.stift.farbe = farbe_vordergrund;
-    c.rechteck(150, 49, 1019, 583);
-  } else {
-    c.stift.farbe = fensterfarbe;
-    c.rechteck(5, 5, 508, 170);
-    c.rechteck(5, 190, 508, 343);
-  }
+  c.stift.farbe = fensterfarbe;
+  c.rechteck(5, 5, 508, 170);
+  c.rechteck(5, 190, 508, 343);
   c.pinsel.stil = pinsel_stil::leer;
 }
 
@@ -169,13 +163,6 @@ void bereiche_setzen(Tbyte ziel) {
   bode_lg_omega_max = bode_lg_omega_min + anzahl_dekaden;
 }
 
-// Upward arrow at x: shaft from y_fuss up to y_spitze, head strokes 6 pixels down on either side.
-void pfeil_hoch(leinwand& c, int x, int y_fuss, int y_spitze) {
-  strecke(c, x, y_fuss, x, y_spitze);
-  strecke(c, x, y_spitze, x + 6, y_spitze + 6);
-  strecke(c, x, y_spitze, x - 6, y_spitze + 6);
-}
-
 void rahmen_und_skalen(Tbyte ziel, leinwand& c, const bode_geometrie& g) {
   const int L = g.links, R = g.rechts, BO = g.betrag_oben, BU = g.betrag_unten, PO = g.phase_oben,
             PU = g.phase_unten;
@@ -194,15 +181,13 @@ void rahmen_und_skalen(Tbyte ziel, leinwand& c, const bode_geometrie& g) {
   for (int y : {BO, BU, PO, PU}) strecke(c, L - 5, y, L, y);
 
   c.text(L + g.name_dx, BO + g.name_dy, "BETRAG / dB");
-  pfeil_hoch(c, L - 50, BO + g.pfeil_fuss, BO + g.pfeil_spitze);
+  pfeil_hoch(c, L - 50, BO + g.pfeil_spitze, BO + g.pfeil_fuss);
   c.text(L + g.name_dx, PO + g.name_dy, "WINKEL / °");
-  pfeil_hoch(c, L - 50, PO + g.pfeil_fuss, PO + g.pfeil_spitze);
+  pfeil_hoch(c, L - 50, PO + g.pfeil_spitze, PO + g.pfeil_fuss);
   if (ziel != ziel_hauptfenster) return;
 
   c.text(L + 250, BU + 8, bode_frequenz_titel(frequenz_in_hz != 0, einheiten_zeigen != 0, zeit_einheit));
-  strecke(c, L + 380, BU + 16, L + 430, BU + 16);
-  strecke(c, L + 430, BU + 16, L + 424, BU + 22);
-  strecke(c, L + 430, BU + 16, L + 424, BU + 10);
+  pfeil_rechts(c, L + 380, L + 430, BU + 16);
   c.text(L - 20, BU + 7, text_exponent(omega_min, 3, t));
   c.text(R - 40, BU + 7, text_exponent(omega_max, 3, t));
 }
@@ -212,8 +197,7 @@ void rahmen_und_skalen(Tbyte ziel, leinwand& c, const bode_geometrie& g) {
 // The tick beside a grid line and its value, right-aligned in 5 characters (main window only).
 void gitter_beschriftung(leinwand& c, int R, int y, extended k) {
   stift(c, farbe_vordergrund);
-  strecke(c, R, y, R + 5, y);
-  c.text(R + 20, y - 6, text_festkomma(k, 5, 0, anzeige_trenner()));
+  achsen_strich(c, R, y, R + 5, y, R + 20, y - 6, text_festkomma(k, 5, 0, anzeige_trenner()));
 }
 
 // Grid values g0, g0 + step, …: the loop stops after the first value above the maximum (at once when the
@@ -397,25 +381,8 @@ void bode_verlauf_zeichnen(Tbyte ziel, std::int32_t k, std::int32_t links, exten
 
 void bode_zeichnen(Tbyte ziel) {
   if (ziel_leinwand(ziel) == nullptr) return;
-  const Tansicht vorher = bild_art;
   kurve_nr = 1;
-  if (Form2 != nullptr) {
-    Form2->verbergen();
-    Form2->freigeben(false);
-  }
-  blockbild_aktiv = 0;
-  ymin_eingegeben = 0;
-  ymax_eingegeben = 0;
-  frequenzgaenge_berechnen(1);
-  if (!rechnung_ok) {
-    // The curve loop has told the user. A redraw over a plot returns to the block diagram, so that no
-    // button or status-bar click acts on curves that were not computed.
-    if (ziel == ziel_hauptfenster && vorher != ansicht_blockbild) {
-      grafik_beenden();
-      blockschaltbild_zeichnen();
-    }
-    return;
-  }
+  if (!plot_berechnen(ziel, [] { frequenzgaenge_berechnen(1); })) return;
   bild_art = ansicht_bode;
   // Identification data are made from one exactly computed curve only.
   if (!polygonzug && anzahl_kurven == 1 && !mc_aktiv) bode_berechnet = 1;
@@ -477,24 +444,6 @@ const seitenknopf_zeile knoepfe_quadrat_schar = {{knopf_ein, knopf_ein, knopf_au
                                            {knopf_ein, knopf_ein, knopf_ein},
                                            {knopf_ein, knopf_aus, knopf_ein}};
 
-// The curve loop has told the user why; the view code stays that of the block diagram, drawn anew so that
-// no button or status-bar click acts on curves that were not computed.
-bool quadrat_rechnen(Tbyte polar) {
-  frequenzgaenge_berechnen(polar);
-  if (rechnung_ok) return true;
-  grafik_beenden();
-  blockschaltbild_zeichnen();
-  return false;
-}
-
-void blockfenster_verbergen() {
-  if (Form2 != nullptr) {
-    Form2->verbergen();
-    Form2->freigeben(false);
-  }
-  blockbild_aktiv = 0;
-}
-
 void quadrat_fenster_vorbereiten(bool nichols) {
   TForm1& f = *Form1;
   f.zeigen();
@@ -516,11 +465,7 @@ void quadrat_fenster_vorbereiten(bool nichols) {
 
 // The plot area, the title line with its strips and the dotted frame of the box.
 void quadrat_rahmen(leinwand& c, bool nichols) {
-  c.stift.breite = 1;
-  stift(c, farbe_vordergrund);
-  c.schrift.farbe = farbe_vordergrund;
-  c.pinsel = {Form1->farbe(), pinsel_stil::voll};
-  c.rechteck(150, 49, 1019, 583);
+  plotflaeche_loeschen(c);
   bild_text = quadrat_titel_text(nichols, anzahl_frequenzpunkte);
   plot_titelzeile(c, bild_text, c.schrift.farbe,
                   "AUSWERTUNG DES EINGESCHWUNGENEN ZUSTANDES DES REGELKREISES IM FREQUENZBEREICH");
@@ -745,11 +690,8 @@ void nichols_zeichnen() {
   cursor_ein = 0;
   Form1->Pcursor1->verbergen();
   Form1->Pcursor2->verbergen();
-  ymin_eingegeben = 0;
-  ymax_eingegeben = 0;
-  if (!quadrat_rechnen(1)) return;
+  if (!plot_berechnen(ziel_hauptfenster, [] { frequenzgaenge_berechnen(1); })) return;
   bild_art = ansicht_nichols;
-  blockfenster_verbergen();
   quadrat_fenster_vorbereiten(true);
   leinwand& c = Form1->zeichenflaeche();
   quadrat_rahmen(c, true);
@@ -769,10 +711,7 @@ void nichols_zeichnen() {
 void ortskurve_zeichnen() {
   if (Form1 == nullptr) return;
   kurve_nr = 1;
-  blockfenster_verbergen();
-  ymin_eingegeben = 0;
-  ymax_eingegeben = 0;
-  if (!quadrat_rechnen(0)) return;
+  if (!plot_berechnen(ziel_hauptfenster, [] { frequenzgaenge_berechnen(0); })) return;
   bild_art = ansicht_ortskurve;
   quadrat_fenster_vorbereiten(false);
   leinwand& c = Form1->zeichenflaeche();

@@ -115,18 +115,6 @@ void stift_setzen(leinwand& c, Tfarbe farbe, int breite, stift_stil stil) {
   c.stift.stil = stil;
 }
 
-void strecke(leinwand& c, int x1, int y1, int x2, int y2) {
-  c.bewegen(x1, y1);
-  c.linie(x2, y2);
-}
-
-// Upward arrow of the value axis at x from y1 (tip) to y2.
-void pfeil_hoch(leinwand& c, int x, int y1, int y2) {
-  strecke(c, x, y1, x, y2);
-  strecke(c, x, y1, x + 6, y1 + 6);
-  strecke(c, x, y1, x - 6, y1 + 6);
-}
-
 // Grid of 10 × 10 fields: the step is Round(H / 10) and Round(W / 10), so the last line lies at 10 steps.
 void gitter_zeichnen(leinwand& c, int l, int t, int r, int b) {
   stift_setzen(c, farbe_vordergrund, 1, stift_stil::punktiert);
@@ -172,12 +160,10 @@ void skalen_hauptfenster(leinwand& c, int l, int t, int r, int b) {
   c.text(l - 123, b - 7, zahl(anzeige_y_min));
   c.text(l - 30, b + 10, zahl(zeit_min));
   c.text(l + 250, b + 10, einheiten_zeigen ? "ZEIT     t   in  " + zeit_einheit : std::string("ZEIT     t"));
-  strecke(c, l + 430, b + 18, l + 380, b + 18);
-  strecke(c, l + 430, b + 18, l + 424, b + 24);
-  strecke(c, l + 430, b + 18, l + 424, b + 12);
+  pfeil_rechts(c, l + 381, l + 430, b + 18);
   c.text(l + 635, b + 10, zahl(zeit_max));
   c.text(l - 75, t + 100, ausgang_abk[ausgang_nr] + " ( t )");
-  pfeil_hoch(c, l - 75, t + 130, t + 180);
+  pfeil_hoch(c, l - 75, t + 130, t + 179);
 }
 
 void warnung_zeichnen(leinwand& c, int t, int r) {
@@ -220,11 +206,7 @@ void hauptfenster_zeichnen(int l, int t, int r, int b) {
   knopf_titel_setzen();
   wertebereich_festlegen();
 
-  stift_setzen(c, farbe_vordergrund, 1, stift_stil::voll);
-  c.schrift.farbe = farbe_vordergrund;
-  c.pinsel = {f.farbe(), pinsel_stil::voll};
-  c.rechteck(150, 49, 1019, 583);
-  c.pinsel.stil = pinsel_stil::leer;
+  plotflaeche_loeschen(c);
 
   skalen_hauptfenster(c, l, t, r, b);
   gitter_zeichnen(c, l, t, r, b);
@@ -246,24 +228,12 @@ void uebersicht_zeichnen(int l, int t, int r, int b) {
   c.text(l - 73, b - 7, zahl(anzeige_y_min));
   c.text(l - 30, b + 10, zahl(zeit_min));
   c.text(l - 60, t + 100, ausgang_abk[ausgang_nr] + " ( t )");
-  pfeil_hoch(c, l - 45, t + 130, t + 180);
+  pfeil_hoch(c, l - 45, t + 130, t + 179);
   gitter_zeichnen(c, l, t, r, b);
   bezugslinien_zeichnen(c, l, t, r, b, false);
   kurven_zeichnen(ziel_uebersicht, l, t, r, b);
   c.stift.farbe = farbe_vordergrund;
   c.schrift.farbe = farbe_vordergrund;
-}
-
-void plot_box_setzen(int l, int t, int r, int b) {
-  bild_links = l;
-  bild_oben = t;
-  bild_rechts = r;
-  bild_unten = b;
-}
-
-void einfaches_zeitbild() {
-  plot_box_setzen(280, 70, 980, 550);
-  zeitverlauf_zeichnen(ziel_hauptfenster, bild_links, bild_oben, bild_rechts, bild_unten);
 }
 
 std::int32_t kurven_betrag() { return anzahl_kurven < 0 ? -anzahl_kurven : anzahl_kurven; }
@@ -272,38 +242,26 @@ std::int32_t kurven_betrag() { return anzahl_kurven < 0 ? -anzahl_kurven : anzah
 
 void zeitverlauf_zeichnen(Tbyte ziel, int links, int oben, int rechts, int unten) {
   kurve_nr = 1;
-  const Tansicht vorher = bild_art;
-  if (Form2 != nullptr) {
-    Form2->verbergen();
-    Form2->freigeben(false);
-  }
-  blockbild_aktiv = 0;
-  ymin_eingegeben = 0;
-  ymax_eingegeben = 0;
-  // The curve loop reads the view code (settling times belong to the plain chart only); the chart keeps it
-  // only when its curves could be computed.
-  bild_art = teilbild_aktiv ? ansicht_teilverlaeufe : ansicht_zeit;
-  {
+  const bool gerechnet = plot_berechnen(ziel, [] {
+    // The curve loop reads the view code (settling times belong to the plain chart only); the chart keeps it
+    // only when its curves could be computed.
+    bild_art = teilbild_aktiv ? ansicht_teilverlaeufe : ansicht_zeit;
     // Busy feedback while the curves are computed; a refusal or failure takes it back as well.
     const beschaeftigt beschaeftigung(Form1 != nullptr ? Form1->PProgramm_aktiv : nullptr);
     zeitverlaeufe_berechnen();
-  }
-  if (!rechnung_ok) {
-    // The curve loop has told the user why. The main window returns to a usable block diagram (zones live,
-    // option items shown, the prompt), never to a picture whose status bar would draw curves of an
-    // earlier family; the overview keeps the main window's view as it was.
-    if (ziel == ziel_hauptfenster) {
-      zeitbild_verlassen();
-      grafik_beenden();
-      blockschaltbild_zeichnen();
-    } else {
-      bild_art = vorher;
-    }
-    return;
-  }
+  });
+  if (!gerechnet) return;
   if (teilbild_aktiv) teilverlaeufe_berechnen();
   if (ziel == ziel_hauptfenster) hauptfenster_zeichnen(links, oben, rechts, unten);
   else if (ziel == ziel_uebersicht) uebersicht_zeichnen(links, oben, rechts, unten);
+}
+
+void zeitbild_zeichnen() {
+  bild_links = zeit_box_links;
+  bild_oben = zeit_box_oben;
+  bild_rechts = zeit_box_rechts;
+  bild_unten = zeit_box_unten;
+  zeitverlauf_zeichnen(ziel_hauptfenster, bild_links, bild_oben, bild_rechts, bild_unten);
 }
 
 bool zeitbild_statusklick() {
@@ -316,7 +274,7 @@ bool zeitbild_statusklick() {
   if (bild_art == ansicht_teilverlaeufe && kurve_nr == anzahl_kurven) {
     teilbild_aktiv = 0;
     kurve_nr = 1;
-    einfaches_zeitbild();
+    zeitbild_zeichnen();
   }
   if (bild_art == ansicht_zeit && kurve_nr == kurven_betrag() && !teilbild_aktiv) {
     if (var_parameter != 0) knopf_freigeben(plotknopf::varpar);
@@ -327,7 +285,7 @@ bool zeitbild_statusklick() {
     bild_art = ansicht_zeit;
     teilbild_aktiv = 0;
     kurve_nr = 1;
-    einfaches_zeitbild();
+    zeitbild_zeichnen();
   }
   return false;
 }

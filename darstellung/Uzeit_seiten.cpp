@@ -19,15 +19,6 @@ leinwand& lw() { return Form1->zeichenflaeche(); }
 
 bool variiert() { return var_parameter != 0; }
 
-// The chart in the plot box of the time-response items.
-void zeitbild_zeichnen() {
-  bild_links = 280;
-  bild_oben = 70;
-  bild_rechts = 980;
-  bild_unten = 550;
-  zeitverlauf_zeichnen(ziel_hauptfenster, bild_links, bild_oben, bild_rechts, bild_unten);
-}
-
 // Both pages lie in the plot area beside the side panel, of which only "Zum Blockbild" and the first three
 // functions stay usable; the plot area and the title line are cleared.
 void seite_beginnen(Tansicht ansicht) {
