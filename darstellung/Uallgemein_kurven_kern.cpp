@@ -28,18 +28,18 @@ int pixel_runden(extended d) {
   return static_cast<int>(std::lrint(std::clamp<extended>(d, -10000, 10000)));
 }
 
-namespace {
+extended achsen_wert(Tachse art, extended v) { return art == Tachse::logarithmisch ? std::log(v) / konst_ln10 : v; }
 
-extended achsenwert(Tachse art, extended v) { return art == Tachse::logarithmisch ? std::log(v) / konst_ln10 : v; }
+namespace {
 
 extended versatz_x(const Tplot_rahmen& r, extended x) {
   const Tplot_box& b = r.box;
-  return achsen_versatz(achsenwert(r.x_achse, x), b.x_min, b.x_max, static_cast<extended>(b.rechts - b.links));
+  return achsen_versatz(achsen_wert(r.x_achse, x), b.x_min, b.x_max, static_cast<extended>(b.rechts - b.links));
 }
 
 extended versatz_y(const Tplot_rahmen& r, extended y) {
   const Tplot_box& b = r.box;
-  return achsen_versatz(achsenwert(r.y_achse, y), b.y_min, b.y_max, static_cast<extended>(b.unten - b.oben));
+  return achsen_versatz(achsen_wert(r.y_achse, y), b.y_min, b.y_max, static_cast<extended>(b.unten - b.oben));
 }
 
 bool im_intervall(extended d, int laenge) { return d >= 0 && d <= static_cast<extended>(laenge); }
@@ -73,6 +73,11 @@ bool rahmen_zeile_innen(const Tplot_rahmen& r, extended y, int& zeile) {
   if (!im_intervall(d, r.box.unten - r.box.oben)) return false;
   zeile = koordinate(r.box.unten, -1, d);
   return true;
+}
+
+void bereich_zeigen(const Tachsen_bereich& b, extended auto_min, extended auto_max, extended& min, extended& max) {
+  min = b.benutzer ? b.min : auto_min;
+  max = b.benutzer ? b.max : auto_max;
 }
 
 Tpixel welt_nach_pixel(const Tplot_box& b, extended x, extended y) { return rahmen_pixel(linearer_rahmen(b), x, y); }

@@ -5,6 +5,7 @@
 //   achsen_versatz, pixel_runden   the mapping of a value along one axis and its rounding rule
 //   rahmen_spalte, rahmen_zeile, rahmen_pixel   a value (point) of a plot frame to its pixel column (row, pixel)
 //   rahmen_spalte_innen, rahmen_zeile_innen     the same, and whether the value lies inside the frame
+//   bereich_zeigen           the range an axis shows: the user's range or the computed extremes
 //   koordinate_innen         inside test of one coordinate with the relative 1e-6 tolerance
 //   welt_nach_pixel          world point of a plot box to a pixel
 //   kurvenstueck_berechnen   what one curve segment draws: its clipped line, the curve symbol, the start marker
@@ -48,6 +49,16 @@ struct Tpixel {
 
 enum class Tachse { linear, logarithmisch };
 
+// A user's range of one axis, shown instead of the computed extremes while `benutzer` is set (the value-range
+// panel sets it).
+struct Tachsen_bereich {
+  Tbyte benutzer = 0;
+  extended min = -1, max = 1;
+};
+
+// The range an axis shows: the user's while it is set, else the computed extremes auto_min … auto_max.
+void bereich_zeigen(const Tachsen_bereich& b, extended auto_min, extended auto_max, extended& min, extended& max);
+
 // The time chart's box on the main window.
 inline constexpr int zeit_box_links = 280, zeit_box_oben = 70, zeit_box_rechts = 980, zeit_box_unten = 550;
 
@@ -59,6 +70,8 @@ struct Tplot_rahmen {
   Tbyte ziel = 1;
 };
 
+// The value an axis of the kind measures: v itself, or its decimal logarithm on a logarithmic axis.
+extended achsen_wert(Tachse art, extended v);
 // The unrounded offset d of a along an axis (see above).
 extended achsen_versatz(extended a, extended a_min, extended a_max, extended laenge);
 // The rounding rule of every pixel offset: held within ±10000, then to nearest, ties to even; not a number

@@ -22,15 +22,26 @@ namespace zadov {
 std::int32_t bode_betrag_oben = 70, bode_betrag_unten = 320, bode_phase_oben = 350, bode_phase_unten = 570;
 extended anzeige_db_min = -1, anzeige_db_max = 1, anzeige_grad_min = -1, anzeige_grad_max = 1;
 extended bode_lg_omega_min = -3, bode_lg_omega_max = 3;
-Tbyte bode_db_benutzer = 0, bode_grad_benutzer = 0;
-extended bode_db_benutzer_min = -1, bode_db_benutzer_max = 1, bode_grad_benutzer_min = -1,
-         bode_grad_benutzer_max = 1;
-
-Tbyte nichols_grad_benutzer = 0, nichols_db_benutzer = 0, ortskurve_re_benutzer = 0, ortskurve_im_benutzer = 0;
-extended nichols_grad_benutzer_min = -1, nichols_grad_benutzer_max = 1, nichols_db_benutzer_min = -1,
-         nichols_db_benutzer_max = 1;
-extended ortskurve_re_benutzer_min = -1, ortskurve_re_benutzer_max = 1, ortskurve_im_benutzer_min = -1,
-         ortskurve_im_benutzer_max = 1;
+Tachsen_bereich bode_db_bereich, bode_grad_bereich, nichols_grad_bereich, nichols_db_bereich,
+    ortskurve_re_bereich, ortskurve_im_bereich;
+Tbyte& bode_db_benutzer = bode_db_bereich.benutzer;
+extended& bode_db_benutzer_min = bode_db_bereich.min;
+extended& bode_db_benutzer_max = bode_db_bereich.max;
+Tbyte& bode_grad_benutzer = bode_grad_bereich.benutzer;
+extended& bode_grad_benutzer_min = bode_grad_bereich.min;
+extended& bode_grad_benutzer_max = bode_grad_bereich.max;
+Tbyte& nichols_grad_benutzer = nichols_grad_bereich.benutzer;
+extended& nichols_grad_benutzer_min = nichols_grad_bereich.min;
+extended& nichols_grad_benutzer_max = nichols_grad_bereich.max;
+Tbyte& nichols_db_benutzer = nichols_db_bereich.benutzer;
+extended& nichols_db_benutzer_min = nichols_db_bereich.min;
+extended& nichols_db_benutzer_max = nichols_db_bereich.max;
+Tbyte& ortskurve_re_benutzer = ortskurve_re_bereich.benutzer;
+extended& ortskurve_re_benutzer_min = ortskurve_re_bereich.min;
+extended& ortskurve_re_benutzer_max = ortskurve_re_bereich.max;
+Tbyte& ortskurve_im_benutzer = ortskurve_im_bereich.benutzer;
+extended& ortskurve_im_benutzer_min = ortskurve_im_bereich.min;
+extended& ortskurve_im_benutzer_max = ortskurve_im_bereich.max;
 extended achse_re_min = -1, achse_re_max = 1, achse_im_min = -1, achse_im_max = 1;
 
 namespace {
@@ -151,12 +162,10 @@ void geometrie_setzen(const bode_geometrie& g) {
 
 // The overview quarter has no range panel of its own: it always shows the computed extremes.
 void bereiche_setzen(Tbyte ziel) {
-  const bool db_nutzer = ziel == ziel_hauptfenster && bode_db_benutzer;
-  const bool grad_nutzer = ziel == ziel_hauptfenster && bode_grad_benutzer;
-  anzeige_db_min = db_nutzer ? bode_db_benutzer_min : wert_min;
-  anzeige_db_max = db_nutzer ? bode_db_benutzer_max : wert_max;
-  anzeige_grad_min = grad_nutzer ? bode_grad_benutzer_min : wert2_min;
-  anzeige_grad_max = grad_nutzer ? bode_grad_benutzer_max : wert2_max;
+  const bool haupt = ziel == ziel_hauptfenster;
+  bereich_zeigen(haupt ? bode_db_bereich : Tachsen_bereich{}, wert_min, wert_max, anzeige_db_min, anzeige_db_max);
+  bereich_zeigen(haupt ? bode_grad_bereich : Tachsen_bereich{}, wert2_min, wert2_max, anzeige_grad_min,
+                 anzeige_grad_max);
   bode_bereich_aufweiten(anzeige_db_min, anzeige_db_max);
   bode_bereich_aufweiten(anzeige_grad_min, anzeige_grad_max);
   bode_lg_omega_min = std::log(omega_min) / konst_ln10;
@@ -320,12 +329,17 @@ void halbe_zeichnen(Tbyte ziel, long zeile, std::int32_t k, int links, int oben,
                     extended lg_min, extended lg_max, extended y_min, extended y_max) {
   const Tkurven_zeile& x = kurven_speicher[1];
   const Tkurven_zeile& y = kurven_speicher[zeile];
-  extended lg_links = std::log(x[1]) / konst_ln10;
+  Tplot_rahmen r;
+  r.box = {links, unten, rechts, oben, lg_min, y_min, lg_max, y_max};
+  r.x_achse = Tachse::logarithmisch;
+  r.ziel = ziel;
+  Tsegment_art art;
+  art.schritt = symbol_schritt;
+  art.anzahl = anzahl_kurven;
+  art.kurve = k;
   for (long i = 1; i < anzahl_frequenzpunkte; ++i) {
-    const extended lg_rechts = std::log(x[i + 1]) / konst_ln10;
-    kurvenstueck_zeichnen(ziel, links, unten, lg_min, y_min, lg_max, y_max, rechts, oben, lg_links, y[i], lg_rechts,
-                          y[i + 1], i, symbol_schritt, anzahl_kurven, k, false, false);
-    lg_links = lg_rechts;
+    art.index = i;
+    segment_zeichnen(r, x[i], y[i], x[i + 1], y[i + 1], art);
   }
 }
 
@@ -514,12 +528,10 @@ void start_legende_zeichnen(leinwand& c) {
 }
 
 void nichols_bereiche_setzen() {
-  anzeige_db_min = nichols_db_benutzer ? nichols_db_benutzer_min : wert_min;
-  anzeige_db_max = nichols_db_benutzer ? nichols_db_benutzer_max : wert_max;
-  if (!nichols_db_benutzer) quadrat_bereich_aufweiten(anzeige_db_min, anzeige_db_max);
-  anzeige_grad_min = nichols_grad_benutzer ? nichols_grad_benutzer_min : wert2_min;
-  anzeige_grad_max = nichols_grad_benutzer ? nichols_grad_benutzer_max : wert2_max;
-  if (!nichols_grad_benutzer) quadrat_bereich_aufweiten(anzeige_grad_min, anzeige_grad_max);
+  bereich_zeigen(nichols_db_bereich, wert_min, wert_max, anzeige_db_min, anzeige_db_max);
+  if (!nichols_db_bereich.benutzer) quadrat_bereich_aufweiten(anzeige_db_min, anzeige_db_max);
+  bereich_zeigen(nichols_grad_bereich, wert2_min, wert2_max, anzeige_grad_min, anzeige_grad_max);
+  if (!nichols_grad_bereich.benutzer) quadrat_bereich_aufweiten(anzeige_grad_min, anzeige_grad_max);
 }
 
 void nichols_texte(leinwand& c, extended db_schritt, extended grad_schritt) {
@@ -581,12 +593,10 @@ void nichols_gitter(leinwand& c, extended db_schritt, extended grad_schritt) {
 void ortskurve_bereiche_setzen() {
   ortskurve_extreme_mit_null(wert_min, wert_max);
   ortskurve_extreme_mit_null(wert2_min, wert2_max);
-  achse_re_min = ortskurve_re_benutzer ? ortskurve_re_benutzer_min : wert_min;
-  achse_re_max = ortskurve_re_benutzer ? ortskurve_re_benutzer_max : wert_max;
-  if (!ortskurve_re_benutzer) quadrat_bereich_aufweiten(achse_re_min, achse_re_max);
-  achse_im_min = ortskurve_im_benutzer ? ortskurve_im_benutzer_min : wert2_min;
-  achse_im_max = ortskurve_im_benutzer ? ortskurve_im_benutzer_max : wert2_max;
-  if (!ortskurve_im_benutzer) quadrat_bereich_aufweiten(achse_im_min, achse_im_max);
+  bereich_zeigen(ortskurve_re_bereich, wert_min, wert_max, achse_re_min, achse_re_max);
+  if (!ortskurve_re_bereich.benutzer) quadrat_bereich_aufweiten(achse_re_min, achse_re_max);
+  bereich_zeigen(ortskurve_im_bereich, wert2_min, wert2_max, achse_im_min, achse_im_max);
+  if (!ortskurve_im_bereich.benutzer) quadrat_bereich_aufweiten(achse_im_min, achse_im_max);
 }
 
 std::string achsen_zahl(extended v) { return text_exponent(v, 9, anzeige_trenner()); }
@@ -648,9 +658,17 @@ void quadrat_verlauf(Tbyte k, long zeile_x, long zeile_y, std::int32_t links, st
   c.clip_setzen(links - 5, oben - 5, rechts + 6, unten + 6);
   const Tkurven_zeile& x = kurven_speicher[zeile_x];
   const Tkurven_zeile& y = kurven_speicher[zeile_y];
-  for (long i = 1; i < anzahl_frequenzpunkte; ++i)
-    kurvenstueck_zeichnen(ziel_hauptfenster, links, unten, x_min, y_min, x_max, y_max, rechts, oben, x[i], y[i], x[i + 1],
-                          y[i + 1], i, symbol_schritt, anzahl_kurven, k, true, false);
+  Tplot_rahmen r;
+  r.box = {links, unten, rechts, oben, x_min, y_min, x_max, y_max};
+  Tsegment_art art;
+  art.schritt = symbol_schritt;
+  art.anzahl = anzahl_kurven;
+  art.kurve = k;
+  art.startmarke = true;
+  for (long i = 1; i < anzahl_frequenzpunkte; ++i) {
+    art.index = i;
+    segment_zeichnen(r, x[i], y[i], x[i + 1], y[i + 1], art);
+  }
   c.clip_aufheben();
   statusleiste_nach_verlauf(k);
 }

@@ -104,8 +104,9 @@ void knopf_titel_setzen() {
 }
 
 void wertebereich_festlegen() {
-  anzeige_y_min = zeit_y_benutzer ? zeit_y_benutzer_min : wert_min;
-  anzeige_y_max = zeit_y_benutzer ? zeit_y_benutzer_max : wert_max;
+  // The flag is the loop description's (the complete reset clears it), the ends are the chart's own.
+  bereich_zeigen({zeit_y_benutzer, zeit_y_benutzer_min, zeit_y_benutzer_max}, wert_min, wert_max, anzeige_y_min,
+                 anzeige_y_max);
   anzeige_bereich_ordnen(anzeige_y_min, anzeige_y_max);
 }
 
