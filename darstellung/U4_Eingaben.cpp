@@ -4,6 +4,7 @@
 #include "darstellung/U4_Eingaben_kern.h"
 #include "darstellung/U4_Eingaben_teile.h"
 #include "darstellung/Uallgemein.h"
+#include "darstellung/Uansichten.h"
 #include "darstellung/Ufrequenz.h"
 #include "darstellung/Uzeit.h"
 #include "hauptfenster/U1_Blockbild.h"
@@ -64,9 +65,7 @@ void zeitbild_neu() {
 void frequenzbild_neu() {
   kurve_nr = 1;
   optionen_menue_verbergen();
-  if (bild_art == ansicht_bode) bode_zeichnen(ziel_hauptfenster);
-  else if (bild_art == ansicht_ortskurve) ortskurve_zeichnen();
-  else if (bild_art == ansicht_nichols) nichols_zeichnen();
+  ansicht_neu_zeichnen();
 }
 
 void fenster_oeffnen() {

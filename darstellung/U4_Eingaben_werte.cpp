@@ -6,6 +6,7 @@
 #include "darstellung/U4_Eingaben_teile.h"
 #include "darstellung/U4_Wertebereich_kern.h"
 #include "darstellung/Uallgemein_kurven.h"
+#include "darstellung/Uansichten.h"
 #include "darstellung/Ufrequenz.h"
 #include "darstellung/Uzeit.h"
 #include "modell/Uglobal.h"
@@ -113,15 +114,7 @@ void wertebild_neu() {
 // The view redrawn with the family of the four values, from curve 1.
 void var_bild_neu() {
   kurve_nr = 1;
-  if (ist_zeitansicht(bild_art)) {
-    zeitbild_zeichnen();
-  } else if (bild_art == ansicht_bode) {
-    bode_zeichnen(ziel_hauptfenster);
-  } else if (bild_art == ansicht_ortskurve) {
-    ortskurve_zeichnen();
-  } else if (bild_art == ansicht_nichols) {
-    nichols_zeichnen();
-  }
+  ansicht_neu_zeichnen();
 }
 
 }  // namespace

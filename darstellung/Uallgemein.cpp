@@ -2,14 +2,12 @@
 #include "darstellung/Uallgemein.h"
 
 
+#include "darstellung/Uansichten.h"
 #include "darstellung/Uzeit.h"
 #include "hauptfenster/U1_Blockbild.h"
 #include "hauptfenster/U2_Daten_eingabe.h"
 #include "hauptfenster/Ublockbild.h"
 #include "plattform/Zahltext.h"
-#include "reglerentwurf/Uoptimum_kern.h"
-#include "stabilitaet/U6_Stabil.h"
-#include "stabilitaet/Upolnull_kern.h"
 
 namespace zadov {
 
@@ -47,7 +45,8 @@ void grafik_beenden() {
   kurve_nr = 1;
   // The curve loop of listed data sets restores the user's loop itself: leaving only clears the list.
   if (datensatz_liste[0] != 0) datensatz_liste.fuellen(0);
-  if (bild_art == ansicht_wok) block_daten[block_regler].par[1] = wok_k_start;
+  // The subsystems' own parts, while the view code is still the one left.
+  abschluesse_ausfuehren();
   bild_art = ansicht_blockbild;
   cursor_ein = 0;
   mauszeiger_zurueck();
@@ -56,13 +55,9 @@ void grafik_beenden() {
   blocktypen_seite = 0;
   textseite_aktiv = 0;
   mc_aktiv = 0;
-  opt_gelaufen = 0;
-  toleranz_modus = 0;
   f.RG_wok_mit->verbergen();
   f.RG_hide->verbergen();
-  nur_sichtbare_linien = 0;
   f.Poptionen->verbergen();
-  Form6->Preg_par->verbergen();
   optionen_menue_verbergen();
   schrift_setzen(lw().schrift, "Arial", schrift_abstand::variabel, farbe_vordergrund, -12);
 }
@@ -354,7 +349,7 @@ bool plot_berechnen(Tbyte ziel, const std::function<void()>& rechnen) {
   rechnen();
   if (rechnung_ok) return true;
   if (ziel == ziel_hauptfenster) {
-    zeitbild_verlassen();
+    ansicht_verlassen();
     grafik_beenden();
     blockschaltbild_zeichnen();
   } else {

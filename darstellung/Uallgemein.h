@@ -1,3 +1,16 @@
+// How a new view is built, in this order:
+//   1. A view code in modell/Uglobal.h, and its row in the view table (darstellung/Uansichten.h), registered
+//      from the view's own unit with ansicht_anmelden: group, redraw, status-bar click, leave, cursor ranges.
+//      The side buttons read the group; a state of the view that must end with it is reset by its leave.
+//   2. Its frame (Tplot_rahmen, Uallgemein_kurven_kern.h): the box, linear or logarithmic axes, the target.
+//      Every pixel comes from the frame's mapping; the user's ranges are Tachsen_bereich values.
+//   3. Its drawing routine follows one sequence: plot_berechnen (Form2 hidden, the curves computed; a failure
+//      returns to a usable block diagram and draws nothing), then the window prepared (canvas cleared,
+//      plot_seitenleiste_zeigen, the button row, knoepfe_beschriften), then plotflaeche_loeschen, the axes
+//      with strecke, pfeil_hoch, pfeil_rechts and achsen_strich, the grid, the curves with segment_zeichnen,
+//      and last plot_titelzeile with the strips.
+//   4. Its tests join by the table: the view-table tests iterate every row.
+//
 // Plot helpers of the main window: leaving a plot, side buttons, fonts, hourglass, markers and the status strips.
 //
 // Public routines:

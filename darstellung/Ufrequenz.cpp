@@ -7,7 +7,9 @@
 #include "darstellung/U7_Uebersicht.h"
 #include "darstellung/Uallgemein.h"
 #include "darstellung/Uallgemein_kurven.h"
+#include "darstellung/Uansichten.h"
 #include "darstellung/Ufrequenz_kern.h"
+#include "darstellung/Ufrequenz_uefkt.h"
 #include "darstellung/Uzeit.h"
 #include "hauptfenster/U1_Blockbild.h"
 #include "hauptfenster/U1_Blockbild_menue.h"
@@ -745,5 +747,66 @@ void ortskurve_zeichnen() {
 
 void nichols_statusklick() { quadrat_statusklick(ansicht_nichols); }
 void ortskurve_statusklick() { quadrat_statusklick(ansicht_ortskurve); }
+
+namespace {
+
+// The rows of the three frequency views. A click on the status bar first leaves the transfer-function page
+// shown over the view (drawing the view anew), then draws the next curve of a family.
+Tansicht_zeile frequenz_zeile(Tansicht code, void (*neu)(), bool (*klick)(), void (*bereiche)(Tcursor_achsen&)) {
+  Tansicht_zeile z;
+  z.code = code;
+  z.gruppe = Tansichtsgruppe::frequenz;
+  z.neu_zeichnen = neu;
+  z.statusklick = klick;
+  z.cursor_bereiche = bereiche;
+  return z;
+}
+
+void bode_neu() { bode_zeichnen(ziel_hauptfenster); }
+
+bool bode_klick() {
+  textseite_verlassen();
+  bode_statusklick();
+  return false;
+}
+bool ortskurve_klick() {
+  textseite_verlassen();
+  ortskurve_statusklick();
+  return false;
+}
+bool nichols_klick() {
+  textseite_verlassen();
+  nichols_statusklick();
+  return false;
+}
+
+// The frequency axis exactly as the diagram drew it; the phase half's range as the second y range.
+void bode_cursor_bereiche(Tcursor_achsen& a) {
+  a.x_min = bode_lg_omega_min;
+  a.x_max = bode_lg_omega_max;
+  a.y_min = anzeige_db_min;
+  a.y_max = anzeige_db_max;
+  a.y2_min = anzeige_grad_min;
+  a.y2_max = anzeige_grad_max;
+}
+void ortskurve_cursor_bereiche(Tcursor_achsen& a) {
+  a.x_min = achse_re_min;
+  a.x_max = achse_re_max;
+  a.y_min = achse_im_min;
+  a.y_max = achse_im_max;
+}
+void nichols_cursor_bereiche(Tcursor_achsen& a) {
+  a.x_min = anzeige_grad_min;
+  a.x_max = anzeige_grad_max;
+  a.y_min = anzeige_db_min;
+  a.y_max = anzeige_db_max;
+}
+
+[[maybe_unused]] const bool angemeldet =
+    ansicht_anmelden(frequenz_zeile(ansicht_bode, bode_neu, bode_klick, bode_cursor_bereiche)) &&
+    ansicht_anmelden(frequenz_zeile(ansicht_ortskurve, ortskurve_zeichnen, ortskurve_klick, ortskurve_cursor_bereiche)) &&
+    ansicht_anmelden(frequenz_zeile(ansicht_nichols, nichols_zeichnen, nichols_klick, nichols_cursor_bereiche));
+
+}  // namespace
 
 }  // namespace zadov

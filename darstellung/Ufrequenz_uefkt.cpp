@@ -3,6 +3,7 @@
 
 #include "darstellung/Uallgemein.h"
 #include "darstellung/Uallgemein_kurven.h"
+#include "darstellung/Uansichten.h"
 #include "darstellung/Ufrequenz.h"
 #include "darstellung/Ufrequenz_uefkt_kern.h"
 #include "darstellung/Useite.h"
@@ -58,12 +59,7 @@ void uefkt_anzeigen() {
 void textseite_verlassen() {
   if (!textseite_aktiv) return;
   textseite_aktiv = 0;
-  switch (bild_art) {
-    case ansicht_bode: bode_zeichnen(ziel_hauptfenster); break;
-    case ansicht_ortskurve: ortskurve_zeichnen(); break;
-    case ansicht_nichols: nichols_zeichnen(); break;
-    default: break;
-  }
+  ansicht_neu_zeichnen();
 }
 
 }  // namespace zadov

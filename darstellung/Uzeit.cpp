@@ -7,6 +7,7 @@
 #include "darstellung/U7_Uebersicht.h"
 #include "darstellung/Uallgemein.h"
 #include "darstellung/Uallgemein_kurven.h"
+#include "darstellung/Uansichten.h"
 #include "darstellung/Uzeit_kern.h"
 #include "hauptfenster/U1_Blockbild.h"
 #include "hauptfenster/U1_Blockbild_menue.h"
@@ -299,6 +300,39 @@ void zeitbild_verlassen() {
   c.stift.farbe = farbe_vordergrund;
   c.schrift.farbe = farbe_vordergrund;
 }
+
+namespace {
+
+// The cursors measure the plain chart: time across, the shown value range up.
+void zeit_cursor_bereiche(Tcursor_achsen& a) {
+  a.x_min = zeit_min;
+  a.x_max = zeit_max;
+  a.y_min = anzeige_y_min;
+  a.y_max = anzeige_y_max;
+}
+
+Tansicht_zeile zeit_zeile(Tansicht code) {
+  Tansicht_zeile z;
+  z.code = code;
+  z.gruppe = Tansichtsgruppe::zeit;
+  z.neu_zeichnen = zeitbild_zeichnen;
+  z.statusklick = zeitbild_statusklick;
+  z.verlassen = zeitbild_verlassen;
+  return z;
+}
+
+Tansicht_zeile zeit_zeile_mit_cursor() {
+  Tansicht_zeile z = zeit_zeile(ansicht_zeit);
+  z.cursor_bereiche = zeit_cursor_bereiche;
+  return z;
+}
+
+// The chart, its components view and its two pages are redrawn as the chart.
+[[maybe_unused]] const bool angemeldet =
+    ansicht_anmelden(zeit_zeile_mit_cursor()) && ansicht_anmelden(zeit_zeile(ansicht_teilverlaeufe)) &&
+    ansicht_anmelden(zeit_zeile(ansicht_zeitfunktion_seite)) && ansicht_anmelden(zeit_zeile(ansicht_partialbruch_seite));
+
+}  // namespace
 
 // Opens the sine (4) or general-input (5) panel of the input window, which also rebuilds E(s) from the stored
 // signal; any other art shows the empty window.

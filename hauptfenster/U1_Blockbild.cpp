@@ -10,6 +10,7 @@
 #include "darstellung/U7_Uebersicht.h"
 #include "darstellung/Ucursor.h"
 #include "darstellung/Uallgemein.h"
+#include "darstellung/Uansichten.h"
 #include "darstellung/Ufrequenz.h"
 #include "darstellung/Ufrequenz_uefkt.h"
 #include "darstellung/Uzeit.h"
@@ -344,18 +345,15 @@ void TForm1::Sbar_klick() {
     blockschaltbild_zeichnen();
     return;
   }
-  if (zeitbild_statusklick()) return;
-  textseite_verlassen();
-  bode_statusklick();
-  nichols_statusklick();
-  ortskurve_statusklick();
+  const Tansicht_zeile* z = ansicht_zeile(bild_art);
+  if (z != nullptr && z->statusklick != nullptr) z->statusklick();
 }
 
 // The view code returns to 0 with the block diagram, so that a later click on the status bar draws no curve
 // of the chart just left over the diagram; a Monte-Carlo family shown ends there too.
 void TForm1::BBlockbildClick() {
   cursor_beenden();
-  zeitbild_verlassen();
+  ansicht_verlassen();
   bild_art = ansicht_blockbild;
   mc_aktiv = 0;
   blockschaltbild_zeichnen();
@@ -365,17 +363,15 @@ void TForm1::BBlockbildClick() {
 
 namespace {
 
-// Which views a row of the side functions serves: the time views (1, 11, 21, 31), the frequency views
-// (Bode, Nyquist, Nichols) or the Bode diagram alone.
+// Which views a row of the side functions serves: the views of a group of the view table, or the Bode
+// diagram alone.
 enum class Tansichten { zeit, frequenz, bode };
 
 bool ansicht_passt(Tansichten a) {
-  switch (a) {
-    case Tansichten::zeit: return ist_zeitansicht(bild_art);
-    case Tansichten::frequenz: return ist_frequenzansicht(bild_art);
-    case Tansichten::bode: return bild_art == ansicht_bode;
-  }
-  return false;
+  if (a == Tansichten::bode) return bild_art == ansicht_bode;
+  const Tansicht_zeile* z = ansicht_zeile(bild_art);
+  if (z == nullptr) return false;
+  return z->gruppe == (a == Tansichten::zeit ? Tansichtsgruppe::zeit : Tansichtsgruppe::frequenz);
 }
 
 bool variiert() { return var_parameter != 0; }

@@ -1,10 +1,24 @@
 // Parameter optimisation started from the menu (not built yet: it says so).
 #include "reglerentwurf/Uoptimum.h"
 
+#include "darstellung/Uansichten.h"
 #include "hauptfenster/U1_Blockbild_menue.h"
+#include "reglerentwurf/Uoptimum_kern.h"
 
 namespace zadov {
 
 void opt_menue_pruefen(Tbyte) { funktion_nicht_verfuegbar(); }
+
+namespace {
+
+// Leaving any plot ends the optimiser's result display and its tolerance-scheme mode.
+void optimierung_abschliessen() {
+  opt_gelaufen = 0;
+  toleranz_modus = 0;
+}
+
+[[maybe_unused]] const bool angemeldet = abschluss_anmelden(optimierung_abschliessen);
+
+}  // namespace
 
 }  // namespace zadov
