@@ -6,6 +6,7 @@
 #include "darstellung/Uzeit.h"
 #include "hauptfenster/U1_Blockbild.h"
 #include "hauptfenster/U2_Daten_eingabe.h"
+#include "hauptfenster/U1_Rueckkehr.h"
 #include "hauptfenster/Ublockbild.h"
 #include "plattform/Zahltext.h"
 
@@ -301,6 +302,40 @@ void plot_titelzeile(leinwand& c, const std::string& titel, Tfarbe titelfarbe, c
   statuszeile_blocktypen();
 }
 
+// ---- The plot surface -----------------------------------------------------------------------------------
+
+bool plot_flaeche_da() { return Form1 != nullptr; }
+leinwand& plot_leinwand() { return Form1->zeichenflaeche(); }
+Tfarbe plot_fensterfarbe() { return Form1->farbe(); }
+
+void plot_flaeche_nach_vorne(bool aktivieren) {
+  if (aktivieren) Form1->zeigen();
+  else Form1->nach_vorne_still();
+}
+
+void plot_ueberschrift_setzen(const std::string& text) { Form1->E_ueber->text_setzen(text); }
+void statusleiste_sofort_zeichnen() { Form1->StatusBar1->sofort_zeichnen(); }
+panel* plot_beschaeftigt_panel() { return Form1 != nullptr ? Form1->PProgramm_aktiv : nullptr; }
+
+void cursor_panels_verbergen() {
+  Form1->Pcursor1->verbergen();
+  Form1->Pcursor2->verbergen();
+}
+
+void textseite_panels_verbergen() {
+  Form1->RG_hide->verbergen();
+  Form1->Punten->verbergen();
+  Form1->Poptionen->verbergen();
+}
+
+void blockfenster_verbergen() {
+  if (Form2 != nullptr) {
+    Form2->verbergen();
+    Form2->freigeben(false);
+  }
+  blockbild_aktiv = 0;
+}
+
 // ---- Drawing helpers ----------------------------------------------------------------------------------
 
 void strecke(leinwand& c, int x1, int y1, int x2, int y2) {
@@ -339,19 +374,14 @@ void plotflaeche_loeschen(leinwand& c) {
 
 bool plot_berechnen(Tbyte ziel, const std::function<void()>& rechnen) {
   const Tansicht vorher = bild_art;
-  if (Form2 != nullptr) {
-    Form2->verbergen();
-    Form2->freigeben(false);
-  }
-  blockbild_aktiv = 0;
+  blockfenster_verbergen();
   ymin_eingegeben = 0;
   ymax_eingegeben = 0;
   rechnen();
   if (rechnung_ok) return true;
   if (ziel == ziel_hauptfenster) {
     ansicht_verlassen();
-    grafik_beenden();
-    blockschaltbild_zeichnen();
+    zurueck_zum_blockbild();
   } else {
     bild_art = vorher;
   }

@@ -30,6 +30,9 @@
 //   statuszeile_var_par, statuszeile_regelkreis, statuszeile_blocktypen   the three status strips below a plot
 //   strecke, pfeil_hoch, pfeil_rechts, achsen_strich, plotflaeche_loeschen   the drawing helpers of every plot
 //   plot_berechnen            the computing step of a plot with the one rule for a failure
+//   plot_flaeche_da, plot_leinwand, plot_fensterfarbe, plot_flaeche_nach_vorne, plot_ueberschrift_setzen,
+//   statusleiste_sofort_zeichnen, plot_beschaeftigt_panel, cursor_panels_verbergen, textseite_panels_verbergen,
+//   blockfenster_verbergen    the plot surface: what a view needs of the main window
 // The date stamp datum_zeit_text comes from plattform/Uhr.h; the curve drawing from Uallgemein_kurven.h.
 #pragma once
 
@@ -44,6 +47,7 @@
 #include "plattform/Uhr.h"
 #include "plattform/qt/Dienste.h"
 #include "plattform/qt/Leinwand.h"
+#include "plattform/qt/Steuerelemente.h"
 
 namespace zadov {
 
@@ -100,6 +104,30 @@ void statuszeile_blocktypen();
 // The frame of the title line (rows 584 … 618), the title at (5, 586) in titelfarbe, the heading field
 // above the plot, then the three status strips; the canvas keeps its font colour.
 void plot_titelzeile(leinwand& c, const std::string& titel, Tfarbe titelfarbe, const std::string& ueberschrift);
+
+// ---- The plot surface: what a view needs of the main window -----------------------------------------------
+// Views reach the main window only through these and the side-panel and status-bar helpers above.
+
+// The main window exists (the views draw nothing before it is created).
+bool plot_flaeche_da();
+// Its canvas and its colour in the current scheme.
+leinwand& plot_leinwand();
+Tfarbe plot_fensterfarbe();
+// Brings it to the front: with its activation handler (aktivieren), or without it, which would draw the
+// block diagram and arm its zones under a chart.
+void plot_flaeche_nach_vorne(bool aktivieren);
+// The heading field above the plot.
+void plot_ueberschrift_setzen(const std::string& text);
+// The status bar painted at once, before the next paint event (a long family follows).
+void statusleiste_sofort_zeichnen();
+// The panel that shows the busy state while curves are computed.
+panel* plot_beschaeftigt_panel();
+// The two cursor panels hidden.
+void cursor_panels_verbergen();
+// A text page covers the plot area: the side panel, the strip below and the 3-D picture's choice hidden.
+void textseite_panels_verbergen();
+// Form2 hidden and disabled, the block diagram's zones off.
+void blockfenster_verbergen();
 
 // ---- Drawing helpers of every plot -----------------------------------------------------------------------
 // Pixels in the order x, y; a stroke leaves out its end pixel, as every line of the canvas does.

@@ -4,7 +4,6 @@
 #include "darstellung/U7_Uebersicht.h"
 #include "darstellung/Uallgemein.h"
 #include "darstellung/Uallgemein_montecarlo_kern.h"
-#include "hauptfenster/U1_Blockbild.h"
 #include "plattform/Zahltext.h"
 #include "reglerentwurf/Uoptimum_kern.h"
 
@@ -28,7 +27,7 @@ Tfarbe kurven_farbe(std::int32_t k) {
 }
 
 static leinwand* ziel_leinwand(Tbyte ziel) {
-  if (ziel == ziel_hauptfenster && Form1 != nullptr) return &Form1->zeichenflaeche();
+  if (ziel == ziel_hauptfenster && plot_flaeche_da()) return &plot_leinwand();
   if (ziel == ziel_uebersicht && Form7 != nullptr) return &Form7->zeichenflaeche();
   return nullptr;
 }
@@ -113,20 +112,19 @@ std::string mc_legende() {
 }
 
 static void statusleiste_nach_kurve(std::int32_t k) {
-  TForm1& f = *Form1;
   if (mc_aktiv) {
-    f.StatusBar1->text_setzen(0, mc_legende());
+    statusleiste_setzen(mc_legende());
     return;
   }
   farbwort_setzen();
   const std::int32_t betrag = anzahl_kurven < 0 ? -anzahl_kurven : anzahl_kurven;
   if (betrag > 1 && k < betrag)
-    f.StatusBar1->text_setzen(0, text_naechster_verlauf + farbwort + " RECHTECK");
+    statusleiste_setzen(text_naechster_verlauf + farbwort + " RECHTECK");
   else
-    f.StatusBar1->text_setzen(0, "");
+    statusleiste_setzen("");
   if (k == anzahl_kurven && k > 1) {
     if (teilbild_aktiv) {
-      f.StatusBar1->text_setzen(0, text_zurueck_zur_grafik + farbwort + " RECHTECK");
+      statusleiste_setzen(text_zurueck_zur_grafik + farbwort + " RECHTECK");
     } else {
       knopf_extra[2] = knopf_ein;
       knoepfe_einstellen();
@@ -152,7 +150,7 @@ static void ausregelband_zeichnen(int links, int oben, int rechts, int unten) {
   if (teilbild_aktiv || opt_modus != 4 || !opt_gelaufen) return;
   extended mitte = 0;
   if (!band_mitte(mitte)) return;
-  leinwand& c = Form1->zeichenflaeche();
+  leinwand& c = plot_leinwand();
   c.stift.farbe = farbe_warnung;
   c.stift.breite = 1;
   c.stift.stil = stift_stil::voll;
@@ -174,7 +172,7 @@ static void ausregelband_zeichnen(int links, int oben, int rechts, int unten) {
     c.pinsel = {farbe_warnung, pinsel_stil::senkrecht};
     c.rechteck(links, y_u, rechts, unten + 1);
   }
-  c.pinsel = {Form1->farbe(), pinsel_stil::leer};
+  c.pinsel = {plot_fensterfarbe(), pinsel_stil::leer};
 }
 
 void zeitkurve_zeichnen(Tbyte ziel, std::int32_t k, int links, int oben, int rechts, int unten) {

@@ -11,10 +11,6 @@
 #include "darstellung/Ufrequenz_kern.h"
 #include "darstellung/Ufrequenz_uefkt.h"
 #include "darstellung/Uzeit.h"
-#include "hauptfenster/U1_Blockbild.h"
-#include "hauptfenster/U1_Blockbild_menue.h"
-#include "hauptfenster/U2_Daten_eingabe.h"
-#include "hauptfenster/Ublockbild.h"
 #include "modell/Urechne_kurven.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zahltext.h"
@@ -89,7 +85,7 @@ std::int32_t kurven_betrag() { return anzahl_kurven < 0 ? -anzahl_kurven : anzah
 bool schwarz_weiss() { return anzeige_invertiert && !anzeige_farbig; }
 
 leinwand* ziel_leinwand(Tbyte ziel) {
-  if (ziel == ziel_hauptfenster && Form1 != nullptr) return &Form1->zeichenflaeche();
+  if (ziel == ziel_hauptfenster && plot_flaeche_da()) return &plot_leinwand();
   if (ziel == ziel_uebersicht && Form7 != nullptr) return &Form7->zeichenflaeche();
   return nullptr;
 }
@@ -128,9 +124,8 @@ void knopf_titel_setzen() {
 }
 
 void fenster_vorbereiten() {
-  TForm1& f = *Form1;
-  f.zeigen();
-  f.zeichenflaeche().loeschen();
+  plot_flaeche_nach_vorne(true);
+  plot_leinwand().loeschen();
   plot_seitenleiste_zeigen();
   knopf_zustaende_setzen();
   knopf_titel_setzen();
@@ -405,7 +400,7 @@ void bode_zeichnen(Tbyte ziel) {
 
   const bode_geometrie& g = ziel == ziel_hauptfenster ? geometrie_hauptfenster : geometrie_uebersicht;
   leinwand& c = *ziel_leinwand(ziel);
-  const Tfarbe fensterfarbe = ziel == ziel_hauptfenster ? Form1->farbe() : Form7->farbe();
+  const Tfarbe fensterfarbe = ziel == ziel_hauptfenster ? plot_fensterfarbe() : Form7->farbe();
   if (ziel == ziel_hauptfenster) fenster_vorbereiten();
   flaeche_loeschen(ziel, c, fensterfarbe);
   geometrie_setzen(g);
@@ -461,9 +456,8 @@ const seitenknopf_zeile knoepfe_quadrat_schar = {{knopf_ein, knopf_ein, knopf_au
                                            {knopf_ein, knopf_aus, knopf_ein}};
 
 void quadrat_fenster_vorbereiten(bool nichols) {
-  TForm1& f = *Form1;
-  f.zeigen();
-  f.zeichenflaeche().loeschen();
+  plot_flaeche_nach_vorne(true);
+  plot_leinwand().loeschen();
   plot_seitenleiste_zeigen();
   knoepfe_uebernehmen(anzahl_kurven > 1 ? knoepfe_quadrat_schar : knoepfe_quadrat_eine);
   knoepfe_beschriften({
@@ -654,8 +648,8 @@ void ortskurve_gitter(leinwand& c) {
 void quadrat_verlauf(Tbyte k, long zeile_x, long zeile_y, std::int32_t links, std::int32_t oben,
                      std::int32_t rechts, std::int32_t unten, extended x_min, extended y_max, extended x_max,
                      extended y_min) {
-  if (Form1 == nullptr) return;
-  leinwand& c = Form1->zeichenflaeche();
+  if (!plot_flaeche_da()) return;
+  leinwand& c = plot_leinwand();
   stift(c, kurven_farbe(k));
   c.clip_setzen(links - 5, oben - 5, rechts + 6, unten + 6);
   const Tkurven_zeile& x = kurven_speicher[zeile_x];
@@ -705,15 +699,14 @@ void ortskurve_verlauf_zeichnen(Tbyte k, std::int32_t links, std::int32_t oben, 
 }
 
 void nichols_zeichnen() {
-  if (Form1 == nullptr) return;
+  if (!plot_flaeche_da()) return;
   kurve_nr = 1;
   cursor_ein = 0;
-  Form1->Pcursor1->verbergen();
-  Form1->Pcursor2->verbergen();
+  cursor_panels_verbergen();
   if (!plot_berechnen(ziel_hauptfenster, [] { frequenzgaenge_berechnen(1); })) return;
   bild_art = ansicht_nichols;
   quadrat_fenster_vorbereiten(true);
-  leinwand& c = Form1->zeichenflaeche();
+  leinwand& c = plot_leinwand();
   quadrat_rahmen(c, true);
   nichols_bereiche_setzen();
   const extended db_spanne = anzeige_db_max - anzeige_db_min, grad_spanne = anzeige_grad_max - anzeige_grad_min;
@@ -729,12 +722,12 @@ void nichols_zeichnen() {
 }
 
 void ortskurve_zeichnen() {
-  if (Form1 == nullptr) return;
+  if (!plot_flaeche_da()) return;
   kurve_nr = 1;
   if (!plot_berechnen(ziel_hauptfenster, [] { frequenzgaenge_berechnen(0); })) return;
   bild_art = ansicht_ortskurve;
   quadrat_fenster_vorbereiten(false);
-  leinwand& c = Form1->zeichenflaeche();
+  leinwand& c = plot_leinwand();
   quadrat_rahmen(c, false);
   ortskurve_bereiche_setzen();
   ortskurve_texte(c);

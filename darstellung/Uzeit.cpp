@@ -9,10 +9,6 @@
 #include "darstellung/Uallgemein_kurven.h"
 #include "darstellung/Uansichten.h"
 #include "darstellung/Uzeit_kern.h"
-#include "hauptfenster/U1_Blockbild.h"
-#include "hauptfenster/U1_Blockbild_menue.h"
-#include "hauptfenster/U2_Daten_eingabe.h"
-#include "hauptfenster/Ublockbild.h"
 #include "modell/Urechne_kurven.h"
 #include "plattform/Zahltext.h"
 #include "reglerentwurf/Uoptimum_kern.h"
@@ -68,7 +64,7 @@ const seitenknopf_zeile knoepfe_monte_carlo = {{knopf_aus, knopf_aus, knopf_aus,
                                          {knopf_aus, knopf_ein, knopf_ein},
                                          {knopf_aus, knopf_aus, knopf_ein}};
 
-leinwand& lw() { return Form1->zeichenflaeche(); }
+leinwand& lw() { return plot_leinwand(); }
 
 std::string zahl(extended x) { return text_exponent(x, 5, anzeige_trenner()); }
 
@@ -87,7 +83,7 @@ void knopf_zustaende_setzen() {
   if (mc_aktiv) {
     knoepfe_uebernehmen(knoepfe_monte_carlo);
     statusleiste_setzen(text_mc_laeuft);
-    Form1->StatusBar1->sofort_zeichnen();  // the family is drawn before the next paint event
+    statusleiste_sofort_zeichnen();  // the family is drawn before the next paint event
   }
 }
 
@@ -172,8 +168,8 @@ void warnung_zeichnen(leinwand& c, int t, int r) {
   c.stift.farbe = farbton_rot;
   c.pinsel = {farbton_rot, pinsel_stil::voll};
   c.rechteck(r - 220, t, r, t + 96);
-  c.stift.farbe = Form1->farbe();
-  c.pinsel = {Form1->farbe(), pinsel_stil::voll};
+  c.stift.farbe = plot_fensterfarbe();
+  c.pinsel = {plot_fensterfarbe(), pinsel_stil::voll};
   c.rechteck(r - 217, t + 3, r - 3, t + 93);
   c.pinsel.stil = pinsel_stil::leer;
   c.schrift.farbe = farbton_rot;
@@ -198,9 +194,8 @@ void titel_und_streifen(leinwand& c) {
 }
 
 void hauptfenster_zeichnen(int l, int t, int r, int b) {
-  TForm1& f = *Form1;
   // Forward without the activation handler: it would draw the block diagram and arm its zones mid-chart.
-  f.nach_vorne_still();
+  plot_flaeche_nach_vorne(false);
   leinwand& c = lw();
   c.loeschen();
   plot_seitenleiste_zeigen();
@@ -249,7 +244,7 @@ void zeitverlauf_zeichnen(Tbyte ziel, int links, int oben, int rechts, int unten
     // only when its curves could be computed.
     bild_art = teilbild_aktiv ? ansicht_teilverlaeufe : ansicht_zeit;
     // Busy feedback while the curves are computed; a refusal or failure takes it back as well.
-    const beschaeftigt beschaeftigung(Form1 != nullptr ? Form1->PProgramm_aktiv : nullptr);
+    const beschaeftigt beschaeftigung(plot_beschaeftigt_panel());
     zeitverlaeufe_berechnen();
   });
   if (!gerechnet) return;

@@ -21,6 +21,7 @@
 #include "hauptfenster/U1_Konfig.h"
 #include "hauptfenster/U1_MonteCarlo.h"
 #include "hauptfenster/U1_Panels.h"
+#include "hauptfenster/U1_Rueckkehr.h"
 #include "hauptfenster/U2_Daten_eingabe.h"
 #include "hauptfenster/U3_Datensatz.h"
 #include "hauptfenster/U3_Datensatz_kern.h"
@@ -465,9 +466,9 @@ void fenster_erzeugen() {
   Form2 = new TForm2();
   Form3 = new TForm3();
   Form4 = new TForm4();
-  Form5 = new TForm5();
-  Form6 = new TForm6();
-  Form7 = new TForm7();
+  Form5 = new TForm5(Form1);
+  Form6 = new TForm6(Form1);
+  Form7 = new TForm7(Form1);
 }
 
 }  // namespace zadov

@@ -1,7 +1,7 @@
 // Tuning rules: the rule started from the menu and the saved controller (not built yet: the rules say so).
 #include "reglerentwurf/Ueinreg.h"
 
-#include "hauptfenster/U1_Blockbild_menue.h"
+#include "hauptfenster/U1_Rueckkehr.h"
 
 namespace zadov {
 

@@ -2,7 +2,7 @@
 #include "reglerentwurf/Uoptimum.h"
 
 #include "darstellung/Uansichten.h"
-#include "hauptfenster/U1_Blockbild_menue.h"
+#include "hauptfenster/U1_Rueckkehr.h"
 #include "reglerentwurf/Uoptimum_kern.h"
 
 namespace zadov {

@@ -2,14 +2,13 @@
 #include "stabilitaet/U6_Stabil.h"
 
 #include "darstellung/Uansichten.h"
-#include "hauptfenster/U1_Blockbild.h"
-#include "hauptfenster/U1_Blockbild_menue.h"
+#include "hauptfenster/U1_Rueckkehr.h"
 
 namespace zadov {
 
 TForm6* Form6 = nullptr;
 
-TForm6::TForm6() : formular(1020, 700, Form1) {
+TForm6::TForm6(formular* eigner) : formular(1020, 700, eigner) {
   Preg_par = new panel(flaeche());
   Preg_par->verbergen();
 }

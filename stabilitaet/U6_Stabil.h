@@ -16,7 +16,8 @@ namespace zadov {
 
 class TForm6 : public formular {
  public:
-  TForm6();
+  // Owned by the main window, which it stays in front of.
+  explicit TForm6(formular* eigner);
 
   // Entry panel of the controller parameters of the stability map over two parameters.
   panel* Preg_par;

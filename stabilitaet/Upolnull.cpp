@@ -2,7 +2,7 @@
 #include "stabilitaet/Upolnull.h"
 
 #include "darstellung/Uansichten.h"
-#include "hauptfenster/U1_Blockbild_menue.h"
+#include "hauptfenster/U1_Rueckkehr.h"
 #include "stabilitaet/Upolnull_kern.h"
 
 namespace zadov {
