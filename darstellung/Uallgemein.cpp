@@ -9,6 +9,7 @@
 #include "hauptfenster/U1_Rueckkehr.h"
 #include "hauptfenster/Ublockbild.h"
 #include "plattform/Zahltext.h"
+#include "stabilitaet/Upolnull.h"
 
 namespace zadov {
 
@@ -56,8 +57,6 @@ void grafik_beenden() {
   blocktypen_seite = 0;
   textseite_aktiv = 0;
   mc_aktiv = 0;
-  f.RG_wok_mit->verbergen();
-  f.RG_hide->verbergen();
   f.Poptionen->verbergen();
   optionen_menue_verbergen();
   schrift_setzen(lw().schrift, "Arial", schrift_abstand::variabel, farbe_vordergrund, -12);
@@ -323,7 +322,7 @@ void cursor_panels_verbergen() {
 }
 
 void textseite_panels_verbergen() {
-  Form1->RG_hide->verbergen();
+  RG_hide->verbergen();
   Form1->Punten->verbergen();
   Form1->Poptionen->verbergen();
 }

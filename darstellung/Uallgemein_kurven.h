@@ -46,10 +46,9 @@ Tfarbe kurven_farbe(std::int32_t k);
 // other than 1 and 7 draws nothing. art.monte_carlo is taken from mc_aktiv.
 void segment_zeichnen(const Tplot_rahmen& r, extended x1, extended y1, extended x2, extended y2, Tsegment_art art);
 
-// The positional form of segment_zeichnen for a linear frame: segment (x1, y1) – (x2, y2) of curve k clipped to the box (links, unten, rechts, oben) showing x_min … x_max
-// by y_min … y_max, with the symbol of curve k at its end point when due and the start marker on the curve's
-// first point when startmarke is set; pen width 2 for the line, 1 afterwards. Target 1 is the main window,
-// 7 the overview window; another code draws nothing.
+// The positional form of segment_zeichnen for a linear frame: segment (x1, y1) – (x2, y2) of curve k clipped
+// to the box (links, unten, rechts, oben) showing x_min … x_max by y_min … y_max, with the symbol of curve k
+// at its end point when due and the start marker on the curve's first point when startmarke is set.
 void kurvenstueck_zeichnen(Tbyte ziel, int links, int unten, extended x_min, extended y_min, extended x_max,
                            extended y_max, int rechts, int oben, extended x1, extended y1, extended x2, extended y2,
                            long i, int schritt, std::int32_t anzahl, std::int32_t k, bool startmarke,

@@ -797,7 +797,8 @@ void nichols_cursor_bereiche(Tcursor_achsen& a) {
 
 [[maybe_unused]] const bool angemeldet =
     ansicht_anmelden(frequenz_zeile(ansicht_bode, bode_neu, bode_klick, bode_cursor_bereiche)) &&
-    ansicht_anmelden(frequenz_zeile(ansicht_ortskurve, ortskurve_zeichnen, ortskurve_klick, ortskurve_cursor_bereiche)) &&
+    ansicht_anmelden(
+        frequenz_zeile(ansicht_ortskurve, ortskurve_zeichnen, ortskurve_klick, ortskurve_cursor_bereiche)) &&
     ansicht_anmelden(frequenz_zeile(ansicht_nichols, nichols_zeichnen, nichols_klick, nichols_cursor_bereiche));
 
 }  // namespace

@@ -325,7 +325,8 @@ Tansicht_zeile zeit_zeile_mit_cursor() {
 // The chart, its components view and its two pages are redrawn as the chart.
 [[maybe_unused]] const bool angemeldet =
     ansicht_anmelden(zeit_zeile_mit_cursor()) && ansicht_anmelden(zeit_zeile(ansicht_teilverlaeufe)) &&
-    ansicht_anmelden(zeit_zeile(ansicht_zeitfunktion_seite)) && ansicht_anmelden(zeit_zeile(ansicht_partialbruch_seite));
+    ansicht_anmelden(zeit_zeile(ansicht_zeitfunktion_seite)) &&
+    ansicht_anmelden(zeit_zeile(ansicht_partialbruch_seite));
 
 }  // namespace
 

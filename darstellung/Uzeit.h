@@ -27,7 +27,8 @@ extern Tbyte ymin_eingegeben, ymax_eingegeben;
 // returns to the block diagram (view code 0, zones and option items live, the prompt in the status bar).
 void zeitverlauf_zeichnen(Tbyte ziel, int links, int oben, int rechts, int unten);
 
-// Sets bild_links … bild_unten to the time chart's box (zeit_box_*, Uallgemein_kurven_kern.h) and draws the chart there on the main window.
+// Sets bild_links … bild_unten to the time chart's box (zeit_box_*, Uallgemein_kurven_kern.h) and draws the
+// chart there on the main window.
 void zeitbild_zeichnen();
 
 // Steps of the status-bar click that concern the time views 1, 11, 21, 31. Returns true when it drew the next

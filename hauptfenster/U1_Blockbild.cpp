@@ -31,8 +31,11 @@
 #include "plattform/Uhr.h"
 #include "plattform/Zufall.h"
 #include "plattform/qt/Dienste.h"
+#include "reglerentwurf/Ueinreg.h"
+#include "reglerentwurf/Uoptimum.h"
 #include "reglerentwurf/Uoptimum_kern.h"
 #include "stabilitaet/U6_Stabil.h"
+#include "stabilitaet/Upolnull.h"
 #include "stabilitaet/Upolnull_kern.h"
 
 namespace zadov {
@@ -180,24 +183,12 @@ void TForm1::steuerelemente_anlegen() {
   BBlockbild->bei_klick = [this] { BBlockbildClick(); };
   seitenknoepfe_verbinden(*this);
 
-  PRGoben = verborgenes_panel(f);
-  PRGunten = verborgenes_panel(f);
-  Pregler_eingabe = verborgenes_panel(f);
-  Lueber = new beschriftung(Pregler_eingabe);
-  Lgroesse = new beschriftung(Pregler_eingabe);
-  Leinheit = new beschriftung(Pregler_eingabe);
-  E_reg_eingabe = new eingabefeld(Pregler_eingabe);
-  RG_regler_wahl = new radiogruppe(f);
-  RG_regler_wahl->verbergen();
-  RG_wok_mit = new radiogruppe(f);
-  RG_wok_mit->eintraege_setzen({" WOK + ESA", " WOK + Bode"});
-  RG_wok_mit->verbergen();
-  RG_hide = new radiogruppe(f);
-  RG_hide->verbergen();
+  // The subsystems create their own controls, in the stacking order of the client area.
+  regler_steuerelemente_anlegen(f);
+  wok_steuerelemente_anlegen(f);
   PMonteCarlo = verborgenes_panel(f);
   montecarlo_steuerelemente_anlegen(*this);
-  POpt_eingabe = verborgenes_panel(f);
-  E_opt = new eingabefeld(POpt_eingabe);
+  opt_steuerelemente_anlegen(f);
   P_B_konfig = verborgenes_panel(f);
   P_E_Konfig1 = verborgenes_panel(f);
   P_E_Konfig2 = verborgenes_panel(f);
@@ -262,7 +253,7 @@ void TForm1::Aktiv() {
 
   // Every panel comes before the controls on it, so that their own fonts and colours win.
   for (const panel_eintrag& e : form1_panels) {
-    panel* p = this->*e.glied;
+    panel* p = e.glied();
     if (e.verborgen_bei_aktivierung) p->verbergen();
     if (e.schrift == panel_schrift::fenster) p->schrift_setzen(fenster_schrift);
     if (e.farbe != panel_farbe::keine) p->farbe_setzen(farbe_panel);

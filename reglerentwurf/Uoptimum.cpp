@@ -7,7 +7,16 @@
 
 namespace zadov {
 
+panel* POpt_eingabe = nullptr;
+eingabefeld* E_opt = nullptr;
+
 void opt_menue_pruefen(Tbyte) { funktion_nicht_verfuegbar(); }
+
+void opt_steuerelemente_anlegen(QWidget* flaeche) {
+  POpt_eingabe = new panel(flaeche);
+  POpt_eingabe->verbergen();
+  E_opt = new eingabefeld(POpt_eingabe);
+}
 
 namespace {
 

@@ -7,6 +7,16 @@
 
 namespace zadov {
 
+radiogruppe *RG_wok_mit = nullptr, *RG_hide = nullptr;
+
+void wok_steuerelemente_anlegen(QWidget* flaeche) {
+  RG_wok_mit = new radiogruppe(flaeche);
+  RG_wok_mit->eintraege_setzen({" WOK + ESA", " WOK + Bode"});
+  RG_wok_mit->verbergen();
+  RG_hide = new radiogruppe(flaeche);
+  RG_hide->verbergen();
+}
+
 void pn_plan_zeichnen(Tbyte) { funktion_nicht_verfuegbar(); }
 // Runs before the drawing, which reports the missing view once.
 void wok_vorbereiten() {}
@@ -19,6 +29,8 @@ namespace {
 // 3-D picture's hidden-line mode.
 void wok_abschliessen() {
   if (bild_art == ansicht_wok) block_daten[block_regler].par[1] = wok_k_start;
+  if (RG_wok_mit != nullptr) RG_wok_mit->verbergen();
+  if (RG_hide != nullptr) RG_hide->verbergen();
   nur_sichtbare_linien = 0;
 }
 
