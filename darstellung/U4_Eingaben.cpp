@@ -7,7 +7,6 @@
 #include "darstellung/Uansichten.h"
 #include "darstellung/Ufrequenz.h"
 #include "darstellung/Uzeit.h"
-#include "hauptfenster/U1_Blockbild.h"
 #include "modell/Uglobal.h"
 #include "plattform/Zahltext.h"
 #include "plattform/qt/Dienste.h"
@@ -76,7 +75,7 @@ void fenster_oeffnen() {
 }
 
 void panel_zeigen(panel* p, int links, int oben, int breite, int hoehe) {
-  Form4->titel_setzen(Form1->titel());
+  Form4->titel_setzen(plot_fenstertitel());
   p->farbe_setzen(farbe_panel);
   p->platzieren(links, oben, breite, hoehe);
   p->freigeben(true);
@@ -87,7 +86,7 @@ void panel_zeigen(panel* p, int links, int oben, int breite, int hoehe) {
 
 using namespace eingaben4;
 
-TForm4::TForm4() : formular(klient_breite4, klient_hoehe4, Form1) {
+TForm4::TForm4(formular* eigner) : formular(klient_breite4, klient_hoehe4, eigner) {
   // While a panel is open the main window takes no input.
   modal_zum_eigner(true);
   setFont(qt_schrift({"Arial", schrift_abstand::variabel, 0x000000, -15, false}));
@@ -197,11 +196,11 @@ void TForm4::Aktiv() {
   const int mh = menue_hoehe();
   rahmen_position_setzen((bildschirm_breite() - klient_breite4) / 2,
                          (bildschirm_hoehe() - (klient_hoehe4 + mh) - 28) / 2);
-  farbe_setzen(Form1->farbe());
+  farbe_setzen(plot_fensterfarbe());
   for (panel* p : alle_panels) p->farbe_setzen(farbe_panel);
   for (eingabefeld* e : {E_tmax, E_tmin, E_nzeit, E_omaxexp, E_ominexp, E_nfreq, E_ampl, E_omeg, E_phi, E_z2, E_z1,
                          E_z0, E_n2, E_n1, E_n0, E_maxy1, E_miny1, E_var1, E_var2, E_var3, E_var4}) {
-    e->farbe_setzen(Form1->farbe());
+    e->farbe_setzen(plot_fensterfarbe());
     e->schriftfarbe_setzen(farbe_vordergrund);
   }
 }

@@ -30,7 +30,7 @@
 //   statuszeile_var_par, statuszeile_regelkreis, statuszeile_blocktypen   the three status strips below a plot
 //   strecke, pfeil_hoch, pfeil_rechts, achsen_strich, plotflaeche_loeschen   the drawing helpers of every plot
 //   plot_berechnen            the computing step of a plot with the one rule for a failure
-//   plot_flaeche_da, plot_leinwand, plot_fensterfarbe, plot_flaeche_nach_vorne, plot_ueberschrift_setzen,
+//   plot_flaeche_da, plot_leinwand, plot_fensterfarbe, plot_fenstertitel, plot_flaeche_nach_vorne, plot_ueberschrift_setzen,
 //   statusleiste_sofort_zeichnen, plot_beschaeftigt_panel, cursor_panels_verbergen, textseite_panels_verbergen,
 //   blockfenster_verbergen    the plot surface: what a view needs of the main window
 // The date stamp datum_zeit_text comes from plattform/Uhr.h; the curve drawing from Uallgemein_kurven.h.
@@ -110,9 +110,10 @@ void plot_titelzeile(leinwand& c, const std::string& titel, Tfarbe titelfarbe, c
 
 // The main window exists (the views draw nothing before it is created).
 bool plot_flaeche_da();
-// Its canvas and its colour in the current scheme.
+// Its canvas, its colour in the current scheme and its caption (with the title clock).
 leinwand& plot_leinwand();
 Tfarbe plot_fensterfarbe();
+std::string plot_fenstertitel();
 // Brings it to the front: with its activation handler (aktivieren), or without it, which would draw the
 // block diagram and arm its zones under a chart.
 void plot_flaeche_nach_vorne(bool aktivieren);

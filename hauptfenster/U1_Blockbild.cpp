@@ -456,7 +456,7 @@ void fenster_erzeugen() {
   new TForm1();
   Form2 = new TForm2();
   Form3 = new TForm3();
-  Form4 = new TForm4();
+  Form4 = new TForm4(Form1);
   Form5 = new TForm5(Form1);
   Form6 = new TForm6(Form1);
   Form7 = new TForm7(Form1);
