@@ -273,10 +273,21 @@ void frequenz_gitter(leinwand& c, const bode_geometrie& g) {
 
 // ---- Curves, title and strips --------------------------------------------------------------------------
 
+// The frames of the two halves of the last diagram: columns bild_links … bild_rechts over the decades.
+Tplot_rahmen bode_rahmen(Tbyte ziel, int oben, int unten, extended y_min, extended y_max) {
+  Tplot_rahmen r;
+  r.box = {static_cast<int>(bild_links), unten, static_cast<int>(bild_rechts), oben, bode_lg_omega_min, y_min,
+           bode_lg_omega_max, y_max};
+  r.x_achse = Tachse::logarithmisch;
+  r.ziel = ziel;
+  return r;
+}
+
+void bode_kurve_zeichnen(std::int32_t k, const Tplot_rahmen& betrag, const Tplot_rahmen& phase);
+
 void verlauf(Tbyte ziel, std::int32_t k) {
-  bode_verlauf_zeichnen(ziel, k, bild_links, bode_lg_omega_min, bode_lg_omega_max, bode_betrag_oben, bild_rechts,
-                        bode_betrag_unten, anzeige_db_min, anzeige_db_max, bild_links, bode_phase_oben,
-                        bild_rechts, bode_phase_unten, anzeige_grad_min, anzeige_grad_max);
+  bode_kurve_zeichnen(k, bode_rahmen(ziel, bode_betrag_oben, bode_betrag_unten, anzeige_db_min, anzeige_db_max),
+                      bode_rahmen(ziel, bode_phase_oben, bode_phase_unten, anzeige_grad_min, anzeige_grad_max));
 }
 
 void kurven_zeichnen(Tbyte ziel) {
@@ -322,14 +333,9 @@ Tfarbe verlauf_farbe(std::int32_t k) {
 }
 
 // The segments of one half: rows 2k (magnitude) or 2k + 1 (phase) over lg x of row 1.
-void halbe_zeichnen(Tbyte ziel, long zeile, std::int32_t k, int links, int oben, int rechts, int unten,
-                    extended lg_min, extended lg_max, extended y_min, extended y_max) {
+void halbe_zeichnen(const Tplot_rahmen& r, long zeile, std::int32_t k) {
   const Tkurven_zeile& x = kurven_speicher[1];
   const Tkurven_zeile& y = kurven_speicher[zeile];
-  Tplot_rahmen r;
-  r.box = {links, unten, rechts, oben, lg_min, y_min, lg_max, y_max};
-  r.x_achse = Tachse::logarithmisch;
-  r.ziel = ziel;
   Tsegment_art art;
   art.schritt = symbol_schritt;
   art.anzahl = anzahl_kurven;
@@ -360,34 +366,49 @@ void statusleiste_nach_verlauf(std::int32_t k) {
 
 }  // namespace
 
-void bode_verlauf_zeichnen(Tbyte ziel, std::int32_t k, std::int32_t links, extended lg_min, extended lg_max,
-                           std::int32_t betrag_oben, std::int32_t rechts, std::int32_t betrag_unten, extended db_min,
-                           extended db_max, std::int32_t links_phase, std::int32_t phase_oben,
-                           std::int32_t rechts_phase, std::int32_t phase_unten, extended grad_min,
-                           extended grad_max) {
-  leinwand* c = ziel_leinwand(ziel);
+namespace {
+
+// Curve k: the magnitude (row 2k) in its frame, the phase (row 2k + 1) in its own; both frames name the target.
+void bode_kurve_zeichnen(std::int32_t k, const Tplot_rahmen& betrag, const Tplot_rahmen& phase) {
+  leinwand* c = ziel_leinwand(betrag.ziel);
   if (c == nullptr) return;
   // On the overview every curve keeps the pen bode_zeichnen set there and the segment drawer's own clipping.
-  const bool haupt = ziel == ziel_hauptfenster;
+  const bool haupt = betrag.ziel == ziel_hauptfenster;
   if (haupt) {
-    c->clip_setzen(links, betrag_oben - 5, rechts + 6, betrag_unten + 6);
+    const Tplot_box& b = betrag.box;
+    c->clip_setzen(b.links, b.oben - 5, b.rechts + 6, b.unten + 6);
     c->stift.farbe = verlauf_farbe(k);
     c->stift.stil = stift_stil::voll;
     c->stift.breite = 2;
   }
-  halbe_zeichnen(ziel, 2 * k, k, links, betrag_oben, rechts, betrag_unten, lg_min, lg_max, db_min, db_max);
+  halbe_zeichnen(betrag, 2 * k, k);
   if (haupt) {
+    const Tplot_box& p = phase.box;
     c->clip_aufheben();
-    c->clip_setzen(links_phase, phase_oben - 5, rechts_phase + 6, phase_unten + 6);
+    c->clip_setzen(p.links, p.oben - 5, p.rechts + 6, p.unten + 6);
   }
-  halbe_zeichnen(ziel, 2 * k + 1, k, links_phase, phase_oben, rechts_phase, phase_unten, lg_min, lg_max, grad_min,
-                 grad_max);
+  halbe_zeichnen(phase, 2 * k + 1, k);
   if (haupt) {
     c->clip_aufheben();
     c->stift.breite = 1;
     if (!mc_aktiv) c->stift.farbe = kurven_farbe(k);
   }
   statusleiste_nach_verlauf(k);
+}
+
+}  // namespace
+
+void bode_verlauf_zeichnen(Tbyte ziel, std::int32_t k, std::int32_t links, extended lg_min, extended lg_max,
+                           std::int32_t betrag_oben, std::int32_t rechts, std::int32_t betrag_unten, extended db_min,
+                           extended db_max, std::int32_t links_phase, std::int32_t phase_oben,
+                           std::int32_t rechts_phase, std::int32_t phase_unten, extended grad_min,
+                           extended grad_max) {
+  Tplot_rahmen betrag, phase;
+  betrag.box = {links, betrag_unten, rechts, betrag_oben, lg_min, db_min, lg_max, db_max};
+  phase.box = {links_phase, phase_unten, rechts_phase, phase_oben, lg_min, grad_min, lg_max, grad_max};
+  betrag.x_achse = phase.x_achse = Tachse::logarithmisch;
+  betrag.ziel = phase.ziel = ziel;
+  bode_kurve_zeichnen(k, betrag, phase);
 }
 
 void bode_zeichnen(Tbyte ziel) {
@@ -644,18 +665,30 @@ void ortskurve_gitter(leinwand& c) {
   }
 }
 
+// The frames of the last Nichols diagram (phase across, magnitude up) and Nyquist plot (real across,
+// imaginary up) in the box bild_links … bild_rechts × bild_oben … bild_unten.
+Tplot_rahmen nichols_rahmen() {
+  Tplot_rahmen r;
+  r.box = {static_cast<int>(bild_links), static_cast<int>(bild_unten), static_cast<int>(bild_rechts),
+           static_cast<int>(bild_oben), anzeige_grad_min, anzeige_db_min, anzeige_grad_max, anzeige_db_max};
+  return r;
+}
+
+Tplot_rahmen ortskurve_rahmen() {
+  Tplot_rahmen r;
+  r.box = {static_cast<int>(bild_links), static_cast<int>(bild_unten), static_cast<int>(bild_rechts),
+           static_cast<int>(bild_oben), achse_re_min, achse_im_min, achse_re_max, achse_im_max};
+  return r;
+}
+
 // Curve k of either view: x from row zeile_x, y from row zeile_y, the first point marked.
-void quadrat_verlauf(Tbyte k, long zeile_x, long zeile_y, std::int32_t links, std::int32_t oben,
-                     std::int32_t rechts, std::int32_t unten, extended x_min, extended y_max, extended x_max,
-                     extended y_min) {
+void quadrat_verlauf(Tbyte k, long zeile_x, long zeile_y, const Tplot_rahmen& r) {
   if (!plot_flaeche_da()) return;
   leinwand& c = plot_leinwand();
   stift(c, kurven_farbe(k));
-  c.clip_setzen(links - 5, oben - 5, rechts + 6, unten + 6);
+  c.clip_setzen(r.box.links - 5, r.box.oben - 5, r.box.rechts + 6, r.box.unten + 6);
   const Tkurven_zeile& x = kurven_speicher[zeile_x];
   const Tkurven_zeile& y = kurven_speicher[zeile_y];
-  Tplot_rahmen r;
-  r.box = {links, unten, rechts, oben, x_min, y_min, x_max, y_max};
   Tsegment_art art;
   art.schritt = symbol_schritt;
   art.anzahl = anzahl_kurven;
@@ -673,12 +706,8 @@ void quadrat_statusklick(Tansicht ansicht) {
   if (bild_art != ansicht || mc_aktiv || kurve_nr >= anzahl_kurven) return;
   ++kurve_nr;
   const Tbyte k = static_cast<Tbyte>(kurve_nr);
-  if (ansicht == ansicht_nichols)
-    nichols_verlauf_zeichnen(k, bild_links, bild_oben, bild_rechts, bild_unten, anzeige_grad_min, anzeige_db_max,
-                             anzeige_grad_max, anzeige_db_min);
-  else
-    ortskurve_verlauf_zeichnen(k, bild_links, bild_oben, bild_rechts, bild_unten, achse_re_min, achse_im_max,
-                               achse_re_max, achse_im_min);
+  if (ansicht == ansicht_nichols) quadrat_verlauf(k, 2L * k + 1, 2L * k, nichols_rahmen());
+  else quadrat_verlauf(k, 2L * k, 2L * k + 1, ortskurve_rahmen());
   if (kurve_nr == anzahl_kurven) {
     if (var_parameter != 0) knopf_freigeben(plotknopf::varpar);
     knopf_freigeben(plotknopf::cursor);
@@ -687,15 +716,23 @@ void quadrat_statusklick(Tansicht ansicht) {
 
 }  // namespace
 
+// The positional forms build the frame of the box links … rechts × oben … unten.
+static Tplot_rahmen quadrat_rahmen(std::int32_t links, std::int32_t oben, std::int32_t rechts, std::int32_t unten,
+                                   extended x_min, extended y_max, extended x_max, extended y_min) {
+  Tplot_rahmen r;
+  r.box = {links, unten, rechts, oben, x_min, y_min, x_max, y_max};
+  return r;
+}
+
 void nichols_verlauf_zeichnen(Tbyte k, std::int32_t links, std::int32_t oben, std::int32_t rechts,
                               std::int32_t unten, extended x_min, extended y_max, extended x_max, extended y_min) {
-  quadrat_verlauf(k, 2L * k + 1, 2L * k, links, oben, rechts, unten, x_min, y_max, x_max, y_min);
+  quadrat_verlauf(k, 2L * k + 1, 2L * k, quadrat_rahmen(links, oben, rechts, unten, x_min, y_max, x_max, y_min));
 }
 
 void ortskurve_verlauf_zeichnen(Tbyte k, std::int32_t links, std::int32_t oben, std::int32_t rechts,
                                 std::int32_t unten, extended x_min, extended y_max, extended x_max,
                                 extended y_min) {
-  quadrat_verlauf(k, 2L * k, 2L * k + 1, links, oben, rechts, unten, x_min, y_max, x_max, y_min);
+  quadrat_verlauf(k, 2L * k, 2L * k + 1, quadrat_rahmen(links, oben, rechts, unten, x_min, y_max, x_max, y_min));
 }
 
 void nichols_zeichnen() {
@@ -716,8 +753,7 @@ void nichols_zeichnen() {
   start_legende_zeichnen(c);
   nichols_gitter(c, db_schritt, grad_schritt);
   symbol_schritt = symbol_schritt_fuer(anzahl_frequenzpunkte);
-  nichols_verlauf_zeichnen(1, bild_links, bild_oben, bild_rechts, bild_unten, anzeige_grad_min, anzeige_db_max,
-                           anzeige_grad_max, anzeige_db_min);
+  quadrat_verlauf(1, 3, 2, nichols_rahmen());
   stift(c, farbe_vordergrund);
 }
 
@@ -733,8 +769,7 @@ void ortskurve_zeichnen() {
   ortskurve_texte(c);
   ortskurve_gitter(c);
   symbol_schritt = symbol_schritt_fuer(anzahl_frequenzpunkte);
-  ortskurve_verlauf_zeichnen(1, bild_links, bild_oben, bild_rechts, bild_unten, achse_re_min, achse_im_max,
-                             achse_re_max, achse_im_min);
+  quadrat_verlauf(1, 2, 3, ortskurve_rahmen());
   stift(c, farbe_vordergrund);
 }
 
