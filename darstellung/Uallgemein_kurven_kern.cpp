@@ -28,8 +28,6 @@ int pixel_runden(extended d) {
   return static_cast<int>(std::lrint(std::clamp<extended>(d, -10000, 10000)));
 }
 
-extended achsen_wert(Tachse art, extended v) { return art == Tachse::logarithmisch ? std::log(v) / konst_ln10 : v; }
-
 namespace {
 
 extended versatz_x(const Tplot_rahmen& r, extended x) {

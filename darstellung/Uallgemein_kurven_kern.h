@@ -16,6 +16,7 @@
 //   band_zeile               pixel row of a level in a time chart's box
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "modell/Uglobal.h"
@@ -71,7 +72,9 @@ struct Tplot_rahmen {
 };
 
 // The value an axis of the kind measures: v itself, or its decimal logarithm on a logarithmic axis.
-extended achsen_wert(Tachse art, extended v);
+inline extended achsen_wert(Tachse art, extended v) {
+  return art == Tachse::logarithmisch ? std::log(v) / konst_ln10 : v;
+}
 // The unrounded offset d of a along an axis (see above).
 extended achsen_versatz(extended a, extended a_min, extended a_max, extended laenge);
 // The rounding rule of every pixel offset: held within ±10000, then to nearest, ties to even; not a number
