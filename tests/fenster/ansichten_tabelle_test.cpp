@@ -3,12 +3,16 @@
 // usable block diagram, the cursors switched on and off leave the canvas as it was, and a click on the status
 // bar after leaving the view draws nothing.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <QImage>
 
+#include "darstellung/U7_Uebersicht.h"
 #include "darstellung/Uansichten.h"
 #include "darstellung/Ucursor.h"
+#include "darstellung/Ufrequenz.h"
+#include "darstellung/Uzeit.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
 #include "tests/gemeinsam/referenzkreise.h"
 
@@ -137,6 +141,33 @@ TEST_F(ansichten_tabelle_fenster, FehlschlagFuehrtZuEinemBrauchbarenBlockbild) {
     blockbild_ist_bedienbar();
     statusklick_zeichnet_nichts();
     datensatz_liste.fuellen(0);
+  }
+}
+
+TEST_F(ansichten_tabelle_fenster, FehlschlagImUebersichtsfensterLaesstDieAnsichtStehen) {
+  // The overview's quadrants fail on their own: the main window keeps the view it shows, untouched.
+  std::filesystem::remove("ZADOV_97.DAT");
+  const std::function<void()> quadranten[] = {[] { zeitverlauf_zeichnen(ziel_uebersicht, 80, 380, 500, 670); },
+                                              [] { bode_zeichnen(ziel_uebersicht); }};
+  for (const Tansicht_zeile& z : ansichten()) {
+    for (const auto& quadrant : quadranten) {
+      SCOPED_TRACE(static_cast<int>(z.code));
+      kreis_setzen(false);
+      ansicht_zeigen(z);
+      const Tansicht gezeigt = bild_art;
+      const QImage vorher = bild();
+      datensatz_liste.fuellen(0);
+      datensatz_liste[0] = 1;
+      datensatz_liste[1] = 97;
+      rekorder().leeren();
+      quadrant();
+      ereignisse_verarbeiten();
+      EXPECT_EQ(rechnung_ok, 0);
+      EXPECT_EQ(rekorder().eintraege.size(), 1u);
+      EXPECT_EQ(bild_art, gezeigt);
+      EXPECT_TRUE(bild() == vorher);
+      datensatz_liste.fuellen(0);
+    }
   }
 }
 
