@@ -328,6 +328,12 @@ void textseite_panels_verbergen() {
   Form1->Poptionen->verbergen();
 }
 
+void plot_fenster_vorbereiten(bool aktivieren) {
+  plot_flaeche_nach_vorne(aktivieren);
+  plot_leinwand().loeschen();
+  plot_seitenleiste_zeigen();
+}
+
 void blockfenster_verbergen() {
   if (Form2 != nullptr) {
     Form2->verbergen();

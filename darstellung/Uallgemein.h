@@ -5,8 +5,8 @@
 //   2. Its frame (Tplot_rahmen, Uallgemein_kurven_kern.h): the box, linear or logarithmic axes, the target.
 //      Every pixel comes from the frame's mapping; the user's ranges are Tachsen_bereich values.
 //   3. Its drawing routine follows one sequence: plot_berechnen (Form2 hidden, the curves computed; a failure
-//      returns to a usable block diagram and draws nothing), then the window prepared (canvas cleared,
-//      plot_seitenleiste_zeigen, the button row, knoepfe_beschriften), then plotflaeche_loeschen, the axes
+//      returns to a usable block diagram and draws nothing), then plot_fenster_vorbereiten and the button row
+//      (knoepfe_uebernehmen, knoepfe_beschriften, knoepfe_einstellen), then plotflaeche_loeschen, the axes
 //      with strecke, pfeil_hoch, pfeil_rechts and achsen_strich, the grid, the curves with segment_zeichnen,
 //      and last plot_titelzeile with the strips.
 //   4. Its tests join by the table: the view-table tests iterate every row.
@@ -32,7 +32,7 @@
 //   plot_berechnen            the computing step of a plot with the one rule for a failure
 //   plot_flaeche_da, plot_leinwand, plot_fensterfarbe, plot_fenstertitel, plot_flaeche_nach_vorne, plot_ueberschrift_setzen,
 //   statusleiste_sofort_zeichnen, plot_beschaeftigt_panel, cursor_panels_verbergen, textseite_panels_verbergen,
-//   blockfenster_verbergen    the plot surface: what a view needs of the main window
+//   blockfenster_verbergen, plot_fenster_vorbereiten   the plot surface: what a view needs of the main window
 // The date stamp datum_zeit_text comes from plattform/Uhr.h; the curve drawing from Uallgemein_kurven.h.
 #pragma once
 
@@ -129,6 +129,9 @@ void cursor_panels_verbergen();
 void textseite_panels_verbergen();
 // Form2 hidden and disabled, the block diagram's zones off.
 void blockfenster_verbergen();
+// The window step of every plot after its curves were computed: the main window brought to the front (see
+// plot_flaeche_nach_vorne), its canvas cleared, the side panel shown (plot_seitenleiste_zeigen).
+void plot_fenster_vorbereiten(bool aktivieren);
 
 // ---- Drawing helpers of every plot -----------------------------------------------------------------------
 // Pixels in the order x, y; a stroke leaves out its end pixel, as every line of the canvas does.

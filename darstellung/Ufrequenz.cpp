@@ -124,9 +124,7 @@ void knopf_titel_setzen() {
 }
 
 void fenster_vorbereiten() {
-  plot_flaeche_nach_vorne(true);
-  plot_leinwand().loeschen();
-  plot_seitenleiste_zeigen();
+  plot_fenster_vorbereiten(true);
   knopf_zustaende_setzen();
   knopf_titel_setzen();
 }
@@ -477,9 +475,7 @@ const seitenknopf_zeile knoepfe_quadrat_schar = {{knopf_ein, knopf_ein, knopf_au
                                            {knopf_ein, knopf_aus, knopf_ein}};
 
 void quadrat_fenster_vorbereiten(bool nichols) {
-  plot_flaeche_nach_vorne(true);
-  plot_leinwand().loeschen();
-  plot_seitenleiste_zeigen();
+  plot_fenster_vorbereiten(true);
   knoepfe_uebernehmen(anzahl_kurven > 1 ? knoepfe_quadrat_schar : knoepfe_quadrat_eine);
   knoepfe_beschriften({
       {plotknopf::fkt1, "Ü.-Fkt. anzeigen"},

@@ -195,10 +195,8 @@ void titel_und_streifen(leinwand& c) {
 
 void hauptfenster_zeichnen(int l, int t, int r, int b) {
   // Forward without the activation handler: it would draw the block diagram and arm its zones mid-chart.
-  plot_flaeche_nach_vorne(false);
+  plot_fenster_vorbereiten(false);
   leinwand& c = lw();
-  c.loeschen();
-  plot_seitenleiste_zeigen();
   knopf_zustaende_setzen();
   knopf_titel_setzen();
   wertebereich_festlegen();
