@@ -1,3 +1,6 @@
+// Plot helpers of the main window: the plot surface, leaving a plot, side buttons, fonts, hourglass, markers,
+// the status strips, the drawing helpers and the computing step of every plot.
+//
 // How a new view is built, in this order:
 //   1. A view code in modell/Uglobal.h, and its row in the view table (darstellung/Uansichten.h), registered
 //      from the view's own unit with ansicht_anmelden: group, redraw, status-bar click, leave, cursor ranges.
@@ -10,8 +13,6 @@
 //      with strecke, pfeil_hoch, pfeil_rechts and achsen_strich, the grid, the curves with segment_zeichnen,
 //      and last plot_titelzeile with the strips.
 //   4. Its tests join by the table: the view-table tests iterate every row.
-//
-// Plot helpers of the main window: leaving a plot, side buttons, fonts, hourglass, markers and the status strips.
 //
 // Public routines:
 //   grafik_beenden            leaves whatever plot, page or cursor mode is active
@@ -30,8 +31,8 @@
 //   statuszeile_var_par, statuszeile_regelkreis, statuszeile_blocktypen   the three status strips below a plot
 //   strecke, pfeil_hoch, pfeil_rechts, achsen_strich, plotflaeche_loeschen   the drawing helpers of every plot
 //   plot_berechnen            the computing step of a plot with the one rule for a failure
-//   plot_flaeche_da, plot_leinwand, plot_fensterfarbe, plot_fenstertitel, plot_flaeche_nach_vorne, plot_ueberschrift_setzen,
-//   statusleiste_sofort_zeichnen, plot_beschaeftigt_panel, cursor_panels_verbergen, textseite_panels_verbergen,
+//   plot_flaeche_da, plot_leinwand, plot_fensterfarbe, plot_fenstertitel, plot_flaeche_nach_vorne,
+//   plot_ueberschrift_setzen, statusleiste_sofort_zeichnen, plot_beschaeftigt_panel, cursor_panels_verbergen, textseite_panels_verbergen,
 //   blockfenster_verbergen, plot_fenster_vorbereiten   the plot surface: what a view needs of the main window
 // The date stamp datum_zeit_text comes from plattform/Uhr.h; the curve drawing from Uallgemein_kurven.h.
 #pragma once
