@@ -6,9 +6,9 @@
 #include "darstellung/U4_Eingaben_kern.h"
 #include "darstellung/U4_Eingaben_teile.h"
 #include "darstellung/Uallgemein.h"
+#include "darstellung/Uansichten.h"
 #include "darstellung/Ufrequenz.h"
 #include "darstellung/Uzeit.h"
-#include "hauptfenster/U1_Blockbild.h"
 #include "modell/Uglobal.h"
 #include "plattform/Zahltext.h"
 #include "plattform/qt/Dienste.h"
@@ -60,16 +60,13 @@ panel* alle_panels[6];
 void zeitbild_neu() {
   kurve_nr = 1;
   optionen_menue_verbergen();
-  bild_links = 280, bild_oben = 70, bild_rechts = 980, bild_unten = 550;
-  zeitverlauf_zeichnen(ziel_hauptfenster, bild_links, bild_oben, bild_rechts, bild_unten);
+  zeitbild_zeichnen();
 }
 
 void frequenzbild_neu() {
   kurve_nr = 1;
   optionen_menue_verbergen();
-  if (bild_art == ansicht_bode) bode_zeichnen(ziel_hauptfenster);
-  else if (bild_art == ansicht_ortskurve) ortskurve_zeichnen();
-  else if (bild_art == ansicht_nichols) nichols_zeichnen();
+  ansicht_neu_zeichnen();
 }
 
 void fenster_oeffnen() {
@@ -80,7 +77,7 @@ void fenster_oeffnen() {
 }
 
 void panel_zeigen(panel* p, int links, int oben, int breite, int hoehe) {
-  Form4->titel_setzen(Form1->titel());
+  Form4->titel_setzen(plot_fenstertitel());
   p->farbe_setzen(farbe_panel);
   p->platzieren(links, oben, breite, hoehe);
   p->freigeben(true);
@@ -91,7 +88,7 @@ void panel_zeigen(panel* p, int links, int oben, int breite, int hoehe) {
 
 using namespace eingaben4;
 
-TForm4::TForm4() : formular(klient_breite4, klient_hoehe4, Form1) {
+TForm4::TForm4(formular* eigner) : formular(klient_breite4, klient_hoehe4, eigner) {
   // While a panel is open the main window takes no input.
   modal_zum_eigner(true);
   setFont(qt_schrift({"Arial", schrift_abstand::variabel, 0x000000, -15, false}));
@@ -215,19 +212,19 @@ void TForm4::offenes_panel_abbrechen() {
 
 void TForm4::Timer4Timer() {
   if (!ist_sichtbar()) return;
-  Form1->Timer1Timer();
-  titel_setzen(Form1->titel());
+  plot_fensteruhr_takt();
+  titel_setzen(plot_fenstertitel());
 }
 
 void TForm4::Aktiv() {
   const int mh = menue_hoehe();
   rahmen_position_setzen((bildschirm_breite() - klient_breite4) / 2,
                          (bildschirm_hoehe() - (klient_hoehe4 + mh) - 28) / 2);
-  farbe_setzen(Form1->farbe());
+  farbe_setzen(plot_fensterfarbe());
   for (panel* p : alle_panels) p->farbe_setzen(farbe_panel);
   for (eingabefeld* e : {E_tmax, E_tmin, E_nzeit, E_omaxexp, E_ominexp, E_nfreq, E_ampl, E_omeg, E_phi, E_z2, E_z1,
                          E_z0, E_n2, E_n1, E_n0, E_maxy1, E_miny1, E_var1, E_var2, E_var3, E_var4}) {
-    e->farbe_setzen(Form1->farbe());
+    e->farbe_setzen(plot_fensterfarbe());
     e->schriftfarbe_setzen(farbe_vordergrund);
   }
 }
@@ -380,8 +377,7 @@ void TForm4::BsinusendeClick() {
   verbergen();
   // The return to the main window showed the block diagram with its option items; the plot has none.
   optionen_menue_verbergen();
-  bild_links = 280, bild_oben = 70, bild_rechts = 980, bild_unten = 550;
-  zeitverlauf_zeichnen(ziel_hauptfenster, bild_links, bild_oben, bild_rechts, bild_unten);
+  zeitbild_zeichnen();
   kreis_geaendert();
 }
 
@@ -394,8 +390,7 @@ void TForm4::BallgendeClick() {
   }
   zeitsignal_eingabe_oeffnen(signal_art);
   optionen_menue_verbergen();
-  bild_links = 280, bild_oben = 70, bild_rechts = 980, bild_unten = 550;
-  zeitverlauf_zeichnen(ziel_hauptfenster, bild_links, bild_oben, bild_rechts, bild_unten);
+  zeitbild_zeichnen();
   kreis_geaendert();
   esa_berechnet = esa ? 1 : 0;
   Pallgein->verbergen();

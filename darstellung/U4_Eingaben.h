@@ -13,7 +13,8 @@ namespace zadov {
 
 class TForm4 : public formular {
  public:
-  TForm4();
+  // Owned by the main window, which it stays in front of.
+  explicit TForm4(formular* eigner);
 
   void Aktiv();
   void BzeitendeClick();

@@ -8,6 +8,7 @@
 #include "darstellung/U4_Wertebereich_kern.h"
 #include "darstellung/Uallgemein.h"
 #include "darstellung/Uallgemein_kurven.h"
+#include "darstellung/Uansichten.h"
 #include "darstellung/Ufrequenz.h"
 #include "darstellung/Uzeit.h"
 #include "modell/Uglobal.h"
@@ -124,16 +125,7 @@ void wertebild_neu() {
 void var_bild_neu() {
   kurve_nr = 1;
   optionen_menue_verbergen();
-  if (ist_zeitansicht(bild_art)) {
-    bild_links = 280, bild_oben = 70, bild_rechts = 980, bild_unten = 550;
-    zeitverlauf_zeichnen(ziel_hauptfenster, bild_links, bild_oben, bild_rechts, bild_unten);
-  } else if (bild_art == ansicht_bode) {
-    bode_zeichnen(ziel_hauptfenster);
-  } else if (bild_art == ansicht_ortskurve) {
-    ortskurve_zeichnen();
-  } else if (bild_art == ansicht_nichols) {
-    nichols_zeichnen();
-  }
+  ansicht_neu_zeichnen();
 }
 
 }  // namespace

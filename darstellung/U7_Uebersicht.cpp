@@ -1,8 +1,7 @@
 // The overview window Form7: the current loop on one screen; its creation sets start values of the system.
 #include "darstellung/U7_Uebersicht.h"
 
-#include "hauptfenster/U1_Blockbild.h"
-#include "hauptfenster/U1_Blockbild_menue.h"
+#include "hauptfenster/U1_Rueckkehr.h"
 
 namespace zadov {
 
@@ -10,7 +9,7 @@ TForm7* Form7 = nullptr;
 extended uebersicht_epsilon = 0.01L;
 
 // The overview stays beside the main window, without blocking it.
-TForm7::TForm7() : formular(1020, 700, Form1) {
+TForm7::TForm7(formular* eigner) : formular(1020, 700, eigner) {
   zeit_min = 0;
   zeit_max = 30;
   ausgang_nr = ausgang_x;

@@ -17,7 +17,7 @@ class TForm7 : public formular {
  public:
   // Sets zeit_min 0, zeit_max 30, ausgang_nr 4, var_block 0 and clears teilbild_aktiv, mc_aktiv,
   // cursor_ein and polygonzug: these are the system's values at start.
-  TForm7();
+  explicit TForm7(formular* eigner);
 };
 
 extern TForm7* Form7;

@@ -2,12 +2,14 @@
 #include "darstellung/Uallgemein.h"
 
 
+#include "darstellung/Uansichten.h"
+#include "darstellung/Uzeit.h"
 #include "hauptfenster/U1_Blockbild.h"
+#include "hauptfenster/U2_Daten_eingabe.h"
+#include "hauptfenster/U1_Rueckkehr.h"
 #include "hauptfenster/Ublockbild.h"
 #include "plattform/Zahltext.h"
-#include "reglerentwurf/Uoptimum_kern.h"
-#include "stabilitaet/U6_Stabil.h"
-#include "stabilitaet/Upolnull_kern.h"
+#include "stabilitaet/Upolnull.h"
 
 namespace zadov {
 
@@ -45,7 +47,8 @@ void grafik_beenden() {
   kurve_nr = 1;
   // The curve loop of listed data sets restores the user's loop itself: leaving only clears the list.
   if (datensatz_liste[0] != 0) datensatz_liste.fuellen(0);
-  if (bild_art == ansicht_wok) block_daten[block_regler].par[1] = wok_k_start;
+  // The subsystems' own parts, while the view code is still the one left.
+  abschluesse_ausfuehren();
   bild_art = ansicht_blockbild;
   cursor_ein = 0;
   mauszeiger_zurueck();
@@ -54,13 +57,7 @@ void grafik_beenden() {
   blocktypen_seite = 0;
   textseite_aktiv = 0;
   mc_aktiv = 0;
-  opt_gelaufen = 0;
-  toleranz_modus = 0;
-  f.RG_wok_mit->verbergen();
-  f.RG_hide->verbergen();
-  nur_sichtbare_linien = 0;
   f.Poptionen->verbergen();
-  Form6->Preg_par->verbergen();
   optionen_menue_verbergen();
   schrift_setzen(lw().schrift, "Arial", schrift_abstand::variabel, farbe_vordergrund, -12);
 }
@@ -302,6 +299,100 @@ void plot_titelzeile(leinwand& c, const std::string& titel, Tfarbe titelfarbe, c
   statuszeile_var_par(true);
   statuszeile_regelkreis();
   statuszeile_blocktypen();
+}
+
+// ---- The plot surface -----------------------------------------------------------------------------------
+
+bool plot_flaeche_da() { return Form1 != nullptr; }
+leinwand& plot_leinwand() { return Form1->zeichenflaeche(); }
+Tfarbe plot_fensterfarbe() { return Form1->farbe(); }
+std::string plot_fenstertitel() { return Form1->titel(); }
+void plot_fensteruhr_takt() { Form1->Timer1Timer(); }
+
+void plot_flaeche_nach_vorne(bool aktivieren) {
+  if (aktivieren) Form1->zeigen();
+  else Form1->nach_vorne_still();
+}
+
+void plot_ueberschrift_setzen(const std::string& text) { Form1->E_ueber->text_setzen(text); }
+void statusleiste_sofort_zeichnen() { Form1->StatusBar1->sofort_zeichnen(); }
+panel* plot_beschaeftigt_panel() { return Form1 != nullptr ? Form1->PProgramm_aktiv : nullptr; }
+
+void cursor_panels_verbergen() {
+  Form1->Pcursor1->verbergen();
+  Form1->Pcursor2->verbergen();
+}
+
+void textseite_panels_verbergen() {
+  RG_hide->verbergen();
+  Form1->Punten->verbergen();
+  Form1->Poptionen->verbergen();
+}
+
+void plot_fenster_vorbereiten(bool aktivieren) {
+  plot_flaeche_nach_vorne(aktivieren);
+  plot_leinwand().loeschen();
+  plot_seitenleiste_zeigen();
+}
+
+void blockfenster_verbergen() {
+  if (Form2 != nullptr) {
+    Form2->verbergen();
+    Form2->freigeben(false);
+  }
+  blockbild_aktiv = 0;
+}
+
+// ---- Drawing helpers ----------------------------------------------------------------------------------
+
+void strecke(leinwand& c, int x1, int y1, int x2, int y2) {
+  c.bewegen(x1, y1);
+  c.linie(x2, y2);
+}
+
+void pfeil_hoch(leinwand& c, int x, int y_spitze, int y_fuss) {
+  strecke(c, x, y_fuss, x, y_spitze);
+  strecke(c, x, y_spitze, x + 6, y_spitze + 6);
+  strecke(c, x, y_spitze, x - 6, y_spitze + 6);
+}
+
+void pfeil_rechts(leinwand& c, int x_fuss, int x_spitze, int y) {
+  strecke(c, x_fuss, y, x_spitze, y);
+  strecke(c, x_spitze, y, x_spitze - 6, y + 6);
+  strecke(c, x_spitze, y, x_spitze - 6, y - 6);
+}
+
+void achsen_strich(leinwand& c, int x1, int y1, int x2, int y2, int text_x, int text_y, const std::string& text) {
+  strecke(c, x1, y1, x2, y2);
+  c.text(text_x, text_y, text);
+}
+
+void plotflaeche_loeschen(leinwand& c) {
+  c.stift.breite = 1;
+  c.stift.stil = stift_stil::voll;
+  c.stift.farbe = farbe_vordergrund;
+  c.schrift.farbe = farbe_vordergrund;
+  c.pinsel = {Form1->farbe(), pinsel_stil::voll};
+  c.rechteck(150, 49, 1019, 583);
+  c.pinsel.stil = pinsel_stil::leer;
+}
+
+// ---- The computing step of a plot -----------------------------------------------------------------------
+
+bool plot_berechnen(Tbyte ziel, const std::function<void()>& rechnen) {
+  const Tansicht vorher = bild_art;
+  blockfenster_verbergen();
+  ymin_eingegeben = 0;
+  ymax_eingegeben = 0;
+  rechnen();
+  if (rechnung_ok) return true;
+  if (ziel == ziel_hauptfenster) {
+    ansicht_verlassen();
+    zurueck_zum_blockbild();
+  } else {
+    bild_art = vorher;
+  }
+  return false;
 }
 
 }  // namespace zadov

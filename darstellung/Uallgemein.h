@@ -1,4 +1,18 @@
-// Plot helpers of the main window: leaving a plot, side buttons, fonts, hourglass, markers and the status strips.
+// Plot helpers of the main window: the plot surface, leaving a plot, side buttons, fonts, hourglass, markers,
+// the status strips, the drawing helpers and the computing step of every plot.
+//
+// How a new view is built, in this order:
+//   1. A view code in modell/Uglobal.h, and its row in the view table (darstellung/Uansichten.h), registered
+//      from the view's own unit with ansicht_anmelden: group, redraw, status-bar click, leave, cursor ranges.
+//      The side buttons read the group; a state of the view that must end with it is reset by its leave.
+//   2. Its frame (Tplot_rahmen, Uallgemein_kurven_kern.h): the box, linear or logarithmic axes, the target.
+//      Every pixel comes from the frame's mapping; the user's ranges are Tachsen_bereich values.
+//   3. Its drawing routine follows one sequence: plot_berechnen (Form2 hidden, the curves computed; a failure
+//      returns to a usable block diagram and draws nothing), then plot_fenster_vorbereiten and the button row
+//      (knoepfe_uebernehmen, knoepfe_beschriften, knoepfe_einstellen), then plotflaeche_loeschen, the axes
+//      with strecke, pfeil_hoch, pfeil_rechts and achsen_strich, the grid, the curves with segment_zeichnen,
+//      and last plot_titelzeile with the strips.
+//   4. Its tests join by the table: the view-table tests iterate every row.
 //
 // Public routines:
 //   grafik_beenden            leaves whatever plot, page or cursor mode is active
@@ -15,9 +29,15 @@
 //   cursor_kreuz_zeichnen     the cross of a measuring cursor
 //   kurvensymbol_zeichnen     the symbol that tells a curve of a family apart
 //   statuszeile_var_par, statuszeile_regelkreis, statuszeile_blocktypen   the three status strips below a plot
+//   strecke, pfeil_hoch, pfeil_rechts, achsen_strich, plotflaeche_loeschen   the drawing helpers of every plot
+//   plot_berechnen            the computing step of a plot with the one rule for a failure
+//   plot_flaeche_da, plot_leinwand, plot_fensterfarbe, plot_fenstertitel, plot_fensteruhr_takt, plot_flaeche_nach_vorne,
+//   plot_ueberschrift_setzen, statusleiste_sofort_zeichnen, plot_beschaeftigt_panel, cursor_panels_verbergen, textseite_panels_verbergen,
+//   blockfenster_verbergen, plot_fenster_vorbereiten   the plot surface: what a view needs of the main window
 // The date stamp datum_zeit_text comes from plattform/Uhr.h; the curve drawing from Uallgemein_kurven.h.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -28,6 +48,7 @@
 #include "plattform/Uhr.h"
 #include "plattform/qt/Dienste.h"
 #include "plattform/qt/Leinwand.h"
+#include "plattform/qt/Steuerelemente.h"
 
 namespace zadov {
 
@@ -84,6 +105,60 @@ void statuszeile_blocktypen();
 // The frame of the title line (rows 584 … 618), the title at (5, 586) in titelfarbe, the heading field
 // above the plot, then the three status strips; the canvas keeps its font colour.
 void plot_titelzeile(leinwand& c, const std::string& titel, Tfarbe titelfarbe, const std::string& ueberschrift);
+
+// ---- The plot surface: what a view needs of the main window -----------------------------------------------
+// Views reach the main window only through these and the side-panel and status-bar helpers above.
+
+// The main window exists (the views draw nothing before it is created).
+bool plot_flaeche_da();
+// Its canvas, its colour in the current scheme and its caption (with the title clock).
+leinwand& plot_leinwand();
+Tfarbe plot_fensterfarbe();
+std::string plot_fenstertitel();
+// One tick of its title clock, for a window that shows the same caption while it is in front.
+void plot_fensteruhr_takt();
+// Brings it to the front: with its activation handler (aktivieren), or without it, which would draw the
+// block diagram and arm its zones under a chart.
+void plot_flaeche_nach_vorne(bool aktivieren);
+// The heading field above the plot.
+void plot_ueberschrift_setzen(const std::string& text);
+// The status bar painted at once, before the next paint event (a long family follows).
+void statusleiste_sofort_zeichnen();
+// The panel that shows the busy state while curves are computed.
+panel* plot_beschaeftigt_panel();
+// The two cursor panels hidden.
+void cursor_panels_verbergen();
+// A text page covers the plot area: the side panel, the strip below and the 3-D picture's choice hidden.
+void textseite_panels_verbergen();
+// Form2 hidden and disabled, the block diagram's zones off.
+void blockfenster_verbergen();
+// The window step of every plot after its curves were computed: the main window brought to the front (see
+// plot_flaeche_nach_vorne), its canvas cleared, the side panel shown (plot_seitenleiste_zeigen).
+void plot_fenster_vorbereiten(bool aktivieren);
+
+// ---- Drawing helpers of every plot -----------------------------------------------------------------------
+// Pixels in the order x, y; a stroke leaves out its end pixel, as every line of the canvas does.
+
+void strecke(leinwand& c, int x1, int y1, int x2, int y2);
+// Upward arrow: the shaft from the foot (x, y_fuss) up to the tip (x, y_spitze), the head two strokes from the
+// tip 6 pixels down on either side.
+void pfeil_hoch(leinwand& c, int x, int y_spitze, int y_fuss);
+// Rightward arrow: the shaft from the foot (x_fuss, y) to the tip (x_spitze, y), the head two strokes from the
+// tip 6 pixels back, 6 up and 6 down.
+void pfeil_rechts(leinwand& c, int x_fuss, int x_spitze, int y);
+// An axis tick from (x1, y1) to (x2, y2) and its value text at (text_x, text_y).
+void achsen_strich(leinwand& c, int x1, int y1, int x2, int y2, int text_x, int text_y, const std::string& text);
+// The plot area right of the side panel (150 … 1019 × 49 … 583) filled in the window colour and framed in the
+// pen; the brush is left empty.
+void plotflaeche_loeschen(leinwand& c);
+
+// The computing step every plot takes: Form2 hidden and disabled, the block diagram's zones off, the
+// value-range panel's entry marks cleared, then `rechnen` (a curve loop, which reports a failure itself and
+// leaves rechnung_ok 0). On a failure the main window (target 1) returns to a usable block diagram: the
+// current view leaves by its row, grafik_beenden, the block diagram drawn (view code 0, zones and option
+// items live, the prompt in the status bar); another target keeps the view code it had. True when the curves
+// were computed; then the caller prepares its window and draws.
+bool plot_berechnen(Tbyte ziel, const std::function<void()>& rechnen);
 
 
 }  // namespace zadov

@@ -4,7 +4,6 @@
 #include "darstellung/U7_Uebersicht.h"
 #include "darstellung/Uallgemein.h"
 #include "darstellung/Uallgemein_montecarlo_kern.h"
-#include "hauptfenster/U1_Blockbild.h"
 #include "plattform/Zahltext.h"
 #include "reglerentwurf/Uoptimum_kern.h"
 
@@ -28,36 +27,18 @@ Tfarbe kurven_farbe(std::int32_t k) {
 }
 
 static leinwand* ziel_leinwand(Tbyte ziel) {
-  if (ziel == ziel_hauptfenster && Form1 != nullptr) return &Form1->zeichenflaeche();
+  if (ziel == ziel_hauptfenster && plot_flaeche_da()) return &plot_leinwand();
   if (ziel == ziel_uebersicht && Form7 != nullptr) return &Form7->zeichenflaeche();
   return nullptr;
 }
 
-void kurvenstueck_zeichnen(Tbyte ziel, int links, int unten, extended x_min, extended y_min, extended x_max,
-                           extended y_max, int rechts, int oben, extended x1, extended y1, extended x2, extended y2,
-                           long i, int schritt, std::int32_t anzahl, std::int32_t k, bool startmarke,
-                           bool teilbild) {
-  leinwand* c = ziel_leinwand(ziel);
+void segment_zeichnen(const Tplot_rahmen& r, extended x1, extended y1, extended x2, extended y2, Tsegment_art art) {
+  leinwand* c = ziel_leinwand(r.ziel);
   if (c == nullptr) return;
-  Tplot_box box;
-  box.links = links;
-  box.unten = unten;
-  box.rechts = rechts;
-  box.oben = oben;
-  box.x_min = x_min;
-  box.y_min = y_min;
-  box.x_max = x_max;
-  box.y_max = y_max;
-  Tsegment_art art;
-  art.index = i;
-  art.schritt = schritt;
-  art.anzahl = anzahl;
-  art.kurve = k;
-  art.startmarke = startmarke;
-  art.teilbild = teilbild;
   art.monte_carlo = mc_aktiv != 0;
-  const Tsegment s = kurvenstueck_berechnen(box, x1, y1, x2, y2, art);
-  if (s.symbol) kurvensymbol_zeichnen(*c, s.symbol_pos.x, s.symbol_pos.y, anzahl, k);
+  const Tsegment s = kurvenstueck_berechnen(r.box, achsen_wert(r.x_achse, x1), achsen_wert(r.y_achse, y1),
+                                            achsen_wert(r.x_achse, x2), achsen_wert(r.y_achse, y2), art);
+  if (s.symbol) kurvensymbol_zeichnen(*c, s.symbol_pos.x, s.symbol_pos.y, art.anzahl, art.kurve);
   if (s.marke) punkt_markieren(*c, s.marke_pos.x, s.marke_pos.y);
   c->stift.breite = 2;
   if (s.linie) {
@@ -65,6 +46,23 @@ void kurvenstueck_zeichnen(Tbyte ziel, int links, int unten, extended x_min, ext
     c->linie(s.bis.x, s.bis.y);
   }
   c->stift.breite = 1;
+}
+
+void kurvenstueck_zeichnen(Tbyte ziel, int links, int unten, extended x_min, extended y_min, extended x_max,
+                           extended y_max, int rechts, int oben, extended x1, extended y1, extended x2, extended y2,
+                           long i, int schritt, std::int32_t anzahl, std::int32_t k, bool startmarke,
+                           bool teilbild) {
+  Tplot_rahmen r;
+  r.box = {links, unten, rechts, oben, x_min, y_min, x_max, y_max};
+  r.ziel = ziel;
+  Tsegment_art art;
+  art.index = i;
+  art.schritt = schritt;
+  art.anzahl = anzahl;
+  art.kurve = k;
+  art.startmarke = startmarke;
+  art.teilbild = teilbild;
+  segment_zeichnen(r, x1, y1, x2, y2, art);
 }
 
 // ---- One time curve ------------------------------------------------------------------------------------
@@ -81,10 +79,18 @@ static Tfarbe zeitkurven_farbe(std::int32_t k) {
 static void zeitkurve_segmente(Tbyte ziel, std::int32_t k, int links, int oben, int rechts, int unten) {
   const Tkurven_zeile& t = kurven_speicher[1];
   const Tkurven_zeile& y = kurven_speicher[k + 1];
-  for (long i = 1; i < anzahl_zeitpunkte; ++i)
-    kurvenstueck_zeichnen(ziel, links, unten, zeit_min, anzeige_y_min, zeit_max, anzeige_y_max, rechts, oben, t[i],
-                          y[i], t[i + 1], y[i + 1], i, symbol_schritt, anzahl_kurven, k, false,
-                          teilbild_aktiv != 0);
+  Tplot_rahmen r;
+  r.box = {links, unten, rechts, oben, zeit_min, anzeige_y_min, zeit_max, anzeige_y_max};
+  r.ziel = ziel;
+  Tsegment_art art;
+  art.schritt = symbol_schritt;
+  art.anzahl = anzahl_kurven;
+  art.kurve = k;
+  art.teilbild = teilbild_aktiv != 0;
+  for (long i = 1; i < anzahl_zeitpunkte; ++i) {
+    art.index = i;
+    segment_zeichnen(r, t[i], y[i], t[i + 1], y[i + 1], art);
+  }
 }
 
 void farbwort_setzen() {
@@ -106,20 +112,19 @@ std::string mc_legende() {
 }
 
 static void statusleiste_nach_kurve(std::int32_t k) {
-  TForm1& f = *Form1;
   if (mc_aktiv) {
-    f.StatusBar1->text_setzen(0, mc_legende());
+    statusleiste_setzen(mc_legende());
     return;
   }
   farbwort_setzen();
   const std::int32_t betrag = anzahl_kurven < 0 ? -anzahl_kurven : anzahl_kurven;
   if (betrag > 1 && k < betrag)
-    f.StatusBar1->text_setzen(0, text_naechster_verlauf + farbwort + " RECHTECK");
+    statusleiste_setzen(text_naechster_verlauf + farbwort + " RECHTECK");
   else
-    f.StatusBar1->text_setzen(0, "");
+    statusleiste_setzen("");
   if (k == anzahl_kurven && k > 1) {
     if (teilbild_aktiv) {
-      f.StatusBar1->text_setzen(0, text_zurueck_zur_grafik + farbwort + " RECHTECK");
+      statusleiste_setzen(text_zurueck_zur_grafik + farbwort + " RECHTECK");
     } else {
       knopf_extra[2] = knopf_ein;
       knoepfe_einstellen();
@@ -145,7 +150,7 @@ static void ausregelband_zeichnen(int links, int oben, int rechts, int unten) {
   if (teilbild_aktiv || opt_modus != 4 || !opt_gelaufen) return;
   extended mitte = 0;
   if (!band_mitte(mitte)) return;
-  leinwand& c = Form1->zeichenflaeche();
+  leinwand& c = plot_leinwand();
   c.stift.farbe = farbe_warnung;
   c.stift.breite = 1;
   c.stift.stil = stift_stil::voll;
@@ -167,7 +172,7 @@ static void ausregelband_zeichnen(int links, int oben, int rechts, int unten) {
     c.pinsel = {farbe_warnung, pinsel_stil::senkrecht};
     c.rechteck(links, y_u, rechts, unten + 1);
   }
-  c.pinsel = {Form1->farbe(), pinsel_stil::leer};
+  c.pinsel = {plot_fensterfarbe(), pinsel_stil::leer};
 }
 
 void zeitkurve_zeichnen(Tbyte ziel, std::int32_t k, int links, int oben, int rechts, int unten) {

@@ -1,6 +1,7 @@
 // Curve drawing on the plots: one clipped segment with its symbol and start marker, one curve of the time chart.
 //
 // Public routines:
+//   segment_zeichnen        one segment between two points of a plot frame on its target
 //   kurvenstueck_zeichnen   one segment between two world points on the main window (1) or the overview (7)
 //   zeitkurve_zeichnen      time curve k of the current time chart: colour, clip, segments, status-bar prompt,
 //                           Monte-Carlo legend, settling band of an optimisation run
@@ -39,10 +40,15 @@ extern const char* const text_zurueck_zur_grafik;  // followed by farbwort and "
 // Colour of curve k: kurven_farben[k] for k <= 20, else the entry 2 + (k − 2) mod 4, as the table repeats.
 Tfarbe kurven_farbe(std::int32_t k);
 
-// Segment (x1, y1) – (x2, y2) of curve k clipped to the box (links, unten, rechts, oben) showing x_min … x_max
-// by y_min … y_max, with the symbol of curve k at its end point when due and the start marker on the curve's
-// first point when startmarke is set; pen width 2 for the line, 1 afterwards. Target 1 is the main window,
-// 7 the overview window; another code draws nothing.
+// Segment (x1, y1) – (x2, y2) of a curve in the frame r, clipped to its box on its target (values on a
+// logarithmic axis are mapped by their logarithm), with what `art` selects: the curve symbol at its end point
+// when due and the start marker on the curve's first point; pen width 2 for the line, 1 afterwards. A target
+// other than 1 and 7 draws nothing. art.monte_carlo is taken from mc_aktiv.
+void segment_zeichnen(const Tplot_rahmen& r, extended x1, extended y1, extended x2, extended y2, Tsegment_art art);
+
+// The positional form of segment_zeichnen for a linear frame: segment (x1, y1) – (x2, y2) of curve k clipped
+// to the box (links, unten, rechts, oben) showing x_min … x_max by y_min … y_max, with the symbol of curve k
+// at its end point when due and the start marker on the curve's first point when startmarke is set.
 void kurvenstueck_zeichnen(Tbyte ziel, int links, int unten, extended x_min, extended y_min, extended x_max,
                            extended y_max, int rechts, int oben, extended x1, extended y1, extended x2, extended y2,
                            long i, int schritt, std::int32_t anzahl, std::int32_t k, bool startmarke,

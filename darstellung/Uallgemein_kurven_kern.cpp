@@ -1,4 +1,4 @@
-// GUI-free geometry of curve drawing: the inside test, the world-to-pixel mapping and the clipping of one segment.
+// GUI-free geometry of the plots: the plot frame's mapping, the inside test and the clipping of one segment.
 #include "darstellung/Uallgemein_kurven_kern.h"
 
 #include <algorithm>
@@ -8,8 +8,6 @@ namespace zadov {
 
 extended runden(extended x) { return std::nearbyint(x); }
 
-static int pixel_runden(extended x) { return static_cast<int>(std::lrint(x)); }
-
 bool koordinate_innen(extended v, extended lo, extended hi) {
   constexpr extended knapp = 0.999999L;
   constexpr extended weit = 1.000001L;
@@ -17,30 +15,79 @@ bool koordinate_innen(extended v, extended lo, extended hi) {
   return v >= lo * weit && v <= hi * knapp;
 }
 
-// The mapped offset is clipped to ±10000 pixels before rounding, so a point far outside still maps to a
-// drawable pixel.
-static extended begrenzt(extended c) { return std::clamp<extended>(c, -10000, 10000); }
+// ---- The plot frame --------------------------------------------------------------------------------------
 
-static extended breite(const Tplot_box& b) { return static_cast<extended>(b.rechts - b.links); }
-// H' = top − bottom, negative: world y grows upwards.
-static extended hoehe_vorzeichen(const Tplot_box& b) { return static_cast<extended>(b.oben - b.unten); }
-
-Tpixel welt_nach_pixel(const Tplot_box& b, extended x, extended y) {
-  const extended cx = breite(b) * (x - b.x_min) / (b.x_max - b.x_min);
-  const extended cy = hoehe_vorzeichen(b) * (y - b.y_min) / (b.y_max - b.y_min);
-  return {b.links + pixel_runden(begrenzt(cx)), b.unten + pixel_runden(begrenzt(cy))};
+extended achsen_versatz(extended a, extended a_min, extended a_max, extended laenge) {
+  const extended spanne = a_max - a_min;
+  if (!(spanne != 0) || !std::isfinite(spanne)) return 0;
+  return (a - a_min) / spanne * laenge;
 }
+
+int pixel_runden(extended d) {
+  if (std::isnan(d)) return 0;
+  return static_cast<int>(std::lrint(std::clamp<extended>(d, -10000, 10000)));
+}
+
+namespace {
+
+extended versatz_x(const Tplot_rahmen& r, extended x) {
+  const Tplot_box& b = r.box;
+  return achsen_versatz(achsen_wert(r.x_achse, x), b.x_min, b.x_max, static_cast<extended>(b.rechts - b.links));
+}
+
+extended versatz_y(const Tplot_rahmen& r, extended y) {
+  const Tplot_box& b = r.box;
+  return achsen_versatz(achsen_wert(r.y_achse, y), b.y_min, b.y_max, static_cast<extended>(b.unten - b.oben));
+}
+
+bool im_intervall(extended d, int laenge) { return d >= 0 && d <= static_cast<extended>(laenge); }
+
+// The pixel coordinate of offset d from an edge, in the direction richtung (+1 rightwards, −1 upwards).
+int koordinate(int kante, int richtung, extended d) { return kante + richtung * pixel_runden(d); }
+
+Tplot_rahmen linearer_rahmen(const Tplot_box& b) {
+  Tplot_rahmen r;
+  r.box = b;
+  return r;
+}
+
+}  // namespace
+
+int rahmen_spalte(const Tplot_rahmen& r, extended x) { return koordinate(r.box.links, 1, versatz_x(r, x)); }
+
+int rahmen_zeile(const Tplot_rahmen& r, extended y) { return koordinate(r.box.unten, -1, versatz_y(r, y)); }
+
+Tpixel rahmen_pixel(const Tplot_rahmen& r, extended x, extended y) { return {rahmen_spalte(r, x), rahmen_zeile(r, y)}; }
+
+bool rahmen_spalte_innen(const Tplot_rahmen& r, extended x, int& spalte) {
+  const extended d = versatz_x(r, x);
+  if (!im_intervall(d, r.box.rechts - r.box.links)) return false;
+  spalte = koordinate(r.box.links, 1, d);
+  return true;
+}
+
+bool rahmen_zeile_innen(const Tplot_rahmen& r, extended y, int& zeile) {
+  const extended d = versatz_y(r, y);
+  if (!im_intervall(d, r.box.unten - r.box.oben)) return false;
+  zeile = koordinate(r.box.unten, -1, d);
+  return true;
+}
+
+void bereich_zeigen(const Tachsen_bereich& b, extended auto_min, extended auto_max, extended& min, extended& max) {
+  min = b.benutzer ? b.min : auto_min;
+  max = b.benutzer ? b.max : auto_max;
+}
+
+Tpixel welt_nach_pixel(const Tplot_box& b, extended x, extended y) { return rahmen_pixel(linearer_rahmen(b), x, y); }
 
 // Pixel row on a vertical box edge where the line through the two points meets x = xr.
 static int zeile_bei_x(const Tplot_box& b, extended x1, extended y1, extended x2, extended y2, extended xr) {
-  const extended yc = y1 + (y2 - y1) / (x2 - x1) * (xr - x1);
-  return b.unten + pixel_runden(hoehe_vorzeichen(b) * (yc - b.y_min) / (b.y_max - b.y_min));
+  return rahmen_zeile(linearer_rahmen(b), y1 + (y2 - y1) / (x2 - x1) * (xr - x1));
 }
 
 // Pixel column on a horizontal box edge where the line through the two points meets y = yr.
 static int spalte_bei_y(const Tplot_box& b, extended x1, extended y1, extended x2, extended y2, extended yr) {
-  const extended xc = x1 + (x2 - x1) / (y2 - y1) * (yr - y1);
-  return b.links + pixel_runden(breite(b) * (xc - b.x_min) / (b.x_max - b.x_min));
+  return rahmen_spalte(linearer_rahmen(b), x1 + (x2 - x1) / (y2 - y1) * (yr - y1));
 }
 
 // Curve k carries its symbol at the end of segment i when i is a multiple of the step and the multiple,
@@ -106,7 +153,7 @@ Tsegment kurvenstueck_berechnen(const Tplot_box& b, extended x1, extended y1, ex
 }
 
 int symbol_schritt_fuer(std::int32_t anzahl_punkte) {
-  return pixel_runden(static_cast<extended>(anzahl_punkte) / 35);
+  return static_cast<int>(std::lrint(static_cast<extended>(anzahl_punkte) / 35));
 }
 
 void anzeige_bereich_ordnen(extended& minimum, extended& maximum) {
@@ -132,11 +179,13 @@ void huellkurven_berechnen(std::int32_t m, std::int32_t punkte) {
   }
 }
 
-// The offset is held within ±10^6 pixels: a level far outside a narrow range lies outside every clip anyway,
-// and the pixel must stay a valid integer.
 int band_zeile(int oben, int unten, extended wert, extended y_min, extended y_max) {
-  const extended c = (wert - y_min) / (y_max - y_min) * static_cast<extended>(unten - oben);
-  return unten - pixel_runden(std::clamp<extended>(c, -1e6L, 1e6L));
+  Tplot_rahmen r;
+  r.box.oben = oben;
+  r.box.unten = unten;
+  r.box.y_min = y_min;
+  r.box.y_max = y_max;
+  return rahmen_zeile(r, wert);
 }
 
 }  // namespace zadov

@@ -13,6 +13,7 @@
 
 #include "darstellung/Uallgemein.h"
 #include "darstellung/Uallgemein_kurven.h"
+#include "darstellung/Uansichten.h"
 #include "darstellung/Ufrequenz.h"
 #include "hauptfenster/U1_Blockbild.h"
 #include "plattform/Zahltext.h"
@@ -46,13 +47,6 @@ bool ist_zeitbild() { return ist_zeitansicht(bild_art); }
 // N: the points of a curve in the current view.
 std::int32_t punkte_anzahl() { return ist_zeitbild() ? anzahl_zeitpunkte : anzahl_frequenzpunkte; }
 
-void bereiche(Tcursor_achsen& a, extended x_min, extended x_max, extended y_min, extended y_max) {
-  a.x_min = x_min;
-  a.x_max = x_max;
-  a.y_min = y_min;
-  a.y_max = y_max;
-}
-
 Tcursor_achsen achsen() {
   Tcursor_achsen a;
   a.ansicht = ist_zeitbild() ? ansicht_zeit : bild_art;
@@ -64,17 +58,8 @@ Tcursor_achsen achsen() {
   a.betrag_unten = bode_betrag_unten;
   a.phase_oben = bode_phase_oben;
   a.phase_unten = bode_phase_unten;
-  switch (a.ansicht) {
-    case ansicht_zeit: bereiche(a, zeit_min, zeit_max, anzeige_y_min, anzeige_y_max); break;
-    case ansicht_bode:
-      // The frequency axis exactly as the diagram drew it.
-      bereiche(a, bode_lg_omega_min, bode_lg_omega_max, anzeige_db_min, anzeige_db_max);
-      a.y2_min = anzeige_grad_min;
-      a.y2_max = anzeige_grad_max;
-      break;
-    case ansicht_ortskurve: bereiche(a, achse_re_min, achse_re_max, achse_im_min, achse_im_max); break;
-    default: bereiche(a, anzeige_grad_min, anzeige_grad_max, anzeige_db_min, anzeige_db_max); break;
-  }
+  const Tansicht_zeile* z = ansicht_zeile(a.ansicht);
+  if (z != nullptr && z->cursor_bereiche != nullptr) z->cursor_bereiche(a);
   return a;
 }
 
@@ -285,7 +270,8 @@ void cursor_beenden() {
 }
 
 void cursor_umschalten() {
-  if (bild_art != ansicht_zeit && !ist_frequenzansicht(bild_art)) return;
+  const Tansicht_zeile* z = ansicht_zeile(bild_art);
+  if (z == nullptr || z->cursor_bereiche == nullptr) return;
   if (cursor_ein) cursor_ausschalten();
   else cursor_einschalten();
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "darstellung/Uallgemein_kurven_kern.h"
 #include "plattform/Zahltext.h"
 
 namespace zadov {
@@ -96,7 +97,7 @@ namespace {
 
 // Pixel of v on an axis from minimum … maximum drawn from pixel von to pixel bis (bis < von for a y axis).
 extended achsen_pixel(extended v, extended minimum, extended maximum, int von, int bis) {
-  return von + (v - minimum) / (maximum - minimum) * (bis - von);
+  return von + achsen_versatz(v, minimum, maximum, bis - von);
 }
 
 // The abscissa of a stored point lies in the plotted range and is not held: its pixel is only rounded, so that

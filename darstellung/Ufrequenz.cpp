@@ -7,12 +7,10 @@
 #include "darstellung/U7_Uebersicht.h"
 #include "darstellung/Uallgemein.h"
 #include "darstellung/Uallgemein_kurven.h"
+#include "darstellung/Uansichten.h"
 #include "darstellung/Ufrequenz_kern.h"
+#include "darstellung/Ufrequenz_uefkt.h"
 #include "darstellung/Uzeit.h"
-#include "hauptfenster/U1_Blockbild.h"
-#include "hauptfenster/U1_Blockbild_menue.h"
-#include "hauptfenster/U2_Daten_eingabe.h"
-#include "hauptfenster/Ublockbild.h"
 #include "modell/Urechne_kurven.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zahltext.h"
@@ -22,15 +20,26 @@ namespace zadov {
 std::int32_t bode_betrag_oben = 70, bode_betrag_unten = 320, bode_phase_oben = 350, bode_phase_unten = 570;
 extended anzeige_db_min = -1, anzeige_db_max = 1, anzeige_grad_min = -1, anzeige_grad_max = 1;
 extended bode_lg_omega_min = -3, bode_lg_omega_max = 3;
-Tbyte bode_db_benutzer = 0, bode_grad_benutzer = 0;
-extended bode_db_benutzer_min = -1, bode_db_benutzer_max = 1, bode_grad_benutzer_min = -1,
-         bode_grad_benutzer_max = 1;
-
-Tbyte nichols_grad_benutzer = 0, nichols_db_benutzer = 0, ortskurve_re_benutzer = 0, ortskurve_im_benutzer = 0;
-extended nichols_grad_benutzer_min = -1, nichols_grad_benutzer_max = 1, nichols_db_benutzer_min = -1,
-         nichols_db_benutzer_max = 1;
-extended ortskurve_re_benutzer_min = -1, ortskurve_re_benutzer_max = 1, ortskurve_im_benutzer_min = -1,
-         ortskurve_im_benutzer_max = 1;
+Tachsen_bereich bode_db_bereich, bode_grad_bereich, nichols_grad_bereich, nichols_db_bereich,
+    ortskurve_re_bereich, ortskurve_im_bereich;
+Tbyte& bode_db_benutzer = bode_db_bereich.benutzer;
+extended& bode_db_benutzer_min = bode_db_bereich.min;
+extended& bode_db_benutzer_max = bode_db_bereich.max;
+Tbyte& bode_grad_benutzer = bode_grad_bereich.benutzer;
+extended& bode_grad_benutzer_min = bode_grad_bereich.min;
+extended& bode_grad_benutzer_max = bode_grad_bereich.max;
+Tbyte& nichols_grad_benutzer = nichols_grad_bereich.benutzer;
+extended& nichols_grad_benutzer_min = nichols_grad_bereich.min;
+extended& nichols_grad_benutzer_max = nichols_grad_bereich.max;
+Tbyte& nichols_db_benutzer = nichols_db_bereich.benutzer;
+extended& nichols_db_benutzer_min = nichols_db_bereich.min;
+extended& nichols_db_benutzer_max = nichols_db_bereich.max;
+Tbyte& ortskurve_re_benutzer = ortskurve_re_bereich.benutzer;
+extended& ortskurve_re_benutzer_min = ortskurve_re_bereich.min;
+extended& ortskurve_re_benutzer_max = ortskurve_re_bereich.max;
+Tbyte& ortskurve_im_benutzer = ortskurve_im_bereich.benutzer;
+extended& ortskurve_im_benutzer_min = ortskurve_im_bereich.min;
+extended& ortskurve_im_benutzer_max = ortskurve_im_bereich.max;
 extended achse_re_min = -1, achse_re_max = 1, achse_im_min = -1, achse_im_max = 1;
 
 namespace {
@@ -76,14 +85,9 @@ std::int32_t kurven_betrag() { return anzahl_kurven < 0 ? -anzahl_kurven : anzah
 bool schwarz_weiss() { return anzeige_invertiert && !anzeige_farbig; }
 
 leinwand* ziel_leinwand(Tbyte ziel) {
-  if (ziel == ziel_hauptfenster && Form1 != nullptr) return &Form1->zeichenflaeche();
+  if (ziel == ziel_hauptfenster && plot_flaeche_da()) return &plot_leinwand();
   if (ziel == ziel_uebersicht && Form7 != nullptr) return &Form7->zeichenflaeche();
   return nullptr;
-}
-
-void strecke(leinwand& c, int x1, int y1, int x2, int y2) {
-  c.bewegen(x1, y1);
-  c.linie(x2, y2);
 }
 
 void stift(leinwand& c, Tfarbe farbe) {
@@ -120,10 +124,7 @@ void knopf_titel_setzen() {
 }
 
 void fenster_vorbereiten() {
-  TForm1& f = *Form1;
-  f.zeigen();
-  f.zeichenflaeche().loeschen();
-  plot_seitenleiste_zeigen();
+  plot_fenster_vorbereiten(true);
   knopf_zustaende_setzen();
   knopf_titel_setzen();
 }
@@ -131,18 +132,17 @@ void fenster_vorbereiten() {
 // ---- Clearing, ranges, frames and scales ----------------------------------------------------------------
 
 void flaeche_loeschen(Tbyte ziel, leinwand& c, Tfarbe fensterfarbe) {
+  if (ziel == ziel_hauptfenster) {
+    plotflaeche_loeschen(c);
+    return;
+  }
   c.stift.breite = 1;
   c.stift.stil = stift_stil::voll;
   c.pinsel = {fensterfarbe, pinsel_stil::voll};
   c.schrift.farbe = farbe_vordergrund;
-  if (ziel == ziel_hauptfenster) {
-    c.stift.farbe = farbe_vordergrund;
-    c.rechteck(150, 49, 1019, 583);
-  } else {
-    c.stift.farbe = fensterfarbe;
-    c.rechteck(5, 5, 508, 170);
-    c.rechteck(5, 190, 508, 343);
-  }
+  c.stift.farbe = fensterfarbe;
+  c.rechteck(5, 5, 508, 170);
+  c.rechteck(5, 190, 508, 343);
   c.pinsel.stil = pinsel_stil::leer;
 }
 
@@ -157,23 +157,14 @@ void geometrie_setzen(const bode_geometrie& g) {
 
 // The overview quarter has no range panel of its own: it always shows the computed extremes.
 void bereiche_setzen(Tbyte ziel) {
-  const bool db_nutzer = ziel == ziel_hauptfenster && bode_db_benutzer;
-  const bool grad_nutzer = ziel == ziel_hauptfenster && bode_grad_benutzer;
-  anzeige_db_min = db_nutzer ? bode_db_benutzer_min : wert_min;
-  anzeige_db_max = db_nutzer ? bode_db_benutzer_max : wert_max;
-  anzeige_grad_min = grad_nutzer ? bode_grad_benutzer_min : wert2_min;
-  anzeige_grad_max = grad_nutzer ? bode_grad_benutzer_max : wert2_max;
+  const bool haupt = ziel == ziel_hauptfenster;
+  bereich_zeigen(haupt ? bode_db_bereich : Tachsen_bereich{}, wert_min, wert_max, anzeige_db_min, anzeige_db_max);
+  bereich_zeigen(haupt ? bode_grad_bereich : Tachsen_bereich{}, wert2_min, wert2_max, anzeige_grad_min,
+                 anzeige_grad_max);
   bode_bereich_aufweiten(anzeige_db_min, anzeige_db_max);
   bode_bereich_aufweiten(anzeige_grad_min, anzeige_grad_max);
   bode_lg_omega_min = std::log(omega_min) / konst_ln10;
   bode_lg_omega_max = bode_lg_omega_min + anzahl_dekaden;
-}
-
-// Upward arrow at x: shaft from y_fuss up to y_spitze, head strokes 6 pixels down on either side.
-void pfeil_hoch(leinwand& c, int x, int y_fuss, int y_spitze) {
-  strecke(c, x, y_fuss, x, y_spitze);
-  strecke(c, x, y_spitze, x + 6, y_spitze + 6);
-  strecke(c, x, y_spitze, x - 6, y_spitze + 6);
 }
 
 void rahmen_und_skalen(Tbyte ziel, leinwand& c, const bode_geometrie& g) {
@@ -194,15 +185,13 @@ void rahmen_und_skalen(Tbyte ziel, leinwand& c, const bode_geometrie& g) {
   for (int y : {BO, BU, PO, PU}) strecke(c, L - 5, y, L, y);
 
   c.text(L + g.name_dx, BO + g.name_dy, "BETRAG / dB");
-  pfeil_hoch(c, L - 50, BO + g.pfeil_fuss, BO + g.pfeil_spitze);
+  pfeil_hoch(c, L - 50, BO + g.pfeil_spitze, BO + g.pfeil_fuss);
   c.text(L + g.name_dx, PO + g.name_dy, "WINKEL / °");
-  pfeil_hoch(c, L - 50, PO + g.pfeil_fuss, PO + g.pfeil_spitze);
+  pfeil_hoch(c, L - 50, PO + g.pfeil_spitze, PO + g.pfeil_fuss);
   if (ziel != ziel_hauptfenster) return;
 
   c.text(L + 250, BU + 8, bode_frequenz_titel(frequenz_in_hz != 0, einheiten_zeigen != 0, zeit_einheit));
-  strecke(c, L + 380, BU + 16, L + 430, BU + 16);
-  strecke(c, L + 430, BU + 16, L + 424, BU + 22);
-  strecke(c, L + 430, BU + 16, L + 424, BU + 10);
+  pfeil_rechts(c, L + 380, L + 430, BU + 16);
   c.text(L - 20, BU + 7, text_exponent(omega_min, 3, t));
   c.text(R - 40, BU + 7, text_exponent(omega_max, 3, t));
 }
@@ -212,8 +201,7 @@ void rahmen_und_skalen(Tbyte ziel, leinwand& c, const bode_geometrie& g) {
 // The tick beside a grid line and its value, right-aligned in 5 characters (main window only).
 void gitter_beschriftung(leinwand& c, int R, int y, extended k) {
   stift(c, farbe_vordergrund);
-  strecke(c, R, y, R + 5, y);
-  c.text(R + 20, y - 6, text_festkomma(k, 5, 0, anzeige_trenner()));
+  achsen_strich(c, R, y, R + 5, y, R + 20, y - 6, text_festkomma(k, 5, 0, anzeige_trenner()));
 }
 
 // Grid values g0, g0 + step, …: the loop stops after the first value above the maximum (at once when the
@@ -235,7 +223,7 @@ void betrag_gitter(Tbyte ziel, leinwand& c, const bode_geometrie& g) {
       gitter_schritt_begrenzen(bode_betrag_schritt(spanne), spanne, g.betrag_unten - g.betrag_oben);
   gitterwerte_durchlaufen(anzeige_db_min, anzeige_db_max, schritt, [&](extended k) {
     int y = 0;
-    if (!bode_gitter_zeile(g.betrag_oben, g.betrag_unten, k, anzeige_db_max, spanne, y)) return;
+    if (!bode_gitter_zeile(g.betrag_oben, g.betrag_unten, k, anzeige_db_min, anzeige_db_max, y)) return;
     stift(c, farbe_gedimmt);
     strecke(c, g.links, y, g.rechts, y);
     // The 0 dB line stands out while the loop is open: there it marks the crossover.
@@ -255,7 +243,7 @@ void phasen_gitter(Tbyte ziel, leinwand& c, const bode_geometrie& g) {
   const bool geschlossen = kreis_geschlossen != 0;
   gitterwerte_durchlaufen(anzeige_grad_min, anzeige_grad_max, schritt, [&](extended k) {
     int y = 0;
-    if (!bode_gitter_zeile(g.phase_oben, g.phase_unten, k, anzeige_grad_max, spanne, y)) return;
+    if (!bode_gitter_zeile(g.phase_oben, g.phase_unten, k, anzeige_grad_min, anzeige_grad_max, y)) return;
     stift(c, bode_phasen_linie_stark(schritt, k, geschlossen) ? farbe_gitter : farbe_gedimmt);
     strecke(c, g.links, y, rand, y);
     // −180 degrees marks the phase crossover of the open loop.
@@ -283,10 +271,21 @@ void frequenz_gitter(leinwand& c, const bode_geometrie& g) {
 
 // ---- Curves, title and strips --------------------------------------------------------------------------
 
+// The frames of the two halves of the last diagram: columns bild_links … bild_rechts over the decades.
+Tplot_rahmen bode_rahmen(Tbyte ziel, int oben, int unten, extended y_min, extended y_max) {
+  Tplot_rahmen r;
+  r.box = {static_cast<int>(bild_links), unten, static_cast<int>(bild_rechts), oben, bode_lg_omega_min, y_min,
+           bode_lg_omega_max, y_max};
+  r.x_achse = Tachse::logarithmisch;
+  r.ziel = ziel;
+  return r;
+}
+
+void bode_kurve_zeichnen(std::int32_t k, const Tplot_rahmen& betrag, const Tplot_rahmen& phase);
+
 void verlauf(Tbyte ziel, std::int32_t k) {
-  bode_verlauf_zeichnen(ziel, k, bild_links, bode_lg_omega_min, bode_lg_omega_max, bode_betrag_oben, bild_rechts,
-                        bode_betrag_unten, anzeige_db_min, anzeige_db_max, bild_links, bode_phase_oben,
-                        bild_rechts, bode_phase_unten, anzeige_grad_min, anzeige_grad_max);
+  bode_kurve_zeichnen(k, bode_rahmen(ziel, bode_betrag_oben, bode_betrag_unten, anzeige_db_min, anzeige_db_max),
+                      bode_rahmen(ziel, bode_phase_oben, bode_phase_unten, anzeige_grad_min, anzeige_grad_max));
 }
 
 void kurven_zeichnen(Tbyte ziel) {
@@ -332,16 +331,16 @@ Tfarbe verlauf_farbe(std::int32_t k) {
 }
 
 // The segments of one half: rows 2k (magnitude) or 2k + 1 (phase) over lg x of row 1.
-void halbe_zeichnen(Tbyte ziel, long zeile, std::int32_t k, int links, int oben, int rechts, int unten,
-                    extended lg_min, extended lg_max, extended y_min, extended y_max) {
+void halbe_zeichnen(const Tplot_rahmen& r, long zeile, std::int32_t k) {
   const Tkurven_zeile& x = kurven_speicher[1];
   const Tkurven_zeile& y = kurven_speicher[zeile];
-  extended lg_links = std::log(x[1]) / konst_ln10;
+  Tsegment_art art;
+  art.schritt = symbol_schritt;
+  art.anzahl = anzahl_kurven;
+  art.kurve = k;
   for (long i = 1; i < anzahl_frequenzpunkte; ++i) {
-    const extended lg_rechts = std::log(x[i + 1]) / konst_ln10;
-    kurvenstueck_zeichnen(ziel, links, unten, lg_min, y_min, lg_max, y_max, rechts, oben, lg_links, y[i], lg_rechts,
-                          y[i + 1], i, symbol_schritt, anzahl_kurven, k, false, false);
-    lg_links = lg_rechts;
+    art.index = i;
+    segment_zeichnen(r, x[i], y[i], x[i + 1], y[i + 1], art);
   }
 }
 
@@ -365,28 +364,28 @@ void statusleiste_nach_verlauf(std::int32_t k) {
 
 }  // namespace
 
-void bode_verlauf_zeichnen(Tbyte ziel, std::int32_t k, std::int32_t links, extended lg_min, extended lg_max,
-                           std::int32_t betrag_oben, std::int32_t rechts, std::int32_t betrag_unten, extended db_min,
-                           extended db_max, std::int32_t links_phase, std::int32_t phase_oben,
-                           std::int32_t rechts_phase, std::int32_t phase_unten, extended grad_min,
-                           extended grad_max) {
-  leinwand* c = ziel_leinwand(ziel);
+namespace {
+
+// Curve k: the magnitude (row 2k) in its frame, the phase (row 2k + 1) in its own; both frames name the target.
+void bode_kurve_zeichnen(std::int32_t k, const Tplot_rahmen& betrag, const Tplot_rahmen& phase) {
+  leinwand* c = ziel_leinwand(betrag.ziel);
   if (c == nullptr) return;
   // On the overview every curve keeps the pen bode_zeichnen set there and the segment drawer's own clipping.
-  const bool haupt = ziel == ziel_hauptfenster;
+  const bool haupt = betrag.ziel == ziel_hauptfenster;
   if (haupt) {
-    c->clip_setzen(links, betrag_oben - 5, rechts + 6, betrag_unten + 6);
+    const Tplot_box& b = betrag.box;
+    c->clip_setzen(b.links, b.oben - 5, b.rechts + 6, b.unten + 6);
     c->stift.farbe = verlauf_farbe(k);
     c->stift.stil = stift_stil::voll;
     c->stift.breite = 2;
   }
-  halbe_zeichnen(ziel, 2 * k, k, links, betrag_oben, rechts, betrag_unten, lg_min, lg_max, db_min, db_max);
+  halbe_zeichnen(betrag, 2 * k, k);
   if (haupt) {
+    const Tplot_box& p = phase.box;
     c->clip_aufheben();
-    c->clip_setzen(links_phase, phase_oben - 5, rechts_phase + 6, phase_unten + 6);
+    c->clip_setzen(p.links, p.oben - 5, p.rechts + 6, p.unten + 6);
   }
-  halbe_zeichnen(ziel, 2 * k + 1, k, links_phase, phase_oben, rechts_phase, phase_unten, lg_min, lg_max, grad_min,
-                 grad_max);
+  halbe_zeichnen(phase, 2 * k + 1, k);
   if (haupt) {
     c->clip_aufheben();
     c->stift.breite = 1;
@@ -395,34 +394,32 @@ void bode_verlauf_zeichnen(Tbyte ziel, std::int32_t k, std::int32_t links, exten
   statusleiste_nach_verlauf(k);
 }
 
+}  // namespace
+
+void bode_verlauf_zeichnen(Tbyte ziel, std::int32_t k, std::int32_t links, extended lg_min, extended lg_max,
+                           std::int32_t betrag_oben, std::int32_t rechts, std::int32_t betrag_unten, extended db_min,
+                           extended db_max, std::int32_t links_phase, std::int32_t phase_oben,
+                           std::int32_t rechts_phase, std::int32_t phase_unten, extended grad_min,
+                           extended grad_max) {
+  Tplot_rahmen betrag, phase;
+  betrag.box = {links, betrag_unten, rechts, betrag_oben, lg_min, db_min, lg_max, db_max};
+  phase.box = {links_phase, phase_unten, rechts_phase, phase_oben, lg_min, grad_min, lg_max, grad_max};
+  betrag.x_achse = phase.x_achse = Tachse::logarithmisch;
+  betrag.ziel = phase.ziel = ziel;
+  bode_kurve_zeichnen(k, betrag, phase);
+}
+
 void bode_zeichnen(Tbyte ziel) {
   if (ziel_leinwand(ziel) == nullptr) return;
-  const Tansicht vorher = bild_art;
   kurve_nr = 1;
-  if (Form2 != nullptr) {
-    Form2->verbergen();
-    Form2->freigeben(false);
-  }
-  blockbild_aktiv = 0;
-  ymin_eingegeben = 0;
-  ymax_eingegeben = 0;
-  frequenzgaenge_berechnen(1);
-  if (!rechnung_ok) {
-    // The curve loop has told the user. A redraw over a plot returns to the block diagram, so that no
-    // button or status-bar click acts on curves that were not computed.
-    if (ziel == ziel_hauptfenster && vorher != ansicht_blockbild) {
-      grafik_beenden();
-      blockschaltbild_zeichnen();
-    }
-    return;
-  }
+  if (!plot_berechnen(ziel, [] { frequenzgaenge_berechnen(1); })) return;
   bild_art = ansicht_bode;
   // Identification data are made from one exactly computed curve only.
   if (!polygonzug && anzahl_kurven == 1 && !mc_aktiv) bode_berechnet = 1;
 
   const bode_geometrie& g = ziel == ziel_hauptfenster ? geometrie_hauptfenster : geometrie_uebersicht;
   leinwand& c = *ziel_leinwand(ziel);
-  const Tfarbe fensterfarbe = ziel == ziel_hauptfenster ? Form1->farbe() : Form7->farbe();
+  const Tfarbe fensterfarbe = ziel == ziel_hauptfenster ? plot_fensterfarbe() : Form7->farbe();
   if (ziel == ziel_hauptfenster) fenster_vorbereiten();
   flaeche_loeschen(ziel, c, fensterfarbe);
   geometrie_setzen(g);
@@ -477,29 +474,8 @@ const seitenknopf_zeile knoepfe_quadrat_schar = {{knopf_ein, knopf_ein, knopf_au
                                            {knopf_ein, knopf_ein, knopf_ein},
                                            {knopf_ein, knopf_aus, knopf_ein}};
 
-// The curve loop has told the user why; the view code stays that of the block diagram, drawn anew so that
-// no button or status-bar click acts on curves that were not computed.
-bool quadrat_rechnen(Tbyte polar) {
-  frequenzgaenge_berechnen(polar);
-  if (rechnung_ok) return true;
-  grafik_beenden();
-  blockschaltbild_zeichnen();
-  return false;
-}
-
-void blockfenster_verbergen() {
-  if (Form2 != nullptr) {
-    Form2->verbergen();
-    Form2->freigeben(false);
-  }
-  blockbild_aktiv = 0;
-}
-
 void quadrat_fenster_vorbereiten(bool nichols) {
-  TForm1& f = *Form1;
-  f.zeigen();
-  f.zeichenflaeche().loeschen();
-  plot_seitenleiste_zeigen();
+  plot_fenster_vorbereiten(true);
   knoepfe_uebernehmen(anzahl_kurven > 1 ? knoepfe_quadrat_schar : knoepfe_quadrat_eine);
   knoepfe_beschriften({
       {plotknopf::fkt1, "Ü.-Fkt. anzeigen"},
@@ -516,11 +492,7 @@ void quadrat_fenster_vorbereiten(bool nichols) {
 
 // The plot area, the title line with its strips and the dotted frame of the box.
 void quadrat_rahmen(leinwand& c, bool nichols) {
-  c.stift.breite = 1;
-  stift(c, farbe_vordergrund);
-  c.schrift.farbe = farbe_vordergrund;
-  c.pinsel = {Form1->farbe(), pinsel_stil::voll};
-  c.rechteck(150, 49, 1019, 583);
+  plotflaeche_loeschen(c);
   bild_text = quadrat_titel_text(nichols, anzahl_frequenzpunkte);
   plot_titelzeile(c, bild_text, c.schrift.farbe,
                   "AUSWERTUNG DES EINGESCHWUNGENEN ZUSTANDES DES REGELKREISES IM FREQUENZBEREICH");
@@ -569,12 +541,10 @@ void start_legende_zeichnen(leinwand& c) {
 }
 
 void nichols_bereiche_setzen() {
-  anzeige_db_min = nichols_db_benutzer ? nichols_db_benutzer_min : wert_min;
-  anzeige_db_max = nichols_db_benutzer ? nichols_db_benutzer_max : wert_max;
-  if (!nichols_db_benutzer) quadrat_bereich_aufweiten(anzeige_db_min, anzeige_db_max);
-  anzeige_grad_min = nichols_grad_benutzer ? nichols_grad_benutzer_min : wert2_min;
-  anzeige_grad_max = nichols_grad_benutzer ? nichols_grad_benutzer_max : wert2_max;
-  if (!nichols_grad_benutzer) quadrat_bereich_aufweiten(anzeige_grad_min, anzeige_grad_max);
+  bereich_zeigen(nichols_db_bereich, wert_min, wert_max, anzeige_db_min, anzeige_db_max);
+  if (!nichols_db_bereich.benutzer) quadrat_bereich_aufweiten(anzeige_db_min, anzeige_db_max);
+  bereich_zeigen(nichols_grad_bereich, wert2_min, wert2_max, anzeige_grad_min, anzeige_grad_max);
+  if (!nichols_grad_bereich.benutzer) quadrat_bereich_aufweiten(anzeige_grad_min, anzeige_grad_max);
 }
 
 void nichols_texte(leinwand& c, extended db_schritt, extended grad_schritt) {
@@ -603,18 +573,16 @@ void nichols_texte(leinwand& c, extended db_schritt, extended grad_schritt) {
 std::string gitter_zahl(extended k) { return text_festkomma(k, 4, 0, anzeige_trenner()); }
 
 void nichols_gitter(leinwand& c, extended db_schritt, extended grad_schritt) {
-  const extended db_spanne = anzeige_db_max - anzeige_db_min;
-  const extended grad_spanne = anzeige_grad_max - anzeige_grad_min;
   stift(c, farbe_gedimmt);
   for (extended k : quadrat_gitterwerte(anzeige_db_min, anzeige_db_max, db_schritt)) {
     int y = 0;
-    if (!quadrat_zeile(Q_O, Q_U, k, anzeige_db_min, db_spanne, y)) continue;
+    if (!quadrat_zeile(Q_O, Q_U, k, anzeige_db_min, anzeige_db_max, y)) continue;
     strecke(c, Q_L, y, Q_R, y);
     c.text(Q_R + 10, y - 7, gitter_zahl(k) + " dB");
   }
   for (extended k : quadrat_gitterwerte(anzeige_grad_min, anzeige_grad_max, grad_schritt)) {
     int x = 0;
-    if (!quadrat_spalte(Q_L, Q_R, k, anzeige_grad_min, grad_spanne, x)) continue;
+    if (!quadrat_spalte(Q_L, Q_R, k, anzeige_grad_min, anzeige_grad_max, x)) continue;
     strecke(c, x, Q_O, x, Q_U);
     c.text(x - 12, Q_O - 19, gitter_zahl(k) + "°");
   }
@@ -622,8 +590,8 @@ void nichols_gitter(leinwand& c, extended db_schritt, extended grad_schritt) {
   if (kreis_geschlossen != 0) return;
   stift(c, farbe_vordergrund);
   int x = 0, y = 0;
-  const bool x_innen = quadrat_spalte(Q_L, Q_R, -180, anzeige_grad_min, grad_spanne, x);
-  const bool y_innen = quadrat_zeile(Q_O, Q_U, 0, anzeige_db_min, db_spanne, y);
+  const bool x_innen = quadrat_spalte(Q_L, Q_R, -180, anzeige_grad_min, anzeige_grad_max, x);
+  const bool y_innen = quadrat_zeile(Q_O, Q_U, 0, anzeige_db_min, anzeige_db_max, y);
   if (x_innen) {
     strecke(c, x, Q_O, x, Q_U);
     c.text(x - 12, Q_O - 19, gitter_zahl(-180) + "°");
@@ -638,12 +606,10 @@ void nichols_gitter(leinwand& c, extended db_schritt, extended grad_schritt) {
 void ortskurve_bereiche_setzen() {
   ortskurve_extreme_mit_null(wert_min, wert_max);
   ortskurve_extreme_mit_null(wert2_min, wert2_max);
-  achse_re_min = ortskurve_re_benutzer ? ortskurve_re_benutzer_min : wert_min;
-  achse_re_max = ortskurve_re_benutzer ? ortskurve_re_benutzer_max : wert_max;
-  if (!ortskurve_re_benutzer) quadrat_bereich_aufweiten(achse_re_min, achse_re_max);
-  achse_im_min = ortskurve_im_benutzer ? ortskurve_im_benutzer_min : wert2_min;
-  achse_im_max = ortskurve_im_benutzer ? ortskurve_im_benutzer_max : wert2_max;
-  if (!ortskurve_im_benutzer) quadrat_bereich_aufweiten(achse_im_min, achse_im_max);
+  bereich_zeigen(ortskurve_re_bereich, wert_min, wert_max, achse_re_min, achse_re_max);
+  if (!ortskurve_re_bereich.benutzer) quadrat_bereich_aufweiten(achse_re_min, achse_re_max);
+  bereich_zeigen(ortskurve_im_bereich, wert2_min, wert2_max, achse_im_min, achse_im_max);
+  if (!ortskurve_im_bereich.benutzer) quadrat_bereich_aufweiten(achse_im_min, achse_im_max);
 }
 
 std::string achsen_zahl(extended v) { return text_exponent(v, 9, anzeige_trenner()); }
@@ -678,8 +644,8 @@ void ortskurve_texte(leinwand& c) {
 // the origin out; an axis is drawn only where 0 lies inside its range.
 void ortskurve_gitter(leinwand& c) {
   int x0 = 0, y0 = 0;
-  const bool x0_innen = quadrat_spalte(Q_L, Q_R, 0, achse_re_min, achse_re_max - achse_re_min, x0);
-  const bool y0_innen = quadrat_zeile(Q_O, Q_U, 0, achse_im_min, achse_im_max - achse_im_min, y0);
+  const bool x0_innen = quadrat_spalte(Q_L, Q_R, 0, achse_re_min, achse_re_max, x0);
+  const bool y0_innen = quadrat_zeile(Q_O, Q_U, 0, achse_im_min, achse_im_max, y0);
   stift(c, farbe_gedimmt);
   for (int x : ortskurve_gitterlinien(Q_L, Q_R, x0_innen ? x0 : Q_L)) strecke(c, x, Q_O, x, Q_U);
   for (int y : ortskurve_gitterlinien(Q_O, Q_U, y0_innen ? y0 : Q_U)) strecke(c, Q_L, y, Q_R, y);
@@ -695,19 +661,39 @@ void ortskurve_gitter(leinwand& c) {
   }
 }
 
+// The frames of the last Nichols diagram (phase across, magnitude up) and Nyquist plot (real across,
+// imaginary up) in the box bild_links … bild_rechts × bild_oben … bild_unten.
+Tplot_rahmen nichols_rahmen() {
+  Tplot_rahmen r;
+  r.box = {static_cast<int>(bild_links), static_cast<int>(bild_unten), static_cast<int>(bild_rechts),
+           static_cast<int>(bild_oben), anzeige_grad_min, anzeige_db_min, anzeige_grad_max, anzeige_db_max};
+  return r;
+}
+
+Tplot_rahmen ortskurve_rahmen() {
+  Tplot_rahmen r;
+  r.box = {static_cast<int>(bild_links), static_cast<int>(bild_unten), static_cast<int>(bild_rechts),
+           static_cast<int>(bild_oben), achse_re_min, achse_im_min, achse_re_max, achse_im_max};
+  return r;
+}
+
 // Curve k of either view: x from row zeile_x, y from row zeile_y, the first point marked.
-void quadrat_verlauf(Tbyte k, long zeile_x, long zeile_y, std::int32_t links, std::int32_t oben,
-                     std::int32_t rechts, std::int32_t unten, extended x_min, extended y_max, extended x_max,
-                     extended y_min) {
-  if (Form1 == nullptr) return;
-  leinwand& c = Form1->zeichenflaeche();
+void quadrat_verlauf(Tbyte k, long zeile_x, long zeile_y, const Tplot_rahmen& r) {
+  if (!plot_flaeche_da()) return;
+  leinwand& c = plot_leinwand();
   stift(c, kurven_farbe(k));
-  c.clip_setzen(links - 5, oben - 5, rechts + 6, unten + 6);
+  c.clip_setzen(r.box.links - 5, r.box.oben - 5, r.box.rechts + 6, r.box.unten + 6);
   const Tkurven_zeile& x = kurven_speicher[zeile_x];
   const Tkurven_zeile& y = kurven_speicher[zeile_y];
-  for (long i = 1; i < anzahl_frequenzpunkte; ++i)
-    kurvenstueck_zeichnen(ziel_hauptfenster, links, unten, x_min, y_min, x_max, y_max, rechts, oben, x[i], y[i], x[i + 1],
-                          y[i + 1], i, symbol_schritt, anzahl_kurven, k, true, false);
+  Tsegment_art art;
+  art.schritt = symbol_schritt;
+  art.anzahl = anzahl_kurven;
+  art.kurve = k;
+  art.startmarke = true;
+  for (long i = 1; i < anzahl_frequenzpunkte; ++i) {
+    art.index = i;
+    segment_zeichnen(r, x[i], y[i], x[i + 1], y[i + 1], art);
+  }
   c.clip_aufheben();
   statusleiste_nach_verlauf(k);
 }
@@ -716,12 +702,8 @@ void quadrat_statusklick(Tansicht ansicht) {
   if (bild_art != ansicht || mc_aktiv || kurve_nr >= anzahl_kurven) return;
   ++kurve_nr;
   const Tbyte k = static_cast<Tbyte>(kurve_nr);
-  if (ansicht == ansicht_nichols)
-    nichols_verlauf_zeichnen(k, bild_links, bild_oben, bild_rechts, bild_unten, anzeige_grad_min, anzeige_db_max,
-                             anzeige_grad_max, anzeige_db_min);
-  else
-    ortskurve_verlauf_zeichnen(k, bild_links, bild_oben, bild_rechts, bild_unten, achse_re_min, achse_im_max,
-                               achse_re_max, achse_im_min);
+  if (ansicht == ansicht_nichols) quadrat_verlauf(k, 2L * k + 1, 2L * k, nichols_rahmen());
+  else quadrat_verlauf(k, 2L * k, 2L * k + 1, ortskurve_rahmen());
   if (kurve_nr == anzahl_kurven) {
     if (var_parameter != 0) knopf_freigeben(plotknopf::varpar);
     knopf_freigeben(plotknopf::cursor);
@@ -730,30 +712,34 @@ void quadrat_statusklick(Tansicht ansicht) {
 
 }  // namespace
 
+// The positional forms build the frame of the box links … rechts × oben … unten.
+static Tplot_rahmen quadrat_rahmen(std::int32_t links, std::int32_t oben, std::int32_t rechts, std::int32_t unten,
+                                   extended x_min, extended y_max, extended x_max, extended y_min) {
+  Tplot_rahmen r;
+  r.box = {links, unten, rechts, oben, x_min, y_min, x_max, y_max};
+  return r;
+}
+
 void nichols_verlauf_zeichnen(Tbyte k, std::int32_t links, std::int32_t oben, std::int32_t rechts,
                               std::int32_t unten, extended x_min, extended y_max, extended x_max, extended y_min) {
-  quadrat_verlauf(k, 2L * k + 1, 2L * k, links, oben, rechts, unten, x_min, y_max, x_max, y_min);
+  quadrat_verlauf(k, 2L * k + 1, 2L * k, quadrat_rahmen(links, oben, rechts, unten, x_min, y_max, x_max, y_min));
 }
 
 void ortskurve_verlauf_zeichnen(Tbyte k, std::int32_t links, std::int32_t oben, std::int32_t rechts,
                                 std::int32_t unten, extended x_min, extended y_max, extended x_max,
                                 extended y_min) {
-  quadrat_verlauf(k, 2L * k, 2L * k + 1, links, oben, rechts, unten, x_min, y_max, x_max, y_min);
+  quadrat_verlauf(k, 2L * k, 2L * k + 1, quadrat_rahmen(links, oben, rechts, unten, x_min, y_max, x_max, y_min));
 }
 
 void nichols_zeichnen() {
-  if (Form1 == nullptr) return;
+  if (!plot_flaeche_da()) return;
   kurve_nr = 1;
   cursor_ein = 0;
-  Form1->Pcursor1->verbergen();
-  Form1->Pcursor2->verbergen();
-  ymin_eingegeben = 0;
-  ymax_eingegeben = 0;
-  if (!quadrat_rechnen(1)) return;
+  cursor_panels_verbergen();
+  if (!plot_berechnen(ziel_hauptfenster, [] { frequenzgaenge_berechnen(1); })) return;
   bild_art = ansicht_nichols;
-  blockfenster_verbergen();
   quadrat_fenster_vorbereiten(true);
-  leinwand& c = Form1->zeichenflaeche();
+  leinwand& c = plot_leinwand();
   quadrat_rahmen(c, true);
   nichols_bereiche_setzen();
   const extended db_spanne = anzeige_db_max - anzeige_db_min, grad_spanne = anzeige_grad_max - anzeige_grad_min;
@@ -763,32 +749,89 @@ void nichols_zeichnen() {
   start_legende_zeichnen(c);
   nichols_gitter(c, db_schritt, grad_schritt);
   symbol_schritt = symbol_schritt_fuer(anzahl_frequenzpunkte);
-  nichols_verlauf_zeichnen(1, bild_links, bild_oben, bild_rechts, bild_unten, anzeige_grad_min, anzeige_db_max,
-                           anzeige_grad_max, anzeige_db_min);
+  quadrat_verlauf(1, 3, 2, nichols_rahmen());
   stift(c, farbe_vordergrund);
 }
 
 void ortskurve_zeichnen() {
-  if (Form1 == nullptr) return;
+  if (!plot_flaeche_da()) return;
   kurve_nr = 1;
-  blockfenster_verbergen();
-  ymin_eingegeben = 0;
-  ymax_eingegeben = 0;
-  if (!quadrat_rechnen(0)) return;
+  if (!plot_berechnen(ziel_hauptfenster, [] { frequenzgaenge_berechnen(0); })) return;
   bild_art = ansicht_ortskurve;
   quadrat_fenster_vorbereiten(false);
-  leinwand& c = Form1->zeichenflaeche();
+  leinwand& c = plot_leinwand();
   quadrat_rahmen(c, false);
   ortskurve_bereiche_setzen();
   ortskurve_texte(c);
   ortskurve_gitter(c);
   symbol_schritt = symbol_schritt_fuer(anzahl_frequenzpunkte);
-  ortskurve_verlauf_zeichnen(1, bild_links, bild_oben, bild_rechts, bild_unten, achse_re_min, achse_im_max,
-                             achse_re_max, achse_im_min);
+  quadrat_verlauf(1, 2, 3, ortskurve_rahmen());
   stift(c, farbe_vordergrund);
 }
 
 void nichols_statusklick() { quadrat_statusklick(ansicht_nichols); }
 void ortskurve_statusklick() { quadrat_statusklick(ansicht_ortskurve); }
+
+namespace {
+
+// The rows of the three frequency views. A click on the status bar first leaves the transfer-function page
+// shown over the view (drawing the view anew), then draws the next curve of a family.
+Tansicht_zeile frequenz_zeile(Tansicht code, void (*neu)(), bool (*klick)(), void (*bereiche)(Tcursor_achsen&)) {
+  Tansicht_zeile z;
+  z.code = code;
+  z.gruppe = Tansichtsgruppe::frequenz;
+  z.neu_zeichnen = neu;
+  z.statusklick = klick;
+  z.cursor_bereiche = bereiche;
+  return z;
+}
+
+void bode_neu() { bode_zeichnen(ziel_hauptfenster); }
+
+bool bode_klick() {
+  textseite_verlassen();
+  bode_statusklick();
+  return false;
+}
+bool ortskurve_klick() {
+  textseite_verlassen();
+  ortskurve_statusklick();
+  return false;
+}
+bool nichols_klick() {
+  textseite_verlassen();
+  nichols_statusklick();
+  return false;
+}
+
+// The frequency axis exactly as the diagram drew it; the phase half's range as the second y range.
+void bode_cursor_bereiche(Tcursor_achsen& a) {
+  a.x_min = bode_lg_omega_min;
+  a.x_max = bode_lg_omega_max;
+  a.y_min = anzeige_db_min;
+  a.y_max = anzeige_db_max;
+  a.y2_min = anzeige_grad_min;
+  a.y2_max = anzeige_grad_max;
+}
+void ortskurve_cursor_bereiche(Tcursor_achsen& a) {
+  a.x_min = achse_re_min;
+  a.x_max = achse_re_max;
+  a.y_min = achse_im_min;
+  a.y_max = achse_im_max;
+}
+void nichols_cursor_bereiche(Tcursor_achsen& a) {
+  a.x_min = anzeige_grad_min;
+  a.x_max = anzeige_grad_max;
+  a.y_min = anzeige_db_min;
+  a.y_max = anzeige_db_max;
+}
+
+[[maybe_unused]] const bool angemeldet =
+    ansicht_anmelden(frequenz_zeile(ansicht_bode, bode_neu, bode_klick, bode_cursor_bereiche)) &&
+    ansicht_anmelden(
+        frequenz_zeile(ansicht_ortskurve, ortskurve_zeichnen, ortskurve_klick, ortskurve_cursor_bereiche)) &&
+    ansicht_anmelden(frequenz_zeile(ansicht_nichols, nichols_zeichnen, nichols_klick, nichols_cursor_bereiche));
+
+}  // namespace
 
 }  // namespace zadov

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 
+#include "darstellung/Uallgemein_kurven_kern.h"
 #include "modell/Uglobal.h"
 
 namespace zadov {
@@ -30,8 +31,10 @@ extern extended anzeige_db_min, anzeige_db_max, anzeige_grad_min, anzeige_grad_m
 extern extended bode_lg_omega_min, bode_lg_omega_max;
 // The user's ranges of the main window's Bode diagram, shown while their flag is set (the value-range panel
 // sets them); the overview quarter always shows the computed extremes.
-extern Tbyte bode_db_benutzer, bode_grad_benutzer;
-extern extended bode_db_benutzer_min, bode_db_benutzer_max, bode_grad_benutzer_min, bode_grad_benutzer_max;
+extern Tachsen_bereich bode_db_bereich, bode_grad_bereich;
+// The members of both ranges by their names in the value-range panel and the configuration.
+extern Tbyte &bode_db_benutzer, &bode_grad_benutzer;
+extern extended &bode_db_benutzer_min, &bode_db_benutzer_max, &bode_grad_benutzer_min, &bode_grad_benutzer_max;
 
 // Computes every curve (magnitude in dB and phase in degrees) and draws the diagram with curve 1, or the whole
 // Monte-Carlo family with its envelopes. A failed or refused computation draws nothing and leaves a usable
@@ -57,11 +60,13 @@ void bode_polygon_umschalten();
 
 // The user's ranges of the Nichols diagram (phase horizontal, magnitude vertical) and of the Nyquist plot,
 // shown while their flag is set (the value-range panel sets them); taken as the panel stores them.
-extern Tbyte nichols_grad_benutzer, nichols_db_benutzer, ortskurve_re_benutzer, ortskurve_im_benutzer;
-extern extended nichols_grad_benutzer_min, nichols_grad_benutzer_max, nichols_db_benutzer_min,
-    nichols_db_benutzer_max;
-extern extended ortskurve_re_benutzer_min, ortskurve_re_benutzer_max, ortskurve_im_benutzer_min,
-    ortskurve_im_benutzer_max;
+extern Tachsen_bereich nichols_grad_bereich, nichols_db_bereich, ortskurve_re_bereich, ortskurve_im_bereich;
+// Their members by their names in the value-range panel.
+extern Tbyte &nichols_grad_benutzer, &nichols_db_benutzer, &ortskurve_re_benutzer, &ortskurve_im_benutzer;
+extern extended &nichols_grad_benutzer_min, &nichols_grad_benutzer_max, &nichols_db_benutzer_min,
+    &nichols_db_benutzer_max;
+extern extended &ortskurve_re_benutzer_min, &ortskurve_re_benutzer_max, &ortskurve_im_benutzer_min,
+    &ortskurve_im_benutzer_max;
 // The ranges the last Nyquist plot shows: real part horizontal, imaginary part vertical.
 extern extended achse_re_min, achse_re_max, achse_im_min, achse_im_max;
 

@@ -45,18 +45,23 @@ extended gitter_schritt_begrenzen(extended schritt, extended spanne, int pixel) 
   return schritt;
 }
 
-bool bode_gitter_zeile(int oben, int unten, extended wert, extended maximum, extended spanne, int& zeile) {
-  const extended y = oben + (maximum - wert) / spanne * static_cast<extended>(unten - oben);
-  if (!(y >= oben && y <= unten)) return false;
-  zeile = static_cast<int>(runden(y));
-  return true;
+bool bode_gitter_zeile(int oben, int unten, extended wert, extended minimum, extended maximum, int& zeile) {
+  Tplot_rahmen r;
+  r.box.oben = oben;
+  r.box.unten = unten;
+  r.box.y_min = minimum;
+  r.box.y_max = maximum;
+  return rahmen_zeile_innen(r, wert, zeile);
 }
 
 int bode_frequenz_spalte(int links, int rechts, extended lg_min, extended lg_max, extended wert) {
-  const extended lg = std::log(wert) / konst_ln10;
-  const extended x = links + (lg - lg_min) / (lg_max - lg_min) * static_cast<extended>(rechts - links);
-  // A column far outside the canvas stays a valid integer; it is clipped away anyway.
-  return static_cast<int>(runden(std::clamp<extended>(x, -1e6L, 1e6L)));
+  Tplot_rahmen r;
+  r.box.links = links;
+  r.box.rechts = rechts;
+  r.box.x_min = lg_min;
+  r.box.x_max = lg_max;
+  r.x_achse = Tachse::logarithmisch;
+  return rahmen_spalte(r, wert);
 }
 
 bool bode_phasen_linie_stark(extended schritt, extended k, bool geschlossen) {
@@ -106,18 +111,22 @@ void quadrat_bereich_aufweiten(extended& minimum, extended& maximum) {
   }
 }
 
-bool quadrat_spalte(int links, int rechts, extended wert, extended minimum, extended spanne, int& x) {
-  const extended v = links + (wert - minimum) / spanne * quadrat_seite;
-  if (!(v >= links && v <= rechts)) return false;
-  x = static_cast<int>(runden(v));
-  return true;
+bool quadrat_spalte(int links, int rechts, extended wert, extended minimum, extended maximum, int& x) {
+  Tplot_rahmen r;
+  r.box.links = links;
+  r.box.rechts = rechts;
+  r.box.x_min = minimum;
+  r.box.x_max = maximum;
+  return rahmen_spalte_innen(r, wert, x);
 }
 
-bool quadrat_zeile(int oben, int unten, extended wert, extended minimum, extended spanne, int& y) {
-  const extended v = unten - (wert - minimum) / spanne * quadrat_seite;
-  if (!(v >= oben && v <= unten)) return false;
-  y = static_cast<int>(runden(v));
-  return true;
+bool quadrat_zeile(int oben, int unten, extended wert, extended minimum, extended maximum, int& y) {
+  Tplot_rahmen r;
+  r.box.oben = oben;
+  r.box.unten = unten;
+  r.box.y_min = minimum;
+  r.box.y_max = maximum;
+  return rahmen_zeile_innen(r, wert, y);
 }
 
 std::vector<extended> quadrat_gitterwerte(extended minimum, extended maximum, extended schritt) {

@@ -51,11 +51,11 @@ extended bode_erster_gitterwert(extended minimum, extended schritt);
 // far wider than the curves gets a readable grid, and its drawing stays bounded.
 extended gitter_schritt_begrenzen(extended schritt, extended spanne, int pixel);
 
-// y = oben + (maximum − wert) / span · (unten − oben); true when oben ≤ y ≤ unten, and then zeile holds y
-// rounded to the pixel (ties to even).
-bool bode_gitter_zeile(int oben, int unten, extended wert, extended maximum, extended spanne, int& zeile);
+// The row of wert in one half oben … unten showing minimum … maximum (the frame's mapping,
+// Uallgemein_kurven_kern.h); true when it lies inside, and then zeile holds it.
+bool bode_gitter_zeile(int oben, int unten, extended wert, extended minimum, extended maximum, int& zeile);
 
-// links + (lg wert − lg_min) / (lg_max − lg_min) · (rechts − links), rounded to the nearest pixel.
+// The column of a frequency on the logarithmic axis links … rechts whose ends are lg_min and lg_max.
 int bode_frequenz_spalte(int links, int rechts, extended lg_min, extended lg_max, extended wert);
 
 // The stronger colour (farbe_gitter) of a phase line k: with 1 < step < 45 the even multiples of the step;
@@ -84,11 +84,10 @@ inline constexpr int quadrat_seite = 450;
 // An automatic range whose span (maximum − minimum) is at most 0.001 becomes minimum − 1 … maximum + 1.
 void quadrat_bereich_aufweiten(extended& minimum, extended& maximum);
 
-// x = links + (wert − minimum) / spanne · 450; true when links ≤ x ≤ rechts, and then x holds it rounded
-// (ties to even).
-bool quadrat_spalte(int links, int rechts, extended wert, extended minimum, extended spanne, int& x);
-// y = unten − (wert − minimum) / spanne · 450; true when oben ≤ y ≤ unten, and then y holds it rounded.
-bool quadrat_zeile(int oben, int unten, extended wert, extended minimum, extended spanne, int& y);
+// The column (row) of wert in the box showing minimum … maximum (the frame's mapping, Uallgemein_kurven_kern.h);
+// true when it lies inside, and then x (y) holds it.
+bool quadrat_spalte(int links, int rechts, extended wert, extended minimum, extended maximum, int& x);
+bool quadrat_zeile(int oben, int unten, extended wert, extended minimum, extended maximum, int& y);
 
 // g0 = (minimum / schritt − 1) truncated toward zero, times schritt, then g0 + schritt, … for as long as the
 // previous value did not exceed the maximum (nothing beyond the first when the maximum is not a number).

@@ -3,12 +3,11 @@
 
 #include "darstellung/Uallgemein.h"
 #include "darstellung/Uallgemein_kurven.h"
+#include "darstellung/Uansichten.h"
 #include "darstellung/Ufrequenz.h"
 #include "darstellung/Ufrequenz_uefkt_kern.h"
 #include "darstellung/Useite.h"
-#include "hauptfenster/U1_Blockbild.h"
 #include "hauptfenster/U1_Blockbild_menue_kern.h"
-#include "hauptfenster/U2_Daten_eingabe.h"
 #include "modell/Urechne_kurven.h"
 
 namespace zadov {
@@ -25,22 +24,15 @@ void uefkt_anzeigen() {
   // The polynomials and roots of the current loop; a failure has been reported and leaves the view as it is.
   frequenzgaenge_berechnen(1);
   if (!rechnung_ok) return;
-  TForm1& f = *Form1;
   cursor_ein = 0;
-  if (Form2 != nullptr) {
-    Form2->verbergen();
-    Form2->freigeben(false);
-  }
-  blockbild_aktiv = 0;
+  blockfenster_verbergen();
   textseite_aktiv = 1;
-  f.E_ueber->text_setzen(uefkt_ueberschrift());
+  plot_ueberschrift_setzen(uefkt_ueberschrift());
   // Forward without the activation handler, which would draw the block diagram over the page.
-  f.nach_vorne_still();
-  leinwand& c = f.zeichenflaeche();
+  plot_flaeche_nach_vorne(false);
+  leinwand& c = plot_leinwand();
   c.loeschen();
-  f.RG_hide->verbergen();
-  f.Punten->verbergen();
-  f.Poptionen->verbergen();
+  textseite_panels_verbergen();
   c.pinsel.stil = pinsel_stil::leer;
   c.stift.farbe = farbe_vordergrund;
   c.schrift.farbe = farbe_vordergrund;
@@ -58,12 +50,7 @@ void uefkt_anzeigen() {
 void textseite_verlassen() {
   if (!textseite_aktiv) return;
   textseite_aktiv = 0;
-  switch (bild_art) {
-    case ansicht_bode: bode_zeichnen(ziel_hauptfenster); break;
-    case ansicht_ortskurve: ortskurve_zeichnen(); break;
-    case ansicht_nichols: nichols_zeichnen(); break;
-    default: break;
-  }
+  ansicht_neu_zeichnen();
 }
 
 }  // namespace zadov

@@ -7,11 +7,8 @@
 #include "darstellung/U7_Uebersicht.h"
 #include "darstellung/Uallgemein.h"
 #include "darstellung/Uallgemein_kurven.h"
+#include "darstellung/Uansichten.h"
 #include "darstellung/Uzeit_kern.h"
-#include "hauptfenster/U1_Blockbild.h"
-#include "hauptfenster/U1_Blockbild_menue.h"
-#include "hauptfenster/U2_Daten_eingabe.h"
-#include "hauptfenster/Ublockbild.h"
 #include "modell/Urechne_kurven.h"
 #include "plattform/Zahltext.h"
 #include "reglerentwurf/Uoptimum_kern.h"
@@ -67,7 +64,7 @@ const seitenknopf_zeile knoepfe_monte_carlo = {{knopf_aus, knopf_aus, knopf_aus,
                                          {knopf_aus, knopf_ein, knopf_ein},
                                          {knopf_aus, knopf_aus, knopf_ein}};
 
-leinwand& lw() { return Form1->zeichenflaeche(); }
+leinwand& lw() { return plot_leinwand(); }
 
 std::string zahl(extended x) { return text_exponent(x, 5, anzeige_trenner()); }
 
@@ -86,7 +83,7 @@ void knopf_zustaende_setzen() {
   if (mc_aktiv) {
     knoepfe_uebernehmen(knoepfe_monte_carlo);
     statusleiste_setzen(text_mc_laeuft);
-    Form1->StatusBar1->sofort_zeichnen();  // the family is drawn before the next paint event
+    statusleiste_sofort_zeichnen();  // the family is drawn before the next paint event
   }
 }
 
@@ -104,8 +101,9 @@ void knopf_titel_setzen() {
 }
 
 void wertebereich_festlegen() {
-  anzeige_y_min = zeit_y_benutzer ? zeit_y_benutzer_min : wert_min;
-  anzeige_y_max = zeit_y_benutzer ? zeit_y_benutzer_max : wert_max;
+  // The flag is the loop description's (the complete reset clears it), the ends are the chart's own.
+  bereich_zeigen({zeit_y_benutzer, zeit_y_benutzer_min, zeit_y_benutzer_max}, wert_min, wert_max, anzeige_y_min,
+                 anzeige_y_max);
   anzeige_bereich_ordnen(anzeige_y_min, anzeige_y_max);
 }
 
@@ -113,18 +111,6 @@ void stift_setzen(leinwand& c, Tfarbe farbe, int breite, stift_stil stil) {
   c.stift.farbe = farbe;
   c.stift.breite = breite;
   c.stift.stil = stil;
-}
-
-void strecke(leinwand& c, int x1, int y1, int x2, int y2) {
-  c.bewegen(x1, y1);
-  c.linie(x2, y2);
-}
-
-// Upward arrow of the value axis at x from y1 (tip) to y2.
-void pfeil_hoch(leinwand& c, int x, int y1, int y2) {
-  strecke(c, x, y1, x, y2);
-  strecke(c, x, y1, x + 6, y1 + 6);
-  strecke(c, x, y1, x - 6, y1 + 6);
 }
 
 // Grid of 10 × 10 fields: the step is Round(H / 10) and Round(W / 10), so the last line lies at 10 steps.
@@ -172,20 +158,18 @@ void skalen_hauptfenster(leinwand& c, int l, int t, int r, int b) {
   c.text(l - 123, b - 7, zahl(anzeige_y_min));
   c.text(l - 30, b + 10, zahl(zeit_min));
   c.text(l + 250, b + 10, einheiten_zeigen ? "ZEIT     t   in  " + zeit_einheit : std::string("ZEIT     t"));
-  strecke(c, l + 430, b + 18, l + 380, b + 18);
-  strecke(c, l + 430, b + 18, l + 424, b + 24);
-  strecke(c, l + 430, b + 18, l + 424, b + 12);
+  pfeil_rechts(c, l + 381, l + 430, b + 18);
   c.text(l + 635, b + 10, zahl(zeit_max));
   c.text(l - 75, t + 100, ausgang_abk[ausgang_nr] + " ( t )");
-  pfeil_hoch(c, l - 75, t + 130, t + 180);
+  pfeil_hoch(c, l - 75, t + 130, t + 179);
 }
 
 void warnung_zeichnen(leinwand& c, int t, int r) {
   c.stift.farbe = farbton_rot;
   c.pinsel = {farbton_rot, pinsel_stil::voll};
   c.rechteck(r - 220, t, r, t + 96);
-  c.stift.farbe = Form1->farbe();
-  c.pinsel = {Form1->farbe(), pinsel_stil::voll};
+  c.stift.farbe = plot_fensterfarbe();
+  c.pinsel = {plot_fensterfarbe(), pinsel_stil::voll};
   c.rechteck(r - 217, t + 3, r - 3, t + 93);
   c.pinsel.stil = pinsel_stil::leer;
   c.schrift.farbe = farbton_rot;
@@ -210,21 +194,14 @@ void titel_und_streifen(leinwand& c) {
 }
 
 void hauptfenster_zeichnen(int l, int t, int r, int b) {
-  TForm1& f = *Form1;
   // Forward without the activation handler: it would draw the block diagram and arm its zones mid-chart.
-  f.nach_vorne_still();
+  plot_fenster_vorbereiten(false);
   leinwand& c = lw();
-  c.loeschen();
-  plot_seitenleiste_zeigen();
   knopf_zustaende_setzen();
   knopf_titel_setzen();
   wertebereich_festlegen();
 
-  stift_setzen(c, farbe_vordergrund, 1, stift_stil::voll);
-  c.schrift.farbe = farbe_vordergrund;
-  c.pinsel = {f.farbe(), pinsel_stil::voll};
-  c.rechteck(150, 49, 1019, 583);
-  c.pinsel.stil = pinsel_stil::leer;
+  plotflaeche_loeschen(c);
 
   skalen_hauptfenster(c, l, t, r, b);
   gitter_zeichnen(c, l, t, r, b);
@@ -246,24 +223,12 @@ void uebersicht_zeichnen(int l, int t, int r, int b) {
   c.text(l - 73, b - 7, zahl(anzeige_y_min));
   c.text(l - 30, b + 10, zahl(zeit_min));
   c.text(l - 60, t + 100, ausgang_abk[ausgang_nr] + " ( t )");
-  pfeil_hoch(c, l - 45, t + 130, t + 180);
+  pfeil_hoch(c, l - 45, t + 130, t + 179);
   gitter_zeichnen(c, l, t, r, b);
   bezugslinien_zeichnen(c, l, t, r, b, false);
   kurven_zeichnen(ziel_uebersicht, l, t, r, b);
   c.stift.farbe = farbe_vordergrund;
   c.schrift.farbe = farbe_vordergrund;
-}
-
-void plot_box_setzen(int l, int t, int r, int b) {
-  bild_links = l;
-  bild_oben = t;
-  bild_rechts = r;
-  bild_unten = b;
-}
-
-void einfaches_zeitbild() {
-  plot_box_setzen(280, 70, 980, 550);
-  zeitverlauf_zeichnen(ziel_hauptfenster, bild_links, bild_oben, bild_rechts, bild_unten);
 }
 
 std::int32_t kurven_betrag() { return anzahl_kurven < 0 ? -anzahl_kurven : anzahl_kurven; }
@@ -272,38 +237,26 @@ std::int32_t kurven_betrag() { return anzahl_kurven < 0 ? -anzahl_kurven : anzah
 
 void zeitverlauf_zeichnen(Tbyte ziel, int links, int oben, int rechts, int unten) {
   kurve_nr = 1;
-  const Tansicht vorher = bild_art;
-  if (Form2 != nullptr) {
-    Form2->verbergen();
-    Form2->freigeben(false);
-  }
-  blockbild_aktiv = 0;
-  ymin_eingegeben = 0;
-  ymax_eingegeben = 0;
-  // The curve loop reads the view code (settling times belong to the plain chart only); the chart keeps it
-  // only when its curves could be computed.
-  bild_art = teilbild_aktiv ? ansicht_teilverlaeufe : ansicht_zeit;
-  {
+  const bool gerechnet = plot_berechnen(ziel, [] {
+    // The curve loop reads the view code (settling times belong to the plain chart only); the chart keeps it
+    // only when its curves could be computed.
+    bild_art = teilbild_aktiv ? ansicht_teilverlaeufe : ansicht_zeit;
     // Busy feedback while the curves are computed; a refusal or failure takes it back as well.
-    const beschaeftigt beschaeftigung(Form1 != nullptr ? Form1->PProgramm_aktiv : nullptr);
+    const beschaeftigt beschaeftigung(plot_beschaeftigt_panel());
     zeitverlaeufe_berechnen();
-  }
-  if (!rechnung_ok) {
-    // The curve loop has told the user why. The main window returns to a usable block diagram (zones live,
-    // option items shown, the prompt), never to a picture whose status bar would draw curves of an
-    // earlier family; the overview keeps the main window's view as it was.
-    if (ziel == ziel_hauptfenster) {
-      zeitbild_verlassen();
-      grafik_beenden();
-      blockschaltbild_zeichnen();
-    } else {
-      bild_art = vorher;
-    }
-    return;
-  }
+  });
+  if (!gerechnet) return;
   if (teilbild_aktiv) teilverlaeufe_berechnen();
   if (ziel == ziel_hauptfenster) hauptfenster_zeichnen(links, oben, rechts, unten);
   else if (ziel == ziel_uebersicht) uebersicht_zeichnen(links, oben, rechts, unten);
+}
+
+void zeitbild_zeichnen() {
+  bild_links = zeit_box_links;
+  bild_oben = zeit_box_oben;
+  bild_rechts = zeit_box_rechts;
+  bild_unten = zeit_box_unten;
+  zeitverlauf_zeichnen(ziel_hauptfenster, bild_links, bild_oben, bild_rechts, bild_unten);
 }
 
 bool zeitbild_statusklick() {
@@ -316,7 +269,7 @@ bool zeitbild_statusklick() {
   if (bild_art == ansicht_teilverlaeufe && kurve_nr == anzahl_kurven) {
     teilbild_aktiv = 0;
     kurve_nr = 1;
-    einfaches_zeitbild();
+    zeitbild_zeichnen();
   }
   if (bild_art == ansicht_zeit && kurve_nr == kurven_betrag() && !teilbild_aktiv) {
     if (var_parameter != 0) knopf_freigeben(plotknopf::varpar);
@@ -327,7 +280,7 @@ bool zeitbild_statusklick() {
     bild_art = ansicht_zeit;
     teilbild_aktiv = 0;
     kurve_nr = 1;
-    einfaches_zeitbild();
+    zeitbild_zeichnen();
   }
   return false;
 }
@@ -340,6 +293,40 @@ void zeitbild_verlassen() {
   c.stift.farbe = farbe_vordergrund;
   c.schrift.farbe = farbe_vordergrund;
 }
+
+namespace {
+
+// The cursors measure the plain chart: time across, the shown value range up.
+void zeit_cursor_bereiche(Tcursor_achsen& a) {
+  a.x_min = zeit_min;
+  a.x_max = zeit_max;
+  a.y_min = anzeige_y_min;
+  a.y_max = anzeige_y_max;
+}
+
+Tansicht_zeile zeit_zeile(Tansicht code) {
+  Tansicht_zeile z;
+  z.code = code;
+  z.gruppe = Tansichtsgruppe::zeit;
+  z.neu_zeichnen = zeitbild_zeichnen;
+  z.statusklick = zeitbild_statusklick;
+  z.verlassen = zeitbild_verlassen;
+  return z;
+}
+
+Tansicht_zeile zeit_zeile_mit_cursor() {
+  Tansicht_zeile z = zeit_zeile(ansicht_zeit);
+  z.cursor_bereiche = zeit_cursor_bereiche;
+  return z;
+}
+
+// The chart, its components view and its two pages are redrawn as the chart.
+[[maybe_unused]] const bool angemeldet =
+    ansicht_anmelden(zeit_zeile_mit_cursor()) && ansicht_anmelden(zeit_zeile(ansicht_teilverlaeufe)) &&
+    ansicht_anmelden(zeit_zeile(ansicht_zeitfunktion_seite)) &&
+    ansicht_anmelden(zeit_zeile(ansicht_partialbruch_seite));
+
+}  // namespace
 
 // Opens the sine (4) or general-input (5) panel of the input window, which also rebuilds E(s) from the stored
 // signal; any other art shows the empty window.

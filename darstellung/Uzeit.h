@@ -4,6 +4,7 @@
 //   zeitverlauf_zeichnen   computes every curve of the chart and draws frame, grid, scales, reference lines,
 //                          the first curve (or the Monte-Carlo family with its envelopes), the warning box,
 //                          title, heading, status strips and the side buttons of the time view
+//   zeitbild_zeichnen      the same on the main window in the time chart's box
 //   zeitbild_statusklick   the time views' part of a click on the status bar: the next curve of a family,
 //                          or back to the plain chart
 //   zeitbild_verlassen     the time views' part of "Zum Blockbild"
@@ -25,6 +26,10 @@ extern Tbyte ymin_eingegeben, ymax_eingegeben;
 // refused computation (rechnung_ok = 0) draws no chart, and on the main window leaves the time view and
 // returns to the block diagram (view code 0, zones and option items live, the prompt in the status bar).
 void zeitverlauf_zeichnen(Tbyte ziel, int links, int oben, int rechts, int unten);
+
+// Sets bild_links … bild_unten to the time chart's box (zeit_box_*, Uallgemein_kurven_kern.h) and draws the
+// chart there on the main window.
+void zeitbild_zeichnen();
 
 // Steps of the status-bar click that concern the time views 1, 11, 21, 31. Returns true when it drew the next
 // curve of a family (the click is then complete), false when the remaining steps of the click apply.

@@ -9,7 +9,6 @@
 #include "darstellung/Useite.h"
 #include "darstellung/Uzeit.h"
 #include "darstellung/Uzeit_kern.h"
-#include "hauptfenster/U1_Blockbild.h"
 #include "hauptfenster/U1_Blockbild_menue_kern.h"
 #include "plattform/Meldungen.h"
 
@@ -17,29 +16,19 @@ namespace zadov {
 
 namespace {
 
-leinwand& lw() { return Form1->zeichenflaeche(); }
+leinwand& lw() { return plot_leinwand(); }
 
 bool variiert() { return var_parameter != 0; }
 
 // The column of the time-function page in which a term's sign and its coefficient both begin.
 constexpr int zeitfunktion_koeffizient_x = 295;
 
-// The chart in the plot box of the time-response items.
-void zeitbild_zeichnen() {
-  bild_links = 280;
-  bild_oben = 70;
-  bild_rechts = 980;
-  bild_unten = 550;
-  zeitverlauf_zeichnen(ziel_hauptfenster, bild_links, bild_oben, bild_rechts, bild_unten);
-}
-
 // Both pages lie in the plot area beside the side panel, of which only "Zum Blockbild" and the first three
 // functions stay usable; the plot area and the title line are cleared.
 void seite_beginnen(Tansicht ansicht) {
   bild_art = ansicht;
-  TForm1& f = *Form1;
   // Forward without the activation handler, which would draw the block diagram over the page.
-  f.nach_vorne_still();
+  plot_flaeche_nach_vorne(false);
   plot_seitenleiste_zeigen();
   const Tknopf_zustand fkt[5] = {knopf_ein, knopf_ein, knopf_ein, knopf_aus, knopf_aus};
   for (long i = 1; i <= 5; ++i) knopf_fkt[i] = fkt[i - 1];
@@ -56,10 +45,10 @@ void seite_beginnen(Tansicht ansicht) {
   knoepfe_einstellen();
   leinwand& c = lw();
   c.clip_aufheben();
-  c.stift.farbe = f.farbe();
+  c.stift.farbe = plot_fensterfarbe();
   c.stift.breite = 1;
   c.stift.stil = stift_stil::voll;
-  c.pinsel = {f.farbe(), pinsel_stil::voll};
+  c.pinsel = {plot_fensterfarbe(), pinsel_stil::voll};
   c.rechteck(150, 49, 1019, 583);
   c.rechteck(1, 586, 1019, 601);
   c.pinsel.stil = pinsel_stil::leer;

@@ -10,6 +10,7 @@
 #include "darstellung/U7_Uebersicht.h"
 #include "darstellung/Ucursor.h"
 #include "darstellung/Uallgemein.h"
+#include "darstellung/Uansichten.h"
 #include "darstellung/Ufrequenz.h"
 #include "darstellung/Ufrequenz_uefkt.h"
 #include "darstellung/Uzeit.h"
@@ -20,6 +21,7 @@
 #include "hauptfenster/U1_Konfig.h"
 #include "hauptfenster/U1_MonteCarlo.h"
 #include "hauptfenster/U1_Panels.h"
+#include "hauptfenster/U1_Rueckkehr.h"
 #include "hauptfenster/U2_Daten_eingabe.h"
 #include "hauptfenster/U3_Datensatz.h"
 #include "hauptfenster/U3_Datensatz_kern.h"
@@ -29,8 +31,11 @@
 #include "plattform/Uhr.h"
 #include "plattform/Zufall.h"
 #include "plattform/qt/Dienste.h"
+#include "reglerentwurf/Ueinreg.h"
+#include "reglerentwurf/Uoptimum.h"
 #include "reglerentwurf/Uoptimum_kern.h"
 #include "stabilitaet/U6_Stabil.h"
+#include "stabilitaet/Upolnull.h"
 #include "stabilitaet/Upolnull_kern.h"
 
 namespace zadov {
@@ -178,24 +183,12 @@ void TForm1::steuerelemente_anlegen() {
   BBlockbild->bei_klick = [this] { BBlockbildClick(); };
   seitenknoepfe_verbinden(*this);
 
-  PRGoben = verborgenes_panel(f);
-  PRGunten = verborgenes_panel(f);
-  Pregler_eingabe = verborgenes_panel(f);
-  Lueber = new beschriftung(Pregler_eingabe);
-  Lgroesse = new beschriftung(Pregler_eingabe);
-  Leinheit = new beschriftung(Pregler_eingabe);
-  E_reg_eingabe = new eingabefeld(Pregler_eingabe);
-  RG_regler_wahl = new radiogruppe(f);
-  RG_regler_wahl->verbergen();
-  RG_wok_mit = new radiogruppe(f);
-  RG_wok_mit->eintraege_setzen({" WOK + ESA", " WOK + Bode"});
-  RG_wok_mit->verbergen();
-  RG_hide = new radiogruppe(f);
-  RG_hide->verbergen();
+  // The subsystems create their own controls, in the stacking order of the client area.
+  regler_steuerelemente_anlegen(f);
+  wok_steuerelemente_anlegen(f);
   PMonteCarlo = verborgenes_panel(f);
   montecarlo_steuerelemente_anlegen(*this);
-  POpt_eingabe = verborgenes_panel(f);
-  E_opt = new eingabefeld(POpt_eingabe);
+  opt_steuerelemente_anlegen(f);
   P_B_konfig = verborgenes_panel(f);
   P_E_Konfig1 = verborgenes_panel(f);
   P_E_Konfig2 = verborgenes_panel(f);
@@ -260,7 +253,7 @@ void TForm1::Aktiv() {
 
   // Every panel comes before the controls on it, so that their own fonts and colours win.
   for (const panel_eintrag& e : form1_panels) {
-    panel* p = this->*e.glied;
+    panel* p = e.glied();
     if (e.verborgen_bei_aktivierung) p->verbergen();
     if (e.schrift == panel_schrift::fenster) p->schrift_setzen(fenster_schrift);
     if (e.farbe != panel_farbe::keine) p->farbe_setzen(farbe_panel);
@@ -344,18 +337,15 @@ void TForm1::Sbar_klick() {
     blockschaltbild_zeichnen();
     return;
   }
-  if (zeitbild_statusklick()) return;
-  textseite_verlassen();
-  bode_statusklick();
-  nichols_statusklick();
-  ortskurve_statusklick();
+  const Tansicht_zeile* z = ansicht_zeile(bild_art);
+  if (z != nullptr && z->statusklick != nullptr) z->statusklick();
 }
 
 // The view code returns to 0 with the block diagram, so that a later click on the status bar draws no curve
 // of the chart just left over the diagram; a Monte-Carlo family shown ends there too.
 void TForm1::BBlockbildClick() {
   cursor_beenden();
-  zeitbild_verlassen();
+  ansicht_verlassen();
   bild_art = ansicht_blockbild;
   mc_aktiv = 0;
   blockschaltbild_zeichnen();
@@ -365,17 +355,15 @@ void TForm1::BBlockbildClick() {
 
 namespace {
 
-// Which views a row of the side functions serves: the time views (1, 11, 21, 31), the frequency views
-// (Bode, Nyquist, Nichols) or the Bode diagram alone.
+// Which views a row of the side functions serves: the views of a group of the view table, or the Bode
+// diagram alone.
 enum class Tansichten { zeit, frequenz, bode };
 
 bool ansicht_passt(Tansichten a) {
-  switch (a) {
-    case Tansichten::zeit: return ist_zeitansicht(bild_art);
-    case Tansichten::frequenz: return ist_frequenzansicht(bild_art);
-    case Tansichten::bode: return bild_art == ansicht_bode;
-  }
-  return false;
+  if (a == Tansichten::bode) return bild_art == ansicht_bode;
+  const Tansicht_zeile* z = ansicht_zeile(bild_art);
+  if (z == nullptr) return false;
+  return z->gruppe == (a == Tansichten::zeit ? Tansichtsgruppe::zeit : Tansichtsgruppe::frequenz);
 }
 
 bool variiert() { return var_parameter != 0; }
@@ -468,10 +456,10 @@ void fenster_erzeugen() {
   new TForm1();
   Form2 = new TForm2();
   Form3 = new TForm3();
-  Form4 = new TForm4();
-  Form5 = new TForm5();
-  Form6 = new TForm6();
-  Form7 = new TForm7();
+  Form4 = new TForm4(Form1);
+  Form5 = new TForm5(Form1);
+  Form6 = new TForm6(Form1);
+  Form7 = new TForm7(Form1);
 }
 
 }  // namespace zadov

@@ -53,22 +53,13 @@ class TForm1 : public formular {
   // Side panel of the plots with its eleven buttons.
   panel* Poptionen;
   knopf *Bfkt1, *Bfkt2, *Bfkt3, *Bfkt4, *Bfkt5, *BYachse2, *BYachse1, *BXachse, *BVarpar, *BCursor, *BBlockbild;
-  // Panels of other subsystems, placed or hidden here and filled by their own windows' code.
-  panel* PRGoben;
-  panel* PRGunten;
-  panel* Pregler_eingabe;
-  beschriftung *Lueber, *Lgroesse, *Leinheit;
-  eingabefeld* E_reg_eingabe;
-  radiogruppe* RG_regler_wahl;
-  radiogruppe* RG_wok_mit;
-  radiogruppe* RG_hide;
+  // The subsystems' own controls on the client area are theirs (reglerentwurf/Ueinreg.h, Uoptimum.h,
+  // stabilitaet/Upolnull.h); they are placed through the panel table U1_Panels.h.
   panel* PMonteCarlo;
   // The Monte-Carlo settings on PMonteCarlo (hauptfenster/U1_MonteCarlo.cpp), one row per group of blocks.
   radiogruppe *RG_mcregler, *RG_mcfuefi, *RG_mcstrecke, *RG_mchigl, *RG_mcstoer;
   auswahlliste *CB_mcregtol, *CB_mcfuefitol, *CB_mcstrtol, *CB_mchigltol, *CB_mcstortol, *CB_mcanz;
   knopf *B_mcbode, *B_mcesa, *B_mcabbruch;
-  panel* POpt_eingabe;
-  eingabefeld* E_opt;
   panel* P_B_konfig;
   panel* P_E_Konfig1;
   panel* P_E_Konfig2;

@@ -15,6 +15,7 @@
 #include "darstellung/Uzeit.h"
 #include "hauptfenster/U1_Blockbild.h"
 #include "hauptfenster/U1_Konfig_kern.h"
+#include "hauptfenster/U1_Rueckkehr.h"
 #include "hauptfenster/U3_Datensatz.h"
 #include "hauptfenster/Ublockbild.h"
 #include "identifikation/U5_Identifikation.h"
@@ -35,7 +36,6 @@ const char* const text_ruecksetzen_frage =
     "\r        SIE MÖCHTEN DEN REGELKREIS RÜCKSETZEN ?\r\rA L L E   BLOCKDATEN WERDEN DABEI  >>ENDGÜLTIG<<  "
     "GELÖSCHT !\r\r";
 const char* const titel_datenverlust = "              VORSICHT:  DATENVERLUST MÖGLICH !";
-const char* const text_nicht_verfuegbar = "Diese Funktion ist noch nicht verfügbar.";
 
 void zurueck() { blockschaltbild_zeichnen(); }
 
@@ -544,10 +544,5 @@ void regelkreis_ruecksetzen() {
   zurueck();
 }
 
-void funktion_nicht_verfuegbar() {
-  meldung_information(text_nicht_verfuegbar);
-  grafik_beenden();
-  zurueck();
-}
 
 }  // namespace zadov

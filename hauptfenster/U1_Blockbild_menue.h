@@ -7,8 +7,7 @@
 //   menue_sperren              disables the top-level items 0 to 8; item 9 ("ÜBERSICHTSBILD") stays enabled
 //   menue_freigeben            enables the top-level items 0 to 8
 //   regelkreis_ruecksetzen     complete reset of the loop, the header texts, then back to the block diagram
-//   funktion_nicht_verfuegbar  the stand-in of a worker that does not exist yet: an information box, then back
-//                              to the block diagram
+// The stand-in funktion_nicht_verfuegbar lies in U1_Rueckkehr.h.
 // The refusal boxes meldung_nur_geschlossen, meldung_kein_var_par and meldung_menuepunkt_gesperrt are GUI-free
 // (U1_Blockbild_menue_kern.h); meldung_kombination_sinnlos lies with the mouse zones (U1_Blockbild_zonen_kern.h).
 #pragma once
@@ -23,6 +22,5 @@ void menue_aufbauen(TForm1& form);
 void menue_sperren();
 void menue_freigeben();
 void regelkreis_ruecksetzen();
-void funktion_nicht_verfuegbar();
 
 }  // namespace zadov

@@ -1,6 +1,7 @@
 // The main menu's GUI-free part: refusal boxes, preconditions of the items, time-response globals, reset values.
 #include "hauptfenster/U1_Blockbild_menue_kern.h"
 
+#include "darstellung/Uallgemein_kurven_kern.h"
 #include "hauptfenster/U3_Datensatz_kern.h"
 #include "plattform/Uhr.h"
 
@@ -174,10 +175,10 @@ void zeitantwort_vorbereiten(Tbyte art) {
       eingangssignal_nenner[k] = mp_wert(e.nenner[k]);
     }
   }
-  bild_links = 280;
-  bild_oben = 70;
-  bild_rechts = 980;
-  bild_unten = 550;
+  bild_links = zeit_box_links;
+  bild_oben = zeit_box_oben;
+  bild_rechts = zeit_box_rechts;
+  bild_unten = zeit_box_unten;
 }
 
 void zeitantwort_nachbereiten(Tbyte art, bool mehrfach) {

@@ -70,7 +70,7 @@ Tentscheidung wok_pruefen(bool vollbild);
 Tentscheidung ident_daten_pruefen(bool bode);
 
 // art 1 impulse (E = 1/1), 2 step (1/s), 3 ramp (1/s^2): signal_art, teilbild_aktiv := 0, E(s) in the powers
-// 0 to 2 of eingangssignal_zaehler/_nenner, plot box 280, 70, 980, 550. Art 4 and 5 (sine, general input)
+// 0 to 2 of eingangssignal_zaehler/_nenner, the time chart's box zeit_box_*. Art 4 and 5 (sine, general input)
 // set signal_art, teilbild_aktiv and the box; their E(s) comes from the input panel.
 void zeitantwort_vorbereiten(Tbyte art);
 // After the plot of art 1 to 3: bode_berechnet := 0; esa_berechnet := 1 only for a single step response

@@ -2,10 +2,13 @@
 // it takes, and whether it is hidden at activation or on every return to the block diagram.
 //
 // Public data: form1_panels (read by TForm1::Aktiv, farben_setzen and blockschaltbild_zeichnen).
+// A subsystem creates its panels on the main window's client area itself and joins this table with a row.
 #pragma once
 
 #include "hauptfenster/U1_Blockbild.h"
 #include "plattform/qt/Steuerelemente.h"
+#include "reglerentwurf/Ueinreg.h"
+#include "reglerentwurf/Uoptimum.h"
 
 namespace zadov {
 
@@ -20,7 +23,7 @@ enum class panel_farbe { keine, schema, schema_mit_text, aktivierung_mit_text };
 enum class panel_schrift { keine, fenster };
 
 struct panel_eintrag {
-  panel* TForm1::*glied;
+  panel* (*glied)();  // the panel, once the main window and the subsystems have created it
   panel_platz platz;
   int x, y, breite, hoehe;
   panel_farbe farbe;
@@ -30,30 +33,34 @@ struct panel_eintrag {
 };
 
 inline constexpr panel_eintrag form1_panels[] = {
-    {&TForm1::Pdaten_ueber, panel_platz::rechteck, 0, 1, 1020, 48, panel_farbe::schema, panel_schrift::fenster,
-     false, false},
-    {&TForm1::PMonteCarlo, panel_platz::ort, 200, 100, 0, 0, panel_farbe::keine, panel_schrift::keine, true,
-     false},
-    {&TForm1::Punten, panel_platz::rechteck, 0, 650, 1020, 25, panel_farbe::schema, panel_schrift::fenster, false,
-     false},
-    {&TForm1::PProgramm_aktiv, panel_platz::rechteck, 350, 290, 650, 130, panel_farbe::schema_mit_text,
+    {[] { return Form1->Pdaten_ueber; }, panel_platz::rechteck, 0, 1, 1020, 48, panel_farbe::schema,
+     panel_schrift::fenster, false, false},
+    {[] { return Form1->PMonteCarlo; }, panel_platz::ort, 200, 100, 0, 0, panel_farbe::keine, panel_schrift::keine,
+     true, false},
+    {[] { return Form1->Punten; }, panel_platz::rechteck, 0, 650, 1020, 25, panel_farbe::schema,
+     panel_schrift::fenster, false, false},
+    {[] { return Form1->PProgramm_aktiv; }, panel_platz::rechteck, 350, 290, 650, 130, panel_farbe::schema_mit_text,
      panel_schrift::fenster, false, true},
-    {&TForm1::PRGoben, panel_platz::rechteck, 0, 1, 1020, 92, panel_farbe::schema, panel_schrift::fenster, false,
-     true},
-    {&TForm1::PRGunten, panel_platz::rechteck, 0, 550, 1020, 130, panel_farbe::schema, panel_schrift::fenster,
+    {[] { return PRGoben; }, panel_platz::rechteck, 0, 1, 1020, 92, panel_farbe::schema, panel_schrift::fenster,
      false, true},
-    {&TForm1::Pregler_eingabe, panel_platz::ort, 200, 310, 0, 0, panel_farbe::aktivierung_mit_text,
+    {[] { return PRGunten; }, panel_platz::rechteck, 0, 550, 1020, 130, panel_farbe::schema, panel_schrift::fenster,
+     false, true},
+    {[] { return Pregler_eingabe; }, panel_platz::ort, 200, 310, 0, 0, panel_farbe::aktivierung_mit_text,
      panel_schrift::keine, true, false},
-    {&TForm1::POpt_eingabe, panel_platz::keiner, 0, 0, 0, 0, panel_farbe::schema, panel_schrift::keine, false,
+    {[] { return POpt_eingabe; }, panel_platz::keiner, 0, 0, 0, 0, panel_farbe::schema, panel_schrift::keine, false,
      true},
-    {&TForm1::Poptionen, panel_platz::keiner, 0, 0, 0, 0, panel_farbe::schema, panel_schrift::keine, false, true},
-    {&TForm1::Pcursor1, panel_platz::keiner, 0, 0, 0, 0, panel_farbe::schema, panel_schrift::keine, false, true},
-    {&TForm1::Pcursor2, panel_platz::keiner, 0, 0, 0, 0, panel_farbe::schema, panel_schrift::keine, false, true},
-    {&TForm1::P_B_konfig, panel_platz::keiner, 0, 0, 0, 0, panel_farbe::keine, panel_schrift::keine, false, true},
-    {&TForm1::P_E_Konfig1, panel_platz::keiner, 0, 0, 0, 0, panel_farbe::keine, panel_schrift::keine, false,
-     true},
-    {&TForm1::P_E_Konfig2, panel_platz::keiner, 0, 0, 0, 0, panel_farbe::keine, panel_schrift::keine, false,
-     true},
+    {[] { return Form1->Poptionen; }, panel_platz::keiner, 0, 0, 0, 0, panel_farbe::schema, panel_schrift::keine,
+     false, true},
+    {[] { return Form1->Pcursor1; }, panel_platz::keiner, 0, 0, 0, 0, panel_farbe::schema, panel_schrift::keine,
+     false, true},
+    {[] { return Form1->Pcursor2; }, panel_platz::keiner, 0, 0, 0, 0, panel_farbe::schema, panel_schrift::keine,
+     false, true},
+    {[] { return Form1->P_B_konfig; }, panel_platz::keiner, 0, 0, 0, 0, panel_farbe::keine, panel_schrift::keine,
+     false, true},
+    {[] { return Form1->P_E_Konfig1; }, panel_platz::keiner, 0, 0, 0, 0, panel_farbe::keine, panel_schrift::keine,
+     false, true},
+    {[] { return Form1->P_E_Konfig2; }, panel_platz::keiner, 0, 0, 0, 0, panel_farbe::keine, panel_schrift::keine,
+     false, true},
 };
 
 }  // namespace zadov

@@ -14,6 +14,7 @@
 #include "plattform/qt/Leinwand.h"
 #include "reglerentwurf/Uoptimum_kern.h"
 #include "stabilitaet/U6_Stabil.h"
+#include "stabilitaet/Upolnull.h"
 #include "stabilitaet/Upolnull_kern.h"
 
 namespace zadov {
@@ -114,8 +115,8 @@ void farben_setzen() {
 
   for (const panel_eintrag& e : form1_panels) {
     if (e.farbe == panel_farbe::schema || e.farbe == panel_farbe::schema_mit_text)
-      (f.*e.glied)->farbe_setzen(farbe_panel);
-    if (e.farbe == panel_farbe::schema_mit_text) (f.*e.glied)->schriftfarbe_setzen(farbe_vordergrund);
+      e.glied()->farbe_setzen(farbe_panel);
+    if (e.farbe == panel_farbe::schema_mit_text) e.glied()->schriftfarbe_setzen(farbe_vordergrund);
   }
   for (eingabefeld* e : {f.E_kenn, f.E_datum, f.E_ueber}) e->farbe_setzen(f.farbe());
 
@@ -480,11 +481,11 @@ void blockschaltbild_zeichnen() {
   f.zeiger_verbergen();
 
   for (const panel_eintrag& e : form1_panels)
-    if (e.verborgen_im_blockbild) (f.*e.glied)->verbergen();
-  f.RG_hide->verbergen();
+    if (e.verborgen_im_blockbild) e.glied()->verbergen();
+  RG_hide->verbergen();
   // Silent: a click report here would draw the pseudo-3-D picture over the block diagram.
-  f.RG_hide->still_setzen(0);
-  f.RG_hide->schriftfarbe_setzen(farbe_vordergrund);
+  RG_hide->still_setzen(0);
+  RG_hide->schriftfarbe_setzen(farbe_vordergrund);
 
   nur_sichtbare_linien = 0;
   blockbild_aktiv = 1;

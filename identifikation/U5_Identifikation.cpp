@@ -1,15 +1,14 @@
 // The identification window Form5.
 #include "identifikation/U5_Identifikation.h"
 
-#include "hauptfenster/U1_Blockbild.h"
-#include "hauptfenster/U1_Blockbild_menue.h"
+#include "hauptfenster/U1_Rueckkehr.h"
 
 namespace zadov {
 
 TForm5* Form5 = nullptr;
 Tbyte ident_modus_bode = 0;
 
-TForm5::TForm5() : formular(1020, 700, Form1) {}
+TForm5::TForm5(formular* eigner) : formular(1020, 700, eigner) {}
 
 // The data pages and the identification pages are not built yet: each says so.
 void bode_daten_erstellen() { funktion_nicht_verfuegbar(); }

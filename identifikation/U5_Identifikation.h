@@ -17,7 +17,8 @@ namespace zadov {
 
 class TForm5 : public formular {
  public:
-  TForm5();
+  // Owned by the main window, which it stays in front of.
+  explicit TForm5(formular* eigner);
 };
 
 extern TForm5* Form5;

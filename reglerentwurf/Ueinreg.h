@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "plattform/qt/Steuerelemente.h"
+
 namespace zadov {
 
 // The key of the tuning rule chosen last in the menu ("bo_w", "chr_z_stark", "zn", ...).
@@ -15,5 +17,14 @@ extern std::string einstellregel;
 
 void einstellregel_starten(const std::string& regel);
 void regler_sichern();
+
+// The tuning rules' controls on the main window's client area, created hidden by regler_steuerelemente_anlegen
+// (at the main window's creation) and placed through the main window's panel table: the strips above and
+// below the rule pages, the controller entry with its labels and edit, the choice of the controller.
+extern panel *PRGoben, *PRGunten, *Pregler_eingabe;
+extern beschriftung *Lueber, *Lgroesse, *Leinheit;
+extern eingabefeld* E_reg_eingabe;
+extern radiogruppe* RG_regler_wahl;
+void regler_steuerelemente_anlegen(QWidget* flaeche);
 
 }  // namespace zadov

@@ -2,9 +2,11 @@
 #include "stabilitaet/U6_Stabil.h"
 
 #include "darstellung/Uallgemein.h"
+#include "darstellung/Uansichten.h"
 #include "darstellung/Useite.h"
 #include "hauptfenster/U1_Blockbild.h"        // Form1: header fields, colour, panels and canvas of the main window
-#include "hauptfenster/U1_Blockbild_menue.h"  // menue_sperren, menue_freigeben, funktion_nicht_verfuegbar
+#include "hauptfenster/U1_Blockbild_menue.h"  // menue_sperren, menue_freigeben
+#include "hauptfenster/U1_Rueckkehr.h"        // funktion_nicht_verfuegbar
 #include "hauptfenster/U2_Daten_eingabe.h"    // Form2, hidden under the criteria page
 #include "hauptfenster/Ublockbild.h"          // wartende_seite_setzen
 #include "plattform/qt/Dienste.h"
@@ -34,7 +36,7 @@ void stabil_seite_beenden() {
 
 }  // namespace
 
-TForm6::TForm6() : formular(1020, 700, Form1) {
+TForm6::TForm6(formular* eigner) : formular(1020, 700, eigner) {
   Preg_par = new panel(flaeche());
   Preg_par->verbergen();
   B_zurueck = new knopf(flaeche(), "Zum Block- Bild");
@@ -146,5 +148,15 @@ void stabilitaetskriterien_anzeigen() {
   farbwort_setzen();
   statusleiste_setzen(text_zurueck_zur_grafik + farbwort + " RECHTECK");
 }
+
+namespace {
+
+void regler_parameter_verbergen() {
+  if (Form6 != nullptr) Form6->Preg_par->verbergen();
+}
+
+[[maybe_unused]] const bool angemeldet = abschluss_anmelden(regler_parameter_verbergen);
+
+}  // namespace
 
 }  // namespace zadov

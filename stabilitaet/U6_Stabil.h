@@ -20,7 +20,8 @@ namespace zadov {
 
 class TForm6 : public formular {
  public:
-  TForm6();
+  // Owned by the main window, which it stays in front of.
+  explicit TForm6(formular* eigner);
 
   // Size and place of the frame, centred on the screen.
   void form6aktiv();

@@ -1,7 +1,7 @@
 // Transfer-function conversions and the polynomial tool (not built yet: each page says so).
 #include "umrechnung/Uumrechnung.h"
 
-#include "hauptfenster/U1_Blockbild_menue.h"
+#include "hauptfenster/U1_Rueckkehr.h"
 
 namespace zadov {
 

@@ -25,42 +25,24 @@ liste=werkzeuge/quellordner.txt
 # Temporary: what these four folders include from hauptfenster/ besides hauptfenster/U1_Rueckkehr.h.
 # Strike a line when its include moves to the return header. File, then the header it includes.
 rueckkehr_ausnahmen=(
-  "stabilitaet/Upolnull.cpp            hauptfenster/U1_Blockbild_menue.h"
   "stabilitaet/U6_Stabil.cpp           hauptfenster/U1_Blockbild.h"
   "stabilitaet/U6_Stabil.cpp           hauptfenster/U1_Blockbild_menue.h"
   "stabilitaet/U6_Stabil.cpp           hauptfenster/U2_Daten_eingabe.h"
   "stabilitaet/U6_Stabil.cpp           hauptfenster/Ublockbild.h"
-  "reglerentwurf/Uoptimum.cpp          hauptfenster/U1_Blockbild_menue.h"
-  "reglerentwurf/Ueinreg.cpp           hauptfenster/U1_Blockbild_menue.h"
-  "identifikation/U5_Identifikation.cpp hauptfenster/U1_Blockbild.h"
-  "identifikation/U5_Identifikation.cpp hauptfenster/U1_Blockbild_menue.h"
-  "umrechnung/Uumrechnung.cpp          hauptfenster/U1_Blockbild_menue.h"
 )
 
 # The includes by which darstellung/ reaches the main window. File, then the header it includes.
 darstellung_ausnahmen=(
   "darstellung/Uallgemein.cpp          hauptfenster/U1_Blockbild.h"
+  "darstellung/Uallgemein.cpp          hauptfenster/U1_Rueckkehr.h"
+  "darstellung/Uallgemein.cpp          hauptfenster/U2_Daten_eingabe.h"
   "darstellung/Uallgemein.cpp          hauptfenster/Ublockbild.h"
-  "darstellung/Uallgemein_kurven.cpp   hauptfenster/U1_Blockbild.h"
   "darstellung/Ucursor.cpp             hauptfenster/U1_Blockbild.h"
-  "darstellung/Ufrequenz.cpp           hauptfenster/U1_Blockbild.h"
-  "darstellung/Ufrequenz.cpp           hauptfenster/U1_Blockbild_menue.h"
-  "darstellung/Ufrequenz.cpp           hauptfenster/U2_Daten_eingabe.h"
-  "darstellung/Ufrequenz.cpp           hauptfenster/Ublockbild.h"
-  "darstellung/Ufrequenz_uefkt.cpp     hauptfenster/U1_Blockbild.h"
+  "darstellung/U7_Uebersicht.cpp       hauptfenster/U1_Rueckkehr.h"
   "darstellung/Ufrequenz_uefkt.cpp     hauptfenster/U1_Blockbild_menue_kern.h"
-  "darstellung/Ufrequenz_uefkt.cpp     hauptfenster/U2_Daten_eingabe.h"
-  "darstellung/U4_Eingaben.cpp         hauptfenster/U1_Blockbild.h"
+  "darstellung/Uzeit_seiten.cpp        hauptfenster/U1_Blockbild_menue_kern.h"
   "darstellung/U4_Eingaben_kern.cpp    hauptfenster/U2_Daten_eingabe_kern.h"
   "darstellung/U4_Wertebereich_kern.cpp hauptfenster/U2_Daten_eingabe_kern.h"
-  "darstellung/U7_Uebersicht.cpp       hauptfenster/U1_Blockbild.h"
-  "darstellung/U7_Uebersicht.cpp       hauptfenster/U1_Blockbild_menue.h"
-  "darstellung/Uzeit.cpp               hauptfenster/U1_Blockbild.h"
-  "darstellung/Uzeit.cpp               hauptfenster/U1_Blockbild_menue.h"
-  "darstellung/Uzeit.cpp               hauptfenster/U2_Daten_eingabe.h"
-  "darstellung/Uzeit.cpp               hauptfenster/Ublockbild.h"
-  "darstellung/Uzeit_seiten.cpp        hauptfenster/U1_Blockbild.h"
-  "darstellung/Uzeit_seiten.cpp        hauptfenster/U1_Blockbild_menue_kern.h"
 )
 
 fehler=0

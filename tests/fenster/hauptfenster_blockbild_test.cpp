@@ -7,8 +7,11 @@
 
 #include "darstellung/U4_Eingaben.h"
 #include "identifikation/U5_Identifikation.h"
+#include "reglerentwurf/Ueinreg.h"
+#include "reglerentwurf/Uoptimum.h"
 #include "reglerentwurf/Uoptimum_kern.h"
 #include "stabilitaet/U6_Stabil.h"
+#include "stabilitaet/Upolnull.h"
 #include "stabilitaet/Upolnull_kern.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
 
@@ -142,12 +145,12 @@ TEST_F(blockbild_test, RegelSubmenuesNachEingang) {
 
 TEST_F(blockbild_test, ZuruecksetzenBeimZeichnen) {
   TForm1& f = *Form1;
-  f.RG_hide->eintraege_setzen({"alle", "sichtbar"});
-  f.RG_hide->still_setzen(1);
+  RG_hide->eintraege_setzen({"alle", "sichtbar"});
+  RG_hide->still_setzen(1);
   int klicks = 0;
-  f.RG_hide->bei_klick = [&klicks] { ++klicks; };
-  for (panel* p : {f.POpt_eingabe, f.PRGoben, f.Poptionen, f.Pcursor1}) p->zeigen();
-  f.RG_hide->zeigen();
+  RG_hide->bei_klick = [&klicks] { ++klicks; };
+  for (panel* p : {POpt_eingabe, PRGoben, f.Poptionen, f.Pcursor1}) p->zeigen();
+  RG_hide->zeigen();
   datensatz_liste[0] = 2;
   datensatz_liste[1] = 4;
   datensatz_liste[2] = 7;
@@ -160,10 +163,10 @@ TEST_F(blockbild_test, ZuruecksetzenBeimZeichnen) {
 
   blockschaltbild_zeichnen();
   // The reset of the hidden-line choice is silent: no click report, so no pseudo-3-D picture.
-  EXPECT_EQ(f.RG_hide->index(), 0);
+  EXPECT_EQ(RG_hide->index(), 0);
   EXPECT_EQ(klicks, 0);
-  EXPECT_TRUE(f.RG_hide->isHidden());
-  for (panel* p : {f.POpt_eingabe, f.PRGoben, f.Poptionen, f.Pcursor1}) EXPECT_TRUE(p->isHidden());
+  EXPECT_TRUE(RG_hide->isHidden());
+  for (panel* p : {POpt_eingabe, PRGoben, f.Poptionen, f.Pcursor1}) EXPECT_TRUE(p->isHidden());
   // The list is cleared; the user's loop stays as it is.
   EXPECT_EQ(datensatz_liste[0], 0);
   EXPECT_EQ(datensatz_liste[1], 0);
@@ -176,8 +179,8 @@ TEST_F(blockbild_test, ZuruecksetzenBeimZeichnen) {
   for (menue_eintrag* m : {f.einheiten, f.wok_kreuz, f.mehrere_daten, f.bode_f_achse}) EXPECT_TRUE(m->ist_sichtbar());
   EXPECT_EQ(f.StatusBar1->text(0),
             "  WÄHLEN SIE IM MENUE      ODER    KLICKEN SIE ZUR EINGABE ODER ÄNDERUNG VON BLOCKDATEN IM BLOCKSCHALTBILD");
-  f.RG_hide->bei_klick = nullptr;
-  f.RG_hide->leeren();
+  RG_hide->bei_klick = nullptr;
+  RG_hide->leeren();
 }
 
 struct schema_fall {

@@ -11,9 +11,11 @@
 #include "hauptfenster/U2_Daten_eingabe.h"
 #include "hauptfenster/U3_Datensatz.h"
 #include "identifikation/U5_Identifikation.h"
+#include "reglerentwurf/Ueinreg.h"
 #include "stabilitaet/U6_Stabil.h"
 #include "plattform/Zufall.h"
 #include "plattform/qt/Meldungsfenster.h"
+#include "stabilitaet/Upolnull.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
 #include "tests/fenster/menue_pfade.h"
 
@@ -105,8 +107,8 @@ TEST_F(fenster_test_haupt, LageBeiDerAktivierung) {
   EXPECT_EQ(Form1->Pdaten_ueber->geometry(), QRect(0, 1, 1020, 48));
   EXPECT_EQ(Form1->Punten->geometry(), QRect(0, 650, 1020, 25));
   EXPECT_EQ(Form1->E_kenn->geometry().topLeft(), QPoint(440, 2));
-  EXPECT_EQ(Form1->RG_hide->pos(), QPoint(900, 510));
-  EXPECT_TRUE(Form1->RG_hide->isHidden());
+  EXPECT_EQ(RG_hide->pos(), QPoint(900, 510));
+  EXPECT_TRUE(RG_hide->isHidden());
   EXPECT_TRUE(Form1->PMonteCarlo->isHidden());
   EXPECT_EQ(Form1->StatusBar1->height(), 19);
   EXPECT_EQ(Form1->StatusBar1->geometry().bottom(), Form1->flaeche()->height() - 1);
@@ -175,11 +177,11 @@ TEST_F(fenster_test_haupt, ErsteAktivierungInDenFarbenDesSchemas) {
   f.Aktiv();
   const auto text_farbe = [](QWidget* w) { return w->palette().color(QPalette::WindowText).rgb() & 0xFFFFFFu; };
   // Normal scheme: white text, black window.
-  EXPECT_EQ(text_farbe(f.Lueber), 0xFFFFFFu);
-  EXPECT_EQ(text_farbe(f.RG_regler_wahl), 0xFFFFFFu);
-  EXPECT_EQ(text_farbe(f.RG_hide), 0xFFFFFFu);
-  EXPECT_EQ(f.E_reg_eingabe->palette().color(QPalette::Base).rgb() & 0xFFFFFFu, 0x000000u);
-  EXPECT_EQ(f.E_reg_eingabe->palette().color(QPalette::Text).rgb() & 0xFFFFFFu, 0xFFFFFFu);
+  EXPECT_EQ(text_farbe(Lueber), 0xFFFFFFu);
+  EXPECT_EQ(text_farbe(RG_regler_wahl), 0xFFFFFFu);
+  EXPECT_EQ(text_farbe(RG_hide), 0xFFFFFFu);
+  EXPECT_EQ(E_reg_eingabe->palette().color(QPalette::Base).rgb() & 0xFFFFFFu, 0x000000u);
+  EXPECT_EQ(E_reg_eingabe->palette().color(QPalette::Text).rgb() & 0xFFFFFFu, 0xFFFFFFu);
 }
 
 // Both ways of ending: the menu item and the window's close button.

@@ -4,6 +4,7 @@
 #include "modell/Urechne.h"
 #include "reglerentwurf/Uoptimum_kern.h"
 #include "stabilitaet/U6_Stabil.h"
+#include "stabilitaet/Upolnull.h"
 #include "stabilitaet/Upolnull_kern.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
 
@@ -26,7 +27,7 @@ TEST_F(helfer_test, GrafikBeendenRaeumtAuf) {
   for (Tbyte* flag : {&cursor_ein, &blockbild_aktiv, &blockdaten_seite, &blocktypen_seite, &mc_aktiv, &opt_gelaufen,
                       &toleranz_modus, &nur_sichtbare_linien})
     *flag = 1;
-  for (QWidget* w : std::initializer_list<QWidget*>{f.Pcursor1, f.Pcursor2, f.RG_wok_mit, f.RG_hide, f.Poptionen,
+  for (QWidget* w : std::initializer_list<QWidget*>{f.Pcursor1, f.Pcursor2, RG_wok_mit, RG_hide, f.Poptionen,
                                                     Form6->Preg_par})
     w->show();
   f.BCursor->titel_setzen("Cursor ausschalten");
@@ -41,7 +42,7 @@ TEST_F(helfer_test, GrafikBeendenRaeumtAuf) {
   for (Tbyte flag : {cursor_ein, blockbild_aktiv, blockdaten_seite, blocktypen_seite, mc_aktiv, opt_gelaufen,
                      toleranz_modus, nur_sichtbare_linien})
     EXPECT_EQ(flag, 0);
-  for (QWidget* w : std::initializer_list<QWidget*>{f.Pcursor1, f.Pcursor2, f.RG_wok_mit, f.RG_hide, f.Poptionen,
+  for (QWidget* w : std::initializer_list<QWidget*>{f.Pcursor1, f.Pcursor2, RG_wok_mit, RG_hide, f.Poptionen,
                                                     Form6->Preg_par})
     EXPECT_TRUE(w->isHidden());
   EXPECT_EQ(f.BCursor->titel(), "Cursor einschalten");

@@ -66,7 +66,7 @@ TEST(BodeGitter, ZeileEinesGitterwerts) {
                          {1.001L, false, 0},  {-1.001L, false, 0}, {-2, false, 0}};
   for (const fall& f : faelle) {
     int y = -1;
-    EXPECT_EQ(bode_gitter_zeile(70, 320, f.k, 1, 2, y), f.innen) << static_cast<double>(f.k);
+    EXPECT_EQ(bode_gitter_zeile(70, 320, f.k, -1, 1, y), f.innen) << static_cast<double>(f.k);
     if (f.innen) {
       EXPECT_EQ(y, f.zeile) << static_cast<double>(f.k);
     }

@@ -254,7 +254,7 @@ TEST(BandZeile, PixelzeileEinesPegels) {
   EXPECT_EQ(band_zeile(70, 550, 1.05L, 0, 2), 298);
   EXPECT_EQ(band_zeile(70, 550, 0, 0, 2), 550);
   // far outside a narrow range: held, not overflowed
-  EXPECT_EQ(band_zeile(70, 550, 1, 0, 1e-12L), 550 - 1000000);
+  EXPECT_EQ(band_zeile(70, 550, 1, 0, 1e-12L), 550 - 10000);
 }
 
 }  // namespace

@@ -50,15 +50,15 @@ TEST(QuadratGitter, SpalteUndZeileImQuadrat) {
                          {1.0001L, false, 0, 0}, {-1.0001L, false, 0, 0}};
   for (const fall& f : faelle) {
     int x = -1, y = -1;
-    EXPECT_EQ(quadrat_spalte(490, 940, f.wert, -1, 2, x), f.innen) << static_cast<double>(f.wert);
-    EXPECT_EQ(quadrat_zeile(90, 540, f.wert, -1, 2, y), f.innen) << static_cast<double>(f.wert);
+    EXPECT_EQ(quadrat_spalte(490, 940, f.wert, -1, 1, x), f.innen) << static_cast<double>(f.wert);
+    EXPECT_EQ(quadrat_zeile(90, 540, f.wert, -1, 1, y), f.innen) << static_cast<double>(f.wert);
     if (f.innen) {
       EXPECT_EQ(x, f.spalte) << static_cast<double>(f.wert);
       EXPECT_EQ(y, f.zeile) << static_cast<double>(f.wert);
     }
   }
   int x = -1;
-  EXPECT_FALSE(quadrat_spalte(490, 940, NAN, -1, 2, x));
+  EXPECT_FALSE(quadrat_spalte(490, 940, NAN, -1, 1, x));
 }
 
 TEST(QuadratGitter, GitterwerteVomErstenUnterDemMinimum) {

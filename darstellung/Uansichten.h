@@ -1,0 +1,51 @@
+// The table of the plot views: one row per view code, each filled by the unit that draws the view.
+//
+// Public routines:
+//   ansicht_anmelden      a unit's row of the table (at static initialisation; a second row for a code fails)
+//   abschluss_anmelden    a subsystem's part of leaving any plot, for a subsystem that has no view row yet
+//   ansicht_zeile         the row of a view code, or none
+//   ansichten             every row, in the order of registration
+//   ansicht_neu_zeichnen  the current view drawn anew from curve 1
+//   ansicht_verlassen     the current view's own leave ("Zum Blockbild", a failed computation)
+//   abschluesse_ausfuehren  every subsystem's part of leaving a plot (grafik_beenden calls it)
+// The status bar, the redraw sites of the input window and of the transfer-function page, the cursors and
+// grafik_beenden read the table; the side-button dispatch reads a row's group.
+#pragma once
+
+#include <vector>
+
+#include "darstellung/Ucursor_kern.h"
+#include "modell/Uglobal.h"
+
+namespace zadov {
+
+// The groups the side-button dispatch names: the time views, and the frequency views.
+enum class Tansichtsgruppe { zeit, frequenz };
+
+struct Tansicht_zeile {
+  Tansicht code = ansicht_blockbild;
+  Tansichtsgruppe gruppe = Tansichtsgruppe::zeit;
+  // The view drawn anew from its curves' computation (after a range, a frequency range or the variable
+  // parameter changed): computes, and on a failure returns to the block diagram.
+  void (*neu_zeichnen)() = nullptr;
+  // The view's part of a click on the status bar; true when the click is complete.
+  bool (*statusklick)() = nullptr;
+  // Leaving the view: resets the view's own state before the block diagram is drawn; may be none.
+  void (*verlassen)() = nullptr;
+  // The ranges of its frame as the measuring cursors read them (the box is the cursors' own); none where
+  // the cursors cannot be switched on.
+  void (*cursor_bereiche)(Tcursor_achsen&) = nullptr;
+};
+
+bool ansicht_anmelden(const Tansicht_zeile& zeile);
+bool abschluss_anmelden(void (*abschluss)());
+
+const Tansicht_zeile* ansicht_zeile(Tansicht code);
+const std::vector<Tansicht_zeile>& ansichten();
+
+// Nothing for a view without a row.
+void ansicht_neu_zeichnen();
+void ansicht_verlassen();
+void abschluesse_ausfuehren();
+
+}  // namespace zadov
