@@ -20,10 +20,15 @@ std::uint8_t phase_stets_unter_180 = 0;
 
 namespace {
 
-// Two roots closer than 1e-6 are one root (squared distance, absolute).
+// Two roots are one multiple root when they agree to 1e-12 of their magnitude. The root finder hands a
+// multiple root back as equal values (or, resolved as single roots, within about 1e-14 of each other);
+// roots farther apart are distinct and keep their own residues, however close they lie.
 constexpr extended gleich_schwelle = 1e-12L;
-// Residue parts and time values below this magnitude are exactly 0.
+// A stored time value below this fraction of the curve's largest magnitude is exactly 0.
 constexpr extended null_schwelle = 1e-15L;
+// A residue part below this fraction of the residue's magnitude is rounding and is exactly 0 (the
+// imaginary part of a residue at a real pole, the real part of one at an imaginary pole).
+constexpr extended residuen_rest = 1e-16L;
 
 // The time evaluations saturate e^x at e^200; every stored time value lies within ±1e100, the
 // sentinels the curve loops start their value ranges with.
@@ -47,7 +52,7 @@ komplex kehrwert(komplex w) {
   return {w.re / b2, -w.im / b2};
 }
 
-extended sauber(extended v) { return std::fabs(v) < null_schwelle ? 0 : v; }
+extended sauber(extended v, extended bezug) { return std::fabs(v) < null_schwelle * bezug ? 0 : v; }
 
 // Keeps a term or a sum finite and within ±zeitwert_grenze, so that no infinity (and no ∞ − ∞) arises.
 extended begrenzen(extended y) {
@@ -57,8 +62,6 @@ extended begrenzen(extended y) {
   return y;
 }
 
-// A time value as stored: finite, saturated, tiny values exactly 0.
-extended zeitwert_saettigen(extended y) { return sauber(begrenzen(y)); }
 
 // e^x, saturated at e^200 so that a growing term stays finite.
 extended exp_saettigen(extended x) {
@@ -73,9 +76,9 @@ extended schritt_faktor(extended x) { return x >= schritt_exponent_grenze ? schr
 // hundred units of the last place of extended (the residues from products over all roots, the
 // exponential advanced step by step), so the error of a value is about rundungs_faktor times the sum of
 // the terms' magnitudes. A curve is kept when that error, at its worst point, stays below
-// zeichen_genauigkeit of the curve's largest magnitude (or below the 1e-15 under which values are 0).
+// zeichen_genauigkeit of the curve's largest magnitude, however small that is.
 constexpr extended rundungs_faktor = 1024 * std::numeric_limits<extended>::epsilon();
-constexpr extended zeichen_genauigkeit = 1e-6L;
+constexpr extended zeichen_genauigkeit = 1e-9L;
 
 // An upper bound of Σ |c_r|·|τ|^(r−1)/(r−1)!·e^(στ) over the distinct poles of the loop description at any τ
 // in von … bis (points dt apart): each term is largest at an end of the range or at τ = −(r−1)/σ, where the
@@ -115,7 +118,7 @@ extended betraege_schranke(extended von, extended bis, extended dt) {
 
 bool summe_vertrauenswuerdig(extended summe_betraege_max, extended betrag_max) {
   const extended fehler = rundungs_faktor * summe_betraege_max;
-  return fehler <= null_schwelle || fehler <= zeichen_genauigkeit * betrag_max;
+  return fehler <= zeichen_genauigkeit * betrag_max;
 }
 
 void meldung_zeitfunktion_ungenau() {
@@ -146,7 +149,8 @@ extended potenz_durch_fakultaet(extended t, int r) {
 bool ist_gleich(extended re1, extended im1, extended re2, extended im2) {
   const extended dr = re1 - re2;
   const extended di = im1 - im2;
-  return dr * dr + di * di < gleich_schwelle;
+  const extended betrag2 = std::max(re1 * re1 + im1 * im1, re2 * re2 + im2 * im2);
+  return dr * dr + di * di <= gleich_schwelle * gleich_schwelle * betrag2;
 }
 
 // The zero-pole test of the cancellation: a zero cancels a pole only when the two agree to the accuracy
@@ -355,8 +359,9 @@ bool pbz_residuen_berechnen(Tresiduen& res_re, Tresiduen& res_im, const Tnullste
       c[m - t] = (1.0L / t) * summe;
     }
     for (int r = m; r >= 1; --r) {
-      res_re[k][r] = sauber(c[r].re);
-      res_im[k][r] = sauber(c[r].im);
+      const extended betrag = std::hypot(c[r].re, c[r].im);
+      res_re[k][r] = std::fabs(c[r].re) < residuen_rest * betrag ? 0 : c[r].re;
+      res_im[k][r] = std::fabs(c[r].im) < residuen_rest * betrag ? 0 : c[r].im;
     }
   }
   return true;
@@ -484,14 +489,20 @@ bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maxi
     if (paar) ++i;
   }
   // The values go to the curve store only when the sum can be trusted (see summe_vertrauenswuerdig).
+  // Values below 1e-15 of the curve's own largest magnitude are 0: a curve of tiny values stays a curve.
+  extended betrag_max = 0;
+  for (std::size_t k = k_erst; k <= k_letzt; ++k) {
+    werte[k] = begrenzen(werte[k]);
+    betrag_max = std::max(betrag_max, std::fabs(werte[k]));
+  }
   extended kurve_min = konst_1e100, kurve_max = -konst_1e100;
   for (std::size_t k = k_erst; k <= k_letzt; ++k) {
-    const extended y = zeitwert_saettigen(werte[k]);
+    const extended y = sauber(werte[k], betrag_max);
     if (y > kurve_max) kurve_max = y;
     if (y < kurve_min) kurve_min = y;
     werte[k] = y;
   }
-  if (!summe_vertrauenswuerdig(summe_betraege_max, std::max(std::fabs(kurve_min), std::fabs(kurve_max)))) {
+  if (kd < N && !summe_vertrauenswuerdig(summe_betraege_max, betrag_max)) {
     meldung_zeitfunktion_ungenau();
     return false;
   }
@@ -510,7 +521,8 @@ extended zeitwert_berechnen(const Tnullstellen& pole_re, const Tnullstellen& pol
                             const Tresiduen& res_im, const Tvielfachheiten& vielfachheit, std::uint8_t anzahl,
                             extended t) {
   if (!vielfachheiten_pruefen(vielfachheit, anzahl)) return 0;
-  extended y = 0;
+  // A sum below 1e-15 of its terms' magnitudes is rounding and is 0.
+  extended y = 0, betraege = 0;
   for (int i = 1; i <= anzahl; ++i) {
     const extended x = pole_re[i] * t;
     const extended E = x < -exponent_grenze ? 0 : exp_saettigen(x);
@@ -519,10 +531,12 @@ extended zeitwert_berechnen(const Tnullstellen& pole_re, const Tnullstellen& pol
     const int m = vielfachheit[i];
     for (int j = 0; j < m; ++j) {
       const int r = m - j;
-      y += begrenzen((res_re[i][r] * C - res_im[i][r] * S) * potenz_durch_fakultaet(t, r) * E);
+      const extended term = begrenzen((res_re[i][r] * C - res_im[i][r] * S) * potenz_durch_fakultaet(t, r) * E);
+      y += term;
+      betraege += std::fabs(term);
     }
   }
-  return zeitwert_saettigen(y);
+  return sauber(begrenzen(y), betraege);
 }
 
 namespace {

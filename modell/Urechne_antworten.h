@@ -37,8 +37,8 @@ extern std::uint8_t betrag_stets_ueber_0db;
 extern std::uint8_t phase_stets_ueber_180;
 extern std::uint8_t phase_stets_unter_180;
 
-// Groups the roots 1 … n: roots closer than 1e-6 (squared distance below 1e-12) form one distinct root,
-// stored as its first member. The inputs are copied first, so the outputs may be the inputs.
+// Groups the roots 1 … n: roots that agree to 1e-12 of their magnitude form one distinct root, stored as
+// its first member. The inputs are copied first, so the outputs may be the inputs.
 void nullstellen_vielfachheit(Tnullstellen re_in, Tnullstellen im_in, std::uint8_t n, Tnullstellen& re_out,
                               Tnullstellen& im_out, std::uint8_t& anzahl, Tvielfachheiten& vielfachheit);
 
@@ -76,7 +76,8 @@ bool pbz_residuen_berechnen(Tresiduen& res_re, Tresiduen& res_im, const Tnullste
 // time; 0 for every other curve, and a value below 0 counts as 0). Every stored value is finite.
 // Returns false, with the curve and minimum/maximum untouched, for a multiplicity the tables cannot hold
 // (after the reason and the root-failure message) and for a partial-fraction sum that cancels beyond
-// 1e-6 of the curve's largest magnitude (after a message saying so).
+// 1e-9 of the curve's largest magnitude (after a message saying so). Values below 1e-15 of the curve's
+// largest magnitude are stored as 0.
 bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maximum, extended totzeit = 0);
 
 // y(t) from the given distinct poles and residues; e^(σt) is saturated at e^200.

@@ -387,6 +387,103 @@ TEST_F(Genau, DoppelterRealerPolGibtDenPolygonzugFrei) {
   EXPECT_NEAR(kurven_speicher[3][301], -180, 1e-9L);
 }
 
+// ---- every scale: small residues, tiny curves, close distinct poles --------------------------------------
+
+// Every stored point against the closed form, to 1e-9 of the closed form's largest magnitude over the range.
+void kurve_gegen_geschlossene_form(extended (*y)(extended t)) {
+  extended groesste = 0;
+  for (long k = 1; k <= anzahl_zeitpunkte; ++k) groesste = std::max(groesste, std::fabs(y(kurven_speicher[1][k])));
+  ASSERT_GT(groesste, 0);
+  for (long k = 1; k <= anzahl_zeitpunkte; ++k) {
+    const extended t = kurven_speicher[1][k];
+    ASSERT_NEAR(kurven_speicher[2][k], y(t), 1e-9L * groesste) << "k = " << k << ", t = " << static_cast<double>(t);
+  }
+}
+
+struct geschlossen_fall {
+  const char* name;
+  kreis k;
+  Tbyte signal;
+  extended t1;
+  extended (*y)(extended t);
+};
+
+// Lags T⁻ᵐ·1/(s + 1/T)ᵐ, impulse: t^(m−1)·e^(−t/T)/((m − 1)!·T^m).
+template <int m, int T>
+extended lag_impuls(extended t) {
+  extended f = 1;
+  for (int q = 1; q < m; ++q) f = f * t / q;
+  return f * std::exp(-t / T) / std::pow(static_cast<extended>(T), m);
+}
+// Two lags T1, T2, step: 1 − (T1·e^(−t/T1) − T2·e^(−t/T2))/(T1 − T2).
+// (T1, T2 in units of 1e-7)
+template <long long T1_e7, long long T2_e7>
+extended zwei_lags_sprung(extended t) {
+  const extended T1 = T1_e7 / 1e7L, T2 = T2_e7 / 1e7L;
+  return 1 - (T1 * std::exp(-t / T1) - T2 * std::exp(-t / T2)) / (T1 - T2);
+}
+
+// m = 2 … 5 from PT2 a (1, T, T), PT2 a and PT1 (1, T), two PT2 a, two PT2 a and PT1; open, W → X.
+std::vector<block> lags(int m, extended T) {
+  std::vector<block> b;
+  long nr = 7;
+  for (int r = m; r >= 2; r -= 2) b.push_back({nr++, PT2_a, {1, T, T}});
+  if (m % 2 == 1) b.push_back({nr, PT1, {1, T}});
+  return b;
+}
+
+const geschlossen_fall skala_faelle[] = {
+    {"Lags2T100", {lags(2, 100)}, 1, 4000, lag_impuls<2, 100>},
+    {"Lags3T100", {lags(3, 100)}, 1, 4000, lag_impuls<3, 100>},
+    {"Lags4T100", {lags(4, 100)}, 1, 4000, lag_impuls<4, 100>},
+    {"Lags5T100", {lags(5, 100)}, 1, 4000, lag_impuls<5, 100>},
+    {"Lags2T2000", {lags(2, 2000)}, 1, 40000, lag_impuls<2, 2000>},
+    {"Lags3T2000", {lags(3, 2000)}, 1, 40000, lag_impuls<3, 2000>},
+    {"Lags4T2000", {lags(4, 2000)}, 1, 40000, lag_impuls<4, 2000>},
+    // the residue 1/2000⁵ = 3.1e-17 carries the whole curve: 9.768340741e-5 at t = 8000
+    {"Lags5T2000", {lags(5, 2000)}, 1, 40000, lag_impuls<5, 2000>},
+    // PT1 (1e-20, T1 −0.1), impulse: the growing mode −1e-19·e^(10t) with its residue −1e-19 is the curve
+    {"WachsenderModusWinzigesResiduum", {{{7, PT1, {1e-20L, -0.1L}}}}, 1, 5,
+     [](extended t) { return -1e-19L * std::exp(10 * t); }},
+    // PT1 (1e-20, 1), step: a whole curve below 1e-15, 1e-20·(1 − e^(−t))
+    {"KurveUnter1e15", {{{7, PT1, {1e-20L, 1}}}}, 2, 10, [](extended t) { return 1e-20L * (1 - std::exp(-t)); }},
+    // two lags 0.05 % apart: distinct poles, y(10000) = 0.9994994644
+    {"ZweiLangsameLags", {{{7, PT1, {1, 1000}}, {8, PT1, {1, 1000.5L}}}}, 2, 10000, zwei_lags_sprung<10000000000, 10005000000>},
+    {"ZweiLags5e7", {{{7, PT1, {1, 1}}, {8, PT1, {1, 1.0000005L}}}}, 2, 10, zwei_lags_sprung<10000000, 10000005>},
+};
+
+class Skala : public Genau, public testing::WithParamInterface<geschlossen_fall> {};
+
+TEST_P(Skala, GleichDerGeschlossenenForm) {
+  const geschlossen_fall& f = GetParam();
+  ASSERT_TRUE(zeitkurve(f.k, f.signal, 0, f.t1));
+  kurve_gegen_geschlossene_form(f.y);
+  EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Skala, testing::ValuesIn(skala_faelle),
+                         [](const testing::TestParamInfo<geschlossen_fall>& fall_info) { return std::string(fall_info.param.name); });
+
+TEST_F(Genau, WerteDerWiedergaben) {
+  // the two values the reproductions name: y(10000) of the two slow lags, y(8000) of the five-fold lag
+  ASSERT_TRUE(zeitkurve({{{7, PT1, {1, 1000}}, {8, PT1, {1, 1000.5L}}}}, 2, 0, 10000));
+  EXPECT_NEAR(kurven_speicher[2][701], 0.9994994644L, 1e-10L);
+  ASSERT_TRUE(zeitkurve({lags(5, 2000)}, 1, 0, 40000));
+  ASSERT_EQ(kurven_speicher[1][141], 8000);
+  EXPECT_NEAR(kurven_speicher[2][141], 9.768340741e-5L, 1e-14L);
+}
+
+TEST_F(Genau, ZweiSchwingungenNebeneinander) {
+  // PT2 c (1, 0.001, 0.5) and PT2 c (1, 0.0010005, 0.5), open, step, 0 … 20000: two complex pairs 5e-4 apart
+  // (reference: tests/kern/urechne_kurven_referenz.py)
+  ASSERT_TRUE(zeitkurve({{{7, PT2_c, {1, 0.001L, 0.5L}}, {8, PT2_c, {1, 0.0010005L, 0.5L}}}}, 2, 0, 20000));
+  for (const punkt& p : std::vector<punkt>{{2, 2.747701956947532e-8L}, {101, 0.62196917399518191L},
+                                           {351, 0.95732806561279938L}, {561, 0.99711216030872348L},
+                                           {701, 1.0005778529404209L}})
+    EXPECT_NEAR(kurven_speicher[2][p.k], p.y, 1e-9L) << p.k;
+  EXPECT_EQ(anzahl_pole_verschieden, 5);
+}
+
 // ---- end to end -------------------------------------------------------------------------------------------
 
 struct ende_fall {

@@ -254,10 +254,16 @@ TEST_F(Antworten, OhnePoleUndWinzigeWerteSindNull) {
   EXPECT_EQ(minimum, 0.0L);
   EXPECT_EQ(maximum, 0.0L);
 
+}
+
+TEST_F(Antworten, WinzigeKurveBleibtKurve) {
+  // a constant 1e-16 (pole at 0, residue 1e-16) is a curve of its own size, not a zero line; 1e-16 of
+  // rounding beside a value of 1 is 0
+  bereich_setzen(0, 5, 51);
   pole_setzen({{0.0L, {1e-16L}}});
-  for (long double v : zeitkurve()) EXPECT_EQ(v, 0.0L);
-  EXPECT_EQ(minimum, 0.0L);
-  EXPECT_EQ(maximum, 0.0L);
+  for (long double v : zeitkurve()) EXPECT_EQ(v, 1e-16L);
+  EXPECT_EQ(minimum, 1e-16L);
+  EXPECT_EQ(maximum, 1e-16L);
 }
 
 TEST_F(Antworten, InstabilerPT1FernVomNullpunktIstExakt) {
