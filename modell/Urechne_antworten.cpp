@@ -85,9 +85,10 @@ constexpr extended zeichen_genauigkeit = 1e-9L;
 // derivative of its logarithm, (r−1)/τ + σ, vanishes; |c_r| is bounded by |Re c_r| + |Im c_r|. A term counts at most with
 // the 1e100 at which the evaluation limits it. The bound exceeds the largest sum at one point by at most
 // the number of terms.
-extended betraege_schranke(extended von, extended bis, extended dt) {
+extended betraege_schranke(extended von, extended bis, extended dt, const std::array<int, 23>& cluster_nr) {
   extended summe = 0;
   for (int i = 1; i <= anzahl_pole_verschieden; ++i) {
+    if (cluster_nr[static_cast<std::size_t>(i)] != 0) continue;
     const extended sigma = akt_pole_re[i];
     // ln E(τ) as the evaluation forms it: exact for a decaying pole; for a growing one the start value
     // saturated at e^200, the growth per step limited to e^16.09 and the value to e^200
@@ -114,6 +115,207 @@ extended betraege_schranke(extended von, extended bis, extended dt) {
     }
   }
   return summe;
+}
+
+
+// ---- Clusters of close distinct poles ---------------------------------------------------------------------
+//
+// Distinct poles that lie close together, relative to their size or to the time range, have large residues
+// that cancel in the sum of their terms. Their sum Σ c·τ^(r−1)/(r−1)!·e^(pτ) over the cluster is the divided
+// difference of f(s) = R(s)·e^(sτ) over the cluster's poles (each as often as its multiplicity), R(s) being
+// X(s) times the cluster's own factors Π(s − p)^m. With A the upper bidiagonal matrix that carries the
+// poles x_1 … x_n on its diagonal and 1 above it, that divided difference is f(A)[1, n] = (R(A)·e^(Aτ))[1, n]
+// (Opitz), the sum over j of R[x_1 … x_j]·e^(sτ)[x_j … x_n]: a sum of smooth divided differences in which
+// nothing cancels. The row e_1·R(A) comes from the zeros and the other poles, e^(Aτ) = e^(cτ)·e^((A − cI)τ)
+// about the cluster's centre c by scaling and squaring, and the curve advances the column
+// e^((A − cI)τ)·e_n step by step with the matrix of one step, as the single poles advance e^(pτ).
+
+// What the last decomposition was formed from: the time evaluation needs the zeros and leading coefficients
+// for the clusters, and takes them only while the loop description still holds the poles and residues of
+// that decomposition.
+struct zerlegung_daten {
+  bool gueltig = false;
+  Tnullstellen z_re{}, z_im{}, p_re{}, p_im{};
+  int nz = 0, np = 0;
+  extended q = 0;  // qz/qn
+  Tvielfachheiten vielfachheit{};
+  Tresiduen res_re{}, res_im{};
+};
+zerlegung_daten letzte_zerlegung;
+
+bool zerlegung_passt(const Tnullstellen& p_re, const Tnullstellen& p_im, const Tresiduen& res_re,
+                     const Tresiduen& res_im, const Tvielfachheiten& vielfachheit, int np) {
+  const zerlegung_daten& z = letzte_zerlegung;
+  if (!z.gueltig || z.np != np) return false;
+  for (int i = 1; i <= np; ++i) {
+    if (z.p_re[i] != p_re[i] || z.p_im[i] != p_im[i] || z.vielfachheit[i] != vielfachheit[i]) return false;
+    for (int r = 1; r <= vielfachheit[i]; ++r)
+      if (z.res_re[i][r] != res_re[i][r] || z.res_im[i][r] != res_im[i][r]) return false;
+  }
+  return true;
+}
+
+// Two poles belong to one cluster when they lie within cluster_abstand of the larger of their magnitudes
+// and of 1/T (T the larger end of the time range): then their exponentials differ little over the range
+// and their residues are large against the sum.
+constexpr extended cluster_abstand = 1e-2L;
+
+std::array<int, 23> cluster_bilden(const Tnullstellen& p_re, const Tnullstellen& p_im, int np, extended zeitskala) {
+  std::array<int, 23> nr{};
+  const extended kehr_t = zeitskala > 0 ? 1 / zeitskala : 0;
+  for (int i = 1; i <= np; ++i) nr[static_cast<std::size_t>(i)] = i;
+  // single linkage: a pole close to any member joins its cluster
+  for (bool geaendert = true; geaendert;) {
+    geaendert = false;
+    for (int i = 1; i <= np; ++i) {
+      for (int j = i + 1; j <= np; ++j) {
+        const auto ni = static_cast<std::size_t>(i), nj = static_cast<std::size_t>(j);
+        if (nr[ni] == nr[nj]) continue;
+        const extended d = std::hypot(p_re[i] - p_re[j], p_im[i] - p_im[j]);
+        const extended skala = std::max({std::hypot(p_re[i], p_im[i]), std::hypot(p_re[j], p_im[j]), kehr_t});
+        if (d <= cluster_abstand * skala) {
+          const int alt = std::max(nr[ni], nr[nj]), neu = std::min(nr[ni], nr[nj]);
+          for (int k = 1; k <= np; ++k)
+            if (nr[static_cast<std::size_t>(k)] == alt) nr[static_cast<std::size_t>(k)] = neu;
+          geaendert = true;
+        }
+      }
+    }
+  }
+  // a pole alone is no cluster: 0
+  for (int i = 1; i <= np; ++i) {
+    int glieder = 0;
+    for (int j = 1; j <= np; ++j) glieder += nr[static_cast<std::size_t>(j)] == nr[static_cast<std::size_t>(i)];
+    if (glieder == 1) nr[static_cast<std::size_t>(i)] = 0;
+  }
+  return nr;
+}
+
+constexpr int max_cluster = 22;
+using cluster_vektor = std::array<komplex, max_cluster>;
+using cluster_matrix = std::array<cluster_vektor, max_cluster>;  // [zeile][spalte], upper triangle
+
+struct pol_cluster {
+  int n = 0;          // the poles with their multiplicities
+  cluster_vektor x{};  // x_1 … x_n
+  komplex c{};         // the centre
+  cluster_vektor w{};  // e_1·R(A): R[x_1 … x_j]
+};
+
+// The cluster with number `nummer` from the recorded decomposition.
+pol_cluster cluster_aufstellen(const std::array<int, 23>& cluster_nr, int nummer) {
+  const zerlegung_daten& z = letzte_zerlegung;
+  pol_cluster cl;
+  extended sre = 0, sim = 0;
+  for (int i = 1; i <= z.np; ++i) {
+    if (cluster_nr[static_cast<std::size_t>(i)] != nummer) continue;
+    for (int m = 0; m < z.vielfachheit[i]; ++m) {
+      cl.x[static_cast<std::size_t>(cl.n++)] = {z.p_re[i], z.p_im[i]};
+      sre += z.p_re[i];
+      sim += z.p_im[i];
+    }
+  }
+  cl.c = {sre / cl.n, sim / cl.n};
+  const auto n = static_cast<std::size_t>(cl.n);
+  cl.w[0] = {z.q, 0};
+  // w := w·(A − zI) for every zero: (w·(A − zI))_j = w_j·(x_j − z) + w_(j−1)
+  for (int i = 1; i <= z.nz; ++i) {
+    const komplex zi{z.z_re[i], z.z_im[i]};
+    for (std::size_t j = n; j-- > 0;) cl.w[j] = cl.w[j] * (cl.x[j] - zi) + (j > 0 ? cl.w[j - 1] : komplex{});
+  }
+  // w := w·(A − pI)^(−1) for every other pole, m times: y_j = (w_j − y_(j−1))/(x_j − p)
+  for (int i = 1; i <= z.np; ++i) {
+    if (cluster_nr[static_cast<std::size_t>(i)] == nummer) continue;
+    const komplex pi{z.p_re[i], z.p_im[i]};
+    for (int m = 0; m < z.vielfachheit[i]; ++m) {
+      for (std::size_t j = 0; j < n; ++j)
+        cl.w[j] = (cl.w[j] - (j > 0 ? cl.w[j - 1] : komplex{})) * kehrwert(cl.x[j] - pi);
+    }
+  }
+  return cl;
+}
+
+// e^((A − cI)·h) of the cluster: Taylor series of the matrix scaled by 2^(−s) to a norm of at most 1/2,
+// then squared s times.
+cluster_matrix cluster_exp(const pol_cluster& cl, extended h) {
+  const auto n = static_cast<std::size_t>(cl.n);
+  extended u_max = 0;
+  for (std::size_t j = 0; j < n; ++j) {
+    const komplex u = cl.x[j] - cl.c;
+    u_max = std::max(u_max, std::hypot(u.re, u.im));
+  }
+  const extended norm = std::fabs(h) * (u_max + 1);
+  int s = 0;
+  while (std::ldexp(norm, -s) > 0.5L && s < 16000) ++s;
+  const extended hs = std::ldexp(h, -s);
+  cluster_matrix B{}, M{}, term{};
+  for (std::size_t j = 0; j < n; ++j) {
+    B[j][j] = hs * (cl.x[j] - cl.c);
+    if (j + 1 < n) B[j][j + 1] = {hs, 0};
+    M[j][j] = {1, 0};
+    term[j][j] = {1, 0};
+  }
+  auto produkt = [n](const cluster_matrix& P, const cluster_matrix& Q) {
+    cluster_matrix R{};
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = i; j < n; ++j) {
+        komplex summe{};
+        for (std::size_t k = i; k <= j; ++k) summe = summe + P[i][k] * Q[k][j];
+        R[i][j] = summe;
+      }
+    return R;
+  };
+  // ‖B‖ ≤ 1/2: 30 terms leave 2^(−30)/30! of the sum
+  for (int k = 1; k <= 30; ++k) {
+    term = produkt(term, B);
+    const extended f = 1.0L / k;
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = i; j < n; ++j) {
+        term[i][j] = f * term[i][j];
+        M[i][j] = M[i][j] + term[i][j];
+      }
+  }
+  for (int q = 0; q < s; ++q) M = produkt(M, M);
+  return M;
+}
+
+
+// Adds the cluster's sum at the points k_erst … k_letzt (τ = t0, t0 + dt, …) into werte, its common
+// factor e^(cτ) advanced and saturated as a single pole's; returns the largest Σ|w_j|·|g_j|·e^(Re c·τ) of
+// the products it summed, the magnitude its rounding is relative to.
+extended cluster_verlauf(const pol_cluster& cl, extended t0, extended dt, std::array<extended, 702>& werte,
+                         std::size_t k_erst, std::size_t k_letzt) {
+  const auto n = static_cast<std::size_t>(cl.n);
+  const cluster_matrix schritt = cluster_exp(cl, dt);
+  const cluster_matrix start = cluster_exp(cl, t0);
+  cluster_vektor g{};
+  for (std::size_t j = 0; j < n; ++j) g[j] = start[j][n - 1];
+  const extended e_max = std::exp(exponent_grenze);
+  extended E = exp_saettigen(cl.c.re * t0);
+  const extended E1 = schritt_faktor(cl.c.re * dt);
+  extended S = std::sin(cl.c.im * t0), C = std::cos(cl.c.im * t0);
+  const extended S1 = std::sin(cl.c.im * dt), C1 = std::cos(cl.c.im * dt);
+  extended groesste = 0;
+  for (std::size_t k = k_erst; k <= k_letzt; ++k) {
+    komplex q{};
+    extended betraege = 0;
+    for (std::size_t j = 0; j < n; ++j) {
+      q = q + cl.w[j] * g[j];
+      betraege += (std::fabs(cl.w[j].re) + std::fabs(cl.w[j].im)) * (std::fabs(g[j].re) + std::fabs(g[j].im));
+    }
+    werte[k] += begrenzen((q.re * C - q.im * S) * E);
+    groesste = std::max(groesste, std::min(betraege * E, zeitwert_grenze));
+    cluster_vektor neu{};
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = i; j < n; ++j) neu[i] = neu[i] + schritt[i][j] * g[j];
+    g = neu;
+    E = std::min(E * E1, e_max);
+    const extended s_neu = S * C1 + C * S1;
+    const extended c_neu = C * C1 - S * S1;
+    S = s_neu;
+    C = c_neu;
+  }
+  return groesste;
 }
 
 bool summe_vertrauenswuerdig(extended summe_betraege_max, extended betrag_max) {
@@ -313,6 +515,7 @@ bool polynom_produkt(Tpolynom& R, Tpolynom P1, Tpolynom P2, extended a, extended
 bool pbz_residuen_berechnen(Tresiduen& res_re, Tresiduen& res_im, const Tnullstellen& z_re, extended qz,
                             const Tnullstellen& z_im, std::uint8_t nz, extended qn, const Tnullstellen& p_re,
                             const Tnullstellen& p_im, std::uint8_t np, const Tvielfachheiten& vielfachheit) {
+  letzte_zerlegung.gueltig = false;
   for (int k = 1; k <= np; ++k) {
     if (vielfachheit[k] == 0 || vielfachheit[k] > max_pol_vielfachheit) {
       if (vielfachheit[k] == 0) meldung_nullstellen_fehler(); else meldung_vielfachheit_zu_gross();
@@ -364,6 +567,18 @@ bool pbz_residuen_berechnen(Tresiduen& res_re, Tresiduen& res_im, const Tnullste
       res_im[k][r] = std::fabs(c[r].im) < residuen_rest * betrag ? 0 : c[r].im;
     }
   }
+  zerlegung_daten& z = letzte_zerlegung;
+  z.gueltig = true;
+  z.z_re = z_re;
+  z.z_im = z_im;
+  z.nz = nz;
+  z.q = qz / qn;
+  z.p_re = p_re;
+  z.p_im = p_im;
+  z.np = np;
+  z.vielfachheit = vielfachheit;
+  z.res_re = res_re;
+  z.res_im = res_im;
   return true;
 }
 
@@ -387,20 +602,27 @@ bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maxi
   const extended t0 = zeit_min;
   const extended e_max = std::exp(exponent_grenze);
   const extended tau_max = zeit_min + (N - 1 - kd) * dt;
-  const extended summe_betraege_max = betraege_schranke(t0, tau_max, dt);
+  // Clusters of close poles are summed as divided differences, when the residues come from the last
+  // decomposition (whose zeros the clusters need).
+  std::array<int, 23> cluster_nr{};
+  if (zerlegung_passt(akt_pole_re, akt_pole_im, residuen_re, residuen_im, pol_vielfachheit, np))
+    cluster_nr = cluster_bilden(akt_pole_re, akt_pole_im, np, std::max(std::fabs(t0), std::fabs(tau_max)));
+  auto im_cluster = [&](int i) { return cluster_nr[static_cast<std::size_t>(i)] != 0; };
+  extended summe_betraege_max = betraege_schranke(t0, tau_max, dt, cluster_nr);
 
   // One pole at a time over all points, its state in locals, each term added into the row in the
   // order of the poles and, per pole, of the powers m … 1, as the sum at one point runs.
   std::array<extended, 702> werte{};
   const std::size_t k_erst = static_cast<std::size_t>(kd + 1), k_letzt = static_cast<std::size_t>(N);
   for (int i = 1; i <= np; ++i) {
+    if (im_cluster(i)) continue;
     const extended sigma = akt_pole_re[i];
     const extended omega = akt_pole_im[i];
     const int m = pol_vielfachheit[i];
     // Re c·e^(pτ) of a pole and of its conjugate partner (the next pole, with conjugate state) add up to
     // (Re c + Re c')·C − (Im c − Im c')·S: twice the real part when the residues are conjugate.
-    const bool paar = omega != 0 && i < np && akt_pole_re[i + 1] == sigma && akt_pole_im[i + 1] == -omega &&
-                      pol_vielfachheit[i + 1] == m;
+    const bool paar = omega != 0 && i < np && !im_cluster(i + 1) && akt_pole_re[i + 1] == sigma &&
+                      akt_pole_im[i + 1] == -omega && pol_vielfachheit[i + 1] == m;
     extended a[max_pol_vielfachheit + 1] = {}, b[max_pol_vielfachheit + 1] = {};
     for (int r = 1; r <= m; ++r) {
       a[r] = paar ? residuen_re[i][r] + residuen_re[i + 1][r] : residuen_re[i][r];
@@ -415,7 +637,7 @@ bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maxi
       return e1 <= 1 && (std::fabs(c_re) + std::fabs(c_im)) * e <= 1e99L;
     };
     const bool reell_einfach = omega == 0 && m == 1;
-    if (reell_einfach && i < np && akt_pole_im[i + 1] == 0 && pol_vielfachheit[i + 1] == 1) {
+    if (reell_einfach && i < np && !im_cluster(i + 1) && akt_pole_im[i + 1] == 0 && pol_vielfachheit[i + 1] == 1) {
       // two real simple poles in one pass, their terms added one after the other as before
       const extended c = a[1], c2 = residuen_re[i + 1][1];
       extended E2 = exp_saettigen(akt_pole_re[i + 1] * t0);
@@ -487,6 +709,10 @@ bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maxi
       }
     }
     if (paar) ++i;
+  }
+  for (int nummer = 1; nummer <= np; ++nummer) {
+    if (std::find(cluster_nr.begin() + 1, cluster_nr.begin() + np + 1, nummer) == cluster_nr.begin() + np + 1) continue;
+    summe_betraege_max += cluster_verlauf(cluster_aufstellen(cluster_nr, nummer), t0, dt, werte, k_erst, k_letzt);
   }
   // The values go to the curve store only when the sum can be trusted (see summe_vertrauenswuerdig).
   // Values below 1e-15 of the curve's own largest magnitude are 0: a curve of tiny values stays a curve.

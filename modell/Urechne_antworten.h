@@ -64,14 +64,18 @@ std::uint8_t polynom_grad(const Tpolynom& P);
 bool polynom_produkt(Tpolynom& R, Tpolynom P1, Tpolynom P2, extended a, extended b);
 
 // Coefficients [k, r] of 1/(s − p_k)^r of X(s) = (qz/qn)·Π(s − z_i)/Π(s − p_k)^m_k, r = 1 … m_k.
-// Returns false, after the root-failure message and without writing, when a multiplicity exceeds
-// max_pol_vielfachheit (or is 0).
+// A residue part below 1e-16 of the residue's magnitude is 0. Returns false, after the root-failure
+// message and without writing, when a multiplicity exceeds max_pol_vielfachheit (or is 0). The
+// decomposition is kept for the time evaluations, which sum clusters of close poles from it.
 bool pbz_residuen_berechnen(Tresiduen& res_re, Tresiduen& res_im, const Tnullstellen& z_re, extended qz,
                             const Tnullstellen& z_im, std::uint8_t nz, extended qn, const Tnullstellen& p_re,
                             const Tnullstellen& p_im, std::uint8_t np, const Tvielfachheiten& vielfachheit);
 
 // Time curve `kurve` (row kurve + 1, abscissa in row 1) from the distinct poles and residues of the
-// loop description over zeit_min … zeit_max at anzahl_zeitpunkte points. minimum/maximum are widened by
+// loop description over zeit_min … zeit_max at anzahl_zeitpunkte points. While these are the poles and
+// residues of the last pbz_residuen_berechnen, poles that lie within 1e-2 of their magnitude (or of
+// 1/T, T the larger end of the range) of each other are summed together as a divided difference of
+// R(s)·e^(st), so that their large residues do not cancel. minimum/maximum are widened by
 // every evaluated value. totzeit delays the response by whole steps (the identification's model dead
 // time; 0 for every other curve, and a value below 0 counts as 0). Every stored value is finite.
 // Returns false, with the curve and minimum/maximum untouched, for a multiplicity the tables cannot hold

@@ -315,7 +315,7 @@ struct grad6_fall {
   std::vector<punkt> zeit;
 };
 
-// GRAD 6 with b0 = 1, a0 = 0: X = 1/(s⁴ (a3 + a6 s³)); the residues are about 1/a3^(4/3) and cancel in
+// GRAD 6 with b0 = 1, a0 = 0: X = 1/(s⁴ (a3 + a6 s³)); the residues are about 1/a3^(4/3) and would cancel in
 // extended. References: tests/kern/urechne_kurven_referenz.py (close to t⁶/(720·a6)).
 const grad6_fall grad6_faelle[] = {
     {"A3KleinA6Negativ", 1e-15L, -1, 30, {{351, -15820.312500000106L}, {701, -1012500.0000000542L}}},
@@ -324,19 +324,13 @@ const grad6_fall grad6_faelle[] = {
 
 class Grad6 : public Genau, public testing::WithParamInterface<grad6_fall> {};
 
-TEST_P(Grad6, ExaktOderAbgelehnt) {
+TEST_P(Grad6, Exakt) {
+  // the seven poles (0 four-fold, three of magnitude 1e-5 or 1e-4) form one cluster on the time scale of the
+  // range and are summed as one divided difference
   const grad6_fall& f = GetParam();
-  kurven_speicher[2].fuellen(12345);
-  const bool ok = zeitkurve({{{7, GRAD_6, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, f.a3, 0, 0, f.a6}}}}, 2, 0, f.t1);
-  if (ok) {
-    for (const punkt& p : f.zeit) EXPECT_NEAR(kurven_speicher[2][p.k], p.y, 1e-6L * std::fabs(p.y));
-    EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
-  } else {
-    ASSERT_EQ(meldungen.rekorder.eintraege.size(), 1u);
-    EXPECT_EQ(meldungen.rekorder.eintraege[0].titel, "PROBLEM");
-    EXPECT_NE(meldungen.rekorder.eintraege[0].text.find("RUNDUNGSFEHLER"), std::string::npos);
-    for (long k = 1; k <= 701; ++k) ASSERT_EQ(kurven_speicher[2][k], 12345) << "nothing is stored";
-  }
+  ASSERT_TRUE(zeitkurve({{{7, GRAD_6, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, f.a3, 0, 0, f.a6}}}}, 2, 0, f.t1));
+  for (const punkt& p : f.zeit) EXPECT_NEAR(kurven_speicher[2][p.k], p.y, 1e-9L * std::fabs(p.y));
+  EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Grad6, testing::ValuesIn(grad6_faelle),
@@ -475,13 +469,123 @@ TEST_F(Genau, WerteDerWiedergaben) {
 
 TEST_F(Genau, ZweiSchwingungenNebeneinander) {
   // PT2 c (1, 0.001, 0.5) and PT2 c (1, 0.0010005, 0.5), open, step, 0 … 20000: two complex pairs 5e-4 apart
-  // (reference: tests/kern/urechne_kurven_referenz.py)
+  // (reference: tests/kern/urechne_skala_referenz.py)
   ASSERT_TRUE(zeitkurve({{{7, PT2_c, {1, 0.001L, 0.5L}}, {8, PT2_c, {1, 0.0010005L, 0.5L}}}}, 2, 0, 20000));
   for (const punkt& p : std::vector<punkt>{{2, 2.747701956947532e-8L}, {101, 0.62196917399518191L},
                                            {351, 0.95732806561279938L}, {561, 0.99711216030872348L},
                                            {701, 1.0005778529404209L}})
     EXPECT_NEAR(kurven_speicher[2][p.k], p.y, 1e-9L) << p.k;
   EXPECT_EQ(anzahl_pole_verschieden, 5);
+}
+
+// ---- clusters of close distinct poles -------------------------------------------------------------------
+
+struct cluster_zeit_fall {
+  const char* name;
+  kreis k;
+  Tbyte signal;
+  extended t1;
+  std::vector<punkt> zeit;
+};
+
+std::vector<block> lag_reihe(std::vector<extended> T) {
+  std::vector<block> b;
+  long nr = 7;
+  for (extended t : T) b.push_back({nr++, PT1, {1, t}});
+  return b;
+}
+
+// Open, W → X, over 0 … t1. References: tests/kern/urechne_skala_referenz.py (sympy loop, residues at 60 digits).
+const cluster_zeit_fall cluster_zeit_faelle[] = {
+    {"VierLags1e4Sprung", {lag_reihe({1, 1.0001L, 1.0002L, 1.0003L})}, 2, 30,
+     {{2, 1.357512589634608e-7L}, {11, 0.00099961328985231335L}, {71, 0.35266730920594696L},
+      {201, 0.97131900501912743L}, {351, 0.99978823401613228L}, {561, 0.99999990089110794L},
+      {701, 0.99999999953199793L}}},
+    {"VierLags1e4Impuls", {lag_reihe({1, 1.0001L, 1.0002L, 1.0003L})}, 1, 30,
+     {{2, 1.2561688450752496e-5L}, {11, 0.008541999731246187L}, {71, 0.22400819858623661L},
+      {201, 0.019896743078885671L}, {351, 0.00017235417527831413L}, {561, 8.7240424615633319e-8L},
+      {701, 4.2273856412939032e-10L}}},
+    {"VierLags1e6Sprung", {lag_reihe({1, 1.000001L, 1.000002L, 1.000003L})}, 2, 30,
+     {{2, 1.3583121923665666e-7L}, {11, 0.0010001570091889447L}, {71, 0.3527671030313146L},
+      {201, 0.9713443209815709L}, {351, 0.99978861762492473L}, {561, 0.99999990120159768L},
+      {701, 0.99999999953387785L}}},
+    {"VierLags1e6Impuls", {lag_reihe({1, 1.000001L, 1.000002L, 1.000003L})}, 1, 30,
+     {{2, 1.25690714560389e-5L}, {11, 0.0085465307714681719L}, {71, 0.22404147159239621L},
+      {201, 0.019883243363026289L}, {351, 0.00017207289445862255L}, {561, 8.6981709311893476e-8L},
+      {701, 4.211094565524695e-10L}}},
+    {"DreiLags1e5Rampe", {lag_reihe({2, 2.00002L, 2.00004L})}, 3, 40,
+     {{2, 5.4587809620213578e-8L}, {11, 0.00046859384531537879L}, {71, 0.43602652579296967L},
+      {201, 5.6314139056510625L}, {351, 14.006569009934847L}, {561, 25.999976692055885L},
+      {701, 33.999941001912903L}}},
+    // three complex pairs, 1e-4 apart in ω0: two clusters of three, above and below the real axis
+    {"DreiPaare1e4Sprung",
+     {{{7, PT2_c, {1, 1, 0.3L}}, {8, PT2_c, {1, 1.0001L, 0.3L}}, {9, PT2_c, {1, 1.0002L, 0.3L}}}}, 2, 60,
+     {{2, 5.3891578306766627e-10L}, {11, 0.00042683851407137653L}, {71, 2.0759610592005942L},
+      {201, 0.79039998124669557L}, {351, 0.98396798224732999L}, {561, 0.99999237595219312L},
+      {701, 1.0000070978514274L}}},
+    // five lags 1e-3 apart (the last two from one PT2 a)
+    {"FuenfLags1e3Sprung",
+     {{{7, PT1, {1, 1}}, {8, PT1, {1, 1.001L}}, {9, PT1, {1, 1.002L}}, {10, PT2_a, {1, 1.003L, 1.004L}}}}, 2, 40,
+     {{2, 4.7936538551967823e-9L}, {11, 0.00031357692614990352L}, {71, 0.36960351404226443L},
+      {201, 0.98853583802281514L}, {351, 0.99998249720428381L}, {561, 0.99999999933420149L},
+      {701, 0.99999999999946033L}}},
+    // the zero of PDT1 a (1, 1.00001, 0.5) lies inside a cluster of three lags
+    {"NullstelleImCluster",
+     {{{6, PDT1_a, {1, 1.00001L, 0.5L}}, {7, PT1, {1, 1}}, {8, PT1, {1, 1.00002L}}, {9, PT1, {1, 1.00004L}}}}, 2, 30,
+     {{2, 2.5139357336661075e-5L}, {11, 0.017250048918597166L}, {71, 0.69878663881199718L},
+      {201, 0.99675183745544394L}, {351, 0.99999081991666152L}, {561, 0.99999999818693471L},
+      {701, 0.99999999999438149L}}},
+};
+
+class ClusterZeit : public Genau, public testing::WithParamInterface<cluster_zeit_fall> {};
+
+TEST_P(ClusterZeit, BerechnetUndNichtAbgelehnt) {
+  const cluster_zeit_fall& f = GetParam();
+  ASSERT_TRUE(zeitkurve(f.k, f.signal, 0, f.t1));
+  EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
+  extended groesste = 0;
+  for (const punkt& p : f.zeit) groesste = std::max(groesste, std::fabs(p.y));
+  for (const punkt& p : f.zeit) EXPECT_NEAR(kurven_speicher[2][p.k], p.y, 1e-9L * groesste) << "k = " << p.k;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, ClusterZeit, testing::ValuesIn(cluster_zeit_faelle),
+                         [](const testing::TestParamInfo<cluster_zeit_fall>& fall_info) { return std::string(fall_info.param.name); });
+
+TEST_F(Genau, ClusterImZeitbereich) {
+  // PT1 (1, 1e9), step, 0 … 30: the poles 0 and −1e-9 lie 3e-8 apart on the time scale; y = 1 − e^(−t/1e9)
+  ASSERT_TRUE(zeitkurve({{{7, PT1, {1, 1e9L}}}}, 2, 0, 30));
+  kurve_gegen_geschlossene_form([](extended t) { return -std::expm1(-t / 1e9L); });
+}
+
+TEST_F(Genau, UnvertrauenswuerdigeSummeWirdAbgelehnt) {
+  // The residues of the four lags 1e-6 apart, set by hand without their decomposition: summed as single terms
+  // they cancel by about 1e18, and the curve is refused with nothing stored.
+  kreis_setzen({});
+  const extended T[] = {1, 1.000001L, 1.000002L, 1.000003L};
+  anzahl_pole_verschieden = 4;
+  for (long k = 1; k <= 4; ++k) {
+    const extended p = -1 / T[k - 1];
+    extended c = 1;
+    for (long j = 1; j <= 4; ++j) {
+      c /= T[j - 1];
+      if (j != k) c /= p + 1 / T[j - 1];
+    }
+    akt_pole_re[k] = p;
+    akt_pole_im[k] = 0;
+    pol_vielfachheit[k] = 1;
+    residuen_re[k][1] = c;
+    residuen_im[k][1] = 0;
+  }
+  zeit_min = 0;
+  zeit_max = 30;
+  anzahl_zeitpunkte = 701;
+  kurven_speicher[2].fuellen(12345);
+  extended mn = konst_1e100, mx = -konst_1e100;
+  EXPECT_FALSE(zeitverlauf_berechnen(1, mn, mx));
+  ASSERT_EQ(meldungen.rekorder.eintraege.size(), 1u);
+  EXPECT_NE(meldungen.rekorder.eintraege[0].text.find("RUNDUNGSFEHLER"), std::string::npos);
+  for (long k = 1; k <= 701; ++k) ASSERT_EQ(kurven_speicher[2][k], 12345) << "nothing is stored";
+  EXPECT_EQ(mn, konst_1e100);
 }
 
 // ---- end to end -------------------------------------------------------------------------------------------
