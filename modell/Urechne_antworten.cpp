@@ -7,6 +7,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "modell/Umprechne.h"
 #include "plattform/Meldungen.h"
 
 namespace zadov {
@@ -159,6 +160,9 @@ bool zerlegung_passt(const Tnullstellen& p_re, const Tnullstellen& p_im, const T
 // and of 1/T (T the larger end of the time range): then their exponentials differ little over the range
 // and their residues are large against the sum.
 constexpr extended cluster_abstand = 1e-2L;
+
+// A zero within this fraction of a pole's magnitude leaves it a residue that extended roots cannot give.
+constexpr extended nachbar_abstand = 1e-6L;
 
 std::array<int, 23> cluster_bilden(const Tnullstellen& p_re, const Tnullstellen& p_im, int np, extended zeitskala) {
   std::array<int, 23> nr{};
@@ -434,11 +438,12 @@ bool pol_null_kuerzen(Tnullstellen& z_re, Tnullstellen& z_im, std::uint8_t& nz, 
     }
   }
 
-  // Pairing: each zero with the first unpaired entry close to it.
+  // Pairing: each zero with the first unpaired entry close to it. A pole in the right half-plane is never
+  // cancelled: e^(σt) can make the smallest residue the whole curve (residuen_nachrechnen forms it).
   feld<bool, 1, 22> zero_gepaart{}, pol_gepaart{};
   for (int i = 1; i <= nz; ++i) {
     for (int j = 1; j <= cnt && !zero_gepaart[i]; ++j) {
-      if (!pol_gepaart[j] && kuerzt_sich(z_re[i], z_im[i], PR[j], PI[j])) {
+      if (!pol_gepaart[j] && !(PR[j] > 0) && kuerzt_sich(z_re[i], z_im[i], PR[j], PI[j])) {
         zero_gepaart[i] = true;
         pol_gepaart[j] = true;
       }
@@ -580,6 +585,67 @@ bool pbz_residuen_berechnen(Tresiduen& res_re, Tresiduen& res_im, const Tnullste
   z.res_re = res_re;
   z.res_im = res_im;
   return true;
+}
+
+namespace {
+
+komplex mp_komplex_in_extended(const Tmp_zahl& re, const Tmp_zahl& im) { return {mp_in_extended(re), mp_in_extended(im)}; }
+
+// a/b of two complex multi-precision numbers; false when b is 0.
+bool mp_komplex_teilen(const Tmp_zahl& a_re, const Tmp_zahl& a_im, const Tmp_zahl& b_re, const Tmp_zahl& b_im,
+                       const Tmp_zahl& b_abs2, Tmp_zahl& r_re, Tmp_zahl& r_im) {
+  if (b_abs2.g[0] == 0) return false;
+  Tmp_zahl k;
+  MP_INV(b_abs2, k);
+  r_re = mal(plus(mal(a_re, b_re), mal(a_im, b_im)), k);
+  r_im = mal(minus(mal(a_im, b_re), mal(a_re, b_im)), k);
+  return true;
+}
+
+}  // namespace
+
+void residuen_nachrechnen(Tresiduen& res_re, Tresiduen& res_im, const Tmp_polynom& zaehler, const Tmp_polynom& nenner,
+                          const Tnullstellen& z_re, const Tnullstellen& z_im, std::uint8_t nz, const Tnullstellen& p_re,
+                          const Tnullstellen& p_im, std::uint8_t np, const Tvielfachheiten& vielfachheit) {
+  const int gz = mp_polynom_grad(zaehler), gn = mp_polynom_grad(nenner);
+  const bool passt = zerlegung_passt(p_re, p_im, res_re, res_im, vielfachheit, np);
+  for (int k = 1; k <= np; ++k) {
+    if (!(p_re[k] > 0) || vielfachheit[k] != 1 || gn < 1) continue;
+    const extended betrag = std::hypot(p_re[k], p_im[k]);
+    bool nachbar = false;
+    for (int i = 1; i <= nz; ++i)
+      nachbar = nachbar || std::hypot(z_re[i] - p_re[k], z_im[i] - p_im[k]) <= nachbar_abstand * betrag;
+    if (!nachbar) continue;
+    // the pole to the working precision: Newton's method on the denominator from the extended value
+    Tmp_zahl x, y;
+    extended_in_mp(x, p_re[k]);
+    extended_in_mp(y, p_im[k]);
+    Tmp_zahl d_re, d_im, d_abs2, a_re, a_im, a_abs2, dx, dy;
+    bool ok = true;
+    for (int schritt = 0; schritt < 4 && ok; ++schritt) {
+      mp_polynom_komplex_auswerten(nenner, gn, x, y, 0, d_re, d_im, d_abs2);
+      mp_polynom_komplex_auswerten(nenner, gn, x, y, 1, a_re, a_im, a_abs2);
+      ok = mp_komplex_teilen(d_re, d_im, a_re, a_im, a_abs2, dx, dy);
+      if (ok) {
+        x = minus(x, dx);
+        y = minus(y, dy);
+      }
+    }
+    if (!ok) continue;
+    // c = N(p)/D'(p)
+    Tmp_zahl n_re, n_im, n_abs2, c_re, c_im;
+    mp_polynom_komplex_auswerten(zaehler, gz, x, y, 0, n_re, n_im, n_abs2);
+    mp_polynom_komplex_auswerten(nenner, gn, x, y, 1, a_re, a_im, a_abs2);
+    if (!mp_komplex_teilen(n_re, n_im, a_re, a_im, a_abs2, c_re, c_im)) continue;
+    const komplex c = mp_komplex_in_extended(c_re, c_im);
+    if (!std::isfinite(c.re) || !std::isfinite(c.im)) continue;
+    res_re[k][1] = c.re;
+    res_im[k][1] = p_im[k] == 0 ? 0 : c.im;
+  }
+  if (passt) {
+    letzte_zerlegung.res_re = res_re;
+    letzte_zerlegung.res_im = res_im;
+  }
 }
 
 bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maximum, extended totzeit) {

@@ -43,7 +43,7 @@ void nullstellen_vielfachheit(Tnullstellen re_in, Tnullstellen im_in, std::uint8
                               Tnullstellen& im_out, std::uint8_t& anzahl, Tvielfachheiten& vielfachheit);
 
 // Cancels every zero against the first unpaired pole equal to it to the accuracy of the roots
-// (|z − p| <= 1e-15·max(|z|, |p|)) and regroups the
+// (|z − p| <= 1e-15·max(|z|, |p|)), except poles in the right half-plane, and regroups the
 // remaining poles with the grouping's own test. Returns false, after the root-failure message, when a
 // regrouped pole is more than max_pol_vielfachheit-fold or the poles count more than 22 in all.
 bool pol_null_kuerzen(Tnullstellen& z_re, Tnullstellen& z_im, std::uint8_t& nz, Tnullstellen& p_re,
@@ -70,6 +70,14 @@ bool polynom_produkt(Tpolynom& R, Tpolynom P1, Tpolynom P2, extended a, extended
 bool pbz_residuen_berechnen(Tresiduen& res_re, Tresiduen& res_im, const Tnullstellen& z_re, extended qz,
                             const Tnullstellen& z_im, std::uint8_t nz, extended qn, const Tnullstellen& p_re,
                             const Tnullstellen& p_im, std::uint8_t np, const Tvielfachheiten& vielfachheit);
+
+// The residues of the simple poles in the right half-plane that lie within 1e-6 of their magnitude of a zero,
+// formed again as N(p)/D'(p) in multi-precision from the numerator and denominator of X(s), the pole polished
+// by Newton's method: their residues are differences of nearly equal roots, which extended values cannot
+// resolve, and e^(σt) makes them count. The other residues stay as they are.
+void residuen_nachrechnen(Tresiduen& res_re, Tresiduen& res_im, const Tmp_polynom& zaehler, const Tmp_polynom& nenner,
+                          const Tnullstellen& z_re, const Tnullstellen& z_im, std::uint8_t nz, const Tnullstellen& p_re,
+                          const Tnullstellen& p_im, std::uint8_t np, const Tvielfachheiten& vielfachheit);
 
 // Time curve `kurve` (row kurve + 1, abscissa in row 1) from the distinct poles and residues of the
 // loop description over zeit_min … zeit_max at anzahl_zeitpunkte points. While these are the poles and

@@ -588,6 +588,39 @@ TEST_F(Genau, UnvertrauenswuerdigeSummeWirdAbgelehnt) {
   EXPECT_EQ(mn, konst_1e100);
 }
 
+// ---- growing modes next to a zero -------------------------------------------------------------------------
+
+// 6 P, 7 … 9 GRAD 6, closed, W → Y, impulse, 0 … 0.0403421: the pole +861.66124378898814 lies 1.2e-18
+// (relative) from a zero; its residue 3.3e-15 grows by e^(861.66·0.0403) to the end value.
+// Reference: tests/kern/urechne_skala_referenz.py at 80 digits.
+const kreis instabil_neben_nullstelle{
+    {{6, P, {3.3475677781L}},
+     {7, GRAD_6, {4.93536615821L, 1, 0.00191240663287L, 0, 0, 0, 0, 0, 1, 254.918321221L, 1.02692383967L, 0, 0, 0, 0}},
+     {8, GRAD_6, {0.535009931631L, 1, 1.82896110286L, 0.0649211402527L, 0, 0, 0, 0, 1, 706.709569609L, 13657.8001734L,
+                  3610261.47525L, -4189.903344L, 0, 0}},
+     {9, GRAD_6, {2.30129245328L, 1, 98.5461834904L, 0.834497451587L, 0, 0, 0, 0, 1, 213.335979794L, 13.7984860655L,
+                  0.253092929288L, 0.000996079353592L, 0, 0}}},
+    1, 1, 3};
+
+TEST_F(Genau, WachsenderModusNebenNullstelleBleibt) {
+  ASSERT_TRUE(zeitkurve(instabil_neben_nullstelle, 1, 0, 0.0403421L));
+  EXPECT_NEAR(kurven_speicher[2][701] / 4.1587529380213889L, 1, 1e-7L);
+  EXPECT_NEAR(kurven_speicher[2][561], 0.0039777873327044064L, 1e-9L * 4.16L);
+  EXPECT_NEAR(kurven_speicher[2][351], 1.1766476429099943e-7L, 1e-9L * 4.16L);
+  EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
+}
+
+TEST_F(Genau, ExakteKuerzungRechtsBleibtOhneWirkung) {
+  // PDT1 a (1, Tv −2, T1 0) · PT1 (1, −2), open, step: (1 − 2s)/(1 − 2s)·1/s, y = 1; the pole +0.5 stays in the
+  // list with the residue 0 that its exact zero leaves, although e^(0.5·30) = 3.3e6
+  ASSERT_TRUE(zeitkurve({{{6, PDT1_a, {1, -2, 0}}, {7, PT1, {1, -2}}}}, 2, 0, 30));
+  for (long k : {1L, 2L, 351L, 701L}) EXPECT_NEAR(kurven_speicher[2][k], 1, 1e-12L) << k;
+  // the same with PT1 (1, 1) and T1 0.1: 1 − (10/9)·e^(−t) + (1/9)·e^(−10t)
+  ASSERT_TRUE(zeitkurve({{{6, PDT1_a, {1, -2, 0.1L}}, {7, PT1, {1, -2}}, {8, PT1, {1, 1}}}}, 2, 0, 30));
+  kurve_gegen_geschlossene_form(
+      [](extended t) { return 1 - 10.0L / 9 * std::exp(-t) + 1.0L / 9 * std::exp(-10 * t); });
+}
+
 // ---- end to end -------------------------------------------------------------------------------------------
 
 struct ende_fall {
