@@ -156,10 +156,11 @@ bool zerlegung_passt(const Tnullstellen& p_re, const Tnullstellen& p_im, const T
   return true;
 }
 
-// Two poles belong to one cluster when they lie within cluster_abstand of the larger of their magnitudes
-// and of 1/T (T the larger end of the time range): then their exponentials differ little over the range
-// and their residues are large against the sum.
+// Two poles belong to one cluster when they lie within cluster_abstand of the larger of their magnitudes,
+// or when their distance times T (the larger end of the time range) is at most cluster_zeitabstand: then
+// their exponentials differ little over the range and their residues are large against their sum.
 constexpr extended cluster_abstand = 1e-2L;
+constexpr extended cluster_zeitabstand = 1;
 
 // A zero within this fraction of a pole's magnitude leaves it a residue that extended roots cannot give.
 constexpr extended nachbar_abstand = 1e-6L;
@@ -176,8 +177,8 @@ std::array<int, 23> cluster_bilden(const Tnullstellen& p_re, const Tnullstellen&
         const auto ni = static_cast<std::size_t>(i), nj = static_cast<std::size_t>(j);
         if (nr[ni] == nr[nj]) continue;
         const extended d = std::hypot(p_re[i] - p_re[j], p_im[i] - p_im[j]);
-        const extended skala = std::max({std::hypot(p_re[i], p_im[i]), std::hypot(p_re[j], p_im[j]), kehr_t});
-        if (d <= cluster_abstand * skala) {
+        const extended skala = std::max(std::hypot(p_re[i], p_im[i]), std::hypot(p_re[j], p_im[j]));
+        if (d <= cluster_abstand * skala || d <= cluster_zeitabstand * kehr_t) {
           const int alt = std::max(nr[ni], nr[nj]), neu = std::min(nr[ni], nr[nj]);
           for (int k = 1; k <= np; ++k)
             if (nr[static_cast<std::size_t>(k)] == alt) nr[static_cast<std::size_t>(k)] = neu;

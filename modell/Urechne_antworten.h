@@ -81,8 +81,8 @@ void residuen_nachrechnen(Tresiduen& res_re, Tresiduen& res_im, const Tmp_polyno
 
 // Time curve `kurve` (row kurve + 1, abscissa in row 1) from the distinct poles and residues of the
 // loop description over zeit_min … zeit_max at anzahl_zeitpunkte points. While these are the poles and
-// residues of the last pbz_residuen_berechnen, poles that lie within 1e-2 of their magnitude (or of
-// 1/T, T the larger end of the range) of each other are summed together as a divided difference of
+// residues of the last pbz_residuen_berechnen, poles that lie within 1e-2 of their magnitude, or within
+// 1/T (T the larger end of the range), of each other are summed together as a divided difference of
 // R(s)·e^(st), so that their large residues do not cancel. minimum/maximum are widened by
 // every evaluated value. totzeit delays the response by whole steps (the identification's model dead
 // time; 0 for every other curve, and a value below 0 counts as 0). Every stored value is finite.
