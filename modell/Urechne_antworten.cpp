@@ -176,9 +176,12 @@ std::array<int, 23> cluster_bilden(const Tnullstellen& p_re, const Tnullstellen&
       for (int j = i + 1; j <= np; ++j) {
         const auto ni = static_cast<std::size_t>(i), nj = static_cast<std::size_t>(j);
         if (nr[ni] == nr[nj]) continue;
-        const extended d = std::hypot(p_re[i] - p_re[j], p_im[i] - p_im[j]);
-        const extended skala = std::max(std::hypot(p_re[i], p_im[i]), std::hypot(p_re[j], p_im[j]));
-        if (d <= cluster_abstand * skala || d <= cluster_zeitabstand * kehr_t) {
+        // squared distances: the test runs for every pair of every curve
+        const extended dr = p_re[i] - p_re[j], di = p_im[i] - p_im[j];
+        const extended d2 = dr * dr + di * di;
+        const extended skala2 = std::max(p_re[i] * p_re[i] + p_im[i] * p_im[i], p_re[j] * p_re[j] + p_im[j] * p_im[j]);
+        const extended zeit2 = cluster_zeitabstand * cluster_zeitabstand * kehr_t * kehr_t;
+        if (d2 <= cluster_abstand * cluster_abstand * skala2 || d2 <= zeit2) {
           const int alt = std::max(nr[ni], nr[nj]), neu = std::min(nr[ni], nr[nj]);
           for (int k = 1; k <= np; ++k)
             if (nr[static_cast<std::size_t>(k)] == alt) nr[static_cast<std::size_t>(k)] = neu;
@@ -568,7 +571,7 @@ bool pbz_residuen_berechnen(Tresiduen& res_re, Tresiduen& res_im, const Tnullste
       c[m - t] = (1.0L / t) * summe;
     }
     for (int r = m; r >= 1; --r) {
-      const extended betrag = std::hypot(c[r].re, c[r].im);
+      const extended betrag = std::fabs(c[r].re) + std::fabs(c[r].im);
       res_re[k][r] = std::fabs(c[r].re) < residuen_rest * betrag ? 0 : c[r].re;
       res_im[k][r] = std::fabs(c[r].im) < residuen_rest * betrag ? 0 : c[r].im;
     }
@@ -783,18 +786,20 @@ bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maxi
   }
   // The values go to the curve store only when the sum can be trusted (see summe_vertrauenswuerdig).
   // Values below 1e-15 of the curve's own largest magnitude are 0: a curve of tiny values stays a curve.
-  extended betrag_max = 0;
-  for (std::size_t k = k_erst; k <= k_letzt; ++k) {
-    werte[k] = begrenzen(werte[k]);
-    betrag_max = std::max(betrag_max, std::fabs(werte[k]));
-  }
+  // A smallest or largest value that is cleaned becomes 0; every value between lies as close to 0.
   extended kurve_min = konst_1e100, kurve_max = -konst_1e100;
   for (std::size_t k = k_erst; k <= k_letzt; ++k) {
-    const extended y = sauber(werte[k], betrag_max);
+    const extended y = begrenzen(werte[k]);
     if (y > kurve_max) kurve_max = y;
     if (y < kurve_min) kurve_min = y;
     werte[k] = y;
   }
+  const extended betrag_max = std::max(std::fabs(kurve_min), std::fabs(kurve_max));
+  const extended schwelle = null_schwelle * betrag_max;
+  for (std::size_t k = k_erst; k <= k_letzt; ++k)
+    if (std::fabs(werte[k]) < schwelle) werte[k] = 0;
+  if (std::fabs(kurve_min) < schwelle) kurve_min = 0;
+  if (std::fabs(kurve_max) < schwelle) kurve_max = 0;
   if (kd < N && !summe_vertrauenswuerdig(summe_betraege_max, betrag_max)) {
     meldung_zeitfunktion_ungenau();
     return false;
