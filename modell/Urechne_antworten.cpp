@@ -859,16 +859,11 @@ int vorzeichen_faktor(int rechts, extended q) {
   return ((ungerade && q > 0) || (!ungerade && q < 0)) ? -1 : 1;
 }
 
-// Real part used for the sign and the phase of a root off the axis: a root within 1e-6 to the right of
-// the imaginary axis is mirrored to the left for both, so that they agree on its side; a root on the
-// left keeps its exact real part.
-extended phasen_realteil(extended re) { return re > 0 && re < 1e-6L ? -re : re; }
-
 // The factor (jw − root) of one root, prepared once for a sweep.
 struct frequenz_faktor {
   extended im = 0;
   extended re2 = 0;          // re², 0 on the axis
-  extended minus_a = 0;      // −a with a = phasen_realteil(re): the real part of the factor whose phase is taken
+  extended minus_a = 0;      // −re: the real part of the factor (jw − root), whose phase is taken
   extended kehrwert_a = 0;   // 1/(−a); 0 on the axis
   double re2_d = 0;          // re² and 1/(−a) in double, for the sums of the sweep
   double kehrwert_a_d = 0;
@@ -890,7 +885,7 @@ frequenz_faktor faktor_vorbereiten(extended re, extended im) {
   f.ursprung = f.achse && std::fabs(im) < achsen_grenze;
   if (!f.achse) {
     f.re2 = re * re;
-    f.minus_a = -phasen_realteil(re);
+    f.minus_a = -re;
     f.kehrwert_a = 1 / f.minus_a;
     f.re2_d = static_cast<double>(f.re2);
     f.kehrwert_a_d = static_cast<double>(f.kehrwert_a);
@@ -906,13 +901,15 @@ frequenz_wurzeln wurzeln_vorbereiten(const Tnullstellen& z_re, extended qz, cons
   f.q = qz1 / qn1;
   f.nz = nz;
   f.np = np;
+  // Every root off the axis counts with its true side, however close to the axis: the sign and the
+  // phase of its factor then agree, and the phase runs on continuously past it.
   int rechts_z = 0, rechts_p = 0;
   for (int i = 1; i <= nz; ++i) {
-    if (!auf_der_achse(z_re[i]) && phasen_realteil(z_re[i]) > 0) ++rechts_z;
+    if (!auf_der_achse(z_re[i]) && z_re[i] > 0) ++rechts_z;
     f.z[static_cast<std::size_t>(i - 1)] = faktor_vorbereiten(z_re[i], z_im[i]);
   }
   for (int i = 1; i <= np; ++i) {
-    if (!auf_der_achse(p_re[i]) && phasen_realteil(p_re[i]) > 0) ++rechts_p;
+    if (!auf_der_achse(p_re[i]) && p_re[i] > 0) ++rechts_p;
     f.p[static_cast<std::size_t>(i - 1)] = faktor_vorbereiten(p_re[i], p_im[i]);
   }
   f.sigma = vorzeichen_faktor(rechts_z, qz1) * vorzeichen_faktor(rechts_p, qn1);

@@ -28,7 +28,8 @@ struct block {
 };
 
 // Block types of the catalogue used below.
-constexpr Tbyte P = 2, PI_a = 4, PI_b = 5, PDT1_a = 7, PT1 = 13, PT2_a = 14, PT2_c = 16, GRAD_6 = 18, ALLPASS = 20;
+constexpr Tbyte P = 2, PI_a = 4, PI_b = 5, PDT1_a = 7, PT1 = 13, PT2_a = 14, PT2_c = 16, PT2_d = 17, GRAD_6 = 18,
+                ALLPASS = 20;
 
 struct kreis {
   std::vector<block> bloecke;
@@ -619,6 +620,114 @@ TEST_F(Genau, ExakteKuerzungRechtsBleibtOhneWirkung) {
   ASSERT_TRUE(zeitkurve({{{6, PDT1_a, {1, -2, 0.1L}}, {7, PT1, {1, -2}}, {8, PT1, {1, 1}}}}, 2, 0, 30));
   kurve_gegen_geschlossene_form(
       [](extended t) { return 1 - 10.0L / 9 * std::exp(-t) + 1.0L / 9 * std::exp(-10 * t); });
+}
+
+// ---- roots next to the imaginary axis in the frequency response ------------------------------------------
+
+// PT2 d (Kp, α, β): Kp·(α² + β²)/((s − α)² + β²), closed with P (kp) or open (kp 0), at s = jω.
+std::complex<extended> pt2d_wert(extended alpha, extended beta, extended kp, extended omega) {
+  const std::complex<extended> s(0, omega);
+  const std::complex<extended> G = (alpha * alpha + beta * beta) / ((s - alpha) * (s - alpha) + beta * beta);
+  return kp == 0 ? G : kp * G / (1.0L + kp * G);
+}
+
+struct achsen_fall {
+  const char* name;
+  extended alpha, kp, omega_min;  // β = 1; the sweep covers two decades from omega_min
+};
+
+// The pair α ± j (open), or α ± j·√2 (closed with P 1), next to the axis on either side.
+const achsen_fall achsen_faelle[] = {
+    {"RechtsOffen", 5e-7L, 0, 0.1L},
+    {"LinksOffen", -5e-7L, 0, 0.1L},
+    {"RechtsGeschlossen", 1e-9L, 1, 0.14L},
+    {"LinksGeschlossenSchwachGedaempft", -2e-9L, 1, 0.14L},
+};
+
+class Achsennah : public Genau, public testing::WithParamInterface<achsen_fall> {};
+
+TEST_P(Achsennah, PhaseStetigUndOrtskurveExakt) {
+  const achsen_fall& f = GetParam();
+  kreis k{{{7, PT2_d, {1, f.alpha, 1}}}};
+  if (f.kp != 0) {
+    k.bloecke.push_back({6, P, {f.kp}});
+    k.geschlossen = 1;
+  }
+  kreis_setzen(k);
+  omega_min = f.omega_min;
+  anzahl_dekaden = 2;
+  anzahl_frequenzpunkte = 701;
+  frequenzgaenge_berechnen(1);
+  ASSERT_EQ(rechnung_ok, 1);
+  // every stored phase equals the exact one modulo 360, and neighbouring points differ by what the exact
+  // phase moves (taken into (−180°, 180°]): no jump of 360° anywhere
+  for (long i = 1; i <= 701; ++i) {
+    const extended w = kurven_speicher[1][i];
+    const extended exakt = std::arg(pt2d_wert(f.alpha, 1, f.kp, w)) * 180 / pi;
+    ASSERT_NEAR(phasen_abstand(kurven_speicher[3][i], exakt), 0, 1e-6L) << "ω = " << static_cast<double>(w);
+    if (i > 1) {
+      const extended exakt_vorher = std::arg(pt2d_wert(f.alpha, 1, f.kp, kurven_speicher[1][i - 1])) * 180 / pi;
+      ASSERT_NEAR(kurven_speicher[3][i] - kurven_speicher[3][i - 1], phasen_abstand(exakt, exakt_vorher), 1e-6L)
+          << "ω = " << static_cast<double>(w);
+    }
+  }
+  // Nyquist: real and imaginary part to 1e-9 of the largest |G| of the sweep
+  frequenzgaenge_berechnen(0);
+  ASSERT_EQ(rechnung_ok, 1);
+  extended groesste = 0;
+  for (long i = 1; i <= 701; ++i) groesste = std::max(groesste, std::abs(pt2d_wert(f.alpha, 1, f.kp, kurven_speicher[1][i])));
+  for (long i = 1; i <= 701; ++i) {
+    const std::complex<extended> G = pt2d_wert(f.alpha, 1, f.kp, kurven_speicher[1][i]);
+    ASSERT_NEAR(kurven_speicher[2][i], G.real(), 1e-9L * groesste) << i;
+    ASSERT_NEAR(kurven_speicher[3][i], G.imag(), 1e-9L * groesste) << i;
+  }
+  EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Achsennah, testing::ValuesIn(achsen_faelle),
+                         [](const testing::TestParamInfo<achsen_fall>& fall_info) { return std::string(fall_info.param.name); });
+
+TEST_F(Genau, PaarRechtsNebenDerAchse) {
+  // PT2 d (1, α +5e-7, β 1): the phase +0.0286° at ω = 0.999 and +179.971° at 1.001, G(j) = +j·1e6
+  kreis_setzen({{{7, PT2_d, {1, 5e-7L, 1}}}});
+  frequenzgaenge_berechnen(1);
+  ASSERT_EQ(rechnung_ok, 1);
+  for (const extended w : {0.999L, 1.001L}) {
+    extended M = 0, Ph = 0;
+    frequenzgang_exakt(M, Ph, akt_nullst_re, w, akt_qz, akt_nullst_im, anzahl_nullstellen, akt_qn, akt_pole_re,
+                       akt_pole_im, anzahl_pole);
+    const std::complex<extended> G = pt2d_wert(5e-7L, 1, 0, w);
+    EXPECT_NEAR(phasen_abstand(Ph, std::arg(G) * 180 / pi), 0, 1e-6L) << static_cast<double>(w);
+    EXPECT_NEAR(M, 20 * std::log10(std::abs(G)), 1e-9L);
+  }
+  EXPECT_NEAR(std::arg(pt2d_wert(5e-7L, 1, 0, 0.999L)) * 180 / pi, 0.0286L, 1e-4L);  // the values named above
+  EXPECT_NEAR(std::arg(pt2d_wert(5e-7L, 1, 0, 1.001L)) * 180 / pi, 179.971L, 1e-3L);
+  omega_min = 0.1L;
+  anzahl_dekaden = 2;
+  anzahl_frequenzpunkte = 701;
+  frequenzgaenge_berechnen(0);
+  ASSERT_NEAR(kurven_speicher[1][351], 1, 1e-15L);
+  const std::complex<extended> G = pt2d_wert(5e-7L, 1, 0, kurven_speicher[1][351]);
+  EXPECT_NEAR(G.imag(), 1e6L, 1);
+  EXPECT_NEAR(kurven_speicher[2][351], G.real(), 1e-3L);
+  EXPECT_NEAR(kurven_speicher[3][351], G.imag(), 1e-3L);
+}
+
+TEST_F(Genau, PaarAufDerAchseBehaeltSeineNeunzigGrad) {
+  // PT2 d (1, α 0, β 1): poles ±j exactly; below ω = 1 the factors give −90° + 90° = 0, above −180°
+  kreis_setzen({{{7, PT2_d, {1, 0, 1}}}});
+  frequenzgaenge_berechnen(1);
+  ASSERT_EQ(rechnung_ok, 1);
+  ASSERT_EQ(anzahl_pole, 2);
+  EXPECT_EQ(akt_pole_re[1], 0);
+  EXPECT_EQ(akt_pole_re[2], 0);
+  for (const auto& [w, soll] : {std::pair{0.999L, 0.0L}, std::pair{1.001L, -180.0L}}) {
+    extended M = 0, Ph = 0;
+    frequenzgang_exakt(M, Ph, akt_nullst_re, w, akt_qz, akt_nullst_im, anzahl_nullstellen, akt_qn, akt_pole_re,
+                       akt_pole_im, anzahl_pole);
+    EXPECT_NEAR(Ph, soll, 1e-12L) << static_cast<double>(w);
+    EXPECT_NEAR(M, -20 * std::log10(std::fabs(1 - w * w)), 1e-9L);
+  }
 }
 
 // ---- end to end -------------------------------------------------------------------------------------------
