@@ -819,9 +819,31 @@ extended zeitwert_berechnen(const Tnullstellen& pole_re, const Tnullstellen& pol
                             const Tresiduen& res_im, const Tvielfachheiten& vielfachheit, std::uint8_t anzahl,
                             extended t) {
   if (!vielfachheiten_pruefen(vielfachheit, anzahl)) return 0;
+  // Clusters on the scale of |t| as in zeitverlauf_berechnen, while these are the last decomposition's poles.
+  std::array<int, 23> cluster_nr{};
+  if (zerlegung_passt(pole_re, pole_im, res_re, res_im, vielfachheit, anzahl))
+    cluster_nr = cluster_bilden(pole_re, pole_im, anzahl, std::fabs(t));
   // A sum below 1e-15 of its terms' magnitudes is rounding and is 0.
   extended y = 0, betraege = 0;
+  for (int nummer = 1; nummer <= anzahl; ++nummer) {
+    if (std::find(cluster_nr.begin() + 1, cluster_nr.begin() + anzahl + 1, nummer) == cluster_nr.begin() + anzahl + 1)
+      continue;
+    const pol_cluster cl = cluster_aufstellen(cluster_nr, nummer);
+    const cluster_matrix M = cluster_exp(cl, t);
+    const auto n = static_cast<std::size_t>(cl.n);
+    komplex q{};
+    extended b = 0;
+    for (std::size_t j = 0; j < n; ++j) {
+      q = q + cl.w[j] * M[j][n - 1];
+      b += (std::fabs(cl.w[j].re) + std::fabs(cl.w[j].im)) * (std::fabs(M[j][n - 1].re) + std::fabs(M[j][n - 1].im));
+    }
+    const extended x = cl.c.re * t;
+    const extended E = x < -exponent_grenze ? 0 : exp_saettigen(x);
+    betraege += std::min(b * E, zeitwert_grenze);
+    y += begrenzen((q.re * std::cos(cl.c.im * t) - q.im * std::sin(cl.c.im * t)) * E);
+  }
   for (int i = 1; i <= anzahl; ++i) {
+    if (cluster_nr[static_cast<std::size_t>(i)] != 0) continue;
     const extended x = pole_re[i] * t;
     const extended E = x < -exponent_grenze ? 0 : exp_saettigen(x);
     const extended S = std::sin(pole_im[i] * t);

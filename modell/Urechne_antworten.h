@@ -92,7 +92,9 @@ void residuen_nachrechnen(Tresiduen& res_re, Tresiduen& res_im, const Tmp_polyno
 // largest magnitude are stored as 0.
 bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maximum, extended totzeit = 0);
 
-// y(t) from the given distinct poles and residues; e^(σt) is saturated at e^200.
+// y(t) from the given distinct poles and residues; e^(σt) is saturated at e^200. While they are the poles
+// and residues of the last pbz_residuen_berechnen, clusters (as in zeitverlauf_berechnen, on the scale |t|)
+// are summed as divided differences.
 extended zeitwert_berechnen(const Tnullstellen& pole_re, const Tnullstellen& pole_im, const Tresiduen& res_re,
                             const Tresiduen& res_im, const Tvielfachheiten& vielfachheit, std::uint8_t anzahl,
                             extended t);

@@ -547,6 +547,12 @@ TEST_P(ClusterZeit, BerechnetUndNichtAbgelehnt) {
   extended groesste = 0;
   for (const punkt& p : f.zeit) groesste = std::max(groesste, std::fabs(p.y));
   for (const punkt& p : f.zeit) EXPECT_NEAR(kurven_speicher[2][p.k], p.y, 1e-9L * groesste) << "k = " << p.k;
+  // the value at one time sums the clusters the same way
+  for (const punkt& p : f.zeit)
+    EXPECT_NEAR(zeitwert_berechnen(akt_pole_re, akt_pole_im, residuen_re, residuen_im, pol_vielfachheit,
+                                   anzahl_pole_verschieden, kurven_speicher[1][p.k]),
+                p.y, 1e-9L * groesste)
+        << "k = " << p.k;
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, ClusterZeit, testing::ValuesIn(cluster_zeit_faelle),
