@@ -576,18 +576,25 @@ bool pbz_residuen_berechnen(Tresiduen& res_re, Tresiduen& res_im, const Tnullste
       res_im[k][r] = std::fabs(c[r].im) < residuen_rest * betrag ? 0 : c[r].im;
     }
   }
+  // only the entries in use
   zerlegung_daten& z = letzte_zerlegung;
   z.gueltig = true;
-  z.z_re = z_re;
-  z.z_im = z_im;
   z.nz = nz;
   z.q = qz / qn;
-  z.p_re = p_re;
-  z.p_im = p_im;
   z.np = np;
-  z.vielfachheit = vielfachheit;
-  z.res_re = res_re;
-  z.res_im = res_im;
+  for (int i = 1; i <= nz; ++i) {
+    z.z_re[i] = z_re[i];
+    z.z_im[i] = z_im[i];
+  }
+  for (int k = 1; k <= np; ++k) {
+    z.p_re[k] = p_re[k];
+    z.p_im[k] = p_im[k];
+    z.vielfachheit[k] = vielfachheit[k];
+    for (int r = 1; r <= vielfachheit[k]; ++r) {
+      z.res_re[k][r] = res_re[k][r];
+      z.res_im[k][r] = res_im[k][r];
+    }
+  }
   return true;
 }
 
@@ -647,8 +654,10 @@ void residuen_nachrechnen(Tresiduen& res_re, Tresiduen& res_im, const Tmp_polyno
     res_im[k][1] = p_im[k] == 0 ? 0 : c.im;
   }
   if (passt) {
-    letzte_zerlegung.res_re = res_re;
-    letzte_zerlegung.res_im = res_im;
+    for (int k = 1; k <= np; ++k) {
+      letzte_zerlegung.res_re[k][1] = res_re[k][1];
+      letzte_zerlegung.res_im[k][1] = res_im[k][1];
+    }
   }
 }
 
