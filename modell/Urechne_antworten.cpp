@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "modell/Ubefund.h"
+#include "modell/Umprechne.h"
 
 namespace zadov {
 
@@ -20,10 +21,15 @@ std::uint8_t phase_stets_unter_180 = 0;
 
 namespace {
 
-// Two roots closer than 1e-6 are one root (squared distance, absolute).
+// Two roots are one multiple root when they agree to 1e-12 of their magnitude. The root finder hands a
+// multiple root back as equal values (or, resolved as single roots, within about 1e-14 of each other);
+// roots farther apart are distinct and keep their own residues, however close they lie.
 constexpr extended gleich_schwelle = 1e-12L;
-// Residue parts and time values below this magnitude are exactly 0.
+// A stored time value below this fraction of the curve's largest magnitude is exactly 0.
 constexpr extended null_schwelle = 1e-15L;
+// A residue part below this fraction of the residue's magnitude is rounding and is exactly 0 (the
+// imaginary part of a residue at a real pole, the real part of one at an imaginary pole).
+constexpr extended residuen_rest = 1e-16L;
 
 // The time evaluations saturate e^x at e^200; every stored time value lies within ±1e100, the
 // sentinels the curve loops start their value ranges with.
@@ -47,7 +53,7 @@ komplex kehrwert(komplex w) {
   return {w.re / b2, -w.im / b2};
 }
 
-extended sauber(extended v) { return std::fabs(v) < null_schwelle ? 0 : v; }
+extended sauber(extended v, extended bezug) { return std::fabs(v) < null_schwelle * bezug ? 0 : v; }
 
 // Keeps a term or a sum finite and within ±zeitwert_grenze, so that no infinity (and no ∞ − ∞) arises.
 extended begrenzen(extended y) {
@@ -57,8 +63,6 @@ extended begrenzen(extended y) {
   return y;
 }
 
-// A time value as stored: finite, saturated, tiny values exactly 0.
-extended zeitwert_saettigen(extended y) { return sauber(begrenzen(y)); }
 
 // e^x, saturated at e^200 so that a growing term stays finite.
 extended exp_saettigen(extended x) {
@@ -73,18 +77,19 @@ extended schritt_faktor(extended x) { return x >= schritt_exponent_grenze ? schr
 // hundred units of the last place of extended (the residues from products over all roots, the
 // exponential advanced step by step), so the error of a value is about rundungs_faktor times the sum of
 // the terms' magnitudes. A curve is kept when that error, at its worst point, stays below
-// zeichen_genauigkeit of the curve's largest magnitude (or below the 1e-15 under which values are 0).
+// zeichen_genauigkeit of the curve's largest magnitude, however small that is.
 constexpr extended rundungs_faktor = 1024 * std::numeric_limits<extended>::epsilon();
-constexpr extended zeichen_genauigkeit = 1e-6L;
+constexpr extended zeichen_genauigkeit = 1e-9L;
 
 // An upper bound of Σ |c_r|·|τ|^(r−1)/(r−1)!·e^(στ) over the distinct poles of the loop description at any τ
 // in von … bis (points dt apart): each term is largest at an end of the range or at τ = −(r−1)/σ, where the
 // derivative of its logarithm, (r−1)/τ + σ, vanishes; |c_r| is bounded by |Re c_r| + |Im c_r|. A term counts at most with
 // the 1e100 at which the evaluation limits it. The bound exceeds the largest sum at one point by at most
 // the number of terms.
-extended betraege_schranke(extended von, extended bis, extended dt) {
+extended betraege_schranke(extended von, extended bis, extended dt, const std::array<int, 23>& cluster_nr) {
   extended summe = 0;
   for (int i = 1; i <= anzahl_pole_verschieden; ++i) {
+    if (cluster_nr[static_cast<std::size_t>(i)] != 0) continue;
     const extended sigma = akt_pole_re[i];
     // ln E(τ) as the evaluation forms it: exact for a decaying pole; for a growing one the start value
     // saturated at e^200, the growth per step limited to e^16.09 and the value to e^200
@@ -113,9 +118,217 @@ extended betraege_schranke(extended von, extended bis, extended dt) {
   return summe;
 }
 
+
+// ---- Clusters of close distinct poles ---------------------------------------------------------------------
+//
+// Distinct poles that lie close together, relative to their size or to the time range, have large residues
+// that cancel in the sum of their terms. Their sum Σ c·τ^(r−1)/(r−1)!·e^(pτ) over the cluster is the divided
+// difference of f(s) = R(s)·e^(sτ) over the cluster's poles (each as often as its multiplicity), R(s) being
+// X(s) times the cluster's own factors Π(s − p)^m. With A the upper bidiagonal matrix that carries the
+// poles x_1 … x_n on its diagonal and 1 above it, that divided difference is f(A)[1, n] = (R(A)·e^(Aτ))[1, n]
+// (Opitz), the sum over j of R[x_1 … x_j]·e^(sτ)[x_j … x_n]: a sum of smooth divided differences in which
+// nothing cancels. The row e_1·R(A) comes from the zeros and the other poles, e^(Aτ) = e^(cτ)·e^((A − cI)τ)
+// about the cluster's centre c by scaling and squaring, and the curve advances the column
+// e^((A − cI)τ)·e_n step by step with the matrix of one step, as the single poles advance e^(pτ).
+
+// What the last decomposition was formed from: the time evaluation needs the zeros and leading coefficients
+// for the clusters, and takes them only while the loop description still holds the poles and residues of
+// that decomposition.
+struct zerlegung_daten {
+  bool gueltig = false;
+  Tnullstellen z_re{}, z_im{}, p_re{}, p_im{};
+  int nz = 0, np = 0;
+  extended q = 0;  // qz/qn
+  Tvielfachheiten vielfachheit{};
+  Tresiduen res_re{}, res_im{};
+};
+zerlegung_daten letzte_zerlegung;
+
+bool zerlegung_passt(const Tnullstellen& p_re, const Tnullstellen& p_im, const Tresiduen& res_re,
+                     const Tresiduen& res_im, const Tvielfachheiten& vielfachheit, int np) {
+  const zerlegung_daten& z = letzte_zerlegung;
+  if (!z.gueltig || z.np != np) return false;
+  for (int i = 1; i <= np; ++i) {
+    if (z.p_re[i] != p_re[i] || z.p_im[i] != p_im[i] || z.vielfachheit[i] != vielfachheit[i]) return false;
+    for (int r = 1; r <= vielfachheit[i]; ++r)
+      if (z.res_re[i][r] != res_re[i][r] || z.res_im[i][r] != res_im[i][r]) return false;
+  }
+  return true;
+}
+
+// Two poles belong to one cluster when they lie within cluster_abstand of the larger of their magnitudes,
+// or when their distance times T (the larger end of the time range) is at most cluster_zeitabstand: then
+// their exponentials differ little over the range and their residues are large against their sum.
+constexpr extended cluster_abstand = 1e-2L;
+constexpr extended cluster_zeitabstand = 1;
+
+// A zero within this fraction of a pole's magnitude leaves it a residue that extended roots cannot give.
+constexpr extended nachbar_abstand = 1e-6L;
+
+std::array<int, 23> cluster_bilden(const Tnullstellen& p_re, const Tnullstellen& p_im, int np, extended zeitskala) {
+  std::array<int, 23> nr{};
+  const extended kehr_t = zeitskala > 0 ? 1 / zeitskala : 0;
+  for (int i = 1; i <= np; ++i) nr[static_cast<std::size_t>(i)] = i;
+  // single linkage: a pole close to any member joins its cluster
+  for (bool geaendert = true; geaendert;) {
+    geaendert = false;
+    for (int i = 1; i <= np; ++i) {
+      for (int j = i + 1; j <= np; ++j) {
+        const auto ni = static_cast<std::size_t>(i), nj = static_cast<std::size_t>(j);
+        if (nr[ni] == nr[nj]) continue;
+        // squared distances: the test runs for every pair of every curve
+        const extended dr = p_re[i] - p_re[j], di = p_im[i] - p_im[j];
+        const extended d2 = dr * dr + di * di;
+        const extended skala2 = std::max(p_re[i] * p_re[i] + p_im[i] * p_im[i], p_re[j] * p_re[j] + p_im[j] * p_im[j]);
+        const extended zeit2 = cluster_zeitabstand * cluster_zeitabstand * kehr_t * kehr_t;
+        if (d2 <= cluster_abstand * cluster_abstand * skala2 || d2 <= zeit2) {
+          const int alt = std::max(nr[ni], nr[nj]), neu = std::min(nr[ni], nr[nj]);
+          for (int k = 1; k <= np; ++k)
+            if (nr[static_cast<std::size_t>(k)] == alt) nr[static_cast<std::size_t>(k)] = neu;
+          geaendert = true;
+        }
+      }
+    }
+  }
+  // a pole alone is no cluster: 0
+  for (int i = 1; i <= np; ++i) {
+    int glieder = 0;
+    for (int j = 1; j <= np; ++j) glieder += nr[static_cast<std::size_t>(j)] == nr[static_cast<std::size_t>(i)];
+    if (glieder == 1) nr[static_cast<std::size_t>(i)] = 0;
+  }
+  return nr;
+}
+
+constexpr int max_cluster = 22;
+using cluster_vektor = std::array<komplex, max_cluster>;
+using cluster_matrix = std::array<cluster_vektor, max_cluster>;  // [zeile][spalte], upper triangle
+
+struct pol_cluster {
+  int n = 0;          // the poles with their multiplicities
+  cluster_vektor x{};  // x_1 … x_n
+  komplex c{};         // the centre
+  cluster_vektor w{};  // e_1·R(A): R[x_1 … x_j]
+};
+
+// The cluster with number `nummer` from the recorded decomposition.
+pol_cluster cluster_aufstellen(const std::array<int, 23>& cluster_nr, int nummer) {
+  const zerlegung_daten& z = letzte_zerlegung;
+  pol_cluster cl;
+  extended sre = 0, sim = 0;
+  for (int i = 1; i <= z.np; ++i) {
+    if (cluster_nr[static_cast<std::size_t>(i)] != nummer) continue;
+    for (int m = 0; m < z.vielfachheit[i]; ++m) {
+      cl.x[static_cast<std::size_t>(cl.n++)] = {z.p_re[i], z.p_im[i]};
+      sre += z.p_re[i];
+      sim += z.p_im[i];
+    }
+  }
+  cl.c = {sre / cl.n, sim / cl.n};
+  const auto n = static_cast<std::size_t>(cl.n);
+  cl.w[0] = {z.q, 0};
+  // w := w·(A − zI) for every zero: (w·(A − zI))_j = w_j·(x_j − z) + w_(j−1)
+  for (int i = 1; i <= z.nz; ++i) {
+    const komplex zi{z.z_re[i], z.z_im[i]};
+    for (std::size_t j = n; j-- > 0;) cl.w[j] = cl.w[j] * (cl.x[j] - zi) + (j > 0 ? cl.w[j - 1] : komplex{});
+  }
+  // w := w·(A − pI)^(−1) for every other pole, m times: y_j = (w_j − y_(j−1))/(x_j − p)
+  for (int i = 1; i <= z.np; ++i) {
+    if (cluster_nr[static_cast<std::size_t>(i)] == nummer) continue;
+    const komplex pi{z.p_re[i], z.p_im[i]};
+    for (int m = 0; m < z.vielfachheit[i]; ++m) {
+      for (std::size_t j = 0; j < n; ++j)
+        cl.w[j] = (cl.w[j] - (j > 0 ? cl.w[j - 1] : komplex{})) * kehrwert(cl.x[j] - pi);
+    }
+  }
+  return cl;
+}
+
+// e^((A − cI)·h) of the cluster: Taylor series of the matrix scaled by 2^(−s) to a norm of at most 1/2,
+// then squared s times.
+cluster_matrix cluster_exp(const pol_cluster& cl, extended h) {
+  const auto n = static_cast<std::size_t>(cl.n);
+  extended u_max = 0;
+  for (std::size_t j = 0; j < n; ++j) {
+    const komplex u = cl.x[j] - cl.c;
+    u_max = std::max(u_max, std::hypot(u.re, u.im));
+  }
+  const extended norm = std::fabs(h) * (u_max + 1);
+  int s = 0;
+  while (std::ldexp(norm, -s) > 0.5L && s < 16000) ++s;
+  const extended hs = std::ldexp(h, -s);
+  cluster_matrix B{}, M{}, term{};
+  for (std::size_t j = 0; j < n; ++j) {
+    B[j][j] = hs * (cl.x[j] - cl.c);
+    if (j + 1 < n) B[j][j + 1] = {hs, 0};
+    M[j][j] = {1, 0};
+    term[j][j] = {1, 0};
+  }
+  auto produkt = [n](const cluster_matrix& P, const cluster_matrix& Q) {
+    cluster_matrix R{};
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = i; j < n; ++j) {
+        komplex summe{};
+        for (std::size_t k = i; k <= j; ++k) summe = summe + P[i][k] * Q[k][j];
+        R[i][j] = summe;
+      }
+    return R;
+  };
+  // ‖B‖ ≤ 1/2: 30 terms leave 2^(−30)/30! of the sum
+  for (int k = 1; k <= 30; ++k) {
+    term = produkt(term, B);
+    const extended f = 1.0L / k;
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = i; j < n; ++j) {
+        term[i][j] = f * term[i][j];
+        M[i][j] = M[i][j] + term[i][j];
+      }
+  }
+  for (int q = 0; q < s; ++q) M = produkt(M, M);
+  return M;
+}
+
+
+// Adds the cluster's sum at the points k_erst … k_letzt (τ = t0, t0 + dt, …) into werte, its common
+// factor e^(cτ) advanced and saturated as a single pole's; returns the largest Σ|w_j|·|g_j|·e^(Re c·τ) of
+// the products it summed, the magnitude its rounding is relative to.
+extended cluster_verlauf(const pol_cluster& cl, extended t0, extended dt, std::array<extended, 702>& werte,
+                         std::size_t k_erst, std::size_t k_letzt) {
+  const auto n = static_cast<std::size_t>(cl.n);
+  const cluster_matrix schritt = cluster_exp(cl, dt);
+  const cluster_matrix start = cluster_exp(cl, t0);
+  cluster_vektor g{};
+  for (std::size_t j = 0; j < n; ++j) g[j] = start[j][n - 1];
+  const extended e_max = std::exp(exponent_grenze);
+  extended E = exp_saettigen(cl.c.re * t0);
+  const extended E1 = schritt_faktor(cl.c.re * dt);
+  extended S = std::sin(cl.c.im * t0), C = std::cos(cl.c.im * t0);
+  const extended S1 = std::sin(cl.c.im * dt), C1 = std::cos(cl.c.im * dt);
+  extended groesste = 0;
+  for (std::size_t k = k_erst; k <= k_letzt; ++k) {
+    komplex q{};
+    extended betraege = 0;
+    for (std::size_t j = 0; j < n; ++j) {
+      q = q + cl.w[j] * g[j];
+      betraege += (std::fabs(cl.w[j].re) + std::fabs(cl.w[j].im)) * (std::fabs(g[j].re) + std::fabs(g[j].im));
+    }
+    werte[k] += begrenzen((q.re * C - q.im * S) * E);
+    groesste = std::max(groesste, std::min(betraege * E, zeitwert_grenze));
+    cluster_vektor neu{};
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = i; j < n; ++j) neu[i] = neu[i] + schritt[i][j] * g[j];
+    g = neu;
+    E = std::min(E * E1, e_max);
+    const extended s_neu = S * C1 + C * S1;
+    const extended c_neu = C * C1 - S * S1;
+    S = s_neu;
+    C = c_neu;
+  }
+  return groesste;
+}
+
 bool summe_vertrauenswuerdig(extended summe_betraege_max, extended betrag_max) {
   const extended fehler = rundungs_faktor * summe_betraege_max;
-  return fehler <= null_schwelle || fehler <= zeichen_genauigkeit * betrag_max;
+  return fehler <= zeichen_genauigkeit * betrag_max;
 }
 
 void meldung_zeitfunktion_ungenau() { befund_melden({Tstatus::summe_hebt_sich_auf}); }
@@ -141,7 +354,8 @@ extended potenz_durch_fakultaet(extended t, int r) {
 bool ist_gleich(extended re1, extended im1, extended re2, extended im2) {
   const extended dr = re1 - re2;
   const extended di = im1 - im2;
-  return dr * dr + di * di < gleich_schwelle;
+  const extended betrag2 = std::max(re1 * re1 + im1 * im1, re2 * re2 + im2 * im2);
+  return dr * dr + di * di <= gleich_schwelle * gleich_schwelle * betrag2;
 }
 
 // The zero-pole test of the cancellation: a zero cancels a pole only when the two agree to the accuracy
@@ -221,11 +435,12 @@ bool pol_null_kuerzen(Tnullstellen& z_re, Tnullstellen& z_im, std::uint8_t& nz, 
     }
   }
 
-  // Pairing: each zero with the first unpaired entry close to it.
+  // Pairing: each zero with the first unpaired entry close to it. A pole in the right half-plane is never
+  // cancelled: e^(σt) can make the smallest residue the whole curve (residuen_nachrechnen forms it).
   feld<bool, 1, 22> zero_gepaart{}, pol_gepaart{};
   for (int i = 1; i <= nz; ++i) {
     for (int j = 1; j <= cnt && !zero_gepaart[i]; ++j) {
-      if (!pol_gepaart[j] && kuerzt_sich(z_re[i], z_im[i], PR[j], PI[j])) {
+      if (!pol_gepaart[j] && !(PR[j] > 0) && kuerzt_sich(z_re[i], z_im[i], PR[j], PI[j])) {
         zero_gepaart[i] = true;
         pol_gepaart[j] = true;
       }
@@ -302,6 +517,7 @@ bool polynom_produkt(Tpolynom& R, Tpolynom P1, Tpolynom P2, extended a, extended
 bool pbz_residuen_berechnen(Tresiduen& res_re, Tresiduen& res_im, const Tnullstellen& z_re, extended qz,
                             const Tnullstellen& z_im, std::uint8_t nz, extended qn, const Tnullstellen& p_re,
                             const Tnullstellen& p_im, std::uint8_t np, const Tvielfachheiten& vielfachheit) {
+  letzte_zerlegung.gueltig = false;
   for (int k = 1; k <= np; ++k) {
     if (vielfachheit[k] == 0 || vielfachheit[k] > max_pol_vielfachheit) {
       if (vielfachheit[k] == 0) meldung_nullstellen_fehler(); else meldung_vielfachheit_zu_gross();
@@ -348,11 +564,94 @@ bool pbz_residuen_berechnen(Tresiduen& res_re, Tresiduen& res_im, const Tnullste
       c[m - t] = (1.0L / t) * summe;
     }
     for (int r = m; r >= 1; --r) {
-      res_re[k][r] = sauber(c[r].re);
-      res_im[k][r] = sauber(c[r].im);
+      const extended betrag = std::fabs(c[r].re) + std::fabs(c[r].im);
+      res_re[k][r] = std::fabs(c[r].re) < residuen_rest * betrag ? 0 : c[r].re;
+      res_im[k][r] = std::fabs(c[r].im) < residuen_rest * betrag ? 0 : c[r].im;
+    }
+  }
+  // only the entries in use
+  zerlegung_daten& z = letzte_zerlegung;
+  z.gueltig = true;
+  z.nz = nz;
+  z.q = qz / qn;
+  z.np = np;
+  for (int i = 1; i <= nz; ++i) {
+    z.z_re[i] = z_re[i];
+    z.z_im[i] = z_im[i];
+  }
+  for (int k = 1; k <= np; ++k) {
+    z.p_re[k] = p_re[k];
+    z.p_im[k] = p_im[k];
+    z.vielfachheit[k] = vielfachheit[k];
+    for (int r = 1; r <= vielfachheit[k]; ++r) {
+      z.res_re[k][r] = res_re[k][r];
+      z.res_im[k][r] = res_im[k][r];
     }
   }
   return true;
+}
+
+namespace {
+
+komplex mp_komplex_in_extended(const Tmp_zahl& re, const Tmp_zahl& im) { return {mp_in_extended(re), mp_in_extended(im)}; }
+
+// a/b of two complex multi-precision numbers; false when b is 0.
+bool mp_komplex_teilen(const Tmp_zahl& a_re, const Tmp_zahl& a_im, const Tmp_zahl& b_re, const Tmp_zahl& b_im,
+                       const Tmp_zahl& b_abs2, Tmp_zahl& r_re, Tmp_zahl& r_im) {
+  if (b_abs2.g[0] == 0) return false;
+  Tmp_zahl k;
+  MP_INV(b_abs2, k);
+  r_re = mal(plus(mal(a_re, b_re), mal(a_im, b_im)), k);
+  r_im = mal(minus(mal(a_im, b_re), mal(a_re, b_im)), k);
+  return true;
+}
+
+}  // namespace
+
+void residuen_nachrechnen(Tresiduen& res_re, Tresiduen& res_im, const Tmp_polynom& zaehler, const Tmp_polynom& nenner,
+                          const Tnullstellen& z_re, const Tnullstellen& z_im, std::uint8_t nz, const Tnullstellen& p_re,
+                          const Tnullstellen& p_im, std::uint8_t np, const Tvielfachheiten& vielfachheit) {
+  const int gz = mp_polynom_grad(zaehler), gn = mp_polynom_grad(nenner);
+  const bool passt = zerlegung_passt(p_re, p_im, res_re, res_im, vielfachheit, np);
+  for (int k = 1; k <= np; ++k) {
+    if (!(p_re[k] > 0) || vielfachheit[k] != 1 || gn < 1) continue;
+    const extended betrag = std::hypot(p_re[k], p_im[k]);
+    bool nachbar = false;
+    for (int i = 1; i <= nz; ++i)
+      nachbar = nachbar || std::hypot(z_re[i] - p_re[k], z_im[i] - p_im[k]) <= nachbar_abstand * betrag;
+    if (!nachbar) continue;
+    // the pole to the working precision: Newton's method on the denominator from the extended value
+    Tmp_zahl x, y;
+    extended_in_mp(x, p_re[k]);
+    extended_in_mp(y, p_im[k]);
+    Tmp_zahl d_re, d_im, d_abs2, a_re, a_im, a_abs2, dx, dy;
+    bool ok = true;
+    for (int schritt = 0; schritt < 4 && ok; ++schritt) {
+      mp_polynom_komplex_auswerten(nenner, gn, x, y, 0, d_re, d_im, d_abs2);
+      mp_polynom_komplex_auswerten(nenner, gn, x, y, 1, a_re, a_im, a_abs2);
+      ok = mp_komplex_teilen(d_re, d_im, a_re, a_im, a_abs2, dx, dy);
+      if (ok) {
+        x = minus(x, dx);
+        y = minus(y, dy);
+      }
+    }
+    if (!ok) continue;
+    // c = N(p)/D'(p)
+    Tmp_zahl n_re, n_im, n_abs2, c_re, c_im;
+    mp_polynom_komplex_auswerten(zaehler, gz, x, y, 0, n_re, n_im, n_abs2);
+    mp_polynom_komplex_auswerten(nenner, gn, x, y, 1, a_re, a_im, a_abs2);
+    if (!mp_komplex_teilen(n_re, n_im, a_re, a_im, a_abs2, c_re, c_im)) continue;
+    const komplex c = mp_komplex_in_extended(c_re, c_im);
+    if (!std::isfinite(c.re) || !std::isfinite(c.im)) continue;
+    res_re[k][1] = c.re;
+    res_im[k][1] = p_im[k] == 0 ? 0 : c.im;
+  }
+  if (passt) {
+    for (int k = 1; k <= np; ++k) {
+      letzte_zerlegung.res_re[k][1] = res_re[k][1];
+      letzte_zerlegung.res_im[k][1] = res_im[k][1];
+    }
+  }
 }
 
 bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maximum, extended totzeit) {
@@ -375,20 +674,27 @@ bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maxi
   const extended t0 = zeit_min;
   const extended e_max = std::exp(exponent_grenze);
   const extended tau_max = zeit_min + (N - 1 - kd) * dt;
-  const extended summe_betraege_max = betraege_schranke(t0, tau_max, dt);
+  // Clusters of close poles are summed as divided differences, when the residues come from the last
+  // decomposition (whose zeros the clusters need).
+  std::array<int, 23> cluster_nr{};
+  if (zerlegung_passt(akt_pole_re, akt_pole_im, residuen_re, residuen_im, pol_vielfachheit, np))
+    cluster_nr = cluster_bilden(akt_pole_re, akt_pole_im, np, std::max(std::fabs(t0), std::fabs(tau_max)));
+  auto im_cluster = [&](int i) { return cluster_nr[static_cast<std::size_t>(i)] != 0; };
+  extended summe_betraege_max = betraege_schranke(t0, tau_max, dt, cluster_nr);
 
   // One pole at a time over all points, its state in locals, each term added into the row in the
   // order of the poles and, per pole, of the powers m … 1, as the sum at one point runs.
   std::array<extended, 702> werte{};
   const std::size_t k_erst = static_cast<std::size_t>(kd + 1), k_letzt = static_cast<std::size_t>(N);
   for (int i = 1; i <= np; ++i) {
+    if (im_cluster(i)) continue;
     const extended sigma = akt_pole_re[i];
     const extended omega = akt_pole_im[i];
     const int m = pol_vielfachheit[i];
     // Re c·e^(pτ) of a pole and of its conjugate partner (the next pole, with conjugate state) add up to
     // (Re c + Re c')·C − (Im c − Im c')·S: twice the real part when the residues are conjugate.
-    const bool paar = omega != 0 && i < np && akt_pole_re[i + 1] == sigma && akt_pole_im[i + 1] == -omega &&
-                      pol_vielfachheit[i + 1] == m;
+    const bool paar = omega != 0 && i < np && !im_cluster(i + 1) && akt_pole_re[i + 1] == sigma &&
+                      akt_pole_im[i + 1] == -omega && pol_vielfachheit[i + 1] == m;
     extended a[max_pol_vielfachheit + 1] = {}, b[max_pol_vielfachheit + 1] = {};
     for (int r = 1; r <= m; ++r) {
       a[r] = paar ? residuen_re[i][r] + residuen_re[i + 1][r] : residuen_re[i][r];
@@ -403,7 +709,7 @@ bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maxi
       return e1 <= 1 && (std::fabs(c_re) + std::fabs(c_im)) * e <= 1e99L;
     };
     const bool reell_einfach = omega == 0 && m == 1;
-    if (reell_einfach && i < np && akt_pole_im[i + 1] == 0 && pol_vielfachheit[i + 1] == 1) {
+    if (reell_einfach && i < np && !im_cluster(i + 1) && akt_pole_im[i + 1] == 0 && pol_vielfachheit[i + 1] == 1) {
       // two real simple poles in one pass, their terms added one after the other as before
       const extended c = a[1], c2 = residuen_re[i + 1][1];
       extended E2 = exp_saettigen(akt_pole_re[i + 1] * t0);
@@ -476,15 +782,27 @@ bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maxi
     }
     if (paar) ++i;
   }
+  for (int nummer = 1; nummer <= np; ++nummer) {
+    if (std::find(cluster_nr.begin() + 1, cluster_nr.begin() + np + 1, nummer) == cluster_nr.begin() + np + 1) continue;
+    summe_betraege_max += cluster_verlauf(cluster_aufstellen(cluster_nr, nummer), t0, dt, werte, k_erst, k_letzt);
+  }
   // The values go to the curve store only when the sum can be trusted (see summe_vertrauenswuerdig).
+  // Values below 1e-15 of the curve's own largest magnitude are 0: a curve of tiny values stays a curve.
+  // A smallest or largest value that is cleaned becomes 0; every value between lies as close to 0.
   extended kurve_min = konst_1e100, kurve_max = -konst_1e100;
   for (std::size_t k = k_erst; k <= k_letzt; ++k) {
-    const extended y = zeitwert_saettigen(werte[k]);
+    const extended y = begrenzen(werte[k]);
     if (y > kurve_max) kurve_max = y;
     if (y < kurve_min) kurve_min = y;
     werte[k] = y;
   }
-  if (!summe_vertrauenswuerdig(summe_betraege_max, std::max(std::fabs(kurve_min), std::fabs(kurve_max)))) {
+  const extended betrag_max = std::max(std::fabs(kurve_min), std::fabs(kurve_max));
+  const extended schwelle = null_schwelle * betrag_max;
+  for (std::size_t k = k_erst; k <= k_letzt; ++k)
+    if (std::fabs(werte[k]) < schwelle) werte[k] = 0;
+  if (std::fabs(kurve_min) < schwelle) kurve_min = 0;
+  if (std::fabs(kurve_max) < schwelle) kurve_max = 0;
+  if (kd < N && !summe_vertrauenswuerdig(summe_betraege_max, betrag_max)) {
     meldung_zeitfunktion_ungenau();
     return false;
   }
@@ -503,8 +821,31 @@ extended zeitwert_berechnen(const Tnullstellen& pole_re, const Tnullstellen& pol
                             const Tresiduen& res_im, const Tvielfachheiten& vielfachheit, std::uint8_t anzahl,
                             extended t) {
   if (!vielfachheiten_pruefen(vielfachheit, anzahl)) return 0;
-  extended y = 0;
+  // Clusters on the scale of |t| as in zeitverlauf_berechnen, while these are the last decomposition's poles.
+  std::array<int, 23> cluster_nr{};
+  if (zerlegung_passt(pole_re, pole_im, res_re, res_im, vielfachheit, anzahl))
+    cluster_nr = cluster_bilden(pole_re, pole_im, anzahl, std::fabs(t));
+  // A sum below 1e-15 of its terms' magnitudes is rounding and is 0.
+  extended y = 0, betraege = 0;
+  for (int nummer = 1; nummer <= anzahl; ++nummer) {
+    if (std::find(cluster_nr.begin() + 1, cluster_nr.begin() + anzahl + 1, nummer) == cluster_nr.begin() + anzahl + 1)
+      continue;
+    const pol_cluster cl = cluster_aufstellen(cluster_nr, nummer);
+    const cluster_matrix M = cluster_exp(cl, t);
+    const auto n = static_cast<std::size_t>(cl.n);
+    komplex q{};
+    extended b = 0;
+    for (std::size_t j = 0; j < n; ++j) {
+      q = q + cl.w[j] * M[j][n - 1];
+      b += (std::fabs(cl.w[j].re) + std::fabs(cl.w[j].im)) * (std::fabs(M[j][n - 1].re) + std::fabs(M[j][n - 1].im));
+    }
+    const extended x = cl.c.re * t;
+    const extended E = x < -exponent_grenze ? 0 : exp_saettigen(x);
+    betraege += std::min(b * E, zeitwert_grenze);
+    y += begrenzen((q.re * std::cos(cl.c.im * t) - q.im * std::sin(cl.c.im * t)) * E);
+  }
   for (int i = 1; i <= anzahl; ++i) {
+    if (cluster_nr[static_cast<std::size_t>(i)] != 0) continue;
     const extended x = pole_re[i] * t;
     const extended E = x < -exponent_grenze ? 0 : exp_saettigen(x);
     const extended S = std::sin(pole_im[i] * t);
@@ -512,10 +853,12 @@ extended zeitwert_berechnen(const Tnullstellen& pole_re, const Tnullstellen& pol
     const int m = vielfachheit[i];
     for (int j = 0; j < m; ++j) {
       const int r = m - j;
-      y += begrenzen((res_re[i][r] * C - res_im[i][r] * S) * potenz_durch_fakultaet(t, r) * E);
+      const extended term = begrenzen((res_re[i][r] * C - res_im[i][r] * S) * potenz_durch_fakultaet(t, r) * E);
+      y += term;
+      betraege += std::fabs(term);
     }
   }
-  return zeitwert_saettigen(y);
+  return sauber(begrenzen(y), betraege);
 }
 
 namespace {
@@ -540,16 +883,11 @@ int vorzeichen_faktor(int rechts, extended q) {
   return ((ungerade && q > 0) || (!ungerade && q < 0)) ? -1 : 1;
 }
 
-// Real part used for the sign and the phase of a root off the axis: a root within 1e-6 to the right of
-// the imaginary axis is mirrored to the left for both, so that they agree on its side; a root on the
-// left keeps its exact real part.
-extended phasen_realteil(extended re) { return re > 0 && re < 1e-6L ? -re : re; }
-
 // The factor (jw − root) of one root, prepared once for a sweep.
 struct frequenz_faktor {
   extended im = 0;
   extended re2 = 0;          // re², 0 on the axis
-  extended minus_a = 0;      // −a with a = phasen_realteil(re): the real part of the factor whose phase is taken
+  extended minus_a = 0;      // −re: the real part of the factor (jw − root), whose phase is taken
   extended kehrwert_a = 0;   // 1/(−a); 0 on the axis
   double re2_d = 0;          // re² and 1/(−a) in double, for the sums of the sweep
   double kehrwert_a_d = 0;
@@ -571,7 +909,7 @@ frequenz_faktor faktor_vorbereiten(extended re, extended im) {
   f.ursprung = f.achse && std::fabs(im) < achsen_grenze;
   if (!f.achse) {
     f.re2 = re * re;
-    f.minus_a = -phasen_realteil(re);
+    f.minus_a = -re;
     f.kehrwert_a = 1 / f.minus_a;
     f.re2_d = static_cast<double>(f.re2);
     f.kehrwert_a_d = static_cast<double>(f.kehrwert_a);
@@ -587,13 +925,15 @@ frequenz_wurzeln wurzeln_vorbereiten(const Tnullstellen& z_re, extended qz, cons
   f.q = qz1 / qn1;
   f.nz = nz;
   f.np = np;
+  // Every root off the axis counts with its true side, however close to the axis: the sign and the
+  // phase of its factor then agree, and the phase runs on continuously past it.
   int rechts_z = 0, rechts_p = 0;
   for (int i = 1; i <= nz; ++i) {
-    if (!auf_der_achse(z_re[i]) && phasen_realteil(z_re[i]) > 0) ++rechts_z;
+    if (!auf_der_achse(z_re[i]) && z_re[i] > 0) ++rechts_z;
     f.z[static_cast<std::size_t>(i - 1)] = faktor_vorbereiten(z_re[i], z_im[i]);
   }
   for (int i = 1; i <= np; ++i) {
-    if (!auf_der_achse(p_re[i]) && phasen_realteil(p_re[i]) > 0) ++rechts_p;
+    if (!auf_der_achse(p_re[i]) && p_re[i] > 0) ++rechts_p;
     f.p[static_cast<std::size_t>(i - 1)] = faktor_vorbereiten(p_re[i], p_im[i]);
   }
   f.sigma = vorzeichen_faktor(rechts_z, qz1) * vorzeichen_faktor(rechts_p, qn1);

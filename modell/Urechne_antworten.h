@@ -37,13 +37,13 @@ extern std::uint8_t betrag_stets_ueber_0db;
 extern std::uint8_t phase_stets_ueber_180;
 extern std::uint8_t phase_stets_unter_180;
 
-// Groups the roots 1 … n: roots closer than 1e-6 (squared distance below 1e-12) form one distinct root,
-// stored as its first member. The inputs are copied first, so the outputs may be the inputs.
+// Groups the roots 1 … n: roots that agree to 1e-12 of their magnitude form one distinct root, stored as
+// its first member. The inputs are copied first, so the outputs may be the inputs.
 void nullstellen_vielfachheit(Tnullstellen re_in, Tnullstellen im_in, std::uint8_t n, Tnullstellen& re_out,
                               Tnullstellen& im_out, std::uint8_t& anzahl, Tvielfachheiten& vielfachheit);
 
 // Cancels every zero against the first unpaired pole equal to it to the accuracy of the roots
-// (|z − p| <= 1e-15·max(|z|, |p|)) and regroups the
+// (|z − p| <= 1e-15·max(|z|, |p|)), except poles in the right half-plane, and regroups the
 // remaining poles with the grouping's own test. Returns false, after the root-failure message, when a
 // regrouped pole is more than max_pol_vielfachheit-fold or the poles count more than 22 in all.
 bool pol_null_kuerzen(Tnullstellen& z_re, Tnullstellen& z_im, std::uint8_t& nz, Tnullstellen& p_re,
@@ -64,22 +64,37 @@ std::uint8_t polynom_grad(const Tpolynom& P);
 bool polynom_produkt(Tpolynom& R, Tpolynom P1, Tpolynom P2, extended a, extended b);
 
 // Coefficients [k, r] of 1/(s − p_k)^r of X(s) = (qz/qn)·Π(s − z_i)/Π(s − p_k)^m_k, r = 1 … m_k.
-// Returns false, after the root-failure message and without writing, when a multiplicity exceeds
-// max_pol_vielfachheit (or is 0).
+// A residue part below 1e-16 of the residue's magnitude is 0. Returns false, after the root-failure
+// message and without writing, when a multiplicity exceeds max_pol_vielfachheit (or is 0). The
+// decomposition is kept for the time evaluations, which sum clusters of close poles from it.
 bool pbz_residuen_berechnen(Tresiduen& res_re, Tresiduen& res_im, const Tnullstellen& z_re, extended qz,
                             const Tnullstellen& z_im, std::uint8_t nz, extended qn, const Tnullstellen& p_re,
                             const Tnullstellen& p_im, std::uint8_t np, const Tvielfachheiten& vielfachheit);
 
+// The residues of the simple poles in the right half-plane that lie within 1e-6 of their magnitude of a zero,
+// formed again as N(p)/D'(p) in multi-precision from the numerator and denominator of X(s), the pole polished
+// by Newton's method: their residues are differences of nearly equal roots, which extended values cannot
+// resolve, and e^(σt) makes them count. The other residues stay as they are.
+void residuen_nachrechnen(Tresiduen& res_re, Tresiduen& res_im, const Tmp_polynom& zaehler, const Tmp_polynom& nenner,
+                          const Tnullstellen& z_re, const Tnullstellen& z_im, std::uint8_t nz, const Tnullstellen& p_re,
+                          const Tnullstellen& p_im, std::uint8_t np, const Tvielfachheiten& vielfachheit);
+
 // Time curve `kurve` (row kurve + 1, abscissa in row 1) from the distinct poles and residues of the
-// loop description over zeit_min … zeit_max at anzahl_zeitpunkte points. minimum/maximum are widened by
+// loop description over zeit_min … zeit_max at anzahl_zeitpunkte points. While these are the poles and
+// residues of the last pbz_residuen_berechnen, poles that lie within 1e-2 of their magnitude, or within
+// 1/T (T the larger end of the range), of each other are summed together as a divided difference of
+// R(s)·e^(st), so that their large residues do not cancel. minimum/maximum are widened by
 // every evaluated value. totzeit delays the response by whole steps (the identification's model dead
 // time; 0 for every other curve, and a value below 0 counts as 0). Every stored value is finite.
 // Returns false, with the curve and minimum/maximum untouched, for a multiplicity the tables cannot hold
 // (after the reason and the root-failure message) and for a partial-fraction sum that cancels beyond
-// 1e-6 of the curve's largest magnitude (after a message saying so).
+// 1e-9 of the curve's largest magnitude (after a message saying so). Values below 1e-15 of the curve's
+// largest magnitude are stored as 0.
 bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maximum, extended totzeit = 0);
 
-// y(t) from the given distinct poles and residues; e^(σt) is saturated at e^200.
+// y(t) from the given distinct poles and residues; e^(σt) is saturated at e^200. While they are the poles
+// and residues of the last pbz_residuen_berechnen, clusters (as in zeitverlauf_berechnen, on the scale |t|)
+// are summed as divided differences.
 extended zeitwert_berechnen(const Tnullstellen& pole_re, const Tnullstellen& pole_im, const Tresiduen& res_re,
                             const Tresiduen& res_im, const Tvielfachheiten& vielfachheit, std::uint8_t anzahl,
                             extended t);

@@ -113,6 +113,8 @@ bool zeit_pipeline(std::int32_t c) {
   if (!pbz_residuen_berechnen(residuen_re, residuen_im, akt_nullst_re, akt_qz, akt_nullst_im, nz, akt_qn,
                               akt_pole_re, akt_pole_im, anzahl_pole_verschieden, pol_vielfachheit))
     return fehlschlag();
+  residuen_nachrechnen(residuen_re, residuen_im, bildfunktion_zaehler, bildfunktion_nenner, akt_nullst_re,
+                       akt_nullst_im, nz, akt_pole_re, akt_pole_im, anzahl_pole_verschieden, pol_vielfachheit);
   if (!zeitverlauf_berechnen(c, wert_min, wert_max)) return fehlschlag();
   return true;
 }

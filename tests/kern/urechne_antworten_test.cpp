@@ -111,19 +111,23 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         gruppen_fall{"DoppelteUndEinfache", {-1.0L, -1.0L, -2.0L}, {{-1.0L, 2}, {-2.0L, 1}}},
         gruppen_fall{"Leer", {}, {}},
-        // squared distance 1e-14 is below 1e-12, 1e-10 is not
-        gruppen_fall{"Abstand1e7", {-3.0L, -3.0L + 1e-7L}, {{-3.0L, 2}}},
-        gruppen_fall{"Abstand1e5", {-3.0L, -3.0L + 1e-5L}, {{-3.0L, 1}, {-3.0L + 1e-5L, 1}}},
-        // a chain: the third root is 1.6e-6 from the first but 8e-7 from the (marked) second, so it joins too
-        gruppen_fall{"KetteUeberMarkierteWurzel", {-1.0L, -1.0L - 8e-7L, -1.0L - 1.6e-6L}, {{-1.0L, 3}}},
+        // the test is relative: 5e-13 of the magnitude joins, 1e-11 does not (two time constants 1e-7 apart
+        // are distinct poles with residues of their own)
+        gruppen_fall{"Abstand5e13Relativ", {-3.0L, -3.0L * (1 + 5e-13L)}, {{-3.0L, 2}}},
+        gruppen_fall{"Abstand1e11Relativ", {-3.0L, -3.0L * (1 + 1e-11L)}, {{-3.0L, 1}, {-3.0L * (1 + 1e-11L), 1}}},
+        gruppen_fall{"Abstand1e7", {-3.0L, -3.0L + 1e-7L}, {{-3.0L, 1}, {-3.0L + 1e-7L, 1}}},
+        gruppen_fall{"KleineWurzelnRelativ", {-1e-9L, -1e-9L * (1 + 1e-4L)}, {{-1e-9L, 1}, {-1e-9L * (1 + 1e-4L), 1}}},
+        gruppen_fall{"NullIstNurNull", {0.0L, 0.0L, -1e-30L}, {{0.0L, 2}, {-1e-30L, 1}}},
+        // a chain: the third root is 1.6e-12 from the first but 8e-13 from the (marked) second, so it joins too
+        gruppen_fall{"KetteUeberMarkierteWurzel", {-1.0L, -1.0L - 8e-13L, -1.0L - 1.6e-12L}, {{-1.0L, 3}}},
         gruppen_fall{"KomplexesPaarBleibtGetrennt",
                      {wurzel(-1, 2), wurzel(-1, -2), wurzel(-1, 2), wurzel(-1, -2)},
                      {{wurzel(-1, 2), 2}, {wurzel(-1, -2), 2}}},
         gruppen_fall{"ReihenfolgeDesErstenGliedes", {-2.0L, -1.0L, -2.0L, 0.0L, -1.0L},
                      {{-2.0L, 2}, {-1.0L, 2}, {0.0L, 1}}},
-        // the absolute test does not scale: two poles 5e-4 apart near −1000 stay apart
-        gruppen_fall{"AbsoluterTestBeiGrossenWurzeln", {-1000.0L, -1000.0005L},
-                     {{-1000.0L, 1}, {-1000.0005L, 1}}}),
+        // two poles 5e-7 apart (relative) near −1000 stay apart, 5e-13 apart they are one
+        gruppen_fall{"GrosseWurzelnGetrennt", {-1000.0L, -1000.0005L}, {{-1000.0L, 1}, {-1000.0005L, 1}}},
+        gruppen_fall{"GrosseWurzelnGleich", {-1000.0L, -1000.0000000005L}, {{-1000.0L, 2}}}),
     [](const testing::TestParamInfo<gruppen_fall>& fall_info) { return std::string(fall_info.param.name); });
 
 TEST(Gruppierung, DarfInDieEingabeSchreiben) {

@@ -20,11 +20,12 @@ namespace {
 
 constexpr extended pi = 3.14159265358979323846264338327950288L;
 
-// The evaluation at one frequency as it stood before, in 80 bits throughout.
+// The evaluation at one frequency by arc tangents and logarithms, in 80 bits throughout; every root off the
+// axis with its true real part.
 namespace alt {
 
 bool auf_der_achse(extended re) { return std::fabs(re) < 1e-20L; }
-extended phasen_realteil(extended re) { return re > 0 && re < 1e-6L ? -re : re; }
+extended phasen_realteil(extended re) { return re; }
 int vorzeichen_faktor(int rechts, extended q) {
   const bool ungerade = rechts % 2 == 1;
   return ((ungerade && q > 0) || (!ungerade && q < 0)) ? -1 : 1;

@@ -28,7 +28,8 @@ struct block {
 };
 
 // Block types of the catalogue used below.
-constexpr Tbyte P = 2, PI_a = 4, PI_b = 5, PDT1_a = 7, PT1 = 13, PT2_a = 14, PT2_c = 16, GRAD_6 = 18, ALLPASS = 20;
+constexpr Tbyte P = 2, PI_a = 4, PI_b = 5, PDT1_a = 7, PT1 = 13, PT2_a = 14, PT2_c = 16, PT2_d = 17, GRAD_6 = 18,
+                ALLPASS = 20;
 
 struct kreis {
   std::vector<block> bloecke;
@@ -315,7 +316,7 @@ struct grad6_fall {
   std::vector<punkt> zeit;
 };
 
-// GRAD 6 with b0 = 1, a0 = 0: X = 1/(s⁴ (a3 + a6 s³)); the residues are about 1/a3^(4/3) and cancel in
+// GRAD 6 with b0 = 1, a0 = 0: X = 1/(s⁴ (a3 + a6 s³)); the residues are about 1/a3^(4/3) and would cancel in
 // extended. References: tests/kern/urechne_kurven_referenz.py (close to t⁶/(720·a6)).
 const grad6_fall grad6_faelle[] = {
     {"A3KleinA6Negativ", 1e-15L, -1, 30, {{351, -15820.312500000106L}, {701, -1012500.0000000542L}}},
@@ -324,19 +325,13 @@ const grad6_fall grad6_faelle[] = {
 
 class Grad6 : public Genau, public testing::WithParamInterface<grad6_fall> {};
 
-TEST_P(Grad6, ExaktOderAbgelehnt) {
+TEST_P(Grad6, Exakt) {
+  // the seven poles (0 four-fold, three of magnitude 1e-5 or 1e-4) form one cluster on the time scale of the
+  // range and are summed as one divided difference
   const grad6_fall& f = GetParam();
-  kurven_speicher[2].fuellen(12345);
-  const bool ok = zeitkurve({{{7, GRAD_6, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, f.a3, 0, 0, f.a6}}}}, 2, 0, f.t1);
-  if (ok) {
-    for (const punkt& p : f.zeit) EXPECT_NEAR(kurven_speicher[2][p.k], p.y, 1e-6L * std::fabs(p.y));
-    EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
-  } else {
-    ASSERT_EQ(meldungen.rekorder.eintraege.size(), 1u);
-    EXPECT_EQ(meldungen.rekorder.eintraege[0].titel, "PROBLEM");
-    EXPECT_NE(meldungen.rekorder.eintraege[0].text.find("RUNDUNGSFEHLER"), std::string::npos);
-    for (long k = 1; k <= 701; ++k) ASSERT_EQ(kurven_speicher[2][k], 12345) << "nothing is stored";
-  }
+  ASSERT_TRUE(zeitkurve({{{7, GRAD_6, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, f.a3, 0, 0, f.a6}}}}, 2, 0, f.t1));
+  for (const punkt& p : f.zeit) EXPECT_NEAR(kurven_speicher[2][p.k], p.y, 1e-9L * std::fabs(p.y));
+  EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Grad6, testing::ValuesIn(grad6_faelle),
@@ -385,6 +380,360 @@ TEST_F(Genau, DoppelterRealerPolGibtDenPolygonzugFrei) {
   frequenzgaenge_berechnen(1);
   EXPECT_NEAR(kurven_speicher[2][301], -120, 1e-9L);
   EXPECT_NEAR(kurven_speicher[3][301], -180, 1e-9L);
+}
+
+// ---- every scale: small residues, tiny curves, close distinct poles --------------------------------------
+
+// Every stored point against the closed form, to 1e-9 of the closed form's largest magnitude over the range.
+void kurve_gegen_geschlossene_form(extended (*y)(extended t)) {
+  extended groesste = 0;
+  for (long k = 1; k <= anzahl_zeitpunkte; ++k) groesste = std::max(groesste, std::fabs(y(kurven_speicher[1][k])));
+  ASSERT_GT(groesste, 0);
+  for (long k = 1; k <= anzahl_zeitpunkte; ++k) {
+    const extended t = kurven_speicher[1][k];
+    ASSERT_NEAR(kurven_speicher[2][k], y(t), 1e-9L * groesste) << "k = " << k << ", t = " << static_cast<double>(t);
+  }
+}
+
+struct geschlossen_fall {
+  const char* name;
+  kreis k;
+  Tbyte signal;
+  extended t1;
+  extended (*y)(extended t);
+};
+
+// Lags T⁻ᵐ·1/(s + 1/T)ᵐ, impulse: t^(m−1)·e^(−t/T)/((m − 1)!·T^m).
+template <int m, int T>
+extended lag_impuls(extended t) {
+  extended f = 1;
+  for (int q = 1; q < m; ++q) f = f * t / q;
+  return f * std::exp(-t / T) / std::pow(static_cast<extended>(T), m);
+}
+// Two lags T1, T2, step: 1 − (T1·e^(−t/T1) − T2·e^(−t/T2))/(T1 − T2).
+// (T1, T2 in units of 1e-7)
+template <long long T1_e7, long long T2_e7>
+extended zwei_lags_sprung(extended t) {
+  const extended T1 = T1_e7 / 1e7L, T2 = T2_e7 / 1e7L;
+  return 1 - (T1 * std::exp(-t / T1) - T2 * std::exp(-t / T2)) / (T1 - T2);
+}
+
+// m = 2 … 5 from PT2 a (1, T, T), PT2 a and PT1 (1, T), two PT2 a, two PT2 a and PT1; open, W → X.
+std::vector<block> lags(int m, extended T) {
+  std::vector<block> b;
+  long nr = 7;
+  for (int r = m; r >= 2; r -= 2) b.push_back({nr++, PT2_a, {1, T, T}});
+  if (m % 2 == 1) b.push_back({nr, PT1, {1, T}});
+  return b;
+}
+
+const geschlossen_fall skala_faelle[] = {
+    {"Lags2T100", {lags(2, 100)}, 1, 4000, lag_impuls<2, 100>},
+    {"Lags3T100", {lags(3, 100)}, 1, 4000, lag_impuls<3, 100>},
+    {"Lags4T100", {lags(4, 100)}, 1, 4000, lag_impuls<4, 100>},
+    {"Lags5T100", {lags(5, 100)}, 1, 4000, lag_impuls<5, 100>},
+    {"Lags2T2000", {lags(2, 2000)}, 1, 40000, lag_impuls<2, 2000>},
+    {"Lags3T2000", {lags(3, 2000)}, 1, 40000, lag_impuls<3, 2000>},
+    {"Lags4T2000", {lags(4, 2000)}, 1, 40000, lag_impuls<4, 2000>},
+    // the residue 1/2000⁵ = 3.1e-17 carries the whole curve: 9.768340741e-5 at t = 8000
+    {"Lags5T2000", {lags(5, 2000)}, 1, 40000, lag_impuls<5, 2000>},
+    // PT1 (1e-20, T1 −0.1), impulse: the growing mode −1e-19·e^(10t) with its residue −1e-19 is the curve
+    {"WachsenderModusWinzigesResiduum", {{{7, PT1, {1e-20L, -0.1L}}}}, 1, 5,
+     [](extended t) { return -1e-19L * std::exp(10 * t); }},
+    // PT1 (1e-20, 1), step: a whole curve below 1e-15, 1e-20·(1 − e^(−t))
+    {"KurveUnter1e15", {{{7, PT1, {1e-20L, 1}}}}, 2, 10, [](extended t) { return 1e-20L * (1 - std::exp(-t)); }},
+    // two lags 0.05 % apart: distinct poles, y(10000) = 0.9994994644
+    {"ZweiLangsameLags", {{{7, PT1, {1, 1000}}, {8, PT1, {1, 1000.5L}}}}, 2, 10000, zwei_lags_sprung<10000000000, 10005000000>},
+    {"ZweiLags5e7", {{{7, PT1, {1, 1}}, {8, PT1, {1, 1.0000005L}}}}, 2, 10, zwei_lags_sprung<10000000, 10000005>},
+};
+
+class Skala : public Genau, public testing::WithParamInterface<geschlossen_fall> {};
+
+TEST_P(Skala, GleichDerGeschlossenenForm) {
+  const geschlossen_fall& f = GetParam();
+  ASSERT_TRUE(zeitkurve(f.k, f.signal, 0, f.t1));
+  kurve_gegen_geschlossene_form(f.y);
+  EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Skala, testing::ValuesIn(skala_faelle),
+                         [](const testing::TestParamInfo<geschlossen_fall>& fall_info) { return std::string(fall_info.param.name); });
+
+TEST_F(Genau, WerteDerWiedergaben) {
+  // the two values the reproductions name: y(10000) of the two slow lags, y(8000) of the five-fold lag
+  ASSERT_TRUE(zeitkurve({{{7, PT1, {1, 1000}}, {8, PT1, {1, 1000.5L}}}}, 2, 0, 10000));
+  EXPECT_NEAR(kurven_speicher[2][701], 0.9994994644L, 1e-10L);
+  ASSERT_TRUE(zeitkurve({lags(5, 2000)}, 1, 0, 40000));
+  ASSERT_EQ(kurven_speicher[1][141], 8000);
+  EXPECT_NEAR(kurven_speicher[2][141], 9.768340741e-5L, 1e-14L);
+}
+
+TEST_F(Genau, ZweiSchwingungenNebeneinander) {
+  // PT2 c (1, 0.001, 0.5) and PT2 c (1, 0.0010005, 0.5), open, step, 0 … 20000: two complex pairs 5e-4 apart
+  // (reference: tests/kern/urechne_skala_referenz.py)
+  ASSERT_TRUE(zeitkurve({{{7, PT2_c, {1, 0.001L, 0.5L}}, {8, PT2_c, {1, 0.0010005L, 0.5L}}}}, 2, 0, 20000));
+  for (const punkt& p : std::vector<punkt>{{2, 2.747701956947532e-8L}, {101, 0.62196917399518191L},
+                                           {351, 0.95732806561279938L}, {561, 0.99711216030872348L},
+                                           {701, 1.0005778529404209L}})
+    EXPECT_NEAR(kurven_speicher[2][p.k], p.y, 1e-9L) << p.k;
+  EXPECT_EQ(anzahl_pole_verschieden, 5);
+}
+
+// ---- clusters of close distinct poles -------------------------------------------------------------------
+
+struct cluster_zeit_fall {
+  const char* name;
+  kreis k;
+  Tbyte signal;
+  extended t1;
+  std::vector<punkt> zeit;
+};
+
+std::vector<block> lag_reihe(std::vector<extended> T) {
+  std::vector<block> b;
+  long nr = 7;
+  for (extended t : T) b.push_back({nr++, PT1, {1, t}});
+  return b;
+}
+
+// Open, W → X, over 0 … t1. References: tests/kern/urechne_skala_referenz.py (sympy loop, residues at 60 digits).
+const cluster_zeit_fall cluster_zeit_faelle[] = {
+    {"VierLags1e4Sprung", {lag_reihe({1, 1.0001L, 1.0002L, 1.0003L})}, 2, 30,
+     {{2, 1.357512589634608e-7L}, {11, 0.00099961328985231335L}, {71, 0.35266730920594696L},
+      {201, 0.97131900501912743L}, {351, 0.99978823401613228L}, {561, 0.99999990089110794L},
+      {701, 0.99999999953199793L}}},
+    {"VierLags1e4Impuls", {lag_reihe({1, 1.0001L, 1.0002L, 1.0003L})}, 1, 30,
+     {{2, 1.2561688450752496e-5L}, {11, 0.008541999731246187L}, {71, 0.22400819858623661L},
+      {201, 0.019896743078885671L}, {351, 0.00017235417527831413L}, {561, 8.7240424615633319e-8L},
+      {701, 4.2273856412939032e-10L}}},
+    {"VierLags1e6Sprung", {lag_reihe({1, 1.000001L, 1.000002L, 1.000003L})}, 2, 30,
+     {{2, 1.3583121923665666e-7L}, {11, 0.0010001570091889447L}, {71, 0.3527671030313146L},
+      {201, 0.9713443209815709L}, {351, 0.99978861762492473L}, {561, 0.99999990120159768L},
+      {701, 0.99999999953387785L}}},
+    {"VierLags1e6Impuls", {lag_reihe({1, 1.000001L, 1.000002L, 1.000003L})}, 1, 30,
+     {{2, 1.25690714560389e-5L}, {11, 0.0085465307714681719L}, {71, 0.22404147159239621L},
+      {201, 0.019883243363026289L}, {351, 0.00017207289445862255L}, {561, 8.6981709311893476e-8L},
+      {701, 4.211094565524695e-10L}}},
+    {"DreiLags1e5Rampe", {lag_reihe({2, 2.00002L, 2.00004L})}, 3, 40,
+     {{2, 5.4587809620213578e-8L}, {11, 0.00046859384531537879L}, {71, 0.43602652579296967L},
+      {201, 5.6314139056510625L}, {351, 14.006569009934847L}, {561, 25.999976692055885L},
+      {701, 33.999941001912903L}}},
+    // three complex pairs, 1e-4 apart in ω0: two clusters of three, above and below the real axis
+    {"DreiPaare1e4Sprung",
+     {{{7, PT2_c, {1, 1, 0.3L}}, {8, PT2_c, {1, 1.0001L, 0.3L}}, {9, PT2_c, {1, 1.0002L, 0.3L}}}}, 2, 60,
+     {{2, 5.3891578306766627e-10L}, {11, 0.00042683851407137653L}, {71, 2.0759610592005942L},
+      {201, 0.79039998124669557L}, {351, 0.98396798224732999L}, {561, 0.99999237595219312L},
+      {701, 1.0000070978514274L}}},
+    // five lags 1e-3 apart (the last two from one PT2 a)
+    {"FuenfLags1e3Sprung",
+     {{{7, PT1, {1, 1}}, {8, PT1, {1, 1.001L}}, {9, PT1, {1, 1.002L}}, {10, PT2_a, {1, 1.003L, 1.004L}}}}, 2, 40,
+     {{2, 4.7936538551967823e-9L}, {11, 0.00031357692614990352L}, {71, 0.36960351404226443L},
+      {201, 0.98853583802281514L}, {351, 0.99998249720428381L}, {561, 0.99999999933420149L},
+      {701, 0.99999999999946033L}}},
+    // the zero of PDT1 a (1, 1.00001, 0.5) lies inside a cluster of three lags
+    {"NullstelleImCluster",
+     {{{6, PDT1_a, {1, 1.00001L, 0.5L}}, {7, PT1, {1, 1}}, {8, PT1, {1, 1.00002L}}, {9, PT1, {1, 1.00004L}}}}, 2, 30,
+     {{2, 2.5139357336661075e-5L}, {11, 0.017250048918597166L}, {71, 0.69878663881199718L},
+      {201, 0.99675183745544394L}, {351, 0.99999081991666152L}, {561, 0.99999999818693471L},
+      {701, 0.99999999999438149L}}},
+};
+
+class ClusterZeit : public Genau, public testing::WithParamInterface<cluster_zeit_fall> {};
+
+TEST_P(ClusterZeit, BerechnetUndNichtAbgelehnt) {
+  const cluster_zeit_fall& f = GetParam();
+  ASSERT_TRUE(zeitkurve(f.k, f.signal, 0, f.t1));
+  EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
+  extended groesste = 0;
+  for (const punkt& p : f.zeit) groesste = std::max(groesste, std::fabs(p.y));
+  for (const punkt& p : f.zeit) EXPECT_NEAR(kurven_speicher[2][p.k], p.y, 1e-9L * groesste) << "k = " << p.k;
+  // the value at one time sums the clusters the same way
+  for (const punkt& p : f.zeit)
+    EXPECT_NEAR(zeitwert_berechnen(akt_pole_re, akt_pole_im, residuen_re, residuen_im, pol_vielfachheit,
+                                   anzahl_pole_verschieden, kurven_speicher[1][p.k]),
+                p.y, 1e-9L * groesste)
+        << "k = " << p.k;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, ClusterZeit, testing::ValuesIn(cluster_zeit_faelle),
+                         [](const testing::TestParamInfo<cluster_zeit_fall>& fall_info) { return std::string(fall_info.param.name); });
+
+TEST_F(Genau, ClusterImZeitbereich) {
+  // PT1 (1, 1e9), step, 0 … 30: the poles 0 and −1e-9 lie 3e-8 apart on the time scale; y = 1 − e^(−t/1e9)
+  ASSERT_TRUE(zeitkurve({{{7, PT1, {1, 1e9L}}}}, 2, 0, 30));
+  kurve_gegen_geschlossene_form([](extended t) { return -std::expm1(-t / 1e9L); });
+}
+
+TEST_F(Genau, UnvertrauenswuerdigeSummeWirdAbgelehnt) {
+  // The residues of the four lags 1e-6 apart, set by hand without their decomposition: summed as single terms
+  // they cancel by about 1e18, and the curve is refused with nothing stored.
+  kreis_setzen({});
+  const extended T[] = {1, 1.000001L, 1.000002L, 1.000003L};
+  anzahl_pole_verschieden = 4;
+  for (long k = 1; k <= 4; ++k) {
+    const extended p = -1 / T[k - 1];
+    extended c = 1;
+    for (long j = 1; j <= 4; ++j) {
+      c /= T[j - 1];
+      if (j != k) c /= p + 1 / T[j - 1];
+    }
+    akt_pole_re[k] = p;
+    akt_pole_im[k] = 0;
+    pol_vielfachheit[k] = 1;
+    residuen_re[k][1] = c;
+    residuen_im[k][1] = 0;
+  }
+  zeit_min = 0;
+  zeit_max = 30;
+  anzahl_zeitpunkte = 701;
+  kurven_speicher[2].fuellen(12345);
+  extended mn = konst_1e100, mx = -konst_1e100;
+  EXPECT_FALSE(zeitverlauf_berechnen(1, mn, mx));
+  ASSERT_EQ(meldungen.rekorder.eintraege.size(), 1u);
+  EXPECT_NE(meldungen.rekorder.eintraege[0].text.find("RUNDUNGSFEHLER"), std::string::npos);
+  for (long k = 1; k <= 701; ++k) ASSERT_EQ(kurven_speicher[2][k], 12345) << "nothing is stored";
+  EXPECT_EQ(mn, konst_1e100);
+}
+
+// ---- growing modes next to a zero -------------------------------------------------------------------------
+
+// 6 P, 7 … 9 GRAD 6, closed, W → Y, impulse, 0 … 0.0403421: the pole +861.66124378898814 lies 1.2e-18
+// (relative) from a zero; its residue 3.3e-15 grows by e^(861.66·0.0403) to the end value.
+// Reference: tests/kern/urechne_skala_referenz.py at 80 digits.
+const kreis instabil_neben_nullstelle{
+    {{6, P, {3.3475677781L}},
+     {7, GRAD_6, {4.93536615821L, 1, 0.00191240663287L, 0, 0, 0, 0, 0, 1, 254.918321221L, 1.02692383967L, 0, 0, 0, 0}},
+     {8, GRAD_6, {0.535009931631L, 1, 1.82896110286L, 0.0649211402527L, 0, 0, 0, 0, 1, 706.709569609L, 13657.8001734L,
+                  3610261.47525L, -4189.903344L, 0, 0}},
+     {9, GRAD_6, {2.30129245328L, 1, 98.5461834904L, 0.834497451587L, 0, 0, 0, 0, 1, 213.335979794L, 13.7984860655L,
+                  0.253092929288L, 0.000996079353592L, 0, 0}}},
+    1, 1, 3};
+
+TEST_F(Genau, WachsenderModusNebenNullstelleBleibt) {
+  ASSERT_TRUE(zeitkurve(instabil_neben_nullstelle, 1, 0, 0.0403421L));
+  EXPECT_NEAR(kurven_speicher[2][701] / 4.1587529380213889L, 1, 1e-7L);
+  EXPECT_NEAR(kurven_speicher[2][561], 0.0039777873327044064L, 1e-9L * 4.16L);
+  EXPECT_NEAR(kurven_speicher[2][351], 1.1766476429099943e-7L, 1e-9L * 4.16L);
+  EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
+}
+
+TEST_F(Genau, ExakteKuerzungRechtsBleibtOhneWirkung) {
+  // PDT1 a (1, Tv −2, T1 0) · PT1 (1, −2), open, step: (1 − 2s)/(1 − 2s)·1/s, y = 1; the pole +0.5 stays in the
+  // list with the residue 0 that its exact zero leaves, although e^(0.5·30) = 3.3e6
+  ASSERT_TRUE(zeitkurve({{{6, PDT1_a, {1, -2, 0}}, {7, PT1, {1, -2}}}}, 2, 0, 30));
+  for (long k : {1L, 2L, 351L, 701L}) EXPECT_NEAR(kurven_speicher[2][k], 1, 1e-12L) << k;
+  // the same with PT1 (1, 1) and T1 0.1: 1 − (10/9)·e^(−t) + (1/9)·e^(−10t)
+  ASSERT_TRUE(zeitkurve({{{6, PDT1_a, {1, -2, 0.1L}}, {7, PT1, {1, -2}}, {8, PT1, {1, 1}}}}, 2, 0, 30));
+  kurve_gegen_geschlossene_form(
+      [](extended t) { return 1 - 10.0L / 9 * std::exp(-t) + 1.0L / 9 * std::exp(-10 * t); });
+}
+
+// ---- roots next to the imaginary axis in the frequency response ------------------------------------------
+
+// PT2 d (Kp, α, β): Kp·(α² + β²)/((s − α)² + β²), closed with P (kp) or open (kp 0), at s = jω.
+std::complex<extended> pt2d_wert(extended alpha, extended beta, extended kp, extended omega) {
+  const std::complex<extended> s(0, omega);
+  const std::complex<extended> G = (alpha * alpha + beta * beta) / ((s - alpha) * (s - alpha) + beta * beta);
+  return kp == 0 ? G : kp * G / (1.0L + kp * G);
+}
+
+struct achsen_fall {
+  const char* name;
+  extended alpha, kp, omega_min;  // β = 1; the sweep covers two decades from omega_min
+};
+
+// The pair α ± j (open), or α ± j·√2 (closed with P 1), next to the axis on either side.
+const achsen_fall achsen_faelle[] = {
+    {"RechtsOffen", 5e-7L, 0, 0.1L},
+    {"LinksOffen", -5e-7L, 0, 0.1L},
+    {"RechtsGeschlossen", 1e-9L, 1, 0.14L},
+    {"LinksGeschlossenSchwachGedaempft", -2e-9L, 1, 0.14L},
+};
+
+class Achsennah : public Genau, public testing::WithParamInterface<achsen_fall> {};
+
+TEST_P(Achsennah, PhaseStetigUndOrtskurveExakt) {
+  const achsen_fall& f = GetParam();
+  kreis k{{{7, PT2_d, {1, f.alpha, 1}}}};
+  if (f.kp != 0) {
+    k.bloecke.push_back({6, P, {f.kp}});
+    k.geschlossen = 1;
+  }
+  kreis_setzen(k);
+  omega_min = f.omega_min;
+  anzahl_dekaden = 2;
+  anzahl_frequenzpunkte = 701;
+  frequenzgaenge_berechnen(1);
+  ASSERT_EQ(rechnung_ok, 1);
+  // every stored phase equals the exact one modulo 360, and neighbouring points differ by what the exact
+  // phase moves (taken into (−180°, 180°]): no jump of 360° anywhere
+  for (long i = 1; i <= 701; ++i) {
+    const extended w = kurven_speicher[1][i];
+    const extended exakt = std::arg(pt2d_wert(f.alpha, 1, f.kp, w)) * 180 / pi;
+    ASSERT_NEAR(phasen_abstand(kurven_speicher[3][i], exakt), 0, 1e-6L) << "ω = " << static_cast<double>(w);
+    if (i > 1) {
+      const extended exakt_vorher = std::arg(pt2d_wert(f.alpha, 1, f.kp, kurven_speicher[1][i - 1])) * 180 / pi;
+      ASSERT_NEAR(kurven_speicher[3][i] - kurven_speicher[3][i - 1], phasen_abstand(exakt, exakt_vorher), 1e-6L)
+          << "ω = " << static_cast<double>(w);
+    }
+  }
+  // Nyquist: real and imaginary part to 1e-9 of the largest |G| of the sweep
+  frequenzgaenge_berechnen(0);
+  ASSERT_EQ(rechnung_ok, 1);
+  extended groesste = 0;
+  for (long i = 1; i <= 701; ++i) groesste = std::max(groesste, std::abs(pt2d_wert(f.alpha, 1, f.kp, kurven_speicher[1][i])));
+  for (long i = 1; i <= 701; ++i) {
+    const std::complex<extended> G = pt2d_wert(f.alpha, 1, f.kp, kurven_speicher[1][i]);
+    ASSERT_NEAR(kurven_speicher[2][i], G.real(), 1e-9L * groesste) << i;
+    ASSERT_NEAR(kurven_speicher[3][i], G.imag(), 1e-9L * groesste) << i;
+  }
+  EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Achsennah, testing::ValuesIn(achsen_faelle),
+                         [](const testing::TestParamInfo<achsen_fall>& fall_info) { return std::string(fall_info.param.name); });
+
+TEST_F(Genau, PaarRechtsNebenDerAchse) {
+  // PT2 d (1, α +5e-7, β 1): the phase +0.0286° at ω = 0.999 and +179.971° at 1.001, G(j) = +j·1e6
+  kreis_setzen({{{7, PT2_d, {1, 5e-7L, 1}}}});
+  frequenzgaenge_berechnen(1);
+  ASSERT_EQ(rechnung_ok, 1);
+  for (const extended w : {0.999L, 1.001L}) {
+    extended M = 0, Ph = 0;
+    frequenzgang_exakt(M, Ph, akt_nullst_re, w, akt_qz, akt_nullst_im, anzahl_nullstellen, akt_qn, akt_pole_re,
+                       akt_pole_im, anzahl_pole);
+    const std::complex<extended> G = pt2d_wert(5e-7L, 1, 0, w);
+    EXPECT_NEAR(phasen_abstand(Ph, std::arg(G) * 180 / pi), 0, 1e-6L) << static_cast<double>(w);
+    EXPECT_NEAR(M, 20 * std::log10(std::abs(G)), 1e-9L);
+  }
+  EXPECT_NEAR(std::arg(pt2d_wert(5e-7L, 1, 0, 0.999L)) * 180 / pi, 0.0286L, 1e-4L);  // the values named above
+  EXPECT_NEAR(std::arg(pt2d_wert(5e-7L, 1, 0, 1.001L)) * 180 / pi, 179.971L, 1e-3L);
+  omega_min = 0.1L;
+  anzahl_dekaden = 2;
+  anzahl_frequenzpunkte = 701;
+  frequenzgaenge_berechnen(0);
+  ASSERT_NEAR(kurven_speicher[1][351], 1, 1e-15L);
+  const std::complex<extended> G = pt2d_wert(5e-7L, 1, 0, kurven_speicher[1][351]);
+  EXPECT_NEAR(G.imag(), 1e6L, 1);
+  EXPECT_NEAR(kurven_speicher[2][351], G.real(), 1e-3L);
+  EXPECT_NEAR(kurven_speicher[3][351], G.imag(), 1e-3L);
+}
+
+TEST_F(Genau, PaarAufDerAchseBehaeltSeineNeunzigGrad) {
+  // PT2 d (1, α 0, β 1): poles ±j exactly; below ω = 1 the factors give −90° + 90° = 0, above −180°
+  kreis_setzen({{{7, PT2_d, {1, 0, 1}}}});
+  frequenzgaenge_berechnen(1);
+  ASSERT_EQ(rechnung_ok, 1);
+  ASSERT_EQ(anzahl_pole, 2);
+  EXPECT_EQ(akt_pole_re[1], 0);
+  EXPECT_EQ(akt_pole_re[2], 0);
+  for (const auto& [w, soll] : {std::pair{0.999L, 0.0L}, std::pair{1.001L, -180.0L}}) {
+    extended M = 0, Ph = 0;
+    frequenzgang_exakt(M, Ph, akt_nullst_re, w, akt_qz, akt_nullst_im, anzahl_nullstellen, akt_qn, akt_pole_re,
+                       akt_pole_im, anzahl_pole);
+    EXPECT_NEAR(Ph, soll, 1e-12L) << static_cast<double>(w);
+    EXPECT_NEAR(M, -20 * std::log10(std::fabs(1 - w * w)), 1e-9L);
+  }
 }
 
 // ---- end to end -------------------------------------------------------------------------------------------

@@ -58,7 +58,7 @@ def zeitfunktion(X):
             wurzeln.append((mp.mpc(r), m))
     nc = [mp.mpf(sp.Rational(x).p) / sp.Rational(x).q for x in num.all_coeffs()]
     lcd = mp.mpf(sp.Rational(lc).p) / sp.Rational(lc).q
-    for f, m in faktoren: lcd *= mp.mpf(sp.Rational(f.LC()).p) / sp.Rational(f.LC()).q
+    for f, m in faktoren: lcd *= (mp.mpf(sp.Rational(f.LC()).p) / sp.Rational(f.LC()).q) ** m
     def y(t):
         t = mp.mpf(t)
         summe = mp.mpc(0)

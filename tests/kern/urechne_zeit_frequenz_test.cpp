@@ -254,10 +254,16 @@ TEST_F(Antworten, OhnePoleUndWinzigeWerteSindNull) {
   EXPECT_EQ(minimum, 0.0L);
   EXPECT_EQ(maximum, 0.0L);
 
+}
+
+TEST_F(Antworten, WinzigeKurveBleibtKurve) {
+  // a constant 1e-16 (pole at 0, residue 1e-16) is a curve of its own size, not a zero line; 1e-16 of
+  // rounding beside a value of 1 is 0
+  bereich_setzen(0, 5, 51);
   pole_setzen({{0.0L, {1e-16L}}});
-  for (long double v : zeitkurve()) EXPECT_EQ(v, 0.0L);
-  EXPECT_EQ(minimum, 0.0L);
-  EXPECT_EQ(maximum, 0.0L);
+  for (long double v : zeitkurve()) EXPECT_EQ(v, 1e-16L);
+  EXPECT_EQ(minimum, 1e-16L);
+  EXPECT_EQ(maximum, 1e-16L);
 }
 
 TEST_F(Antworten, InstabilerPT1FernVomNullpunktIstExakt) {
@@ -424,9 +430,10 @@ INSTANTIATE_TEST_SUITE_P(
         frequenz_fall{"KomplexesPaar", 5, {}, 1, {wurzel(-1, 2), wurzel(-1, -2)}, 2, 1.6749108729376374L - 0,
                       -75.96375653207353L, 1e-12L},
         frequenz_fall{"InstabilerPol", 1, {}, 1, {1.0L}, 1, -3.010299956639812L, -135, 1e-12L},
-        // a root a hair to the right of the axis: jω − 1e-7 lies at +90.0000057°, 1/(jω − 1e-7) at −90.0000057°
-        frequenz_fall{"NullstelleKnappRechts", 1, {1e-7L}, 1, {}, 1, 0, 90.00000572957794L, 1e-3L},
-        frequenz_fall{"PolKnappRechts", 1, {}, 1, {1e-7L}, 1, 0, -90.00000572957794L, 1e-3L},
+        // a root a hair to the right of the axis, with its true real part: jω − 1e-7 lies at +90.0000057°, taken
+        // as −269.9999943° (the π of a right-half-plane root goes with the sign), 1/(jω − 1e-7) at −90.0000057°
+        frequenz_fall{"NullstelleKnappRechts", 1, {1e-7L}, 1, {}, 1, 0, 90.00000572957794L - 360, 1e-9L},
+        frequenz_fall{"PolKnappRechts", 1, {}, 1, {1e-7L}, 1, 0, -90.00000572957794L, 1e-9L},
         // a pole on the axis counts as at distance 1e-100: 10·log10(1/(4·1e-200)); its own phase is 0 there,
         // the partner −j gives −90°
         frequenz_fall{"PolAufDerAchse", 1, {}, 1, {wurzel(0, 1), wurzel(0, -1)}, 1, 1993.9794000867205L, -90,

@@ -17,8 +17,8 @@ using namespace zadov;
 
 namespace {
 
-// The evaluation point by point as it stood before: at every point the sum over the poles and powers, each
-// pole's state E, S, C advanced after its terms, a conjugate pair as two poles.
+// The evaluation point by point: at every point the sum over the poles and powers, each pole's state E, S, C
+// advanced after its terms, a conjugate pair as two poles.
 struct punktweise {
   std::array<extended, 702> werte{};
   std::int32_t kd = 0;  // leading points held at 0
@@ -70,9 +70,13 @@ punktweise zeitverlauf_punktweise(extended totzeit) {
       S[i] = s_neu;
       C[i] = c_neu;
     }
-    y = begrenzen(y);
-    werte[static_cast<std::size_t>(k)] = std::fabs(y) < 1e-15L ? 0 : y;
+    werte[static_cast<std::size_t>(k)] = begrenzen(y);
   }
+  // values below 1e-15 of the curve's largest magnitude are 0
+  extended groesste = 0;
+  for (const extended y : werte) groesste = std::max(groesste, std::fabs(y));
+  for (extended& y : werte)
+    if (std::fabs(y) < 1e-15L * groesste) y = 0;
   return ergebnis;
 }
 
