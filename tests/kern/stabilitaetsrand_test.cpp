@@ -299,3 +299,19 @@ TEST_F(Stabilitaetsrand, GradUeber22EineMeldungUndUnbekannt) {
   stabilitaetsrand_melden(r);
   EXPECT_EQ(aktiv.rekorder.eintraege.size(), 1u);
 }
+
+TEST_F(Stabilitaetsrand, DieSchleifeDesNutzersAuchMitDatensatzListe) {
+  // The margins belong to the loop on the block diagram: data sets listed in the heading (here one that cannot
+  // be read) take no part in them.
+  const test::Treferenzkreis& k = test::referenzkreis("pt3_kp2");
+  offen_setzen("pt3_kp2");
+  datensatz_liste[0] = 1;
+  datensatz_liste[1] = 9;
+  meldungs_rekorder_aktiv aktiv;
+  const Tstabilitaetsrand r = stabilitaetsrand_berechnen();
+  datensatz_liste[0] = 0;
+  EXPECT_TRUE(aktiv.rekorder.eintraege.empty());
+  ASSERT_TRUE(r.gerechnet);
+  nah(r.phasenrand, k.phasenrand, "phase margin");
+  nah(r.faktor, k.amplitudenrand, "gain factor");
+}
