@@ -96,7 +96,30 @@ void stabil_kopf_zeichnen() {
 // The stability pages still to be built: each says so.
 void stab_var_par_seite() { funktion_nicht_verfuegbar(); }
 void stab_2_par_seite() { funktion_nicht_verfuegbar(); }
-void ard_prd_berechnen(Tbyte) { funktion_nicht_verfuegbar(); }
+
+// Gain and phase margins. Mode 6: the page on Form6 under the stability header; a failed sweep or iteration
+// shows its box and closes the window, back to the block diagram. Mode 7: the record for the overview, with
+// the same boxes; nothing is drawn.
+Tstabilitaetsrand ard_prd_berechnen(Tbyte modus) {
+  if (modus != 6) {
+    Tstabilitaetsrand rand = stabilitaetsrand_berechnen();
+    stabilitaetsrand_melden(rand);
+    return rand;
+  }
+  stabil_kopf_zeichnen();
+  Tstabilitaetsrand rand = stabilitaetsrand_berechnen();
+  stabilitaetsrand_melden(rand);
+  if (!rand.gerechnet) {
+    Form6->B_zurueckClick();
+    return rand;
+  }
+  leinwand& c = Form6->zeichenflaeche();
+  seiten_schrift_setzen(c);
+  c.pinsel.stil = pinsel_stil::leer;
+  seite_zeichnen(c, rand.seite);
+  c.schrift.farbe = farbe_vordergrund;
+  return rand;
+}
 
 void hurwitz_routh_seite() {
   stabil_kopf_zeichnen();

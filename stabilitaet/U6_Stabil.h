@@ -5,7 +5,8 @@
 //                                   page ends (B_zurueck, or any return to the block diagram)
 //   stab_var_par_seite              stability along the variable parameter (loop closed, a parameter varied)
 //   stab_2_par_seite                the page of the stability over two controller parameters
-//   ard_prd_berechnen               gain and phase margins (6: the full page, 7: the overview's results)
+//   ard_prd_berechnen               gain and phase margins (6: the full page, 7: the record for the overview,
+//                                   nothing drawn); both show the boxes of a failure
 //   hurwitz_routh_seite             the Hurwitz and Routh tests of the closed loop
 //   stabilitaetskriterien_anzeigen  the algebraic criteria page over the Bode, Nyquist or Nichols view
 // Handlers of TForm6: form6aktiv, form6close, B_zurueckClick.
@@ -15,6 +16,7 @@
 #include "modell/Uglobal.h"
 #include "plattform/qt/Formular.h"
 #include "plattform/qt/Steuerelemente.h"
+#include "stabilitaet/U6_Stabil_kern.h"
 
 namespace zadov {
 
@@ -40,7 +42,7 @@ extern TForm6* Form6;
 void stabil_kopf_zeichnen();
 void stab_var_par_seite();
 void stab_2_par_seite();
-void ard_prd_berechnen(Tbyte modus);
+Tstabilitaetsrand ard_prd_berechnen(Tbyte modus);
 void hurwitz_routh_seite();
 void stabilitaetskriterien_anzeigen();
 

@@ -6,7 +6,11 @@
 #include <cmath>
 #include <utility>
 
+#include "modell/Ukreis_wache.h"
 #include "modell/Urechne.h"
+#include "modell/Urechne_antworten.h"
+#include "modell/Urechne_kurven.h"
+#include "plattform/Meldungen.h"
 #include "plattform/Zahltext.h"
 
 namespace zadov {
@@ -397,6 +401,237 @@ bool stabilitaetskriterien_rechnen(Tseite& seite) {
   for (int i = 0; i <= n; ++i) a[i] = mp_in_extended(nenner[i]);
   seite = stabilitaetskriterien_bilden(a, n);
   return true;
+}
+
+// ---- Gain and phase margins ----
+
+namespace {
+
+// The frequency view's polygon setting, the plot's value range and the result flag, held while the margins are
+// computed: the margins always come from the exact response, and the sweep is no curve of the plot.
+class rand_wache {
+ public:
+  rand_wache()
+      : polygon_(polygonzug), w1_min_(wert_min), w1_max_(wert_max), w2_min_(wert2_min), w2_max_(wert2_max),
+        echt_(bildfunktion_echt) {
+    polygonzug = 0;
+  }
+  ~rand_wache() {
+    polygonzug = polygon_;
+    wert_min = w1_min_;
+    wert_max = w1_max_;
+    wert2_min = w2_min_;
+    wert2_max = w2_max_;
+    bildfunktion_echt = echt_;
+  }
+  rand_wache(const rand_wache&) = delete;
+  rand_wache& operator=(const rand_wache&) = delete;
+
+ private:
+  Tbyte polygon_;
+  extended w1_min_, w1_max_, w2_min_, w2_max_;
+  Tbyte echt_;
+};
+
+// Magnitude (dB) and phase (degrees) of the open loop at omega (in the unit of the range) from the sweep's roots.
+void rand_antwort(extended omega, extended& betrag, extended& phase) {
+  frequenzgang_exakt(betrag, phase, akt_nullst_re, omega, akt_qz, akt_nullst_im, anzahl_nullstellen, akt_qn,
+                     akt_pole_re, akt_pole_im, anzahl_pole);
+}
+
+// The margin sweep's sign test, the sweep's own: a point lies above the line when its value exceeds −1e-6.
+constexpr extended rand_eps = 1e-6L;
+
+// The last pair of neighbouring sweep points k, k + 1 (curve 1, rows 1 and zeile) with the value minus linie
+// above the line at k and not above it at k + 1; 0 when there is none.
+std::int32_t klammer_suchen(long zeile, extended linie) {
+  for (std::int32_t k = anzahl_frequenzpunkte - 1; k >= 1; --k)
+    if (kurven_speicher[zeile][k] - linie > -rand_eps && kurven_speicher[zeile][k + 1] - linie <= -rand_eps)
+      return k;
+  return 0;
+}
+
+// The root of g between the sweep points a < b, where g changes its sign: Newton steps with a forward-difference
+// slope, and where a step would leave the bracket (or meets a flat or non-finite slope), the bisection of the
+// bracket in log ω; every evaluation shrinks the bracket. Ends when |g| < 1e-12 or the bracket is 1e-15 wide
+// relative to ω; false after 100 steps or a value that is not finite.
+template <class G>
+bool schnitt_verfeinern(G g, extended a, extended b, extended& omega) {
+  extended ga = g(a);
+  const extended gb = g(b);
+  if (!std::isfinite(ga) || !std::isfinite(gb)) return false;
+  if (ga == 0) {
+    omega = a;
+    return true;
+  }
+  if (gb == 0) {
+    omega = b;
+    return true;
+  }
+  if ((ga > 0) == (gb > 0)) return false;
+  extended x = std::sqrt(a * b);
+  for (int k = 1; k <= 100; ++k) {
+    const extended gx = g(x);
+    if (!std::isfinite(gx)) return false;
+    if (std::fabs(gx) < 1e-12L || b - a <= 1e-15L * b) {
+      omega = x;
+      return true;
+    }
+    if ((gx > 0) == (ga > 0)) {
+      a = x;
+      ga = gx;
+    } else {
+      b = x;
+    }
+    const extended h = 1e-7L * x;
+    const extended steigung = (g(x + h) - gx) / h;
+    extended neu = x - gx / steigung;
+    if (!std::isfinite(neu) || !(neu > a && neu < b)) neu = std::sqrt(a * b);
+    x = neu;
+  }
+  return false;
+}
+
+std::string rand_zahl(extended x) { return text_exponent(x, 5, anzeige_trenner()); }
+std::string rand_fest(extended x) { return text_festkomma(x, 9, 3, anzeige_trenner()); }
+
+Trand_urteil rand_urteil(extended rand) {
+  return rand > 0 ? Trand_urteil::stabil : rand < 0 ? Trand_urteil::instabil : Trand_urteil::grenze;
+}
+
+// The margins page below the header: every line at x 140.
+Tseite rand_seite_bilden(const Tstabilitaetsrand& r) {
+  Tseite s;
+  const Tfarbe v = farbe_vordergrund;
+  const std::string om = r.hz ? "FREQUENZ" : "OMEGA";
+  const std::string bereich =
+      "Im Frequenzbereich " + rand_zahl(r.omega_min) + " < " + om + " < " + rand_zahl(r.omega_max) + "  schneidet der ";
+  text_setzen(s, 140, 100,
+              "STABILITÄTS-TEST ZUR ÜBERTRAGUNGS-FUNKTION  " + symbol + " ( jw ) = " + ausgang_abk[ausgang_nr] + " / " +
+                  eingang_abk[eingang_nr],
+              v);
+  text_setzen(s, 140, 135, "BERECHNUNG DER STABILITÄTS- RESERVEN IM AUFGETRENNTEN REGELKREIS", v);
+  int y = 175;
+  text_setzen(s, 140, y, bereich + "BETRAGSVERLAUF die  0 dB- LINIE", v);
+  if (r.durchtritt.gefunden) {
+    text_setzen(s, 140, y += 20,
+                "zuletzt bei " + om + " = " + rand_zahl(r.durchtritt.omega) + ".  Für den WINKEL gilt hier  PHI = " +
+                    rand_fest(r.durchtritt.phase) + " °",
+                v);
+    const bool instabil = r.phasenrand < 0;
+    text_setzen(s, 140, y += 20, "DER  P H A S E N R A N D  BETRÄGT  PHI rd = " + rand_fest(r.phasenrand) + " °",
+                instabil ? farbton_rot : farbe_stabil);
+    if (instabil)
+      text_setzen(s, 140, y += 20,
+                  "DER WINKEL IST KLEINER ALS -180 ° :  DER GESCHLOSSENE REGELKREIS IST  I N S T A B I L ", farbton_rot);
+  } else if (r.betrag_stets_ueber || r.betrag_stets_unter) {
+    const char* wie = !r.betrag_stets_unter ? ">" : !r.betrag_stets_ueber ? "<" : "=";
+    text_setzen(s, 140, y += 20, std::string("NICHT, da die Verstärkung hier überall ") + wie + " 0 dB ist", v);
+  }
+  text_setzen(s, 140, y += 50, bereich + "WINKELVERLAUF die -180 ° - LINIE", v);
+  if (r.phase_180.gefunden) {
+    text_setzen(s, 140, y += 20,
+                "zuletzt bei " + om + " = " + rand_zahl(r.phase_180.omega) + ".  Für die VERSTÄRKUNG gilt hier  |" +
+                    symbol + "| = " + rand_fest(r.phase_180.betrag) + " dB",
+                v);
+    const extended g = r.phase_180.betrag;
+    text_setzen(s, 140, y += 20, "DER  A M P L I T U D E N R A N D  BETRÄGT  A rd = " + rand_fest(r.amplitudenrand) + " dB",
+                g > 0 ? farbton_rot : farbe_stabil);
+    if (g < 0) {
+      text_setzen(s, 140, y += 20, "Die Verstärkung kann bis zur Stabilitätsgrenze um einen Faktor ", v);
+      text_setzen(s, 140, y += 20,
+                  rand_zahl(r.faktor) + " = " + rand_fest(r.amplitudenrand) + " dB  vergrößert werden.", v);
+    } else if (g > 0) {
+      text_setzen(s, 140, y += 20,
+                  "DIE VERSTÄRKUNG IST GRÖSSER ALS EINS : DER GESCHLOSSENE REGELKREIS IST  I N S T A B I L",
+                  farbton_rot);
+    }
+  } else if (r.phase_stets_ueber) {
+    text_setzen(s, 140, y += 20, "NICHT, da PHI hier überall > -180° ist", v);
+  } else if (r.phase_stets_unter) {
+    text_setzen(s, 140, y += 20, "NICHT, da PHI hier überall < -180° ist", v);
+  }
+  if (r.betrag_stets_ueber && !r.betrag_stets_unter && r.phase_stets_unter && !r.phase_stets_ueber)
+    text_setzen(s, 140, y += 20, "IN DIESEM FALL GILT : DER GESCHLOSSENE REGELKREIS IST  I N S T A B I L",
+                farbton_rot);
+  else if (r.betrag_stets_unter && !r.betrag_stets_ueber && r.phase_stets_ueber && !r.phase_stets_unter)
+    text_setzen(s, 140, y += 20, "IN DIESEM FALL GILT : DER GESCHLOSSENE REGELKREIS IST   S T A B I L", farbe_stabil);
+  return s;
+}
+
+}  // namespace
+
+Tstabilitaetsrand stabilitaetsrand_berechnen() {
+  const kreis_wache kreis;
+  const rand_wache wache;
+  Tstabilitaetsrand r;
+  extended hoch = omega_min;
+  for (int i = 1; i <= anzahl_dekaden; ++i) hoch *= 10;
+  omega_max = hoch;
+  r.hz = frequenz_in_hz != 0;
+  r.omega_min = omega_min;
+  r.omega_max = omega_max;
+
+  rechnung_ok = 1;
+  if (!kurve_auswerten(Tkurven_art::frequenz, 1, 1, &r.befunde).ok()) return r;
+  r.betrag_stets_unter = betrag_stets_unter_0db != 0;
+  r.betrag_stets_ueber = betrag_stets_ueber_0db != 0;
+  r.phase_stets_ueber = phase_stets_ueber_180 != 0;
+  r.phase_stets_unter = phase_stets_unter_180 != 0;
+
+  // A flag set means the line is never crossed inside the range: no start value, no iteration.
+  if (omega_durchtritt > 0 && !r.betrag_stets_ueber && !r.betrag_stets_unter) {
+    if (const std::int32_t k = klammer_suchen(2, 0)) {
+      auto g = [](extended w) {
+        extended m = 0, p = 0;
+        rand_antwort(w, m, p);
+        return m;
+      };
+      extended w = 0;
+      if (!schnitt_verfeinern(g, kurven_speicher[1][k], kurven_speicher[1][k + 1], w)) {
+        r.konvergenz_fehler = rand_keine_konvergenz_0db;
+        return r;
+      }
+      r.durchtritt.gefunden = true;
+      r.durchtritt.omega = w;
+      rand_antwort(w, r.durchtritt.betrag, r.durchtritt.phase);
+      omega_durchtritt = w;
+      r.phasenrand = r.durchtritt.phase + 180;
+      r.phasenrand_urteil = rand_urteil(r.phasenrand);
+      r.prd_text = " " + rand_fest(r.phasenrand) + " °";
+      r.rand_farbe = r.phasenrand < 0 ? farbton_rot : farbe_rand_gruen;
+    }
+  }
+  if (omega_phase_180 > 0 && !r.phase_stets_ueber && !r.phase_stets_unter) {
+    if (const std::int32_t k = klammer_suchen(3, -180)) {
+      auto g = [](extended w) {
+        extended m = 0, p = 0;
+        rand_antwort(w, m, p);
+        return p + 180;
+      };
+      extended w = 0;
+      if (!schnitt_verfeinern(g, kurven_speicher[1][k], kurven_speicher[1][k + 1], w)) {
+        r.konvergenz_fehler = rand_keine_konvergenz_180;
+        return r;
+      }
+      r.phase_180.gefunden = true;
+      r.phase_180.omega = w;
+      rand_antwort(w, r.phase_180.betrag, r.phase_180.phase);
+      omega_phase_180 = w;
+      r.amplitudenrand = -r.phase_180.betrag;
+      r.faktor = std::pow(10.0L, r.amplitudenrand / 20);
+      r.amplitudenrand_urteil = rand_urteil(r.amplitudenrand);
+      r.ard_text = rand_fest(r.amplitudenrand) + " dB => " + rand_zahl(r.faktor);
+    }
+  }
+  r.gerechnet = true;
+  r.seite = rand_seite_bilden(r);
+  return r;
+}
+
+void stabilitaetsrand_melden(const Tstabilitaetsrand& rand) {
+  befunde_zeigen(rand.befunde);
+  if (!rand.konvergenz_fehler.empty()) meldung_fehler(rand.konvergenz_fehler);
 }
 
 }  // namespace zadov

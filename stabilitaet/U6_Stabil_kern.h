@@ -11,6 +11,9 @@
 //   hurwitz_routh_seite_rechnen  the same page for the closed loop's current selection
 //   stabilitaetskriterien_bilden the algebraic criteria page (extended) from a polynomial
 //   stabilitaetskriterien_rechnen the same page for the closed loop's current selection
+//   stabilitaetsrand_berechnen   gain and phase margins of the open loop: the record with the page and the
+//                                overview's texts, computed silently
+//   stabilitaetsrand_melden      the boxes of a margin computation that failed
 // The routines are templates over the multi-precision type Tmp_zahl and extended, instantiated for both.
 //
 // Zero: a value counts as 0 when its magnitude lies within the arithmetic's tolerance (stabil_toleranz) of
@@ -23,6 +26,7 @@
 #include <string>
 
 #include "darstellung/Useite_kern.h"
+#include "modell/Ubefund.h"
 #include "modell/Uglobal.h"
 #include "modell/Umprechne.h"
 
@@ -111,5 +115,60 @@ Tseite stabilitaetskriterien_bilden(const Tpolynom& a, int n);
 // transfer function from eingang_nr to ausgang_nr, its degree from its own coefficients. The loop's global
 // polynomials are not changed. False when the degree check refused the selection (it has told the user).
 bool stabilitaetskriterien_rechnen(Tseite& seite);
+
+// ---- Gain and phase margins ----
+
+// The texts of the boxes of an iteration that did not converge.
+inline constexpr const char* rand_keine_konvergenz_0db =
+    "Keine Konvergenz bei der iterativen Berechnung\rder Größe  omeg0dB!";
+inline constexpr const char* rand_keine_konvergenz_180 =
+    "Keine Konvergenz bei der iterativen Berechnung\rder Größe  omeg180!";
+
+// The colour of the overview's margin panel for a phase margin of at least 0.
+inline constexpr Tfarbe farbe_rand_gruen = farbe_rgb(192, 220, 192);
+
+// A margin's verdict: none computed, the closed loop stable or unstable by it, or exactly at the limit.
+enum class Trand_urteil { unbekannt, stabil, grenze, instabil };
+
+// One crossover of the open loop, refined between two sweep points: its frequency in the unit of the frequency
+// range (Hz while frequenz_in_hz is on), magnitude (dB) and phase (degrees) there.
+struct Trand_schnitt {
+  bool gefunden = false;
+  extended omega = 0;
+  extended betrag = 0;
+  extended phase = 0;
+};
+
+struct Tstabilitaetsrand {
+  // The sweep succeeded and neither iteration failed; otherwise the margins are unknown and the page is empty.
+  bool gerechnet = false;
+  Tbefunde befunde;               // the sweep's findings (degree check, roots), in order
+  std::string konvergenz_fehler;  // the box of an iteration that failed, "" when none did
+  bool hz = false;                // frequencies in Hz
+  extended omega_min = 0, omega_max = 0;
+  // The sweep's flags: the magnitude stays below / above 0 dB, the phase above / below −180° at every point.
+  bool betrag_stets_unter = false, betrag_stets_ueber = false, phase_stets_ueber = false, phase_stets_unter = false;
+  Trand_schnitt durchtritt;  // 0 dB
+  Trand_schnitt phase_180;   // −180°
+  extended phasenrand = 0;       // φ + 180 at the gain crossover (degrees)
+  extended amplitudenrand = 0;   // −|G| at the phase crossover (dB)
+  extended faktor = 0;           // 10^(amplitudenrand / 20): the gain factor up to the stability limit
+  Trand_urteil phasenrand_urteil = Trand_urteil::unbekannt, amplitudenrand_urteil = Trand_urteil::unbekannt;
+  Tseite seite;  // the margins page below the stability header
+  // The overview's labels L_Prd and L_Ard, and the colour of its panel P_rand (0 while no phase margin).
+  std::string prd_text = "unbekannt", ard_text = "unbekannt";
+  Tfarbe rand_farbe = 0;
+};
+
+// The margins of the transfer function from eingang_nr to ausgang_nr with the loop switch as it stands (the
+// callers have refused all but the open loop from W). omega_max := omega_min · 10^anzahl_dekaden; one exact
+// sweep over the range (the polygon setting is put back afterwards) into curve 1 of the curve store and the
+// root lists; each crossover that the sweep brackets between two points is refined there and written back to
+// omega_durchtritt / omega_phase_180. Shows nothing: the findings and a failed iteration are in the record.
+// The blocks, catalogue and selections, bode_berechnet and the plot's value range are as before afterwards.
+Tstabilitaetsrand stabilitaetsrand_berechnen();
+
+// Shows the boxes of the record: the sweep's findings, then the iteration's failure.
+void stabilitaetsrand_melden(const Tstabilitaetsrand& rand);
 
 }  // namespace zadov

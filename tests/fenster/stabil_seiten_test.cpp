@@ -1,11 +1,13 @@
 // The Hurwitz and Routh page on Form6 as the user meets it: refusals, the page with the menu locked, the way
-// back, the root finder's failure, the waiting page; and the algebraic criteria page over a frequency view.
+// back, the root finder's failure, the waiting page; the algebraic criteria page over a frequency view; and
+// the margins page with the overview's record.
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "darstellung/Ufrequenz.h"
 #include "hauptfenster/U1_Blockbild_menue.h"
+#include "modell/Ukreis_wache.h"
 #include "modell/Urechne.h"
 #include "stabilitaet/U6_Stabil.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
@@ -16,6 +18,7 @@ namespace {
 
 const std::string B = "  BERECHNUNG WÄHLEN    ";
 const std::vector<std::string> hurwitz = {B, "STABILITÄT", "TESTS  NACH  HURWITZ  UND  ROUTH"};
+const std::vector<std::string> raender = {B, "STABILITÄT", "AMPLITUDEN- UND PHASENRAND"};
 const std::string kopf_anfang = "BEZEICHNUNG DES AKTUELLEN DATENSATZES : ";
 
 class stabil_seiten : public hauptfenster_test {
@@ -237,6 +240,97 @@ TEST_F(stabil_seiten, FeindlicherKreisZeichnetBeideSeitenOhneRoheZahlen) {
   EXPECT_EQ(roh(canvas()), "");
   steuer_klicken(Form1->StatusBar1);
   EXPECT_TRUE(block_daten == bloecke);
+}
+
+// ---- Gain and phase margins ----
+
+TEST_F(stabil_seiten, RaenderSeiteAufForm6MitPolygonUndHertz) {
+  // The open PT3 loop 2/((1 + s)(1 + 0.5s)(1 + 0.2s)): phase margin 80.6965° at 1.28614 rad/s, gain margin
+  // 6.3 = 15.98681 dB at √17 rad/s. The Bode view's polygon setting stays on and is not used; in Hz the page
+  // names FREQUENZ and shows 1.28614/(2π) = 0.204696 and √17/(2π) = 0.656213.
+  struct fall {
+    const char* was;
+    Tbyte hz;
+    std::string durchtritt, phase_180;
+  };
+  const fall faelle[] = {
+      {"rad/s", 0, "zuletzt bei OMEGA = 1.28614E+000.  Für den WINKEL gilt hier  PHI =   -99.303 °",
+       "zuletzt bei OMEGA = 4.12311E+000.  Für die VERSTÄRKUNG gilt hier  |G| =   -15.987 dB"},
+      {"Hz", 1, "zuletzt bei FREQUENZ = 2.04696E-001.  Für den WINKEL gilt hier  PHI =   -99.303 °",
+       "zuletzt bei FREQUENZ = 6.56213E-001.  Für die VERSTÄRKUNG gilt hier  |G| =   -15.987 dB"},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    globale_vorgaben_setzen();
+    pt3_regelkreis_setzen(2);
+    kreis_geschlossen = 0;
+    polygonzug = 1;
+    frequenz_in_hz = f.hz;
+    bode_berechnet = 0;
+    Form1->E_kenn->text_setzen("REGELKREIS PT3");
+    blockschaltbild_zeichnen();
+    rekorder().leeren();
+    const Tkreis_stand vorher = kreis_stand_lesen();
+    ASSERT_TRUE(waehlen(raender));
+    EXPECT_TRUE(meldungs_texte().empty());
+    EXPECT_TRUE(Form6->ist_sichtbar());
+    EXPECT_TRUE(menue_gesperrt());
+    EXPECT_EQ(form6_text_bei(30, 15).text, kopf_anfang + "REGELKREIS PT3     " + Form1->E_datum->text());
+    EXPECT_EQ(form6_text_bei(140, 100).text, "STABILITÄTS-TEST ZUR ÜBERTRAGUNGS-FUNKTION  G ( jw ) = X / W");
+    EXPECT_EQ(form6_text_bei(140, 195).text, f.durchtritt);
+    EXPECT_EQ(form6_text_bei(140, 215).text, "DER  P H A S E N R A N D  BETRÄGT  PHI rd =    80.697 °");
+    EXPECT_EQ(form6_text_bei(140, 215).farbe, farbe_stabil);
+    EXPECT_EQ(form6_text_bei(140, 285).text, f.phase_180);
+    EXPECT_EQ(form6_text_bei(140, 305).text, "DER  A M P L I T U D E N R A N D  BETRÄGT  A rd =    15.987 dB");
+    EXPECT_EQ(form6_text_bei(140, 305).farbe, farbe_stabil);
+    EXPECT_EQ(form6_text_bei(140, 345).text, "6.30000E+000 =    15.987 dB  vergrößert werden.");
+    EXPECT_EQ(polygonzug, 1);
+    EXPECT_EQ(bode_berechnet, 0);
+    EXPECT_TRUE(kreis_stand_lesen() == vorher);
+    if (f.hz == 0) bild_speichern(*Form6, "raender_seite");
+    steuer_klicken(Form6->B_zurueck);
+    ereignisse_verarbeiten();
+    EXPECT_TRUE(auf_dem_blockschaltbild());
+  }
+  polygonzug = 0;
+  frequenz_in_hz = 0;
+}
+
+TEST_F(stabil_seiten, RaenderFuerDieUebersichtWieDieSeiteOhneZuZeichnen) {
+  // P 20 on the PT3 plant: a negative phase margin (the overview's panel red) and a gain factor 0.63.
+  pt3_regelkreis_setzen(20);
+  kreis_geschlossen = 0;
+  ASSERT_TRUE(waehlen(raender));
+  std::vector<std::string> seite = form6_texte();
+  ASSERT_FALSE(seite.empty());
+  seite.erase(seite.begin());  // the header
+  steuer_klicken(Form6->B_zurueck);
+  ereignisse_verarbeiten();
+  const std::size_t journal = Form6->zeichenflaeche().journal().size();
+  const std::size_t hauptfenster = canvas().journal().size();
+
+  rekorder().leeren();
+  const Tstabilitaetsrand rand = ard_prd_berechnen(7);
+  EXPECT_TRUE(meldungs_texte().empty());
+  EXPECT_FALSE(Form6->ist_sichtbar());
+  EXPECT_EQ(Form6->zeichenflaeche().journal().size(), journal);
+  EXPECT_EQ(canvas().journal().size(), hauptfenster);
+  std::vector<std::string> record;
+  for (const Tseiten_text& t : rand.seite.texte) record.push_back(t.text);
+  EXPECT_EQ(record, seite);
+  EXPECT_EQ(rand.prd_text, "   -12.642 °");
+  EXPECT_EQ(rand.rand_farbe, farbton_rot);
+  EXPECT_EQ(rand.ard_text, "   -4.013 dB => 6.30000E-001");
+  EXPECT_TRUE(menue_frei());
+}
+
+TEST_F(stabil_seiten, RaenderGradUeber22EineMeldungUndDasBlockschaltbild) {
+  for (long nr : {7, 8, 9, 10}) block_mit_nullen_setzen(nr, 18, {1, 1, 0, 0, 0, 0, 0, 0, 1, 6, 15, 20, 15, 6, 1});
+  const Tkreis_stand vorher = kreis_stand_lesen();
+  ASSERT_TRUE(waehlen(raender));
+  EXPECT_EQ(rekorder().eintraege.size(), 1u);
+  EXPECT_TRUE(auf_dem_blockschaltbild());
+  EXPECT_TRUE(kreis_stand_lesen() == vorher);
 }
 
 }  // namespace zadov::test
