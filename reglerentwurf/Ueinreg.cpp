@@ -35,7 +35,5 @@ void regler_steuerelemente_anlegen(QWidget* flaeche) {
 }
 
 void einstellregel_starten(const std::string&) { funktion_nicht_verfuegbar(); }
-// Runs before a page that reports itself; it stays silent.
-void regler_sichern() {}
 
 }  // namespace zadov

@@ -2,13 +2,14 @@
 //
 // Public routines:
 //   einstellregel_starten   tests, computes and shows the tuning rule of the key
-//   regler_sichern          saves the controller block and the selections of input, output and switch
+// The saved controller, the plant analysis, the result store and the rule formulas are in Ueinreg_kern.h.
 // Public data: einstellregel.
 #pragma once
 
 #include <string>
 
 #include "plattform/qt/Steuerelemente.h"
+#include "reglerentwurf/Ueinreg_kern.h"
 
 namespace zadov {
 
@@ -16,7 +17,6 @@ namespace zadov {
 extern std::string einstellregel;
 
 void einstellregel_starten(const std::string& regel);
-void regler_sichern();
 
 // The tuning rules' controls on the main window's client area, created hidden by regler_steuerelemente_anlegen
 // (at the main window's creation) and placed through the main window's panel table: the strips above and

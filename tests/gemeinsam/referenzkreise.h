@@ -2,7 +2,9 @@
 // previous parameters, named loops, and the table of named loops with their truths.
 //
 // Public routines: block_mit_vorgaben_setzen, block_mit_nullen_setzen, block_parameter_setzen,
-// sprungeingang_setzen, pt3_regelkreis_setzen, datensatz_beispielkreis, referenzkreise, referenzkreis.
+// sprungeingang_setzen, pt3_regelkreis_setzen, the tuning rules' plants (einstellregel_rahmen_setzen,
+// pt1_kette_setzen, strecke_pt3_gleich_setzen, strecke_doppelpol_setzen, strecke_ungedaempft_setzen,
+// strecke_grad6_setzen), datensatz_beispielkreis, referenzkreise, referenzkreis.
 #pragma once
 
 #include <complex>
@@ -63,6 +65,44 @@ inline void pt3_regelkreis_setzen(extended kp) {
   kreis_geschlossen = 1;
   eingang_nr = 1;
   ausgang_nr = 4;
+}
+
+// Plant set-ups of the tuning rules. Each starts from every block "E I N S", the loop closed, W to X, no
+// parameter variation, a P controller Kp 1, and puts the plant into blocks 7 .. 10.
+inline void einstellregel_rahmen_setzen() {
+  bloecke_vorgeben();
+  var_block = 0;
+  kreis_geschlossen = 1;
+  eingang_nr = 1;
+  ausgang_nr = 4;
+  block_mit_nullen_setzen(6, 2, {1});
+}
+// The plant 1/((1 + T1·s)(1 + T2·s)…) of up to four PT1 blocks with gain 1.
+inline void pt1_kette_setzen(std::initializer_list<extended> zeitkonstanten) {
+  einstellregel_rahmen_setzen();
+  long nr = 7;
+  for (extended t : zeitkonstanten) block_mit_nullen_setzen(nr++, 13, {1, t});
+}
+// 1/(1 + s)³: a = 1, 3, 3, 1, b = 1.
+inline void strecke_pt3_gleich_setzen() { pt1_kette_setzen({1, 1, 1}); }
+// Poles −1 (double) and −4: time constants 1, 1, 0.25, sum 2.25.
+inline void strecke_doppelpol_setzen() { pt1_kette_setzen({1, 1, 0.25L}); }
+// The oscillating plant 1/((s² + 4)(1 + 3s)(1 + 0.5s)): an undamped pair ±2j and two real poles
+// (PT2 b 0.25/(1 + 0.25s²) = 1/(s² + 4)).
+inline void strecke_ungedaempft_setzen() {
+  pt1_kette_setzen({3, 0.5L});
+  block_mit_nullen_setzen(9, 15, {0.25L, 0, 0.25L});
+}
+// The plant GRAD 6 (b0 + b1·s + …)/(a0 + a1·s + …) in block 7 (at most seven coefficients each).
+inline void strecke_grad6_setzen(std::initializer_list<extended> b, std::initializer_list<extended> a) {
+  einstellregel_rahmen_setzen();
+  std::vector<extended> par(15, 0);
+  par[0] = 1;
+  long i = 1;
+  for (extended x : b) par[i++] = x;
+  i = 8;
+  for (extended x : a) par[i++] = x;
+  block_mit_nullen_setzen(7, 18, par);
 }
 
 // The data-set example: a loop that differs from the defaults in every field a data set holds, with values of at

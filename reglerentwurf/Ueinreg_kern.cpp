@@ -1,0 +1,482 @@
+// Tuning rules without windows: saved controller, result store, plant analysis, dispatcher checks, take-over,
+// numeric entry and the magnitude optimum for reference behaviour.
+#include "reglerentwurf/Ueinreg_kern.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "modell/Umprechne.h"
+#include "modell/Urechne.h"
+#include "plattform/Meldungen.h"
+#include "plattform/Zahleingabe.h"
+#include "plattform/Zahltext.h"
+
+namespace zadov {
+
+Tbyte gesichert_regler_typ = 1;
+Tbyte gesichert_regler_anzpar = 1;
+std::string gesichert_regler_name;
+feld<extended, 1, 15> gesichert_regler_parameter{};
+Tbyte gesichert_eingang = 1, gesichert_ausgang = 4;
+Tbyte gesichert_kreis_geschlossen = 1;
+
+feld<extended, 1, 4> regel_ergebnis_p1{}, regel_ergebnis_p2{}, regel_ergebnis_p3{}, regel_ergebnis_p4{};
+feld<bool, 1, 4> regel_ergebnis_gueltig{};
+feld<std::int32_t, 1, 4> ergebnis_kasten_y{};
+
+Tbyte strecke_zaehler_grad = 0, strecke_nenner_grad = 0;
+Tbyte anzahl_i_anteile = 0, anzahl_reelle_pole = 0, anzahl_kompl_polpaare = 0;
+feld<extended, 1, 20> strecke_zeitkonstanten{};
+extended t_summe = 0;
+
+extended a_rand_db = 0, a_rand_faktor = 1, phi_rand = 0;
+
+void regler_sichern() {
+  const Tbyte t = block_daten[block_regler].typ;
+  gesichert_regler_typ = t;
+  gesichert_regler_anzpar = typ_katalog[t].anzpar;
+  gesichert_regler_name = typ_katalog[t].typ;
+  gesichert_regler_parameter.fuellen(0);
+  for (long j = 1; j <= gesichert_regler_anzpar; ++j) gesichert_regler_parameter[j] = block_daten[block_regler].par[j];
+  gesichert_eingang = eingang_nr;
+  gesichert_ausgang = ausgang_nr;
+  gesichert_kreis_geschlossen = kreis_geschlossen;
+}
+
+void regler_wiederherstellen() {
+  Tblock_daten& b = block_daten[block_regler];
+  b.typ = gesichert_regler_typ;
+  b.anzahl = gesichert_regler_anzpar;
+  b.name = kurztext(gesichert_regler_name, laenge_blockname);
+  b.par.fuellen(0);
+  for (long j = 1; j <= gesichert_regler_anzpar; ++j) b.par[j] = gesichert_regler_parameter[j];
+  kreis_geschlossen = gesichert_kreis_geschlossen;
+  eingang_nr = gesichert_eingang;
+  ausgang_nr = gesichert_ausgang;
+}
+
+void regel_ergebnisse_loeschen() {
+  regel_ergebnis_p1.fuellen(0);
+  regel_ergebnis_p2.fuellen(0);
+  regel_ergebnis_p3.fuellen(0);
+  regel_ergebnis_p4.fuellen(0);
+  regel_ergebnis_gueltig.fuellen(false);
+}
+
+// ---- Plant analysis ----------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr extended klassen_schwelle = 1e-10L;
+
+bool wurzeln(const Tmp_polynom& p, Tbyte& n, extended& lead, Tnullstellen& re, Tnullstellen& im) {
+  Tbyte ok = 0;
+  re.fuellen(0);
+  im.fuellen(0);
+  MP_NULLSTELLE(p, n, lead, re, im, ok);
+  if (ok == 0) {
+    meldung_nullstellen_fehler();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool strecke_analysieren(Tbyte& i_anteile, Tbyte& reelle_pole, Tbyte& kompl_polpaare, Tbyte& zaehler_grad,
+                         feld<extended, 1, 20>& zeitkonstanten, bool& keine_pole_rechts) {
+  i_anteile = reelle_pole = kompl_polpaare = 0;
+  zaehler_grad = 0;
+  strecke_nenner_grad = 0;
+  t_summe = 0;
+  zeitkonstanten.fuellen(0);
+  keine_pole_rechts = true;
+
+  block_polynome_berechnen();
+  strecke_polynome();
+  // Above the degree the rules accept, only the I-parts are counted (the exact zero coefficients from s^0 up),
+  // for the refusal that comes before the degree's; the roots are not searched.
+  if (mp_polynom_grad(strecke_nenner) > max_strecken_grad) {
+    strecke_nenner_grad = mp_polynom_grad(strecke_nenner);
+    while (i_anteile < strecke_nenner_grad && strecke_nenner[i_anteile].g[0] == 0) ++i_anteile;
+    zaehler_grad = mp_polynom_grad(strecke_zaehler);
+    return true;
+  }
+  Tbyte nz = mp_polynom_grad(strecke_zaehler);
+  if (!wurzeln(strecke_zaehler, nz, akt_qz, akt_nullst_re, akt_nullst_im)) return false;
+  Tbyte np = mp_polynom_grad(strecke_nenner);
+  strecke_nenner_grad = np;
+  if (!wurzeln(strecke_nenner, np, akt_qn, akt_pole_re, akt_pole_im)) return false;
+  nullstellen_vielfachheit(akt_pole_re, akt_pole_im, np, akt_pole_re, akt_pole_im, anzahl_pole_verschieden,
+                           pol_vielfachheit);
+  if (!pol_null_kuerzen(akt_nullst_re, akt_nullst_im, nz, akt_pole_re, akt_pole_im, anzahl_pole_verschieden,
+                        pol_vielfachheit))
+    return false;
+  zaehler_grad = nz;
+
+  // Time constants in order of appearance; the table holds at most max_zeitkonstanten of them (a plant with
+  // more real poles exceeds the degree a rule accepts and is refused before a page reads the table).
+  int anzahl_t = 0;
+  for (long i = 1; i <= anzahl_pole_verschieden; ++i) {
+    const extended re = akt_pole_re[i], im = akt_pole_im[i];
+    const bool ursprung = std::fabs(re) < klassen_schwelle && std::fabs(im) < klassen_schwelle;
+    for (int m = 0; m < pol_vielfachheit[i]; ++m) {
+      if (re > 0 && !ursprung) keine_pole_rechts = false;
+      if (ursprung) {
+        ++i_anteile;
+      } else if (std::fabs(im) < klassen_schwelle) {
+        ++reelle_pole;
+        const extended t = -1 / re;
+        if (anzahl_t < max_zeitkonstanten) zeitkonstanten[++anzahl_t] = t;
+        t_summe += t;
+      } else if (im > 0) {
+        ++kompl_polpaare;
+      }
+    }
+  }
+  // Descending; equal values keep their order of appearance.
+  std::stable_sort(&zeitkonstanten[1], &zeitkonstanten[1] + anzahl_t,
+                   [](extended a, extended b) { return a > b; });
+  for (long i = 1; i <= nz; ++i)
+    if (std::fabs(akt_nullst_re[i]) > klassen_schwelle && std::fabs(akt_nullst_im[i]) < klassen_schwelle)
+      t_summe -= -1 / akt_nullst_re[i];
+  return true;
+}
+
+// ---- Dispatcher ------------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::string_view regel_schluessel[] = {
+    "bo_w", "bo_z", "chr_w_stark", "chr_w_schwach", "chr_z_stark", "chr_z_schwach", "dynkomp_reell_ard_db",
+    "dynkomp_reell_ard_faktor", "dynkomp_reell_phird", "dynkomp_kompl_ard_db", "dynkomp_kompl_ard_faktor",
+    "dynkomp_kompl_phird", "komp_reg", "symm_opt", "tsumme_normal", "tsumme_schnell", "zn"};
+
+bool eins_von(const std::string& regel, std::initializer_list<std::string_view> schluessel) {
+  return std::find(schluessel.begin(), schluessel.end(), regel) != schluessel.end();
+}
+bool ist_bo(const std::string& r) { return eins_von(r, {"bo_w", "bo_z"}); }
+bool ist_chr(const std::string& r) { return eins_von(r, {"chr_w_stark", "chr_w_schwach", "chr_z_stark", "chr_z_schwach"}); }
+bool ist_dynkomp(const std::string& r) { return r.rfind("dynkomp_", 0) == 0; }
+bool ist_tsumme(const std::string& r) { return eins_von(r, {"tsumme_normal", "tsumme_schnell"}); }
+
+const std::string nur_moeglich = "Die gewünschte Berechnung ist nur möglich, wenn\r";
+const std::string text_i_anteil_keiner = nur_moeglich + "die    REGELSTRECKE  KEINEN  I - ANTEIL    enthält!";
+const std::string text_grad_2 = nur_moeglich + "die    REGELSTRECKE  VOM GRAD  >= 2   ist!";
+const std::string text_reell_chr = nur_moeglich + "die    REGELSTRECKE  NUR  REELLE POLSTELLEN   enthält!";
+const std::string text_reell_gesperrt =
+    nur_moeglich + "die   REGELSTRECKE  NUR   R E E L L E   POLSTELLEN enthält!";
+const std::string text_pole_links = nur_moeglich + "ALLE STRECKEN-POLE IN DER LINKEN HALBEBENE LIEGEN!";
+const std::string text_zaehler_0 = nur_moeglich + "der   ZÄHLER-GRAD DER REGELSTRECKE    0   ist!";
+
+std::string eingang_text(long nr) {
+  return nur_moeglich + "als   EINGANG  die   " + eingang_name[nr] + "   eingestellt ist!";
+}
+std::string w_oder_z1_text() {
+  return "Die gewünschte Berechnung ist nur möglich,\r     wenn als   EINGANG\r\r         die   " + eingang_name[1] +
+         "   oder" + "\r" + "         die   " + eingang_name[2] + "\r" + "\r" + "     eingestellt ist!";
+}
+
+// Steps before the plant analysis: output, variable parameter, auxiliary blocks, input.
+std::string kreis_verweigerung(const std::string& regel) {
+  if (ausgang_nr != ausgang_x)
+    return nur_moeglich + "als   AUSGANG  die   " + ausgang_name[4] + "   eingestellt ist!";
+  if (var_block != 0) return nur_moeglich + "K E I N   VARIABLER   PARAMETER   eingestellt ist!";
+  bool hilfsglieder_eins = block_daten[block_fuehrungsfilter].typ == 1;
+  for (long b = block_hilfsglied_erster; b <= block_hilfsglied_letzter; ++b)
+    hilfsglieder_eins = hilfsglieder_eins && block_daten[b].typ == 1;
+  if (!hilfsglieder_eins) return nur_moeglich + "ALLE HILFSGLIEDER  VOM  TYP    E I N S    sind!";
+  const bool fuer_w = eins_von(regel, {"bo_w", "chr_w_stark", "chr_w_schwach", "komp_reg"}) || ist_dynkomp(regel) ||
+                      ist_tsumme(regel);
+  if (fuer_w && eingang_nr != eingang_w) return eingang_text(1);
+  if (eins_von(regel, {"bo_z", "chr_z_stark", "chr_z_schwach"}) && eingang_nr != eingang_z1) return eingang_text(2);
+  return "";
+}
+
+// Steps after the plant analysis.
+std::string strecke_verweigerung(const std::string& regel, bool keine_pole_rechts) {
+  if (anzahl_i_anteile > 1)
+    return nur_moeglich + "in der Regelstrecke maximal ein    EINFACHER  I- ANTEIL   enthalten ist!";
+  if (strecke_nenner_grad > max_strecken_grad)
+    return "Die gewünschte Berechnung ist NICHT MÖGLICH,\rda der  NENNER-GRAD DER REGELSTRECKE ZU HOCH  ist!";
+  if (ist_bo(regel)) {
+    if (strecke_nenner_grad == 0) return nur_moeglich + "der   GRAD DER REGELSTRECKE > 0    ist!";
+    if (!keine_pole_rechts) return text_pole_links;
+    if (regel == "bo_z" && strecke_zaehler_grad != 0)
+      return "Die gewünschte Berechnung ist nur möglich, wenn der\rZÄHLER DER REGELSTRECKE   VOM GRAD  NULL  ist.";
+  }
+  if (ist_chr(regel)) {
+    if (strecke_zaehler_grad > 0) return nur_moeglich + "der   ZÄHLERGRAD DER REGELSTRECKE = 0  ist!";
+    if (anzahl_kompl_polpaare > 0) return text_reell_chr;
+    if (anzahl_i_anteile > 0) return text_i_anteil_keiner;
+    if (anzahl_reelle_pole < 2) return text_grad_2;
+  }
+  if (regel == "komp_reg") {
+    if (strecke_zaehler_grad > 0) return text_zaehler_0;
+    if (strecke_nenner_grad > 2) return nur_moeglich + "die    REGELSTRECKE  VOM GRAD  <= 2   ist!";
+  }
+  if (regel == "symm_opt") {
+    if (eingang_nr == eingang_z2) return w_oder_z1_text();
+    if (anzahl_i_anteile == 0 && anzahl_reelle_pole < 3)
+      return nur_moeglich + "die    REGELSTRECKE  MINIMAL  3  REELLE   POLSTELLEN   ENTHÄLT!";
+    if (anzahl_i_anteile == 1 && anzahl_reelle_pole < 2)
+      return nur_moeglich + "die    REGELSTRECKE  MINIMAL  2  REELLE   POLSTELLEN   ENTHÄLT!";
+    if (anzahl_kompl_polpaare > 0) return text_reell_chr;
+    if (strecke_zaehler_grad > 0) return text_zaehler_0;
+  }
+  if (ist_tsumme(regel)) {
+    if (anzahl_i_anteile > 0) return text_i_anteil_keiner;
+    if (anzahl_kompl_polpaare > 0) return text_reell_gesperrt;
+    if (!keine_pole_rechts) return text_pole_links;
+    if (anzahl_reelle_pole < 2) return text_grad_2;
+  }
+  if (regel == "zn") {
+    if (eingang_nr == eingang_z2) return w_oder_z1_text();
+    if (anzahl_i_anteile > 0) return text_i_anteil_keiner;
+    if (strecke_nenner_grad < 3) return nur_moeglich + "der   NENNER-GRAD DER REGELSTRECKE   >= 3   ist!";
+    if (anzahl_kompl_polpaare > 0) return text_reell_gesperrt;
+  }
+  return "";
+}
+
+// The magnitude optimum's note on weakly damped complex plant poles (information only).
+void daempfung_melden() {
+  extended daempfung_min = 1e10L;
+  for (long i = 1; i <= anzahl_pole_verschieden; ++i)
+    if (akt_pole_im[i] > 1e-6L)
+      daempfung_min = std::min(daempfung_min, std::sin(std::atan(-akt_pole_re[i] / akt_pole_im[i])));
+  if (daempfung_min < 0.9999L)
+    meldung_information("Die aktuelle Regelstrecke enthält konjugiert komplexe Pole !\r\rDer minimale Dämpfungsgrad "
+                        "hat den Wert   D min = " +
+                        text_exponent(daempfung_min, 5) + "\r" + "\r" +
+                        "Die Regler- Dimensionierung liefert deshalb meist keine brauchbare Lösung !");
+}
+
+}  // namespace
+
+bool ist_einstellregel(const std::string& regel) {
+  return std::find(std::begin(regel_schluessel), std::end(regel_schluessel), regel) != std::end(regel_schluessel);
+}
+
+bool einstellregel_pruefen(const std::string& regel) {
+  gesichert_eingang = eingang_nr;
+  gesichert_ausgang = ausgang_nr;
+  gesichert_kreis_geschlossen = kreis_geschlossen;
+  if (!ist_einstellregel(regel)) return false;
+  std::string nein = kreis_verweigerung(regel);
+  if (!nein.empty()) {
+    meldung_fehler(nein);
+    return false;
+  }
+  bool keine_pole_rechts = true;
+  if (!strecke_analysieren(anzahl_i_anteile, anzahl_reelle_pole, anzahl_kompl_polpaare, strecke_zaehler_grad,
+                           strecke_zeitkonstanten, keine_pole_rechts))
+    return false;
+  nein = strecke_verweigerung(regel, keine_pole_rechts);
+  if (!nein.empty()) {
+    meldung_fehler(nein);
+    return false;
+  }
+  if (ist_bo(regel) && anzahl_kompl_polpaare > 0) daempfung_melden();
+  return true;
+}
+
+// ---- Take-over -------------------------------------------------------------------------------------------
+
+std::string regel_ueberschrift(const std::string& regel) {
+  const std::string kopf = "REGLER-EINSTELLUNG : ";
+  if (regel == "bo_w") return kopf + "BETRAGS-OPTIMUM ( FÜHRUNG )";
+  if (regel == "bo_z") return kopf + "BETRAGS-OPTIMUM ( STÖRUNG )";
+  if (regel == "chr_w_stark") return kopf + "CHR ( FÜHRUNG, STARK GEDÄMPFT )";
+  if (regel == "chr_w_schwach") return kopf + "CHR ( FÜHRUNG, SCHWACH GEDÄMPFT )";
+  if (regel == "chr_z_stark") return kopf + "CHR ( STÖRUNG, STARK GEDÄMPFT )";
+  if (regel == "chr_z_schwach") return kopf + "CHR ( STÖRUNG, SCHWACH GEDÄMPFT )";
+  if (eins_von(regel, {"dynkomp_reell_ard_db", "dynkomp_kompl_ard_db"}))
+    return kopf + "DYNAMISCHE KOMPENSATION ( A rd = " + text_festkomma(a_rand_db, 6, 3) + " dB )";
+  if (eins_von(regel, {"dynkomp_reell_ard_faktor", "dynkomp_kompl_ard_faktor"}))
+    return kopf + "DYNAMISCHE KOMPENSATION ( A rd = " + text_exponent(a_rand_faktor, 5) + ")";
+  if (eins_von(regel, {"dynkomp_reell_phird", "dynkomp_kompl_phird"}))
+    return kopf + "DYNAMISCHE KOMPENSATION ( PHI rd = " + text_festkomma(phi_rand, 6, 3) + " ° )";
+  if (regel == "komp_reg") return kopf + "KOMPENSATIONS-REGLER";
+  if (regel == "symm_opt") return kopf + "SYMMETRISCHES OPTIMUM";
+  if (regel == "tsumme_normal") return kopf + "SUMMEN-ZEITKONSTANTE";
+  if (regel == "tsumme_schnell") return kopf + "SUMMEN-ZEITKONSTANTE ( schnell )";
+  if (regel == "zn") return kopf + "ZIEGLER / NICHOLS";
+  return "";
+}
+
+namespace {
+
+// Type numbers of the catalogue that the take-over installs.
+constexpr Tbyte typ_p = 2, typ_i = 3, typ_pi_a = 4, typ_pi_b = 5, typ_pdt1_a = 7, typ_pid_b = 9, typ_pid_a = 10,
+                typ_pidt1_b = 11, typ_pidt1_c = 22;
+
+struct zeile_ziel {
+  Tbyte typ = 0;
+  feld<extended, 1, 5> par{};
+};
+
+// The controller of row k for the key (type 0: the key has no such row).
+zeile_ziel ziel_der_zeile(const std::string& r, int k) {
+  const extended p1 = regel_ergebnis_p1[k], p2 = regel_ergebnis_p2[k], p3 = regel_ergebnis_p3[k],
+                 p4 = regel_ergebnis_p4[k];
+  zeile_ziel z;
+  auto setze = [&z](Tbyte typ, std::initializer_list<extended> werte) {
+    z.typ = typ;
+    long j = 1;
+    for (extended w : werte) z.par[j++] = w;
+  };
+  if (ist_bo(r)) {
+    if (k == 1) setze(typ_i, {p2});
+    if (k == 2) setze(typ_pi_b, {1, p1, p2});
+    if (k == 3) setze(typ_pid_b, {1, p1, p2, p3});
+  } else if (ist_chr(r)) {
+    if (k == 1) setze(typ_p, {p1});
+    if (k == 2) setze(typ_pi_a, {p1, p2});
+    if (k == 3) setze(typ_pid_b, {1, p1, p2, p3});
+  } else if (r.rfind("dynkomp_reell", 0) == 0) {
+    if (k == 1) setze(typ_pdt1_a, {p1, p2, 0});
+    if (k == 2) setze(typ_pi_a, {p1, p2});
+    if (k == 3) setze(typ_pid_a, {p1, p2, p3});
+  } else if (r.rfind("dynkomp_kompl", 0) == 0) {
+    if (k == 1) setze(typ_pid_b, {1, p1, p2, p3});
+  } else if (r == "komp_reg") {
+    if (k == 1) setze(typ_pidt1_b, {1, p1, p2, p3, p4});
+  } else if (r == "symm_opt") {
+    if (k == 1) setze(typ_pi_a, {p1, p2});
+    if (k == 2) setze(typ_pid_a, {p1, p2, p3});
+  } else if (r == "tsumme_normal") {
+    if (k == 1) setze(typ_p, {p1});
+    if (k == 2) setze(typ_pdt1_a, {p1, p2});
+    if (k == 3) setze(typ_pi_a, {p1, p2});
+    if (k == 4) setze(typ_pidt1_c, {p1, 1, 1 / p2, p3, p3 / 5});
+  } else if (r == "tsumme_schnell") {
+    if (k == 1) setze(typ_pi_a, {p1, p2});
+    if (k == 2) setze(typ_pidt1_c, {p1, 1, 1 / p2, p3, p3 / 5});
+  } else if (r == "zn") {
+    if (k == 1) setze(typ_p, {p1});
+    if (k == 2) setze(typ_pi_a, {p1, p2});
+    if (k == 3) setze(typ_pid_a, {p1, p2, p3});
+  }
+  return z;
+}
+
+}  // namespace
+
+bool regel_zeile_uebernehmen(const std::string& regel, int k) {
+  if (k < 1 || k > 4 || !regel_ergebnis_gueltig[k]) return false;
+  const zeile_ziel z = ziel_der_zeile(regel, k);
+  if (z.typ == 0) return false;
+  Tblock_daten& b = block_daten[block_regler];
+  b.typ = z.typ;
+  b.anzahl = typ_katalog[z.typ].anzpar;
+  b.par.fuellen(0);
+  for (long j = 1; j <= 5 && j <= b.anzahl; ++j) b.par[j] = z.par[j];
+  b.name = kurztext(typ_katalog[z.typ].typ, laenge_blockname);
+  regler_einstellung_text_gesetzt = 1;
+  regler_einstellung_text = regel_ueberschrift(regel);
+  if (ist_chr(regel) || regel == "zn") eingang_nr = gesichert_eingang;
+  return true;
+}
+
+// ---- Numeric entry ---------------------------------------------------------------------------------------
+
+bool wert_text_pruefen(const std::string& text, wert_format format, extended minimum, extended maximum,
+                       extended& wert, std::string& anzeige) {
+  std::string kopie = text;
+  std::replace(kopie.begin(), kopie.end(), ',', '.');
+  const zahl_eingabe e = zahl_lesen(kopie);
+  if (e.ergebnis != eingabe_ergebnis::ok) {
+    meldung_fehler(eingabe_meldung(kopie, e.ergebnis));
+    return false;
+  }
+  auto formatiert = [format](extended x) {
+    return format == wert_format::exponent5 ? text_exponent(x, 5) : text_festkomma(x, 0, 3);
+  };
+  if (e.wert < minimum || e.wert > maximum) {
+    meldung_fehler("Ihre Eingabe   " + kopie + "   liegt ausserhalb des zulässigen Wertebereiches!" + "\r" +
+                   "                       " + formatiert(minimum) + " <= Zahl <= " + formatiert(maximum));
+    return false;
+  }
+  wert = e.wert;
+  std::string t = e.wert == 0 ? "  0.0000" : formatiert(e.wert);
+  if (e.wert > 0) t = "+" + t;
+  anzeige = " " + t;
+  return true;
+}
+
+// ---- Magnitude optimum for reference behaviour ------------------------------------------------------------
+
+Tbo_zeilen betragsoptimum_fuehrung_berechnen(const Tmp_polynom& A, const Tmp_polynom& B, int i_anteile,
+                                             int nenner_grad) {
+  // a_i, b_i above index 22 are 0.
+  auto a = [&A](long i) { return i <= 22 ? A[i] : mp_null; };
+  auto b = [&B](long i) { return i <= 22 ? B[i] : mp_null; };
+  // Alternating sum Σ ± a_i·b_j over i + j = n, the sign of a_n·b_0 being +: the odd-power conditions.
+  auto wechselsumme = [&](long n) {
+    Tmp_zahl s = mp_null;
+    for (long j = 0; j <= n; ++j) s = j % 2 == 0 ? plus(s, mal(a(n - j), b(j))) : minus(s, mal(a(n - j), b(j)));
+    return s;
+  };
+  // Σ ± a_i·b_j over i + j = n with + where j is odd: the even-power conditions (n even).
+  auto gerade_summe = [&](long n) {
+    Tmp_zahl s = mp_null;
+    for (long j = 0; j <= n; ++j) s = j % 2 == 1 ? plus(s, mal(a(n - j), b(j))) : minus(s, mal(a(n - j), b(j)));
+    return s;
+  };
+  const Tmp_zahl halb = [] {
+    Tmp_zahl h;
+    extended_in_mp(h, 0.5L);
+    return h;
+  }();
+  const Tmp_zahl P1 = wechselsumme(1), R1 = wechselsumme(3), U1 = wechselsumme(5);
+  const Tmp_zahl Q1 = minus(mp_null, mal(a(0), b(0)));
+  const Tmp_zahl S1 = gerade_summe(2), V1 = gerade_summe(4);
+  const Tmp_zahl X = mal(halb, mal(a(0), a(0)));
+  const Tmp_zahl Y = minus(mal(a(0), a(2)), mal(halb, mal(a(1), a(1))));
+  const Tmp_zahl Z = minus(plus(mal(halb, mal(a(2), a(2))), mal(a(0), a(4))), mal(a(1), a(3)));
+
+  const extended p1 = mp_in_extended(P1), q1 = mp_in_extended(Q1), r1 = mp_in_extended(R1), s1 = mp_in_extended(S1),
+                 u1 = mp_in_extended(U1), v1 = mp_in_extended(V1), x = mp_in_extended(X), y = mp_in_extended(Y),
+                 z = mp_in_extended(Z);
+  constexpr extended singulaer = 1e-20L;
+  Tbo_zeilen e;
+
+  // Row 1, I: P1·Ki = X.
+  e.i_moeglich = i_anteile == 0;
+  if (e.i_moeglich) {
+    e.i_singulaer = std::fabs(p1) <= singulaer;
+    if (!e.i_singulaer) e.ki1 = x / p1;
+  }
+  // Row 2, PI b: P1·Ki + Q1·Kp = X, R1·Ki + S1·Kp = Y (Cramer's rule in multi-precision arithmetic).
+  e.pi_moeglich = nenner_grad >= 2;
+  if (e.pi_moeglich) {
+    const Tmp_zahl D = minus(mal(P1, S1), mal(Q1, R1));
+    e.pi_singulaer = std::fabs(mp_in_extended(D)) < singulaer;
+    if (!e.pi_singulaer) {
+      Tmp_zahl inv;
+      MP_INV(D, inv);
+      e.ki2 = mp_in_extended(mal(minus(mal(X, S1), mal(Y, Q1)), inv));
+      e.kp2 = mp_in_extended(mal(minus(mal(P1, Y), mal(X, R1)), inv));
+    }
+  }
+  // Row 3, PID b: the 3 × 3 system in (Ki, Kp, Kd) by Cramer's rule.
+  e.pid_moeglich = nenner_grad >= 3;
+  if (e.pid_moeglich) {
+    auto det = [](extended m11, extended m12, extended m13, extended m21, extended m22, extended m23, extended m31,
+                  extended m32, extended m33) {
+      return m11 * (m22 * m33 - m23 * m32) - m12 * (m21 * m33 - m23 * m31) + m13 * (m21 * m32 - m22 * m31);
+    };
+    const extended d = det(p1, q1, 0, r1, s1, p1, u1, v1, r1);
+    e.pid_singulaer = std::fabs(d) < singulaer;
+    if (!e.pid_singulaer) {
+      e.ki3 = det(x, q1, 0, y, s1, p1, z, v1, r1) / d;
+      e.kp3 = det(p1, x, 0, r1, y, p1, u1, z, r1) / d;
+      e.kd3 = det(p1, q1, x, r1, s1, y, u1, v1, z) / d;
+    }
+  }
+  return e;
+}
+
+}  // namespace zadov
