@@ -162,6 +162,9 @@ void TForm6::SG_key(tabelle& gitter, int& taste) {
   gitter.zelle_setzen(1, zeile, z.text);
   if (!z.gueltig) {
     fehler_gleitkomma_1e99(z.text);
+    // The box took the focus and the cell's editor closed behind it: the cell gets both back, with its text.
+    gitter.setFocus(Qt::OtherFocusReason);
+    gitter.zelle_waehlen(1, zeile);
     return;
   }
   (&gitter == SG_Summe_N ? nenner_koeffizienten : zaehler_koeffizienten)[zeile] = z.wert;

@@ -2,6 +2,7 @@
 // polynomial tool are not built yet (each says so).
 #include "umrechnung/Uumrechnung.h"
 
+#include <algorithm>
 #include <string>
 
 #include "darstellung/Uallgemein.h"
@@ -125,6 +126,13 @@ void umrechnung_ergebnis_anzeigen() {
   for (const Tseiten_text& t : seite.seite.texte) {
     c.schrift.hoehe = t.hoehe;
     c.schrift.zelle = zelle_fuer(t.hoehe);
+    // A text that would run past the right edge of its box (the longest summands of the time box) is set
+    // closer, so that none of it is lost on the window's colour.
+    for (const Tkasten& k : seite.kaesten)
+      if (t.x > k.x1 && t.x < k.x2 && t.y > k.y1 && t.y < k.y2) {
+        const int zeichen = static_cast<int>(zeichen_anzahl(t.text));
+        if (zeichen > 0) c.schrift.zelle = std::min(c.schrift.zelle, (k.x2 - 3 - t.x) / zeichen);
+      }
     c.schrift.farbe = t.farbe;
     c.text(t.x, t.y, t.text);
   }

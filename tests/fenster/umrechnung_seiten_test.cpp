@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hauptfenster/U1_Blockbild_menue.h"
+#include "plattform/qt/Meldungsfenster.h"
 #include "stabilitaet/U6_Stabil.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
 #include "tests/fenster/menue_pfade.h"
@@ -213,6 +214,32 @@ TEST_F(umrechnung_seiten, FeindlicheZellenGebenDenKastenIhresFeldesUndLassenDieT
   EXPECT_EQ(zaehler_koeffizienten[0], 3);
   EXPECT_EQ(nenner_koeffizienten[1], -4);
   EXPECT_EQ(f.SG_Summe_N->zelle(1, 1), " -4.0000000000000E+000");
+}
+
+TEST_F(umrechnung_seiten, NachDemEchtenFehlerkastenWirdInDieZelleWeitergetippt) {
+  // The real box takes the focus and the grid's editor closes behind it; the cell gets it back, open for typing.
+  oeffnen();
+  tabelle& g = *Form6->SG_Summe_Z;
+  qt_meldungs_dienst dialoge;
+  meldungs_dienst_setzen(&dialoge);
+  gesehener_dialog gesehen;
+  eingeben(g, 4, "abc", false);
+  // Answered from the box's own event loop, so armed right before the Enter that opens it.
+  dialog_spaeter_beantworten("OK", &gesehen);
+  taste_druecken(Qt::Key_Return);
+  ereignisse_verarbeiten();
+  meldungs_dienst_setzen(&rekorder());
+  EXPECT_TRUE(gesehen.gefunden);
+  EXPECT_NE(gesehen.text.find(">abc<"), std::string::npos) << gesehen.text;
+  ASSERT_NE(g.editor(), nullptr);
+  EXPECT_EQ(g.zeile(), 4);
+  EXPECT_EQ(g.editor()->text().toStdString(), "abc");
+  taste_druecken(Qt::Key_Backspace);
+  taste_druecken(Qt::Key_Backspace);
+  taste_druecken(Qt::Key_Backspace);
+  taste_druecken(Qt::Key_7, "7");
+  taste_druecken(Qt::Key_Return);
+  EXPECT_EQ(zaehler_koeffizienten[4], 7);
 }
 
 TEST_F(umrechnung_seiten, AbgelehnteUmrechnungenLassenDieSeiteOffenUndDieTabelleStehen) {
