@@ -8,8 +8,8 @@
 #include "hauptfenster/U1_Blockbild.h"        // Form1: header fields, colour, panels and canvas of the main window
 #include "hauptfenster/U1_Blockbild_menue.h"  // menue_sperren, menue_freigeben, funktion_nicht_verfuegbar
 #include "hauptfenster/U2_Daten_eingabe.h"    // Form2, hidden under the criteria page
+#include "hauptfenster/U3_Datensatz_kern.h"   // the error boxes of the grids
 #include "hauptfenster/Ublockbild.h"          // wartende_seite_setzen
-#include "hauptfenster/U3_Datensatz_kern.h"  // the error boxes of the grids
 #include "plattform/Meldungen.h"
 #include "plattform/qt/Dienste.h"
 #include "stabilitaet/U6_Stabil_kern.h"
