@@ -613,4 +613,32 @@ void kurven_dienste_einrichten() {
   kurven_dienste_setzen(d);
 }
 
+// ---- Error boxes of the conversion grids ----
+
+std::string eingabe_bereich_text(const std::string& t, const std::string& bereich) {
+  return "IHRE LETZTE EINGABE  >" + t + "<  IST KEINE ZULÄSSIGE \r\r" + bereich + "\r\r";
+}
+
+void fehler_ganzzahl_1_5(const std::string& t) {
+  meldung_fehler(eingabe_bereich_text(t, "GANZE ZAHL IM BEREICH  1 ... 5"));
+}
+void fehler_ganzzahl_0_5(const std::string& t) {
+  meldung_fehler(eingabe_bereich_text(t, "GANZE ZAHL IM BEREICH  0 ... 5"));
+}
+void fehler_ganzzahl_0_4(const std::string& t) {
+  meldung_fehler(eingabe_bereich_text(t, "GANZE ZAHL IM BEREICH  0 ... 4"));
+}
+void fehler_gleitkomma_1e99(const std::string& t) {
+  meldung_fehler(eingabe_bereich_text(t, "GLEITKOMMA-ZAHL IM BEREICH  -1E+99 ... +1E+99"));
+}
+void fehler_gleitkomma_360(const std::string& t) {
+  meldung_fehler(eingabe_bereich_text(t, "GLEITKOMMA-ZAHL IM BEREICH  -360.000 ... +360.000"));
+}
+void fehler_konstante_q() { meldung_fehler("DER BETRAG DER KONSTANTE | Q |  MUSS  > 1E-100  SEIN \r\r"); }
+void fehler_vielfachheit() {
+  meldung_fehler(
+      "IHRE LETZTE EINGABE IST FÜR EINE VIELFACHHEIT NICHT ZULÄSSIG.\r\r         ES MUSS EINE GANZE ZAHL IM BEREICH   "
+      "0 .. 5   SEIN.\r\r");
+}
+
 }  // namespace zadov

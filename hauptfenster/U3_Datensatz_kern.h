@@ -110,4 +110,18 @@ Tplatz platz_lesen(const std::string& name);
 std::vector<Tplatz> plaetze_lesen(int letzter_platz, std::string (*dateiname)(int));
 std::vector<Tplatz> datensatz_plaetze_lesen(int letzter_platz);
 
+// The error boxes of the conversion grids and of the polynomial tool's grids, without state: each names the
+// allowed range, and the first five quote the rejected cell text t between ">" and "<" (built by
+// eingabe_bereich_text).
+//   fehler_ganzzahl_1_5, fehler_ganzzahl_0_5, fehler_ganzzahl_0_4, fehler_gleitkomma_1e99, fehler_gleitkomma_360
+//   fehler_konstante_q, fehler_vielfachheit
+std::string eingabe_bereich_text(const std::string& t, const std::string& bereich);
+void fehler_ganzzahl_1_5(const std::string& t);
+void fehler_ganzzahl_0_5(const std::string& t);
+void fehler_ganzzahl_0_4(const std::string& t);
+void fehler_gleitkomma_1e99(const std::string& t);
+void fehler_gleitkomma_360(const std::string& t);
+void fehler_konstante_q();
+void fehler_vielfachheit();
+
 }  // namespace zadov

@@ -1,6 +1,8 @@
 // The stability and conversion window Form6, and the algebraic criteria page over a frequency view.
 #include "stabilitaet/U6_Stabil.h"
 
+#include <QApplication>
+
 #include "darstellung/Uallgemein.h"
 #include "darstellung/Uansichten.h"
 #include "darstellung/Useite.h"
@@ -8,9 +10,13 @@
 #include "hauptfenster/U1_Blockbild_menue.h"  // menue_sperren, menue_freigeben
 #include "hauptfenster/U1_Rueckkehr.h"        // funktion_nicht_verfuegbar
 #include "hauptfenster/U2_Daten_eingabe.h"    // Form2, hidden under the criteria page
+#include "hauptfenster/U3_Datensatz_kern.h"   // the error boxes of the grids
 #include "hauptfenster/Ublockbild.h"          // wartende_seite_setzen
+#include "plattform/Meldungen.h"
 #include "plattform/qt/Dienste.h"
 #include "stabilitaet/U6_Stabil_kern.h"
+#include "umrechnung/Uumrechnung.h"
+#include "umrechnung/Uumrechnung_kern.h"
 
 namespace zadov {
 
@@ -27,11 +33,50 @@ schrift_daten schrift(const char* name, schrift_abstand abstand, Tfarbe farbe, i
   return s;
 }
 
-// The end of a stability page, however the user leaves it: the window and its panel hidden, the menu free.
-void stabil_seite_beenden() {
+// The end of a page of Form6, however the user leaves it: the window and its panels hidden, the menu free.
+void form6_seite_beenden() {
   Form6->Preg_par->verbergen();
+  Form6->P_Summe->verbergen();
   Form6->verbergen();
   menue_freigeben();
+}
+
+// A grid of the sum-form page: the label column and the value column, 21 rows from 0, edited in place.
+tabelle* summen_gitter(QWidget* eltern, int links, const char* name) {
+  auto* g = new tabelle(eltern);
+  g->spalten_setzen(2);
+  g->zeilen_setzen(21);
+  g->feste_setzen(1, 0);
+  g->zeilenhoehe_setzen(18);
+  g->spaltenbreite_setzen(0, 65);
+  g->spaltenbreite_setzen(1, 160);
+  g->platzieren(links, 105, 225, 403);
+  // White under the cells and the editor, whatever the colour of the panel; the 21 rows need no scroll bars.
+  g->farbe_setzen(farbton_weiss);
+  g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  g->zellen_farben_setzen(farbton_weiss, farbton_schwarz);
+  g->fest_farbe_setzen(farbton_silber);
+  g->schrift_setzen(schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -11));
+  for (int i = 0; i <= 20; ++i)
+    g->zelle_setzen(0, i, std::string(" ") + name + (i < 10 ? "[0" : "[") + std::to_string(i) + "] = ");
+  g->bearbeitbar(true);
+  return g;
+}
+
+// A button of the sum-form page in the system's button colours (the panel under it takes the window's colour).
+knopf* summen_knopf(QWidget* eltern, const char* titel, int links) {
+  auto* b = new knopf(eltern, titel);
+  b->platzieren(links, 665, 225, 25);
+  b->farbe_setzen(QApplication::palette().color(QPalette::Button).rgb() & 0xFFFFFFu);
+  b->schrift_setzen(schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -11));
+  return b;
+}
+
+beschriftung* summen_text(QWidget* eltern, int links, int oben) {
+  auto* l = new beschriftung(eltern, "");
+  l->position_setzen(links, oben);
+  return l;
 }
 
 }  // namespace
@@ -44,6 +89,25 @@ TForm6::TForm6(formular* eigner) : formular(1020, 700, eigner) {
   // A push button draws its caption in the system's button colours, whatever the window's font colour.
   B_zurueck->schrift_setzen(schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -14));
   B_zurueck->bei_klick = [this] { B_zurueckClick(); };
+  P_Summe = new panel(flaeche());
+  P_Summe->platzieren(1, 1, 1023, 715);
+  P_Summe->rand_setzen(0);
+  P_Summe->titel_setzen("");
+  SG_Summe_Z = summen_gitter(P_Summe, 200, "Z");
+  SG_Summe_N = summen_gitter(P_Summe, 520, "N");
+  for (tabelle* g : {SG_Summe_Z, SG_Summe_N}) g->bei_taste = [this, g](int& taste) { SG_key(*g, taste); };
+  L_sueber = summen_text(P_Summe, 245, 30);
+  L_szaehler = summen_text(P_Summe, 210, 60);
+  L_snenner = summen_text(P_Summe, 530, 60);
+  L_s_enter = summen_text(P_Summe, 220, 535);
+  L_sfkt1 = summen_text(P_Summe, 130, 580);
+  L_sfkt2 = summen_text(P_Summe, 130, 600);
+  L_sfkt3 = summen_text(P_Summe, 130, 620);
+  B_summ_rechnen = summen_knopf(P_Summe, "UMRECHNEN UND ANZEIGEN", 520);
+  B_summ_rechnen->bei_klick = [this] { B_summ_rechnenClick(); };
+  B_summ_abbrechen = summen_knopf(P_Summe, "EINGABE ABBRECHEN", 200);
+  B_summ_abbrechen->bei_klick = [this] { B_summ_abbrechenClick(); };
+  P_Summe->verbergen();
   bei_aktivierung = [this] { form6aktiv(); };
   bei_schliessen = [this] {
     form6close();
@@ -67,6 +131,49 @@ void TForm6::B_zurueckClick() {
   close();
 }
 
+void TForm6::B_summ_abbrechenClick() {
+  close();
+  P_Summe->verbergen();
+  blockschaltbild_zeichnen();
+}
+
+void TForm6::B_summ_rechnenClick() {
+  const Tsummen_pruefung p = summe_pruefen(zaehler_koeffizienten, nenner_koeffizienten);
+  if (!p.ok) {
+    meldung_fehler(p.meldung);
+    tabelle* g = p.nenner ? SG_Summe_N : SG_Summe_Z;
+    g->setFocus(Qt::OtherFocusReason);
+    g->zelle_waehlen(1, p.zeile);
+    return;
+  }
+  sanduhr_ein();
+  const bool umgerechnet = summe_umrechnen();
+  mauszeiger_zurueck();
+  // A failure of the root finder has told the user; the page stays with what was typed.
+  if (!umgerechnet) return;
+  P_Summe->verbergen();
+  umrechnung_ergebnis_anzeigen();
+}
+
+void TForm6::SG_key(tabelle& gitter, int& taste) {
+  if (taste != 13) return;
+  taste = 0;
+  const int zeile = gitter.zeile();
+  if (zeile < 0 || zeile > 20) return;
+  const Tzelle z = reelle_zelle_lesen(gitter.zelle(1, zeile), 1e99L);
+  gitter.zelle_setzen(1, zeile, z.text);
+  if (!z.gueltig) {
+    fehler_gleitkomma_1e99(z.text);
+    // The box took the focus and the cell's editor closed behind it: the cell gets both back, with its text.
+    gitter.setFocus(Qt::OtherFocusReason);
+    gitter.zelle_waehlen(1, zeile);
+    return;
+  }
+  (&gitter == SG_Summe_N ? nenner_koeffizienten : zaehler_koeffizienten)[zeile] = z.wert;
+  if (zeile + 1 <= 20) gitter.zelle_waehlen(1, zeile + 1);
+  summen_tabelle_anzeigen();
+}
+
 // The page's fixed-pitch font: the columns (roots up to x 300, coefficients up to 450, each list 19 characters
 // wide in frames of 133 to 142 pixels) were laid out for letters 7 pixels apart.
 static void seiten_schrift_setzen(leinwand& c) {
@@ -84,13 +191,26 @@ void stabil_kopf_zeichnen() {
   seiten_schrift_setzen(c);
   f.titel_setzen("UNTERSUCHUNGEN ZUR STABILITÄT IM PROGRAMM    Z A D O V");
   f.Preg_par->verbergen();
+  f.P_Summe->verbergen();
   menue_sperren();
-  wartende_seite_setzen(stabil_seite_beenden);
+  wartende_seite_setzen(form6_seite_beenden);
   f.form6aktiv();
   c.pinsel.stil = pinsel_stil::leer;
   c.pinsel.farbe = f.farbe();
   seite_zeichnen(c, stabil_kopf_bilden(Form1->E_kenn->text(), Form1->E_datum->text()));
   f.B_zurueck->position_setzen(800, 637);
+}
+
+void umrechnung_fenster_zeigen(const std::string& titel) {
+  TForm6& f = *Form6;
+  f.farbe_setzen(Form1->farbe());
+  f.zeigen();
+  f.zeichenflaeche().loeschen();
+  f.titel_setzen(titel);
+  f.Preg_par->verbergen();
+  menue_sperren();
+  wartende_seite_setzen(form6_seite_beenden);
+  f.form6aktiv();
 }
 
 // The stability pages still to be built: each says so.

@@ -9,13 +9,18 @@
 //                                   nothing drawn); both show the boxes of a failure
 //   hurwitz_routh_seite             the Hurwitz and Routh tests of the closed loop
 //   stabilitaetskriterien_anzeigen  the algebraic criteria page over the Bode, Nyquist or Nichols view
-// Handlers of TForm6: form6aktiv, form6close, B_zurueckClick.
+//   umrechnung_fenster_zeigen       shows Form6, cleared, for a conversion page; locks the menu like a stability page
+// Handlers of TForm6: form6aktiv, form6close, B_zurueckClick; of the sum-form page B_summ_rechnenClick,
+// B_summ_abbrechenClick and the grids' key handler SG_key.
 // Public data: Form6 (class TForm6) created once at program start.
 #pragma once
+
+#include <string>
 
 #include "modell/Uglobal.h"
 #include "plattform/qt/Formular.h"
 #include "plattform/qt/Steuerelemente.h"
+#include "plattform/qt/Tabelle.h"
 #include "stabilitaet/U6_Stabil_kern.h"
 
 namespace zadov {
@@ -35,6 +40,20 @@ class TForm6 : public formular {
   // Entry panel of the controller parameters of the stability map over two parameters.
   panel* Preg_par;
   knopf* B_zurueck;
+
+  // The sum-form page of the conversions: the coefficients Z[0..20] and N[0..20] in two grids.
+  panel* P_Summe;
+  tabelle* SG_Summe_Z;
+  tabelle* SG_Summe_N;
+  beschriftung *L_sueber, *L_szaehler, *L_snenner, *L_s_enter, *L_sfkt1, *L_sfkt2, *L_sfkt3;
+  knopf* B_summ_rechnen;
+  knopf* B_summ_abbrechen;
+  // "UMRECHNEN UND ANZEIGEN": the page's checks, then the conversion and the result page.
+  void B_summ_rechnenClick();
+  // "EINGABE ABBRECHEN": back to the block diagram.
+  void B_summ_abbrechenClick();
+  // Enter in a grid cell: the cell checked and stored, the cursor on to the next row, the grids redrawn.
+  void SG_key(tabelle& gitter, int& taste);
 };
 
 extern TForm6* Form6;
@@ -45,5 +64,6 @@ void stab_2_par_seite();
 Tstabilitaetsrand ard_prd_berechnen(Tbyte modus);
 void hurwitz_routh_seite();
 void stabilitaetskriterien_anzeigen();
+void umrechnung_fenster_zeigen(const std::string& titel);
 
 }  // namespace zadov

@@ -5,6 +5,8 @@
 //   summen_eingabe_einrichten, produkt_eingabe_einrichten, pbz_eingabe_einrichten, zeit_eingabe_einrichten
 //                                the emptied input page of a rational function in sum form, product form,
 //                                as partial fractions or as a time function
+//   summen_tabelle_anzeigen      the sum-form grids rewritten from Z and N, and their multi-precision copies
+//   umrechnung_ergebnis_anzeigen the result page of the last conversion on Form6
 #pragma once
 
 namespace zadov {
@@ -14,5 +16,8 @@ void summen_eingabe_einrichten();
 void produkt_eingabe_einrichten();
 void pbz_eingabe_einrichten();
 void zeit_eingabe_einrichten();
+
+void summen_tabelle_anzeigen();
+void umrechnung_ergebnis_anzeigen();
 
 }  // namespace zadov

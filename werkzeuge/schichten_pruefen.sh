@@ -28,6 +28,7 @@ rueckkehr_ausnahmen=(
   "stabilitaet/U6_Stabil.cpp           hauptfenster/U1_Blockbild.h"
   "stabilitaet/U6_Stabil.cpp           hauptfenster/U1_Blockbild_menue.h"
   "stabilitaet/U6_Stabil.cpp           hauptfenster/U2_Daten_eingabe.h"
+  "stabilitaet/U6_Stabil.cpp           hauptfenster/U3_Datensatz_kern.h"
   "stabilitaet/U6_Stabil.cpp           hauptfenster/Ublockbild.h"
 )
 

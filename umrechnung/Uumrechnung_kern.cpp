@@ -1,0 +1,436 @@
+// The conversions of a rational function F(s) = Z(s)/N(s) without windows: sum form → product form →
+// partial fractions → summands of the time function, the checks of the sum-form page, the cell rule of the
+// conversion grids and the contents of the result page.
+#include "umrechnung/Uumrechnung_kern.h"
+
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+#include "modell/Umprechne.h"
+#include "modell/Urechne_antworten.h"
+#include "plattform/Zahleingabe.h"
+#include "plattform/Zahltext.h"
+
+namespace zadov {
+
+Tpolynom zaehler_koeffizienten{}, nenner_koeffizienten{};
+Tbyte zaehler_grad = 0, nenner_grad = 0;
+extended konstante_qz = 0, konstante_qn = 0;
+Tnullstellen nullstellen_re{}, nullstellen_im{}, polstellen_re{}, polstellen_im{};
+Tvielfachheiten nullstellen_vielfach{}, polstellen_vielfach{};
+Tbyte nullstellen_anzahl = 0;
+Tnullstellen pbz_nullst_re{}, pbz_nullst_im{}, pbz_pole_re{}, pbz_pole_im{};
+Tvielfachheiten pbz_nullst_vielfach{}, pbz_pol_vielfach{};
+
+namespace {
+
+constexpr int max_wurzeln = 22;
+
+void liste_leeren(Tnullstellen& re, Tnullstellen& im, Tvielfachheiten& vielfach) {
+  re.fuellen(0);
+  im.fuellen(0);
+  vielfach.fuellen(0);
+}
+
+// A multi-precision coefficient at or below 1E-100 in magnitude becomes an exact 0, so that the root finder
+// sees the degree and the roots at the origin the page has counted.
+void unter_schwelle_loeschen(Tmp_polynom& p) {
+  for (int i = 0; i <= 22; ++i)
+    if (std::fabs(mp_in_extended(p[i])) <= konst_1e_minus100) mp_null_setzen(p[i]);
+}
+
+// The grouping takes the two roots RE ± j·IM of a pair for one root.
+bool paar_ist_eine_wurzel(extended re, extended im) {
+  Tnullstellen r{}, i{}, r_aus{}, i_aus{};
+  Tvielfachheiten v{};
+  r[1] = re;
+  i[1] = im;
+  r[2] = re;
+  i[2] = -im;
+  Tbyte anzahl = 0;
+  nullstellen_vielfachheit(r, i, 2, r_aus, i_aus, anzahl, v);
+  return anzahl == 1;
+}
+
+// The roots of p (degree and leading coefficient from the root finder) into akt_re / akt_im, grouped into the
+// distinct list re / im / vielfach with one entry per pair (IM >= 0). The entries must count the degree's
+// roots again (a pair twice); a grouping that has merged roots across a pair does not, and is refused.
+bool wurzeln_finden(const Tmp_polynom& p, Tbyte& grad, extended& q, Tnullstellen& akt_re, Tnullstellen& akt_im,
+                    Tnullstellen& re, Tnullstellen& im, Tvielfachheiten& vielfach, Tbyte& anzahl) {
+  Tbyte ok = 0;
+  MP_NULLSTELLE(p, grad, q, akt_re, akt_im, ok);
+  rechnung_ok = ok;
+  if (ok == 0) {
+    meldung_nullstellen_fehler();
+    return false;
+  }
+  Tnullstellen g_re{}, g_im{};
+  Tvielfachheiten g_v{};
+  Tbyte g_anzahl = 0;
+  nullstellen_vielfachheit(akt_re, akt_im, grad, g_re, g_im, g_anzahl, g_v);
+  liste_leeren(re, im, vielfach);
+  anzahl = 0;
+  int wurzeln = 0;
+  for (int i = 1; i <= g_anzahl; ++i) {
+    if (g_v[i] == 0 || g_im[i] < 0) continue;
+    ++anzahl;
+    re[anzahl] = g_re[i];
+    im[anzahl] = g_im[i] > 0 && paar_ist_eine_wurzel(g_re[i], g_im[i]) ? 0 : g_im[i];
+    vielfach[anzahl] = g_v[i];
+    wurzeln += (im[anzahl] > 0 ? 2 : 1) * g_v[i];
+  }
+  if (wurzeln != grad) {
+    rechnung_ok = 0;
+    meldung_nullstellen_fehler();
+    return false;
+  }
+  return true;
+}
+
+// Class of a distinct entry: 1/2 simple/multiple root at the origin, 3/4 real, 5/6 pair; 0 none.
+int klasse(extended re, extended im, Tbyte m) {
+  if (m == 0 || im < 0) return 0;
+  if (im > 0) return m == 1 ? 5 : 6;
+  if (re == 0) return m == 1 ? 1 : 2;
+  return m == 1 ? 3 : 4;
+}
+
+void liste_ordnen(Tnullstellen& re, Tnullstellen& im, Tvielfachheiten& vielfach) {
+  const Tnullstellen re_alt = re, im_alt = im;
+  const Tvielfachheiten v_alt = vielfach;
+  for (int i = 1; i <= max_wurzeln; ++i) {
+    re[i] = 0;
+    im[i] = 0;
+    vielfach[i] = 0;
+  }
+  int n = 0;
+  for (int k = 1; k <= 6; ++k)
+    for (int i = 1; i <= max_wurzeln; ++i)
+      if (klasse(re_alt[i], im_alt[i], v_alt[i]) == k) {
+        ++n;
+        re[n] = re_alt[i];
+        im[n] = im_alt[i];
+        vielfach[n] = v_alt[i];
+      }
+}
+
+// Every root of the distinct list once per multiplicity, a pair as (RE, IM) then (RE, −IM), each marked 1.
+// False when they would be more than 22.
+bool expandieren(const Tnullstellen& re, const Tnullstellen& im, const Tvielfachheiten& vielfach,
+                 Tnullstellen& aus_re, Tnullstellen& aus_im, Tvielfachheiten& marke, int& anzahl) {
+  anzahl = 0;
+  const auto anhaengen = [&](extended r, extended i) {
+    if (anzahl == max_wurzeln) return false;
+    ++anzahl;
+    aus_re[anzahl] = r;
+    aus_im[anzahl] = i;
+    marke[anzahl] = 1;
+    return true;
+  };
+  for (int e = 1; e <= max_wurzeln; ++e)
+    for (int m = 0; m < vielfach[e]; ++m) {
+      if (im[e] == 0) {
+        if (!anhaengen(re[e], 0)) return false;
+      } else if (!anhaengen(re[e], im[e]) || !anhaengen(re[e], -im[e])) {
+        return false;
+      }
+    }
+  return true;
+}
+
+extended fakultaet(int n) {
+  extended f = 1;
+  for (int i = 2; i <= n; ++i) f *= i;
+  return f;
+}
+
+// A non-zero value below 1E-200 in magnitude becomes ±1E-200, so that b/a neither overflows nor loses a sign.
+extended nicht_winzig(extended x) {
+  if (x != 0 && std::fabs(x) < 1e-200L) return x < 0 ? -1e-200L : 1e-200L;
+  return x;
+}
+
+}  // namespace
+
+void summe_in_produkt() {
+  liste_leeren(nullstellen_re, nullstellen_im, nullstellen_vielfach);
+  liste_leeren(polstellen_re, polstellen_im, polstellen_vielfach);
+  nullstellen_anzahl = 0;
+  anzahl_pole_verschieden = 0;
+  unter_schwelle_loeschen(uebertragungsfunktion_zaehler);
+  unter_schwelle_loeschen(uebertragungsfunktion_nenner);
+  if (!wurzeln_finden(uebertragungsfunktion_zaehler, zaehler_grad, konstante_qz, akt_nullst_re, akt_nullst_im,
+                      nullstellen_re, nullstellen_im, nullstellen_vielfach, nullstellen_anzahl))
+    return;
+  if (!wurzeln_finden(uebertragungsfunktion_nenner, nenner_grad, konstante_qn, akt_pole_re, akt_pole_im,
+                      polstellen_re, polstellen_im, polstellen_vielfach, anzahl_pole_verschieden))
+    return;
+  wurzeln_ordnen();
+}
+
+void wurzeln_ordnen() {
+  liste_ordnen(nullstellen_re, nullstellen_im, nullstellen_vielfach);
+  liste_ordnen(polstellen_re, polstellen_im, polstellen_vielfach);
+}
+
+bool pbz_aus_wurzeln_berechnen() {
+  liste_leeren(pbz_nullst_re, pbz_nullst_im, pbz_nullst_vielfach);
+  liste_leeren(pbz_pole_re, pbz_pole_im, pbz_pol_vielfach);
+  anzahl_pole_verschieden = 0;
+  int nz = 0, np = 0;
+  if (!expandieren(nullstellen_re, nullstellen_im, nullstellen_vielfach, pbz_nullst_re, pbz_nullst_im,
+                   pbz_nullst_vielfach, nz) ||
+      !expandieren(polstellen_re, polstellen_im, polstellen_vielfach, pbz_pole_re, pbz_pole_im, pbz_pol_vielfach,
+                   np)) {
+    meldung_nullstellen_fehler();
+    return false;
+  }
+  nullstellen_vielfachheit(pbz_pole_re, pbz_pole_im, static_cast<Tbyte>(np), pbz_pole_re, pbz_pole_im,
+                           anzahl_pole_verschieden, pbz_pol_vielfach);
+  Tbyte nz_rest = static_cast<Tbyte>(nz);
+  if (!pol_null_kuerzen(pbz_nullst_re, pbz_nullst_im, nz_rest, pbz_pole_re, pbz_pole_im, anzahl_pole_verschieden,
+                        pbz_pol_vielfach))
+    return false;
+  for (int i = 1; i <= max_wurzeln; ++i) pbz_nullst_vielfach[i] = i <= nz_rest ? 1 : 0;
+  const int gekuerzt = nz - nz_rest;
+  zaehler_grad = static_cast<Tbyte>(zaehler_grad > gekuerzt ? zaehler_grad - gekuerzt : 0);
+  return pbz_residuen_berechnen(residuen_re, residuen_im, pbz_nullst_re, konstante_qz, pbz_nullst_im, nz_rest,
+                                konstante_qn, pbz_pole_re, pbz_pole_im, anzahl_pole_verschieden, pbz_pol_vielfach);
+}
+
+std::vector<Tzeit_summand> zeit_summanden_bilden() {
+  std::vector<Tzeit_summand> summanden;
+  for (int q = 1; q <= anzahl_pole_verschieden; ++q) {
+    const extended alpha = pbz_pole_re[q], beta = pbz_pole_im[q];
+    if (beta < 0) continue;
+    for (int k = pbz_pol_vielfach[q]; k >= 1; --k) {
+      Tzeit_summand s;
+      s.potenz = k - 1;
+      s.alpha = alpha;
+      s.beta = beta;
+      const extended f = fakultaet(k - 1);
+      if (beta == 0) {
+        s.faktor = residuen_re[q][k] / f;
+      } else {
+        // 2·Re((a + jb)·e^((α + jβ)t)) = 2e^(αt)(a·cos βt − b·sin βt) = A·e^(αt)·sin(βt + φ) with
+        // A·sin φ = 2a, A·cos φ = −2b.
+        const extended a = nicht_winzig(residuen_re[q][k] / f), b = nicht_winzig(residuen_im[q][k] / f);
+        s.schwingung = true;
+        s.faktor = 2 * std::hypot(a, b);
+        constexpr extended pi = std::numbers::pi_v<extended>;
+        extended phi = 0;
+        if (a > 0) phi = std::atan(b / a) + pi / 2;
+        else if (a < 0) phi = std::atan(b / a) - pi / 2;
+        else if (b > 0) phi = pi;
+        s.phase_grad = phi * 180 / pi;
+      }
+      summanden.push_back(s);
+    }
+  }
+  return summanden;
+}
+
+Tsummen_pruefung summe_pruefen(const Tpolynom& Z, const Tpolynom& N) {
+  const auto ueber = [](extended x) { return std::fabs(x) > konst_1e_minus100; };
+  int nz = 0, nn = 0;
+  bool z_da = false, n_da = false;
+  for (int i = 0; i <= 20; ++i) {
+    if (ueber(Z[i])) {
+      nz = i;
+      z_da = true;
+    }
+    if (ueber(N[i])) {
+      nn = i;
+      n_da = true;
+    }
+  }
+  const std::string schwelle = text_exponent(konst_1e_minus100, 5, anzeige_trenner());
+  const auto wenigstens = [&](const char* wer) {
+    return std::string("Wenigstens einer der   ") + wer + " - KOEFFIZIENTEN\r\rmuss betragsmäßig  > " + schwelle +
+           "  sein !\r\r";
+  };
+  // Roots at the origin: the leading coefficients that are not above the threshold.
+  const auto im_ursprung = [&](const Tpolynom& P) {
+    int k = 0;
+    while (k <= 20 && !ueber(P[k])) ++k;
+    return k;
+  };
+  if (!z_da) return {false, wenigstens("Z Ä H L E R"), false, 0};
+  if (!n_da) return {false, wenigstens("N E N N E R"), true, 0};
+  if (const int k = im_ursprung(Z); k > max_pol_vielfachheit)
+    return {false, "Eine NULLSTELLE mit der VIELFACHHEIT  " + std::to_string(k) + "   ist NICHT ZULÄSSIG !\r\r", false,
+            0};
+  if (const int k = im_ursprung(N); k > max_pol_vielfachheit)
+    return {false, "Eine POLSTELLE mit der VIELFACHHEIT  " + std::to_string(k) + "   ist NICHT ZULÄSSIG !\r\r", true,
+            0};
+  if (nz >= nn)
+    return {false,
+            "UNZULÄSSIGE GRADVERHÄLTNISSE !\r\rDer Grad des ZÄHLER-POLYNOMS [ hier nz = " + std::to_string(nz) +
+                " ]\r\r                      muss kleiner sein als\r\rder Grad des NENNER-POLYNOMS [ hier nn = " +
+                std::to_string(nn) + " ] !\r",
+            false, nz};
+  return {};
+}
+
+bool summe_umrechnen() {
+  for (int i = 0; i <= 22; ++i) {
+    extended_in_mp(uebertragungsfunktion_zaehler[i], zaehler_koeffizienten[i]);
+    extended_in_mp(uebertragungsfunktion_nenner[i], nenner_koeffizienten[i]);
+  }
+  summe_in_produkt();
+  if (rechnung_ok == 0) return false;
+  return pbz_aus_wurzeln_berechnen();
+}
+
+std::string summen_zelle_text(extended x) {
+  if (x == 0) return "  0.000000000000";
+  return (x > 0 ? " +" : " -") + text_exponent(std::fabs(x), 13, anzeige_trenner());
+}
+
+Tzelle reelle_zelle_lesen(std::string text, extended grenze) {
+  for (char& c : text)
+    if (c == ',') c = '.';
+  const zahl_eingabe e = zahl_lesen(text);
+  Tzelle z;
+  z.gueltig = e.ergebnis == eingabe_ergebnis::ok && e.wert >= -grenze && e.wert <= grenze;
+  z.wert = z.gueltig ? e.wert : 0;
+  z.text = std::move(text);
+  return z;
+}
+
+Tzelle ganze_zelle_lesen(const std::string& text, int grenze) {
+  const ganzzahl_eingabe e = ganzzahl_lesen(text);
+  Tzelle z;
+  z.gueltig = e.ergebnis == eingabe_ergebnis::ok && e.wert >= -grenze && e.wert <= grenze;
+  z.wert = z.gueltig ? std::abs(e.wert) : 0;
+  z.text = text;
+  return z;
+}
+
+namespace {
+
+struct seiten_bau {
+  Tumrechnung_seite s;
+  char tr = anzeige_trenner();
+
+  void text(int x, int y, const std::string& t, int hoehe, Tfarbe farbe = farbton_schwarz) {
+    s.seite.texte.push_back({x, y, t, farbe, hoehe});
+  }
+  void linie(int x1, int y1, int x2, int y2) { s.seite.linien.push_back({x1, y1, x2, y2, farbton_schwarz}); }
+  std::string e5(extended x) const { return text_exponent(x, 5, tr); }
+  // The sign column: a blank before a value >= 0, so that the minus sign of a negative value lines up with it.
+  std::string spalte(extended x) const { return (x >= 0 ? " " : "") + e5(x); }
+  static std::string zwei(int n) { return text_rechtsbuendig(std::to_string(n), 2); }
+
+  void koeffizienten(const Tpolynom& P, int grad, int y0) {
+    for (int i = 0; i <= grad; ++i) {
+      std::string t = zwei(i);
+      if (P[i] == 0) t += " :    0.0000";
+      else if (P[i] > 0) t += " :   +" + e5(P[i]);
+      else t += " :   " + e5(P[i]);
+      text(30, y0 + 12 * i, t, -12);
+    }
+  }
+
+  void wurzel(int q, int y, extended re, extended im, Tbyte m) {
+    text(187, y, zwei(q) + " :", -12);
+    text(230, y, spalte(re), -12);
+    if (im > 0) text(325, y, "±" + e5(im), -12);
+    else if (re == 0 && im == 0) text(325, y, " " + e5(im), -12);
+    text(420, y, std::to_string(m), -12);
+  }
+};
+
+}  // namespace
+
+Tumrechnung_seite umrechnung_ergebnis_bilden() {
+  seiten_bau b;
+  const std::string& v = laplace_variable;
+  const Tfarbe fuellung = anzeige_farbig == 1 ? farbton_gelb : farbton_weiss;
+
+  b.text(60, 7,
+         "ANZEIGE DER BILDFUNKTION   F (" + v +
+             ")  IN DREI GLEICHWERTEIGEN DARSTELLUNGEN UND DER ZUGEHÖRIGEN ZEITFUNKTION  f ( t )",
+         -15, farbe_vordergrund);
+
+  // The sum form.
+  b.s.kaesten.push_back({20, 30, 155, 653, fuellung});
+  b.text(28, 35, "SUMMEN-FORM  F(" + v + ")", -14);
+  b.text(28, 55, "ZÄHLER-KOEFFIZIENTEN", -12);
+  b.linie(20, 75, 155, 75);
+  b.linie(20, 350, 155, 350);
+  b.text(28, 360, "NENNER-KOEFFIZIENTEN", -12);
+  b.linie(20, 380, 155, 380);
+  zaehler_grad = polynom_grad(zaehler_koeffizienten);
+  nenner_grad = polynom_grad(nenner_koeffizienten);
+  b.koeffizienten(zaehler_koeffizienten, zaehler_grad, 85);
+  b.koeffizienten(nenner_koeffizienten, nenner_grad, 390);
+
+  // The product form.
+  b.s.kaesten.push_back({178, 30, 452, 653, fuellung});
+  b.text(195, 35, "      PRODUKT - FORM  VON F(" + v + ")", -14);
+  b.text(195, 55, "       NULLSTELLEN    Qz = " + b.e5(konstante_qz), -12);
+  b.text(195, 72, "gz = " + seiten_bau::zwei(zaehler_grad) + "   REALTEIL    IMAGINÄRTEIL  VIELF", -12);
+  b.linie(178, 92, 452, 92);
+  b.text(195, 360, "        POLSTELLEN    Qn = " + b.e5(konstante_qn), -12);
+  b.text(195, 377, "gn = " + seiten_bau::zwei(nenner_grad) + "   REALTEIL    IMAGINÄRTEIL  VIELF", -12);
+  b.linie(178, 350, 452, 350);
+  b.linie(178, 397, 452, 397);
+  for (int q = 1; q <= 20; ++q) {
+    if (polstellen_vielfach[q] != 0)
+      b.wurzel(q, 390 + 12 * q, polstellen_re[q], polstellen_im[q], polstellen_vielfach[q]);
+    if (nullstellen_vielfach[q] != 0)
+      b.wurzel(q, 85 + 12 * q, nullstellen_re[q], nullstellen_im[q], nullstellen_vielfach[q]);
+  }
+
+  // The partial fractions.
+  b.s.kaesten.push_back({472, 30, 997, 350, fuellung});
+  b.text(490, 35, "            PARTIALBRUCH - ZERLEGUNG  DER  BILDFUNKTION   F(" + v + ")", -14);
+  b.text(490, 55, "            Realteil       Imag.-Teil        Realteil        Imag.-Teil   Exponent", -12);
+  b.text(490, 72, "            Residuum        Residuum         Polstelle       Polstelle   Polstelle", -12);
+  b.linie(472, 92, 997, 92);
+  int L = 0;
+  const auto zeile = [&](int q, int k, extended im_r, const std::string& beta_text) {
+    const int y = 85 + 12 * ++L;
+    b.text(490, y, seiten_bau::zwei(L) + " : ", -12);
+    b.text(540, y, b.spalte(residuen_re[q][k]), -12);
+    if (!beta_text.empty() || im_r != 0) b.text(640, y, b.spalte(im_r), -12);
+    b.text(750, y, b.spalte(pbz_pole_re[q]), -12);
+    if (!beta_text.empty()) b.text(850, y, beta_text, -12);
+    b.text(960, y, std::to_string(k), -12);
+  };
+  for (int q = 1; q <= anzahl_pole_verschieden; ++q) {
+    const extended beta = pbz_pole_im[q];
+    if (beta < 0) continue;
+    for (int k = pbz_pol_vielfach[q]; k >= 1; --k) {
+      if (beta == 0) {
+        zeile(q, k, residuen_im[q][k], "");
+      } else {
+        zeile(q, k, residuen_im[q][k], " " + b.e5(beta));
+        zeile(q, k, -residuen_im[q][k], b.e5(-beta));
+      }
+    }
+  }
+
+  // The summands of f(t).
+  b.s.kaesten.push_back({472, 372, 997, 653, anzeige_farbig == 1 ? farbton_aqua : farbe_rgb(208, 208, 208)});
+  b.text(490, 377, " SUMMANDEN  DER  RÜCKTRANSFORMIERTEN ZEITFUNKTION  f ( t )", -14);
+  b.linie(472, 397, 997, 397);
+  L = 0;
+  for (const Tzeit_summand& z : zeit_summanden_bilden()) {
+    const std::string potenz = " · t^" + std::to_string(z.potenz);
+    std::string t;
+    if (z.schwingung)
+      t = " " + b.e5(z.faktor) + potenz + " · EXP ( " + b.spalte(z.alpha) + " · t ) · SIN ( " + b.e5(z.beta) +
+          " · t " + (z.phase_grad >= 0 ? "+" : "-") + text_festkomma(std::fabs(z.phase_grad), 8, 3, b.tr) + " ° )";
+    else if (z.alpha != 0)
+      t = b.spalte(z.faktor) + potenz + " · EXP ( " + b.spalte(z.alpha) + " · t )";
+    else
+      t = b.spalte(z.faktor) + potenz;
+    b.text(490, 390 + 12 * ++L, t, -12);
+  }
+  return b.s;
+}
+
+}  // namespace zadov

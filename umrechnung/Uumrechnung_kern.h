@@ -1,0 +1,145 @@
+// The conversions of a rational function F(s) = Z(s)/N(s) without windows: sum form → product form →
+// partial fractions → summands of the time function, the checks of the sum-form page, the cell rule of the
+// conversion grids and the contents of the result page.
+//
+// Public routines:
+//   summe_in_produkt             roots of the multi-precision Z and N, grouped, one entry per conjugate pair, ordered
+//   wurzeln_ordnen               the distinct zero and pole lists in their fixed order of classes
+//   pbz_aus_wurzeln_berechnen    the product form expanded, regrouped, cancelled, and its residues
+//   zeit_summanden_bilden        the summands of f(t) from the partial fractions
+//   summe_pruefen                the checks of the sum-form page before a conversion
+//   summe_umrechnen              Z and N into their multi-precision copies, then the whole chain
+//   summen_zelle_text            the text of a coefficient in the sum-form grids
+//   reelle_zelle_lesen, ganze_zelle_lesen   the entry rule of the grids' real and integer cells
+//   umrechnung_ergebnis_bilden   the four boxes of the result page
+// Public data: the sum form, the product form and the partial fractions of the last conversion (below).
+//
+// Zero: a coefficient at or below 1E-100 in magnitude is 0, for the page's checks and for the chain alike
+// (the chain clears such coefficients of the multi-precision copies before it looks for roots).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "darstellung/Useite_kern.h"
+#include "modell/Uglobal.h"
+
+namespace zadov {
+
+// ---- The converted function ----------------------------------------------------------------------------
+
+// Sum form: Z[i], N[i] are the coefficients of s^i (the input pages use 0..20). Their multi-precision copies
+// are the loop's uebertragungsfunktion_zaehler / _nenner, which a conversion overwrites.
+extern Tpolynom zaehler_koeffizienten, nenner_koeffizienten;
+extern Tbyte zaehler_grad, nenner_grad;
+
+// Product form: Z(s) = Qz·Π(s − z_i), N(s) = Qn·Π(s − p_i) over the distinct roots with their multiplicities.
+// Entries 1..22; multiplicity 0 marks an empty entry; every entry has IM >= 0, and an entry with IM > 0 stands
+// for the pair RE ± j·IM, each of its roots of the entry's multiplicity.
+extern extended konstante_qz, konstante_qn;
+extern Tnullstellen nullstellen_re, nullstellen_im, polstellen_re, polstellen_im;
+extern Tvielfachheiten nullstellen_vielfach, polstellen_vielfach;
+extern Tbyte nullstellen_anzahl;  // the distinct poles count in anzahl_pole_verschieden (modell/Uglobal)
+
+// Partial fractions: every zero once (both roots of a pair), marked 1 in pbz_nullst_vielfach; the distinct
+// poles after cancellation (the two roots of a pair apart) with multiplicities 1..5, their number in
+// anzahl_pole_verschieden; R[p][k] = residuen_re/_im[p][k] is the coefficient of 1/(s − p)^k.
+extern Tnullstellen pbz_nullst_re, pbz_nullst_im, pbz_pole_re, pbz_pole_im;
+extern Tvielfachheiten pbz_nullst_vielfach, pbz_pol_vielfach;
+
+// ---- The chain -----------------------------------------------------------------------------------------
+
+// From uebertragungsfunktion_zaehler / _nenner (coefficients at or below 1E-100 cleared first): the degrees,
+// Qz and Qn, the roots into akt_nullst_* / akt_pole_*, grouped by nullstellen_vielfachheit, one entry per
+// conjugate pair (IM >= 0), ordered by wurzeln_ordnen. A pair whose two roots the grouping takes for one
+// root is a real root of that multiplicity. rechnung_ok is 0 after a failure of the root finder, or when the
+// grouped roots do not add up to the degree; both are told ("PROBLEM") and leave the lists cleared or partly
+// filled.
+void summe_in_produkt();
+
+// Each list in place, entries 1..22: simple and multiple roots at the origin, simple and multiple real
+// roots, simple and multiple pairs, each class in its old order (exact comparisons with 0). Entries of
+// multiplicity 0 or with IM < 0 are dropped; the counts stay.
+void wurzeln_ordnen();
+
+// The distinct lists expanded into single roots, the poles regrouped (nullstellen_vielfachheit), zeros
+// cancelled against poles (pol_null_kuerzen), then the residues (pbz_residuen_berechnen) with Qz and Qn.
+// zaehler_grad is reduced by the cancelled zeros. False, after the message, when more than 22 roots are
+// listed or a pole would exceed the multiplicity 5 of the residue tables; the residues are then not computed.
+bool pbz_aus_wurzeln_berechnen();
+
+// One summand of f(t) for the partial-fraction pole α + jβ (β >= 0) and the power k:
+//   β = 0: c·t^(k−1)·e^(αt), c = Re R / (k − 1)!;
+//   β > 0 (with its conjugate): A·t^(k−1)·e^(αt)·sin(βt + φ), A = 2|R|/(k − 1)!, φ in degrees, so that the
+//   summand is 2·Re(R·e^(pt))·t^(k−1)/(k − 1)!.
+struct Tzeit_summand {
+  bool schwingung = false;
+  extended faktor = 0;  // c, or A
+  int potenz = 0;       // k − 1
+  extended alpha = 0, beta = 0;
+  extended phase_grad = 0;
+};
+
+// The summands in the order of the poles and, per pole, of the powers m..1; a pole with β < 0 has none (its
+// partner with β > 0 stands for both).
+std::vector<Tzeit_summand> zeit_summanden_bilden();
+
+// ---- The sum-form page ---------------------------------------------------------------------------------
+
+// A refusal of the sum-form page: its message and the grid (Z or N) and row the focus goes to.
+struct Tsummen_pruefung {
+  bool ok = true;
+  std::string meldung;
+  bool nenner = false;
+  int zeile = 0;
+};
+
+// The checks before a conversion of Z[0..20] / N[0..20]: a numerator and a denominator coefficient above
+// 1E-100, at most five roots at the origin in each, the numerator's degree below the denominator's.
+Tsummen_pruefung summe_pruefen(const Tpolynom& Z, const Tpolynom& N);
+
+// Z and N into their multi-precision copies, summe_in_produkt and pbz_aus_wurzeln_berechnen. False when the
+// chain stopped (it has told why); Z and N are not changed.
+bool summe_umrechnen();
+
+// A coefficient in the grids: " +" or " -" and the magnitude in "%.13e", or "  0.000000000000" for 0.
+std::string summen_zelle_text(extended x);
+
+// ---- Grid cells ----------------------------------------------------------------------------------------
+
+// A cell as the grid's entry rule reads it. text is the cell's text as it then stands (the decimal comma of
+// a real cell replaced by a point); the error box quotes it.
+struct Tzelle {
+  bool gueltig = false;
+  extended wert = 0;  // a real cell's value; an integer cell's magnitude
+  std::string text;
+};
+
+// A real cell: the whole text a number (blanks before it, a sign, one point, an exponent), within
+// −grenze .. +grenze, both included. "inf", "nan", hexadecimal and any trailing character are refused.
+Tzelle reelle_zelle_lesen(std::string text, extended grenze);
+
+// An integer cell (no comma replacement): a whole 32-bit number whose magnitude is at most grenze; the value
+// is the magnitude.
+Tzelle ganze_zelle_lesen(const std::string& text, int grenze);
+
+// ---- The result page -----------------------------------------------------------------------------------
+
+// A framed box: pen 2 black, filled with its colour; right and bottom edges as the canvas draws them.
+struct Tkasten {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  Tfarbe fuellung = 0;
+};
+
+// The page: its boxes (drawn first), then its lines and texts. Text heights are −15 (title), −14 (box
+// titles) and −12 (everything else), all in the fixed-pitch font.
+struct Tumrechnung_seite {
+  std::vector<Tkasten> kaesten;
+  Tseite seite;
+};
+
+// The result page of the last conversion; sets zaehler_grad and nenner_grad from Z and N (polynom_grad).
+// v is laplace_variable; the colours follow anzeige_farbig.
+Tumrechnung_seite umrechnung_ergebnis_bilden();
+
+}  // namespace zadov
