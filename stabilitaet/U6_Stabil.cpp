@@ -9,8 +9,10 @@
 #include "hauptfenster/U1_Rueckkehr.h"        // funktion_nicht_verfuegbar
 #include "hauptfenster/U2_Daten_eingabe.h"    // Form2, hidden under the criteria page
 #include "hauptfenster/Ublockbild.h"          // wartende_seite_setzen
+#include "modell/Ubefund.h"
 #include "plattform/qt/Dienste.h"
 #include "stabilitaet/U6_Stabil_kern.h"
+#include "stabilitaet/U6_Stabil_scan_kern.h"
 
 namespace zadov {
 
@@ -94,8 +96,6 @@ void stabil_kopf_zeichnen() {
 }
 
 // The stability pages still to be built: each says so.
-void stab_var_par_seite() { funktion_nicht_verfuegbar(); }
-void stab_2_par_seite() { funktion_nicht_verfuegbar(); }
 void ard_prd_berechnen(Tbyte) { funktion_nicht_verfuegbar(); }
 
 void hurwitz_routh_seite() {
@@ -148,6 +148,73 @@ void stabilitaetskriterien_anzeigen() {
   farbwort_setzen();
   statusleiste_setzen(text_zurueck_zur_grafik + farbwort + " RECHTECK");
 }
+
+// ---- Stability along the variable parameter ----
+
+namespace {
+
+// One tick of a band: 5 pixels wide, from y − 2 to y + 3.
+void stab_band_strich(leinwand& c, int x, int y) {
+  c.stift.breite = 5;
+  c.bewegen(x, y - 2);
+  c.linie(x, y + 3);
+  c.stift.breite = 1;
+}
+
+// The frame of the four bands: dotted outline and band borders, solid marks at the ends and the bands.
+void var_par_baender_zeichnen(leinwand& c) {
+  c.stift.farbe = farbe_vordergrund;
+  c.stift.breite = 1;
+  c.stift.stil = stift_stil::punktiert;
+  c.rechteck(170, 230, 871, 471);
+  for (int y : {310, 390}) {
+    c.bewegen(170, y);
+    c.linie(870, y);
+  }
+  c.stift.stil = stift_stil::voll;
+  for (int x : {170, 870}) {
+    c.bewegen(x, 465);
+    c.linie(x, 476);
+  }
+  for (int y : {230, 310, 390, 470}) {
+    c.bewegen(165, y);
+    c.linie(176, y);
+  }
+}
+
+}  // namespace
+
+void stab_var_par_seite() {
+  stabil_kopf_zeichnen();
+  // The scan puts the varied parameter and the rest of the loop back itself, however it ends.
+  const Tvar_par_scan scan = var_par_scannen();
+  if (!scan.befund.ok()) {
+    befund_zeigen(scan.befund);
+    Form6->B_zurueckClick();
+    return;
+  }
+  leinwand& c = Form6->zeichenflaeche();
+  seiten_schrift_setzen(c);
+  c.pinsel.stil = pinsel_stil::leer;
+  c.pinsel.farbe = Form6->farbe();
+  var_par_baender_zeichnen(c);
+  seite_zeichnen(c, var_par_seite_bilden(scan));
+  for (int i = 1; i <= scan.punkte; ++i) {
+    switch (scan.klasse[i]) {
+      case Tpunkt_klasse::instabil: c.stift.farbe = farbton_rot; stab_band_strich(c, scan.px[i], 230); break;
+      case Tpunkt_klasse::nicht_definiert: c.stift.farbe = farbe_akzent; stab_band_strich(c, scan.px[i], 310); break;
+      case Tpunkt_klasse::verstaerkung_null:
+        c.stift.farbe = farbton_fuchsia;
+        stab_band_strich(c, scan.px[i], 390);
+        break;
+      case Tpunkt_klasse::stabil: c.stift.farbe = farbe_stabil; stab_band_strich(c, scan.px[i], 470); break;
+    }
+  }
+  c.stift.farbe = farbe_vordergrund;
+  c.schrift.farbe = farbe_vordergrund;
+}
+
+void stab_2_par_seite() { funktion_nicht_verfuegbar(); }
 
 namespace {
 

@@ -80,8 +80,6 @@ struct Tmenue_fall {
 const std::vector<Tmenue_fall> menue_faelle = {
     {"Stabilität über Variation, Kreis offen", [] { variation_setzen(); },
      {B, "STABILITÄT", "ALS FKT. DES VARIABLEN PARAMETERS"}, {st_geschlossen}},
-    {"Stabilität über Variation", [] { variation_setzen(); kreis_geschlossen = 1; },
-     {B, "STABILITÄT", "ALS FKT. DES VARIABLEN PARAMETERS"}, {fehlt}},
     {"Rand mit Ausgang Y", [] { ausgang_nr = 3; }, {B, "STABILITÄT", "AMPLITUDEN- UND PHASENRAND"},
      {st_ausgang_xr}},
     {"Rand", [] {}, {B, "STABILITÄT", "AMPLITUDEN- UND PHASENRAND"}, {fehlt}},
