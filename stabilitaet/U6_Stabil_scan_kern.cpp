@@ -8,6 +8,7 @@
 #include "hauptfenster/U2_Daten_eingabe_kern.h"
 #include "modell/Ukreis_wache.h"
 #include "modell/Urechne.h"
+#include "plattform/Zahleingabe.h"
 #include "plattform/Zahltext.h"
 
 namespace zadov {
@@ -277,6 +278,37 @@ Tkarte reg_par_karte_rechnen(const Tkarte_auftrag& a, const std::function<void(i
     if (zeile_fertig) zeile_fertig(j, karte);
   }
   return karte;
+}
+
+Treg_par_wahl reg_par_wahl_regeln(int x_index, int y_index) {
+  Treg_par_wahl w{static_cast<Tbyte>(x_index >= 0 ? x_index + 1 : 0), static_cast<Tbyte>(y_index >= 0 ? y_index + 1 : 0)};
+  if (w.y != 0 && w.y == w.x) w.y = 0;
+  if (w.x == 0 && w.y != 0) {
+    w.x = w.y;
+    w.y = 0;
+  }
+  return w;
+}
+
+Treg_par_zahl reg_par_zahl_pruefen(const std::string& eingabe, extended unten, extended oben) {
+  std::string text = eingabe;
+  for (char& z : text)
+    if (z == ',') z = '.';
+  Treg_par_zahl r;
+  const zahl_eingabe z = zahl_lesen(text);
+  if (z.ergebnis != eingabe_ergebnis::ok) {
+    r.meldung = eingabe_meldung(text, z.ergebnis);
+    return r;
+  }
+  if (z.wert < unten || z.wert > oben) {
+    r.meldung = "Ihre Eingabe   " + text + "   liegt ausserhalb des zulässigen Wertebereiches!" + "\r" +
+                "                       " + zahl5(unten) + " <= Zahl <= " + zahl5(oben);
+    return r;
+  }
+  r.ok = true;
+  r.wert = z.wert;
+  r.anzeige = z.wert == 0 ? "  0.0000" : " " + std::string(z.wert > 0 ? "+" : "") + zahl5(z.wert);
+  return r;
 }
 
 }  // namespace zadov

@@ -10,6 +10,8 @@
 //   var_par_scannen             the scan along the variable parameter with its refinement
 //   var_par_seite_bilden        the texts of the variable-parameter page from a scan
 //   reg_par_karte_rechnen       the map over one or two controller parameters, row by row
+//   reg_par_wahl_regeln         the axis rows from the selections of the two radio groups
+//   reg_par_zahl_pruefen        the check of one range edit of the map's panel
 //
 // Every routine that tries values in the loop leaves the blocks, the catalogue and the selections as it found
 // them (the varied parameter with its own value, the controller with its own parameters), however it ends.
@@ -113,5 +115,27 @@ struct Tkarte {
 };
 Tkarte reg_par_karte_rechnen(const Tkarte_auftrag& auftrag,
                              const std::function<void(int zeile, const Tkarte& karte)>& zeile_fertig = {});
+
+// The rows chosen for the axes (0 none, 1..5) from the item indices of the X and Y groups (−1 none): Y equal
+// to X is cleared; a Y without X becomes the X choice.
+struct Treg_par_wahl {
+  Tbyte x = 0, y = 0;
+  bool operator==(const Treg_par_wahl&) const = default;
+};
+Treg_par_wahl reg_par_wahl_regeln(int x_index, int y_index);
+
+// Bounds of a range edit, and its default range.
+inline constexpr extended reg_par_grenze = 1e10L;
+inline constexpr extended reg_par_vorgabe_min = 0.1L, reg_par_vorgabe_max = 1.0L;
+
+// One range edit's text: "," read as ".", the strict number syntax, the bounds unten … oben. Accepted: the
+// value and the edit's new text (" " + "+" when positive + "%.5e", "  0.0000" for 0); refused: the box text.
+struct Treg_par_zahl {
+  bool ok = false;
+  extended wert = 0;
+  std::string anzeige;
+  std::string meldung;
+};
+Treg_par_zahl reg_par_zahl_pruefen(const std::string& text, extended unten, extended oben);
 
 }  // namespace zadov

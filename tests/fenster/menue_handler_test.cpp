@@ -84,8 +84,6 @@ const std::vector<Tmenue_fall> menue_faelle = {
      {st_ausgang_xr}},
     {"Rand", [] {}, {B, "STABILITÄT", "AMPLITUDEN- UND PHASENRAND"}, {fehlt}},
     {"Hurwitz offen", [] {}, {B, "STABILITÄT", "TESTS  NACH  HURWITZ  UND  ROUTH"}, {st_geschlossen}},
-    {"Zwei Reglerparameter", [] { kreis_geschlossen = 1; block_mit_vorgaben_setzen(6, 4, {2, 1}); },
-     {B, "STABILITÄT", "ALS FKT. VON BIS 2 REGLER-PARAMETERN"}, {fehlt}},
     {"WOK Regler eins mit Variation", [] { variation_setzen(); },
      {B, "LAGE DER POL- UND NULLSTELLEN", "WURZELORTSKURVE [ WOK ]", "NUR WOK"}, {wok_eins, wok_var}},
     {"WOK", [] { block_mit_vorgaben_setzen(6, 4, {2, 1}); },

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hauptfenster/U1_Blockbild_menue.h"
+#include "plattform/qt/Dienste.h"
 #include "modell/Ukreis_wache.h"
 #include "stabilitaet/U6_Stabil.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
@@ -22,7 +23,6 @@ class stabil_scan_seiten : public hauptfenster_test {
   void TearDown() override {
     if (Form6->ist_sichtbar()) steuer_klicken(Form6->B_zurueck);
     ereignisse_verarbeiten();
-    Form6->zeichenflaeche().linien_journal_fuehren(false);
     hauptfenster_test::TearDown();
   }
   static bool waehlen(const std::vector<std::string>& pfad) {
@@ -83,7 +83,7 @@ TEST_F(stabil_scan_seiten, VariablerParameterBaenderGrenzeUndZurueck) {
   blockschaltbild_zeichnen();
   rekorder().leeren();
   const Tkreis_stand vorher = kreis_stand_lesen();
-  Form6->zeichenflaeche().linien_journal_fuehren(true);
+  const linien_journal_an journal(Form6->zeichenflaeche());
   ASSERT_TRUE(waehlen(var_par));
   EXPECT_TRUE(meldungs_texte().empty());
   EXPECT_TRUE(Form6->ist_sichtbar());
@@ -111,7 +111,7 @@ TEST_F(stabil_scan_seiten, VerstaerkungNullImEigenenBand) {
   pt3_p_regler({-0.5L, -0.25L, 0.25L, 0.5L});
   blockschaltbild_zeichnen();
   rekorder().leeren();
-  Form6->zeichenflaeche().linien_journal_fuehren(true);
+  const linien_journal_an journal(Form6->zeichenflaeche());
   ASSERT_TRUE(waehlen(var_par));
   EXPECT_TRUE(meldungs_texte().empty());
   std::map<rgb_farbe, std::vector<int>> zeilen;
@@ -132,6 +132,193 @@ TEST_F(stabil_scan_seiten, GradAbweisungEinmalUndZurueck) {
   EXPECT_EQ(meldungs_texte().size(), 1u);
   EXPECT_FALSE(Form6->ist_sichtbar());
   EXPECT_TRUE(menue_frei());
+  EXPECT_EQ(kreis_stand_lesen(), vorher);
+}
+
+// ---- The map over two controller parameters ----
+
+namespace {
+
+// Controller `typ` in front of 1/(1 + s)³, the loop closed, W to X, no variation.
+void pt3_regler(Tbyte typ, std::vector<extended> regler) {
+  globale_vorgaben_setzen();
+  block_mit_vorgaben_setzen(6, typ, regler);
+  for (long nr : {7, 8, 9}) block_mit_vorgaben_setzen(nr, 13, {1, 1});
+  kreis_geschlossen = 1;
+}
+
+// The symbols of the map and its legend, counted by their lines: stable four, unstable three, undefined two.
+struct symbol_zahlen {
+  int stabil, instabil, nicht_definiert;
+  bool operator==(const symbol_zahlen&) const = default;
+};
+symbol_zahlen symbole_zaehlen() {
+  const auto segmente = [](rgb_farbe farbe) {
+    int n = 0;
+    for (const linien_lauf& l : linien_laeufe(Form6->zeichenflaeche(), farbe)) n += int(l.punkte.size()) - 1;
+    return n;
+  };
+  return {segmente(farbe_stabil) / 4, segmente(farbton_rot) / 3, segmente(farbe_akzent) / 2};
+}
+
+}  // namespace
+
+// PI b (Kr 1) over Kp (X) and Ki (Y), 0.1 … 1.0: stable exactly where Ki < (1 + Kp)(8 − Kp)/9, 3130 of the
+// 3136 points; each count here has the legend's symbol besides.
+TEST_F(stabil_scan_seiten, KarteUeberKpUndKi) {
+  pt3_regler(5, {1, 0.5L, 0.5L});
+  blockschaltbild_zeichnen();
+  rekorder().leeren();
+  const Tkreis_stand vorher = kreis_stand_lesen();
+  ASSERT_TRUE(waehlen(zwei_par));
+  EXPECT_TRUE(meldungs_texte().empty());
+  ASSERT_TRUE(Form6->ist_sichtbar());
+  EXPECT_TRUE(Form6->Preg_par->ist_sichtbar());
+  EXPECT_TRUE(menue_gesperrt());
+  EXPECT_EQ(Form6->Preg_par->geometry().topLeft(), QPoint(540, 40));
+  EXPECT_EQ(form6_text_bei(30, 100), "ALS FUNKTION VON BIS ZU ZWEI REGLER- PARAMETERN");
+  EXPECT_EQ(form6_text_bei(650, 246), typ_katalog[5].typ + "-REGLER : ");
+  ASSERT_EQ(Form6->RGx->anzahl(), 3);
+  ASSERT_EQ(Form6->RGy->anzahl(), 3);
+  for (int k = 1; k <= 3; ++k) {
+    EXPECT_EQ(Form6->Lp[k]->text(), typ_katalog[5].partext[k]);
+    EXPECT_TRUE(Form6->Lp[k]->ist_sichtbar());
+  }
+  EXPECT_FALSE(Form6->Lp[4]->ist_sichtbar());
+  EXPECT_EQ(Form6->Lw[2]->text(), "5.00000E-001");
+  EXPECT_FALSE(Form6->E_minx->ist_sichtbar());
+
+  ASSERT_TRUE(radio_klicken(*Form6->RGx, 1));
+  ASSERT_TRUE(radio_klicken(*Form6->RGy, 2));
+  EXPECT_TRUE(Form6->E_minx->ist_sichtbar());
+  EXPECT_TRUE(Form6->E_maxy->ist_sichtbar());
+  EXPECT_EQ(Form6->E_minx->text(), "1.00000E-001");
+  EXPECT_EQ(Form6->E_maxy->text(), "1.00000E+000");
+  EXPECT_EQ(Form6->Lw[2]->text(), "-------------------->");
+  EXPECT_EQ(Form6->Lw[3]->text(), "-------------------->");
+  EXPECT_EQ(Form6->Lw[1]->text(), "1.00000E+000");
+
+  const linien_journal_an journal(Form6->zeichenflaeche());
+  ASSERT_TRUE(steuer_klicken(Form6->Bstart));
+  ereignisse_verarbeiten();
+  EXPECT_TRUE(meldungs_texte().empty());
+  EXPECT_EQ(symbole_zaehlen(), (symbol_zahlen{3130 + 1, 6 + 1, 0 + 1}));
+  // The unstable points lie in the top corner of small Kp: columns 0, 1, 2 (x 100, 108, 116) lose 3, 2 and
+  // 1 points at the top (y 200 …), the column Kp = 0.1 keeping its lowest 53.
+  for (const linien_lauf& l : linien_laeufe(Form6->zeichenflaeche(), farbton_rot))
+    if (l.punkte.front().x() < 600) {
+      EXPECT_LE(l.punkte.front().x(), 116 - 3);
+      EXPECT_LE(l.punkte.front().y(), 216 + 1);
+    }
+  EXPECT_EQ(form6_text_bei(60, 652), "1.00000E-001");
+  EXPECT_EQ(form6_text_bei(300, 652), "Kp");
+  EXPECT_EQ(form6_text_bei(50, 440), "Ki");
+  EXPECT_EQ(kreis_stand_lesen(), vorher);
+  EXPECT_FALSE(sanduhr_an());
+
+  steuer_klicken(Form6->B_zurueck);
+  ereignisse_verarbeiten();
+  EXPECT_FALSE(Form6->ist_sichtbar());
+  EXPECT_FALSE(Form6->Preg_par->ist_sichtbar());
+  EXPECT_TRUE(menue_frei());
+  EXPECT_EQ(kreis_stand_lesen(), vorher);
+}
+
+// The range edits refuse what is no number with one box each and keep the focus; equal ends are refused at
+// Start, swapped ends are swapped; after every refusal the loop is as it was.
+TEST_F(stabil_scan_seiten, KarteBereichsfelderFeindlicheEingaben) {
+  pt3_regler(5, {1, 0.5L, 0.5L});
+  const Tkreis_stand vorher = kreis_stand_lesen();
+  ASSERT_TRUE(waehlen(zwei_par));
+  ASSERT_TRUE(radio_klicken(*Form6->RGx, 1));
+  rekorder().leeren();
+  struct fall {
+    std::string text, box;
+  };
+  const fall faelle[] = {
+      {"abc", "Ihre Eingabe   abc\renthält unzulässige Zeichen!"},
+      {"1E5000", "Ihre Eingabe   1E5000\rist keine zulässige Zahl!"},
+      {"", "Ihre Eingabe   \rist keine zulässige Zahl!"},
+      {"2E10",
+       "Ihre Eingabe   2E10   liegt ausserhalb des zulässigen Wertebereiches!\r                       "
+       "-1.00000E+010 <= Zahl <= 1.00000E+010"},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.text);
+    rekorder().leeren();
+    Form6->E_minx->text_setzen("");
+    eingeben_und_verlassen(*Form6->E_minx, f.text);
+    ereignisse_verarbeiten();
+    EXPECT_EQ(meldungs_texte(), std::vector<std::string>{f.box});
+    EXPECT_TRUE(zustand(Form6->E_minx).fokus);
+    EXPECT_EQ(kreis_stand_lesen(), vorher);
+  }
+  // A decimal comma is a point; the edit shows the value signed.
+  rekorder().leeren();
+  eingeben_und_verlassen(*Form6->E_minx, "0,5");
+  EXPECT_TRUE(meldungs_texte().empty());
+  EXPECT_EQ(Form6->E_minx->text(), " +5.00000E-001");
+  // Equal ends: refused at Start, nothing drawn beyond the legend.
+  eingeben_und_verlassen(*Form6->E_maxx, "0.5");
+  {
+    const linien_journal_an journal(Form6->zeichenflaeche());
+    rekorder().leeren();
+    ASSERT_TRUE(steuer_klicken(Form6->Bstart));
+    ereignisse_verarbeiten();
+    EXPECT_EQ(meldungs_texte(), std::vector<std::string>{"Minimalwert und Maximalwert\r  MÜSSEN VERSCHIEDEN SEIN !\r"});
+    EXPECT_TRUE(zustand(Form6->E_minx).fokus);
+    EXPECT_EQ(symbole_zaehlen(), (symbol_zahlen{0, 0, 0}));
+    EXPECT_EQ(kreis_stand_lesen(), vorher);
+  }
+  // Swapped ends: exchanged, then the map from 0.1 to 0.5.
+  eingeben_und_verlassen(*Form6->E_minx, "0.5");
+  eingeben_und_verlassen(*Form6->E_maxx, "0.1");
+  rekorder().leeren();
+  ASSERT_TRUE(steuer_klicken(Form6->Bstart));
+  ereignisse_verarbeiten();
+  EXPECT_TRUE(meldungs_texte().empty());
+  EXPECT_EQ(Form6->E_minx->text(), " +1.00000E-001");
+  EXPECT_EQ(Form6->E_maxx->text(), "5.00000E-001");
+  EXPECT_EQ(form6_text_bei(60, 652), "1.00000E-001");
+  EXPECT_EQ(form6_text_bei(500, 652), "5.00000E-001");
+  EXPECT_EQ(kreis_stand_lesen(), vorher);
+}
+
+// A one-parameter controller has no Y group; Tn of PI a through 0 draws the undefined cross and divides by
+// nothing; a Y chosen alone moves to X, and Y equal to X is cleared.
+TEST_F(stabil_scan_seiten, KarteEineZeileSonderpunkteUndAchsenwahl) {
+  pt3_regler(2, {1});
+  ASSERT_TRUE(waehlen(zwei_par));
+  EXPECT_EQ(Form6->RGx->anzahl(), 1);
+  EXPECT_EQ(Form6->RGy->anzahl(), 0);
+  steuer_klicken(Form6->B_zurueck);
+
+  pt3_regler(4, {1, 1});
+  const Tkreis_stand vorher = kreis_stand_lesen();
+  ASSERT_TRUE(waehlen(zwei_par));
+  ASSERT_TRUE(radio_klicken(*Form6->RGy, 1));
+  EXPECT_EQ(Form6->RGx->index(), 1);
+  EXPECT_EQ(Form6->RGy->index(), -1);
+  ASSERT_TRUE(radio_klicken(*Form6->RGy, 1));
+  EXPECT_EQ(Form6->RGx->index(), 1);
+  EXPECT_EQ(Form6->RGy->index(), -1);
+  EXPECT_FALSE(Form6->E_miny->ist_sichtbar());
+  // Tn from −1 to 1.2 in steps of 0.04: point 25 is 0.
+  eingeben_und_verlassen(*Form6->E_minx, "-1");
+  eingeben_und_verlassen(*Form6->E_maxx, "1.2");
+  rekorder().leeren();
+  const linien_journal_an journal(Form6->zeichenflaeche());
+  ASSERT_TRUE(steuer_klicken(Form6->Bstart));
+  ereignisse_verarbeiten();
+  EXPECT_TRUE(meldungs_texte().empty());
+  const symbol_zahlen n = symbole_zaehlen();
+  EXPECT_EQ(n.nicht_definiert, 1 + 1);
+  EXPECT_EQ(n.stabil + n.instabil, 55 + 2);
+  for (const linien_lauf& l : linien_laeufe(Form6->zeichenflaeche(), farbe_akzent))
+    if (l.punkte.front().x() < 600) {
+      EXPECT_EQ(l.punkte.front().x(), 100 + 8 * 25 - 3);
+      EXPECT_TRUE(l.punkte.front().y() == 640 - 3 || l.punkte.front().y() == 640 + 3) << l.punkte.front().y();
+    }
   EXPECT_EQ(kreis_stand_lesen(), vorher);
 }
 

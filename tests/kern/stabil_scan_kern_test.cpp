@@ -301,4 +301,50 @@ TEST_F(StabilScanKern, KarteOhneGueltigeZeilenRechnetNichts) {
   }
 }
 
+// The rows of the two radio groups: Y never equals X, and a Y alone moves to X.
+TEST_F(StabilScanKern, AchsenwahlRegeln) {
+  struct fall {
+    int x_index, y_index;
+    Treg_par_wahl soll;
+  };
+  const fall faelle[] = {
+      {-1, -1, {0, 0}}, {0, -1, {1, 0}}, {1, 2, {2, 3}}, {2, 2, {3, 0}}, {-1, 3, {4, 0}}, {4, 0, {5, 1}},
+  };
+  for (const fall& f : faelle) EXPECT_EQ(reg_par_wahl_regeln(f.x_index, f.y_index), f.soll) << f.x_index << " " << f.y_index;
+}
+
+// A range edit's text: accepted values with their new text, refusals with the box of the entry check.
+TEST_F(StabilScanKern, BereichsfeldPruefung) {
+  const std::string bereich = "\r                       -1.00000E+010 <= Zahl <= 1.00000E+010";
+  struct fall {
+    std::string text;
+    bool ok;
+    extended wert;
+    std::string anzeige_oder_meldung;
+  };
+  const fall faelle[] = {
+      {"0,5", true, 0.5L, " +5.00000E-001"},
+      {"-2", true, -2, " -2.00000E+000"},
+      {"0", true, 0, "  0.0000"},
+      {" +1.00000E-001", true, 0.1L, " +1.00000E-001"},
+      {"1E10", true, 1e10L, " +1.00000E+010"},
+      {"abc", false, 0, "Ihre Eingabe   abc\renthält unzulässige Zeichen!"},
+      {"1E5000", false, 0, "Ihre Eingabe   1E5000\rist keine zulässige Zahl!"},
+      {"", false, 0, "Ihre Eingabe   \rist keine zulässige Zahl!"},
+      {"2,5e10", false, 0, "Ihre Eingabe   2.5e10   liegt ausserhalb des zulässigen Wertebereiches!" + bereich},
+      {"-1.1E10", false, 0, "Ihre Eingabe   -1.1E10   liegt ausserhalb des zulässigen Wertebereiches!" + bereich},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.text);
+    const Treg_par_zahl r = reg_par_zahl_pruefen(f.text, -reg_par_grenze, reg_par_grenze);
+    EXPECT_EQ(r.ok, f.ok);
+    if (f.ok) {
+      EXPECT_EQ(r.wert, f.wert);
+      EXPECT_EQ(r.anzeige, f.anzeige_oder_meldung);
+    } else {
+      EXPECT_EQ(r.meldung, f.anzeige_oder_meldung);
+    }
+  }
+}
+
 }  // namespace
