@@ -444,20 +444,20 @@ void stab_2_par_rechnen() {
 }  // namespace
 
 void TForm6::reg_par_panel_bauen() {
-  Preg_par->platzieren(540, 40, 470, 140);
+  Preg_par->platzieren(540, 40, 470, 150);
   schrift_daten s = schrift("Arial", schrift_abstand::variabel, farbe_vordergrund, -12);
   Preg_par->schrift_setzen(s);
   const struct {
     int x;
     const char* text;
-  } titel[] = {{6, "Parameter"}, {56, "Aktueller Wert"}, {290, "Minimalwert"}, {382, "Maximalwert"}};
+  } titel[] = {{6, "Parameter"}, {66, "Aktueller Wert"}, {290, "Minimalwert"}, {382, "Maximalwert"}};
   for (const auto& t : titel) (new beschriftung(Preg_par, t.text))->position_setzen(t.x, 6);
   for (int k = 1; k <= 5; ++k) {
     Lp[k] = new beschriftung(Preg_par);
     Lp[k]->position_setzen(6, reg_par_zeilen_oben[5][k]);
     Lw[k] = new beschriftung(Preg_par);
     Lw[k]->automatische_groesse(false);
-    Lw[k]->platzieren(56, reg_par_zeilen_oben[5][k], 116, 16);
+    Lw[k]->platzieren(66, reg_par_zeilen_oben[5][k], 108, 16);
   }
   RGx = new radiogruppe(Preg_par, "X- Achse");
   RGx->platzieren(176, 6, 52, 123);
@@ -476,7 +476,7 @@ void TForm6::reg_par_panel_bauen() {
     *felder[i] = e;
   }
   Bstart = new knopf(Preg_par, "Start");
-  Bstart->platzieren(382, 112, 84, 24);
+  Bstart->platzieren(380, 125, 86, 22);
   Bstart->schrift_setzen(schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -12));
   Bstart->bei_klick = [this] { BstartClick(); };
 }
