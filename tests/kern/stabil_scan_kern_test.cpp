@@ -156,6 +156,26 @@ TEST_F(StabilScanKern, SonderpunkteInIhrenBaendern) {
   EXPECT_FALSE(text_ab(var_par_seite_bilden(scan), 550));
 }
 
+// A range of 2e-15 around the limit 8: h = 2e-17 and the refinement's steps soon fall below the resolution
+// of x (about 8.7e-19 near 8), where a march that kept adding them would never end; the limit still lies on
+// the stable side, within two steps of 8.
+TEST_F(StabilScanKern, SchmalerBereichEndetUndTrifftDieGrenze) {
+  pt3_setzen(2, {1});
+  variieren(6, 1, {8 - 1e-15L, 8 - 5e-16L, 8 + 5e-16L, 8 + 1e-15L});
+  const Tvar_par_scan scan = var_par_scannen();
+  ASSERT_TRUE(scan.befund.ok());
+  ASSERT_EQ(scan.grenzen.anzahl, 1);
+  EXPECT_TRUE(scan.verfeinert);
+  EXPECT_LT(scan.grenzen.wert[1], 8.0L);
+  EXPECT_GE(scan.grenzen.wert[1], 8.0L - 2 * scan.h);
+  // The point within half a step of 8 is left out: its distance from 8 is a few units of the last place,
+  // below what the verdict of the loop's arithmetic resolves.
+  for (int i = 1; i <= 101; ++i)
+    if (std::fabs(scan.x[i] - 8) > scan.h / 2) {
+      EXPECT_EQ(scan.klasse[i], scan.x[i] < 8 ? K::stabil : K::instabil) << i;
+    }
+}
+
 TEST_F(StabilScanKern, VierGleicheWerteGebenEineKlasse) {
   pt3_setzen(2, {1});
   variieren(6, 1, {2, 2, 2, 2});
