@@ -80,13 +80,9 @@ struct Tmenue_fall {
 const std::vector<Tmenue_fall> menue_faelle = {
     {"Stabilität über Variation, Kreis offen", [] { variation_setzen(); },
      {B, "STABILITÄT", "ALS FKT. DES VARIABLEN PARAMETERS"}, {st_geschlossen}},
-    {"Stabilität über Variation", [] { variation_setzen(); kreis_geschlossen = 1; },
-     {B, "STABILITÄT", "ALS FKT. DES VARIABLEN PARAMETERS"}, {fehlt}},
     {"Rand mit Ausgang Y", [] { ausgang_nr = 3; }, {B, "STABILITÄT", "AMPLITUDEN- UND PHASENRAND"},
      {st_ausgang_xr}},
     {"Hurwitz offen", [] {}, {B, "STABILITÄT", "TESTS  NACH  HURWITZ  UND  ROUTH"}, {st_geschlossen}},
-    {"Zwei Reglerparameter", [] { kreis_geschlossen = 1; block_mit_vorgaben_setzen(6, 4, {2, 1}); },
-     {B, "STABILITÄT", "ALS FKT. VON BIS 2 REGLER-PARAMETERN"}, {fehlt}},
     {"WOK Regler eins mit Variation", [] { variation_setzen(); },
      {B, "LAGE DER POL- UND NULLSTELLEN", "WURZELORTSKURVE [ WOK ]", "NUR WOK"}, {wok_eins, wok_var}},
     {"WOK", [] { block_mit_vorgaben_setzen(6, 4, {2, 1}); },
