@@ -101,21 +101,34 @@ TEST_F(einstellregel_seite, JederWegZurueckGibtDenFruherenRegler) {
     const char* name;
     std::function<void()> gehen;
     std::vector<std::string> boxen;
+    bool mit_i_anteil = false;  // the plant 1/(s(1 + s)): row 1 is refused, the last row is PI b
+    // The choice " Nein" (or a row not computed) clears the caption; a way back that bypasses the choice keeps it
+    // with the former controller it names.
+    bool ueberschrift_bleibt = false;
   };
   const std::vector<weg> wege = {
       {"nein", [] { radio_klicken(*RG_regler_wahl, 0); }, {}},
       {"uebersicht",
        [] { Form1->menue().punkt(9).punkt(0).ausloesen(); },
-       {"Diese Funktion ist noch nicht verfügbar."}},
-      {"blockbild", [] { blockschaltbild_zeichnen(); }, {}},
+       {"Diese Funktion ist noch nicht verfügbar."},
+       false,
+       true},
+      {"blockbild", [] { blockschaltbild_zeichnen(); }, {}, false, true},
+      {"ungueltige_zeile", [] { radio_klicken(*RG_regler_wahl, 1); }, {}, true},
   };
   for (const weg& w : wege) {
     SCOPED_TRACE(w.name);
     vorher_setzen();
-    regler_einstellung_text_gesetzt = 0;
+    if (w.mit_i_anteil) {
+      block_mit_nullen_setzen(7, 3, {1});
+      block_mit_nullen_setzen(8, 1, {1});
+    }
+    // The caption of an earlier take-over.
+    regler_einstellung_text_gesetzt = 1;
+    regler_einstellung_text = "REGLER-EINSTELLUNG : ZIEGLER / NICHOLS";
     const Tbloecke vorher = block_daten;
     ASSERT_TRUE(waehlen(bo_w_pfad));
-    ASSERT_EQ(block_daten[6].typ, 9);  // the last row is installed while the page waits
+    ASSERT_EQ(block_daten[6].typ, w.mit_i_anteil ? 5 : 9);  // the last row is installed while the page waits
     rekorder().leeren();
     w.gehen();
     ereignisse_verarbeiten();
@@ -128,8 +141,32 @@ TEST_F(einstellregel_seite, JederWegZurueckGibtDenFruherenRegler) {
     EXPECT_FALSE(RG_regler_wahl->ist_sichtbar());
     EXPECT_FALSE(Pregler_eingabe->ist_sichtbar());
     EXPECT_FALSE(menue_gesperrt());
-    EXPECT_EQ(regler_einstellung_text_gesetzt, 0);
+    EXPECT_EQ(regler_einstellung_text_gesetzt, w.ueberschrift_bleibt ? 1 : 0);
+    EXPECT_EQ(regler_einstellung_text.empty(), !w.ueberschrift_bleibt);
   }
+}
+
+// (1 + 2.5s)/(1 + s)³, units off: the I row is stable, the PI b and PID b rows are not (sympy: Ki = 1; Kp = −10/17,
+// Ki = −3/17; closed-loop roots with largest real part −0.18, +0.28, +0.40); each row keeps its own verdict.
+TEST_F(einstellregel_seite, InstabileZeileRotFruehereBehaltenIhrUrteil) {
+  strecke_pt3_gleich_setzen();
+  block_mit_nullen_setzen(10, 18, {1, 1, 2.5L, 0, 0, 0, 0, 0, 1});
+  einheiten_zeigen = 0;
+  ASSERT_TRUE(waehlen(bo_w_pfad));
+  einheiten_zeigen = 1;
+  std::vector<std::pair<std::string, rgb_farbe>> urteile;
+  std::vector<std::string> t;
+  for (const text_eintrag& e : Form1->zeichenflaeche().journal()) {
+    t.push_back(e.text);
+    if (e.text.find("V E R H A L T E N") != std::string::npos) urteile.emplace_back(e.text, e.farbe);
+  }
+  const std::string stabil = "S T A B I L E S    V E R H A L T E N",
+                    instabil = "I N S T A B I L E S     V E R H A L T E N";
+  EXPECT_EQ(urteile, (std::vector<std::pair<std::string, rgb_farbe>>{
+                         {stabil, farbe_stabil}, {instabil, farbton_rot}, {instabil, farbton_rot}}));
+  EXPECT_TRUE(enthaelt(t, "Ki = 1.00000E+000"));
+  EXPECT_TRUE(enthaelt(t, "Kp = -5.88235E-001"));
+  EXPECT_TRUE(enthaelt(t, "Ki = -1.76471E-001"));
 }
 
 // A plant of degree 18 passes the dispatcher, but the first row's closed loop has degree 19: one box, then the
