@@ -242,6 +242,15 @@ TEST_F(einstellregel_seite, RegelEingabeWeistFeindlicheEingabenAb) {
   ASSERT_TRUE(steuer_klicken(Buebernehmen));
   ereignisse_verarbeiten();
   EXPECT_EQ(meldungs_texte(), std::vector<std::string>{"Diese Funktion ist noch nicht verfügbar."});
+  // A click into the edit checks the text it holds, as leaving it would.
+  Pregler_eingabe->zeigen();
+  E_reg_eingabe->text_setzen("12a");
+  rekorder().leeren();
+  steuer_klicken(E_reg_eingabe);
+  ereignisse_verarbeiten();
+  EXPECT_EQ(meldungs_texte(), std::vector<std::string>{"Ihre Eingabe   12a\renthält unzulässige Zeichen!"});
+  EXPECT_FALSE(regel_eingabe_ok);
+  EXPECT_EQ(phi_rand, 2.5L);
   Pregler_eingabe->verbergen();
 }
 
