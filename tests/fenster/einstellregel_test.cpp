@@ -22,6 +22,7 @@ class einstellregel_seite : public hauptfenster_test {
   void TearDown() override {
     // A page left waiting would keep the menu locked for the next test.
     if (RG_regler_wahl->ist_sichtbar()) blockschaltbild_zeichnen();
+    einstellregel.clear();
     hauptfenster_test::TearDown();
   }
   bool waehlen(const std::vector<std::string>& pfad) {
@@ -251,6 +252,11 @@ TEST_F(einstellregel_seite, RegelEingabeWeistFeindlicheEingabenAb) {
   EXPECT_EQ(meldungs_texte(), std::vector<std::string>{"Ihre Eingabe   12a\renthält unzulässige Zeichen!"});
   EXPECT_FALSE(regel_eingabe_ok);
   EXPECT_EQ(phi_rand, 2.5L);
+  // A valid text leaves the edit, so that no refused text holds the focus for the next test's clicks.
+  rekorder().leeren();
+  eingeben_und_verlassen(*E_reg_eingabe, "45");
+  ereignisse_verarbeiten();
+  EXPECT_TRUE(meldungs_texte().empty());
   Pregler_eingabe->verbergen();
 }
 
