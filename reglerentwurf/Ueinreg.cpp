@@ -330,6 +330,9 @@ bool eingabe_bereich(const std::string& r, extended& minimum, extended& maximum,
 }
 
 bool E1_exit() {
+  // A page that has hidden its panel leaves no text behind that the user could neither see nor mend: a hidden
+  // edit never refuses the focus's departure (it would lock every click of the window).
+  if (!Pregler_eingabe->ist_sichtbar()) return true;
   extended minimum = 0, maximum = 0;
   extended* ziel = nullptr;
   if (!eingabe_bereich(einstellregel, minimum, maximum, ziel)) return true;

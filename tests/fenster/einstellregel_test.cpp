@@ -252,12 +252,14 @@ TEST_F(einstellregel_seite, RegelEingabeWeistFeindlicheEingabenAb) {
   EXPECT_EQ(meldungs_texte(), std::vector<std::string>{"Ihre Eingabe   12a\renthält unzulässige Zeichen!"});
   EXPECT_FALSE(regel_eingabe_ok);
   EXPECT_EQ(phi_rand, 2.5L);
-  // A valid text leaves the edit, so that no refused text holds the focus for the next test's clicks.
-  rekorder().leeren();
-  eingeben_und_verlassen(*E_reg_eingabe, "45");
-  ereignisse_verarbeiten();
-  EXPECT_TRUE(meldungs_texte().empty());
+  // The panel hidden with the refused text in it (a page left by another way): the window's clicks pass again.
   Pregler_eingabe->verbergen();
+  ereignisse_verarbeiten();
+  rekorder().leeren();
+  EXPECT_TRUE(eingabe_pruefung_vor_klick(Form1, false));
+  EXPECT_TRUE(menue_waehlen(*Form1, {menue_pfade::programm, "LISTE DER BLOCKTTYPEN ANZEIGEN"}));
+  EXPECT_TRUE(meldungs_texte().empty());
+  blockschaltbild_zeichnen();
 }
 
 }  // namespace
