@@ -296,7 +296,8 @@ void betragsoptimum_fuehrung() {
 
 void rg_wahl_click() {
   const int k = RG_regler_wahl->index();
-  if (k <= 0 || k > 4 || !regel_ergebnis_gueltig[k]) {
+  // " Nein", or a row that was not computed (the take-over changes nothing then).
+  if (k < 1 || k > 4 || !regel_zeile_uebernehmen(einstellregel, k)) {
     regler_einstellung_text_gesetzt = 0;
     regler_einstellung_text.clear();
     einstellung_schliessen();
@@ -304,7 +305,6 @@ void rg_wahl_click() {
   }
   // A take-over keeps the row: the registered exit, which would restore the saved controller, is dropped.
   wartende_seite_setzen(nullptr);
-  regel_zeile_uebernehmen(einstellregel, k);
   kreis_geschlossen = 1;
   kreis_geaendert();
   RG_regler_wahl->verbergen();
