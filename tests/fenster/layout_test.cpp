@@ -271,6 +271,12 @@ TEST_F(layout, SeitenDerLeinwand) {
          ASSERT_TRUE(steuer_klicken(Form1->Bfkt1));
        },
        strips},
+      {"Betragsoptimum Führung",
+       [] {
+         strecke_pt3_gleich_setzen();
+         blockschaltbild_zeichnen();  // the submenus follow the input
+         ASSERT_TRUE(menue_waehlen(*Form1, {B, "REGLER EINSTELLEN", "BETRAGS- OPTIMUM", "FÜHRUNGS- VERHALTEN"}));
+       }},
   };
   for (const seite& s : seiten) {
     s.zeigen();
