@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <string>
 
+#include <QFontMetricsF>
+
 #include "hauptfenster/U3_Datensatz.h"
 #include "darstellung/Uallgemein.h"
 #include "hauptfenster/Ublockbild.h"
@@ -66,6 +68,9 @@ constexpr Tknopf_lage knopf_lagen[] = {
 };
 constexpr int knopf_hoehe_poly = 25;
 constexpr int schrift_10_punkt = -13;  // 10 points at 96 dpi
+// The old fixed-pitch type set 16-pixel letters 8 pixels apart; the installed family is wider, and the hint
+// would run past the window's edge.
+constexpr qreal enter_zelle = 8;
 
 void gitter_alle(void (*tun)(tabelle&)) {
   for (const Tgitter_lage& g : gitter_lagen) tun(*(Form3->*g.gitter));
@@ -81,8 +86,8 @@ void zeilen_schrift() {
 void grad_zeile_zeichnen(int n) {
   leinwand& c = Form3->zeichenflaeche();
   zeilen_schrift();
-  c.pinsel = {Form3->farbe(), pinsel_stil::voll};
-  c.stift = {Form3->farbe()};
+  c.pinsel = {c.hintergrund(), pinsel_stil::voll};
+  c.stift = {c.hintergrund()};
   c.rechteck_fuellen(10, 560, 200, 580);
   c.pinsel.stil = pinsel_stil::leer;
   c.stift = {farbe_vordergrund};
@@ -139,6 +144,9 @@ void TForm3::poly_steuerelemente_anlegen() {
     g->fest_farbe_setzen(farbton_silber);
     g->zellen_farben_setzen(farbton_weiss, farbton_schwarz);
     g->bearbeitbar(true);
+    // Every row shows without scrolling: no scroll bar takes room from the cells.
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->verbergen();
     g->bei_taste = [this, g](int& zeichen) { SG_key(*g, zeichen); };
     this->*l.gitter = g;
@@ -179,6 +187,9 @@ void poly_umrechnung_einrichten() {
                              : anzeige_invertiert == 1 ? farbton_fuchsia
                                                        : farbton_gelb;
   f.L_poly_enter->schrift_setzen(schrift_daten{"Letter Gothic", schrift_abstand::fest, farbe_enter, -16});
+  QFont eng = f.L_poly_enter->font();
+  eng.setLetterSpacing(QFont::AbsoluteSpacing, enter_zelle - QFontMetricsF(eng).horizontalAdvance(QLatin1Char('0')));
+  f.L_poly_enter->setFont(eng);
   f.L_poly_enter->text_setzen(text_enter);
   f.L_poly_enter->automatische_groesse(true);
   f.L_poly_enter->position_setzen(540, 12);
@@ -240,10 +251,11 @@ void TForm3::Bprod_ein_polyClick() {
   poly_summenform_ein = 0;
   SG_Summ->verbergen();
   produkt_formeln_zeichnen();
-  // The sum-form line vanishes under the window colour.
+  // The sum-form line vanishes under the window colour (a strip filled over it, so no edge of its letters stays).
   leinwand& c = zeichenflaeche();
-  c.schrift.farbe = farbe();
-  c.text(20, 600, poly_summen_formel());
+  c.pinsel = {c.hintergrund(), pinsel_stil::voll};
+  c.stift = {c.hintergrund()};
+  c.rechteck_fuellen(10, 598, klient_breite() - 5, 618);
   regeln_zeichnen();
   zeilen_schrift();
 }
