@@ -94,8 +94,14 @@ void grad_zeile_zeichnen(int n) {
   c.text(20, 560, poly_grad_zeile(n));
 }
 
+// The two product-form lines over an erased strip: drawn again on every entry, their letters' grey edges
+// would otherwise thicken.
 void produkt_formeln_zeichnen() {
   leinwand& c = Form3->zeichenflaeche();
+  c.pinsel = {c.hintergrund(), pinsel_stil::voll};
+  c.stift = {c.hintergrund()};
+  c.rechteck_fuellen(10, 623, Form3->klient_breite() - 5, 663);
+  c.pinsel.stil = pinsel_stil::leer;
   zeilen_schrift();
   c.text(20, 625, poly_produkt_formel_reell());
   c.text(20, 645, poly_produkt_formel_komplex());
