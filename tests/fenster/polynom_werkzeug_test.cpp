@@ -243,6 +243,31 @@ TEST_F(PolynomWerkzeug, RuecksetzenUndBeendenFragen) {
   EXPECT_EQ(poly_produktform_ein, 0);
 }
 
+TEST_F(PolynomWerkzeug, SchliessknopfUndEscapeVerlierenKeineEingaben) {
+  oeffnen();
+  ASSERT_TRUE(steuer_klicken(f().Bsumm_ein_poly));
+  eingeben(*f().SG_Summ, 1, "4");
+  rekorder().leeren();
+  // Escape, which ends the slot dialog, leaves the tool alone.
+  f().Bsumm_ein_poly->setFocus(Qt::OtherFocusReason);
+  taste_druecken(Qt::Key_Escape);
+  EXPECT_TRUE(poly_werkzeug_offen());
+  EXPECT_TRUE(rekorder().eintraege.empty());
+  // The close button asks as the tool's own closing button does; "Nein" keeps the tool and its entries.
+  rekorder().antworten({meldung_antwort::nein});
+  Form3->close();
+  ereignisse_verarbeiten();
+  EXPECT_TRUE(poly_werkzeug_offen());
+  EXPECT_EQ(poly_koeffizienten[1], 4);
+  ASSERT_EQ(rekorder().eintraege.size(), 1u);
+  EXPECT_EQ(rekorder().eintraege[0].art, meldung_art::frage);
+  rekorder().antworten({meldung_antwort::ja});
+  Form3->close();
+  ereignisse_verarbeiten();
+  EXPECT_FALSE(Form3->ist_sichtbar());
+  EXPECT_EQ(dialog_modus, Tdialog_modus::keiner);
+}
+
 TEST_F(PolynomWerkzeug, MenueBleibtBedienbarAberKeinDateidialog) {
   oeffnen();
   ASSERT_TRUE(steuer_klicken(f().Bsumm_ein_poly));
