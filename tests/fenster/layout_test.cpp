@@ -16,6 +16,7 @@
 #include "darstellung/Uzeit.h"
 #include "hauptfenster/U1_Blockbild_menue.h"
 #include "stabilitaet/U6_Stabil.h"
+#include "hauptfenster/U3_Datensatz.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
 #include "tests/gemeinsam/referenzkreise.h"
 
@@ -311,6 +312,26 @@ TEST_F(layout, SeiteDesBlockparameterFensters) {
       Form2->verbergen();
       ereignisse_verarbeiten();
     }
+  }
+}
+
+TEST_F(layout, SeitenDesPolynomwerkzeugs) {
+  // Both entry pages of the tool, the product form's with its rules box.
+  struct seite {
+    const char* name;
+    knopf* TForm3::*eingabe;
+  };
+  for (const seite& s : {seite{"Polynom Summenform", &TForm3::Bsumm_ein_poly},
+                         seite{"Polynom Produktform", &TForm3::Bprod_ein_poly}}) {
+    ASSERT_TRUE(menue_waehlen(*Form1, {"  UMRECHNUNGEN  ", "POLYNOM [ SUMMENFORM <---> PRODUKTFORM ]"}));
+    ereignisse_verarbeiten();
+    ASSERT_TRUE(steuer_klicken(Form3->*s.eingabe));
+    ereignisse_verarbeiten();
+    keine_fehler(leinwand_fehler(Form3->zeichenflaeche(), QRect(0, 0, Form3->klient_breite(), Form3->klient_hoehe())),
+                 s.name);
+    bild_speichern(*Form3, std::string("layout_") + s.name);
+    ASSERT_TRUE(steuer_klicken(Form3->Bende_poly));
+    ereignisse_verarbeiten();
   }
 }
 
