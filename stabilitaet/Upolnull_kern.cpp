@@ -14,6 +14,9 @@ feld<Tnullstellen, 1, 4> pn_null_re{}, pn_null_im{}, pn_pol_re{}, pn_pol_im{};
 feld<Tvielfachheiten, 1, 4> pn_null_vielfach{}, pn_pol_vielfach{};
 feld<Tbyte, 1, 4> pn_null_anzahl{}, pn_pol_anzahl{};
 Tbyte singularitaeten_ausserhalb = 0;
+Tbyte grad_zaehler = 0, grad_nenner = 0;
+extended dreid_qz = 0, dreid_qn = 0;
+Tnullstellen nullstellen_re{}, nullstellen_im{}, polstellen_re{}, polstellen_im{};
 
 Tsebene_fenster sebene_fenster_berechnen(const Tsebene_extreme& e) {
   extended re_min = e.re_min, re_max = e.re_max, im_max = e.im_max;

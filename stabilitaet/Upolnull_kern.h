@@ -2,8 +2,8 @@
 // the plan, the s-plane window that fills itself around them, the frame's lines and the two singularity
 // symbols as lists of strokes.
 //
-// Public data: wok_k_start, nur_sichtbare_linien; the plan's roots per curve pn_grad_z … pn_pol_anzahl and the
-// flag singularitaeten_ausserhalb.
+// Public data: wok_k_start, nur_sichtbare_linien; the plan's roots per curve pn_grad_z … pn_pol_anzahl, the
+// flag singularitaeten_ausserhalb and the hand-over to the 3-D picture grad_zaehler … polstellen_im.
 // Public routines:
 //   sebene_fenster_berechnen   the square window around the given extremes and its filling grid spacing
 //   sebene_fenster_skalieren   the window scaled to another grid spacing
@@ -39,6 +39,12 @@ extern feld<Tvielfachheiten, 1, 4> pn_null_vielfach, pn_pol_vielfach;
 extern feld<Tbyte, 1, 4> pn_null_anzahl, pn_pol_anzahl;
 // Some zero or pole of a curve drawn since the plan started lies outside the plot box.
 extern Tbyte singularitaeten_ausserhalb;
+
+// What a plan of one curve hands to the pseudo-3-D picture: the degrees, the leading coefficients and the
+// distinct roots (the product-form lists).
+extern Tbyte grad_zaehler, grad_nenner;
+extern extended dreid_qz, dreid_qn;
+extern Tnullstellen nullstellen_re, nullstellen_im, polstellen_re, polstellen_im;
 
 // ---- The s-plane window ----------------------------------------------------------------------------------
 
