@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "darstellung/U4_Eingaben.h"
+#include "darstellung/U7_Uebersicht.h"
 #include "darstellung/Ufrequenz.h"
 #include "stabilitaet/Upolnull.h"
 #include "stabilitaet/Upolnull_kern.h"
@@ -275,6 +276,50 @@ TEST_F(pn_plan, GitterPanelLehntUngueltigesAbUndFixiertDenAbstand) {
   ereignisse_verarbeiten();
   EXPECT_FALSE(g.ist_sichtbar());
   EXPECT_TRUE(meldungs_texte().empty());
+}
+
+// The overview's quarter: the window at the overview's grid spacing (here the spacing in force, 1: −11 … 1 ×
+// ±6), the box 610 … 920 × 30 … 340, the small symbols, no legend lines; the main window is left alone.
+TEST_F(pn_plan, UebersichtZeichnetNurInIhrViertel) {
+  pt2d_kreis(4);
+  pn_gitter = 1;
+  const std::size_t haupt_texte = canvas().journal().size();
+  leinwand& u = Form7->zeichenflaeche();
+  u.loeschen();
+  linien_journal_an journal(u);
+  pn_plan_zeichnen(ziel_uebersicht);
+  EXPECT_TRUE(meldungs_texte().empty());
+  EXPECT_EQ(bild_art, ansicht_pn_plan);
+  EXPECT_EQ(canvas().journal().size(), haupt_texte);
+  EXPECT_NEAR(static_cast<double>(achse_re_min), -11, 1e-9);
+  EXPECT_NEAR(static_cast<double>(achse_im_max), 6, 1e-9);
+  EXPECT_EQ(bild_links, 610);
+  EXPECT_EQ(bild_unten, 340);
+  bool geloescht = false;
+  for (const rahmen_eintrag& r : u.rahmen_journal())
+    geloescht = geloescht || (r.links == 512 && r.oben == 0 && r.rechts == 969 && r.unten == 364 && r.gefuellt);
+  EXPECT_TRUE(geloescht);
+  // Column 610 + 8/12 · 310 = 816.67, rows 340 − 10/12 · 310 = 81.67 and 340 − 2/12 · 310 = 288.33; the falling
+  // stroke of a cross of half size 4 runs from (x − 4, y − 4) to (x + 5, y + 5).
+  std::vector<QPoint> mitten;
+  for (const linien_lauf& l : linien_laeufe(u, kurven_farben[1]))
+    for (std::size_t i = 1; i < l.punkte.size(); ++i)
+      if (l.punkte[i] - l.punkte[i - 1] == QPoint(9, 9)) mitten.push_back(l.punkte[i - 1] + QPoint(4, 4));
+  std::sort(mitten.begin(), mitten.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
+  ASSERT_EQ(mitten.size(), 2u);
+  EXPECT_EQ(mitten[0], QPoint(817, 82));
+  EXPECT_EQ(mitten[1], QPoint(817, 288));
+  // Two zeros at infinity: the count over the arc; no degree lines, no damping labels.
+  bool fach = false, grad = false, daempfung = false;
+  for (const text_eintrag& t : u.journal()) {
+    fach = fach || (t.text == "2 - FACH" && t.x == 540 && t.y == 25);
+    grad = grad || t.text.rfind("NENNER-GRAD", 0) == 0;
+    daempfung = daempfung || t.text == "0.5";
+  }
+  EXPECT_TRUE(fach);
+  EXPECT_FALSE(grad);
+  EXPECT_FALSE(daempfung);
+  u.loeschen();
 }
 
 }  // namespace
