@@ -187,6 +187,8 @@ std::string plan_titel() {
 
 void hauptfenster_rahmen(leinwand& c) {
   plot_fenster_vorbereiten(true);
+  // The block diagram's option items belong to it, also when the plan is drawn again from a panel.
+  optionen_menue_verbergen();
   knoepfe_setzen();
   // One pixel below the plots' usual height, as the legend's blocks are laid out close.
   schrift_setzen(c.schrift, "Arial", schrift_abstand::variabel, farbe_vordergrund, -11);

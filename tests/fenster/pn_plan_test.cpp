@@ -238,6 +238,9 @@ TEST_F(pn_plan, GitterPanelLehntUngueltigesAbUndFixiertDenAbstand) {
   EXPECT_TRUE(meldungs_texte().empty());
   EXPECT_FALSE(g.ist_sichtbar());
   EXPECT_EQ(pn_gitter_fest, 1);
+  // The option items of the block diagram stay hidden over the redrawn plan.
+  for (menue_eintrag* m : {Form1->einheiten, Form1->wok_kreuz, Form1->mehrere_daten, Form1->bode_f_achse})
+    EXPECT_FALSE(m->ist_sichtbar()) << m->titel();
   EXPECT_NEAR(static_cast<double>(achse_re_min), -11, 1e-9);
   EXPECT_NEAR(static_cast<double>(achse_im_max), 6, 1e-9);
   EXPECT_EQ(text_bei(170, 540).text.rfind("GITTER-RASTER =  1.000000000E+000", 0), 0u);
@@ -272,6 +275,8 @@ TEST_F(pn_plan, GitterPanelLehntUngueltigesAbUndFixiertDenAbstand) {
   EXPECT_NEAR(static_cast<double>(achse_re_min), -22.0 / 3, 1e-9);
   EXPECT_TRUE(g.ist_sichtbar());
   EXPECT_EQ(g.Lgitter_ist->text(), "6.666666667E-001");
+  for (menue_eintrag* m : {Form1->einheiten, Form1->wok_kreuz, Form1->mehrere_daten, Form1->bode_f_achse})
+    EXPECT_FALSE(m->ist_sichtbar()) << m->titel();
   ASSERT_TRUE(steuer_klicken(g.Bgitterabbr));
   ereignisse_verarbeiten();
   EXPECT_FALSE(g.ist_sichtbar());
