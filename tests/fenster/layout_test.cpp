@@ -265,6 +265,14 @@ TEST_F(layout, SeitenDerLeinwand) {
          ASSERT_TRUE(steuer_klicken(Form1->Bfkt3));
        },
        strips},
+      {"PN-Plan",
+       [] {
+         pt3_regelkreis_setzen(5);
+         var_block = 6, var_parameter = 1, var_werte = {0.5L, 1, 2, 4};
+         ASSERT_TRUE(menue_waehlen(*Form1, {B, "LAGE DER POL- UND NULLSTELLEN", "PLAN DER POL- UND NULLSTELLEN [ PN-PLAN ]"}));
+         for (int i = 0; i < 3; ++i) ASSERT_TRUE(steuer_klicken(Form1->StatusBar1));
+       },
+       strips},
       {"Übertragungsfunktion",
        [] {
          pt3_regelkreis_setzen(5);
@@ -357,6 +365,8 @@ TEST_F(layout, PanelsDesEingabefensters) {
       {"Wertebereich Nichols", {B, F, "NICHOLS-DIAGRAMM"}, &TForm1::BYachse1, &TForm4::Pyachse1ein},
       {"Sinus", {B, Z, "ANTWORT AUF SINUS- SIGNAL"}, nullptr, &TForm4::Psinusein},
       {"Allgemeines Signal", {B, Z, "ANTWORT AUF ALLGEMEINES SIGNAL"}, nullptr, &TForm4::Pallgein},
+      {"Gitter-Raster", {B, "LAGE DER POL- UND NULLSTELLEN", "PLAN DER POL- UND NULLSTELLEN [ PN-PLAN ]"},
+       &TForm1::BXachse, &TForm4::Pgitter},
   };
   const Tbyte einheiten_vorher = einheiten_zeigen;
   for (bool einheiten : {false, true}) {

@@ -483,7 +483,6 @@ TEST_F(menue_handler, JederFehlendeArbeiterMeldetSichEinmal) {
   // Items whose worker is not built yet, in a loop that passes their tests; helpers that run before a
   // worker stay silent, so each item shows exactly one box and ends on the block diagram.
   const std::vector<std::vector<std::string>> punkte = {
-      {B, "LAGE DER POL- UND NULLSTELLEN", "PLAN DER POL- UND NULLSTELLEN [ PN-PLAN ]"},
       {U, "AUS DER FUNKTION IM BILDBEREICH", "IN DER PRODUKTFORM"},
       {U, "AUS DER FUNKTION IM BILDBEREICH", "ALS PARTIAL-BRUCH-ZERLEGUNG"},
       {U, "AUS DER ZEITFUNKTION"},

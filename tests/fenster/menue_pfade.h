@@ -41,6 +41,7 @@ inline const pfad bode = {berechnung, eingeschwungen, "BODE-DIAGRAMM"};
 inline const pfad ortskurve = {berechnung, eingeschwungen, "ORTSKURVE"};
 inline const pfad nichols = {berechnung, eingeschwungen, "NICHOLS-DIAGRAMM"};
 inline const pfad montecarlo = {berechnung, "MONTE-CARLO-ANALYSE"};
+inline const pfad pn_plan = {berechnung, "LAGE DER POL- UND NULLSTELLEN", "PLAN DER POL- UND NULLSTELLEN [ PN-PLAN ]"};
 inline const pfad ident_aus_bode = {berechnung, identifikation, "AUS  DEM  BODE-DIAGRAMM"};
 inline const pfad ident_aus_esa = {berechnung, identifikation, "AUS  DER  ESA"};
 
