@@ -4,10 +4,12 @@
 #include <cmath>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "darstellung/Uallgemein_kern.h"
 #include "modell/Umprechne.h"
 #include "plattform/Meldungen.h"
+#include "plattform/Zahltext.h"
 #include "reglerentwurf/Ueinreg_kern.h"
 
 namespace zadov {
@@ -61,6 +63,8 @@ feld<extended, 1, 7> gesichert_filter_parameter{};
 std::uint16_t opt_aufrufe = 0;
 extended opt_wert_start = 0, opt_wert_aktuell = 0;
 extended zielwert_puffer = 0;
+Tbefund opt_letzter_befund;
+extended opt_wert_vorher = 0;
 
 namespace {
 
@@ -228,7 +232,8 @@ namespace {
 bool sprungantwort_stabil() {
   wert_min = konst_1e100;
   wert_max = -konst_1e100;
-  const bool ok = kurve_auswerten(Tkurven_art::zeit, 1).ok();
+  opt_letzter_befund = kurve_auswerten(Tkurven_art::zeit, 1);
+  const bool ok = opt_letzter_befund.ok();
   pruefung_ok = ok ? 1 : 0;
   return ok && regelkreis_stabilitaet_pruefen() != 0;
 }
@@ -438,6 +443,81 @@ void opt_verfahren(Tbyte n, Tbyte modus, bool& stabil) {
     zielfunktion(modus, ungezaehlt);
   }
   stabil = opt_stabil_pruefen(false);
+}
+
+// ---- Report ----------------------------------------------------------------------------------------------
+
+std::string zahl_format_waehlen(extended x) {
+  const extended b = std::fabs(x);
+  const char t = anzeige_trenner();
+  if (b >= 1000 || b < 0.001L) return text_exponent(x, 5, t);
+  const int stellen = b >= 100 ? 4 : b >= 10 ? 5 : b >= 1 ? 6 : b >= 0.1L ? 7 : b >= 0.01L ? 8 : 9;
+  return text_festkomma(x, 0, stellen, t);
+}
+
+namespace {
+
+std::string abweichung_zeile() {
+  const char t = anzeige_trenner();
+  return "ABWEICHUNG DAVON VOR OPTIMIERUNG : " + text_exponent(std::sqrt(opt_wert_vorher), 3, t) +
+         "    NACH OPTIMIERUNG : " + text_exponent(std::sqrt(opt_wert_aktuell), 3, t);
+}
+
+// A settling time of 2·zeit_max (or more) means the response never stayed in its band.
+std::string ausregelzeit_text(extended t) {
+  return t >= 2 * zeit_max ? std::string("BAND NICHT ERREICHT") : zahl_format_waehlen(t);
+}
+
+}  // namespace
+
+std::string opt_ergebnis_text() {
+  const std::int32_t z = opt_zustand;
+  const bool regler_aufgabe = z < 200;
+  bool geaendert = false;
+  if (regler_aufgabe)
+    regler_vektor_zurueck(gesichert_regler_typ, geaendert);
+  else
+    fuefi_vektor_zurueck();
+  const char t = anzeige_trenner();
+  std::vector<std::string> zeilen;
+  zeilen.push_back(regler_aufgabe
+                       ? "ERGEBNIS DER REGLER- OPTIMIERUNG NACH   5    OPTIMIERUNGSSCHRITTEN :      "
+                       : "ERGEBNIS DER FÜHR.-FILTER- OPTIMIERUNG NACH   5   OPTIMIERUNGSSCHRITTEN :      ");
+  const int ziel = z % 10;
+  if (z == 111 || z == 201) {
+    zeilen.push_back("SOLLWERT FÜR DAS MAXIMALE ÜBERSCHWINGEN      ü = " + text_festkomma(ziel_ueberschwingen_prozent, 0, 3, t) + " %");
+    zeilen.push_back(abweichung_zeile());
+  } else if (z == 121 || z == 131) {
+    zeilen.push_back("SOLLWERT FÜR DEN MAXIMALEN REGELFEHLER      m = " + text_festkomma(ziel_regelfehler_prozent, 0, 3, t) + " %");
+    zeilen.push_back(abweichung_zeile());
+  } else if (ziel == 2) {
+    zeilen.push_back("AUSREGELZEIT  VOR OPTIMIERUNG : " + ausregelzeit_text(opt_wert_vorher) +
+                     "    NACH OPTIMIERUNG : " + ausregelzeit_text(opt_wert_aktuell));
+    const extended e = ziel_eps_anteil;
+    const bool um_eins = z == 112 || z == 202;
+    zeilen.push_back("TOLERANZBAND IM BEREICH   " + zahl_format_waehlen(um_eins ? 1 - e : -e) + " <= X ( t ) <= " +
+                     zahl_format_waehlen(um_eins ? 1 + e : e));
+  } else {
+    zeilen.push_back("DIE EINGESTELLTEN VORGABEN IM TOLERANZSCHEMA SOLLEN ERFÜLLT WERDEN");
+    zeilen.push_back("INFORMATIONEN ZUM ERGEBNIS DER OPTIMIERUNG WERDEN UNTEN IM STATUS-FELD ANGEZEIGT");
+  }
+  if (regler_aufgabe) {
+    const Tblock_daten& b = block_daten[block_regler];
+    zeilen.push_back(std::string(b.anzahl == 1 ? "OPTIMIERTER PARAMETER DES   " : "OPTIMIERTE PARAMETER DES   ") + b.name +
+                     (geaendert ? "- REGLERS  ( EINE TYP-ÄNDERUNG WAR NÖTIG ) :      " : "- REGLERS :      "));
+    for (long k = 1; k <= b.anzahl && k <= 5; ++k)
+      zeilen.push_back("     " + typ_katalog[b.typ].partext[k] + " = " + zahl_format_waehlen(b.par[k]));
+  } else if (block_daten[block_fuehrungsfilter].typ == 13) {
+    zeilen.push_back("OPTIMIERTER KENNWERT DES FÜHRUNGS-FILTERS  [ Kp = 1.000 ] : ");
+    zeilen.push_back("          T1  =  " + zahl_format_waehlen(opt_vektor[1]));
+  } else {
+    zeilen.push_back("OPTIMIERTE KENNWERTE DES FÜHRUNGS-FILTERS  [ Kp = 1.000 ] : ");
+    zeilen.push_back("          T1  =  " + zahl_format_waehlen(opt_vektor[1]));
+    zeilen.push_back("          T2² = " + zahl_format_waehlen(opt_vektor[2]));
+  }
+  std::string text = zeilen[0] + "\r\r" + zeilen[1] + "\r" + zeilen[2] + "\r\r";
+  for (std::size_t i = 3; i < zeilen.size(); ++i) text += zeilen[i] + "\r";
+  return text;
 }
 
 }  // namespace zadov

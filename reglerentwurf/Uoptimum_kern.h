@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "modell/Uglobal.h"
 #include "modell/Urechne_kurven.h"
@@ -57,6 +58,7 @@ void marken_verschieber_setzen(std::function<void()> verschieben);
 //   zielfunktion                                      the dispatcher: counts, installs, evaluates
 //   opt_suchen                                        the pattern search over any objective
 //   opt_verfahren                                     one optimiser run on the loop objective of a mode
+//   zahl_format_waehlen, opt_ergebnis_text            the report's number form and the report after a run
 
 namespace zadov {
 
@@ -76,6 +78,10 @@ extern feld<extended, 1, 7> gesichert_filter_parameter;
 extern std::uint16_t opt_aufrufe;
 extern extended opt_wert_start, opt_wert_aktuell;
 extern extended zielwert_puffer;
+// The finding of the last loop evaluation of an objective (ok when it was computed).
+extern Tbefund opt_letzter_befund;
+// The objective before the first run of a task (its value at the start vector).
+extern extended opt_wert_vorher;
 
 // The gains of the parallel form from block 6 (P, I, D as far as its type has them); slots 1..31 cleared
 // first. A type without a vector (1, 13 … 21) changes nothing but the cleared slots.
@@ -117,5 +123,13 @@ bool opt_suchen(const Tzielfunktion& ziel);
 // One run on the loop objective of modus (3, 4) over opt_vektor[1 … n]: the search, then the best point
 // installed and the loop recomputed, then stabil := opt_stabil_pruefen(false).
 void opt_verfahren(Tbyte n, Tbyte modus, bool& stabil);
+
+// The report's number: "%.5e" when |x| >= 1000 or |x| < 0.001, else fixed point with 4 … 9 decimals, the
+// more the smaller |x| (100 … 1000: 4, 10 … 100: 5, 1 … 10: 6, 0.1 … 1: 7, 0.01 … 0.1: 8, 0.001 … 0.01: 9).
+std::string zahl_format_waehlen(extended x);
+// Writes the returned vector back into the user's block type (controller tasks) or the filter, and gives
+// the report of task opt_zustand: heading, target and values before and after, the optimised parameters;
+// "\r" between lines. A settling time that never entered its band is reported as such.
+std::string opt_ergebnis_text();
 
 }  // namespace zadov
