@@ -375,3 +375,19 @@ TEST_F(Optimum, SucheUeberFehlschlagendeAuswertungenZeigtNichts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OptimumBericht, ZahlFormNachGroesse) {
+  const struct {
+    extended x;
+    const char* text;
+  } faelle[] = {
+      {12.5L, "12.50000"},         {1500, "1.50000E+003"},    {0.005L, "0.005000000"}, {999.5L, "999.5000"},
+      {1000, "1.00000E+003"},      {0.0009L, "9.00000E-004"}, {0.25L, "0.2500000"},    {-3.5L, "-3.500000"},
+      {0.05L, "0.05000000"},       {0, "0.00000E+000"},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(zahl_format_waehlen(f.x), f.text) << static_cast<double>(f.x);
+}
+
+}  // namespace
