@@ -291,13 +291,16 @@ void opt_starten(std::int32_t z) {
   }
   (void)z;
   opt_gelaufen = 1;
+  // The returned vector in the user's block type before the plot, so that its strips name the controller
+  // the report lists (the write-back gives the same transfer function, and repeats as the same).
+  const std::string bericht = opt_ergebnis_text();
   bild_links = 280;
   bild_oben = 70;
   bild_rechts = 980;
   bild_unten = 550;
   zeitverlauf_zeichnen(1, bild_links, bild_oben, bild_rechts, bild_unten);
   if (bild_art != ansicht_zeit) return;  // the plot refused the loop and went back with its message
-  opt_ergebnis_anzeigen();
+  meldung_information(bericht);
 }
 
 void opt_ergebnis_anzeigen() { meldung_information(opt_ergebnis_text()); }

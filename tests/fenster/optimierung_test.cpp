@@ -220,6 +220,7 @@ TEST_F(optimierung, PidAKommtAlsPidBZurueck) {
   EXPECT_EQ(block_daten[6].typ, 9);
   EXPECT_EQ(block_daten[6].par[1], 1);
   for (int k = 0; k < 4; ++k) EXPECT_EQ(z[6 + k].substr(0, 5), "     ") << z[6 + k];
+  bild_speichern(*Form1, "optimierung_ausregelzeit");
 }
 
 TEST_F(optimierung, FilteraufgabeBerichtetNurT1) {
@@ -237,6 +238,23 @@ TEST_F(optimierung, FilteraufgabeBerichtetNurT1) {
   EXPECT_NEAR(zahl_nach(z[6], "=  "), static_cast<double>(block_daten[5].par[2]), 1e-5);
   EXPECT_EQ(block_daten[6].typ, 2);  // the controller is not touched
   EXPECT_EQ(block_daten[6].par[1], 3);
+}
+
+TEST_F(optimierung, AbgewieseneAuswertungenZeigenKeineMeldung) {
+  // Every trial with a D part is refused by the degree check (strecke_grad20_setzen): the task runs through
+  // with one box, the report, and the D gain stays 0.
+  strecke_grad20_setzen();
+  block_mit_nullen_setzen(6, 9, {1, 0.2L, 0.005L, 0});
+  zeit_max = 300;
+  blockschaltbild_zeichnen();
+  starten(112, "5");
+  ASSERT_EQ(meldungs_texte().size(), 1u);
+  const std::vector<std::string> z = zeilen(meldungs_texte()[0]);
+  ASSERT_GE(z.size(), 10u);
+  EXPECT_EQ(z[0], "ERGEBNIS DER REGLER- OPTIMIERUNG NACH   5    OPTIMIERUNGSSCHRITTEN :      ");
+  EXPECT_EQ(z[9], "     Kd = 0.00000E+000");
+  EXPECT_EQ(block_daten[6].par[4], 0);
+  EXPECT_EQ(bild_art, ansicht_zeit);
 }
 
 TEST_F(optimierung, InstabilerStartMeldetUndAendertNichts) {

@@ -391,3 +391,36 @@ TEST(OptimumBericht, ZahlFormNachGroesse) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Optimum, SucheUeberAbgewieseneGradeZeigtKeineMeldung) {
+  // A plant of numerator and denominator degree 20 (lead-lag factors): with Kd = 0 the closed loop has degree
+  // 21 and the step transform 22; any Kd ≠ 0 gives the closed loop degree 22 and the step transform 23, which
+  // the degree check refuses. The search starts at Kd = 0 and probes Kd = ±1e-4: those evaluations fail
+  // silently, and the point returned keeps Kd = 0.
+  strecke_grad20_setzen();
+  block_mit_nullen_setzen(6, 9, {1, 0.2L, 0.005L, 0});
+  zeit_max = 300;
+  opt_zustand = 112;
+  ziel_eps_anteil = 0.05L;
+  regler_sichern();
+  fuehrungsfilter_sichern();
+  regler_vektor_aufbauen(opt_anzahl);
+  ASSERT_EQ(opt_anzahl, 3);
+  std::uint16_t a = 0;
+  const extended start = zielfunktion(4, a);
+  ASSERT_LT(start, opt_kein_wert) << "the start loop must be computable and stable";
+  opt_vektor[3] = 1e-4L;
+  EXPECT_EQ(zielfunktion(4, a), opt_kein_wert);
+  EXPECT_EQ(opt_letzter_befund.status, Tstatus::grad_abgewiesen);
+  opt_vektor[3] = 0;
+  bool stabil = false;
+  opt_verfahren(opt_anzahl, 4, stabil);
+  EXPECT_TRUE(stabil);
+  EXPECT_EQ(opt_vektor[3], 0);
+  EXPECT_LE(opt_wert_aktuell, start);
+  EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
+}
+
+}  // namespace
