@@ -257,6 +257,21 @@ TEST_F(optimierung, AbgewieseneAuswertungenZeigenKeineMeldung) {
   EXPECT_EQ(bild_art, ansicht_zeit);
 }
 
+TEST_F(optimierung, UeberschwingenOhneEndwertWirdAbgewiesen) {
+  // A DT1 controller Kd·s on 1/(1 + s): W to X is s/(1 + 2s), whose step response ends at 0; an overshoot
+  // relative to it has no value.
+  pt1_kette_setzen({1});
+  block_mit_nullen_setzen(6, 6, {1, 0});
+  blockschaltbild_zeichnen();
+  const Tbloecke bloecke = block_daten;
+  starten(111, "10");
+  ASSERT_EQ(meldungs_texte().size(), 1u);
+  EXPECT_NE(meldungs_texte()[0].find("ENDWERT NULL"), std::string::npos);
+  EXPECT_EQ(block_daten, bloecke);
+  EXPECT_EQ(opt_gelaufen, 0);
+  EXPECT_EQ(bild_art, 0);
+}
+
 TEST_F(optimierung, InstabilerStartMeldetUndAendertNichts) {
   // P Kp 10 on 1/(1 + s)³ is unstable (Routh: 3·3 < 1 + Kp).
   strecke_pt3_gleich_setzen();
