@@ -376,7 +376,7 @@ bool variiert() { return var_parameter != 0; }
 
 // The actions; those whose page or panel is not built yet show the stand-in box.
 void zeit_optimierungsbericht() {
-  if (bild_art == ansicht_zeit && opt_gelaufen) funktion_nicht_verfuegbar();
+  if (bild_art == ansicht_zeit && opt_gelaufen) opt_ergebnis_anzeigen();
 }
 void frequenz_stabilitaet() {
   if (variiert() || kreis_geschlossen != 1) meldung_menuepunkt_gesperrt();

@@ -19,6 +19,8 @@
 #include "modell/Umprechne.h"
 #include "plattform/Zahltext.h"
 #include "stabilitaet/Upolnull.h"
+#include "reglerentwurf/Ueinreg_kern.h"
+#include "reglerentwurf/Uoptimum_kern.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
 #include "tests/fenster/menue_pfade.h"
 #include "tests/gemeinsam/referenzkreise.h"
@@ -513,6 +515,25 @@ void zeitbild_sprung() {
   zeitverlauf_zeichnen(1, bild_links, bild_oben, bild_rechts, bild_unten);
 }
 
+// The state an overshoot run of a P controller (Kp 2) leaves: the deviation 0.1 before and 0.001 after.
+void nach_optimierung(const std::function<void()>& zeichnen) {
+  block_mit_vorgaben_setzen(6, 2, {2});
+  opt_zustand = 111;
+  ziel_ueberschwingen_prozent = 10;
+  regler_sichern();
+  regler_vektor_aufbauen(opt_anzahl);
+  opt_wert_vorher = 0.01L;
+  opt_wert_aktuell = 1e-6L;
+  opt_gelaufen = 1;
+  zeichnen();
+}
+const std::string optimierungsbericht =
+    "ERGEBNIS DER REGLER- OPTIMIERUNG NACH   5    OPTIMIERUNGSSCHRITTEN :      \r\r"
+    "SOLLWERT FÜR DAS MAXIMALE ÜBERSCHWINGEN      ü = 10.000 %\r"
+    "ABWEICHUNG DAVON VOR OPTIMIERUNG : 1.000E-001    NACH OPTIMIERUNG : 1.000E-003\r\r"
+    "OPTIMIERTER PARAMETER DES   P- REGLERS :      \r"
+    "     Kp = 2.000000\r";
+
 void mit_variation(const std::function<void()>& zeichnen) {
   var_block = 7;
   var_parameter = 1;
@@ -546,6 +567,17 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
        {{&TForm1::Bfkt1, W::seite},
         {&TForm1::Bfkt2, W::seite},
         {&TForm1::Bfkt3, W::seite},
+        {&TForm1::Bfkt5, W::seite},
+        {&TForm1::BYachse1, W::wertepanel, zeit_titel},
+        {&TForm1::BXachse, W::zeitpanel},
+        {&TForm1::BCursor, W::cursor},
+        {&TForm1::BBlockbild, W::blockbild}}},
+      {"step response after an optimisation run",
+       [] { nach_optimierung(zeitbild_sprung); },
+       {{&TForm1::Bfkt1, W::seite},
+        {&TForm1::Bfkt2, W::seite},
+        {&TForm1::Bfkt3, W::seite},
+        {&TForm1::Bfkt4, W::meldung, optimierungsbericht},
         {&TForm1::Bfkt5, W::seite},
         {&TForm1::BYachse1, W::wertepanel, zeit_titel},
         {&TForm1::BXachse, W::zeitpanel},

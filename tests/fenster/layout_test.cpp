@@ -17,6 +17,8 @@
 #include "hauptfenster/U1_Blockbild_menue.h"
 #include "stabilitaet/U6_Stabil.h"
 #include "hauptfenster/U3_Datensatz.h"
+#include "reglerentwurf/Uoptimum.h"
+#include "reglerentwurf/Uoptimum_kern.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
 #include "tests/gemeinsam/referenzkreise.h"
 
@@ -453,10 +455,27 @@ TEST_F(layout, PanelsDesHauptfensters) {
   ereignisse_verarbeiten();
   for (panel* p : {Form1->Pdaten_ueber, Form1->Punten}) keine_fehler(panel_fehler(*p), name_von(p));
 
+  // The optimiser's target panel with the texts of its three kinds of task.
+  for (int code : {111, 121, 112}) {
+    pt1_kette_setzen({1, 2});
+    eingang_nr = static_cast<Tbyte>((code / 10) % 10);
+    blockschaltbild_zeichnen();
+    opt_zustand = code;
+    opt_menue_pruefen(static_cast<Tbyte>(code));
+    ereignisse_verarbeiten();
+    const std::string name = "Optimierung " + std::to_string(code);
+    ASSERT_TRUE(POpt_eingabe->ist_sichtbar()) << name;
+    keine_fehler(panel_fehler(*POpt_eingabe), name);
+    keine_fehler(panel_fehler(*Pueber_opt_eingabe), name);
+    bild_speichern(*Form1, "layout_" + name);
+    ASSERT_TRUE(steuer_klicken(Babbrechen)) << name;
+  }
+
   ASSERT_TRUE(menue_waehlen(*Form1, {B, "MONTE-CARLO-ANALYSE"}));
   ASSERT_TRUE(Form1->PMonteCarlo->ist_sichtbar());
   keine_fehler(panel_fehler(*Form1->PMonteCarlo), "Monte-Carlo");
   bild_speichern(*Form1, "layout_Monte-Carlo");
+
 }
 
 }  // namespace
