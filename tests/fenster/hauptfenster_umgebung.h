@@ -93,11 +93,16 @@ class hauptfenster_test : public fenster_test {
     // Set only at the start and by a frequency axis' button: an earlier test's open axis stays out of this one.
     wertebereich_y1_offen = 0;
     wertebereich_y2_offen = 0;
+    // A test that hid the slot dialog itself (instead of leaving it by a button) left its mode behind.
+    dialog_modus = Tdialog_modus::keiner;
     // A title, heading or stamp typed or read by an earlier test in the same process stays out of this one.
     Form1->E_kenn->text_setzen(start.kenn_nach_start);
     Form1->E_kenn->setCursorPosition(0);
     Form1->E_ueber->text_setzen(start.ueber_nach_start);
     Form1->E_datum->text_setzen(start.datum_nach_start);
+    // As at the start, the client area holds the focus: a header field an earlier test clicked into keeps it
+    // otherwise, and this test's typing would reach that field.
+    Form1->flaeche()->setFocus(Qt::OtherFocusReason);
     if (!Form1->ist_sichtbar()) Form1->zeigen();
     Form1->nach_vorne();
     ereignisse_verarbeiten();
