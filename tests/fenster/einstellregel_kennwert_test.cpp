@@ -1,5 +1,7 @@
 // The Chien/Hrones/Reswick and Ziegler/Nichols pages: their values and rows, the take-over, the input the
 // Ziegler/Nichols page computes with and gives back, and the refusals that end a page with one box.
+// The truths are closed forms, worked in the comments; tests/kern/einreg_chr_kern_referenz.py computes them
+// again with sympy and mpmath.
 #include <algorithm>
 #include <cmath>
 #include <functional>

@@ -1,6 +1,8 @@
 // Tuning from a plant's characteristic values without windows: the inflection tangent of the step response
 // against its closed form, the Chien/Hrones/Reswick rows, the Ziegler/Nichols limit against the Routh
 // condition, and the search's refusals and failures.
+// The truths are closed forms, worked in the comments; tests/kern/einreg_chr_kern_referenz.py computes them
+// again with sympy and mpmath.
 #include "reglerentwurf/Ueinreg_chr_kern.h"
 
 #include <gtest/gtest.h>
