@@ -15,6 +15,7 @@
 #include "modell/Urechne.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zahltext.h"
+#include "reglerentwurf/Ueinreg_chr_kern.h"
 #include "reglerentwurf/Uoptimum_kern.h"
 
 namespace zadov {
@@ -81,7 +82,9 @@ void abbruch() { einstellung_schliessen(); }
 // Step 1 and 2 of every page: saved controller, menu locked, canvas cleared, title with its double underline,
 // author line, the result line with the crossed box of the behaviour the rule serves.
 void seite_oeffnen(int titel_x, int titel_y, const std::string& titel, int strich_von, int strich_bis,
-                   bool fuer_fuehrung) {
+                   bool fuer_fuehrung,
+                   const std::string& autor = "Regler- Parameter aus den Koeffizienten von Zähler und Nenner der "
+                                              "Regelstrecke") {
   regler_sichern();
   kreis_geschlossen = 1;
   blockfenster_verbergen();
@@ -103,7 +106,7 @@ void seite_oeffnen(int titel_x, int titel_y, const std::string& titel, int stric
   linie(strich_von, 87, strich_bis, 87);
   linie(strich_von, 89, strich_bis, 89);
   arial(-12);
-  c.text(30, 105, "Regler- Parameter aus den Koeffizienten von Zähler und Nenner der Regelstrecke");
+  c.text(30, 105, autor);
   // One line whose blanks leave room for the tick box: its words are drawn where the whole line puts them.
   const std::string vorspann = "ERGEBNIS :             ";
   c.text(30, 125, "ERGEBNIS :");
@@ -292,6 +295,177 @@ void betragsoptimum_fuehrung() {
   seite_fertig();
 }
 
+// ---- Chien/Hrones/Reswick and Ziegler/Nichols -----------------------------------------------------------------
+
+constexpr Tbyte kennwert_typ_p = 2, kennwert_typ_pi_a = 4, kennwert_typ_pid_a = 10;
+
+// The text block of the CHR page: the box font made larger, its letters 7 pixels apart.
+void letter_gothic_14() {
+  schrift_setzen(lw().schrift, "Letter Gothic", schrift_abstand::fest, farbe_vordergrund, -14);
+  lw().schrift.zelle = 7;
+}
+
+std::string kennwert_text(extended x) { return text_exponent(x, 5); }
+
+// Failure of a search: its one box, then the abort path.
+void kennwert_abbruch(const std::string& text) {
+  meldung_fehler(text);
+  abbruch();
+}
+
+void chr_einstellung() {
+  const std::string& r = einstellregel;
+  const Tchr_faktoren f = chr_faktoren(r);
+  std::string variante;
+  int strich_bis = 0;
+  if (f.stoerung) {
+    variante = f.stark ? "    FÜR  STÄRKER  GEDÄMPFTES STÖR- VERHALTEN" : "    FÜR  SCHWÄCHER  GEDÄMPFTES STÖR- VERHALTEN";
+    strich_bis = f.stark ? 879 : 902;
+  } else {
+    variante = f.stark ? "    FÜR  STÄRKER  GEDÄMPFTES FÜHRUNGS- VERHALTEN"
+                       : "    FÜR  SCHWÄCHER  GEDÄMPFTES FÜHRUNGS- VERHALTEN";
+    strich_bis = f.stark ? 916 : 939;
+  }
+  seite_oeffnen(0, 70, "                         REGLER- EINSTELLUNGEN NACH     CHIEN / HRONES / RESWICK" + variante,
+                97, strich_bis, !f.stoerung, "Nach K. L. Chien, J. A. Hrones und J. B. Reswick ( 1952 )");
+  kreis_geschlossen = 1;
+  leinwand& c = lw();
+  arial(-12);
+  c.text(30, 145, "GEEIGNET FÜR REGELSTRECKEN :  Nur für aperiodische Strecken mit Ausgleich.");
+  c.text(30, 170, "EINSCHRÄNKUNGEN :    Der Grad der Regelstrecke n muss  >= 2  sein.");
+  c.text(30, 190, "ALLGEMEINE ANMERKUNGEN ZU DIESER METHODE :");
+  c.text(30, 210,
+         "Aus der Einheits- Sprungantwort  [ ESA ]  der Regelstrecke wird mit der Tangente im  Wendepunkt [ WP ]  eine "
+         "( stark ) vereinfachte Ersatzfunktion ermittelt.");
+  c.text(30, 225,
+         "Die Ersatzfunktion besteht aus einer Totzeit [ genannt Verzugszeit, mit Tu bezeichnet ] und einem PT1- Glied "
+         "[ Kennwerte:  Verstärkung K  und  Zeitkonstante ( Ausgleichszeit ) Tg ].");
+  wahl_zeigen({" P", " PI a", " PID b"});
+  regel_ergebnisse_loeschen();
+  ergebnis_kasten(1, 450, kennwert_typ_p);
+  ergebnis_kasten(2, 535, kennwert_typ_pi_a);
+  ergebnis_kasten(3, 620, typ_pid_b);
+
+  const Twendetangente w = wendetangente_berechnen(strecke_zaehler, strecke_nenner, akt_pole_re, akt_pole_im,
+                                                   pol_vielfachheit, anzahl_pole_verschieden, akt_qz, akt_qn);
+  if (!w.befund.ok()) {
+    befund_zeigen(w.befund);
+    return abbruch();
+  }
+  // No tangent (the ascent ran away, or no inflection lies within the search): nothing to divide by.
+  if (!w.gefunden) return kennwert_abbruch("KEINE KONVERGENZ bei der iterativen Berechnung der Wendetangente");
+  const Tchr_zeilen z = chr_zeilen_berechnen(r, w.k, w.tu, w.tg);
+
+  const bool mit = einheiten_zeigen != 0;
+  const std::string u = " " + zeit_einheit;
+  letter_gothic_14();
+  c.text(30, 260, "Ersatzgrössen zur angenäherten Beschreibung des Verhaltens der Regelstrecke:");
+  c.text(30, 285, "Konstante  K = " + kennwert_text(w.k) + "       Verzugszeit  Tu =" + kennwert_text(w.tu) + (mit ? u : "    ") +
+                      "       Ausgleichszeit  Tg =" + kennwert_text(w.tg) + (mit ? u : ""));
+  c.text(30, 305, "WP der ESA bei  t =" + kennwert_text(w.t_w) + (mit ? u : "    ") + "   d{ESA}/dt|max =" + kennwert_text(w.g_max) +
+                      (mit ? " 1/" + zeit_einheit : "      ") + "     Wert der ESA im WP = " + kennwert_text(w.h_w));
+  c.text(30, 340, "Berechnung der Regler- Parameter:");
+  auto kp_stueck = [](extended faktor) { return "Kp = " + text_festkomma(faktor, 0, 2) + "·Tg / ( Tu·K ) = "; };
+  c.text(30, 365, kp_stueck(f.p) + kennwert_text(z.kp1));
+  std::string tn_stueck;
+  if (r == "chr_z_stark") tn_stueck = " ;  Tn = 4.0·Tu = ";
+  if (r == "chr_z_schwach") tn_stueck = " ;  Tn = 2.3·Tu =";
+  if (r == "chr_w_stark") tn_stueck = " ;  Tn = 1.2·Tg = ";
+  if (r == "chr_w_schwach") tn_stueck = " ;  Tn = 1.0·Tg = ";
+  c.text(30, 385, kp_stueck(f.pi) + kennwert_text(z.kp2) + tn_stueck + kennwert_text(z.tn2) + (mit ? u : ""));
+  std::string ki_stueck, kd_stueck;
+  if (r == "chr_z_stark") ki_stueck = " ;  Ki = Kp/(2.4·Tu) = ", kd_stueck = " ;  Kd = 0.42·Tu·Kp = ";
+  if (r == "chr_z_schwach") ki_stueck = " ;  Ki = Kp/( 2.0·Tu ) = ", kd_stueck = " ;  Kd = 0.42·Tu·Kp = ";
+  if (r == "chr_w_stark") ki_stueck = " ;  Ki = Kp/(1.0·Tg) = ", kd_stueck = " ;  Kd = 0.50·Tu·Kp = ";
+  if (r == "chr_w_schwach") ki_stueck = " ;  Ki = Kp/(1.35·Tg) = ", kd_stueck = " ;  Kd = 0.47·Tu·Kp = ";
+  c.text(30, 405, kp_stueck(f.pid) + kennwert_text(z.kp3) + ki_stueck + kennwert_text(z.ki3) + (mit ? " 1/" + zeit_einheit : "    ") +
+                      kd_stueck + kennwert_text(z.kd3) + (mit ? u : (r == "chr_z_schwach" ? "    " : "")));
+
+  letter_gothic();
+  regel_ergebnis_p1[1] = z.kp1;
+  if (!zeile_einbauen(1, kennwert_typ_p, {{1, z.kp1}}, {1})) return abbruch();
+  regel_ergebnis_p1[2] = z.kp2;
+  regel_ergebnis_p2[2] = z.tn2;
+  if (!zeile_einbauen(2, kennwert_typ_pi_a, {{1, z.kp2}, {2, z.tn2}}, {1, 2})) return abbruch();
+  regel_ergebnis_p1[3] = z.kp3;
+  regel_ergebnis_p2[3] = z.ki3;
+  regel_ergebnis_p3[3] = z.kd3;
+  c.text(30, 660, "Kr = " + kennwert_text(1));
+  if (!zeile_einbauen(3, typ_pid_b, {{1, 1}, {2, z.kp3}, {3, z.ki3}, {4, z.kd3}}, {2, 3, 4})) return abbruch();
+  seite_fertig();
+}
+
+void ziegler_nichols() {
+  seite_oeffnen(30, 70,
+                "                         REGLER- EINSTELLUNGEN NACH    Z I E G L E R  und  N I C H O L S", 127, 570,
+                false, "Nach J. G. Ziegler und N. B. Nichols ( 1942 )");
+  kreis_geschlossen = 1;
+  // The rule computes with W whatever the user chose; the saved input comes back on every way out.
+  eingang_nr = eingang_w;
+  leinwand& c = lw();
+  arial(-12);
+  c.text(30, 145, "GEEIGNET FÜR REGELSTRECKEN :  PTn- Regelstrecken vom Grad  n >= 3.");
+  c.text(30, 170, "EINSCHRÄNKUNGEN :    Keine weiteren.");
+  c.text(30, 195, "ALLGEMEINE ANMERKUNGEN ZU DIESER METHODE :");
+  c.text(30, 210,
+         "Durch Variation der Verstärkung  Kp  eines P- Reglers wird der Regelkreis an die Stabilitätsgrenze gebracht.");
+  c.text(30, 225,
+         "Die dazu erforderliche Verstärkung  Kp_krit  wird für die Reglerdimensionierung ebenso benötigt, wie die "
+         "Periodendauer  T_krit  der auftretenden Dauerschwingung.");
+  c.text(30, 240, "Aus diesen beiden Kennwerten lassen sich die Regler- Parameter berechnen.");
+  c.text(30, 260,
+         "ACHTUNG: Die im Vergleich zur Literatur geänderten Faktoren beim PID- Regler ergeben sich durch die "
+         "äquivalente Umrechnung in den Typ PID a  !");
+  wahl_zeigen({" P", " PI a", " PID a"});
+  regel_ergebnisse_loeschen();
+  ergebnis_kasten(1, 450, kennwert_typ_p);
+  ergebnis_kasten(2, 535, kennwert_typ_pi_a);
+  ergebnis_kasten(3, 620, kennwert_typ_pid_a);
+
+  sanduhr_ein();
+  const Tzn_ergebnis e = ziegler_nichols_suchen();
+  mauszeiger_zurueck();
+  switch (e.fehler) {
+    case zn_fehler::keiner:
+      break;
+    case zn_fehler::keine_konvergenz:
+      return kennwert_abbruch("KEINE KONVERGENZ bei der iterativen Berechnung von   Kp_krit !");
+    case zn_fehler::nicht_an_grenze:
+      return kennwert_abbruch(
+          "Der aktuelle Regelkreis kann durch einen  P- REGLER mit endlichem Kp\rN I C H T   an die Stabilitätsgrenze "
+          "gebracht werden.\r\rDie gewünschte REGLER-DIMENSIONIERUNG ist deshalb  NICHT MÖGLICH.");
+    case zn_fehler::grad_zu_hoch:
+      return kennwert_abbruch("Die gewünschte Berechnung ist NICHT MÖGLICH,\rda der  GRAD DER REGELSTRECKE ZU HOCH  ist!");
+    case zn_fehler::befund:
+      befund_zeigen(e.befund);
+      return abbruch();
+  }
+  const bool mit = einheiten_zeigen != 0;
+  arial(-12);
+  c.text(30, 300, "Eine ungedämpfte Eigenschwingung wird mit einem  P - REGLER  erreicht für  Kp krit = ");
+  c.text(30, 320, "Die Periodendauer der dabei auftretenden ungedämpften Schwingung beträgt    T krit = ");
+  letter_gothic();
+  c.text(510, 300, kennwert_text(e.kp_krit));
+  c.text(510, 320, kennwert_text(e.t_krit) + (mit ? " " + zeit_einheit : ""));
+
+  const Tzn_zeilen z = zn_zeilen_berechnen(e.kp_krit, e.t_krit);
+  const std::string sec = mit ? " sec" : "";
+  c.text(30, 360, "    P- REGLER :   Kp = 0.50 · Kp_krit = " + kennwert_text(z.kp1));
+  regel_ergebnis_p1[1] = z.kp1;
+  if (!zeile_einbauen(1, kennwert_typ_p, {{1, z.kp1}}, {1})) return abbruch();
+  c.text(30, 380, " PI a- REGLER :   Kp = 0.45 · Kp_krit = " + kennwert_text(z.kp2) + ";   Tn = 0.83 · T_krit = " + kennwert_text(z.tn2) + sec);
+  regel_ergebnis_p1[2] = z.kp2;
+  regel_ergebnis_p2[2] = z.tn2;
+  if (!zeile_einbauen(2, kennwert_typ_pi_a, {{1, z.kp2}, {2, z.tn2}}, {1, 2})) return abbruch();
+  c.text(30, 400, "PID a- REGLER :   Kp = 0.30 · Kp_krit = " + kennwert_text(z.kp3) + ";   Tn = 0.25 · T_krit = " + kennwert_text(z.tn3) +
+                      sec + ";   Tv = 0.25 · T_krit = " + kennwert_text(z.tv3) + sec);
+  regel_ergebnis_p1[3] = z.kp3;
+  regel_ergebnis_p2[3] = z.tn3;
+  regel_ergebnis_p3[3] = z.tv3;
+  if (!zeile_einbauen(3, kennwert_typ_pid_a, {{1, z.kp3}, {2, z.tn3}, {3, z.tv3}}, {1, 2, 3})) return abbruch();
+  seite_fertig();
+}
+
 // ---- Choice, entry panel -------------------------------------------------------------------------------------
 
 void rg_wahl_click() {
@@ -399,6 +573,10 @@ void einstellregel_starten(const std::string& regel) {
   }
   if (regel == "bo_w")
     betragsoptimum_fuehrung();
+  else if (regel.rfind("chr_", 0) == 0)
+    chr_einstellung();
+  else if (regel == "zn")
+    ziegler_nichols();
   else
     funktion_nicht_verfuegbar();
 }

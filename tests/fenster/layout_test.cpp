@@ -288,6 +288,20 @@ TEST_F(layout, SeitenDerLeinwand) {
          blockschaltbild_zeichnen();  // the submenus follow the input
          ASSERT_TRUE(menue_waehlen(*Form1, {B, "REGLER EINSTELLEN", "BETRAGS- OPTIMUM", "FÜHRUNGS- VERHALTEN"}));
        }},
+      {"Chien Hrones Reswick",
+       [] {
+         strecke_pt3_gleich_setzen();
+         eingang_nr = 2;
+         blockschaltbild_zeichnen();
+         ASSERT_TRUE(menue_waehlen(*Form1, {B, "REGLER EINSTELLEN", "CHIEN / HRONES / RESWICK", "STÖR- VERHALTEN",
+                                            "SCHWACHE DÄMPFUNG"}));
+       }},
+      {"Ziegler Nichols",
+       [] {
+         strecke_pt3_gleich_setzen();
+         blockschaltbild_zeichnen();
+         ASSERT_TRUE(menue_waehlen(*Form1, {B, "REGLER EINSTELLEN", "ZIEGLER / NICHOLS"}));
+       }},
   };
   for (const seite& s : seiten) {
     s.zeigen();
