@@ -145,7 +145,8 @@ TEST_F(menue_handler, RegelnUndOptimierungenGebenIhrenSchluessel) {
   const std::string AR = "AMPLITUDEN-RESERVE VORGEBEN", PR = "PHASEN-RESERVE VORGEBEN";
   const std::string FV = "FÜHRUNGS- VERHALTEN", SV = "STÖR- VERHALTEN";
   // Each key with a loop whose checks it passes: the plant 1/(1 + s)³ (two PT1 for the compensation controller),
-  // input Z1 for the disturbance rules. "bo_w" opens its page (left by " Nein"); the others show their stand-in once.
+  // input Z1 for the disturbance rules. "bo_w" and the dynamic compensation open their pages (left by " Nein");
+  // the others show their stand-in once.
   struct regel_fall {
     std::vector<std::string> pfad;
     std::string schluessel;
@@ -182,7 +183,7 @@ TEST_F(menue_handler, RegelnUndOptimierungenGebenIhrenSchluessel) {
     rekorder().leeren();
     ASSERT_TRUE(waehlen(pfad));
     EXPECT_EQ(einstellregel, schluessel);
-    if (schluessel == "bo_w") {
+    if (schluessel == "bo_w" || schluessel.rfind("dynkomp_", 0) == 0) {
       EXPECT_TRUE(meldungs_texte().empty());
       EXPECT_TRUE(RG_regler_wahl->ist_sichtbar());
       radio_klicken(*RG_regler_wahl, 0);
