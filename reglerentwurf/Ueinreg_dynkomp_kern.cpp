@@ -50,7 +50,7 @@ phasen_suche omega_bei_phase(extended& omega, extended& betrag, extended ziel_ph
   Tbyte ok_z = 0, ok_n = 0;
   MP_NULLSTELLE(uebertragungsfunktion_zaehler, nz, qz, z_re, z_im, ok_z);
   if (ok_z != 0) MP_NULLSTELLE(uebertragungsfunktion_nenner, np, qn, p_re, p_im, ok_n);
-  if (ok_z == 0 || ok_n == 0) return phasen_suche::keine_konvergenz;
+  if (ok_z == 0 || ok_n == 0) return phasen_suche::wurzel_fehler;
   // frequenzgang_exakt reads its argument in Hz while that option is set; the search is in rad/s.
   const extended je_omega = frequenz_in_hz != 0 ? 1 / (2 * pi) : 1;
   auto werten = [&](extended w, extended& b) {
@@ -192,6 +192,8 @@ bool dynkomp_verstaerkung_suchen(Tbyte typ, const std::vector<std::pair<long, ex
       break;
     case phasen_suche::unerreichbar:
       fehler = false;
+      return false;
+    case phasen_suche::wurzel_fehler:
       return false;
     case phasen_suche::keine_konvergenz:
       meldung_fehler("KEINE KONVERGENZ bei der iterativen Berechnung  \rvon Omega ( PHI rand ) beim " + zeilen_name +

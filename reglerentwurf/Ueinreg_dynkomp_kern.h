@@ -26,14 +26,14 @@ using Tkoeffizienten = feld<extended, 0, 22>;  // index = power of s
 void offener_kreis_frequenzgang(extended& betrag, extended& phase, const Tkoeffizienten& zaehler, extended omega,
                                 const Tkoeffizienten& nenner, Tbyte grad_zaehler, Tbyte grad_nenner);
 
-enum class phasen_suche { gefunden, unerreichbar, keine_konvergenz };
+enum class phasen_suche { gefunden, unerreichbar, keine_konvergenz, wurzel_fehler };
 
 // The angular frequency ω (whatever frequenz_in_hz says) at which the phase of uebertragungsfunktion_zaehler /
 // uebertragungsfunktion_nenner, taken as the sum of the root angles (unwrapped), first falls to ziel_phase,
 // and the magnitude (factor) there. The crossing is bracketed by doubling ω from 1e-6 up to 1e10 and refined by
 // the secant, kept inside the bracket; it ends when the phase is within 1e-5° of the target.
 // unerreichbar: the phase is already below the target at 1e-6 or stays above it up to 1e10 (nothing changed);
-// keine_konvergenz: more than 100 evaluations, or a root search failed.
+// keine_konvergenz: more than 100 evaluations; wurzel_fehler: a root search failed (after its own box).
 phasen_suche omega_bei_phase(extended& omega, extended& betrag, extended ziel_phase);
 
 struct Tdynkomp_ziel {
@@ -59,7 +59,7 @@ Tdynkomp_paar dynkomp_kompl_paar_waehlen();
 // The controller (type, parameters) becomes block 6; with the loop open the transfer function is built and the
 // phase search run. Gefunden: kp_faktor = ziel.faktor / |L(jω)|, the factor the gain of the controller gets.
 // A denominator above degree 18 or a failed convergence shows its box (the row's name in the convergence
-// text) and gives false with fehler set; unerreichbar gives false with fehler clear (the row is refused).
+// text; a failed root search has shown its own) and gives false with fehler set; unerreichbar gives false with fehler clear (the row is refused).
 bool dynkomp_verstaerkung_suchen(Tbyte typ, const std::vector<std::pair<long, extended>>& werte,
                                  const std::string& zeilen_name, const Tdynkomp_ziel& ziel, extended& kp_faktor,
                                  bool& fehler);

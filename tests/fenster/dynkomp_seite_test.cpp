@@ -259,6 +259,19 @@ TEST_F(dynkomp_seite, GradUeber18BrichtDieSeiteAb) {
   EXPECT_EQ(block_daten[6].par[3], 4);
 }
 
+// 1/((s² + 4)(1 + 3s)(1 + 0.5s)): row 1's phase jumps past −180° at the undamped pole; one box, then back.
+TEST_F(dynkomp_seite, KeineKonvergenzBrichtMitEinerMeldungAb) {
+  strecke_ungedaempft_setzen();
+  block_mit_nullen_setzen(6, 5, {2, 3, 4});
+  rekorder().leeren();
+  ASSERT_TRUE(waehlen(pfad(RE, {AR, "IN  dB"})));
+  EXPECT_EQ(meldungs_texte(), std::vector<std::string>{"KEINE KONVERGENZ bei der iterativen Berechnung  \rvon "
+                                                       "Omega ( PHI rand ) beim PDT1 a- REGLER !"});
+  EXPECT_TRUE(auf_dem_blockschaltbild());
+  EXPECT_FALSE(RG_regler_wahl->ist_sichtbar());
+  EXPECT_EQ(block_daten[6].typ, 5);
+}
+
 TEST_F(dynkomp_seite, KomplexesPolpaarZeileUndUebernahme) {
   komplexe_strecke();
   rekorder().leeren();

@@ -157,6 +157,26 @@ TEST_F(Dynkomp, PhasensucheOhneKreuzungIstUnerreichbar) {
   EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
 }
 
+// 1/((s² + 4)(1 + 0.5s)): the phase falls from −26.6° to −206.6° at the undamped pole ω = 2, so −180° lies in
+// the jump; the search ends after 100 evaluations, and the row's gain search shows the one convergence box.
+TEST_F(Dynkomp, PhasensprungAmUngedaempftenPolKonvergiertNicht) {
+  uebertragungsfunktion_setzen({1}, {4, 2, 1, 0.5L});
+  extended w = 0, b = 0;
+  EXPECT_EQ(omega_bei_phase(w, b, -180), phasen_suche::keine_konvergenz);
+  EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
+  // The same through row 1 of the real-pole rule on 1/((s² + 4)(1 + 3s)(1 + 0.5s)).
+  strecke_ungedaempft_setzen();
+  analysieren();
+  a_rand_faktor = 2;
+  const Tdynkomp_ziel z = dynkomp_modus("dynkomp_reell_ard_faktor");
+  extended kp = 0;
+  bool fehler = false;
+  EXPECT_FALSE(dynkomp_reell_zeile_rechnen(1, z, kp, fehler));
+  EXPECT_TRUE(fehler);
+  EXPECT_EQ(texte(), std::vector<std::string>{"KEINE KONVERGENZ bei der iterativen Berechnung  \rvon Omega ( PHI "
+                                              "rand ) beim PDT1 a- REGLER !"});
+}
+
 // ---- Margin modes ------------------------------------------------------------------------------------------
 
 TEST_F(Dynkomp, MargenModusSetztZielphaseUndFaktor) {
