@@ -124,8 +124,8 @@ std::vector<std::string> dynkomp_reell_verweigerung(int zeile) {
 Tdynkomp_paar dynkomp_kompl_paar_waehlen() {
   const std::string deshalb = "DESHALB KANN   K E I N   PID b - REGLER   NACH DER ";
   const std::string methode = "METHODE DER DYNAMISCHEN KOMPENSATION DIMENSIONIERT WERDEN.";
-  const std::vector<std::string> kein_paar = {"DIE VORLIEGENDE REGELSTRECKE ENTHÄLT", "KEIN KONJUGIERT KOMPLEXES POLPAAR.",
-                                              deshalb, methode};
+  const std::vector<std::string> kein_paar = {"DIE VORLIEGENDE REGELSTRECKE ENTHÄLT",
+                                              "KEIN KONJUGIERT KOMPLEXES POLPAAR.", deshalb, methode};
   Tdynkomp_paar p;
   if (anzahl_kompl_polpaare == 0) {
     p.rot = kein_paar;

@@ -59,7 +59,8 @@ Tdynkomp_paar dynkomp_kompl_paar_waehlen();
 // The controller (type, parameters) becomes block 6; with the loop open the transfer function is built and the
 // phase search run. Gefunden: kp_faktor = ziel.faktor / |L(jω)|, the factor the gain of the controller gets.
 // A denominator above degree 18 or a failed convergence shows its box (the row's name in the convergence
-// text; a failed root search has shown its own) and gives false with fehler set; unerreichbar gives false with fehler clear (the row is refused).
+// text; a failed root search has shown its own) and gives false with fehler set; unerreichbar gives false with
+// fehler clear (the row is refused).
 bool dynkomp_verstaerkung_suchen(Tbyte typ, const std::vector<std::pair<long, extended>>& werte,
                                  const std::string& zeilen_name, const Tdynkomp_ziel& ziel, extended& kp_faktor,
                                  bool& fehler);

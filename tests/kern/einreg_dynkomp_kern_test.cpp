@@ -66,8 +66,8 @@ TEST(DynkompFrequenzgang, BetragUndHauptwertDerPhase) {
       // 1/(1 + s) at ω 1: |·| = 1/√2, −45°.
       {"pt1", koeffizienten({1}), koeffizienten({1, 1}), 0, 1, 1, 1 / std::sqrt(2.0L), -45},
       // 1 + j·tan 10°: a quotient just above the positive real axis is folded to −350°.
-      {"plus_zehn_grad", koeffizienten({1, tan10}), koeffizienten({1}), 1, 0, 1, 1 / std::cos(10 * 3.14159265358979L / 180),
-       -350},
+      {"plus_zehn_grad", koeffizienten({1, tan10}), koeffizienten({1}), 1, 0, 1,
+       1 / std::cos(10 * 3.14159265358979323846L / 180), -350},
       // 1/s at ω 2: real part 0 counts as +1e-20, −90°.
       {"integrator", koeffizienten({1}), koeffizienten({0, 1}), 0, 1, 2, 0.5L, -90},
       // 2/((1 + s)(1 + 2s)) at ω 1: (1 − 2) + 3j, |·| = 2/√10, phase −(45° + atan 2) = −108.435°.
