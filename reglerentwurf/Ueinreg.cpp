@@ -16,6 +16,7 @@
 #include "plattform/Meldungen.h"
 #include "plattform/Zahltext.h"
 #include "reglerentwurf/Ueinreg_chr_kern.h"
+#include "reglerentwurf/Ueinreg_dynkomp_kern.h"
 #include "reglerentwurf/Uoptimum_kern.h"
 
 namespace zadov {
@@ -466,6 +467,157 @@ void ziegler_nichols() {
   seite_fertig();
 }
 
+// ---- Dynamic compensation ---------------------------------------------------------------------------------------
+
+const std::string dynkomp_autoren =
+    "AUTOREN : Diese nahe liegende Methode wurde unabhängig voneinander durch mehrere Autoren  eingeführt.";
+
+// Red lines of a refused row, one under the other from y + 10.
+void rote_zeilen(int k, const std::vector<std::string>& zeilen) {
+  letter_gothic(farbton_rot);
+  int y = ergebnis_kasten_y[k] + 10;
+  for (const std::string& z : zeilen) {
+    lw().text(370, y, z);
+    y += 15;
+  }
+  letter_gothic();
+}
+
+// The margin panel of the key at its place, with the current value.
+void margen_eingabe_zeigen(int oben) {
+  const bool db = einstellregel.find("_ard_db") != std::string::npos;
+  const bool faktor = einstellregel.find("_ard_faktor") != std::string::npos;
+  Lueber->text_setzen(db       ? "Eingabe des Amplitudenrandes   A rd"
+                      : faktor ? "Eingabe des Amplitudenrandes   A rd  als Faktor"
+                               : "Eingabe des Phasenrandes   Phi rd");
+  Lgroesse->text_setzen(db || faktor ? "A rd = " : "Phi rd = ");
+  Leinheit->text_setzen(db ? " dB" : faktor ? "" : " °");
+  E_reg_eingabe->text_setzen(" " + text_exponent(db ? a_rand_db : faktor ? a_rand_faktor : phi_rand, 5));
+  regel_eingabe_ok = true;
+  Pregler_eingabe->platzieren(200, oben, 470, 135);
+  Pregler_eingabe->zeigen();
+  Pregler_eingabe->raise();
+}
+
+void margen_vorgeben() {
+  a_rand_faktor = 2;
+  a_rand_db = 20 * std::log10(a_rand_faktor);
+  phi_rand = 45;
+}
+
+void dynkomp_reell() {
+  seite_oeffnen(100, 70,
+                "REGLER- EINSTELLUNGEN MIT EINER     D Y N A M I S C H E N    K O M P E N S A T I O N      REELLER "
+                "STRECKENPOLE",
+                97, 880, true, dynkomp_autoren);
+  leinwand& c = lw();
+  arial(-12);
+  c.text(30, 145,
+         "NUR GEEIGNET FÜR REGELSTRECKEN :  Mit maximal einfachem I- Verhalten und einer ausreichend großen Anzahl "
+         "reeller Polstellen.");
+  c.text(30, 170,
+         "EINSCHRÄNKUNGEN :    Abhängig vom Zählergrad der Regelstrecke, der Anwesenheit eines I- Anteils und der Zahl "
+         "der reellen Polstellen sind u.U. nicht alle Reglertypen verfügbar.");
+  c.text(30, 195, "ALLGEMEINE ANMERKUNGEN ZU DIESER METHODE :");
+  c.text(30, 215,
+         "Mit der / den Reglernullstelle(n) wird eine Kompensation der reellen Polstelle(n) mit der größten / den "
+         "beiden größten Zeitkonstanten vorgenommen.");
+  c.text(30, 230,
+         "Die Reglerverstärkung kann von Ihnen so gewählt werden, dass der aufgetrennte Regelkreis eine gewisse "
+         "Stabilitätsreserve aufweist.");
+  const Tdynkomp_ziel ziel = dynkomp_modus(einstellregel);
+  margen_eingabe_zeigen(275);
+  wahl_zeigen({" PDT1 a", " PI a", " PID a"});
+  regel_ergebnisse_loeschen();
+  const Tbyte typen[4] = {0, typ_dynkomp_pdt1_a, typ_dynkomp_pi_a, typ_dynkomp_pid_a};
+  for (int k = 1; k <= 3; ++k) ergebnis_kasten(k, 365 + 85 * k, typen[k]);
+
+  // Each possible row with Kp 1 on the open loop, its gain for the margin; then each computed row closed.
+  bool gerechnet[4] = {};
+  for (int k = 1; k <= 3; ++k) {
+    const std::vector<std::string> rot = dynkomp_reell_verweigerung(k);
+    if (!rot.empty()) {
+      rote_zeilen(k, rot);
+      continue;
+    }
+    extended kp = 0;
+    bool fehler = false;
+    if (!dynkomp_reell_zeile_rechnen(k, ziel, kp, fehler)) {
+      if (fehler) return abbruch();
+      rote_zeilen(k, dynkomp_unerreichbar_zeilen(dynkomp_reell_name(k), ziel));
+      continue;
+    }
+    gerechnet[k] = true;
+    regel_ergebnis_p1[k] = kp;
+    regel_ergebnis_p2[k] = strecke_zeitkonstanten[1];
+    if (k == 3) regel_ergebnis_p3[k] = strecke_zeitkonstanten[2];
+  }
+  kreis_geschlossen = 1;
+  for (int k = 1; k <= 3; ++k) {
+    if (!gerechnet[k]) continue;
+    const extended p1 = regel_ergebnis_p1[k], p2 = regel_ergebnis_p2[k], p3 = regel_ergebnis_p3[k];
+    const bool ok = k == 1   ? zeile_einbauen(k, typen[k], {{1, p1}, {2, p2}, {3, 0}}, {1, 2, 3})
+                    : k == 2 ? zeile_einbauen(k, typen[k], {{1, p1}, {2, p2}}, {1, 2})
+                             : zeile_einbauen(k, typen[k], {{1, p1}, {2, p2}, {3, p3}}, {1, 2, 3});
+    if (!ok) return abbruch();
+  }
+  seite_fertig();
+}
+
+void dynkomp_kompl() {
+  seite_oeffnen(80, 70,
+                "REGLER- EINSTELLUNG DURCH     D Y N A M I S C H E    K O M P E N S A T I O N     EINES KONJUGIERT "
+                "KOMPLEXEN POLPAARES",
+                80, 925, true, dynkomp_autoren);
+  leinwand& c = lw();
+  arial(-12);
+  c.text(30, 145, "EIGNUNG DER METHODE: Nur für schwingungsfähige Regelstrecken mit");
+  c.text(180, 160, "wenigstens einem einfachen konjugiert komplexen Polpaar,");
+  c.text(180, 175, "maximal einfachem I- Verhalten und");
+  c.text(180, 190, "einer ausreichend großen Anzahl reeller Polstellen.");
+  c.text(30, 215, "ALLGEMEINE ANMERKUNGEN ZU DIESER METHODE :");
+  c.text(30, 235,
+         "Die konjugiert komplexen Nullstellen des Reglers kompensieren das einfache, konjugiert komplexe Polpaar der "
+         "Regelstrecke mit dem geringsten Dämpfungsgrad.");
+  c.text(30, 250,
+         "Die Reglerverstärkung kann von Ihnen so gewählt werden, dass der aufgetrennte Regelkreis eine gewisse "
+         "Stabilitätsreserve aufweist.");
+  const Tdynkomp_ziel ziel = dynkomp_modus(einstellregel);
+  margen_eingabe_zeigen(325);
+  wahl_zeigen({" PID b"});
+  RG_regler_wahl->platzieren(870, 440, 120, 220);
+  regel_ergebnisse_loeschen();
+  // The box of the one row: its four value lines from y 575, the verdict at 590.
+  ergebnis_kasten_y[1] = 565;
+  letter_gothic();
+  c.pinsel.stil = pinsel_stil::leer;
+  c.rechteck(20, 550, 840, 660);
+  const Twahl_typ& t = typ_katalog[typ_dynkomp_pid_b];
+  c.text(30, 590, t.typ + "-REGLER : ");
+  c.text(130, 590, t.fkt1);
+  c.text(130, 605, t.fkt2);
+  c.text(130, 620, t.fkt3);
+
+  const Tdynkomp_paar paar = dynkomp_kompl_paar_waehlen();
+  if (!paar.rot.empty()) {
+    rote_zeilen(1, paar.rot);
+    return seite_fertig();
+  }
+  extended kp = 0, ki = 0, kd = 0;
+  bool fehler = false;
+  if (!dynkomp_kompl_rechnen(paar, ziel, kp, ki, kd, fehler)) {
+    if (fehler) return abbruch();
+    rote_zeilen(1, dynkomp_unerreichbar_zeilen("PID b", ziel));
+    return seite_fertig();
+  }
+  regel_ergebnis_p1[1] = kp;
+  regel_ergebnis_p2[1] = ki;
+  regel_ergebnis_p3[1] = kd;
+  kreis_geschlossen = 1;
+  if (!zeile_einbauen(1, typ_dynkomp_pid_b, {{1, 1}, {2, kp}, {3, ki}, {4, kd}}, {1, 2, 3, 4})) return abbruch();
+  seite_fertig();
+}
+
 // ---- Choice, entry panel -------------------------------------------------------------------------------------
 
 void rg_wahl_click() {
@@ -516,8 +668,15 @@ bool E1_exit() {
   return regel_eingabe_ok;
 }
 
-// The pages of the margin rules and of the compensation controller: stand-ins until they are built.
-void rechnung_der_regel() { funktion_nicht_verfuegbar(); }
+// The page of the rule again with the entered value, over the controller from before the page.
+void rechnung_der_regel() {
+  if (einstellregel.rfind("dynkomp_", 0) == 0) {
+    regler_wiederherstellen();
+    if (einstellregel.rfind("dynkomp_reell", 0) == 0) dynkomp_reell(); else dynkomp_kompl();
+  } else {
+    funktion_nicht_verfuegbar();
+  }
+}
 
 void BuebernehmenClick() {
   if (!regel_eingabe_ok) return;
@@ -571,14 +730,19 @@ void einstellregel_starten(const std::string& regel) {
     blockschaltbild_zeichnen();
     return;
   }
-  if (regel == "bo_w")
+  if (regel == "bo_w") {
     betragsoptimum_fuehrung();
-  else if (regel.rfind("chr_", 0) == 0)
+  } else if (regel.rfind("chr_", 0) == 0) {
     chr_einstellung();
-  else if (regel == "zn")
+  } else if (regel == "zn") {
     ziegler_nichols();
-  else
+  } else if (regel.rfind("dynkomp_", 0) == 0) {
+    // The margins start from their defaults at every start from the menu.
+    margen_vorgeben();
+    if (regel.rfind("dynkomp_reell", 0) == 0) dynkomp_reell(); else dynkomp_kompl();
+  } else {
     funktion_nicht_verfuegbar();
+  }
 }
 
 }  // namespace zadov

@@ -213,6 +213,9 @@ TEST_F(einstellregel_seite, RegelEingabeWeistFeindlicheEingabenAb) {
        "Zahl <= 9.00000E+001"},
       {"+", "Ihre Eingabe   +\rist keine zulässige Zahl!"},
   };
+  // A plant the rule's page can work on, analysed as the dispatcher leaves it.
+  pt1_kette_setzen({10, 2, 1, 0.5L});
+  ASSERT_TRUE(einstellregel_pruefen("dynkomp_reell_phird"));
   einstellregel = "dynkomp_reell_phird";
   phi_rand = 45;
   regel_eingabe_ok = false;
@@ -242,7 +245,11 @@ TEST_F(einstellregel_seite, RegelEingabeWeistFeindlicheEingabenAb) {
   EXPECT_TRUE(regel_eingabe_ok);
   ASSERT_TRUE(steuer_klicken(Buebernehmen));
   ereignisse_verarbeiten();
-  EXPECT_EQ(meldungs_texte(), std::vector<std::string>{"Diese Funktion ist noch nicht verfügbar."});
+  // The rule's page again with the entered margin; it is left before the edit's click is checked.
+  EXPECT_TRUE(meldungs_texte().empty());
+  EXPECT_TRUE(RG_regler_wahl->ist_sichtbar());
+  EXPECT_EQ(phi_rand, 2.5L);
+  blockschaltbild_zeichnen();
   // A click into the edit checks the text it holds, as leaving it would.
   Pregler_eingabe->zeigen();
   E_reg_eingabe->text_setzen("12a");

@@ -302,6 +302,21 @@ TEST_F(layout, SeitenDerLeinwand) {
          blockschaltbild_zeichnen();
          ASSERT_TRUE(menue_waehlen(*Form1, {B, "REGLER EINSTELLEN", "ZIEGLER / NICHOLS"}));
        }},
+      {"Dynamische Kompensation reeller Pole",
+       [] {
+         pt1_kette_setzen({10, 2, 1, 0.5L});
+         blockschaltbild_zeichnen();
+         ASSERT_TRUE(menue_waehlen(*Form1, {B, "REGLER EINSTELLEN", "DYNAMISCHE KOMPENSATION", "REELLE  POLSTELLEN",
+                                            "AMPLITUDEN-RESERVE VORGEBEN", "IN  dB"}));
+       }},
+      {"Dynamische Kompensation eines Polpaares",
+       [] {
+         pt1_kette_setzen({1, 0.5L});
+         block_mit_nullen_setzen(9, 15, {1, 0.2L, 1});
+         blockschaltbild_zeichnen();
+         ASSERT_TRUE(menue_waehlen(*Form1, {B, "REGLER EINSTELLEN", "DYNAMISCHE KOMPENSATION",
+                                            "KONJUGIERT KOMPLEXES POLPAAR", "PHASEN-RESERVE VORGEBEN"}));
+       }},
   };
   for (const seite& s : seiten) {
     s.zeigen();

@@ -187,7 +187,8 @@ TEST_F(menue_handler, RegelnUndOptimierungenGebenIhrenSchluessel) {
     rekorder().leeren();
     ASSERT_TRUE(waehlen(pfad));
     EXPECT_EQ(einstellregel, schluessel);
-    if (std::find(mit_seite.begin(), mit_seite.end(), schluessel) != mit_seite.end()) {
+    if (std::find(mit_seite.begin(), mit_seite.end(), schluessel) != mit_seite.end() ||
+        schluessel.rfind("dynkomp_", 0) == 0) {
       EXPECT_TRUE(meldungs_texte().empty());
       EXPECT_TRUE(RG_regler_wahl->ist_sichtbar());
       radio_klicken(*RG_regler_wahl, 0);
