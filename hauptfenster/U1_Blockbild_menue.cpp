@@ -192,9 +192,10 @@ void stab_2_parClick() {
     entscheidung_ausfuehren(e);
     return;
   }
-  // The page opens in the stability window; the main window shows the block diagram meanwhile.
-  arbeiter_aufrufen(e.arbeiter);
+  // The main window shows the block diagram behind the page, drawn first: the page in the stability window
+  // waits for its own exit, which a return to the block diagram after it would run at once.
   zurueck();
+  arbeiter_aufrufen(e.arbeiter);
 }
 void stab_ard_prdClick() {
   grafik_beenden();

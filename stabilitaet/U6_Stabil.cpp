@@ -2,6 +2,10 @@
 #include "stabilitaet/U6_Stabil.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "darstellung/Uallgemein.h"
 #include "darstellung/Uansichten.h"
@@ -12,9 +16,12 @@
 #include "hauptfenster/U2_Daten_eingabe.h"    // Form2, hidden under the criteria page
 #include "hauptfenster/U3_Datensatz_kern.h"   // the error boxes of the grids
 #include "hauptfenster/Ublockbild.h"          // wartende_seite_setzen
+#include "modell/Ubefund.h"
 #include "plattform/Meldungen.h"
+#include "plattform/Zahltext.h"
 #include "plattform/qt/Dienste.h"
 #include "stabilitaet/U6_Stabil_kern.h"
+#include "stabilitaet/U6_Stabil_scan_kern.h"
 #include "umrechnung/Uumrechnung.h"
 #include "umrechnung/Uumrechnung_kern.h"
 
@@ -108,6 +115,7 @@ TForm6::TForm6(formular* eigner) : formular(1020, 700, eigner) {
   B_summ_abbrechen = summen_knopf(P_Summe, "EINGABE ABBRECHEN", 200);
   B_summ_abbrechen->bei_klick = [this] { B_summ_abbrechenClick(); };
   P_Summe->verbergen();
+  reg_par_panel_bauen();
   bei_aktivierung = [this] { form6aktiv(); };
   bei_schliessen = [this] {
     form6close();
@@ -213,10 +221,6 @@ void umrechnung_fenster_zeigen(const std::string& titel) {
   f.form6aktiv();
 }
 
-// The stability pages still to be built: each says so.
-void stab_var_par_seite() { funktion_nicht_verfuegbar(); }
-void stab_2_par_seite() { funktion_nicht_verfuegbar(); }
-
 // Gain and phase margins. Mode 6: the page on Form6 under the stability header; a failed sweep or iteration
 // shows its box and closes the window, back to the block diagram. Mode 7: the record for the overview, with
 // the same boxes; nothing is drawn.
@@ -292,6 +296,71 @@ void stabilitaetskriterien_anzeigen() {
   statusleiste_setzen(text_zurueck_zur_grafik + farbwort + " RECHTECK");
 }
 
+// ---- Stability along the variable parameter ----
+
+namespace {
+
+// One tick of a band: 5 pixels wide, from y − 2 to y + 3.
+void stab_band_strich(leinwand& c, int x, int y) {
+  c.stift.breite = 5;
+  c.bewegen(x, y - 2);
+  c.linie(x, y + 3);
+  c.stift.breite = 1;
+}
+
+// The frame of the four bands: dotted outline and band borders, solid marks at the ends and the bands.
+void var_par_baender_zeichnen(leinwand& c) {
+  c.stift.farbe = farbe_vordergrund;
+  c.stift.breite = 1;
+  c.stift.stil = stift_stil::punktiert;
+  c.rechteck(170, 230, 871, 471);
+  for (int y : {310, 390}) {
+    c.bewegen(170, y);
+    c.linie(870, y);
+  }
+  c.stift.stil = stift_stil::voll;
+  for (int x : {170, 870}) {
+    c.bewegen(x, 465);
+    c.linie(x, 476);
+  }
+  for (int y : {230, 310, 390, 470}) {
+    c.bewegen(165, y);
+    c.linie(176, y);
+  }
+}
+
+}  // namespace
+
+void stab_var_par_seite() {
+  stabil_kopf_zeichnen();
+  // The scan puts the varied parameter and the rest of the loop back itself, however it ends.
+  const Tvar_par_scan scan = var_par_scannen();
+  if (!scan.befund.ok()) {
+    befund_zeigen(scan.befund);
+    Form6->B_zurueckClick();
+    return;
+  }
+  leinwand& c = Form6->zeichenflaeche();
+  seiten_schrift_setzen(c);
+  c.pinsel.stil = pinsel_stil::leer;
+  c.pinsel.farbe = Form6->farbe();
+  var_par_baender_zeichnen(c);
+  seite_zeichnen(c, var_par_seite_bilden(scan));
+  for (int i = 1; i <= scan.punkte; ++i) {
+    switch (scan.klasse[i]) {
+      case Tpunkt_klasse::instabil: c.stift.farbe = farbton_rot; stab_band_strich(c, scan.px[i], 230); break;
+      case Tpunkt_klasse::nicht_definiert: c.stift.farbe = farbe_akzent; stab_band_strich(c, scan.px[i], 310); break;
+      case Tpunkt_klasse::verstaerkung_null:
+        c.stift.farbe = farbton_fuchsia;
+        stab_band_strich(c, scan.px[i], 390);
+        break;
+      case Tpunkt_klasse::stabil: c.stift.farbe = farbe_stabil; stab_band_strich(c, scan.px[i], 470); break;
+    }
+  }
+  c.stift.farbe = farbe_vordergrund;
+  c.schrift.farbe = farbe_vordergrund;
+}
+
 namespace {
 
 void regler_parameter_verbergen() {
@@ -301,5 +370,327 @@ void regler_parameter_verbergen() {
 [[maybe_unused]] const bool angemeldet = abschluss_anmelden(regler_parameter_verbergen);
 
 }  // namespace
+
+// ---- Stability over two controller parameters ----
+
+namespace {
+
+// The panel's state, kept between Starts while the page is open.
+Tbyte reg_par_typ = 0;
+Tbyte reg_par_anzahl = 0;
+Tbyte reg_par_x_zeile = 0;
+Tbyte reg_par_y_zeile = 0;
+extended reg_par_x_min = reg_par_vorgabe_min, reg_par_x_max = reg_par_vorgabe_max;
+extended reg_par_y_min = reg_par_vorgabe_min, reg_par_y_max = reg_par_vorgabe_max;
+
+// Top pixel of parameter row k in the panel for a controller of n parameters: the rows line up with the
+// items of the two radio groups, which share the rows' height between them.
+constexpr int reg_par_zeilen_oben[6][6] = {
+    {}, {0, 64}, {0, 40, 92}, {0, 30, 64, 98}, {0, 28, 53, 78, 103}, {0, 25, 45, 65, 85, 105},
+};
+
+std::string zahl5(extended x) { return text_exponent(x, 5, anzeige_trenner()); }
+
+leinwand& form6_leinwand() { return Form6->zeichenflaeche(); }
+
+// ---- The five symbols, centred on (x, y); each leaves the pen in the foreground colour ----
+
+void karte_linie(leinwand& c, int x1, int y1, int x2, int y2) {
+  c.bewegen(x1, y1);
+  c.linie(x2, y2);
+}
+
+void symbol_nicht_berechnet(leinwand& c, int x, int y) {
+  c.stift.farbe = farbe_vordergrund;
+  c.rechteck(x - 4, y - 4, x + 5, y + 5);
+}
+
+void symbol_stabil(leinwand& c, int x, int y) {
+  c.stift.farbe = farbe_stabil;
+  for (int dx : {-3, -1, 3, 1}) karte_linie(c, x + dx, y - 3, x + dx, y + 4);
+  c.stift.farbe = farbe_vordergrund;
+}
+
+void symbol_instabil(leinwand& c, int x, int y) {
+  c.stift.farbe = farbton_rot;
+  for (int dy : {1, 0, -1}) karte_linie(c, x - 3, y + dy, x + 4, y + dy);
+  c.stift.farbe = farbe_vordergrund;
+}
+
+void symbol_verstaerkung_null(leinwand& c, int x, int y) {
+  c.stift.farbe = farbton_fuchsia;
+  c.rechteck(x - 3, y - 3, x + 4, y + 4);
+  c.stift.farbe = farbe_vordergrund;
+}
+
+void symbol_nicht_definiert(leinwand& c, int x, int y) {
+  c.stift.farbe = farbe_akzent;
+  karte_linie(c, x - 3, y - 3, x + 4, y + 4);
+  karte_linie(c, x - 3, y + 3, x + 4, y - 4);
+  c.stift.farbe = farbe_vordergrund;
+}
+
+void symbol_zeichnen(leinwand& c, Tpunkt_klasse k, int x, int y) {
+  switch (k) {
+    case Tpunkt_klasse::stabil: symbol_stabil(c, x, y); break;
+    case Tpunkt_klasse::instabil: symbol_instabil(c, x, y); break;
+    case Tpunkt_klasse::verstaerkung_null: symbol_verstaerkung_null(c, x, y); break;
+    case Tpunkt_klasse::nicht_definiert: symbol_nicht_definiert(c, x, y); break;
+  }
+}
+
+void reg_par_werte_zeigen() {
+  TForm6& f = *Form6;
+  const Tblock_daten& regler = block_daten[block_regler];
+  const auto achse = [&f](Tbyte zeile, eingabefeld* e_min, eingabefeld* e_max, extended min, extended max) {
+    if (zeile == 0) {
+      e_min->verbergen();
+      e_max->verbergen();
+      return;
+    }
+    const int oben = reg_par_zeilen_oben[reg_par_anzahl][zeile] - 3;
+    e_min->position_setzen(e_min->x(), oben);
+    e_max->position_setzen(e_max->x(), oben);
+    e_min->text_setzen(zahl5(min));
+    e_max->text_setzen(zahl5(max));
+    e_min->zeigen();
+    e_max->zeigen();
+    f.Lw[zeile]->text_setzen("-------------------->");
+  };
+  for (int k = 1; k <= reg_par_anzahl; ++k)
+    if (k != reg_par_x_zeile && k != reg_par_y_zeile) f.Lw[k]->text_setzen(zahl5(regler.par[k]));
+  achse(reg_par_x_zeile, f.E_minx, f.E_maxx, reg_par_x_min, reg_par_x_max);
+  achse(reg_par_y_zeile, f.E_miny, f.E_maxy, reg_par_y_min, reg_par_y_max);
+}
+
+void reg_par_einrichten() {
+  TForm6& f = *Form6;
+  for (eingabefeld* e : {f.E_minx, f.E_maxx, f.E_miny, f.E_maxy}) e->farbe_setzen(f.farbe());
+  f.Preg_par->position_setzen(540, 40);
+  f.Preg_par->farbe_setzen(farbe_panel);
+  f.Preg_par->schriftfarbe_setzen(farbe_vordergrund);
+  reg_par_typ = block_daten[block_regler].typ;
+  reg_par_anzahl = std::min<Tbyte>(5, typ_katalog[reg_par_typ].anzpar);
+  reg_par_x_zeile = 0;
+  reg_par_y_zeile = 0;
+  std::vector<std::string> leer(reg_par_anzahl, "");
+  f.RGx->eintraege_setzen(leer);
+  f.RGy->eintraege_setzen(reg_par_anzahl >= 2 ? leer : std::vector<std::string>{});
+  for (eingabefeld* e : {f.E_minx, f.E_maxx, f.E_miny, f.E_maxy}) e->verbergen();
+  reg_par_x_min = reg_par_y_min = reg_par_vorgabe_min;
+  reg_par_x_max = reg_par_y_max = reg_par_vorgabe_max;
+  for (int k = 1; k <= 5; ++k) {
+    f.Lp[k]->text_setzen("");
+    f.Lw[k]->text_setzen("");
+    const bool da = k <= reg_par_anzahl;
+    f.Lp[k]->sichtbar_setzen(da);
+    f.Lw[k]->sichtbar_setzen(da);
+    if (!da) continue;
+    const int oben = reg_par_zeilen_oben[reg_par_anzahl][k];
+    f.Lp[k]->position_setzen(f.Lp[k]->x(), oben);
+    f.Lw[k]->position_setzen(f.Lw[k]->x(), oben);
+    f.Lp[k]->text_setzen(typ_katalog[reg_par_typ].partext[k]);
+    f.Lw[k]->text_setzen(zahl5(block_daten[block_regler].par[k]));
+  }
+  f.Preg_par->zeigen();
+  leinwand& c = form6_leinwand();
+  c.schrift.farbe = farbe_vordergrund;
+  const Twahl_typ& t = typ_katalog[reg_par_typ];
+  c.text(650, 246, t.typ + "-REGLER : ");
+  c.text(650, 266, t.fkt1);
+  c.text(650, 283, t.fkt2);
+  c.text(650, 300, t.fkt3);
+}
+
+// The field, the empty grid, the axes and the legend; then the map row by row, each row shown at once.
+void stab_2_par_rechnen() {
+  leinwand& c = form6_leinwand();
+  const rgb_farbe fenster = Form6->farbe();
+  c.pinsel.stil = pinsel_stil::voll;
+  c.pinsel.farbe = fenster;
+  c.stift.farbe = fenster;
+  c.rechteck(0, 190, 1000, 700);
+  c.pinsel.stil = pinsel_stil::leer;
+  c.schrift.farbe = farbe_vordergrund;
+  c.stift.farbe = farbe_vordergrund;
+  c.stift.stil = stift_stil::voll;
+  const Tbyte xz = reg_par_x_zeile, yz = reg_par_x_zeile != 0 ? reg_par_y_zeile : 0;
+  const std::string* namen = &typ_katalog[reg_par_typ].partext[1];
+  if (xz != 0) {
+    for (int i = 0; i < karte_punkte; ++i) {
+      if (yz != 0)
+        for (int j = 0; j < karte_punkte; ++j) symbol_nicht_berechnet(c, 100 + 8 * i, 200 + 8 * j);
+      else
+        symbol_nicht_berechnet(c, 100 + 8 * i, 640);
+    }
+    karte_linie(c, 100, 650, 100, 635);
+    karte_linie(c, 540, 650, 540, 635);
+    c.text(60, 652, zahl5(reg_par_x_min));
+    c.text(500, 652, zahl5(reg_par_x_max));
+    c.text(300, 652, namen[xz - 1]);
+    karte_linie(c, 380, 658, 410, 658);
+    karte_linie(c, 410, 658, 404, 652);
+    karte_linie(c, 410, 658, 404, 664);
+  }
+  if (yz != 0) {
+    karte_linie(c, 90, 640, 105, 640);
+    karte_linie(c, 90, 200, 105, 200);
+    c.text(8, 632, zahl5(reg_par_y_min));
+    c.text(8, 192, zahl5(reg_par_y_max));
+    c.text(50, 440, namen[yz - 1]);
+    karte_linie(c, 70, 360, 70, 330);
+    karte_linie(c, 70, 330, 64, 336);
+    karte_linie(c, 70, 330, 76, 336);
+  }
+  c.text(650, 350, "SYMBOL   BEDEUTUNG ");
+  karte_linie(c, 650, 368, 820, 368);
+  karte_linie(c, 650, 371, 820, 371);
+  const struct {
+    int y;
+    void (*symbol)(leinwand&, int, int);
+    const char* text;
+    Tfarbe farbe;
+  } legende[] = {
+      {388, symbol_stabil, "REGELKREIS  STABIL", farbe_stabil},
+      {408, symbol_instabil, "REGELKREIS  INSTABIL", farbton_rot},
+      {428, symbol_verstaerkung_null, "VERSTÄRKUNG = 0", farbton_fuchsia},
+      {448, symbol_nicht_definiert, "NICHT DEFINIERT", farbe_akzent},
+      {468, nullptr, "NOCH NICHT BERECHNET", farbe_vordergrund},
+  };
+  for (const auto& e : legende) {
+    symbol_nicht_berechnet(c, 670, e.y);
+    if (e.symbol) e.symbol(c, 670, e.y);
+    c.schrift.farbe = e.farbe;
+    c.text(700, e.y - 8, e.text);
+  }
+  c.schrift.farbe = farbe_vordergrund;
+  c.neu_zeichnen();
+  if (xz == 0) return;
+  Tkarte karte;
+  {
+    // The hourglass while the map is computed; the controller gets its parameters back however it ends.
+    const beschaeftigt beschaeftigung;
+    karte = reg_par_karte_rechnen({xz, yz, reg_par_x_min, reg_par_x_max, reg_par_y_min, reg_par_y_max},
+                                  [&c](int j, const Tkarte& k) {
+                                    for (int i = 0; i < karte_punkte; ++i)
+                                      symbol_zeichnen(c, k.klasse[j][i], 100 + 8 * i, 640 - 8 * j);
+                                    c.neu_zeichnen();
+                                  });
+  }
+  if (!karte.befund.ok()) befund_zeigen(karte.befund);
+}
+
+}  // namespace
+
+void TForm6::reg_par_panel_bauen() {
+  Preg_par->platzieren(540, 40, 470, 150);
+  schrift_daten s = schrift("Arial", schrift_abstand::variabel, farbe_vordergrund, -12);
+  Preg_par->schrift_setzen(s);
+  const struct {
+    int x;
+    const char* text;
+  } titel[] = {{6, "Parameter"}, {66, "Aktueller Wert"}, {290, "Minimalwert"}, {382, "Maximalwert"}};
+  for (const auto& t : titel) (new beschriftung(Preg_par, t.text))->position_setzen(t.x, 6);
+  for (int k = 1; k <= 5; ++k) {
+    Lp[k] = new beschriftung(Preg_par);
+    Lp[k]->position_setzen(6, reg_par_zeilen_oben[5][k]);
+    Lw[k] = new beschriftung(Preg_par);
+    Lw[k]->automatische_groesse(false);
+    Lw[k]->platzieren(66, reg_par_zeilen_oben[5][k], 108, 16);
+  }
+  RGx = new radiogruppe(Preg_par, "X- Achse");
+  RGx->platzieren(176, 6, 52, 123);
+  RGy = new radiogruppe(Preg_par, "Y- Achse");
+  RGy->platzieren(232, 6, 52, 123);
+  RGx->bei_klick = [this] { RGclick(RGx); };
+  RGy->bei_klick = [this] { RGclick(RGy); };
+  const int spalte[] = {288, 380};
+  eingabefeld** felder[] = {&E_minx, &E_maxx, &E_miny, &E_maxy};
+  for (int i = 0; i < 4; ++i) {
+    eingabefeld* e = new eingabefeld(Preg_par);
+    e->platzieren(spalte[i % 2], 25, 86, 21);
+    e->beim_verlassen = [this, e] { return e6_exit(e); };
+    e->bei_klick = [this, e] { e6_click_focus(e); };
+    e->verbergen();
+    *felder[i] = e;
+  }
+  Bstart = new knopf(Preg_par, "Start");
+  Bstart->platzieren(380, 125, 86, 22);
+  Bstart->schrift_setzen(schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -12));
+  Bstart->bei_klick = [this] { BstartClick(); };
+}
+
+void TForm6::RGclick(radiogruppe* gruppe) {
+  const Treg_par_wahl w = reg_par_wahl_regeln(RGx->index(), RGy->index());
+  const bool verschoben = w.x != RGx->index() + 1;
+  reg_par_x_zeile = w.x;
+  reg_par_y_zeile = w.y;
+  RGx->still_setzen(w.x - 1);
+  RGy->still_setzen(w.y - 1);
+  // The clicked group's axis starts from the default range; a choice moved to X starts X afresh.
+  if (gruppe == RGx || verschoben) {
+    reg_par_x_min = reg_par_vorgabe_min;
+    reg_par_x_max = reg_par_vorgabe_max;
+  }
+  if (gruppe == RGy) {
+    reg_par_y_min = reg_par_vorgabe_min;
+    reg_par_y_max = reg_par_vorgabe_max;
+  }
+  // Value labels of rows no longer chosen show their values again.
+  reg_par_werte_zeigen();
+}
+
+void TForm6::e6_click_focus(eingabefeld* feld) { feld->kurz_verlassen(); }
+
+bool TForm6::e6_exit(eingabefeld* feld) {
+  const Treg_par_zahl z = reg_par_zahl_pruefen(feld->text(), -reg_par_grenze, reg_par_grenze);
+  if (!z.ok) {
+    meldung_fehler(z.meldung);
+    return false;
+  }
+  if (feld == E_minx) reg_par_x_min = z.wert;
+  else if (feld == E_maxx) reg_par_x_max = z.wert;
+  else if (feld == E_miny) reg_par_y_min = z.wert;
+  else if (feld == E_maxy) reg_par_y_max = z.wert;
+  reg_par_werte_zeigen();
+  feld->text_setzen(z.anzeige);
+  return true;
+}
+
+void TForm6::BstartClick() {
+  const auto achse = [this](eingabefeld* e_min, eingabefeld* e_max, extended& min, extended& max) {
+    if (e_min->ist_verborgen()) return true;
+    if (min == max) {
+      meldung_fehler("Minimalwert und Maximalwert\r  MÜSSEN VERSCHIEDEN SEIN !\r");
+      Bstart->fokussieren();
+      e_min->fokussieren();
+      return false;
+    }
+    if (min > max) {
+      std::swap(min, max);
+      const std::string t = e_min->text();
+      e_min->text_setzen(e_max->text());
+      e_max->text_setzen(t);
+    }
+    return true;
+  };
+  if (!achse(E_minx, E_maxx, reg_par_x_min, reg_par_x_max)) return;
+  if (!achse(E_miny, E_maxy, reg_par_y_min, reg_par_y_max)) return;
+  stab_2_par_rechnen();
+}
+
+void stab_2_par_seite() {
+  stabil_kopf_zeichnen();
+  reg_par_einrichten();
+  leinwand& c = form6_leinwand();
+  seiten_schrift_setzen(c);
+  c.pinsel.stil = pinsel_stil::leer;
+  c.pinsel.farbe = Form6->farbe();
+  c.text(30, 50,
+         "STABILITÄTS-TEST ZUR ÜBERTRAGUNGS-FUNKTION  " + symbol + " ( " + laplace_variable + " ) = " +
+             ausgang_abk[ausgang_nr] + " / " + eingang_abk[eingang_nr]);
+  c.text(30, 80, "BERECHNUNG DER STABILITÄT DES GESCHLOSSENEN REGELKREISES");
+  c.text(30, 100, "ALS FUNKTION VON BIS ZU ZWEI REGLER- PARAMETERN");
+}
 
 }  // namespace zadov

@@ -54,6 +54,24 @@ class TForm6 : public formular {
   void B_summ_abbrechenClick();
   // Enter in a grid cell: the cell checked and stored, the cursor on to the next row, the grids redrawn.
   void SG_key(tabelle& gitter, int& taste);
+
+  // The contents of Preg_par: column captions, per parameter row its name (Lp) and value (Lw), the axis
+  // groups, the range edits of both axes and the start button; and their handlers.
+  feld<beschriftung*, 1, 5> Lp{}, Lw{};
+  radiogruppe* RGx = nullptr;
+  radiogruppe* RGy = nullptr;
+  eingabefeld* E_minx = nullptr;
+  eingabefeld* E_maxx = nullptr;
+  eingabefeld* E_miny = nullptr;
+  eingabefeld* E_maxy = nullptr;
+  knopf* Bstart = nullptr;
+  void RGclick(radiogruppe* gruppe);
+  void e6_click_focus(eingabefeld* feld);
+  bool e6_exit(eingabefeld* feld);
+  void BstartClick();
+
+ private:
+  void reg_par_panel_bauen();
 };
 
 extern TForm6* Form6;

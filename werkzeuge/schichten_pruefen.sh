@@ -30,6 +30,10 @@ rueckkehr_ausnahmen=(
   "stabilitaet/U6_Stabil.cpp           hauptfenster/U2_Daten_eingabe.h"
   "stabilitaet/U6_Stabil.cpp           hauptfenster/U3_Datensatz_kern.h"
   "stabilitaet/U6_Stabil.cpp           hauptfenster/Ublockbild.h"
+  "stabilitaet/U6_Stabil_scan_kern.cpp hauptfenster/U2_Daten_eingabe_kern.h"
+  "reglerentwurf/Ueinreg.cpp           hauptfenster/U1_Blockbild.h"
+  "reglerentwurf/Ueinreg.cpp           hauptfenster/U1_Blockbild_menue.h"
+  "reglerentwurf/Ueinreg.cpp           hauptfenster/Ublockbild.h"
 )
 
 # The includes by which darstellung/ reaches the main window. File, then the header it includes.

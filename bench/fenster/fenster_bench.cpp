@@ -13,6 +13,7 @@
 #include "modell/Umprechne.h"
 #include "plattform/Zufall.h"
 #include "plattform/qt/Anwendung.h"
+#include "stabilitaet/U6_Stabil.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
 #include "tests/gemeinsam/referenzkreise.h"
 
@@ -92,6 +93,28 @@ void BM_e_monte_carlo_500_gezeichnet(benchmark::State& state) {
   mc_aktiv = 0;
 }
 BENCHMARK(BM_e_monte_carlo_500_gezeichnet)->Unit(benchmark::kMillisecond);
+
+// The map of PI b (Kr 1) on 1/(1 + s)³ over Kp and Ki, 0.1 … 1.0 each: 3136 points computed and drawn
+// with a repaint after every row, from the click on "Start".
+void BM_e_karte_56x56_gezeichnet(benchmark::State& state) {
+  meldungs_rekorder_aktiv meldungen;
+  kreis_beginnen();
+  block_mit_vorgaben_setzen(6, 5, {1, 0.5L, 0.5L});
+  for (long nr : {7, 8, 9}) block_mit_vorgaben_setzen(nr, 13, {1, 1});
+  if (!menue_waehlen(*Form1, {"  BERECHNUNG WÄHLEN    ", "STABILITÄT", "ALS FKT. VON BIS 2 REGLER-PARAMETERN"}) ||
+      !radio_klicken(*Form6->RGx, 1) || !radio_klicken(*Form6->RGy, 2)) {
+    state.SkipWithError("Seite nicht erreicht");
+    return;
+  }
+  for (auto _ : state) {
+    if (!steuer_klicken(Form6->Bstart)) state.SkipWithError("Start abgewiesen");
+    ereignisse_verarbeiten();
+  }
+  if (!meldungen.rekorder.eintraege.empty()) state.SkipWithError("Meldung");
+  steuer_klicken(Form6->B_zurueck);
+  ereignisse_verarbeiten();
+}
+BENCHMARK(BM_e_karte_56x56_gezeichnet)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "darstellung/Ufrequenz.h"
 #include "darstellung/Uzeit.h"
 #include "hauptfenster/U1_Blockbild_menue.h"
+#include "stabilitaet/U6_Stabil.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
 #include "tests/gemeinsam/referenzkreise.h"
 
@@ -270,6 +271,12 @@ TEST_F(layout, SeitenDerLeinwand) {
          ASSERT_TRUE(steuer_klicken(Form1->Bfkt1));
        },
        strips},
+      {"Betragsoptimum Führung",
+       [] {
+         strecke_pt3_gleich_setzen();
+         blockschaltbild_zeichnen();  // the submenus follow the input
+         ASSERT_TRUE(menue_waehlen(*Form1, {B, "REGLER EINSTELLEN", "BETRAGS- OPTIMUM", "FÜHRUNGS- VERHALTEN"}));
+       }},
   };
   for (const seite& s : seiten) {
     s.zeigen();
@@ -350,6 +357,39 @@ TEST_F(layout, PanelsDesEingabefensters) {
     }
   }
   einheiten_zeigen = einheiten_vorher;
+}
+
+TEST_F(layout, SeitenDesStabilitaetsfensters) {
+  const QRect form6_sichtbar(0, 0, Form6->klient_breite(), Form6->klient_hoehe());
+  // Along the variable parameter: a PIDT1 b controller (the longest group and type names), Kp of it varied
+  // over a range with a limit, so that the result lines are drawn.
+  block_mit_vorgaben_setzen(6, 11, {1, 1, 0.5L, 0.1L, 0.05L});
+  for (long nr : {7, 8, 9}) block_mit_vorgaben_setzen(nr, 13, {1, 1});
+  kreis_geschlossen = 1;
+  var_block = 6, var_parameter = 2, var_werte = {-2, 1, 10, 30};
+  ASSERT_TRUE(menue_waehlen(*Form1, {B, "STABILITÄT", "ALS FKT. DES VARIABLEN PARAMETERS"}));
+  ereignisse_verarbeiten();
+  ASSERT_TRUE(Form6->ist_sichtbar());
+  keine_fehler(leinwand_fehler(Form6->zeichenflaeche(), form6_sichtbar), "Stabilität über Variation");
+  bild_speichern(*Form6, "layout_Stabilitaet_Variation");
+  steuer_klicken(Form6->B_zurueck);
+  ereignisse_verarbeiten();
+
+  // Over two controller parameters: five parameter rows, X and Y chosen in the last rows, the map drawn.
+  var_block = 0;
+  ASSERT_TRUE(menue_waehlen(*Form1, {B, "STABILITÄT", "ALS FKT. VON BIS 2 REGLER-PARAMETERN"}));
+  ereignisse_verarbeiten();
+  ASSERT_TRUE(Form6->Preg_par->ist_sichtbar());
+  ASSERT_TRUE(radio_klicken(*Form6->RGx, 1));
+  ASSERT_TRUE(radio_klicken(*Form6->RGy, 4));
+  keine_fehler(panel_fehler(*Form6->Preg_par), "Preg_par");
+  ASSERT_TRUE(steuer_klicken(Form6->Bstart));
+  ereignisse_verarbeiten();
+  keine_fehler(leinwand_fehler(Form6->zeichenflaeche(), form6_sichtbar), "Stabilität über zwei Reglerparameter");
+  bild_speichern(*Form6, "layout_Stabilitaet_Karte");
+  steuer_klicken(Form6->B_zurueck);
+  ereignisse_verarbeiten();
+  var_block = 0;
 }
 
 TEST_F(layout, PanelsDesHauptfensters) {

@@ -80,13 +80,9 @@ struct Tmenue_fall {
 const std::vector<Tmenue_fall> menue_faelle = {
     {"Stabilität über Variation, Kreis offen", [] { variation_setzen(); },
      {B, "STABILITÄT", "ALS FKT. DES VARIABLEN PARAMETERS"}, {st_geschlossen}},
-    {"Stabilität über Variation", [] { variation_setzen(); kreis_geschlossen = 1; },
-     {B, "STABILITÄT", "ALS FKT. DES VARIABLEN PARAMETERS"}, {fehlt}},
     {"Rand mit Ausgang Y", [] { ausgang_nr = 3; }, {B, "STABILITÄT", "AMPLITUDEN- UND PHASENRAND"},
      {st_ausgang_xr}},
     {"Hurwitz offen", [] {}, {B, "STABILITÄT", "TESTS  NACH  HURWITZ  UND  ROUTH"}, {st_geschlossen}},
-    {"Zwei Reglerparameter", [] { kreis_geschlossen = 1; block_mit_vorgaben_setzen(6, 4, {2, 1}); },
-     {B, "STABILITÄT", "ALS FKT. VON BIS 2 REGLER-PARAMETERN"}, {fehlt}},
     {"WOK Regler eins mit Variation", [] { variation_setzen(); },
      {B, "LAGE DER POL- UND NULLSTELLEN", "WURZELORTSKURVE [ WOK ]", "NUR WOK"}, {wok_eins, wok_var}},
     {"WOK", [] { block_mit_vorgaben_setzen(6, 4, {2, 1}); },
@@ -148,37 +144,53 @@ TEST_F(menue_handler, RegelnUndOptimierungenGebenIhrenSchluessel) {
   const std::string RE = "REELLE  POLSTELLEN", KK = "KONJUGIERT KOMPLEXES POLPAAR";
   const std::string AR = "AMPLITUDEN-RESERVE VORGEBEN", PR = "PHASEN-RESERVE VORGEBEN";
   const std::string FV = "FÜHRUNGS- VERHALTEN", SV = "STÖR- VERHALTEN";
-  const std::vector<std::pair<std::vector<std::string>, std::string>> regeln = {
-      {{B, R, BO, FV}, "bo_w"},
-      {{B, R, BO, SV}, "bo_z"},
-      {{B, R, CHR, FV, "STARKE DÄMPFUNG"}, "chr_w_stark"},
-      {{B, R, CHR, FV, "SCHWACHE DÄMPFUNG"}, "chr_w_schwach"},
-      {{B, R, CHR, SV, "STARKE DÄMPFUNG"}, "chr_z_stark"},
-      {{B, R, CHR, SV, "SCHWACHE DÄMPFUNG"}, "chr_z_schwach"},
-      {{B, R, DK, RE, AR, "IN  dB"}, "dynkomp_reell_ard_db"},
-      {{B, R, DK, RE, AR, "ALS FAKTOR"}, "dynkomp_reell_ard_faktor"},
-      {{B, R, DK, RE, PR}, "dynkomp_reell_phird"},
-      {{B, R, DK, KK, AR, "IN dB"}, "dynkomp_kompl_ard_db"},
-      {{B, R, DK, KK, AR, "ALS FAKTOR"}, "dynkomp_kompl_ard_faktor"},
-      {{B, R, DK, KK, PR}, "dynkomp_kompl_phird"},
-      {{B, R, "KOMPENSATIONS-REGLER"}, "komp_reg"},
-      {{B, R, "T-SUMMEN-REGEL", "NORMALE   EINSTELLUNG"}, "tsumme_normal"},
-      {{B, R, "T-SUMMEN-REGEL", "SCHNELLE   EINSTELLUNG"}, "tsumme_schnell"},
-      {{B, R, "SYMMETRISCHES OPTIMUM"}, "symm_opt"},
-      {{B, R, "ZIEGLER / NICHOLS"}, "zn"},
+  // Each key with a loop whose checks it passes: the plant 1/(1 + s)³ (two PT1 for the compensation controller),
+  // input Z1 for the disturbance rules. "bo_w" opens its page (left by " Nein"); the others show their stand-in once.
+  struct regel_fall {
+    std::vector<std::string> pfad;
+    std::string schluessel;
+    Tbyte eingang;
   };
-  // The input decides which of the betrags- and CHR-items are enabled: Z2 enables all four.
-  eingang_nr = 3;
-  blockschaltbild_zeichnen();
-  for (const auto& [pfad, schluessel] : regeln) {
+  const std::vector<regel_fall> regeln = {
+      {{B, R, BO, FV}, "bo_w", 1},
+      {{B, R, BO, SV}, "bo_z", 2},
+      {{B, R, CHR, FV, "STARKE DÄMPFUNG"}, "chr_w_stark", 1},
+      {{B, R, CHR, FV, "SCHWACHE DÄMPFUNG"}, "chr_w_schwach", 1},
+      {{B, R, CHR, SV, "STARKE DÄMPFUNG"}, "chr_z_stark", 2},
+      {{B, R, CHR, SV, "SCHWACHE DÄMPFUNG"}, "chr_z_schwach", 2},
+      {{B, R, DK, RE, AR, "IN  dB"}, "dynkomp_reell_ard_db", 1},
+      {{B, R, DK, RE, AR, "ALS FAKTOR"}, "dynkomp_reell_ard_faktor", 1},
+      {{B, R, DK, RE, PR}, "dynkomp_reell_phird", 1},
+      {{B, R, DK, KK, AR, "IN dB"}, "dynkomp_kompl_ard_db", 1},
+      {{B, R, DK, KK, AR, "ALS FAKTOR"}, "dynkomp_kompl_ard_faktor", 1},
+      {{B, R, DK, KK, PR}, "dynkomp_kompl_phird", 1},
+      {{B, R, "KOMPENSATIONS-REGLER"}, "komp_reg", 1},
+      {{B, R, "T-SUMMEN-REGEL", "NORMALE   EINSTELLUNG"}, "tsumme_normal", 1},
+      {{B, R, "T-SUMMEN-REGEL", "SCHNELLE   EINSTELLUNG"}, "tsumme_schnell", 1},
+      {{B, R, "SYMMETRISCHES OPTIMUM"}, "symm_opt", 1},
+      {{B, R, "ZIEGLER / NICHOLS"}, "zn", 1},
+  };
+  for (const auto& [pfad, schluessel, eingang] : regeln) {
     SCOPED_TRACE(schluessel);
+    if (schluessel == "komp_reg")
+      pt1_kette_setzen({1, 2});
+    else
+      strecke_pt3_gleich_setzen();
+    eingang_nr = eingang;
+    blockschaltbild_zeichnen();  // the submenus follow the input
     einstellregel.clear();
     rekorder().leeren();
     ASSERT_TRUE(waehlen(pfad));
     EXPECT_EQ(einstellregel, schluessel);
-    EXPECT_EQ(meldungs_texte(), std::vector<std::string>{fehlt});
-    eingang_nr = 3;
-    blockschaltbild_zeichnen();
+    if (schluessel == "bo_w") {
+      EXPECT_TRUE(meldungs_texte().empty());
+      EXPECT_TRUE(RG_regler_wahl->ist_sichtbar());
+      radio_klicken(*RG_regler_wahl, 0);
+      ereignisse_verarbeiten();
+    } else {
+      EXPECT_EQ(meldungs_texte(), std::vector<std::string>{fehlt});
+    }
+    EXPECT_TRUE(auf_dem_blockschaltbild());
   }
 
   const std::string RG = "DES REGLERS", FF = "DES FÜHRUNGSFILTERS";

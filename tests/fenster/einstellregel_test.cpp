@@ -1,0 +1,266 @@
+// A tuning-rule page on the main window: the magnitude optimum's rows and verdicts, taking a row over, " Nein"
+// and every other way back giving the former controller, the abort path, and the entry panel's check.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "hauptfenster/U1_Blockbild_menue.h"
+#include "reglerentwurf/Ueinreg.h"
+#include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/fenster/menue_pfade.h"
+#include "tests/gemeinsam/referenzkreise.h"
+
+namespace zadov::test {
+namespace {
+
+const std::vector<std::string> bo_w_pfad = {menue_pfade::berechnung, menue_pfade::regler_einstellen,
+                                            "BETRAGS- OPTIMUM", "FÜHRUNGS- VERHALTEN"};
+
+class einstellregel_seite : public hauptfenster_test {
+ protected:
+  void TearDown() override {
+    // A page left waiting would keep the menu locked for the next test.
+    if (RG_regler_wahl->ist_sichtbar()) blockschaltbild_zeichnen();
+    einstellregel.clear();
+    hauptfenster_test::TearDown();
+  }
+  bool waehlen(const std::vector<std::string>& pfad) {
+    blockschaltbild_zeichnen();  // the submenus follow the selected input
+    menue_eintrag* e = Form1->menue().pfad(pfad);
+    EXPECT_NE(e, nullptr) << pfad.back();
+    if (e == nullptr) return false;
+    const bool ok = e->ausloesen();
+    ereignisse_verarbeiten();
+    return ok;
+  }
+  static std::vector<std::string> texte_ab(std::size_t ab) {
+    std::vector<std::string> t;
+    const auto& j = Form1->zeichenflaeche().journal();
+    for (std::size_t i = ab; i < j.size(); ++i) t.push_back(j[i].text);
+    return t;
+  }
+  static bool enthaelt(const std::vector<std::string>& t, const std::string& s) {
+    return std::find(t.begin(), t.end(), s) != t.end();
+  }
+  static bool menue_gesperrt() { return !Form1->menue().punkt(0).ist_frei(); }
+  // The former controller PI b 2, 3, 4 with input W, output X, loop closed, and the plant 1/(1 + s)³.
+  static void vorher_setzen() {
+    strecke_pt3_gleich_setzen();
+    block_mit_nullen_setzen(6, 5, {2, 3, 4});
+  }
+};
+
+TEST_F(einstellregel_seite, BetragsoptimumZeigtZeilenUndUrteile) {
+  vorher_setzen();
+  ASSERT_TRUE(waehlen(bo_w_pfad));
+  EXPECT_TRUE(meldungs_texte().empty());
+  // The page cleared the canvas: its journal holds the page's texts only.
+  const std::vector<std::string> t = texte_ab(0);
+  // 1/(1 + s)³: I Ki = 1/6; PI b Kp = 5/8, Ki = 3/8; PID b Kp = 37/16, Ki = 15/16, Kd = 3/2 (hand derivation of
+  // the ω², ω⁴, ω⁶ conditions); every closed loop stable (its roots by sympy: largest real part −0.21, −0.38, −0.72).
+  for (const char* zeile : {"Ki = 1.66667E-001 1/sec", "Kp = 6.25000E-001", "Ki = 3.75000E-001 1/sec",
+                            "Kp = 2.31250E+000", "Ki = 9.37500E-001 1/sec", "Kd = 1.50000E+000 sec", "Kr = 1.000",
+                            "I-REGLER : ", "PI b-REGLER : ", "PID b-REGLER : "})
+    EXPECT_TRUE(enthaelt(t, zeile)) << zeile;
+  EXPECT_EQ(std::count(t.begin(), t.end(), "S T A B I L E S    V E R H A L T E N"), 3);
+  EXPECT_TRUE(RG_regler_wahl->ist_sichtbar());
+  ASSERT_EQ(RG_regler_wahl->anzahl(), 4);
+  EXPECT_EQ(RG_regler_wahl->eintrag(3), " PID b");
+  EXPECT_TRUE(menue_gesperrt());
+  EXPECT_TRUE(Form1->menue().punkt(9).ist_frei());
+  bild_speichern(*Form1, "betragsoptimum_fuehrung");
+}
+
+TEST_F(einstellregel_seite, PidBUebernehmenSetztZeileUndUeberschrift) {
+  vorher_setzen();
+  ASSERT_TRUE(waehlen(bo_w_pfad));
+  ASSERT_TRUE(radio_klicken(*RG_regler_wahl, 3));
+  ereignisse_verarbeiten();
+  const Tblock_daten& r = block_daten[6];
+  EXPECT_EQ(r.typ, 9);
+  EXPECT_EQ(r.name, "PID b");
+  EXPECT_EQ(r.anzahl, 4);
+  EXPECT_EQ(r.par[1], 1);
+  EXPECT_NEAR(static_cast<double>(r.par[2]), 2.3125, 1e-12);
+  EXPECT_NEAR(static_cast<double>(r.par[3]), 0.9375, 1e-12);
+  EXPECT_NEAR(static_cast<double>(r.par[4]), 1.5, 1e-12);
+  EXPECT_EQ(regler_einstellung_text, "REGLER-EINSTELLUNG : BETRAGS-OPTIMUM ( FÜHRUNG )");
+  EXPECT_EQ(regler_einstellung_text_gesetzt, 1);
+  EXPECT_FALSE(RG_regler_wahl->ist_sichtbar());
+  EXPECT_FALSE(menue_gesperrt());
+  EXPECT_EQ(bild_art, 0);
+  // The take-over is final: a later return to the block diagram keeps the row.
+  blockschaltbild_zeichnen();
+  EXPECT_EQ(block_daten[6].typ, 9);
+}
+
+// " Nein", the overview item (never locked) and a row that cannot be taken all give the former controller back
+// exactly, with the page's controls hidden and the menu free.
+TEST_F(einstellregel_seite, JederWegZurueckGibtDenFruherenRegler) {
+  struct weg {
+    const char* name;
+    std::function<void()> gehen;
+    std::vector<std::string> boxen;
+    bool mit_i_anteil = false;  // the plant 1/(s(1 + s)): row 1 is refused, the last row is PI b
+    // The choice " Nein" (or a row not computed) clears the caption; a way back that bypasses the choice keeps it
+    // with the former controller it names.
+    bool ueberschrift_bleibt = false;
+  };
+  const std::vector<weg> wege = {
+      {"nein", [] { radio_klicken(*RG_regler_wahl, 0); }, {}},
+      {"uebersicht",
+       [] { Form1->menue().punkt(9).punkt(0).ausloesen(); },
+       {"Diese Funktion ist noch nicht verfügbar."},
+       false,
+       true},
+      {"blockbild", [] { blockschaltbild_zeichnen(); }, {}, false, true},
+      {"ungueltige_zeile", [] { radio_klicken(*RG_regler_wahl, 1); }, {}, true},
+  };
+  for (const weg& w : wege) {
+    SCOPED_TRACE(w.name);
+    vorher_setzen();
+    if (w.mit_i_anteil) {
+      block_mit_nullen_setzen(7, 3, {1});
+      block_mit_nullen_setzen(8, 1, {1});
+    }
+    // The caption of an earlier take-over.
+    regler_einstellung_text_gesetzt = 1;
+    regler_einstellung_text = "REGLER-EINSTELLUNG : ZIEGLER / NICHOLS";
+    const Tbloecke vorher = block_daten;
+    ASSERT_TRUE(waehlen(bo_w_pfad));
+    ASSERT_EQ(block_daten[6].typ, w.mit_i_anteil ? 5 : 9);  // the last row is installed while the page waits
+    rekorder().leeren();
+    w.gehen();
+    ereignisse_verarbeiten();
+    EXPECT_EQ(meldungs_texte(), w.boxen);
+    EXPECT_EQ(block_daten, vorher);
+    EXPECT_EQ(block_daten[6].par[4], 0);
+    EXPECT_EQ(eingang_nr, 1);
+    EXPECT_EQ(ausgang_nr, 4);
+    EXPECT_EQ(kreis_geschlossen, 1);
+    EXPECT_FALSE(RG_regler_wahl->ist_sichtbar());
+    EXPECT_FALSE(Pregler_eingabe->ist_sichtbar());
+    EXPECT_FALSE(menue_gesperrt());
+    EXPECT_EQ(regler_einstellung_text_gesetzt, w.ueberschrift_bleibt ? 1 : 0);
+    EXPECT_EQ(regler_einstellung_text.empty(), !w.ueberschrift_bleibt);
+  }
+}
+
+// (1 + 2.5s)/(1 + s)³, units off: the I row is stable, the PI b and PID b rows are not (sympy: Ki = 1; Kp = −10/17,
+// Ki = −3/17; closed-loop roots with largest real part −0.18, +0.28, +0.40); each row keeps its own verdict.
+TEST_F(einstellregel_seite, InstabileZeileRotFruehereBehaltenIhrUrteil) {
+  strecke_pt3_gleich_setzen();
+  block_mit_nullen_setzen(10, 18, {1, 1, 2.5L, 0, 0, 0, 0, 0, 1});
+  einheiten_zeigen = 0;
+  ASSERT_TRUE(waehlen(bo_w_pfad));
+  einheiten_zeigen = 1;
+  std::vector<std::pair<std::string, rgb_farbe>> urteile;
+  std::vector<std::string> t;
+  for (const text_eintrag& e : Form1->zeichenflaeche().journal()) {
+    t.push_back(e.text);
+    if (e.text.find("V E R H A L T E N") != std::string::npos) urteile.emplace_back(e.text, e.farbe);
+  }
+  const std::string stabil = "S T A B I L E S    V E R H A L T E N",
+                    instabil = "I N S T A B I L E S     V E R H A L T E N";
+  EXPECT_EQ(urteile, (std::vector<std::pair<std::string, rgb_farbe>>{
+                         {stabil, farbe_stabil}, {instabil, farbton_rot}, {instabil, farbton_rot}}));
+  EXPECT_TRUE(enthaelt(t, "Ki = 1.00000E+000"));
+  EXPECT_TRUE(enthaelt(t, "Kp = -5.88235E-001"));
+  EXPECT_TRUE(enthaelt(t, "Ki = -1.76471E-001"));
+}
+
+// A plant of degree 18 passes the dispatcher, but the first row's closed loop has degree 19: one box, then the
+// block diagram with the former controller, never a page with stale rows.
+TEST_F(einstellregel_seite, ZuHoherKreisgradBrichtMitEinerMeldungAb) {
+  vorher_setzen();
+  for (long nr = 7; nr <= 9; ++nr) {
+    // (1 + s/r1)…(1 + s/r6) with distinct roots r = 1 … 18.
+    std::vector<extended> a(7, 0);
+    a[0] = 1;
+    for (int w = 1; w <= 6; ++w) {
+      const extended c = 1 / static_cast<extended>(w + 6 * (nr - 7));
+      for (int j = w; j >= 1; --j) a[static_cast<std::size_t>(j)] += c * a[static_cast<std::size_t>(j - 1)];
+    }
+    std::vector<extended> par(15, 0);
+    par[0] = 1;
+    par[1] = 1;
+    for (int j = 0; j <= 6; ++j) par[static_cast<std::size_t>(8 + j)] = a[static_cast<std::size_t>(j)];
+    block_mit_nullen_setzen(nr, 18, par);
+  }
+  const Tbloecke vorher = block_daten;
+  ASSERT_TRUE(waehlen(bo_w_pfad));
+  EXPECT_EQ(meldungs_texte(), std::vector<std::string>{"Die gewünschte Berechnung ist NICHT MÖGLICH,\rda der  GRAD "
+                                                       "DER REGELSTRECKE ZU HOCH  ist!"});
+  EXPECT_EQ(block_daten, vorher);
+  EXPECT_FALSE(RG_regler_wahl->ist_sichtbar());
+  EXPECT_FALSE(menue_gesperrt());
+  EXPECT_EQ(bild_art, 0);
+}
+
+// The entry panel's edit: a refusal keeps the focus, the stored value and the button inert; a valid entry is
+// stored and shown in its form, and only then the button starts the rule.
+TEST_F(einstellregel_seite, RegelEingabeWeistFeindlicheEingabenAb) {
+  struct fall {
+    std::string text;
+    std::string box;
+  };
+  const std::vector<fall> faelle = {
+      {"12a", "Ihre Eingabe   12a\renthält unzulässige Zeichen!"},
+      {"1e99999", "Ihre Eingabe   1e99999\rist keine zulässige Zahl!"},
+      {"95",
+       "Ihre Eingabe   95   liegt ausserhalb des zulässigen Wertebereiches!\r                       1.00000E+000 <= "
+       "Zahl <= 9.00000E+001"},
+      {"+", "Ihre Eingabe   +\rist keine zulässige Zahl!"},
+  };
+  einstellregel = "dynkomp_reell_phird";
+  phi_rand = 45;
+  regel_eingabe_ok = false;
+  Pregler_eingabe->zeigen();
+  Pregler_eingabe->raise();
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.text);
+    rekorder().leeren();
+    eingeben_und_verlassen(*E_reg_eingabe, f.text);
+    ereignisse_verarbeiten();
+    EXPECT_EQ(meldungs_texte(), std::vector<std::string>{f.box});
+    EXPECT_TRUE(zustand(E_reg_eingabe).fokus);
+    EXPECT_EQ(phi_rand, 45);
+    EXPECT_FALSE(regel_eingabe_ok);
+    rekorder().leeren();
+    steuer_klicken(Buebernehmen);  // the failed check cancels the click (its box comes once more)
+    ereignisse_verarbeiten();
+    const std::vector<std::string> boxen = meldungs_texte();
+    EXPECT_FALSE(enthaelt(boxen, "Diese Funktion ist noch nicht verfügbar."));
+  }
+  rekorder().leeren();
+  eingeben_und_verlassen(*E_reg_eingabe, "2,5");
+  ereignisse_verarbeiten();
+  EXPECT_TRUE(meldungs_texte().empty());
+  EXPECT_EQ(phi_rand, 2.5L);
+  EXPECT_EQ(E_reg_eingabe->text(), " +2.50000E+000");
+  EXPECT_TRUE(regel_eingabe_ok);
+  ASSERT_TRUE(steuer_klicken(Buebernehmen));
+  ereignisse_verarbeiten();
+  EXPECT_EQ(meldungs_texte(), std::vector<std::string>{"Diese Funktion ist noch nicht verfügbar."});
+  // A click into the edit checks the text it holds, as leaving it would.
+  Pregler_eingabe->zeigen();
+  E_reg_eingabe->text_setzen("12a");
+  rekorder().leeren();
+  steuer_klicken(E_reg_eingabe);
+  ereignisse_verarbeiten();
+  EXPECT_EQ(meldungs_texte(), std::vector<std::string>{"Ihre Eingabe   12a\renthält unzulässige Zeichen!"});
+  EXPECT_FALSE(regel_eingabe_ok);
+  EXPECT_EQ(phi_rand, 2.5L);
+  // The panel hidden with the refused text in it (a page left by another way): the window's clicks pass again.
+  Pregler_eingabe->verbergen();
+  ereignisse_verarbeiten();
+  rekorder().leeren();
+  EXPECT_TRUE(eingabe_pruefung_vor_klick(Form1, false));
+  EXPECT_TRUE(menue_waehlen(*Form1, {menue_pfade::programm, "LISTE DER BLOCKTTYPEN ANZEIGEN"}));
+  EXPECT_TRUE(meldungs_texte().empty());
+  blockschaltbild_zeichnen();
+}
+
+}  // namespace
+}  // namespace zadov::test
