@@ -523,12 +523,10 @@ Tzeilen_urteil regelzeile_pruefen(Tbyte typ, std::initializer_list<extended> par
   b.anzahl = typ_katalog[typ].anzpar;
   alle_teilpolynome_berechnen();
   Tzeilen_urteil u;
-  if (!uebertragungsfunktion_berechnen(kreis_geschlossen, eingang_nr, ausgang_nr, uebertragungsfunktion_zaehler,
-                                       uebertragungsfunktion_nenner) ||
-      (grad_pruefen && mp_polynom_grad(uebertragungsfunktion_nenner) > max_strecken_grad)) {
-    u.grad_zu_hoch = true;
-    return u;
-  }
+  u.gebaut = uebertragungsfunktion_berechnen(kreis_geschlossen, eingang_nr, ausgang_nr, uebertragungsfunktion_zaehler,
+                                             uebertragungsfunktion_nenner);
+  u.grad_zu_hoch = u.gebaut && grad_pruefen && mp_polynom_grad(uebertragungsfunktion_nenner) > max_strecken_grad;
+  if (!u.gebaut || u.grad_zu_hoch) return u;
   extended mass = 0;
   u.stabil = stabilitaet_routh_pruefen(uebertragungsfunktion_nenner, mass) == 1;
   return u;

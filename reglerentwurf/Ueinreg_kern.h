@@ -127,7 +127,8 @@ namespace zadov {
 
 // The verdict of one installed row.
 struct Tzeilen_urteil {
-  bool grad_zu_hoch = false;  // the closed-loop denominator exceeds degree 18 (or the build refused it)
+  bool gebaut = false;        // the loop was built (a refused build has shown its own box)
+  bool grad_zu_hoch = false;  // its denominator exceeds degree 18 (no box yet)
   bool stabil = false;
 };
 // Block 6 becomes the controller of the catalogue type with the catalogue's count and name, all parameters 0,

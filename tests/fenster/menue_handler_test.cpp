@@ -1,5 +1,6 @@
 // The main menu's handlers as the user meets them: refusals or the worker, the globals handed to the workers,
 // time responses with their flags, the complete reset, the options, and one box per stand-in worker.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -145,7 +146,8 @@ TEST_F(menue_handler, RegelnUndOptimierungenGebenIhrenSchluessel) {
   const std::string AR = "AMPLITUDEN-RESERVE VORGEBEN", PR = "PHASEN-RESERVE VORGEBEN";
   const std::string FV = "FÜHRUNGS- VERHALTEN", SV = "STÖR- VERHALTEN";
   // Each key with a loop whose checks it passes: the plant 1/(1 + s)³ (two PT1 for the compensation controller),
-  // input Z1 for the disturbance rules. "bo_w" opens its page (left by " Nein"); the others show their stand-in once.
+  // input Z1 for the disturbance rules. The rules built open their page (left by " Nein"); the others show their
+  // stand-in once.
   struct regel_fall {
     std::vector<std::string> pfad;
     std::string schluessel;
@@ -182,7 +184,9 @@ TEST_F(menue_handler, RegelnUndOptimierungenGebenIhrenSchluessel) {
     rekorder().leeren();
     ASSERT_TRUE(waehlen(pfad));
     EXPECT_EQ(einstellregel, schluessel);
-    if (schluessel == "bo_w") {
+    const std::vector<std::string> mit_seite = {"bo_w", "bo_z", "komp_reg", "symm_opt", "tsumme_normal",
+                                                "tsumme_schnell"};
+    if (std::find(mit_seite.begin(), mit_seite.end(), schluessel) != mit_seite.end()) {
       EXPECT_TRUE(meldungs_texte().empty());
       EXPECT_TRUE(RG_regler_wahl->ist_sichtbar());
       radio_klicken(*RG_regler_wahl, 0);

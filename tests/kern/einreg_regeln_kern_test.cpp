@@ -177,7 +177,7 @@ TEST_F(Einstellregeln, KompensationsreglerHebtDieStreckeAuf) {
     nahe(r.kd, f.kd, "Kd", 1e-12L);
     nahe(r.t1, f.T / 2, "T1");
     const Tzeilen_urteil u = regelzeile_pruefen(11, {1, r.kp, r.ki, r.kd, r.t1}, false);
-    EXPECT_FALSE(u.grad_zu_hoch);
+    EXPECT_TRUE(u.gebaut && !u.grad_zu_hoch);
     EXPECT_EQ(u.stabil, f.T > 0);
     for (extended s : {0.3L, 1.7L}) {
       const extended soll = 1 / ((1 + s * f.T) * (1 + s * f.T));
@@ -351,7 +351,7 @@ TEST_F(Einstellregeln, ZeilePruefenSetztDenReglerUndUrteilt) {
   eingang_nr = 2;
   block_mit_vorgaben_setzen(6, 18);
   const Tzeilen_urteil u = regelzeile_pruefen(9, {1, 2.954058L, 1.737175L, 1.5L});
-  EXPECT_FALSE(u.grad_zu_hoch);
+  EXPECT_TRUE(u.gebaut && !u.grad_zu_hoch);
   EXPECT_TRUE(u.stabil);
   EXPECT_EQ(block_daten[6].typ, 9);
   EXPECT_EQ(block_daten[6].anzahl, typ_katalog[9].anzpar);

@@ -63,7 +63,10 @@ bo_z([R(1, 10), 1, 1, 2], 1)
 bo_z([1, 3, 3, 6], 1)
 # The PID b row of 1/(1 + s)³, Z1 to X: the denominator s·A + b0·(Ki + Kp s + Kd s²).
 l = sp.solve([sp.Rational(3, 2) - Kd], [Kd])
-print("pt3 PID row stable:", stabil(s * poly([1, 3, 3, 1]) + 1.737175 + 2.954058 * s + 1.5 * s**2))
+A3 = poly([1, 3, 3, 1])
+print("pt3 I row stable:", stabil(s * A3 + R(1, 6)))
+print("pt3 PI row stable:", stabil(s * A3 + 0.4545923 + 0.6515308 * s))
+print("pt3 PID row stable:", stabil(s * A3 + 1.737175 + 2.954058 * s + 1.5 * s**2))
 
 print("== compensation controller ==")
 T, K, a0, a1, a2 = sp.symbols('T K a0 a1 a2', nonzero=True)
