@@ -378,8 +378,11 @@ void betragsoptimum_stoerung() {
   c.text(30, 620 + 40, "Kr = 1.000");
   kreis_geschlossen = 1;
 
-  const Tbo_z_zeilen z =
-      betragsoptimum_stoerung_berechnen(strecke_nenner, strecke_zaehler, anzahl_i_anteile, strecke_nenner_grad);
+  // A numerator the cancellation removed: the formulas take the plant that remains.
+  Tmp_polynom A = strecke_nenner, B = strecke_zaehler;
+  int grad = strecke_nenner_grad;
+  if (mp_polynom_grad(strecke_zaehler) > 0) gekuerzte_strecke(A, B, grad);
+  const Tbo_z_zeilen z = betragsoptimum_stoerung_berechnen(A, B, anzahl_i_anteile, grad);
   if (z.i_gueltig) {
     regel_ergebnis_p2[1] = z.ki1;
     if (!zeile_einbauen(1, typ_i, {{1, z.ki1}}, {1})) return abbruch();

@@ -647,6 +647,39 @@ bool bo_z_newton(const Tmp_polynom& A, const Tmp_zahl& b0, extended& Ki, extende
   return konvergiert && alle_endlich({Ki, Kp, Kd});
 }
 
+void gekuerzte_strecke(Tmp_polynom& A, Tmp_polynom& B, int& nenner_grad) {
+  // Ascending coefficients in extended, one factor (s − p) or (s² − 2·Re p·s + |p|²) at a time.
+  feld<extended, 0, 22> a{};
+  a[0] = 1;
+  int grad = 0;
+  auto mal_faktor = [&a, &grad](extended c0, extended c1, extended c2) {
+    const int neu = grad + (c2 != 0 ? 2 : 1);
+    if (neu > 22) return;
+    feld<extended, 0, 22> r{};
+    for (int i = 0; i <= grad; ++i) {
+      r[i] += c0 * a[i];
+      r[i + 1] += c1 * a[i];
+      if (c2 != 0) r[i + 2] += c2 * a[i];
+    }
+    a = r;
+    grad = neu;
+  };
+  for (long i = 1; i <= anzahl_pole_verschieden; ++i) {
+    const extended re = akt_pole_re[i], im = akt_pole_im[i];
+    for (int m = 0; m < pol_vielfachheit[i]; ++m) {
+      if (std::fabs(im) < 1e-10L)
+        mal_faktor(-re, 1, 0);
+      else if (im > 0)
+        mal_faktor(re * re + im * im, -2 * re, 1);
+    }
+  }
+  A.fuellen(mp_null);
+  B.fuellen(mp_null);
+  for (long i = 0; i <= grad; ++i) extended_in_mp(A[i], akt_qn * a[i]);
+  extended_in_mp(B[0], akt_qz);
+  nenner_grad = grad;
+}
+
 Tbo_z_zeilen betragsoptimum_stoerung_berechnen(const Tmp_polynom& A, const Tmp_polynom& B, int i_anteile,
                                                int nenner_grad) {
   Tbo_z_zeilen e;

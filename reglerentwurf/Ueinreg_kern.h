@@ -151,6 +151,10 @@ struct Tbo_z_zeilen {
 // A number routine that fails (a singular Jacobian) ends it at that step: its finding is reported once and the
 // result is false. schritte: the steps made.
 bool bo_z_newton(const Tmp_polynom& A, const Tmp_zahl& b0, extended& Ki, extended& Kp, extended& Kd, int& schritte);
+// The plant of the analysis after cancellation as polynomials: B := akt_qz, A := akt_qn times the product of the
+// remaining distinct poles with their multiplicities; nenner_grad their count. For a plant whose numerator the
+// cancellation removed (the disturbance optimum's formulas hold for a constant numerator only).
+void gekuerzte_strecke(Tmp_polynom& A, Tmp_polynom& B, int& nenner_grad);
 // From the plant denominator A, the constant numerator b0 = B[0], the number of I-parts and the denominator
 // degree. A row is valid when the plant allows it and its values are non-negative.
 Tbo_z_zeilen betragsoptimum_stoerung_berechnen(const Tmp_polynom& A, const Tmp_polynom& B, int i_anteile,

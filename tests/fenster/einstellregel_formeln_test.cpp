@@ -117,6 +117,31 @@ TEST_F(formel_regel_seite, SeitenZeigenZeilenUndUrteile) {
   }
 }
 
+// With the units off no page writes the time unit anywhere, the T-sum page's plant figures and the entry panel's
+// unit label included.
+TEST_F(formel_regel_seite, OhneEinheitenKeineZeiteinheit) {
+  const std::vector<std::pair<std::vector<std::string>, std::function<void()>>> faelle = {
+      {bo_z_pfad, [] { strecke_pt3_gleich_setzen(); eingang_nr = 2; }},
+      {komp_pfad, [] { pt1_kette_setzen({1, 2}); }},
+      {symm_pfad, [] { pt1_kette_setzen({10, 1, 0.5L}); }},
+      {ts_normal_pfad, [] { strecke_grad6_setzen({2}, {1, 4, 3}); }},
+      {ts_schnell_pfad, [] { strecke_grad6_setzen({2}, {1, 4, 3}); }},
+  };
+  for (const auto& [pfad, setzen] : faelle) {
+    SCOPED_TRACE(pfad.back());
+    setzen();
+    einheiten_zeigen = 0;
+    ASSERT_TRUE(waehlen(pfad));
+    ASSERT_TRUE(RG_regler_wahl->ist_sichtbar());
+    for (const std::string& t : texte()) EXPECT_EQ(t.find(zeit_einheit), std::string::npos) << t;
+    if (Pregler_eingabe->ist_sichtbar()) {
+      EXPECT_EQ(Leinheit->text(), "");
+    }
+    einheiten_zeigen = 1;
+    blockschaltbild_zeichnen();
+  }
+}
+
 struct uebernahme_fall {
   const char* name;
   std::vector<std::string> pfad;

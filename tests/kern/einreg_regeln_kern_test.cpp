@@ -99,6 +99,31 @@ TEST_F(Einstellregeln, BetragsoptimumStoerungGegenSympy) {
   }
 }
 
+// (1 + 2s)/((1 + s)³(1 + 2s)) passes the dispatcher as 1/(1 + s)³ after cancellation; the rows are those of
+// 1/(1 + s)³ when the formulas take the plant that remains (the built polynomials would give other values).
+TEST_F(Einstellregeln, BetragsoptimumStoerungNachKuerzung) {
+  pt1_kette_setzen({1, 1});
+  block_mit_nullen_setzen(9, 18, {1, 1, 2, 0, 0, 0, 0, 0, 1, 3, 2});  // (1 + 2s)/((1 + s)(1 + 2s))
+  eingang_nr = 2;
+  pruefen("bo_z");
+  ASSERT_GT(mp_polynom_grad(strecke_zaehler), 0);
+  Tmp_polynom A, B;
+  int grad = 0;
+  gekuerzte_strecke(A, B, grad);
+  EXPECT_EQ(grad, 3);
+  const Tbo_z_zeilen z = betragsoptimum_stoerung_berechnen(A, B, anzahl_i_anteile, grad);
+  ASSERT_TRUE(z.i_gueltig && z.pi_gueltig && z.pid_gueltig);
+  nahe(z.ki1, 1.0L / 6, "I Ki", 1e-15L);
+  nahe(z.kp2, 0.6515307716504657054L, "PI Kp", 1e-14L);
+  nahe(z.ki2, 0.4545923149513971162L, "PI Ki", 1e-14L);
+  nahe(z.ki3, 1.7371753619448252618L, "PID Ki", 1e-14L);
+  nahe(z.kp3, 2.9540584539816084206L, "PID Kp", 1e-14L);
+  nahe(z.kd3, 1.5L, "PID Kd", 1e-14L);
+  const Tbo_z_zeilen gebaut =
+      betragsoptimum_stoerung_berechnen(strecke_nenner, strecke_zaehler, anzahl_i_anteile, strecke_nenner_grad);
+  EXPECT_GT(std::fabs(gebaut.ki1 - 1.0L / 6), 1e-3L);
+}
+
 // Newton from (1, 1, 1) on 1/(1 + s)³: quadratic convergence reaches corrections below 1e-10 at the fifth step.
 TEST_F(Einstellregeln, BetragsoptimumStoerungNewtonSchritte) {
   strecke_pt3_gleich_setzen();
