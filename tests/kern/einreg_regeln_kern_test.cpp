@@ -136,6 +136,20 @@ TEST_F(Einstellregeln, BetragsoptimumStoerungNewtonSchritte) {
   nahe(kd, 1.5L, "Kd", 1e-15L);
 }
 
+// 1/(1 + s + s²/2 + s³ + s⁴/2 + s⁵) (the disturbance optimum's dispatcher would refuse it: poles on the right):
+// the iteration wanders, no step's corrections sum below 3.5 (reference script), and it ends after the 51st step
+// without a box.
+TEST_F(Einstellregeln, BetragsoptimumStoerungNewtonEndetNachDemSchrittlimit) {
+  strecke_grad6_setzen({1}, {1, 1, 0.5L, 1, 0.5L, 1});
+  block_polynome_berechnen();
+  strecke_polynome();
+  extended ki = 0, kp = 0, kd = 0;
+  int schritte = 0;
+  EXPECT_FALSE(bo_z_newton(strecke_nenner, strecke_zaehler[0], ki, kp, kd, schritte));
+  EXPECT_EQ(schritte, 51);
+  EXPECT_TRUE(texte().empty());
+}
+
 // 1/(1 + 3s + 3s² + 6s³): the Jacobian at the start (1, 1, 1) has det = −a3·((a1 + 1)·a2 − (a0 + 1)·a3) = 0.
 // The iteration stops at its first step with the reciprocal's one box; rows 1 and 2 are not affected
 // (Ki = 1/6; a2² − a1·a3 = −9 refuses the PI b row). Under an outer collection the box is collected once.

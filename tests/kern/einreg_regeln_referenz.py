@@ -96,3 +96,27 @@ zeilen = [
 for name, rz, rn in zeilen:
     print(f"  {name} stable:", stabil(geschlossen_nenner(rz, rn, S_z, S_n)))
 print("  Ki of the PIDT1 c row:", sp.N(1 / R(264, 100), 20), " T1:", tv / 5)
+
+print("== Newton of the disturbance optimum without a real solution nearby ==")
+import mpmath as mpm
+mpm.mp.dps = 40
+
+
+def newton_spur(a, b0, schritte=51):
+    a = [mpm.mpf(x) for x in a] + [mpm.mpf(0)] * 6
+    ki = kp = kd = mpm.mpf(1)
+    summen = []
+    for _ in range(schritte):
+        F = [b0 / 2 * kp**2 + a[0] * kp - a[1] * ki - b0 * ki * kd + a[0]**2 / (2 * b0),
+             b0 / 2 * kd**2 + a[1] * kd - a[2] * kp + a[3] * ki + (a[1]**2 / 2 - a[0] * a[2]) / b0,
+             -a[3] * kd + a[4] * kp - a[5] * ki + (a[0] * a[4] - a[1] * a[3] + a[2]**2 / 2) / b0]
+        J = mpm.matrix([[-a[1] - b0 * kd, a[0] + b0 * kp, -b0 * ki], [a[3], -a[2], a[1] + b0 * kd],
+                        [-a[5], a[4], -a[3]]])
+        d = mpm.lu_solve(J, -mpm.matrix(F))
+        ki, kp, kd = ki + d[0], kp + d[1], kd + d[2]
+        summen.append(abs(d[0]) + abs(d[1]) + abs(d[2]))
+    return summen
+
+
+summen = newton_spur([1, 1, R(1, 2), 1, R(1, 2), 1], 1)
+print("  1/(1 + s + s²/2 + s³ + s⁴/2 + s⁵): smallest correction sum of 51 steps:", mpm.nstr(min(summen), 5))
