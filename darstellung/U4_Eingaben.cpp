@@ -55,7 +55,7 @@ knopf* knopf_an(QWidget* eltern, int x, int y, int breite, const std::string& ti
   return k;
 }
 
-panel* alle_panels[6];
+panel* alle_panels[7];
 
 void zeitbild_neu() {
   kurve_nr = 1;
@@ -181,6 +181,8 @@ TForm4::TForm4(formular* eigner) : formular(klient_breite4, klient_hoehe4, eigne
   wertepanels_anlegen(*this);
   alle_panels[4] = Pyachse1ein;
   alle_panels[5] = Pvarpar;
+  gitterpanel_anlegen(*this);
+  alle_panels[6] = Pgitter;
   for (panel* p : alle_panels) p->verbergen();
   verbergen();
 
@@ -207,6 +209,7 @@ void TForm4::offenes_panel_abbrechen() {
   else if (Pallgein->ist_frei() && !Pallgein->ist_verborgen()) BallgabbrClick();
   else if (Pyachse1ein->ist_frei() && !Pyachse1ein->ist_verborgen()) Byachse1abbrClick();
   else if (Pvarpar->ist_frei() && !Pvarpar->ist_verborgen()) BvarabbrClick();
+  else if (Pgitter->ist_frei() && !Pgitter->ist_verborgen()) BgitterabbrClick();
   else verbergen();
 }
 
@@ -223,10 +226,11 @@ void TForm4::Aktiv() {
   farbe_setzen(plot_fensterfarbe());
   for (panel* p : alle_panels) p->farbe_setzen(farbe_panel);
   for (eingabefeld* e : {E_tmax, E_tmin, E_nzeit, E_omaxexp, E_ominexp, E_nfreq, E_ampl, E_omeg, E_phi, E_z2, E_z1,
-                         E_z0, E_n2, E_n1, E_n0, E_maxy1, E_miny1, E_var1, E_var2, E_var3, E_var4}) {
+                         E_z0, E_n2, E_n1, E_n0, E_maxy1, E_miny1, E_var1, E_var2, E_var3, E_var4, E_gitter}) {
     e->farbe_setzen(plot_fensterfarbe());
     e->schriftfarbe_setzen(farbe_vordergrund);
   }
+  gitterpanel_texte_setzen(*this);
 }
 
 void eingabefelder_verbergen() {

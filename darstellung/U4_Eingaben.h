@@ -1,7 +1,7 @@
 // The input window Form4 with the panels for signals and value ranges.
 //
 // Public routines: zeitbereich_eingabe_oeffnen, frequenzbereich_eingabe_oeffnen, wertebereich_y1_eingabe_oeffnen,
-// wertebereich_y2_eingabe_oeffnen, var_par_eingabe_oeffnen, eingabefelder_verbergen.
+// wertebereich_y2_eingabe_oeffnen, var_par_eingabe_oeffnen, pn_gitter_eingabe_oeffnen, eingabefelder_verbergen.
 // Public data: Form4 (class TForm4) created once at program start.
 #pragma once
 
@@ -30,6 +30,9 @@ class TForm4 : public formular {
   void BbildfuellClick();
   void BvarendeClick();
   void BvarabbrClick();
+  void BgitterendeClick();
+  void BgitterabbrClick();
+  void Bgitter_allesClick();
   // Opens the sine (4) or the general-input (5) panel; see zeitsignal_eingabe_oeffnen.
   void signal_panel_oeffnen(Tbyte art);
   // Cancels the open panel (the close button, Escape); without one the window is hidden.
@@ -64,6 +67,10 @@ class TForm4 : public formular {
   beschriftung *Lvarue1, *Lvarue2, *Lvar1ist, *Lvar2ist, *Lvar3ist, *Lvar4ist;
   eingabefeld *E_var1, *E_var2, *E_var3, *E_var4;
   knopf *Bvarabbr, *Bvarende;
+  panel *Pgitter, *Pgitter_alles;
+  beschriftung *Label22, *Label23, *Label14, *Lgitter_ist, *Label30, *Label29, *Lgitter_alles, *Label10;
+  eingabefeld* E_gitter;
+  knopf *Bgitter_alles, *Bgitterabbr, *Bgitterende;
 };
 
 extern TForm4* Form4;
@@ -79,5 +86,7 @@ void wertebereich_y1_eingabe_oeffnen();
 void wertebereich_y2_eingabe_oeffnen();
 // The four values of the variable parameter.
 void var_par_eingabe_oeffnen();
+// The grid spacing of the pole-zero plan, with the spacing that fills the picture.
+void pn_gitter_eingabe_oeffnen();
 
 }  // namespace zadov

@@ -76,6 +76,11 @@ feld4_pruefung eingabe_pruefen_kern(Tfeld4 feld, const std::string& roh, extende
                    std::string(23, ' ') + neun(minimum) + " <= Zahl <= " + neun(maximum));
     return e;
   }
+  if (feld == Tfeld4::gitter && !(v > 0)) {
+    meldung_fehler("Der Abstand der Gitterlinien muss grösser als 0 sein!\r" + std::string(23, ' ') +
+                   "Ihre Eingabe:   " + text);
+    return e;
+  }
   e.ok = true;
   e.wert = v;
   e.text = " " + (v == 0 ? text_festkomma(0, 8, 4, anzeige_trenner()) : (v > 0 ? "+" : "") + neun(v));
@@ -114,6 +119,11 @@ feld4_pruefung eingabe_pruefen_kern(Tfeld4 feld, const std::string& roh, extende
     case Tfeld4::var2: var_werte[2] = v; break;
     case Tfeld4::var3: var_werte[3] = v; break;
     case Tfeld4::var4: var_werte[4] = v; break;
+    case Tfeld4::gitter:
+      e.text = " " + neun(v);
+      if (bild_art == ansicht_pn_plan) pn_gitter = v;
+      else if (bild_art == ansicht_wok) wok_gitter = v;
+      break;
   }
   return e;
 }

@@ -18,7 +18,7 @@ namespace zadov {
 
 // The numeric fields of the built panels.
 enum class Tfeld4 { z2, z1, z0, n2, n1, n0, ampl, omeg, phi, tmax, tmin, nzeit, ominexp, omaxexp, nfreq, maxy1, miny1,
-                    var1, var2, var3, var4 };
+                    var1, var2, var3, var4, gitter };
 
 struct feld4_pruefung {
   bool ok = false;
@@ -30,7 +30,8 @@ struct feld4_pruefung {
 // field's variable (|v| or rounded, halves to even, where the field says so) and the field's text is rebuilt.
 // A failure shows its error box and changes nothing. A count or exponent too large for its integer is held
 // at the integer's limit, which every panel's bounds refuse at confirm. The value-range fields store nothing
-// here: their axis decides (wertebereich_feld_kern).
+// here: their axis decides (wertebereich_feld_kern). The grid spacing refuses a value of at most 0 with its own
+// box and is stored as the spacing of the view shown (the pole-zero plan's, or the root locus').
 feld4_pruefung eingabe_pruefen_kern(Tfeld4 feld, const std::string& text, extended minimum = -1E10L,
                                     extended maximum = 1E10L);
 

@@ -24,4 +24,6 @@ TForm7::TForm7(formular* eigner) : formular(1020, 700, eigner) {
 // The overview's drawing is not built yet: it says so.
 void uebersicht_zeichnen() { funktion_nicht_verfuegbar(); }
 
+void pn_gitter_uebernehmen() {}
+
 }  // namespace zadov

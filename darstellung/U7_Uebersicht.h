@@ -2,6 +2,7 @@
 //
 // Public routines:
 //   uebersicht_zeichnen   draws the whole overview window
+//   pn_gitter_uebernehmen the grid spacing of the overview's pole-zero quarter into pn_gitter
 // Public data: Form7 (class TForm7) created once at program start, uebersicht_epsilon.
 #pragma once
 
@@ -23,5 +24,7 @@ class TForm7 : public formular {
 extern TForm7* Form7;
 
 void uebersicht_zeichnen();
+// Without the overview's grid list pn_gitter stays as it is.
+void pn_gitter_uebernehmen();
 
 }  // namespace zadov

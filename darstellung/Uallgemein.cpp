@@ -285,7 +285,8 @@ void statuszeile_blocktypen() {
   for (int i = 1; i <= 4; ++i) spalte(695 + 60 * i, farbe_hilfsglieder, "HIGL " + std::to_string(i), 10 + i);
 }
 
-void plot_titelzeile(leinwand& c, const std::string& titel, Tfarbe titelfarbe, const std::string& ueberschrift) {
+void plot_titelzeile(leinwand& c, const std::string& titel, Tfarbe titelfarbe, const std::string& ueberschrift,
+                     bool mit_kurvensymbolen, int titel_y) {
   c.pinsel.stil = pinsel_stil::leer;
   c.rechteck(0, 601, 1018, 618);
   c.bewegen(0, 584);
@@ -293,10 +294,10 @@ void plot_titelzeile(leinwand& c, const std::string& titel, Tfarbe titelfarbe, c
   c.rechteck(0, 585, 1018, 602);
   const Tfarbe schriftfarbe = c.schrift.farbe;
   c.schrift.farbe = titelfarbe;
-  c.text(5, 586, titel);
+  c.text(5, titel_y, titel);
   c.schrift.farbe = schriftfarbe;
   Form1->E_ueber->text_setzen(ueberschrift);
-  statuszeile_var_par(true);
+  statuszeile_var_par(mit_kurvensymbolen);
   statuszeile_regelkreis();
   statuszeile_blocktypen();
 }

@@ -103,8 +103,11 @@ void statuszeile_var_par(bool mit_symbolen);
 void statuszeile_regelkreis();
 void statuszeile_blocktypen();
 // The frame of the title line (rows 584 … 618), the title at (5, 586) in titelfarbe, the heading field
-// above the plot, then the three status strips; the canvas keeps its font colour.
-void plot_titelzeile(leinwand& c, const std::string& titel, Tfarbe titelfarbe, const std::string& ueberschrift);
+// above the plot, then the three status strips (the variable parameter's with the curve symbols unless a view
+// marks its curves otherwise); the canvas keeps its font colour. A title with a capital umlaut goes one row
+// lower (titel_y 587), so that its dots stay clear of the frame's top line.
+void plot_titelzeile(leinwand& c, const std::string& titel, Tfarbe titelfarbe, const std::string& ueberschrift,
+                     bool mit_kurvensymbolen = true, int titel_y = 586);
 
 // ---- The plot surface: what a view needs of the main window -----------------------------------------------
 // Views reach the main window only through these and the side-panel and status-bar helpers above.

@@ -19,8 +19,8 @@
 
 namespace zadov {
 
-// The groups the side-button dispatch names: the time views, and the frequency views.
-enum class Tansichtsgruppe { zeit, frequenz };
+// The groups the side-button dispatch names: the time views, the frequency views, the pole-zero plan.
+enum class Tansichtsgruppe { zeit, frequenz, pn_plan };
 
 struct Tansicht_zeile {
   Tansicht code = ansicht_blockbild;

@@ -357,20 +357,26 @@ namespace {
 
 // Which views a row of the side functions serves: the views of a group of the view table, or the Bode
 // diagram alone.
-enum class Tansichten { zeit, frequenz, bode };
+enum class Tansichten { zeit, frequenz, bode, pn_plan };
 
 bool ansicht_passt(Tansichten a) {
   if (a == Tansichten::bode) return bild_art == ansicht_bode;
   const Tansicht_zeile* z = ansicht_zeile(bild_art);
   if (z == nullptr) return false;
-  return z->gruppe == (a == Tansichten::zeit ? Tansichtsgruppe::zeit : Tansichtsgruppe::frequenz);
+  switch (a) {
+    case Tansichten::zeit: return z->gruppe == Tansichtsgruppe::zeit;
+    case Tansichten::frequenz: return z->gruppe == Tansichtsgruppe::frequenz;
+    case Tansichten::pn_plan: return z->gruppe == Tansichtsgruppe::pn_plan;
+    case Tansichten::bode: break;
+  }
+  return false;
 }
 
 bool variiert() { return var_parameter != 0; }
 
 // The actions; those whose page or panel is not built yet show the stand-in box.
 void zeit_optimierungsbericht() {
-  if (bild_art == ansicht_zeit && opt_gelaufen) funktion_nicht_verfuegbar();
+  if (bild_art == ansicht_zeit && opt_gelaufen) opt_ergebnis_anzeigen();
 }
 void frequenz_stabilitaet() {
   if (variiert() || kreis_geschlossen != 1) meldung_menuepunkt_gesperrt();
@@ -397,19 +403,24 @@ struct seitenfunktion {
 const seitenfunktion seitenfunktionen[] = {
     {&TForm1::Bfkt1, Tansichten::zeit, teilverlaeufe_zeigen},
     {&TForm1::Bfkt1, Tansichten::frequenz, uefkt_zeigen},
+    {&TForm1::Bfkt1, Tansichten::pn_plan, uefkt_zeigen},
     {&TForm1::Bfkt2, Tansichten::zeit, teilfunktionen_zeigen},
     {&TForm1::Bfkt2, Tansichten::frequenz, frequenz_stabilitaet},
+    // The pseudo-3-D picture of the plan's one curve.
+    {&TForm1::Bfkt2, Tansichten::pn_plan, funktion_nicht_verfuegbar},
     {&TForm1::Bfkt3, Tansichten::zeit, partialbrueche_zeigen},
     {&TForm1::Bfkt4, Tansichten::zeit, zeit_optimierungsbericht},
     {&TForm1::Bfkt5, Tansichten::zeit, ausregelzeiten_zeigen},
     {&TForm1::Bfkt5, Tansichten::bode, bode_polygon_umschalten},
     {&TForm1::BXachse, Tansichten::zeit, zeit_x_achse},
     {&TForm1::BXachse, Tansichten::frequenz, frequenz_x_achse},
+    {&TForm1::BXachse, Tansichten::pn_plan, pn_gitter_eingabe_oeffnen},
     {&TForm1::BYachse1, Tansichten::zeit, zeit_y_achse},
     {&TForm1::BYachse1, Tansichten::frequenz, frequenz_y_achse1},
     {&TForm1::BYachse2, Tansichten::frequenz, frequenz_y_achse2},
     {&TForm1::BVarpar, Tansichten::zeit, var_par_eingabe_oeffnen},
     {&TForm1::BVarpar, Tansichten::frequenz, var_par_eingabe_oeffnen},
+    {&TForm1::BVarpar, Tansichten::pn_plan, var_par_eingabe_oeffnen},
     {&TForm1::BCursor, Tansichten::zeit, cursor_umschalten},
     {&TForm1::BCursor, Tansichten::frequenz, cursor_umschalten},
 };

@@ -16,6 +16,7 @@
 #include "hauptfenster/Ublockbild.h"
 #include "identifikation/U5_Identifikation.h"
 #include "modell/Uglobal.h"
+#include "plattform/Meldungen.h"
 #include "plattform/Zahltext.h"
 #include "plattform/qt/Dienste.h"
 
@@ -226,8 +227,17 @@ std::string titel_aus_kennfeld() {
   return datensatz_titel_aus(Form1 && Form1->E_kenn ? Form1->E_kenn->text() : datensatz_titel);
 }
 
+// The window serves one use at a time: the polynomial tool's entries are not dropped for a file dialog.
+constexpr const char* text_polynom_offen =
+    "DIE POLYNOM-UMRECHNUNG IST NOCH GEÖFFNET.\r\rBITTE BEENDEN SIE ZUERST DIE POLYNOM-UMRECHNUNG.\r\r";
+
 void dialog_oeffnen(Tdialog_modus m) {
+  if (poly_werkzeug_offen()) {
+    meldung_warnung(text_polynom_offen);
+    return;
+  }
   const Tmodus_daten& d = *modus_daten(m);
+  Form3->modal_zum_eigner(true);
   Form3->zeigen();
   poly_umrechnung_ausblenden();
   Form3->B_ausfuehren->zeigen();
@@ -261,12 +271,17 @@ TForm3::TForm3() : formular(fenster_breite, fenster_hoehe, Form1) {
   bei_aktivierung = [this] { aktiv(); };
   // The close button ends the dialog as item 00 does; the window is hidden by then.
   bei_schliessen = [this] {
+    if (poly_werkzeug_offen()) {
+      Bende_polyClick();
+      return false;
+    }
     auswahl_ausfuehren(0);
     return false;
   };
+  poly_steuerelemente_anlegen();
   // Escape, too, acts as item 00.
   bei_taste = [this](int& taste) {
-    if (taste != taste_escape) return;
+    if (taste != taste_escape || poly_werkzeug_offen()) return;
     taste = 0;
     auswahl_ausfuehren(0);
   };
@@ -301,10 +316,6 @@ void TForm3::auswahl_ausfuehren(int s) {
 void datensatz_lesen_dialog() { dialog_oeffnen(Tdialog_modus::datensatz_lesen); }
 void datensatz_speichern_dialog() { dialog_oeffnen(Tdialog_modus::datensatz_speichern); }
 void datensatz_loeschen_dialog() { dialog_oeffnen(Tdialog_modus::datensatz_loeschen); }
-
-// The polynomial tool of the conversions shares this window; its controls come with the tool, and until
-// then the dialog has none to hide.
-void poly_umrechnung_ausblenden() {}
 
 // ---- The list --------------------------------------------------------------------------------------
 

@@ -5,6 +5,8 @@
 //                                 the openers of the menu items "EINLESEN", "ABSPEICHERN", "ENDGÜLTIG  LÖSCHEN"
 //   datensatz_liste_aufbauen      fills the list with the data-set slots 1 .. 99 and draws the mode's help text
 //   poly_umrechnung_ausblenden    hides the controls of the polynomial tool that shares this window
+//   poly_werkzeug_offen, poly_summenform_anzeigen, poly_produktform_anzeigen, poly_umrechnung_rechnen,
+//   TForm3::Bsumm_ein_polyClick … SG_key   the polynomial tool (hauptfenster/U3_Datensatz_polynom.cpp)
 //   hilfe_lesen_zeichnen, hilfe_loeschen_zeichnen, hilfe_speichern_zeichnen   the help texts on the canvas
 //   datensatz_eintrag_text        the list text of one data-set slot in a mode
 //   TForm3::aktiv, RG_datenclick, B_ausfuehrenClick   the handlers of the window
@@ -19,6 +21,7 @@
 #include "hauptfenster/U3_Datensatz_kern.h"
 #include "plattform/qt/Formular.h"
 #include "plattform/qt/Steuerelemente.h"
+#include "plattform/qt/Tabelle.h"
 
 namespace zadov {
 
@@ -55,7 +58,21 @@ class TForm3 : public formular {
   // Runs the mode's worker for the chosen slot, closes the dialog and returns to the block diagram.
   void B_ausfuehrenClick();
 
+  // The polynomial tool on this window (hauptfenster/U3_Datensatz_polynom.cpp): its controls, hidden while the
+  // slot dialog shows, and their handlers.
+  knopf *Bsumm_ein_poly, *Bprod_ein_poly, *Brechne_poly, *Bende_poly, *Breset_poly;
+  tabelle *SG_Summ, *SG_real, *SG_imag, *SG_viel;
+  beschriftung* L_poly_enter;
+  void Bsumm_ein_polyClick();
+  void Bprod_ein_polyClick();
+  void Brechne_polyClick();
+  void Breset_polyClick();
+  void Bende_polyClick();
+  // Enter takes the current cell of `grid` over (every other key goes to the cell).
+  void SG_key(tabelle& grid, int& zeichen);
+
  private:
+  void poly_steuerelemente_anlegen();
   // The end of every dialog: the mode is taken back before its worker runs for slot s (0 = back).
   void auswahl_ausfuehren(int s);
 };
@@ -68,6 +85,11 @@ void datensatz_loeschen_dialog();
 
 void datensatz_liste_aufbauen();
 void poly_umrechnung_ausblenden();
+// True while the polynomial tool shows on Form3: the slot dialog then refuses to open.
+bool poly_werkzeug_offen();
+void poly_summenform_anzeigen();
+void poly_produktform_anzeigen();
+void poly_umrechnung_rechnen();
 
 void hilfe_lesen_zeichnen();
 void hilfe_loeschen_zeichnen();

@@ -628,17 +628,20 @@ void fehler_ganzzahl_0_5(const std::string& t) {
 void fehler_ganzzahl_0_4(const std::string& t) {
   meldung_fehler(eingabe_bereich_text(t, "GANZE ZAHL IM BEREICH  0 ... 4"));
 }
-void fehler_gleitkomma_1e99(const std::string& t) {
-  meldung_fehler(eingabe_bereich_text(t, "GLEITKOMMA-ZAHL IM BEREICH  -1E+99 ... +1E+99"));
+std::string text_gleitkomma_1e99(const std::string& t) {
+  return eingabe_bereich_text(t, "GLEITKOMMA-ZAHL IM BEREICH  -1E+99 ... +1E+99");
 }
+std::string text_konstante_q() { return "DER BETRAG DER KONSTANTE | Q |  MUSS  > 1E-100  SEIN \r\r"; }
+std::string text_vielfachheit() {
+  return "IHRE LETZTE EINGABE IST FÜR EINE VIELFACHHEIT NICHT ZULÄSSIG.\r\r         ES MUSS EINE GANZE ZAHL IM BEREICH   "
+         "0 .. 5   SEIN.\r\r";
+}
+
+void fehler_gleitkomma_1e99(const std::string& t) { meldung_fehler(text_gleitkomma_1e99(t)); }
 void fehler_gleitkomma_360(const std::string& t) {
   meldung_fehler(eingabe_bereich_text(t, "GLEITKOMMA-ZAHL IM BEREICH  -360.000 ... +360.000"));
 }
-void fehler_konstante_q() { meldung_fehler("DER BETRAG DER KONSTANTE | Q |  MUSS  > 1E-100  SEIN \r\r"); }
-void fehler_vielfachheit() {
-  meldung_fehler(
-      "IHRE LETZTE EINGABE IST FÜR EINE VIELFACHHEIT NICHT ZULÄSSIG.\r\r         ES MUSS EINE GANZE ZAHL IM BEREICH   "
-      "0 .. 5   SEIN.\r\r");
-}
+void fehler_konstante_q() { meldung_fehler(text_konstante_q()); }
+void fehler_vielfachheit() { meldung_fehler(text_vielfachheit()); }
 
 }  // namespace zadov

@@ -115,7 +115,12 @@ std::vector<Tplatz> datensatz_plaetze_lesen(int letzter_platz);
 // eingabe_bereich_text).
 //   fehler_ganzzahl_1_5, fehler_ganzzahl_0_5, fehler_ganzzahl_0_4, fehler_gleitkomma_1e99, fehler_gleitkomma_360
 //   fehler_konstante_q, fehler_vielfachheit
+// The texts of three of them, for the polynomial tool's check, which returns its text instead of showing it:
+//   text_gleitkomma_1e99, text_konstante_q, text_vielfachheit
 std::string eingabe_bereich_text(const std::string& t, const std::string& bereich);
+std::string text_gleitkomma_1e99(const std::string& t);
+std::string text_konstante_q();
+std::string text_vielfachheit();
 void fehler_ganzzahl_1_5(const std::string& t);
 void fehler_ganzzahl_0_5(const std::string& t);
 void fehler_ganzzahl_0_4(const std::string& t);

@@ -294,8 +294,9 @@ void blockschaltbild_rueckkehr() {
   if (installierte_rueckkehr) installierte_rueckkehr();
 }
 
-extended ausregelzeit(long zeile, long band) {
-  const extended e = ausregel_baender[band];
+extended ausregelzeit(long zeile, long band) { return ausregelzeit_halbbreite(zeile, ausregel_baender[band]); }
+
+extended ausregelzeit_halbbreite(long zeile, extended e) {
   const extended mitte = eingang_nr == eingang_w ? 1 : 0;
   const Tkurven_zeile& y = kurven_speicher[zeile];
   const long n = anzahl_zeitpunkte;

@@ -7,6 +7,7 @@
 //   kurve_auswerten                one curve of the loop as it stands, silently, with the status it ended with
 //   Tzielfunktion                  the objective of the optimiser and the fit: function, parameter count, data
 //   ausregelzeit                   settling time of one stored time curve for one band
+//   ausregelzeit_halbbreite        the same for a band of any half-width
 //   blockschaltbild_rueckkehr_setzen  installs the return to the block diagram after a refusal
 //   blockschaltbild_rueckkehr      returns to the block diagram (nothing while none is installed)
 #pragma once
@@ -64,6 +65,8 @@ struct Tzielfunktion {
 // abscissa of the first sample from which the curve stays inside the band (limits included); zeit_min when
 // it is inside from the start; 2·zeit_max when the last sample is still outside (not settled).
 extended ausregelzeit(long zeile, long band);
+// The same rule for a band of half-width e (the optimiser's target): centre 1 for input W, 0 otherwise.
+extended ausregelzeit_halbbreite(long zeile, extended e);
 
 // What the curve loops take from the window units' cores: the data-set reader and the refresh of its title
 // display, the Monte-Carlo scatter with the save of the nominal blocks it scatters from (the curve loops put

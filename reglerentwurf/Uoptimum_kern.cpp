@@ -1,8 +1,16 @@
 // State of the optimiser and of the tolerance-scheme markers, and the mouse bookkeeping of the marker drag.
 #include "reglerentwurf/Uoptimum_kern.h"
 
+#include <cmath>
 #include <functional>
 #include <utility>
+#include <vector>
+
+#include "darstellung/Uallgemein_kern.h"
+#include "modell/Umprechne.h"
+#include "plattform/Meldungen.h"
+#include "plattform/Zahltext.h"
+#include "reglerentwurf/Ueinreg_kern.h"
 
 namespace zadov {
 
@@ -43,6 +51,473 @@ void marken_maus_losgelassen(bool links, int x, int y) {
   maus_y = y;
   maus_x_vorher = 0;
   maus_y_vorher = 0;
+}
+
+// ---- Optimisation vector ---------------------------------------------------------------------------------
+
+Topt_vektor opt_vektor{};
+Tbyte opt_anzahl = 0;
+Tbyte opt_index_p = 0, opt_index_i = 0, opt_index_d = 0;
+Tbyte gesichert_filter_typ = 1;
+feld<extended, 1, 7> gesichert_filter_parameter{};
+std::uint16_t opt_aufrufe = 0;
+extended opt_wert_start = 0, opt_wert_aktuell = 0;
+extended zielwert_puffer = 0;
+Tbefund opt_letzter_befund;
+extended opt_wert_vorher = 0;
+
+namespace {
+
+Tblock_daten& regler() { return block_daten[block_regler]; }
+Tblock_daten& filter() { return block_daten[block_fuehrungsfilter]; }
+
+void indizes_setzen(Tbyte p, Tbyte i, Tbyte d, Tbyte& anzahl) {
+  opt_index_p = p;
+  opt_index_i = i;
+  opt_index_d = d;
+  anzahl = static_cast<Tbyte>((p > 0) + (i > 0) + (d > 0));
+}
+
+}  // namespace
+
+void regler_vektor_aufbauen(Tbyte& anzahl) {
+  opt_vektor.fuellen(0);
+  const auto& k = regler().par;
+  extended vp = 0, vi = 0, vd = 0;
+  switch (regler().typ) {
+    case 2: indizes_setzen(1, 0, 0, anzahl); vp = k[1]; break;
+    case 3: indizes_setzen(0, 1, 0, anzahl); vi = k[1]; break;
+    case 4: indizes_setzen(1, 2, 0, anzahl); vp = k[1]; vi = k[1] / k[2]; break;
+    case 5: indizes_setzen(1, 2, 0, anzahl); vp = k[1] * k[2]; vi = k[1] * k[3]; break;
+    case 6: indizes_setzen(0, 0, 1, anzahl); vd = k[1]; break;
+    case 7: indizes_setzen(1, 0, 2, anzahl); vp = k[1]; vd = k[1] * k[2]; break;
+    case 8: indizes_setzen(1, 0, 2, anzahl); vp = k[1] * k[2]; vd = k[1] * k[3]; break;
+    case 9:
+    case 11:
+    case 22: indizes_setzen(1, 2, 3, anzahl); vp = k[1] * k[2]; vi = k[1] * k[3]; vd = k[1] * k[4]; break;
+    case 10:
+    case 12:  // Kp·(1 + Tv/Tn + 1/(Tn·s) + Tv·s) in parallel form
+      indizes_setzen(1, 2, 3, anzahl);
+      vp = k[1] * (1 + k[3] / k[2]);
+      vi = k[1] / k[2];
+      vd = k[1] * k[3];
+      break;
+    default: return;
+  }
+  if (opt_index_p > 0) opt_vektor[opt_index_p] = vp;
+  if (opt_index_i > 0) opt_vektor[opt_index_i] = vi;
+  if (opt_index_d > 0) opt_vektor[opt_index_d] = vd;
+}
+
+void fuefi_vektor_aufbauen(Tbyte& anzahl) {
+  for (long i = 1; i <= 3; ++i) opt_vektor[i] = 0;
+  auto& f = filter().par;
+  if (filter().typ == 13) {
+    if (f[2] == 0) f[2] = 0.1L;
+    opt_vektor[1] = f[2];
+    anzahl = 1;
+  } else if (filter().typ == 15) {
+    if (f[2] == 0) f[2] = 0.1L;
+    if (f[3] == 0) f[3] = 0.1L;
+    opt_vektor[1] = f[2];
+    opt_vektor[2] = f[3];
+    anzahl = 2;
+  }
+}
+
+void regler_vektor_einsetzen() {
+  auto& b = regler();
+  b.typ = 9;
+  for (long j = 1; j <= 7; ++j) b.par[j] = 0;
+  b.par[1] = 1;
+  if (opt_index_p > 0) b.par[2] = opt_vektor[opt_index_p];
+  if (opt_index_i > 0) b.par[3] = opt_vektor[opt_index_i];
+  if (opt_index_d > 0) b.par[4] = opt_vektor[opt_index_d];
+}
+
+void fuefi_vektor_einsetzen() {
+  auto& f = filter();
+  for (long j = 1; j <= 7; ++j) f.par[j] = 0;
+  if (f.typ == 13 || f.typ == 15) {
+    f.par[1] = 1;
+    f.par[2] = opt_vektor[1];
+    if (f.typ == 15) f.par[3] = opt_vektor[2];
+  }
+}
+
+void regler_vektor_zurueck(Tbyte typ, bool& geaendert) {
+  auto& b = regler();
+  auto slot = [](Tbyte i) { return i > 0 ? opt_vektor[i] : extended{0}; };
+  const extended vp = slot(opt_index_p), vi = slot(opt_index_i), vd = slot(opt_index_d);
+  auto als_typ = [&b](Tbyte t) {
+    b.typ = t;
+    b.anzahl = typ_katalog[t].anzpar;
+    b.name = kurztext(typ_katalog[t].typ, laenge_blockname);
+  };
+  b.typ = typ;
+  b.anzahl = gesichert_regler_anzpar;
+  b.name = kurztext(gesichert_regler_name, laenge_blockname);
+  b.par.fuellen(0);
+  geaendert = false;
+  // A PI a or PDT1 a whose gain came out 0 has no a form (Tn = Kp/Ki, Tv = Kd/Kp): it stays in the b form.
+  if ((typ == 4 && vi == 0) || (typ == 7 && vp == 0)) {
+    typ = typ == 4 ? 5 : 8;
+    als_typ(typ);
+    geaendert = true;
+  }
+  switch (typ) {
+    case 2: b.par[1] = vp; break;
+    case 3: b.par[1] = vi; break;
+    case 4: b.par[1] = vp; b.par[2] = vp / vi; break;
+    case 5: b.par[1] = 1; b.par[2] = vp; b.par[3] = vi; break;
+    case 6: b.par[1] = vd; break;
+    case 7: b.par[1] = vp; b.par[2] = vd / vp; break;
+    case 8: b.par[1] = 1; b.par[2] = vp; b.par[3] = vd; break;
+    case 9:
+    case 11:
+    case 22: b.par[1] = 1; b.par[2] = vp; b.par[3] = vi; b.par[4] = vd; break;
+    case 10:
+    case 12:
+      geaendert = true;
+      als_typ(9);
+      b.par[1] = 1;
+      b.par[2] = vp;
+      b.par[3] = vi;
+      b.par[4] = vd;
+      break;
+    default: break;
+  }
+}
+
+void fuefi_vektor_zurueck() {
+  auto& f = filter();
+  for (long j = 1; j <= 7; ++j) f.par[j] = 0;
+  f.par[1] = 1;
+  f.par[2] = opt_vektor[1];
+  if (f.typ == 15) f.par[3] = opt_vektor[2];
+}
+
+void fuehrungsfilter_sichern() {
+  gesichert_filter_typ = filter().typ;
+  gesichert_filter_parameter.fuellen(0);
+  for (long j = 1; j <= filter().anzahl && j <= 7; ++j) gesichert_filter_parameter[j] = filter().par[j];
+}
+
+bool opt_stabil_pruefen(bool zu_beginn) {
+  const bool stabil = regelkreis_stabilitaet_pruefen() != 0;
+  if (stabil) return true;
+  meldung_fehler(zu_beginn ? "DER AKTUELLE REGELKREIS BESITZT ZU BEGINN DER OPTIMIERUNG\r\r"
+                             "                          KEIN  STABILES  VERHALTEN.\r\r"
+                             "DIE OPTIMIERUNG KANN DESHALB NICHT GESTARTET WERDEN."
+                           : "DER AKTUELLE REGELKREIS WÄHREND ODER NACH DER OPTIMIERUNG\r\r"
+                             "                          KEIN  STABILES  VERHALTEN.\r\r"
+                             "DIE OPTIMIERUNG WIRD DESHALB ABGEBROCHEN.");
+  auto& b = regler();
+  b.typ = gesichert_regler_typ;
+  for (long j = 1; j <= 7; ++j) b.par[j] = 0;
+  for (long j = 1; j <= b.anzahl; ++j) b.par[j] = gesichert_regler_parameter[j];
+  auto& f = filter();
+  f.typ = gesichert_filter_typ;
+  for (long j = 1; j <= 7; ++j) f.par[j] = 0;
+  for (long j = 1; j <= f.anzahl && j <= 7; ++j) f.par[j] = gesichert_filter_parameter[j];
+  return false;
+}
+
+// ---- Objectives ------------------------------------------------------------------------------------------
+
+namespace {
+
+// The step response of the loop as it stands into curve 1, silently; true when it was computed and the
+// closed loop is stable.
+bool sprungantwort_stabil() {
+  wert_min = konst_1e100;
+  wert_max = -konst_1e100;
+  opt_letzter_befund = kurve_auswerten(Tkurven_art::zeit, 1);
+  const bool ok = opt_letzter_befund.ok();
+  pruefung_ok = ok ? 1 : 0;
+  return ok && regelkreis_stabilitaet_pruefen() != 0;
+}
+
+}  // namespace
+
+extended ziel_ueberschwingen(std::int32_t zustand) {
+  if (!sprungantwort_stabil()) return opt_kein_wert;
+  if (zustand == 121 || zustand == 131) {
+    const extended d = wert_max - ziel_regelfehler_anteil;
+    return d * d;
+  }
+  if (zustand != 111 && zustand != 201) return opt_kein_wert;
+  // The final value of the step response is G(0) = b0/a0; a loop without it has no overshoot to speak of.
+  const extended e = mp_in_extended(uebertragungsfunktion_zaehler[0]) / mp_in_extended(uebertragungsfunktion_nenner[0]);
+  if (e == 0 || !std::isfinite(e)) return opt_kein_wert;
+  const extended d = (wert_max - e) / e - ziel_ueberschwingen_anteil;
+  return d * d;
+}
+
+extended ziel_ausregelzeit(std::int32_t) {
+  if (!sprungantwort_stabil()) return opt_kein_wert;
+  return ausregelzeit_halbbreite(2, ziel_eps_anteil);
+}
+
+extended zielfunktion(Tbyte modus, std::uint16_t& aufrufe) {
+  ++aufrufe;
+  if (modus != 3 && modus != 4) return opt_kein_wert;
+  if (opt_zustand < 200)
+    regler_vektor_einsetzen();
+  else
+    fuefi_vektor_einsetzen();
+  const extended w = modus == 3 ? ziel_ueberschwingen(opt_zustand) : ziel_ausregelzeit(opt_zustand);
+  zielwert_puffer = w;
+  return w;
+}
+
+// ---- Pattern search --------------------------------------------------------------------------------------
+
+namespace {
+
+// True when the last evaluation of opt_suchen was at the point it returned.
+bool letzte_auswertung_am_besten = false;
+
+}  // namespace
+
+bool opt_suchen(const Tzielfunktion& ziel) {
+  opt_aufrufe = 0;
+  const int n = ziel.n;
+  if (n < 0 || n > Tziel_parameter::anzahl) return false;
+  auto& x = opt_vektor;
+  Topt_vektor bester_punkt = x;
+  extended bester_wert = opt_kein_wert;
+  bool am_besten = false;
+  // One evaluation at opt_vektor; its computability goes to ok.
+  auto bewerten = [&](bool& ok) {
+    ++opt_aufrufe;
+    Tziel_parameter p{};
+    for (int i = 1; i <= n; ++i) p[i] = x[i];
+    extended w = opt_kein_wert;
+    ok = ziel.f(p, ziel.daten, w).ok();
+    if (!ok || !std::isfinite(w)) w = opt_kein_wert;
+    am_besten = false;
+    if (w < bester_wert) {
+      bester_wert = w;
+      bester_punkt = x;
+      am_besten = true;
+    }
+    return w;
+  };
+  auto wert = [&]() {
+    bool ok = false;
+    return bewerten(ok);
+  };
+
+  feld<extended, 1, opt_vektor_platz> s{}, a{}, b{}, c{}, p{}, e{};
+  feld<extended, 1, 2> w{};
+  long j = 0;
+  for (int i = 1; i <= n; ++i) {
+    s[i] = x[i] != 0 ? 0.1L * x[i] : 1e-4L;
+    e[i] = x[i] / s[i] - 1;
+  }
+  w[1] = w[2] = std::sqrt(static_cast<extended>(n));
+
+  bool start_ok = false;
+  const extended f0 = bewerten(start_ok);
+  if (!start_ok) {
+    letzte_auswertung_am_besten = true;  // nothing moved
+    return false;
+  }
+  opt_wert_start = opt_wert_aktuell = f0;
+  extended F = f0, Fr = f0, B = f0, T = f0;
+  bester_wert = f0;
+  bester_punkt = x;
+  int r = 0;
+  for (;;) {
+    // Cycle start: the pattern direction is the displacement since the previous cycle start.
+    extended q2 = 0;
+    for (int i = 1; i <= n; ++i) {
+      a[i] = x[i] / s[i];
+      b[i] = a[i] - e[i];
+      p[i] = 0;
+      e[i] = a[i];
+      q2 += b[i] * b[i];
+    }
+    const extended d = std::sqrt(q2);
+    const extended dF = F - Fr;
+    opt_wert_aktuell = F;
+    if (r > 3) break;
+    if (r >= 3 && (d < 1e-5L || std::fabs(dF) < 1e-5L)) break;
+    if (q2 < 1e-18L) q2 = 1;
+    Fr = F;
+    ++r;
+    int m = 1;
+    if (n == 0) break;
+    for (int k = 1; k <= n; ++k) {
+      if (d > 20 * w[m]) w[m] = d;
+      extended lambda = -4;
+      const extended g = std::sqrt(q2);
+      int u = 0;
+      for (int i = 1; i <= n; ++i) {
+        x[i] = (a[i] + w[m] * b[i] / g) * s[i];
+        c[i] = x[i] / s[i] - a[i];
+      }
+      const extended f_plus = wert();
+      for (int i = 1; i <= n; ++i) x[i] = (a[i] - c[i]) * s[i];
+      const extended f_minus = wert();
+      const extended Q = std::fabs(f_plus - 2 * F + f_minus);
+      const extended df = f_plus - f_minus;
+      for (;;) {
+        for (int i = 1; i <= n; ++i) x[i] = a[i] * s[i];
+        if (++u > 5) break;
+        lambda = -lambda / 4;
+        extended h2 = 0;
+        for (int i = 1; i <= n; ++i) {
+          x[i] = Q >= 1e-18L ? (a[i] - std::fabs(lambda) * c[i] * df / (2 * Q)) * s[i] : (a[i] + lambda * c[i]) * s[i];
+          const extended h = x[i] / s[i] - a[i];
+          h2 += h * h;
+        }
+        if (w[m] * w[m] > 16 * h2) w[m] /= 4;
+        if (h2 >= 400 * w[m] * w[m] || Q <= 1e-18L) {
+          // Far step: twenty probe steps downhill, coordinate by coordinate.
+          for (int i = 1; i <= n; ++i) {
+            if (std::fabs(c[i]) < 1e-18L || std::fabs(df) < 1e-18L) continue;
+            const extended weit = 20 * std::fabs(lambda) * std::fabs(c[i]);
+            x[i] = (df / c[i] >= 0 ? a[i] - weit : a[i] + weit) * s[i];
+          }
+          w[m] *= 2;
+        }
+        const extended ft = wert();
+        if (ft > T) continue;
+        F = ft;
+        if (F < B) {
+          T = (B + F) / 2;
+          B = F;
+        }
+        break;
+      }
+      if (k == n) break;
+      // Next direction: the unit vector e_j minus its projection onto the current direction, plus the
+      // correction carried from the previous rebuild. A direction that vanishes is skipped; after n
+      // vanishing ones in a row the plain unit vector is taken, so that the rebuild always ends.
+      const extended q2_teiler = std::fabs(q2) < 1e-100L ? 1e-100L : q2;
+      extended h3 = 0;
+      for (int versuch = 1;; ++versuch) {
+        j = j % n + 1;
+        const extended bj = b[j];
+        h3 = 0;
+        for (int i = 1; i <= n; ++i) {
+          c[i] = versuch > n ? 0 : p[i] - bj * b[i] / q2_teiler;
+          if (i == j) c[i] += 1;
+          h3 += c[i] * c[i];
+        }
+        if (h3 >= 1e-18L) break;
+      }
+      for (int i = 1; i <= n; ++i) {
+        a[i] = x[i] / s[i];
+        b[i] = c[i];
+        p[i] = c[i];
+      }
+      p[j] = c[j] - 1;
+      q2 = h3;
+      m = 2;
+    }
+  }
+  // The best point evaluated, not the last accepted trial (a trial up to the threshold is accepted even when
+  // it is worse than the best).
+  letzte_auswertung_am_besten = am_besten;
+  x = bester_punkt;
+  opt_wert_aktuell = bester_wert;
+  return true;
+}
+
+void opt_verfahren(Tbyte n, Tbyte modus, bool& stabil) {
+  Tzielfunktion ziel;
+  ziel.n = n;
+  ziel.daten = &modus;
+  ziel.f = [](const Tziel_parameter&, void* daten, extended& w) -> Tbefund {
+    std::uint16_t ungezaehlt = 0;
+    w = zielfunktion(*static_cast<Tbyte*>(daten), ungezaehlt);
+    return pruefung_ok != 0 ? Tbefund{} : Tbefund{Tstatus::abgebrochen};
+  };
+  opt_suchen(ziel);
+  if (!letzte_auswertung_am_besten) {
+    // The loop of the returned point, for the stability check and the plot.
+    std::uint16_t ungezaehlt = 0;
+    zielfunktion(modus, ungezaehlt);
+  }
+  stabil = opt_stabil_pruefen(false);
+}
+
+// ---- Report ----------------------------------------------------------------------------------------------
+
+std::string zahl_format_waehlen(extended x) {
+  const extended b = std::fabs(x);
+  const char t = anzeige_trenner();
+  if (b >= 1000 || b < 0.001L) return text_exponent(x, 5, t);
+  const int stellen = b >= 100 ? 4 : b >= 10 ? 5 : b >= 1 ? 6 : b >= 0.1L ? 7 : b >= 0.01L ? 8 : 9;
+  return text_festkomma(x, 0, stellen, t);
+}
+
+namespace {
+
+std::string abweichung_zeile() {
+  const char t = anzeige_trenner();
+  return "ABWEICHUNG DAVON VOR OPTIMIERUNG : " + text_exponent(std::sqrt(opt_wert_vorher), 3, t) +
+         "    NACH OPTIMIERUNG : " + text_exponent(std::sqrt(opt_wert_aktuell), 3, t);
+}
+
+// A settling time of 2·zeit_max (or more) means the response never stayed in its band.
+std::string ausregelzeit_text(extended t) {
+  return t >= 2 * zeit_max ? std::string("BAND NICHT ERREICHT") : zahl_format_waehlen(t);
+}
+
+}  // namespace
+
+std::string opt_ergebnis_text() {
+  const std::int32_t z = opt_zustand;
+  const bool regler_aufgabe = z < 200;
+  bool geaendert = false;
+  if (regler_aufgabe)
+    regler_vektor_zurueck(gesichert_regler_typ, geaendert);
+  else
+    fuefi_vektor_zurueck();
+  const char t = anzeige_trenner();
+  std::vector<std::string> zeilen;
+  zeilen.push_back(regler_aufgabe
+                       ? "ERGEBNIS DER REGLER- OPTIMIERUNG NACH   5    OPTIMIERUNGSSCHRITTEN :      "
+                       : "ERGEBNIS DER FÜHR.-FILTER- OPTIMIERUNG NACH   5   OPTIMIERUNGSSCHRITTEN :      ");
+  const int ziel = z % 10;
+  if (z == 111 || z == 201) {
+    zeilen.push_back("SOLLWERT FÜR DAS MAXIMALE ÜBERSCHWINGEN      ü = " + text_festkomma(ziel_ueberschwingen_prozent, 0, 3, t) + " %");
+    zeilen.push_back(abweichung_zeile());
+  } else if (z == 121 || z == 131) {
+    zeilen.push_back("SOLLWERT FÜR DEN MAXIMALEN REGELFEHLER      m = " + text_festkomma(ziel_regelfehler_prozent, 0, 3, t) + " %");
+    zeilen.push_back(abweichung_zeile());
+  } else if (ziel == 2) {
+    zeilen.push_back("AUSREGELZEIT  VOR OPTIMIERUNG : " + ausregelzeit_text(opt_wert_vorher) +
+                     "    NACH OPTIMIERUNG : " + ausregelzeit_text(opt_wert_aktuell));
+    const extended e = ziel_eps_anteil;
+    const bool um_eins = z == 112 || z == 202;
+    zeilen.push_back("TOLERANZBAND IM BEREICH   " + zahl_format_waehlen(um_eins ? 1 - e : -e) + " <= X ( t ) <= " +
+                     zahl_format_waehlen(um_eins ? 1 + e : e));
+  } else {
+    zeilen.push_back("DIE EINGESTELLTEN VORGABEN IM TOLERANZSCHEMA SOLLEN ERFÜLLT WERDEN");
+    zeilen.push_back("INFORMATIONEN ZUM ERGEBNIS DER OPTIMIERUNG WERDEN UNTEN IM STATUS-FELD ANGEZEIGT");
+  }
+  if (regler_aufgabe) {
+    const Tblock_daten& b = block_daten[block_regler];
+    zeilen.push_back(std::string(b.anzahl == 1 ? "OPTIMIERTER PARAMETER DES   " : "OPTIMIERTE PARAMETER DES   ") + b.name +
+                     (geaendert ? "- REGLERS  ( EINE TYP-ÄNDERUNG WAR NÖTIG ) :      " : "- REGLERS :      "));
+    for (long k = 1; k <= b.anzahl && k <= 5; ++k)
+      zeilen.push_back("     " + typ_katalog[b.typ].partext[k] + " = " + zahl_format_waehlen(b.par[k]));
+  } else if (block_daten[block_fuehrungsfilter].typ == 13) {
+    zeilen.push_back("OPTIMIERTER KENNWERT DES FÜHRUNGS-FILTERS  [ Kp = 1.000 ] : ");
+    zeilen.push_back("          T1  =  " + zahl_format_waehlen(opt_vektor[1]));
+  } else {
+    zeilen.push_back("OPTIMIERTE KENNWERTE DES FÜHRUNGS-FILTERS  [ Kp = 1.000 ] : ");
+    zeilen.push_back("          T1  =  " + zahl_format_waehlen(opt_vektor[1]));
+    zeilen.push_back("          T2² = " + zahl_format_waehlen(opt_vektor[2]));
+  }
+  std::string text = zeilen[0] + "\r\r" + zeilen[1] + "\r" + zeilen[2] + "\r\r";
+  for (std::size_t i = 3; i < zeilen.size(); ++i) text += zeilen[i] + "\r";
+  return text;
 }
 
 }  // namespace zadov

@@ -10,8 +10,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "modell/Uglobal.h"
+#include "modell/Urechne_kurven.h"
 
 namespace zadov {
 
@@ -39,5 +41,95 @@ void marken_maus_losgelassen(bool links, int x, int y);
 // Installed by the controller design's marker page (tol_marke_verschieben) when it is built; until then
 // nothing installs it in the program and a drag moves nothing. Tests install a recorder.
 void marken_verschieber_setzen(std::function<void()> verschieben);
+
+}  // namespace zadov
+
+// ---- Optimisation vector of controller and reference filter ----------------------------------------------
+//
+// Public data: opt_vektor, opt_anzahl, opt_index_p/_i/_d, gesichert_filter_typ, gesichert_filter_parameter,
+// opt_aufrufe, opt_wert_start, opt_wert_aktuell, zielwert_puffer.
+// Public routines:
+//   regler_vektor_aufbauen, fuefi_vektor_aufbauen     block 6 / block 5 into opt_vektor before a run
+//   regler_vektor_einsetzen, fuefi_vektor_einsetzen   opt_vektor into the block before every evaluation
+//   regler_vektor_zurueck, fuefi_vektor_zurueck       the final vector back in the user's block type
+//   fuehrungsfilter_sichern                           block 5 into gesichert_filter_*
+//   opt_stabil_pruefen                                stability verdict; unstable: message and restore
+//   ziel_ueberschwingen, ziel_ausregelzeit            the objectives of modes 3 and 4
+//   zielfunktion                                      the dispatcher: counts, installs, evaluates
+//   opt_suchen                                        the pattern search over any objective
+//   opt_verfahren                                     one optimiser run on the loop objective of a mode
+//   zahl_format_waehlen, opt_ergebnis_text            the report's number form and the report after a run
+
+namespace zadov {
+
+inline constexpr int opt_vektor_platz = 31;
+using Topt_vektor = feld<extended, 1, opt_vektor_platz>;
+// The value of an evaluation that has none: the loop could not be computed, is unstable, or has no final value.
+inline constexpr extended opt_kein_wert = 1e100L;
+
+extern Topt_vektor opt_vektor;
+extern Tbyte opt_anzahl;
+// Slot of the P, I and D gain in opt_vektor; 0: the controller type has no such part.
+extern Tbyte opt_index_p, opt_index_i, opt_index_d;
+extern Tbyte gesichert_filter_typ;
+extern feld<extended, 1, 7> gesichert_filter_parameter;
+// Search evaluations of the last run; its value at the start; the value at the latest cycle start, and after
+// the run the value at the point it returned.
+extern std::uint16_t opt_aufrufe;
+extern extended opt_wert_start, opt_wert_aktuell;
+extern extended zielwert_puffer;
+// The finding of the last loop evaluation of an objective (ok when it was computed).
+extern Tbefund opt_letzter_befund;
+// The objective before the first run of a task (its value at the start vector).
+extern extended opt_wert_vorher;
+
+// The gains of the parallel form from block 6 (P, I, D as far as its type has them); slots 1..31 cleared
+// first. A type without a vector (1, 13 … 21) changes nothing but the cleared slots.
+void regler_vektor_aufbauen(Tbyte& anzahl);
+// The time constants of block 5 (type 13: T1; type 15: T1, T2²); a time constant of 0 becomes 0.1 in the block.
+void fuefi_vektor_aufbauen(Tbyte& anzahl);
+// Block 6 becomes a PID b (Kr 1) with the vector's gains; name and count stay.
+void regler_vektor_einsetzen();
+// Block 5 gets Kp 1 and the vector's time constants; its type stays.
+void fuefi_vektor_einsetzen();
+// Block 6 in type typ with the saved count and name and the vector's gains. PID a and PIDT1 a come back as
+// PID b (geaendert true); a PI a or PDT1 a whose gain came out 0 cannot be written in the a form and comes
+// back as PI b or PDT1 b (geaendert true).
+void regler_vektor_zurueck(Tbyte typ, bool& geaendert);
+void fuefi_vektor_zurueck();
+void fuehrungsfilter_sichern();
+
+// regelkreis_stabilitaet_pruefen on the loop as last computed; unstable: the error box for the start
+// (zu_beginn) or for the end of a run, and the saved controller and filter parameters back. True: stable.
+bool opt_stabil_pruefen(bool zu_beginn);
+
+// Objective of mode 3 for task zustand: the squared deviation of the overshoot from ü (111, 201) or of the
+// largest value from m (121, 131). The step response is computed silently into curve 1; opt_kein_wert when it
+// fails, the loop is unstable or the final value is 0. pruefung_ok tells whether a value was computed.
+extended ziel_ueberschwingen(std::int32_t zustand);
+// Objective of mode 4: the settling time of curve 1 for the half-width ziel_eps_anteil (2·zeit_max when the
+// response never settles); opt_kein_wert when the response fails or the loop is unstable.
+extended ziel_ausregelzeit(std::int32_t zustand);
+// Counts the call, installs opt_vektor into block 6 (opt_zustand < 200) or block 5 (> 200) and gives the
+// objective of the mode (3, 4); opt_kein_wert for the others.
+extended zielfunktion(Tbyte modus, std::uint16_t& aufrufe);
+
+// The pattern search: minimises ziel over opt_vektor[1 … ziel.n] (n <= 15) from its contents, counting
+// opt_aufrufe (at most 1 + 28·n). An evaluation without value, or a value that is no finite number, counts
+// as opt_kein_wert. opt_vektor holds the best point evaluated at the end (the start when nothing was better)
+// and opt_wert_aktuell its value. False: the start could not be evaluated, and the vector is unchanged.
+bool opt_suchen(const Tzielfunktion& ziel);
+
+// One run on the loop objective of modus (3, 4) over opt_vektor[1 … n]: the search, then the best point
+// installed and the loop recomputed, then stabil := opt_stabil_pruefen(false).
+void opt_verfahren(Tbyte n, Tbyte modus, bool& stabil);
+
+// The report's number: "%.5e" when |x| >= 1000 or |x| < 0.001, else fixed point with 4 … 9 decimals, the
+// more the smaller |x| (100 … 1000: 4, 10 … 100: 5, 1 … 10: 6, 0.1 … 1: 7, 0.01 … 0.1: 8, 0.001 … 0.01: 9).
+std::string zahl_format_waehlen(extended x);
+// Writes the returned vector back into the user's block type (controller tasks) or the filter, and gives
+// the report of task opt_zustand: heading, target and values before and after, the optimised parameters;
+// "\r" between lines. A settling time that never entered its band is reported as such.
+std::string opt_ergebnis_text();
 
 }  // namespace zadov

@@ -1,9 +1,24 @@
-// State of the pole-zero plan, root locus and pseudo-3-D picture that other windows read and reset.
+// State and GUI-free geometry of the pole-zero plan, root locus and pseudo-3-D picture: the roots per curve of
+// the plan, the s-plane window that fills itself around them, the frame's lines and the two singularity
+// symbols as lists of strokes.
 //
-// Public data: wok_k_start, nur_sichtbare_linien.
+// Public data: wok_k_start, nur_sichtbare_linien; the plan's roots per curve pn_grad_z … pn_pol_anzahl, the
+// flag singularitaeten_ausserhalb and the hand-over to the 3-D picture grad_zaehler … polstellen_im.
+// Public routines:
+//   sebene_fenster_berechnen   the square window around the given extremes and its filling grid spacing
+//   sebene_fenster_skalieren   the window scaled to another grid spacing
+//   pn_extreme_suchen          the extremes of the distinct zeros and poles of curves 1 … n of the plan
+//   sebene_rahmen_berechnen    the axes, grid lines, lines of constant damping and angle, circles and labels
+//   nullstellen_symbol_rechtecke, polstellen_symbol_linien   the strokes of the two symbols
+//   singularitaet_pixel        a root's pixel in a plot box and whether it lies within the box (±1 pixel)
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "darstellung/Uallgemein_kurven_kern.h"
 #include "modell/Uglobal.h"
+#include "umrechnung/Uumrechnung_kern.h"
 
 namespace zadov {
 
@@ -13,5 +28,91 @@ extern extended wok_k_start;
 
 // Hidden-line mode of the pseudo-3-D picture (1: only visible lines); cleared whenever a plot is left.
 extern Tbyte nur_sichtbare_linien;
+
+// ---- The roots of the pole-zero plan, per curve 1 … 4 ----------------------------------------------------
+
+// Degrees (roots counted with multiplicity) and leading coefficients as the root finder delivered them.
+extern feld<Tbyte, 1, 4> pn_grad_z, pn_grad_n;
+extern feld<extended, 1, 4> pn_qz, pn_qn;
+// The distinct roots at 1 … anzahl with their multiplicities.
+extern feld<Tnullstellen, 1, 4> pn_null_re, pn_null_im, pn_pol_re, pn_pol_im;
+extern feld<Tvielfachheiten, 1, 4> pn_null_vielfach, pn_pol_vielfach;
+extern feld<Tbyte, 1, 4> pn_null_anzahl, pn_pol_anzahl;
+// Some zero or pole of a curve drawn since the plan started lies outside the plot box.
+extern Tbyte singularitaeten_ausserhalb;
+
+// What a plan of one curve hands to the pseudo-3-D picture: the degrees, the leading coefficients and the
+// distinct roots into the product-form lists nullstellen_re … polstellen_im, which the conversions own
+// (umrechnung/Uumrechnung_kern.h) and whose pages use them too.
+extern Tbyte grad_zaehler, grad_nenner;
+extern extended dreid_qz, dreid_qn;
+
+// ---- The s-plane window ----------------------------------------------------------------------------------
+
+struct Tsebene_fenster {
+  extended re_min = 0, re_max = 0, im_min = 0, im_max = 0;
+  // One twelfth of the real span: the grid spacing at which the window fills the plot.
+  extended raster = 0;
+};
+
+// The extremes of the real and imaginary parts of a set of roots; `leer` while no root has been seen.
+struct Tsebene_extreme {
+  bool leer = true;
+  extended re_min = 0, re_max = 0, im_min = 0, im_max = 0;
+};
+
+// The window around the extremes: a default window for none; a single real value widened to include the
+// origin; the imaginary axis always inside, with a margin of 1/11 of the span to its right when all lie left
+// of it; the real span widened about the origin until it holds the imaginary extent; square and symmetric
+// about the real axis.
+Tsebene_fenster sebene_fenster_berechnen(const Tsebene_extreme& e);
+// The four limits multiplied by gitter / raster (the raster itself is kept).
+Tsebene_fenster sebene_fenster_skalieren(const Tsebene_fenster& f, extended gitter);
+// Over the distinct zeros and poles of curves 1 … kurven.
+Tsebene_extreme pn_extreme_suchen(int kurven);
+
+// ---- The frame -------------------------------------------------------------------------------------------
+
+struct Tstrich {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  bool operator==(const Tstrich&) const = default;
+};
+
+struct Tsebene_text {
+  int x = 0, y = 0;
+  std::string text;
+};
+
+// What the frame draws into the box l … r × o … u (the canvas's conventions: a line leaves out its end pixel,
+// an ellipse box is right and bottom exclusive).
+struct Tsebene_rahmen {
+  int x0 = 0, J = 0;                     // the imaginary and the real axis
+  std::vector<int> senkrecht, waagrecht; // the grid's columns and rows
+  std::vector<Tstrich> daempfung;        // lines of constant damping 0.1 … 0.9, into the upper half plane
+  std::vector<Tstrich> winkel;           // lines of constant angle 10° … 80° and 45°, into the lower half plane
+  std::vector<Tstrich> kreise;           // the boxes of the circles of constant magnitude
+  std::vector<Tsebene_text> beschriftung; // the labels of the damping and angle lines
+};
+
+// The frame of the window (re_min … re_max, im_min … im_max) in the box with grid step s pixels; the damping
+// and angle lines only `mit_linien`, their labels only `mit_beschriftung` as well.
+Tsebene_rahmen sebene_rahmen_berechnen(int l, int o, int r, int u, extended re_min, extended re_max,
+                                       extended im_min, extended im_max, int s, bool mit_linien,
+                                       bool mit_beschriftung);
+
+// ---- The symbols -----------------------------------------------------------------------------------------
+
+// Half sizes: zero 7 and pole 6 on the main window, 4 for both on the overview.
+inline constexpr int nullsymbol_halb_haupt = 7, polsymbol_halb_haupt = 6, symbol_halb_uebersicht = 4;
+
+// The nested squares of a zero of the multiplicity (1 … 5) centred at (x, y) with half size h, each box right
+// and bottom exclusive; none for another multiplicity.
+std::vector<Tstrich> nullstellen_symbol_rechtecke(int x, int y, int h, int vielfachheit);
+// The lines of the diagonal cross of a pole (each without its end pixel); none for another multiplicity.
+std::vector<Tstrich> polstellen_symbol_linien(int x, int y, int h, int vielfachheit);
+
+// The pixel of a root (re, im) in the box showing the window; true when it lies within the box widened by one
+// pixel on every side.
+bool singularitaet_pixel(const Tplot_box& box, extended re, extended im, Tpixel& pixel);
 
 }  // namespace zadov

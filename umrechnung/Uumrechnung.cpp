@@ -1,5 +1,6 @@
-// Transfer-function conversions: the sum-form page and the result page on Form6; the other pages and the
-// polynomial tool are not built yet (each says so).
+// Transfer-function conversions: the sum-form page and the result page on Form6; the other pages are not
+// built yet (each says so). The polynomial tool lives on the slot dialog's window Form3
+// (hauptfenster/U3_Datensatz_polynom.cpp).
 #include "umrechnung/Uumrechnung.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@
 
 namespace zadov {
 
-void poly_umrechnung_einrichten() { funktion_nicht_verfuegbar(); }
 void produkt_eingabe_einrichten() { funktion_nicht_verfuegbar(); }
 void pbz_eingabe_einrichten() { funktion_nicht_verfuegbar(); }
 void zeit_eingabe_einrichten() { funktion_nicht_verfuegbar(); }

@@ -1,7 +1,8 @@
 // Transfer-function conversions: the four input pages and the polynomial tool.
 //
 // Public routines:
-//   poly_umrechnung_einrichten   the polynomial tool (sum form and product form), reset to the polynomial 1
+//   poly_umrechnung_einrichten   the polynomial tool (sum form and product form), reset to the polynomial 1;
+//                                it lives on Form3 (hauptfenster/U3_Datensatz_polynom.cpp)
 //   summen_eingabe_einrichten, produkt_eingabe_einrichten, pbz_eingabe_einrichten, zeit_eingabe_einrichten
 //                                the emptied input page of a rational function in sum form, product form,
 //                                as partial fractions or as a time function

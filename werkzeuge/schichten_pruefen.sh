@@ -9,7 +9,8 @@
 #   - plattform/ (the Qt layer plattform/qt/ too) includes nothing of modell/;
 #   - the Qt layer includes no window unit;
 #   - stabilitaet/, reglerentwurf/, identifikation/ and umrechnung/ include from hauptfenster/ only
-#     hauptfenster/U1_Rueckkehr.h (and, for now, the includes of the table rueckkehr_ausnahmen);
+#     hauptfenster/U1_Rueckkehr.h and its GUI-free *_kern.h headers (and, for now, the includes of the table
+#     rueckkehr_ausnahmen);
 #   - darstellung/ includes from hauptfenster/ only the includes of the table darstellung_ausnahmen;
 #   - every folder that holds sources is listed.
 # An include is resolved as the compiler finds it: "x" beside the including file first, then from the top of
@@ -28,9 +29,7 @@ rueckkehr_ausnahmen=(
   "stabilitaet/U6_Stabil.cpp           hauptfenster/U1_Blockbild.h"
   "stabilitaet/U6_Stabil.cpp           hauptfenster/U1_Blockbild_menue.h"
   "stabilitaet/U6_Stabil.cpp           hauptfenster/U2_Daten_eingabe.h"
-  "stabilitaet/U6_Stabil.cpp           hauptfenster/U3_Datensatz_kern.h"
   "stabilitaet/U6_Stabil.cpp           hauptfenster/Ublockbild.h"
-  "stabilitaet/U6_Stabil_scan_kern.cpp hauptfenster/U2_Daten_eingabe_kern.h"
   "reglerentwurf/Ueinreg.cpp           hauptfenster/U1_Blockbild.h"
   "reglerentwurf/Ueinreg.cpp           hauptfenster/U1_Blockbild_menue.h"
   "reglerentwurf/Ueinreg.cpp           hauptfenster/Ublockbild.h"
@@ -209,10 +208,11 @@ if [ ${#dateien[@]} -gt 0 ]; then
     case "$d_ordner" in
       stabilitaet | reglerentwurf | identifikation | umrechnung)
         [ "$pfad" = hauptfenster/U1_Rueckkehr.h ] && continue
+        [[ "$pfad" == hauptfenster/*_kern.h ]] && continue
         if [ -n "${ausnahme["$datei $pfad"]:-}" ]; then
           benutzt["$datei $pfad"]=1
         else
-          melden "$ort" "$d_ordner/ bindet aus hauptfenster/ nur hauptfenster/U1_Rueckkehr.h ein, nicht $zeige"
+          melden "$ort" "$d_ordner/ bindet aus hauptfenster/ nur hauptfenster/U1_Rueckkehr.h und Kernköpfe ein, nicht $zeige"
         fi
         ;;
       darstellung)

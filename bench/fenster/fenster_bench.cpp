@@ -1,5 +1,5 @@
-// Window speed through the test driver, headless: the ESA menu action with its chart, and a drawn
-// Monte-Carlo family of 500 step responses.
+// Window speed through the test driver, headless: the ESA menu action with its chart, a drawn Monte-Carlo
+// family of 500 step responses, and one status-bar step of a family of pole-zero plans.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -14,6 +14,8 @@
 #include "plattform/Zufall.h"
 #include "plattform/qt/Anwendung.h"
 #include "stabilitaet/U6_Stabil.h"
+#include "stabilitaet/Upolnull.h"
+#include "stabilitaet/Upolnull_kern.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
 #include "tests/gemeinsam/referenzkreise.h"
 
@@ -115,6 +117,35 @@ void BM_e_karte_56x56_gezeichnet(benchmark::State& state) {
   ereignisse_verarbeiten();
 }
 BENCHMARK(BM_e_karte_56x56_gezeichnet)->Unit(benchmark::kMillisecond);
+// The closed loop of degree 10 — P(Kp) with GRAD 6 1/(1 + s)^6 and PT2 d (−2 ± 3j), (−0.5 ± j) — its gain
+// varied over 0.5, 1, 2, 4: the plan of curve 1 drawn, then one click on the status bar draws the next
+// curve's zeros, poles and legend.
+void BM_e_pn_plan_statusschritt(benchmark::State& state) {
+  meldungs_rekorder_aktiv meldungen;
+  kreis_beginnen();
+  block_mit_vorgaben_setzen(6, 2, {1});
+  block_mit_vorgaben_setzen(7, 18, {1, 1, 0, 0, 0, 0, 0, 0, 1, 6, 15, 20, 15, 6, 1});
+  block_mit_vorgaben_setzen(8, 17, {1, -2, 3});
+  block_mit_vorgaben_setzen(9, 17, {1, -0.5L, 1});
+  var_block = 6;
+  var_parameter = 1;
+  var_werte = {0.5L, 1, 2, 4};
+  pn_plan_zeichnen(1);
+  ereignisse_verarbeiten();
+  if (bild_art != ansicht_pn_plan || anzahl_kurven != 4 || pn_grad_n[1] != 10)
+    state.SkipWithError("PN-Plan nicht gezeichnet");
+  for (auto _ : state) {
+    state.PauseTiming();
+    kurve_nr = 1;
+    state.ResumeTiming();
+    Form1->Sbar_klick();
+    ereignisse_verarbeiten();
+  }
+  if (kurve_nr != 2) state.SkipWithError("Kein Schritt");
+  var_block = 0;
+  var_parameter = 0;
+}
+BENCHMARK(BM_e_pn_plan_statusschritt)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

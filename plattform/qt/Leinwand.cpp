@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 namespace zadov {
 
@@ -364,6 +366,26 @@ void leinwand::ellipse(int x1, int y1, int x2, int y2) {
   if (x2 - x1 < 1 || y2 - y1 < 1) return;
   flaeche_malen(nullptr, QRect(QPoint(x1, y1), QPoint(x2, y2)), true, false);
   geaendert();
+}
+
+void leinwand::unterer_bogen(int x1, int y1, int x2, int y2) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  if (x2 - x1 < 1 || y2 - y1 < 1) return;
+  // The ellipse's pixels span x1 … x2 − 1 and y1 … y2 − 1, as the ellipse call fills them.
+  const double cx = (x1 + x2 - 1) / 2.0, cy = (y1 + y2 - 1) / 2.0;
+  const double rx = (x2 - 1 - x1) / 2.0, ry = (y2 - 1 - y1) / 2.0;
+  // About one point per pixel of the half circumference, so that each chord is a pixel or two long.
+  const int n = std::max(4, static_cast<int>(std::ceil(std::numbers::pi * std::max(rx, ry))));
+  std::vector<QPoint> punkte;
+  for (int i = 0; i <= n; ++i) {
+    const double w = std::numbers::pi * i / n;
+    const QPoint p(static_cast<int>(std::lround(cx - rx * std::cos(w))),
+                   static_cast<int>(std::lround(cy + ry * std::sin(w))));
+    if (punkte.empty() || punkte.back() != p) punkte.push_back(p);
+  }
+  if (punkte.size() < 2) return;
+  polylinie(punkte);
 }
 
 void leinwand::polygon(const std::vector<QPoint>& punkte) {

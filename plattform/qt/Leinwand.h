@@ -1,7 +1,7 @@
 // The retained canvas of a window: a QImage with the old desktop's drawing conventions, a text, a rectangle
 // and a line journal.
 //
-// Public routines (class leinwand): bewegen, linie, rechteck, rechteck_fuellen, ellipse, polylinie,
+// Public routines (class leinwand): bewegen, linie, rechteck, rechteck_fuellen, ellipse, unterer_bogen, polylinie,
 // polygon, text, text_breite, text_hoehe, clip_setzen, clip_aufheben, pixel, pixel_setzen, block_lesen,
 // block_schreiben, loeschen, neu_zeichnen, journal, rahmen_journal, linien_journal_fuehren, linien_journal,
 // bild; the free routine schrift_familie.
@@ -132,6 +132,10 @@ class leinwand {
   void rechteck_fuellen(int x1, int y1, int x2, int y2);
   // Ellipse in the box (x1, y1) ... (x2, y2), right and bottom exclusive.
   void ellipse(int x1, int y1, int x2, int y2);
+  // The lower half of the ellipse of the same box, drawn with the pen from its left point counter-clockwise
+  // (through its lowest point) to its right point, which is left out as a line's end pixel is; one run of the
+  // line journal.
+  void unterer_bogen(int x1, int y1, int x2, int y2);
   // Lines through the points in order (each without its end pixel, the last point left out as well).
   void polylinie(const std::vector<QPoint>& punkte);
   // Closed polygon, filled with the brush and outlined with the pen.

@@ -32,7 +32,7 @@ struct code_fall {
 const code_fall view_codes[] = {
     {ansicht_zeit, true},      {ansicht_teilverlaeufe, true}, {ansicht_zeitfunktion_seite, true},
     {ansicht_partialbruch_seite, true}, {ansicht_bode, true},  {ansicht_ortskurve, true},
-    {ansicht_nichols, true},   {ansicht_pn_plan, false},      {ansicht_dreid, false},
+    {ansicht_nichols, true},   {ansicht_pn_plan, true},      {ansicht_dreid, false},
     {ansicht_wok, false},
 };
 
@@ -123,7 +123,8 @@ class ansichten_tabelle_fenster : public hauptfenster_test {
 };
 
 TEST_F(ansichten_tabelle_fenster, FehlschlagFuehrtZuEinemBrauchbarenBlockbild) {
-  // A listed data set that cannot be read makes the curve loop fail with one box.
+  // A listed data set that cannot be read makes the curve loop fail with one box; the pole-zero plan lists no
+  // data sets, and fails on a value of the family that makes the numerator vanish (no zeros to find).
   std::filesystem::remove("ZADOV_97.DAT");
   for (const Tansicht_zeile& z : ansichten()) {
     SCOPED_TRACE(static_cast<int>(z.code));
@@ -132,6 +133,7 @@ TEST_F(ansichten_tabelle_fenster, FehlschlagFuehrtZuEinemBrauchbarenBlockbild) {
     datensatz_liste.fuellen(0);
     datensatz_liste[0] = 1;
     datensatz_liste[1] = 97;
+    if (z.code == ansicht_pn_plan) var_werte[3] = 0;
     rekorder().leeren();
     z.neu_zeichnen();
     ereignisse_verarbeiten();

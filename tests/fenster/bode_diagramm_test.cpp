@@ -18,6 +18,9 @@
 #include "hauptfenster/U3_Datensatz_kern.h"
 #include "modell/Umprechne.h"
 #include "plattform/Zahltext.h"
+#include "stabilitaet/Upolnull.h"
+#include "reglerentwurf/Ueinreg_kern.h"
+#include "reglerentwurf/Uoptimum_kern.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
 #include "tests/fenster/menue_pfade.h"
 #include "tests/gemeinsam/referenzkreise.h"
@@ -489,7 +492,7 @@ TEST_F(bode_diagramm, FehlgeschlageneRechnungLaesstEinBrauchbaresBlockbild) {
 // What a side button does in a view. W::platzhalter marks a button whose page or panel is still to be built:
 // it shows the stand-in box and returns to the block diagram; when its page lands, its rows name the action.
 enum class Twirkung { platzhalter, blockbild, polygon, meldung, zeitpanel, frequenzpanel, wertepanel, varpanel, seite,
-                        cursor, kriterien };
+                        cursor, kriterien, gitterpanel };
 
 struct knopf_wirkung {
   knopf* TForm1::*k;
@@ -511,6 +514,25 @@ void zeitbild_sprung() {
   bild_unten = 550;
   zeitverlauf_zeichnen(1, bild_links, bild_oben, bild_rechts, bild_unten);
 }
+
+// The state an overshoot run of a P controller (Kp 2) leaves: the deviation 0.1 before and 0.001 after.
+void nach_optimierung(const std::function<void()>& zeichnen) {
+  block_mit_vorgaben_setzen(6, 2, {2});
+  opt_zustand = 111;
+  ziel_ueberschwingen_prozent = 10;
+  regler_sichern();
+  regler_vektor_aufbauen(opt_anzahl);
+  opt_wert_vorher = 0.01L;
+  opt_wert_aktuell = 1e-6L;
+  opt_gelaufen = 1;
+  zeichnen();
+}
+const std::string optimierungsbericht =
+    "ERGEBNIS DER REGLER- OPTIMIERUNG NACH   5    OPTIMIERUNGSSCHRITTEN :      \r\r"
+    "SOLLWERT FÜR DAS MAXIMALE ÜBERSCHWINGEN      ü = 10.000 %\r"
+    "ABWEICHUNG DAVON VOR OPTIMIERUNG : 1.000E-001    NACH OPTIMIERUNG : 1.000E-003\r\r"
+    "OPTIMIERTER PARAMETER DES   P- REGLERS :      \r"
+    "     Kp = 2.000000\r";
 
 void mit_variation(const std::function<void()>& zeichnen) {
   var_block = 7;
@@ -535,8 +557,8 @@ const std::string stabilitaet_titel =
     "ALGEBRAISCHE STABILITÄTS- KRITERIEN FÜR DEN GESCHLOSSENEN REGELKREIS NACH   H U R W I T Z  [ 1895 ] UND   "
     "R O U T H  [ 1877 ]";
 
-// One row per view and enabled button: the action of the plot buttons in the time, Bode, Nyquist and Nichols
-// views; every button the view leaves hidden or disabled has no row.
+// One row per view and enabled button: the action of the plot buttons in the time, Bode, Nyquist, Nichols and
+// pole-zero views; every button the view leaves hidden or disabled has no row.
 TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
   using W = Twirkung;
   const ansicht_fall faelle[] = {
@@ -545,6 +567,17 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
        {{&TForm1::Bfkt1, W::seite},
         {&TForm1::Bfkt2, W::seite},
         {&TForm1::Bfkt3, W::seite},
+        {&TForm1::Bfkt5, W::seite},
+        {&TForm1::BYachse1, W::wertepanel, zeit_titel},
+        {&TForm1::BXachse, W::zeitpanel},
+        {&TForm1::BCursor, W::cursor},
+        {&TForm1::BBlockbild, W::blockbild}}},
+      {"step response after an optimisation run",
+       [] { nach_optimierung(zeitbild_sprung); },
+       {{&TForm1::Bfkt1, W::seite},
+        {&TForm1::Bfkt2, W::seite},
+        {&TForm1::Bfkt3, W::seite},
+        {&TForm1::Bfkt4, W::meldung, optimierungsbericht},
         {&TForm1::Bfkt5, W::seite},
         {&TForm1::BYachse1, W::wertepanel, zeit_titel},
         {&TForm1::BXachse, W::zeitpanel},
@@ -622,6 +655,24 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
         {&TForm1::BYachse2, W::wertepanel, nichols_betrag},
         {&TForm1::BYachse1, W::wertepanel, nichols_winkel},
         {&TForm1::BXachse, W::frequenzpanel},
+        {&TForm1::BVarpar, W::varpanel, var_str1},
+        {&TForm1::BBlockbild, W::blockbild}}},
+      {"pole-zero plan",
+       [] { pn_plan_zeichnen(1); },
+       {{&TForm1::Bfkt1, W::seite},
+        {&TForm1::Bfkt2, W::platzhalter},
+        {&TForm1::BXachse, W::gitterpanel},
+        {&TForm1::BBlockbild, W::blockbild}}},
+      // The family's transfer-function page, 3-D picture and values wait until its last plan is drawn.
+      {"pole-zero plans of a variable parameter",
+       [] { mit_variation([] { pn_plan_zeichnen(1); }); },
+       {{&TForm1::BXachse, W::gitterpanel}, {&TForm1::BBlockbild, W::blockbild}}},
+      {"pole-zero plans of a variable parameter, all four drawn",
+       [] {
+         mit_variation([] { pn_plan_zeichnen(1); });
+         for (int i = 0; i < 3; ++i) steuer_klicken(Form1->StatusBar1);
+       },
+       {{&TForm1::BXachse, W::gitterpanel},
         {&TForm1::BVarpar, W::varpanel, var_str1},
         {&TForm1::BBlockbild, W::blockbild}}},
   };
@@ -725,6 +776,16 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
           EXPECT_FALSE(canvas().journal().empty());
           break;
         }
+        case W::gitterpanel:
+          // The grid panel opens over the kept plan; its cancel draws the plan again.
+          EXPECT_TRUE(meldungs_texte().empty());
+          EXPECT_TRUE(Form4->ist_sichtbar());
+          EXPECT_TRUE(Form4->Pgitter->ist_sichtbar());
+          steuer_klicken(Form4->Bgitterabbr);
+          EXPECT_FALSE(Form4->ist_sichtbar());
+          EXPECT_EQ(bild_art, ansicht);
+          EXPECT_EQ(kurve_nr, 1);
+          break;
         case W::meldung:
           // A refusal changes nothing: the view stays.
           EXPECT_EQ(meldungs_texte(), std::vector<std::string>{w.meldung});

@@ -16,6 +16,9 @@
 #include "darstellung/Uzeit.h"
 #include "hauptfenster/U1_Blockbild_menue.h"
 #include "stabilitaet/U6_Stabil.h"
+#include "hauptfenster/U3_Datensatz.h"
+#include "reglerentwurf/Uoptimum.h"
+#include "reglerentwurf/Uoptimum_kern.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
 #include "tests/gemeinsam/referenzkreise.h"
 
@@ -264,6 +267,14 @@ TEST_F(layout, SeitenDerLeinwand) {
          ASSERT_TRUE(steuer_klicken(Form1->Bfkt3));
        },
        strips},
+      {"PN-Plan",
+       [] {
+         pt3_regelkreis_setzen(5);
+         var_block = 6, var_parameter = 1, var_werte = {0.5L, 1, 2, 4};
+         ASSERT_TRUE(menue_waehlen(*Form1, {B, "LAGE DER POL- UND NULLSTELLEN", "PLAN DER POL- UND NULLSTELLEN [ PN-PLAN ]"}));
+         for (int i = 0; i < 3; ++i) ASSERT_TRUE(steuer_klicken(Form1->StatusBar1));
+       },
+       strips},
       {"Übertragungsfunktion",
        [] {
          pt3_regelkreis_setzen(5);
@@ -314,6 +325,26 @@ TEST_F(layout, SeiteDesBlockparameterFensters) {
   }
 }
 
+TEST_F(layout, SeitenDesPolynomwerkzeugs) {
+  // Both entry pages of the tool, the product form's with its rules box.
+  struct seite {
+    const char* name;
+    knopf* TForm3::*eingabe;
+  };
+  for (const seite& s : {seite{"Polynom Summenform", &TForm3::Bsumm_ein_poly},
+                         seite{"Polynom Produktform", &TForm3::Bprod_ein_poly}}) {
+    ASSERT_TRUE(menue_waehlen(*Form1, {"  UMRECHNUNGEN  ", "POLYNOM [ SUMMENFORM <---> PRODUKTFORM ]"}));
+    ereignisse_verarbeiten();
+    ASSERT_TRUE(steuer_klicken(Form3->*s.eingabe));
+    ereignisse_verarbeiten();
+    keine_fehler(leinwand_fehler(Form3->zeichenflaeche(), QRect(0, 0, Form3->klient_breite(), Form3->klient_hoehe())),
+                 s.name);
+    bild_speichern(*Form3, std::string("layout_") + s.name);
+    ASSERT_TRUE(steuer_klicken(Form3->Bende_poly));
+    ereignisse_verarbeiten();
+  }
+}
+
 TEST_F(layout, PanelsDesEingabefensters) {
   block_mit_vorgaben_setzen(6, 5);
   block_mit_vorgaben_setzen(7, 13, {1, 1});
@@ -336,6 +367,8 @@ TEST_F(layout, PanelsDesEingabefensters) {
       {"Wertebereich Nichols", {B, F, "NICHOLS-DIAGRAMM"}, &TForm1::BYachse1, &TForm4::Pyachse1ein},
       {"Sinus", {B, Z, "ANTWORT AUF SINUS- SIGNAL"}, nullptr, &TForm4::Psinusein},
       {"Allgemeines Signal", {B, Z, "ANTWORT AUF ALLGEMEINES SIGNAL"}, nullptr, &TForm4::Pallgein},
+      {"Gitter-Raster", {B, "LAGE DER POL- UND NULLSTELLEN", "PLAN DER POL- UND NULLSTELLEN [ PN-PLAN ]"},
+       &TForm1::BXachse, &TForm4::Pgitter},
   };
   const Tbyte einheiten_vorher = einheiten_zeigen;
   for (bool einheiten : {false, true}) {
@@ -422,10 +455,27 @@ TEST_F(layout, PanelsDesHauptfensters) {
   ereignisse_verarbeiten();
   for (panel* p : {Form1->Pdaten_ueber, Form1->Punten}) keine_fehler(panel_fehler(*p), name_von(p));
 
+  // The optimiser's target panel with the texts of its three kinds of task.
+  for (int code : {111, 121, 112}) {
+    pt1_kette_setzen({1, 2});
+    eingang_nr = static_cast<Tbyte>((code / 10) % 10);
+    blockschaltbild_zeichnen();
+    opt_zustand = code;
+    opt_menue_pruefen(static_cast<Tbyte>(code));
+    ereignisse_verarbeiten();
+    const std::string name = "Optimierung " + std::to_string(code);
+    ASSERT_TRUE(POpt_eingabe->ist_sichtbar()) << name;
+    keine_fehler(panel_fehler(*POpt_eingabe), name);
+    keine_fehler(panel_fehler(*Pueber_opt_eingabe), name);
+    bild_speichern(*Form1, "layout_" + name);
+    ASSERT_TRUE(steuer_klicken(Babbrechen)) << name;
+  }
+
   ASSERT_TRUE(menue_waehlen(*Form1, {B, "MONTE-CARLO-ANALYSE"}));
   ASSERT_TRUE(Form1->PMonteCarlo->ist_sichtbar());
   keine_fehler(panel_fehler(*Form1->PMonteCarlo), "Monte-Carlo");
   bild_speichern(*Form1, "layout_Monte-Carlo");
+
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <vector>
@@ -108,6 +109,44 @@ TEST(Leinwand, EllipseBleibtInIhremKasten) {
   EXPECT_EQ(x_min, 10); EXPECT_EQ(x_max, 20);
   EXPECT_EQ(y_min, 10); EXPECT_EQ(y_max, 20);
   EXPECT_EQ(lw.pixel(15, 15), rot);
+}
+
+// The arc against the ellipse of the same box, whose pixels span x1 … x2 − 1 and y1 … y2 − 1: every arc pixel
+// lies within a pixel of the curve's lower half and none above the middle row; every column of the box up to
+// the right point, left out, holds a pixel. The legend's box of the pole-zero plan (46 × 45) and a flat one.
+TEST(Leinwand, UntererBogenLiegtAufDerUnterenHaelfteDerEllipse) {
+  const QRect kaesten[] = {QRect(QPoint(10, 10), QPoint(55, 54)), QRect(QPoint(5, 20), QPoint(84, 39))};
+  for (const QRect& k : kaesten) {
+    const int x1 = k.left(), y1 = k.top(), x2 = k.right() + 1, y2 = k.bottom() + 1;
+    leinwand bogen(100, 100, weiss);
+    bogen.stift.farbe = schwarz;
+    bogen.linien_journal_fuehren(true);
+    bogen.unterer_bogen(x1, y1, x2, y2);
+    const auto b = gesetzte(bogen, QRect(0, 0, 100, 100));
+    ASSERT_FALSE(b.empty());
+    const double cx = (x1 + x2 - 1) / 2.0, cy = (y1 + y2 - 1) / 2.0;
+    const double rx = (x2 - 1 - x1) / 2.0, ry = (y2 - 1 - y1) / 2.0;
+    std::set<int> spalten;
+    for (auto [x, y] : b) {
+      // Distance to the curve u² + v² = 1 to first order: |F| / |grad F|.
+      const double u = (x - cx) / rx, v = (y - cy) / ry;
+      const double F = u * u + v * v - 1;
+      const double g = 2 * std::sqrt(u * u / (rx * rx) + v * v / (ry * ry));
+      EXPECT_LE(std::abs(F) / g, 1.0) << x << "," << y;
+      EXPECT_GE(y, cy - 0.5) << x << "," << y;
+      EXPECT_TRUE(k.contains(x, y)) << x << "," << y;
+      spalten.insert(x);
+    }
+    for (int x = x1; x < x2 - 1; ++x) EXPECT_TRUE(spalten.count(x)) << x;
+    EXPECT_TRUE(std::any_of(b.begin(), b.end(), [&](auto p) { return p.second == y2 - 1; }));
+    // One run in the journal, from the left point to the right point.
+    ASSERT_EQ(bogen.linien_journal().size(), 1u);
+    const std::vector<QPoint>& p = bogen.linien_journal()[0].punkte;
+    EXPECT_EQ(p.front().x(), x1);
+    EXPECT_EQ(p.back().x(), x2 - 1);
+    EXPECT_LE(std::abs(p.front().y() - cy), 0.5);
+    EXPECT_LE(std::abs(p.back().y() - cy), 0.5);
+  }
 }
 
 TEST(Leinwand, TextStehtMitDerOberenLinkenEckeAmPunktMitGrauenKanten) {

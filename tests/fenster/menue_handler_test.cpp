@@ -12,6 +12,7 @@
 #include "identifikation/U5_Identifikation.h"
 #include "modell/Umprechne.h"
 #include "reglerentwurf/Ueinreg.h"
+#include "reglerentwurf/Uoptimum.h"
 #include "reglerentwurf/Uoptimum_kern.h"
 #include "stabilitaet/Upolnull_kern.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
@@ -213,13 +214,24 @@ TEST_F(menue_handler, RegelnUndOptimierungenGebenIhrenSchluessel) {
       {{O, FF, "AUSREGELZEIT    T aus    MINIMIEREN"}, 202},
       {{O, FF, "ZEITVERLAUF IM TOLRERANZSCHEMA VORGEBEN"}, 203},
   };
+  // Each task on a loop that meets its preconditions: the target tasks open the target panel, the tolerance
+  // tasks reach the stand-in of their plot.
   for (const auto& [pfad, code] : aufgaben) {
     SCOPED_TRACE(code);
+    pt1_kette_setzen({1, 2});
+    eingang_nr = code > 200 ? 1 : static_cast<Tbyte>((code / 10) % 10);
+    if (code > 200) block_mit_nullen_setzen(5, 13, {1, 0.5L});
+    blockschaltbild_zeichnen();
     opt_zustand = 0;
     rekorder().leeren();
     ASSERT_TRUE(waehlen(pfad));
     EXPECT_EQ(opt_zustand, code);
-    EXPECT_EQ(meldungs_texte(), std::vector<std::string>{fehlt});
+    const bool ziel = code % 10 != 3;
+    EXPECT_EQ(meldungs_texte(), ziel ? std::vector<std::string>{} : std::vector<std::string>{fehlt});
+    EXPECT_EQ(POpt_eingabe->ist_sichtbar(), ziel);
+    if (ziel) steuer_klicken(Babbrechen);
+    EXPECT_FALSE(POpt_eingabe->ist_sichtbar());
+    block_mit_nullen_setzen(5, 1, {1});
   }
 }
 
@@ -487,8 +499,6 @@ TEST_F(menue_handler, JederFehlendeArbeiterMeldetSichEinmal) {
   // Items whose worker is not built yet, in a loop that passes their tests; helpers that run before a
   // worker stay silent, so each item shows exactly one box and ends on the block diagram.
   const std::vector<std::vector<std::string>> punkte = {
-      {B, "LAGE DER POL- UND NULLSTELLEN", "PLAN DER POL- UND NULLSTELLEN [ PN-PLAN ]"},
-      {U, "POLYNOM [ SUMMENFORM <---> PRODUKTFORM ]"},
       {U, "AUS DER FUNKTION IM BILDBEREICH", "IN DER PRODUKTFORM"},
       {U, "AUS DER FUNKTION IM BILDBEREICH", "ALS PARTIAL-BRUCH-ZERLEGUNG"},
       {U, "AUS DER ZEITFUNKTION"},

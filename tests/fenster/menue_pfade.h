@@ -41,7 +41,28 @@ inline const pfad bode = {berechnung, eingeschwungen, "BODE-DIAGRAMM"};
 inline const pfad ortskurve = {berechnung, eingeschwungen, "ORTSKURVE"};
 inline const pfad nichols = {berechnung, eingeschwungen, "NICHOLS-DIAGRAMM"};
 inline const pfad montecarlo = {berechnung, "MONTE-CARLO-ANALYSE"};
+inline const pfad pn_plan = {berechnung, "LAGE DER POL- UND NULLSTELLEN", "PLAN DER POL- UND NULLSTELLEN [ PN-PLAN ]"};
 inline const pfad ident_aus_bode = {berechnung, identifikation, "AUS  DEM  BODE-DIAGRAMM"};
 inline const pfad ident_aus_esa = {berechnung, identifikation, "AUS  DER  ESA"};
+
+// The twelve tasks of the parameter optimisation by their code (111 … 133, 201 … 203).
+inline pfad optimierungsaufgabe(int code) {
+  const std::string r = "DES REGLERS", w = "FÜHRUNGS-ESA", z1 = "STÖR-ESA [ STRECKE ]", z2 = "STÖR-ESA [ STÖRWEG ]";
+  switch (code) {
+    case 111: return {optimierung, r, w, "MAXIMALES  ÜBERSCHWINGEN   ü    VORGEBEN"};
+    case 112: return {optimierung, r, w, "AUSREGELZEIT    T aus   MINIMIEREN"};
+    case 113: return {optimierung, r, w, "ZEITVERLAUF  IM  TOLERANZSCHEMA  VORGEBEN"};
+    case 121: return {optimierung, r, z1, "MAXIMALEN  REGELFEHLER  VORGEBEN"};
+    case 122: return {optimierung, r, z1, "AUSREGELZEIT    T aus   MINIMIEREN"};
+    case 123: return {optimierung, r, z1, "ZEITVERLAUF  IM  TOLERANZSCHEMA  VORGEBEN"};
+    case 131: return {optimierung, r, z2, "MAXIMALEN   REGELFEHLER   VORGEBEN"};
+    case 132: return {optimierung, r, z2, "AUSREGELZEIT   T aus   MINIMIEREN"};
+    case 133: return {optimierung, r, z2, "ZEITVERLAUF  IM  TOLERANZSCHEMA  VORGEBEN"};
+    case 201: return {optimierung, "DES FÜHRUNGSFILTERS", "MAXIMALES ÜBERSCHWINGEN    ü    VORGEBEN   "};
+    case 202: return {optimierung, "DES FÜHRUNGSFILTERS", "AUSREGELZEIT    T aus    MINIMIEREN"};
+    case 203: return {optimierung, "DES FÜHRUNGSFILTERS", "ZEITVERLAUF IM TOLRERANZSCHEMA VORGEBEN"};
+    default: return {};
+  }
+}
 
 }  // namespace zadov::test::menue_pfade

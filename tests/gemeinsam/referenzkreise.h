@@ -4,7 +4,7 @@
 // Public routines: block_mit_vorgaben_setzen, block_mit_nullen_setzen, block_parameter_setzen,
 // sprungeingang_setzen, pt3_regelkreis_setzen, the tuning rules' plants (einstellregel_rahmen_setzen,
 // pt1_kette_setzen, strecke_pt3_gleich_setzen, strecke_doppelpol_setzen, strecke_ungedaempft_setzen,
-// strecke_grad6_setzen), datensatz_beispielkreis, referenzkreise, referenzkreis.
+// strecke_grad6_setzen, strecke_grad20_setzen), datensatz_beispielkreis, referenzkreise, referenzkreis.
 #pragma once
 
 #include <complex>
@@ -103,6 +103,32 @@ inline void strecke_grad6_setzen(std::initializer_list<extended> b, std::initial
   i = 8;
   for (extended x : a) par[i++] = x;
   block_mit_nullen_setzen(7, 18, par);
+}
+
+// A plant of numerator and denominator degree 20 in blocks 7 … 10 (GRAD 6, gain 1): the lead-lag factors
+// (1 + τs)/(1 + 10τs) for τ = 0.10, 0.11, …, 0.29. A controller with a D part makes its closed loop's step
+// transform degree 23, which the degree check refuses; without one it is degree 22.
+inline void strecke_grad20_setzen() {
+  einstellregel_rahmen_setzen();
+  auto faktoren = [](int von, int bis, extended mal) {
+    std::vector<extended> c(7, 0);
+    c[0] = 1;
+    for (int t = von; t <= bis; ++t)
+      for (int k = 6; k >= 1; --k) c[k] += mal * (t / 100.0L) * c[k - 1];
+    return c;
+  };
+  const int grenzen[4][2] = {{10, 15}, {16, 21}, {22, 27}, {28, 29}};
+  for (long nr = 7; nr <= 10; ++nr) {
+    const auto b = faktoren(grenzen[nr - 7][0], grenzen[nr - 7][1], 1);
+    const auto a = faktoren(grenzen[nr - 7][0], grenzen[nr - 7][1], 10);
+    std::vector<extended> par(15, 0);
+    par[0] = 1;
+    for (int k = 0; k <= 6; ++k) {
+      par[1 + k] = b[k];
+      par[8 + k] = a[k];
+    }
+    block_mit_nullen_setzen(nr, 18, par);
+  }
 }
 
 // The data-set example: a loop that differs from the defaults in every field a data set holds, with values of at

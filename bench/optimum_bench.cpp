@@ -1,0 +1,86 @@
+// The optimiser's settling-time task as the menu runs it (five calls of the search) on two loops.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "modell/Urechne_kurven.h"
+#include "plattform/Meldungen.h"
+#include "reglerentwurf/Ueinreg_kern.h"
+#include "reglerentwurf/Uoptimum_kern.h"
+#include "tests/gemeinsam/referenzkreise.h"
+
+using namespace zadov;
+using zadov::test::block_mit_nullen_setzen;
+
+namespace {
+
+void rahmen_setzen() {
+  test::einstellregel_rahmen_setzen();
+  test::sprungeingang_setzen();
+  zeit_min = 0;
+  zeit_max = 30;
+  anzahl_zeitpunkte = 701;
+  mc_aktiv = 0;
+  opt_zustand = 112;
+  ziel_eps_anteil = 0.05L;
+}
+
+// A PID b (Kr 1, Kp 1, Ki 0.2, Kd 0.5) on four PT1 blocks T = 1, 0.5, 0.25, 0.125.
+void kreis_vier_pt1() {
+  rahmen_setzen();
+  test::pt1_kette_setzen({1, 0.5L, 0.25L, 0.125L});
+  test::sprungeingang_setzen();
+  block_mit_nullen_setzen(6, 9, {1, 1, 0.2L, 0.5L});
+}
+
+// A PID b (Kr 1, Kp 0.5, Ki 0.05, Kd 0.5) on the twelve first-order lags T = 0.1 … 1.2 of the comparison
+// loop (b): three PT2 a for 0.1 … 0.6 and a GRAD 6 block for 0.7 … 1.2.
+void kreis_zwoelf_verzoegerungen() {
+  rahmen_setzen();
+  block_mit_nullen_setzen(6, 9, {1, 0.5L, 0.05L, 0.5L});
+  block_mit_nullen_setzen(7, 14, {1, 0.1L, 0.2L});
+  block_mit_nullen_setzen(8, 14, {1, 0.3L, 0.4L});
+  block_mit_nullen_setzen(9, 14, {1, 0.5L, 0.6L});
+  extended a[7] = {1, 0, 0, 0, 0, 0, 0};
+  for (int t = 7; t <= 12; ++t) {
+    const extended T = t / 10.0L;
+    for (int k = 6; k >= 1; --k) a[k] += T * a[k - 1];
+  }
+  block_mit_nullen_setzen(10, 18, {1, 1, 0, 0, 0, 0, 0, 0, a[0], a[1], a[2], a[3], a[4], a[5], a[6]});
+}
+
+void aufgabe_messen(benchmark::State& state, void (*kreis)()) {
+  meldungs_rekorder_aktiv meldungen;
+  std::int64_t auswertungen = 0;
+  extended vorher = 0, nachher = 0;
+  for (auto _ : state) {
+    kreis();
+    regler_sichern();
+    fuehrungsfilter_sichern();
+    regler_vektor_aufbauen(opt_anzahl);
+    std::uint16_t a = 0;
+    vorher = zielfunktion(4, a);
+    auswertungen = 0;
+    bool stabil = true;
+    for (int lauf = 1; lauf <= 5 && stabil; ++lauf) {
+      opt_verfahren(opt_anzahl, 4, stabil);
+      auswertungen += opt_aufrufe;
+    }
+    nachher = opt_wert_aktuell;
+    if (!stabil) state.SkipWithError("Regelkreis instabil");
+  }
+  if (!meldungen.rekorder.eintraege.empty()) state.SkipWithError("Meldung während der Suche");
+  state.counters["auswertungen"] = static_cast<double>(auswertungen);
+  state.counters["t_aus_vorher"] = static_cast<double>(vorher);
+  state.counters["t_aus_nachher"] = static_cast<double>(nachher);
+}
+
+void BM_opt_ausregelzeit_pid_vier_pt1(benchmark::State& state) { aufgabe_messen(state, kreis_vier_pt1); }
+BENCHMARK(BM_opt_ausregelzeit_pid_vier_pt1)->Unit(benchmark::kMillisecond);
+
+void BM_opt_ausregelzeit_pid_zwoelf_verzoegerungen(benchmark::State& state) {
+  aufgabe_messen(state, kreis_zwoelf_verzoegerungen);
+}
+BENCHMARK(BM_opt_ausregelzeit_pid_zwoelf_verzoegerungen)->Unit(benchmark::kMillisecond);
+
+}  // namespace

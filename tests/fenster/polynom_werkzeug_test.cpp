@@ -1,0 +1,317 @@
+// The polynomial tool on Form3: entry by Enter, both conversions, reset, closing, hostile cells, and how the tool
+// and the slot dialog share the window with the main menu.
+#include <QApplication>
+#include <QLineEdit>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "hauptfenster/U1_Blockbild.h"
+#include "hauptfenster/U3_Datensatz.h"
+#include "modell/Uglobal.h"
+#include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/fenster/menue_pfade.h"
+#include "umrechnung/Upolynom_kern.h"
+
+using namespace zadov;
+using namespace zadov::test;
+
+namespace {
+
+const menue_pfade::pfad polynom = {menue_pfade::umrechnungen, "POLYNOM [ SUMMENFORM <---> PRODUKTFORM ]"};
+
+const std::string box_1e99_anfang = "IHRE LETZTE EINGABE  >";
+const std::string box_q = "DER BETRAG DER KONSTANTE | Q |  MUSS  > 1E-100  SEIN \r\r";
+const std::string box_viel =
+    "IHRE LETZTE EINGABE IST FÜR EINE VIELFACHHEIT NICHT ZULÄSSIG.\r\r         ES MUSS EINE GANZE ZAHL IM "
+    "BEREICH   0 .. 5   SEIN.\r\r";
+
+class PolynomWerkzeug : public hauptfenster_test {
+ protected:
+  static TForm3& f() { return *Form3; }
+  void oeffnen() {
+    ASSERT_TRUE(menue_waehlen(*Form1, polynom));
+    ereignisse_verarbeiten();
+    ASSERT_TRUE(Form3->ist_sichtbar());
+  }
+  // Types text into cell (1, zeile) of the grid and confirms it with Enter, as the user does.
+  static void eingeben(tabelle& g, int zeile, const std::string& text) {
+    g.setFocus(Qt::MouseFocusReason);
+    g.zelle_waehlen(1, zeile);
+    ereignisse_verarbeiten();
+    ASSERT_NE(g.editor(), nullptr);
+    eintippen(g.editor(), text);
+    taste_druecken(Qt::Key_Return);
+  }
+  void beenden_ohne_frage() {
+    rekorder().antworten({meldung_antwort::ja});
+    ASSERT_TRUE(steuer_klicken(f().Bende_poly));
+    ereignisse_verarbeiten();
+    EXPECT_FALSE(Form3->ist_sichtbar());
+  }
+  static std::vector<std::string> spalte(const tabelle& g) {
+    std::vector<std::string> r;
+    for (int i = 0; i < g.zeilen(); ++i) r.push_back(g.zelle(1, i));
+    return r;
+  }
+  static bool journal_hat(const std::string& t) {
+    for (const text_eintrag& e : Form3->zeichenflaeche().journal())
+      if (e.text == t) return true;
+    return false;
+  }
+};
+
+TEST_F(PolynomWerkzeug, EinrichtenZeigtDasPolynomEins) {
+  oeffnen();
+  EXPECT_FALSE(f().B_ausfuehren->ist_sichtbar());
+  EXPECT_FALSE(f().RGDatensaetze->ist_sichtbar());
+  EXPECT_TRUE(f().Bsumm_ein_poly->ist_sichtbar());
+  EXPECT_FALSE(f().Brechne_poly->ist_frei());
+  EXPECT_FALSE(f().SG_Summ->ist_sichtbar());
+  EXPECT_EQ(f().SG_Summ->zelle(0, 5), " A[05] = ");
+  EXPECT_EQ(f().SG_Summ->zelle(1, 0), " +1.0000000000000E+000");
+  EXPECT_EQ(f().SG_Summ->zelle(1, 20), "  0.000000000000");
+  EXPECT_EQ(f().SG_real->zelle(0, 0), " KONSTANTE  Q  = ");
+  EXPECT_EQ(f().SG_real->zelle(1, 0), " +1.0000000E+000");
+  EXPECT_EQ(f().SG_viel->zelle(0, 19), " VIELFACH [20]  = ");
+  EXPECT_TRUE(journal_hat("POLYNOMGRAD N =  0"));
+  EXPECT_TRUE(poly_werkzeug_offen());
+  beenden_ohne_frage();
+  // Nothing was entered: closing asks nothing and returns to the block diagram.
+  EXPECT_TRUE(rekorder().eintraege.empty());
+  EXPECT_FALSE(poly_werkzeug_offen());
+}
+
+TEST_F(PolynomWerkzeug, SummeInProduktUndZurueck) {
+  oeffnen();
+  ASSERT_TRUE(steuer_klicken(f().Bsumm_ein_poly));
+  EXPECT_TRUE(f().SG_Summ->ist_sichtbar());
+  EXPECT_FALSE(f().SG_real->ist_sichtbar());
+  // s^2 + 3s + 2 = (s + 1)(s + 2), the comma taken as a point.
+  eingeben(*f().SG_Summ, 0, "2");
+  EXPECT_EQ(f().SG_Summ->zeile(), 1);  // Enter moves on
+  eingeben(*f().SG_Summ, 1, "3,0");
+  eingeben(*f().SG_Summ, 2, "1");
+  EXPECT_EQ(f().SG_Summ->zelle(1, 1), " +3.0000000000000E+000");
+  EXPECT_TRUE(f().Brechne_poly->ist_frei());
+  EXPECT_TRUE(journal_hat("POLYNOMGRAD N =  2"));
+  ASSERT_TRUE(steuer_klicken(f().Brechne_poly));
+  EXPECT_TRUE(f().SG_real->ist_sichtbar());
+  EXPECT_TRUE(rekorder().eintraege.empty());
+  std::vector<std::string> re = {f().SG_real->zelle(1, 1), f().SG_real->zelle(1, 2)};
+  std::sort(re.begin(), re.end());
+  EXPECT_EQ(re, (std::vector<std::string>{" -1.0000000E+000", " -2.0000000E+000"}));
+  EXPECT_EQ(f().SG_viel->zelle(1, 0), " 1");
+  EXPECT_EQ(f().SG_viel->zelle(1, 2), " 0");
+
+  // Product form: Q = 2, the double root -1 gives 2 s^2 + 4 s + 2; the sum form just converted is replaced.
+  ASSERT_TRUE(steuer_klicken(f().Bprod_ein_poly));
+  EXPECT_FALSE(f().SG_Summ->ist_sichtbar());
+  eingeben(*f().SG_real, 0, "2");
+  eingeben(*f().SG_real, 1, "-1");
+  EXPECT_TRUE(f().SG_imag->isAncestorOf(QApplication::focusWidget()));
+  EXPECT_EQ(f().SG_imag->zeile(), 0);
+  eingeben(*f().SG_imag, 0, "0");
+  eingeben(*f().SG_viel, 0, "2");
+  eingeben(*f().SG_viel, 1, "0");
+  ASSERT_TRUE(steuer_klicken(f().Brechne_poly));
+  EXPECT_TRUE(f().SG_Summ->ist_sichtbar());
+  const std::vector<std::string> a = spalte(*f().SG_Summ);
+  EXPECT_EQ(a[0], " +2.0000000000000E+000");
+  EXPECT_EQ(a[1], " +4.0000000000000E+000");
+  EXPECT_EQ(a[2], " +2.0000000000000E+000");
+  EXPECT_EQ(a[3], "  0.000000000000");
+  // A pair: the label shows "+/- ", the imaginary part its magnitude.
+  eingeben(*f().SG_real, 2, "0");
+  eingeben(*f().SG_imag, 1, "-3");
+  EXPECT_EQ(f().SG_imag->zelle(1, 1), " 3.0000000E+000");
+  EXPECT_EQ(f().SG_imag->zelle(0, 1), " IM { so[02] } = +/- ");
+  beenden_ohne_frage();
+  ASSERT_EQ(rekorder().eintraege.size(), 1u);
+  EXPECT_EQ(rekorder().eintraege[0].art, meldung_art::frage);
+}
+
+TEST_F(PolynomWerkzeug, FeindlicheZellenBehaltenDieDaten) {
+  oeffnen();
+  ASSERT_TRUE(steuer_klicken(f().Bsumm_ein_poly));
+  eingeben(*f().SG_Summ, 3, "7");
+  ASSERT_TRUE(steuer_klicken(f().Bprod_ein_poly));
+  eingeben(*f().SG_viel, 4, "3");
+  rekorder().leeren();
+  const Tpolynom a = poly_koeffizienten;
+  const Tvielfachheiten v = poly_vielfach;
+  const extended q = poly_konstante_q;
+  struct fall {
+    tabelle* TForm3::*grid;
+    int zeile;
+    std::string text, box;
+  };
+  const std::vector<fall> faelle = {
+      {&TForm3::SG_real, 0, "abc", box_1e99_anfang + "abc<"},
+      {&TForm3::SG_real, 0, "1E-101", box_q},
+      {&TForm3::SG_real, 3, "1E5000", box_1e99_anfang + "1E5000<"},
+      {&TForm3::SG_imag, 2, "1e100", box_1e99_anfang + "1e100<"},
+      {&TForm3::SG_viel, 4, "-1", box_viel},
+      {&TForm3::SG_viel, 4, "6", box_viel},
+      {&TForm3::SG_viel, 4, "256", box_viel},
+  };
+  for (const fall& c : faelle) {
+    SCOPED_TRACE(c.text);
+    rekorder().leeren();
+    tabelle& g = *(f().*c.grid);
+    eingeben(g, c.zeile, c.text);
+    ASSERT_EQ(rekorder().eintraege.size(), 1u);
+    EXPECT_EQ(rekorder().eintraege[0].art, meldung_art::fehler);
+    EXPECT_EQ(rekorder().eintraege[0].text.substr(0, c.box.size()), c.box);
+    EXPECT_EQ(g.zeile(), c.zeile);  // the cursor stays in the cell
+    EXPECT_EQ(poly_koeffizienten, a);
+    EXPECT_EQ(poly_vielfach, v);
+    EXPECT_EQ(poly_konstante_q, q);
+  }
+  // The sum form's grid refuses too.
+  ASSERT_TRUE(steuer_klicken(f().Bsumm_ein_poly));
+  rekorder().leeren();
+  eingeben(*f().SG_Summ, 3, "2E99");
+  ASSERT_EQ(rekorder().eintraege.size(), 1u);
+  EXPECT_EQ(poly_koeffizienten[3], 7);
+  beenden_ohne_frage();
+}
+
+TEST_F(PolynomWerkzeug, Grad21AbgelehntWurzelfehlerZeigtGeleerteDaten) {
+  oeffnen();
+  ASSERT_TRUE(steuer_klicken(f().Bprod_ein_poly));
+  // A real root and five double pairs: N = 21.
+  eingeben(*f().SG_real, 1, "-1");
+  eingeben(*f().SG_imag, 0, "0");
+  eingeben(*f().SG_viel, 0, "1");
+  for (int k = 2; k <= 6; ++k) {
+    eingeben(*f().SG_real, k, "-2");
+    eingeben(*f().SG_imag, k - 1, "1");
+    eingeben(*f().SG_viel, k - 1, "2");
+  }
+  EXPECT_TRUE(journal_hat("POLYNOMGRAD N = 21"));
+  const std::vector<std::string> summe_vorher = spalte(*f().SG_Summ);
+  rekorder().leeren();
+  ASSERT_TRUE(steuer_klicken(f().Brechne_poly));
+  ASSERT_EQ(rekorder().eintraege.size(), 1u);
+  EXPECT_EQ(rekorder().eintraege[0].art, meldung_art::fehler);
+  EXPECT_EQ(spalte(*f().SG_Summ), summe_vorher);
+  EXPECT_EQ(poly_koeffizienten[0], 1);
+
+  // (s + 1)^6: the root finder refuses; the product grids then show the cleared form.
+  ASSERT_TRUE(steuer_klicken(f().Bsumm_ein_poly));
+  const char* binom[] = {"1", "6", "15", "20", "15", "6", "1"};
+  for (int i = 0; i <= 6; ++i) eingeben(*f().SG_Summ, i, binom[i]);
+  rekorder().leeren();
+  ASSERT_TRUE(steuer_klicken(f().Brechne_poly));
+  EXPECT_FALSE(rekorder().eintraege.empty());
+  EXPECT_EQ(f().SG_real->zelle(1, 0), " +1.0000000E+000");
+  EXPECT_EQ(f().SG_real->zelle(1, 1), "  0.000000");
+  EXPECT_EQ(f().SG_viel->zelle(1, 0), " 0");
+  EXPECT_EQ(f().SG_viel->zelle(1, 1), " 0");
+  beenden_ohne_frage();
+}
+
+TEST_F(PolynomWerkzeug, RuecksetzenUndBeendenFragen) {
+  oeffnen();
+  ASSERT_TRUE(steuer_klicken(f().Bsumm_ein_poly));
+  eingeben(*f().SG_Summ, 0, "5");
+  // "Nein" keeps everything.
+  rekorder().antworten({meldung_antwort::nein});
+  ASSERT_TRUE(steuer_klicken(f().Breset_poly));
+  EXPECT_EQ(poly_koeffizienten[0], 5);
+  // "Ja" goes back to the polynomial 1.
+  rekorder().antworten({meldung_antwort::ja});
+  ASSERT_TRUE(steuer_klicken(f().Breset_poly));
+  EXPECT_EQ(poly_koeffizienten[0], 1);
+  EXPECT_EQ(f().SG_Summ->zelle(1, 0), " +1.0000000000000E+000");
+  EXPECT_FALSE(f().Brechne_poly->ist_frei());
+  ASSERT_EQ(rekorder().eintraege.size(), 2u);
+  EXPECT_TRUE(rekorder().eintraege[1].text.starts_with("      MÖCHTEN SIE DAS POLYNOM  AUF    1    RÜCKSETZEN ?"));
+  // After an entry the close asks; "Nein" keeps the tool.
+  ASSERT_TRUE(steuer_klicken(f().Bsumm_ein_poly));
+  eingeben(*f().SG_Summ, 1, "4");
+  rekorder().leeren();
+  rekorder().antworten({meldung_antwort::nein});
+  ASSERT_TRUE(steuer_klicken(f().Bende_poly));
+  EXPECT_TRUE(Form3->ist_sichtbar());
+  ASSERT_EQ(rekorder().eintraege.size(), 1u);
+  EXPECT_EQ(rekorder().eintraege[0].art, meldung_art::frage);
+  beenden_ohne_frage();
+  EXPECT_EQ(poly_summenform_ein, 0);
+  EXPECT_EQ(poly_produktform_ein, 0);
+}
+
+TEST_F(PolynomWerkzeug, SchliessknopfUndEscapeVerlierenKeineEingaben) {
+  oeffnen();
+  ASSERT_TRUE(steuer_klicken(f().Bsumm_ein_poly));
+  eingeben(*f().SG_Summ, 1, "4");
+  rekorder().leeren();
+  // Escape, which ends the slot dialog, leaves the tool alone.
+  f().Bsumm_ein_poly->setFocus(Qt::OtherFocusReason);
+  taste_druecken(Qt::Key_Escape);
+  EXPECT_TRUE(poly_werkzeug_offen());
+  EXPECT_TRUE(rekorder().eintraege.empty());
+  // The close button asks as the tool's own closing button does; "Nein" keeps the tool and its entries.
+  rekorder().antworten({meldung_antwort::nein});
+  Form3->close();
+  ereignisse_verarbeiten();
+  EXPECT_TRUE(poly_werkzeug_offen());
+  EXPECT_EQ(poly_koeffizienten[1], 4);
+  ASSERT_EQ(rekorder().eintraege.size(), 1u);
+  EXPECT_EQ(rekorder().eintraege[0].art, meldung_art::frage);
+  rekorder().antworten({meldung_antwort::ja});
+  Form3->close();
+  ereignisse_verarbeiten();
+  EXPECT_FALSE(Form3->ist_sichtbar());
+  EXPECT_EQ(dialog_modus, Tdialog_modus::keiner);
+}
+
+TEST_F(PolynomWerkzeug, MenueBleibtBedienbarAberKeinDateidialog) {
+  oeffnen();
+  ASSERT_TRUE(steuer_klicken(f().Bsumm_ein_poly));
+  eingeben(*f().SG_Summ, 2, "9");
+  rekorder().leeren();
+  // The main menu answers while the tool is open ...
+  EXPECT_FALSE(Form1->ist_gesperrt());
+  ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::information));
+  ereignisse_verarbeiten();
+  // ... but the slot dialog is refused and the tool keeps its entries.
+  rekorder().leeren();
+  ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::abspeichern));
+  ereignisse_verarbeiten();
+  ASSERT_EQ(rekorder().eintraege.size(), 1u);
+  EXPECT_TRUE(rekorder().eintraege[0].text.starts_with("DIE POLYNOM-UMRECHNUNG IST NOCH GEÖFFNET"));
+  EXPECT_EQ(dialog_modus, Tdialog_modus::keiner);
+  EXPECT_TRUE(poly_werkzeug_offen());
+  EXPECT_FALSE(f().RGDatensaetze->ist_sichtbar());
+  EXPECT_EQ(poly_koeffizienten[2], 9);
+  EXPECT_EQ(f().SG_Summ->zelle(1, 2), " +9.0000000000000E+000");
+  beenden_ohne_frage();
+}
+
+TEST_F(PolynomWerkzeug, OffenerSpeicherdialogSperrtDasMenue) {
+  std::filesystem::remove("ZADOV_05.DAT");
+  ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::abspeichern));
+  ereignisse_verarbeiten();
+  ASSERT_TRUE(f().RGDatensaetze->ist_sichtbar());
+  EXPECT_FALSE(f().Bsumm_ein_poly->ist_sichtbar());
+  EXPECT_FALSE(f().SG_Summ->ist_sichtbar());
+  // Modal: the menu takes no choice while the dialog waits.
+  EXPECT_FALSE(menue_waehlen(*Form1, polynom));
+  EXPECT_FALSE(poly_werkzeug_offen());
+  ASSERT_TRUE(radio_klicken(*f().RGDatensaetze, 5));
+  ASSERT_TRUE(steuer_klicken(f().B_ausfuehren));
+  ereignisse_verarbeiten();
+  EXPECT_TRUE(std::filesystem::exists("ZADOV_05.DAT"));
+  EXPECT_FALSE(Form3->ist_sichtbar());
+  std::filesystem::remove("ZADOV_05.DAT");
+  // Afterwards the tool opens again, not modal.
+  oeffnen();
+  EXPECT_FALSE(Form1->ist_gesperrt());
+  bild_speichern(*Form3, "polynom_werkzeug");
+  beenden_ohne_frage();
+}
+
+}  // namespace

@@ -1,0 +1,360 @@
+// The polynomial tool without windows: both conversions, the entry check of its cells and its texts.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "modell/Uglobal.h"
+#include "plattform/Meldungen.h"
+#include "plattform/Zahltext.h"
+#include "plattform/Zufall.h"
+#include "umrechnung/Upolynom_kern.h"
+
+namespace zadov {
+namespace {
+
+struct eintrag {
+  long double re, im;
+  int vielfach;
+};
+
+// Coefficients of prod (s + k/2), k = 1 .. 20, exact rationals from polynom_kern_referenz.py (sympy).
+const std::vector<long double> halbe_wurzeln_koeffizienten = {
+    9280784638125.0L / 4,     534237551071875.0L / 32,  6740117067207375.0L / 128, 25138537588185525.0L / 256,
+    62795404864414467.0L / 512, 112499359935862725.0L / 1024, 75415487736273335.0L / 1024,
+    19458352697586915.0L / 512, 3939425756205931.0L / 256, 5071149932755725.0L / 1024,
+    1307535010540395.0L / 1024, 67792591449765.0L / 256,  11310276995381.0L / 256,  189027796125.0L / 32,
+    20085885815.0L / 32,      418070205.0L / 8,          26663973.0L / 8,           628425.0L / 4,
+    20615.0L / 4,             105.0L,                    1.0L};
+
+std::vector<eintrag> halbe_wurzeln() {
+  std::vector<eintrag> e;
+  for (int k = 1; k <= 20; ++k) e.push_back({-k / 2.0L, 0, 1});
+  return e;
+}
+
+class Polynom : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    globale_vorgaben_setzen();
+    zufall_setzen(160548);
+    poly_daten_ruecksetzen();
+  }
+  void summenform(const std::vector<long double>& a) {
+    poly_koeffizienten.fuellen(0);
+    for (std::size_t i = 0; i < a.size(); ++i) poly_koeffizienten[static_cast<long>(i)] = a[i];
+  }
+  void produktform(long double q, const std::vector<eintrag>& e) {
+    poly_konstante_q = q;
+    for (std::size_t i = 0; i < e.size(); ++i) {
+      const long k = static_cast<long>(i) + 1;
+      poly_wurzeln_re[k] = e[i].re;
+      poly_wurzeln_im[k] = e[i].im;
+      poly_vielfach[k] = static_cast<Tbyte>(e[i].vielfach);
+    }
+  }
+  // The stored entries are the expected ones in some order, each within tol of its magnitude (absolute for
+  // a root at 0); the slots behind them are empty.
+  void entries_sind(const std::vector<eintrag>& erwartet, long double tol) {
+    std::vector<eintrag> gefunden;
+    for (int i = 1; i <= 22; ++i) {
+      if (poly_vielfach[i] == 0) {
+        EXPECT_EQ(poly_wurzeln_re[i], 0) << i;
+        EXPECT_EQ(poly_wurzeln_im[i], 0) << i;
+        continue;
+      }
+      EXPECT_EQ(i, static_cast<int>(gefunden.size()) + 1) << "entries stand together from 1";
+      EXPECT_GE(poly_wurzeln_im[i], 0);
+      gefunden.push_back({poly_wurzeln_re[i], poly_wurzeln_im[i], poly_vielfach[i]});
+    }
+    ASSERT_EQ(gefunden.size(), erwartet.size());
+    for (const eintrag& e : erwartet) {
+      const long double skala = std::max(1.0L, std::hypot(e.re, e.im));
+      bool da = false;
+      for (auto it = gefunden.begin(); it != gefunden.end(); ++it) {
+        if (std::fabs(it->re - e.re) <= tol * skala && std::fabs(it->im - e.im) <= tol * skala &&
+            it->vielfach == e.vielfach) {
+          gefunden.erase(it);
+          da = true;
+          break;
+        }
+      }
+      EXPECT_TRUE(da) << "missing root " << static_cast<double>(e.re) << " " << static_cast<double>(e.im) << " x"
+                      << e.vielfach;
+    }
+  }
+  meldungs_rekorder_aktiv aufnahme;
+  meldungs_rekorder& rekorder = aufnahme.rekorder;
+};
+
+// Sum form -> product form; roots by hand: factored with the quadratic formula.
+struct summe_fall {
+  const char* name;
+  std::vector<long double> a;
+  long double q;
+  std::vector<eintrag> wurzeln;
+};
+
+TEST_F(Polynom, SummeInProdukt) {
+  const std::vector<summe_fall> faelle = {
+      {"s^2+3s+2 = (s+1)(s+2)", {2, 3, 1}, 1, {{-1, 0, 1}, {-2, 0, 1}}},
+      {"s^2+1", {1, 0, 1}, 1, {{0, 1, 1}}},
+      {"constant 1", {1}, 1, {}},
+      {"constant -2.5", {-2.5L}, -2.5L, {}},
+      {"-2s+4 = -2(s-2)", {4, -2}, -2, {{2, 0, 1}}},
+      {"s^4+2s^3 = s^3 (s+2)", {0, 0, 0, 2, 1}, 1, {{0, 0, 3}, {-2, 0, 1}}},
+      {"3(s+1)^2 (s^2+2s+5)", {15, 36, 30, 12, 3}, 3, {{-1, 0, 2}, {-1, 2, 1}}},
+      {"(s^2+1)^2 (s-3)", {-3, 1, -6, 2, -3, 1}, 1, {{0, 1, 2}, {3, 0, 1}}},
+  };
+  for (const summe_fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    poly_daten_ruecksetzen();
+    summenform(f.a);
+    ASSERT_TRUE(poly_summe_in_produkt());
+    EXPECT_EQ(poly_konstante_q, f.q);
+    entries_sind(f.wurzeln, 1e-12L);
+    EXPECT_EQ(poly_gesamtgrad(), poly_summengrad());
+  }
+  EXPECT_TRUE(rekorder.eintraege.empty());
+}
+
+TEST_F(Polynom, NullpolynomGiltAlsEins) {
+  summenform({0, 0, 0});
+  ASSERT_TRUE(poly_summe_in_produkt());
+  EXPECT_EQ(poly_koeffizienten[0], 1);
+  EXPECT_EQ(poly_konstante_q, 1);
+  entries_sind({}, 0);
+  EXPECT_TRUE(rekorder.eintraege.empty());
+}
+
+TEST_F(Polynom, Grad20ZurueckZuDenWurzeln) {
+  summenform(halbe_wurzeln_koeffizienten);
+  ASSERT_TRUE(poly_summe_in_produkt());
+  EXPECT_EQ(poly_konstante_q, 1);
+  entries_sind(halbe_wurzeln(), 1e-8L);
+  EXPECT_EQ(poly_gesamtgrad(), 20);
+  // A[5] = 112499359935862725 / 2^10 needs 25 digits: the root finder gets it exactly, built here from
+  // exact decimal pieces (112499359 · 10^9 + 935862725) · 0.0009765625.
+  auto mp = [](long double x) {
+    Tmp_zahl z;
+    extended_in_mp(z, x);
+    return z;
+  };
+  const Tmp_zahl a5 = mal(plus(mal(mp(112499359), mp(1e9L)), mp(935862725)), mp(0.0009765625L));
+  EXPECT_EQ(poly_mp_koeffizienten[5], a5);
+}
+
+TEST_F(Polynom, GetippteDezimalzahlBleibtDezimal) {
+  // 0.1 has no exact binary value: the root finder gets the decimal 0.1 the user typed.
+  summenform({0.1L, 1});
+  ASSERT_TRUE(poly_summe_in_produkt());
+  EXPECT_EQ(poly_wurzeln_re[1], -0.1L);
+  // 0.1 = 10000000 · 10^-8 with every further group 0 (the text names the power of ten of g0).
+  std::string ist;
+  mp_in_text(poly_mp_koeffizienten[0], ist);
+  EXPECT_EQ(ist, "+10000000." + std::string(56, '0') + "E-0008");
+}
+
+TEST_F(Polynom, WurzelsucheScheitertProduktformGeleert) {
+  // (s+1)^6: the root finder refuses a six-fold root.
+  produktform(7, {{-4, 1, 2}});
+  summenform({1, 6, 15, 20, 15, 6, 1});
+  EXPECT_FALSE(poly_summe_in_produkt());
+  EXPECT_EQ(poly_konstante_q, 1);
+  entries_sind({}, 0);
+  ASSERT_GE(rekorder.eintraege.size(), 1u);
+  EXPECT_EQ(rekorder.eintraege.back().art, meldung_art::fehler);
+  // The sum form the user typed stays.
+  EXPECT_EQ(poly_koeffizienten[3], 20);
+}
+
+// Product form -> sum form; coefficients expanded by hand.
+struct produkt_fall {
+  const char* name;
+  long double q;
+  std::vector<eintrag> wurzeln;
+  std::vector<long double> a;
+};
+
+TEST_F(Polynom, ProduktInSumme) {
+  const std::vector<produkt_fall> faelle = {
+      {"2 (s+1)^2", 2, {{-1, 0, 2}}, {2, 4, 2}},
+      {"pair 0 +/- j", 1, {{0, 1, 1}}, {1, 0, 1}},
+      {"no entries", -3.5L, {}, {-3.5L}},
+      {"multiplicity 0 ignored", 1, {{5, 0, 0}, {-2, 0, 1}}, {2, 1}},
+      {"(s^2+2s+5)^2 (s-3)", 1, {{-1, 2, 2}, {3, 0, 1}}, {-75, -35, -22, 2, 1, 1}},
+  };
+  for (const produkt_fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    poly_daten_ruecksetzen();
+    produktform(f.q, f.wurzeln);
+    ASSERT_TRUE(poly_produkt_in_summe());
+    for (int i = 0; i <= 22; ++i)
+      EXPECT_EQ(poly_koeffizienten[i], i < static_cast<int>(f.a.size()) ? f.a[static_cast<std::size_t>(i)] : 0)
+          << i;
+  }
+  EXPECT_TRUE(rekorder.eintraege.empty());
+}
+
+TEST_F(Polynom, Grad20AusDenWurzelnExakt) {
+  // Every partial product of prod (s + k/2) is a dyadic rational within the 64-bit mantissa.
+  produktform(1, halbe_wurzeln());
+  ASSERT_TRUE(poly_produkt_in_summe());
+  for (int i = 0; i <= 20; ++i) EXPECT_EQ(poly_koeffizienten[i], halbe_wurzeln_koeffizienten[static_cast<std::size_t>(i)]) << i;
+  EXPECT_EQ(poly_koeffizienten[21], 0);
+  EXPECT_EQ(poly_koeffizienten[22], 0);
+}
+
+TEST_F(Polynom, GesamtgradUeber20Abgelehnt) {
+  // A real root and ten pairs: N = 1 + 10 * 2 = 21.
+  std::vector<eintrag> e = {{-1, 0, 1}};
+  for (int k = 1; k <= 5; ++k) e.push_back({-static_cast<long double>(k), 1, 2});
+  produktform(1, e);
+  summenform({4, 5, 6});
+  const Tpolynom vorher = poly_koeffizienten;
+  const Tvielfachheiten viel_vorher = poly_vielfach;
+  EXPECT_EQ(poly_gesamtgrad(), 21);
+  EXPECT_FALSE(poly_produkt_in_summe());
+  EXPECT_EQ(poly_koeffizienten, vorher);
+  EXPECT_EQ(poly_vielfach, viel_vorher);
+  ASSERT_EQ(rekorder.eintraege.size(), 1u);
+  EXPECT_EQ(rekorder.eintraege[0].art, meldung_art::fehler);
+  EXPECT_NE(rekorder.eintraege[0].text.find("21"), std::string::npos);
+  EXPECT_NE(rekorder.eintraege[0].text.find("20"), std::string::npos);
+  // Exactly 20 passes.
+  poly_vielfach[1] = 0;
+  EXPECT_EQ(poly_gesamtgrad(), 20);
+  EXPECT_TRUE(poly_produkt_in_summe());
+}
+
+TEST_F(Polynom, RuecksetzenLoeschtAlles) {
+  poly_koeffizienten.fuellen(9);
+  produktform(4, {{1, 2, 3}, {4, 0, 5}});
+  poly_vielfach[22] = 1;
+  poly_wurzeln_re[22] = 8;
+  poly_daten_ruecksetzen();
+  Tpolynom eins{};
+  eins[0] = 1;
+  EXPECT_EQ(poly_koeffizienten, eins);  // A[21] and A[22] too
+  EXPECT_EQ(poly_konstante_q, 1);
+  for (int i = 1; i <= 22; ++i) {
+    EXPECT_EQ(poly_vielfach[i], 0);
+    EXPECT_EQ(poly_wurzeln_re[i], 0);
+    EXPECT_EQ(poly_wurzeln_im[i], 0);
+  }
+}
+
+const std::string box_1e99_abc =
+    "IHRE LETZTE EINGABE  >abc<  IST KEINE ZULÄSSIGE \r\rGLEITKOMMA-ZAHL IM BEREICH  -1E+99 ... +1E+99\r\r";
+const std::string box_q = "DER BETRAG DER KONSTANTE | Q |  MUSS  > 1E-100  SEIN \r\r";
+const std::string box_viel =
+    "IHRE LETZTE EINGABE IST FÜR EINE VIELFACHHEIT NICHT ZULÄSSIG.\r\r         ES MUSS EINE GANZE ZAHL IM "
+    "BEREICH   0 .. 5   SEIN.\r\r";
+
+std::string box_1e99(const std::string& t) {
+  return "IHRE LETZTE EINGABE  >" + t + "<  IST KEINE ZULÄSSIGE \r\rGLEITKOMMA-ZAHL IM BEREICH  -1E+99 ... +1E+99\r\r";
+}
+
+struct pruef_fall {
+  Tpoly_feld feld;
+  const char* text;
+  bool ok;
+  long double wert;  // when ok
+  std::string box;   // when refused
+};
+
+TEST(PolynomEingabe, PruefungJeFeld) {
+  const std::vector<pruef_fall> faelle = {
+      {Tpoly_feld::koeffizient, "abc", false, 0, box_1e99_abc},
+      {Tpoly_feld::koeffizient, "1E5000", false, 0, box_1e99("1E5000")},
+      {Tpoly_feld::koeffizient, "2E99", false, 0, box_1e99("2E99")},
+      {Tpoly_feld::koeffizient, "-2E99", false, 0, box_1e99("-2E99")},
+      {Tpoly_feld::koeffizient, "", false, 0, box_1e99("")},
+      {Tpoly_feld::koeffizient, "1E99", true, 1e99L, ""},
+      {Tpoly_feld::koeffizient, "-2,5", true, -2.5L, ""},
+      {Tpoly_feld::koeffizient, "0", true, 0, ""},
+      {Tpoly_feld::konstante_q, "1E-101", false, 0, box_q},
+      {Tpoly_feld::konstante_q, "-1E-101", false, 0, box_q},
+      {Tpoly_feld::konstante_q, "0", false, 0, box_q},
+      {Tpoly_feld::konstante_q, "1E-100", true, 1e-100L, ""},
+      {Tpoly_feld::konstante_q, "3E99", false, 0, box_1e99("3E99")},
+      {Tpoly_feld::konstante_q, "x", false, 0, box_1e99("x")},
+      {Tpoly_feld::realteil, "nan", false, 0, box_1e99("nan")},
+      {Tpoly_feld::realteil, "-7.25", true, -7.25L, ""},
+      {Tpoly_feld::imaginaerteil, "inf", false, 0, box_1e99("inf")},
+      {Tpoly_feld::imaginaerteil, "-3", true, -3, ""},
+      {Tpoly_feld::vielfachheit, "5", true, 5, ""},
+      {Tpoly_feld::vielfachheit, "0", true, 0, ""},
+      {Tpoly_feld::vielfachheit, "6", false, 0, box_viel},
+      {Tpoly_feld::vielfachheit, "-1", false, 0, box_viel},
+      {Tpoly_feld::vielfachheit, "256", false, 0, box_viel},
+      {Tpoly_feld::vielfachheit, "2.0", false, 0, box_viel},
+      {Tpoly_feld::vielfachheit, "abc", false, 0, box_viel},
+      {Tpoly_feld::vielfachheit, "99999999999", false, 0, box_viel},
+  };
+  for (const pruef_fall& f : faelle) {
+    SCOPED_TRACE(f.text);
+    const Tpoly_pruefung p = poly_eingabe_pruefen(f.feld, f.text);
+    EXPECT_EQ(p.ok, f.ok);
+    if (f.ok) EXPECT_EQ(p.wert, f.wert);
+    else EXPECT_EQ(p.fehlertext, f.box);
+  }
+}
+
+TEST_F(Polynom, UebernahmeSpeichertOderBehaeltDenWert) {
+  EXPECT_TRUE(poly_eingabe_uebernehmen(Tpoly_feld::imaginaerteil, 4, "-3"));
+  EXPECT_EQ(poly_wurzeln_im[4], 3);  // stored as its magnitude
+  EXPECT_TRUE(poly_eingabe_uebernehmen(Tpoly_feld::vielfachheit, 4, "2"));
+  EXPECT_TRUE(poly_eingabe_uebernehmen(Tpoly_feld::koeffizient, 20, "1,5"));
+  EXPECT_EQ(poly_koeffizienten[20], 1.5L);
+  EXPECT_TRUE(poly_eingabe_uebernehmen(Tpoly_feld::konstante_q, 0, "-1E-100"));
+  EXPECT_EQ(poly_konstante_q, -1e-100L);
+  EXPECT_TRUE(rekorder.eintraege.empty());
+
+  const Tpolynom a = poly_koeffizienten;
+  const Tvielfachheiten v = poly_vielfach;
+  EXPECT_FALSE(poly_eingabe_uebernehmen(Tpoly_feld::vielfachheit, 4, "6"));
+  EXPECT_FALSE(poly_eingabe_uebernehmen(Tpoly_feld::koeffizient, 20, "2E99"));
+  EXPECT_FALSE(poly_eingabe_uebernehmen(Tpoly_feld::konstante_q, 0, "1E-101"));
+  EXPECT_EQ(poly_vielfach, v);
+  EXPECT_EQ(poly_koeffizienten, a);
+  EXPECT_EQ(poly_konstante_q, -1e-100L);
+  ASSERT_EQ(rekorder.eintraege.size(), 3u);
+  EXPECT_EQ(rekorder.eintraege[0].art, meldung_art::fehler);
+  EXPECT_EQ(rekorder.eintraege[0].text, box_viel);
+  EXPECT_EQ(rekorder.eintraege[2].text, box_q);
+}
+
+TEST_F(Polynom, TexteDerZellenUndZeilen) {
+  struct fall {
+    std::string ist, soll;
+  };
+  const std::vector<fall> faelle = {
+      {poly_koeffizient_text(0), "  0.000000000000"},
+      {poly_koeffizient_text(1), " +1.0000000000000E+000"},
+      {poly_koeffizient_text(-0.00025L), " -2.5000000000000E-004"},
+      {poly_reell_text(0), "  0.000000"},
+      {poly_reell_text(-1234.5L), " -1.2345000E+003"},
+      {poly_imag_text(0), " 0.000000"},
+      {poly_imag_text(3), " 3.0000000E+000"},
+      {poly_vielfach_text(2), " 2"},
+      {poly_summen_beschriftung(5), " A[05] = "},
+      {poly_summen_beschriftung(12), " A[12] = "},
+      {poly_real_beschriftung(0), " KONSTANTE  Q  = "},
+      {poly_real_beschriftung(3), " RE { so[03] } = "},
+      {poly_imag_beschriftung(1, true), " IM { so[01] } = +/- "},
+      {poly_imag_beschriftung(20, false), " IM { so[20] } =     "},
+      {poly_viel_beschriftung(10), " VIELFACH [10]  = "},
+      {poly_grad_zeile(2), "POLYNOMGRAD N =  2"},
+      {poly_grad_zeile(20), "POLYNOMGRAD N = 20"},
+  };
+  for (const fall& f : faelle) EXPECT_EQ(f.ist, f.soll);
+  anzeige_trenner_setzen(',');
+  EXPECT_EQ(poly_koeffizient_text(0), "  0,000000000000");
+  EXPECT_EQ(poly_reell_text(2), " +2,0000000E+000");
+  anzeige_trenner_setzen('.');
+}
+
+}  // namespace
+}  // namespace zadov

@@ -1,0 +1,242 @@
+// The polynomial tool without windows: data, conversions, entry check and texts.
+#include "umrechnung/Upolynom_kern.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "hauptfenster/U3_Datensatz_kern.h"  // the grids' error texts, shared with the conversions
+#include "modell/Urechne_antworten.h"
+#include "plattform/Meldungen.h"
+#include "plattform/Zahleingabe.h"
+#include "plattform/Zahltext.h"
+
+namespace zadov {
+
+Tpolynom poly_koeffizienten{};
+extended poly_konstante_q = 1;
+Tnullstellen poly_wurzeln_re{}, poly_wurzeln_im{};
+Tvielfachheiten poly_vielfach{};
+Tmp_polynom poly_mp_koeffizienten{};
+Tnullstellen poly_wurzeln_re_roh{}, poly_wurzeln_im_roh{};
+
+static constexpr extended grenze_1e99 = 1e99L;
+
+// x = m · 2^e exactly (m the 64-bit mantissa), built in multi-precision: exact while m · 2^e has at most
+// the 72 digits of a multi-precision number, else cut below them.
+static Tmp_zahl genau_in_mp(extended x) {
+  int e = 0;
+  const extended f = std::frexp(std::fabs(x), &e);  // |x| = f · 2^e, 0.5 <= f < 1
+  const auto m = static_cast<unsigned long long>(std::ldexp(f, 64));
+  Tmp_zahl hoch, tief, r;
+  extended_in_mp(hoch, static_cast<extended>(m >> 32));
+  extended_in_mp(tief, static_cast<extended>(m & 0xffffffffULL));
+  Tmp_zahl zwei32;
+  extended_in_mp(zwei32, 4294967296.0L);
+  r = plus(mal(hoch, zwei32), tief);
+  // 2^(e − 64) by squaring 2 or 1/2 = 0.5 (both exact in decimal).
+  int k = e - 64;
+  Tmp_zahl basis;
+  extended_in_mp(basis, k < 0 ? 0.5L : 2.0L);
+  for (k = k < 0 ? -k : k; k > 0; k >>= 1) {
+    if (k & 1) r = mal(r, basis);
+    basis = mal(basis, basis);
+  }
+  if (x < 0) r.vorzeichen = 255;
+  return r;
+}
+
+// The multi-precision value of a coefficient: the decimal of 18 digits that reads back as x (the number as
+// typed), else x exactly. Cutting a computed coefficient to 18 digits would move the roots of an
+// ill-conditioned polynomial by far more than its own rounding (prod (s + k/2), k = 1 .. 20: 1e-5).
+static void koeffizient_in_mp(Tmp_zahl& r, extended x) {
+  extended_in_mp(r, x);
+  if (x == 0 || mp_in_extended(r) == x) return;
+  r = genau_in_mp(x);
+}
+static constexpr extended grenze_q = 1e-100L;
+
+// The product form of the polynomial 1: Q = 1, every entry 0 (also the raw root lists).
+static void produktform_leeren() {
+  poly_konstante_q = 1;
+  poly_wurzeln_re.fuellen(0);
+  poly_wurzeln_im.fuellen(0);
+  poly_vielfach.fuellen(0);
+  poly_wurzeln_re_roh.fuellen(0);
+  poly_wurzeln_im_roh.fuellen(0);
+}
+
+void poly_daten_ruecksetzen() {
+  produktform_leeren();
+  poly_koeffizienten.fuellen(0);
+  poly_koeffizienten[0] = 1;
+}
+
+int poly_summengrad() {
+  for (int i = 22; i > 0; --i)
+    if (poly_koeffizienten[i] != 0) return i;
+  return 0;
+}
+
+int poly_gesamtgrad() {
+  int n = 0;
+  for (int i = 1; i <= poly_max_grad; ++i) n += poly_vielfach[i] * (poly_wurzeln_im[i] != 0 ? 2 : 1);
+  return n;
+}
+
+bool poly_summe_in_produkt() {
+  if (std::all_of(poly_koeffizienten.werte.begin(), poly_koeffizienten.werte.end(),
+                  [](extended a) { return a == 0; }))
+    poly_koeffizienten[0] = 1;
+  produktform_leeren();
+  for (int i = 0; i <= 22; ++i) koeffizient_in_mp(poly_mp_koeffizienten[i], poly_koeffizienten[i]);
+
+  std::uint8_t n = 0, ok = 0;
+  extended lead = 1;
+  MP_NULLSTELLE(poly_mp_koeffizienten, n, lead, poly_wurzeln_re_roh, poly_wurzeln_im_roh, ok);
+  if (ok == 0) {
+    meldung_nullstellen_fehler();
+    produktform_leeren();
+    return false;
+  }
+  Tnullstellen re{}, im{};
+  Tvielfachheiten vielfach{};
+  std::uint8_t anzahl = 0;
+  nullstellen_vielfachheit(poly_wurzeln_re_roh, poly_wurzeln_im_roh, n, re, im, anzahl, vielfach);
+  poly_konstante_q = lead;
+  // One entry per real root and per conjugate pair (its member with IM > 0).
+  int eintrag = 0;
+  for (int i = 1; i <= std::min<int>(anzahl, poly_max_grad); ++i) {
+    if (vielfach[i] == 0 || im[i] < 0) continue;
+    ++eintrag;
+    poly_wurzeln_re[eintrag] = re[i];
+    poly_wurzeln_im[eintrag] = im[i];
+    poly_vielfach[eintrag] = vielfach[i];
+  }
+  return true;
+}
+
+static std::string text_gesamtgrad_zu_hoch(int n) {
+  return "DER GESAMTGRAD DER PRODUKTFORM IST   " + std::to_string(n) +
+         " .\r\rALS MAXIMALWERT FÜR DEN GESAMTGRAD IST   20   ZULÄSSIG.\r\r";
+}
+
+bool poly_produkt_in_summe() {
+  const int n = poly_gesamtgrad();
+  if (n > poly_max_grad) {
+    meldung_fehler(text_gesamtgrad_zu_hoch(n));
+    return false;
+  }
+  // Q · Π (s − RE) for a real root and Q · Π (s² − 2·RE·s + RE² + IM²) for a pair; with N <= 20 the
+  // product never reaches the degree limit of the product routine.
+  Tpolynom a{};
+  a[0] = poly_konstante_q;
+  for (int i = 1; i <= poly_max_grad; ++i) {
+    const extended re = poly_wurzeln_re[i], im = poly_wurzeln_im[i];
+    Tpolynom faktor{};
+    if (im == 0) {
+      faktor[0] = -re;
+      faktor[1] = 1;
+    } else {
+      faktor[0] = re * re + im * im;
+      faktor[1] = -2 * re;
+      faktor[2] = 1;
+    }
+    for (int k = 0; k < poly_vielfach[i]; ++k) polynom_produkt(a, a, faktor, 1, 1);
+  }
+  poly_koeffizienten = a;
+  return true;
+}
+
+// The error boxes of the grids, each naming the allowed range and, for a number, the refused text.
+Tpoly_pruefung poly_eingabe_pruefen(Tpoly_feld feld, const std::string& text) {
+  Tpoly_pruefung p;
+  if (feld == Tpoly_feld::vielfachheit) {
+    const ganzzahl_eingabe g = ganzzahl_lesen(text);
+    if (g.ergebnis != eingabe_ergebnis::ok || g.wert < 0 || g.wert > poly_max_vielfach) {
+      p.fehlertext = text_vielfachheit();
+      return p;
+    }
+    p.ok = true;
+    p.wert = g.wert;
+    return p;
+  }
+  const zahl_eingabe z = zahl_lesen(text);
+  if (z.ergebnis != eingabe_ergebnis::ok || std::fabs(z.wert) > grenze_1e99) {
+    p.fehlertext = text_gleitkomma_1e99(text);
+    return p;
+  }
+  if (feld == Tpoly_feld::konstante_q && std::fabs(z.wert) < grenze_q) {
+    p.fehlertext = text_konstante_q();
+    return p;
+  }
+  p.ok = true;
+  p.wert = z.wert;
+  return p;
+}
+
+bool poly_eingabe_uebernehmen(Tpoly_feld feld, int index, const std::string& text) {
+  const Tpoly_pruefung p = poly_eingabe_pruefen(feld, text);
+  if (!p.ok) {
+    meldung_fehler(p.fehlertext);
+    return false;
+  }
+  switch (feld) {
+    case Tpoly_feld::koeffizient: poly_koeffizienten[index] = p.wert; break;
+    case Tpoly_feld::konstante_q: poly_konstante_q = p.wert; break;
+    case Tpoly_feld::realteil: poly_wurzeln_re[index] = p.wert; break;
+    case Tpoly_feld::imaginaerteil: poly_wurzeln_im[index] = std::fabs(p.wert); break;
+    case Tpoly_feld::vielfachheit: poly_vielfach[index] = static_cast<Tbyte>(p.wert); break;
+  }
+  return true;
+}
+
+// " +" or " -" and |x| with the given decimals; the text of an exact zero otherwise.
+static std::string mit_vorzeichen(extended x, int stellen, const std::string& null_text) {
+  if (x == 0) return null_text;
+  return std::string(x < 0 ? " -" : " +") + text_exponent(std::fabs(x), stellen, anzeige_trenner());
+}
+
+static std::string null_text(const char* vorne, int stellen) {
+  return std::string(vorne) + "0" + anzeige_trenner() + std::string(static_cast<std::size_t>(stellen), '0');
+}
+
+std::string poly_koeffizient_text(extended a) { return mit_vorzeichen(a, 13, null_text("  ", 12)); }
+std::string poly_reell_text(extended x) { return mit_vorzeichen(x, 7, null_text("  ", 6)); }
+std::string poly_imag_text(extended im) {
+  if (im == 0) return null_text(" ", 6);
+  return " " + text_exponent(std::fabs(im), 7, anzeige_trenner());
+}
+std::string poly_vielfach_text(int k) { return " " + std::to_string(k); }
+
+// "0" + i below 10, else i: the two-digit index of the labels.
+static std::string index_text(int i) { return text_ganzzahl(i, 2); }
+
+std::string poly_summen_beschriftung(int i) { return " A[" + index_text(i) + "] = "; }
+std::string poly_real_beschriftung(int i) {
+  if (i == 0) return " KONSTANTE  Q  = ";
+  return " RE { " + laplace_variable + "o[" + index_text(i) + "] } = ";
+}
+std::string poly_imag_beschriftung(int i, bool paar) {
+  return " IM { " + laplace_variable + "o[" + index_text(i) + "] } = " + (paar ? "+/- " : "    ");
+}
+std::string poly_viel_beschriftung(int i) { return " VIELFACH [" + index_text(i) + "]  = "; }
+
+std::string poly_grad_zeile(int n) { return "POLYNOMGRAD N = " + std::string(n < 10 ? " " : "") + std::to_string(n); }
+
+std::string poly_summen_formel() {
+  const std::string& v = laplace_variable;
+  return "SUMMENFORM : POLY(" + v + ") = A[00] + A[01] * " + v + " + A[02] * " + v + "^2 + A[03] * " + v +
+         "^3+ A[04] * " + v + "^4 + ...... + A[19] * " + v + "^19 + A[20] * " + v + "^20 ";
+}
+std::string poly_produkt_formel_reell() {
+  const std::string& v = laplace_variable;
+  return "PRODUKTFORM : POLY(" + v + ") = Q *  ( " + v + " - " + v + "o[01] ) ^ VIELFACH[01]  * (" + v + " - " +
+         v + "o[02] ) ^ VIELFACH[02]  * .....                                      BEI REELLEN NULLSTELLEN";
+}
+std::string poly_produkt_formel_komplex() {
+  const std::string& v = laplace_variable;
+  return "PRODUKTFORM : POLY(" + v + ") = Q *  [ ( " + v + " - RE{" + v + "o[01]} - j IM{ " + v + "o[01]} )* ( " +
+         v + " - RE{" + v + "o[01]} + j IM{ " + v + "o[01]} ) ] ^ VIELFACH[01] * ........   BEI KONJ. KOMPL. NS-PAAREN";
+}
+
+}  // namespace zadov
