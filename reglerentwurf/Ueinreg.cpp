@@ -618,6 +618,372 @@ void dynkomp_kompl() {
   seite_fertig();
 }
 
+// ==== Pages of the rules with closed forms: magnitude optimum for disturbances, compensation controller,
+// ==== symmetric optimum, T-sum rule
+
+constexpr Tbyte typ_p = 2, typ_pi_a = 4, typ_pdt1_a = 7, typ_pid_a = 10, typ_pidt1_b = 11, typ_pidt1_c = 22;
+const std::string text_stabil = "S T A B I L E S    V E R H A L T E N";
+const std::string text_stabil_weit = "S T A B I  L E S    V E R H A L T E N";
+
+void wahl_zeigen_bei(int oben, int hoehe, const std::vector<std::string>& zeilen) {
+  wahl_zeigen(zeilen);
+  RG_regler_wahl->platzieren(870, oben, 120, hoehe);
+}
+
+// Row k installed and tested like zeile_einbauen, with the value lines of the parameters gezeigt at the heights
+// zeilen_y and the verdict at urteil_y. False after the box when the loop cannot be tested.
+bool zeile_zeigen(int k, Tbyte typ, std::initializer_list<extended> werte, const std::vector<long>& gezeigt,
+                  const std::vector<int>& zeilen_y, int urteil_y, const std::string& stabil_text = text_stabil,
+                  bool grad_pruefen = true) {
+  const Tzeilen_urteil u = regelzeile_pruefen(typ, werte, grad_pruefen);
+  if (!u.gebaut) return false;
+  if (u.grad_zu_hoch) {
+    meldung_fehler("Die gewünschte Berechnung ist NICHT MÖGLICH,\rda der  GRAD DER REGELSTRECKE ZU HOCH  ist!");
+    return false;
+  }
+  regel_ergebnis_gueltig[k] = true;
+  leinwand& c = lw();
+  letter_gothic();
+  for (std::size_t i = 0; i < gezeigt.size() && i < zeilen_y.size(); ++i) {
+    const std::string& name = typ_katalog[typ].partext[gezeigt[i]];
+    c.text(370, zeilen_y[i], name + " = " + text_exponent(block_daten[block_regler].par[gezeigt[i]], 5) + einheit(name));
+  }
+  letter_gothic(u.stabil ? farbe_stabil : farbton_rot);
+  c.text(550, urteil_y, u.stabil ? stabil_text : "I N S T A B I L E S     V E R H A L T E N");
+  letter_gothic();
+  return true;
+}
+
+// A result box of any height with the catalogue's formula lines from formel_y on; the title as the page writes it.
+void kasten_bei(int k, int y, int hoehe, Tbyte typ, const std::string& titel, int formel_x, int formel_y) {
+  ergebnis_kasten_y[k] = y;
+  leinwand& c = lw();
+  c.pinsel.stil = pinsel_stil::leer;
+  letter_gothic();
+  c.rechteck(20, y, 840, y + hoehe);
+  const Twahl_typ& t = typ_katalog[typ];
+  c.text(30, y + 10, titel);
+  c.text(formel_x, formel_y, t.fkt1);
+  c.text(formel_x, formel_y + 15, t.fkt2);
+  c.text(formel_x, formel_y + 30, t.fkt3);
+}
+
+// ---- Magnitude optimum for disturbance behaviour ----
+
+void betragsoptimum_stoerung() {
+  seite_oeffnen(30, 70,
+                "                         REGLER- EINSTELLUNGEN NACH DEM    B E T R A G S -  O P T I M U M    FÜR DIE   " +
+                    eingang_name[2],
+                127, 821, false);
+  leinwand& c = lw();
+  arial(-12);
+  c.text(30, 145, "EIGNUNG NUR FÜR REGELSTRECKEN :  Mit monoton fallendem Betragsverlauf, ohne Nullstellen im Endlichen");
+  c.text(265, 160, "mit  reellen Polstellen  in der linken Halbebene.");
+  c.text(30, 195, "EINSCHRÄNKUNGEN : Die Regelstrecke muss abhängig vom Typ des Reglers einen minimalen Grad n besitzen.");
+  c.text(170, 210,
+         "a.) Für den I- Regler nötig  : n >= 1.      b.) Für den  PI b- Regler nötig  : n >= 3.      c.) Für den PID "
+         "b- Regler nötig : n >=3");
+  c.text(30, 245, "ALLGEMEINE ANMERKUNGEN ZU DIESER METHODE :");
+  c.text(30, 265, "Mit dieser Dimensionierung wird die Bandbreite des geschlossenen Regelkreises soweit als möglich "
+                  "erhöht.");
+  c.text(30, 280, "Dies gelingt umso besser, je mehr Parameter der Regler besitzt.");
+  c.text(30, 300,
+         "Es wird ein Betrags- Frequenzgang angestrebt, der bis zu möglichst hohen Frequenzen eine Steigung von + 20 "
+         "dB / Dekade besitzt.");
+  c.text(30, 315,
+         "Die maximierte Bandbreite erhöht die Regelgeschwindigkeit und führt zu einem geringen maximalen Regelfehler "
+         "in der Stör- Sprungantwort.");
+  c.text(30, 330, "Diese Sprungantwort ist recht gut gedämpft und das Unterschwingen fällt relativ klein aus.");
+
+  wahl_zeigen({" I", " PI b", "PID b"});
+  regel_ergebnisse_loeschen();
+  ergebnis_kasten(1, 450, typ_i);
+  ergebnis_kasten(2, 535, typ_pi_b);
+  ergebnis_kasten(3, 620, typ_pid_b);
+  c.text(30, 535 + 40, "Kr = 1.000");
+  c.text(30, 620 + 40, "Kr = 1.000");
+  kreis_geschlossen = 1;
+
+  // A numerator the cancellation removed: the formulas take the plant that remains.
+  Tmp_polynom A = strecke_nenner, B = strecke_zaehler;
+  int grad = strecke_nenner_grad;
+  if (mp_polynom_grad(strecke_zaehler) > 0) gekuerzte_strecke(A, B, grad);
+  const Tbo_z_zeilen z = betragsoptimum_stoerung_berechnen(A, B, anzahl_i_anteile, grad);
+  if (z.i_gueltig) {
+    regel_ergebnis_p2[1] = z.ki1;
+    if (!zeile_einbauen(1, typ_i, {{1, z.ki1}}, {1})) return abbruch();
+  } else {
+    rote_zeile(1, z.i_anteil ? "Hier ist   KEIN  I - REGLER  MÖGLICH ! [ Regelstrecke mit I -  Anteil ]"
+                             : "Bei der vorliegenden Regelstrecke ist   KEIN  I - REGLER  MÖGLICH !");
+  }
+  if (z.pi_gueltig) {
+    regel_ergebnis_p1[2] = z.kp2;
+    regel_ergebnis_p2[2] = z.ki2;
+    if (!zeile_einbauen(2, typ_pi_b, {{1, 1}, {2, z.kp2}, {3, z.ki2}}, {2, 3})) return abbruch();
+  } else {
+    rote_zeile(2, "Bei der vorliegenden Regelstrecke ist   KEIN  PI b - REGLER  MÖGLICH !");
+  }
+  if (z.pid_gueltig) {
+    regel_ergebnis_p1[3] = z.kp3;
+    regel_ergebnis_p2[3] = z.ki3;
+    regel_ergebnis_p3[3] = z.kd3;
+    if (!zeile_einbauen(3, typ_pid_b, {{1, 1}, {2, z.kp3}, {3, z.ki3}, {4, z.kd3}}, {2, 3, 4})) return abbruch();
+  } else {
+    rote_zeile(3, "Bei der vorliegenden Regelstrecke ist   KEIN  PID b - REGLER  MÖGLICH !");
+  }
+  seite_fertig();
+}
+
+// ---- Compensation controller ----
+
+// The page for T. A refused T leaves the page as it stands; a new T redraws it over the controller saved at the
+// start (restored first, so that the page saves it again unchanged).
+void kompensationsregler(extended T) {
+  Tkomp_regler r;
+  if (!kompensationsregler_berechnen(T, r)) return;
+  if (RG_regler_wahl->ist_sichtbar()) regler_wiederherstellen();
+  seite_oeffnen(80, 70, "BERECHNUNG EINES   K O M P E N S A T I O N S  -  R E G L E R S", 77, 506, true);
+  leinwand& c = lw();
+  arial(-12);
+  c.text(30, 145, "NUR GEEIGNET FÜR FOLGENDE REGELSTRECKEN :    PT1  oder  PT2.");
+  c.text(30, 170, "EINSCHRÄNKUNGEN :    Keine weiteren.");
+  c.text(30, 195, "ALLGEMEINE ANMERKUNGEN ZU DIESER METHODE :");
+  c.text(30, 215,
+         "Die Kennwerte eines  PIDT1 b- Reglers  werden hier so berechnet, dass im Falle einer PT1- Regelstrecke deren "
+         "Polstelle durch die Nullstelle des Reglers und");
+  c.text(30, 230, "im Falle einer PT2- Regelstrecke deren Polstellen durch die Nullstellen des Reglers kompensiert werden.");
+  c.text(30, 250,
+         "Für das  FÜHRUNGS- VERHALTEN  wird hier der  APERIODISCHE GRENZFALL  mit einem Doppelpol entsprechend der "
+         "wählbaren Zeitkonstante  T   eingestellt.");
+
+  wahl_zeigen_bei(440, 195, {" PIDT1 b"});
+  regel_ergebnisse_loeschen();
+  kasten_bei(1, 530, 100, typ_pidt1_b, typ_katalog[typ_pidt1_b].typ + "-REGLER : ", 110, 570);
+  c.text(30, 600, "Kr = 1.000");
+  Pregler_eingabe->platzieren(200, 300, 470, 135);
+  Lueber->text_setzen("Eingabe der Zeitkonstante  T  für das Führungs- Verhalten");
+  Lgroesse->text_setzen("T = ");
+  Leinheit->text_setzen(einheiten_zeigen ? zeit_einheit : "");
+  E_reg_eingabe->text_setzen(" " + text_exponent(T, 5));
+  regel_eingabe_ok = true;
+  Pregler_eingabe->zeigen();
+  Pregler_eingabe->raise();
+
+  regel_ergebnis_p1[1] = r.kp;
+  regel_ergebnis_p2[1] = r.ki;
+  regel_ergebnis_p3[1] = r.kd;
+  regel_ergebnis_p4[1] = r.t1;
+  // The plant is of degree 2 at most: no degree test.
+  if (!zeile_zeigen(1, typ_pidt1_b, {1, r.kp, r.ki, r.kd, r.t1}, {2, 3, 4, 5}, {555, 570, 585, 600}, 570, text_stabil,
+                    false))
+    return abbruch();
+  seite_fertig();
+}
+
+void kompensationsregler_starten() {
+  kompensation_t = 1;
+  kompensationsregler(kompensation_t);
+  if (!RG_regler_wahl->ist_sichtbar()) blockschaltbild_zeichnen();
+}
+
+// ---- Symmetric optimum ----
+
+void bedingung_zeigen(int y, bool erfuellt) {
+  leinwand& c = lw();
+  letter_gothic();
+  c.text(550, y, "BEDINGUNG");
+  letter_gothic(erfuellt ? farbe_stabil : farbton_rot);
+  c.text(640, y, erfuellt ? "ERFÜLLT" : "NICHT  ERFÜLLT");
+  letter_gothic();
+}
+
+void symmetrisches_optimum() {
+  seite_oeffnen(30, 70,
+                "                         REGLER- EINSTELLUNGEN NACH DEM    S Y M M E T R I S C H E N   O P T I M U M",
+                127, 664, false);
+  leinwand& c = lw();
+  arial(-12);
+  c.text(30, 145, "GEEIGNET FÜR REGELSTRECKEN :  PTn- oder ITn- Strecken mit reellen Polstellen.");
+  c.text(30, 170,
+         "EINSCHRÄNKUNGEN :   1. Bei Regelstrecken mit einer großen Zeitkonstante T1 und mehreren kleinen "
+         "Zeitkonstanten T2, T3, T4, ..... ");
+  c.text(170, 185,
+         "ergibt sich bei einem PI a- Regler meist nur unter der Bedingung   T1 > 4 · ( T2 + T3 + T4 + .... )  eine "
+         "sinnvolle Dimensionierung.");
+  c.text(170, 205,
+         "2. Bei Regelstrecken mit zwei großen Zeitkonstante T1, T2 und mehreren kleinen Zeitkonstanten T3, T4, T5, "
+         "..... ");
+  c.text(170, 220,
+         "ergibt sich bei einem PID a- Regler meist nur unter der Bedingung   T1 > T2 > 8 · ( T3 + T4 + T5 + .... )  "
+         "eine sinnvolle Dimensionierung.");
+  c.text(30, 245, "ALLGEMEINE ANMERKUNGEN ZU DIESER METHODE :");
+  c.text(30, 260,
+         "Bei dieser Dimensionierung erfolgt keine Polkompensation der Regelstrecke durch die Nullstelle(n) des "
+         "Reglers.");
+  c.text(30, 275,
+         "Man platziert statt dessen die Nullstelle(n) geometrisch symmetrisch zwischen der/den Polstelle(n), die die "
+         "große(n) Zeitkonstante(n) verursachen");
+  c.text(30, 290, "und der Gruppe der Polstellen, die zu den kleinen Zeitkonstanten führen.");
+
+  wahl_zeigen_bei(425, 265, {" PI a", " PID a"});
+  regel_ergebnisse_loeschen();
+  ergebnis_kasten(1, 535, typ_pi_a);
+  ergebnis_kasten(2, 620, typ_pid_a);
+
+  const Tsymm_opt_zeilen z = symmetrisches_optimum_berechnen(strecke_nenner, strecke_zaehler, anzahl_i_anteile,
+                                                             strecke_zeitkonstanten, anzahl_reelle_pole);
+  kreis_geschlossen = 1;
+  if (z.pi_gueltig) {
+    regel_ergebnis_p1[1] = z.kp1;
+    regel_ergebnis_p2[1] = z.tn1;
+    if (!zeile_zeigen(1, typ_pi_a, {z.kp1, z.tn1}, {1, 2}, {545, 560}, 560, text_stabil_weit)) return abbruch();
+  } else {
+    rote_zeile(1, "Hier ist   KEIN  PI a - REGLER  BERECHENBAR ! [ Summe der Zeitkonstanten = 0 ]");
+  }
+  bedingung_zeigen(575, z.bedingung1);
+  if (z.pid_gueltig) {
+    regel_ergebnis_p1[2] = z.kp2;
+    regel_ergebnis_p2[2] = z.tn2;
+    regel_ergebnis_p3[2] = z.tv2;
+    if (!zeile_zeigen(2, typ_pid_a, {z.kp2, z.tn2, z.tv2}, {1, 2, 3}, {630, 645, 660}, 645)) return abbruch();
+  } else {
+    rote_zeile(2, "Hier ist   KEIN  PID a - REGLER  BERECHENBAR ! [ Summe der Zeitkonstanten = 0 ]");
+  }
+  bedingung_zeigen(660, z.bedingung2);
+  seite_fertig();
+}
+
+// ---- T-sum rule ----
+
+// The opening of every page with this page's own header positions.
+void tsumme_seite_oeffnen(bool schnell) {
+  regler_sichern();
+  kreis_geschlossen = 1;
+  blockfenster_verbergen();
+  toleranz_modus = 0;
+  Form1->Punten->verbergen();
+  Pregler_eingabe->verbergen();
+  Form1->StatusBar1->verbergen();
+  menue_sperren();
+  wartende_seite_setzen(seite_ende);
+  leinwand& c = lw();
+  c.hintergrund_setzen(Form1->farbe());
+  c.loeschen();
+  c.pinsel.stil = pinsel_stil::leer;
+  c.stift.farbe = farbe_vordergrund;
+  c.stift.breite = 1;
+  c.stift.stil = stift_stil::voll;
+  arial(-12);
+  c.text(149, 60,
+         std::string("REGLER - EINSTELLUNGEN  NACH     DER  T - SUMMEN - REGEL ") +
+             (schnell ? "    FÜR  SCHNELLES  EINSTELLEN" : "    FÜR  NORMALES  EINSTELLEN"));
+  const int bis = schnell ? 722 : 716;
+  linie(147, 77, bis, 77);
+  linie(147, 79, bis, 79);
+  c.text(30, 95, "Regler- Parameter aus der Summenzeitkonstante und der Verstärkung der Regelstrecke");
+  const std::string vorspann = "ERGEBNIS :             ";
+  c.text(30, 115, "ERGEBNIS :");
+  c.text(30 + c.text_breite(vorspann), 115, "Günstiges Führungs- Verhalten");
+  c.text(497, 115, "Günstiges Verhalten für Störung am Eingang der Regelstrecke");
+  c.rechteck(110, 115, 123, 128);
+  c.rechteck(470, 115, 483, 128);
+  c.stift.breite = 2;
+  linie(111, 116, 122, 127);
+  linie(111, 127, 122, 115);
+  c.stift.breite = 1;
+}
+
+void tsumme_regel(bool schnell) {
+  Ttsumme_zeilen z;
+  if (!tsumme_berechnen(schnell, strecke_nenner, strecke_zaehler, t_summe, z)) {
+    blockschaltbild_zeichnen();
+    return;
+  }
+  tsumme_seite_oeffnen(schnell);
+  leinwand& c = lw();
+  const std::string u = einheiten_zeigen ? " " + zeit_einheit : "";
+  auto e = [](extended x) { return text_exponent(x, 5); };
+  auto name = [](Tbyte typ) { return typ_katalog[typ].typ + "-REGLER:"; };
+  arial(-12);
+  c.text(30, 135,
+         schnell ? "GEEIGNETE REGELSTRECKEN :  Stabile, aperiodische Strecken mit Ausgleich und ähnliches Verhalten wie "
+                   "Grad  1 oder 2."
+                 : "GEEIGNETE REGELSTRECKEN :  Stabile, aperiodische Strecken mit Ausgleich vom Grad  n >= 2.");
+  c.text(30, 155, "ALLGEMEINE ANMERKUNGEN ZU DIESER METHODE :");
+  c.text(30, 170,
+         "Aus der Übertragungs- Funktion der Regelstrecke wird die  \"Summenzeitkonstante\"  T ges   berechnet gemäß   "
+         "T ges = Summe [ T pol i ] - Summe [ T null j ]");
+  c.text(30, 185,
+         "mit   T pol i = Zeitkonstante der Polstelle i  ;   T null j = Zeitkonstante der Nullstelle j    und die   "
+         "Konstante  K    ermittelt.");
+  arial(-14);
+  c.text(30, 205,
+         "KENNGRÖSSEN  DER  REGELSTRECKE :  Konstante  K = " + e(z.k) + "      Summenzeitkonstante  T ges = " +
+             e(z.t_ges) + u);
+  c.text(30, schnell ? 245 : 225, "BERECHNUNG  DER  REGLER-PARAMETER :");
+  arial(-12);
+  const int letzte = z.anzahl;
+  if (!schnell) {
+    c.text(30, 250, name(typ_p));
+    c.text(140, 250, "Kp = 1/K = " + e(z.p1[1]));
+    c.text(30, 270, name(typ_pdt1_a));
+    c.text(140, 270, "Kp = 1/K = " + e(z.p1[2]) + ";");
+    c.text(310, 270, "Tv = 0.333·T ges = " + e(z.p2[2]) + u);
+    c.text(590, 270, "T1 = " + e(0) + u);
+    c.text(30, 290, name(typ_pi_a));
+    c.text(140, 290, "Kp = 0.5/K = " + e(z.p1[3]) + ";");
+    c.text(310, 290, "Tn = 0.500·T ges = " + e(z.p2[3]) + u);
+    c.text(30, 310, name(typ_pidt1_c));
+    c.text(140, 310, "Kr = 1/K = " + e(z.p1[4]) + ";");
+    c.text(310, 310, "Tn = 0.660·T ges = " + e(z.p2[4]) + u + " = 1/Ki ;");
+    c.text(590, 310, "Tv = 0.167·T ges = " + e(z.p3[4]) + u + " = Kd");
+  } else {
+    c.text(30, 290, name(typ_pi_a));
+    c.text(140, 290, "Kp = 1/K = " + e(z.p1[1]) + ";");
+    c.text(310, 290, "Tn = 0.700·T ges = " + e(z.p2[1]) + u);
+    c.text(30, 310, name(typ_pidt1_c));
+    c.text(140, 310, "Kr = 2/K = " + e(z.p1[2]) + ";");
+    c.text(310, 310, "Tn = 0.800·T ges = " + e(z.p2[2]) + u + " = 1/Ki ;");
+    c.text(590, 310, "Tv = Kd = 0.194·T ges = " + e(z.p3[2]) + u + " = Kd");
+  }
+  c.text(590, 330, "T1 = Tv / 5 = " + e(z.p3[letzte] / 5) + u);
+
+  if (!schnell)
+    wahl_zeigen_bei(260, 430, {" P", " PDT1 a", " PI a", " PIDT1 c"});
+  else
+    wahl_zeigen_bei(425, 265, {" PI a", " PIDT1 c"});
+  regel_ergebnisse_loeschen();
+  auto kasten = [](int k, int y, Tbyte typ) {
+    const bool lang = typ == typ_pidt1_c;
+    kasten_bei(k, y, lang ? 85 : 65, typ, typ_katalog[typ].typ + " - REGLER : ", 130, lang ? y + 25 : y + 10);
+  };
+  std::vector<Tbyte> typen = schnell ? std::vector<Tbyte>{typ_pi_a, typ_pidt1_c}
+                                     : std::vector<Tbyte>{typ_p, typ_pdt1_a, typ_pi_a, typ_pidt1_c};
+  const int y0 = schnell ? 525 : 365;
+  for (int k = 1; k <= letzte; ++k) kasten(k, y0 + 80 * (k - 1), typen[static_cast<std::size_t>(k - 1)]);
+
+  for (int k = 1; k <= letzte; ++k) {
+    const int y = ergebnis_kasten_y[k];
+    const Tbyte typ = typen[static_cast<std::size_t>(k - 1)];
+    const extended p1 = z.p1[k], p2 = z.p2[k], p3 = z.p3[k];
+    regel_ergebnis_p1[k] = p1;
+    regel_ergebnis_p2[k] = p2;
+    regel_ergebnis_p3[k] = p3;
+    bool ok = true;
+    if (typ == typ_p)
+      ok = zeile_zeigen(k, typ, {p1}, {1}, {y + 25}, y + 25, text_stabil_weit);
+    else if (typ == typ_pdt1_a)
+      ok = zeile_zeigen(k, typ, {p1, p2, 0}, {1, 2, 3}, {y + 10, y + 25, y + 40}, y + 25);
+    else if (typ == typ_pi_a)
+      ok = zeile_zeigen(k, typ, {p1, p2}, {1, 2}, {y + 10, y + 25}, y + 25);
+    else
+      ok = zeile_zeigen(k, typ, {p1, 1, 1 / p2, p3, p3 / 5}, {1, 2, 3, 4, 5}, {y + 5, y + 20, y + 35, y + 50, y + 65},
+                        y + 30);
+    if (!ok) return abbruch();
+  }
+  seite_fertig();
+}
+
 // ---- Choice, entry panel -------------------------------------------------------------------------------------
 
 void rg_wahl_click() {
@@ -673,6 +1039,8 @@ void rechnung_der_regel() {
   if (einstellregel.rfind("dynkomp_", 0) == 0) {
     regler_wiederherstellen();
     if (einstellregel.rfind("dynkomp_reell", 0) == 0) dynkomp_reell(); else dynkomp_kompl();
+  } else if (einstellregel == "komp_reg") {
+    kompensationsregler(kompensation_t);
   } else {
     funktion_nicht_verfuegbar();
   }
@@ -740,6 +1108,14 @@ void einstellregel_starten(const std::string& regel) {
     // The margins start from their defaults at every start from the menu.
     margen_vorgeben();
     if (regel.rfind("dynkomp_reell", 0) == 0) dynkomp_reell(); else dynkomp_kompl();
+  } else if (regel == "bo_z") {
+    betragsoptimum_stoerung();
+  } else if (regel == "komp_reg") {
+    kompensationsregler_starten();
+  } else if (regel == "symm_opt") {
+    symmetrisches_optimum();
+  } else if (regel == "tsumme_normal" || regel == "tsumme_schnell") {
+    tsumme_regel(regel == "tsumme_schnell");
   } else {
     funktion_nicht_verfuegbar();
   }

@@ -480,3 +480,382 @@ Tbo_zeilen betragsoptimum_fuehrung_berechnen(const Tmp_polynom& A, const Tmp_pol
 }
 
 }  // namespace zadov
+
+// ==== Rules with closed forms: magnitude optimum for disturbances, compensation controller, symmetric optimum,
+// ==== T-sum rule
+
+#include "darstellung/Uallgemein_kern.h"
+#include "modell/Ubefund.h"
+
+namespace zadov {
+
+namespace {
+
+Tmp_zahl mp_wert(extended x) {
+  Tmp_zahl r;
+  extended_in_mp(r, x);
+  return r;
+}
+
+Tmp_zahl kehrwert(const Tmp_zahl& a) {
+  Tmp_zahl r;
+  MP_INV(a, r);
+  return r;
+}
+
+bool alle_endlich(std::initializer_list<extended> werte) {
+  return std::all_of(werte.begin(), werte.end(), [](extended w) { return std::isfinite(w); });
+}
+
+const std::string text_nicht_berechenbar =
+    "Die Regler- Parameter lassen sich für diese Regelstrecke NICHT BERECHNEN,\r"
+    "da ein Wert ausserhalb des Zahlenbereiches liegt!";
+
+}  // namespace
+
+Tzeilen_urteil regelzeile_pruefen(Tbyte typ, std::initializer_list<extended> parameter, bool grad_pruefen) {
+  Tblock_daten& b = block_daten[block_regler];
+  b.par.fuellen(0);
+  long j = 1;
+  for (extended w : parameter) b.par[j++] = w;
+  b.typ = typ;
+  b.name = kurztext(typ_katalog[typ].typ, laenge_blockname);
+  b.anzahl = typ_katalog[typ].anzpar;
+  alle_teilpolynome_berechnen();
+  Tzeilen_urteil u;
+  u.gebaut = uebertragungsfunktion_berechnen(kreis_geschlossen, eingang_nr, ausgang_nr, uebertragungsfunktion_zaehler,
+                                             uebertragungsfunktion_nenner);
+  u.grad_zu_hoch = u.gebaut && grad_pruefen && mp_polynom_grad(uebertragungsfunktion_nenner) > max_strecken_grad;
+  if (!u.gebaut || u.grad_zu_hoch) return u;
+  extended mass = 0;
+  u.stabil = stabilitaet_routh_pruefen(uebertragungsfunktion_nenner, mass) == 1;
+  return u;
+}
+
+// ---- Magnitude optimum for disturbance behaviour ---------------------------------------------------------
+
+namespace {
+
+// The plant and the variables of a running bo_z_newton.
+struct Tbo_z_stand {
+  feld<Tmp_zahl, 0, 5> a;
+  Tmp_zahl b0, b0_inv, halb;
+  Tmp_zahl ki, kp, kd;
+};
+
+// F1 = b0/2·Kp² + a0·Kp − a1·Ki − b0·Ki·Kd + a0²/(2·b0): the ω² coefficient divided by 2·b0.
+Tmp_zahl bo_z_gleichung_erste(const Tbo_z_stand& z) {
+  const auto& a = z.a;
+  Tmp_zahl f = mal(mal(z.halb, z.b0), mal(z.kp, z.kp));
+  f = plus(f, mal(a[0], z.kp));
+  f = minus(f, mal(a[1], z.ki));
+  f = minus(f, mal(z.b0, mal(z.ki, z.kd)));
+  return plus(f, mal(mal(z.halb, mal(a[0], a[0])), z.b0_inv));
+}
+
+// F2 = b0/2·Kd² + a1·Kd − a2·Kp + a3·Ki + (a1²/2 − a0·a2)/b0: the ω⁴ coefficient divided by 2·b0.
+Tmp_zahl bo_z_gleichung_zweite(const Tbo_z_stand& z) {
+  const auto& a = z.a;
+  Tmp_zahl f = mal(mal(z.halb, z.b0), mal(z.kd, z.kd));
+  f = plus(f, mal(a[1], z.kd));
+  f = minus(f, mal(a[2], z.kp));
+  f = plus(f, mal(a[3], z.ki));
+  return plus(f, mal(minus(mal(z.halb, mal(a[1], a[1])), mal(a[0], a[2])), z.b0_inv));
+}
+
+// F3 = −a3·Kd + a4·Kp − a5·Ki + (a0·a4 − a1·a3 + a2²/2)/b0: the ω⁶ coefficient divided by 2·b0.
+Tmp_zahl bo_z_gleichung_dritte(const Tbo_z_stand& z) {
+  const auto& a = z.a;
+  Tmp_zahl f = minus(mal(a[4], z.kp), mal(a[3], z.kd));
+  f = minus(f, mal(a[5], z.ki));
+  const Tmp_zahl c = plus(minus(mal(a[0], a[4]), mal(a[1], a[3])), mal(z.halb, mal(a[2], a[2])));
+  return plus(f, mal(c, z.b0_inv));
+}
+
+// Rows F1, F2, F3; columns Ki, Kp, Kd.
+using Tmp_matrix = feld<feld<Tmp_zahl, 1, 3>, 1, 3>;
+Tmp_matrix bo_z_jacobi_matrix(const Tbo_z_stand& z) {
+  const auto& a = z.a;
+  Tmp_matrix j;
+  j[1][1] = minus(minus(mp_null, a[1]), mal(z.b0, z.kd));
+  j[1][2] = plus(a[0], mal(z.b0, z.kp));
+  j[1][3] = minus(mp_null, mal(z.b0, z.ki));
+  j[2][1] = a[3];
+  j[2][2] = minus(mp_null, a[2]);
+  j[2][3] = plus(a[1], mal(z.b0, z.kd));
+  j[3][1] = minus(mp_null, a[5]);
+  j[3][2] = a[4];
+  j[3][3] = minus(mp_null, a[3]);
+  return j;
+}
+
+Tmp_zahl determinante(const Tmp_matrix& m) {
+  auto unter = [&m](long z1, long z2, long s1, long s2) {
+    return minus(mal(m[z1][s1], m[z2][s2]), mal(m[z1][s2], m[z2][s1]));
+  };
+  return plus(minus(mal(m[1][1], unter(2, 3, 2, 3)), mal(m[1][2], unter(2, 3, 1, 3))),
+              mal(m[1][3], unter(2, 3, 1, 2)));
+}
+
+extended betrag(const Tmp_zahl& x) { return std::fabs(mp_in_extended(x)); }
+
+}  // namespace
+
+bool bo_z_newton(const Tmp_polynom& A, const Tmp_zahl& b0, extended& Ki, extended& Kp, extended& Kd,
+                 int& schritte) {
+  Tbo_z_stand z;
+  for (long i = 0; i <= 5; ++i) z.a[i] = A[i];
+  z.b0 = b0;
+  z.halb = mp_wert(0.5L);
+  z.ki = z.kp = z.kd = mp_eins;
+  schritte = 0;
+  bool konvergiert = false;
+  Tbefund fehler;
+  {
+    // A failed reciprocal would repeat its box at every later step; the first failure ends the iteration.
+    befund_sammlung sammlung;
+    z.b0_inv = kehrwert(b0);
+    while (sammlung.befunde().empty()) {
+      ++schritte;
+      const Tmp_zahl F[4] = {mp_null, bo_z_gleichung_erste(z), bo_z_gleichung_zweite(z), bo_z_gleichung_dritte(z)};
+      const Tmp_matrix J = bo_z_jacobi_matrix(z);
+      const Tmp_zahl inv = kehrwert(determinante(J));
+      if (!sammlung.befunde().empty()) break;
+      // Cramer's rule for J·Δ = −F: column c of J replaced by −F.
+      Tmp_zahl delta[4];
+      for (long c = 1; c <= 3; ++c) {
+        Tmp_matrix M = J;
+        for (long r = 1; r <= 3; ++r) M[r][c] = minus(mp_null, F[r]);
+        delta[c] = mal(determinante(M), inv);
+      }
+      z.ki = plus(z.ki, delta[1]);
+      z.kp = plus(z.kp, delta[2]);
+      z.kd = plus(z.kd, delta[3]);
+      const extended summe = betrag(delta[1]) + betrag(delta[2]) + betrag(delta[3]);
+      konvergiert = summe < 1e-10L;
+      if (konvergiert || schritte > 50) break;
+    }
+    fehler = sammlung.erster();
+  }
+  if (!fehler.ok()) {
+    befund_melden(fehler);
+    return false;
+  }
+  Ki = mp_in_extended(z.ki);
+  Kp = mp_in_extended(z.kp);
+  Kd = mp_in_extended(z.kd);
+  return konvergiert && alle_endlich({Ki, Kp, Kd});
+}
+
+void gekuerzte_strecke(Tmp_polynom& A, Tmp_polynom& B, int& nenner_grad) {
+  // Ascending coefficients in extended, one factor (s − p) or (s² − 2·Re p·s + |p|²) at a time.
+  feld<extended, 0, 22> a{};
+  a[0] = 1;
+  int grad = 0;
+  auto mal_faktor = [&a, &grad](extended c0, extended c1, extended c2) {
+    const int neu = grad + (c2 != 0 ? 2 : 1);
+    if (neu > 22) return;
+    feld<extended, 0, 22> r{};
+    for (int i = 0; i <= grad; ++i) {
+      r[i] += c0 * a[i];
+      r[i + 1] += c1 * a[i];
+      if (c2 != 0) r[i + 2] += c2 * a[i];
+    }
+    a = r;
+    grad = neu;
+  };
+  for (long i = 1; i <= anzahl_pole_verschieden; ++i) {
+    const extended re = akt_pole_re[i], im = akt_pole_im[i];
+    for (int m = 0; m < pol_vielfachheit[i]; ++m) {
+      if (std::fabs(im) < 1e-10L)
+        mal_faktor(-re, 1, 0);
+      else if (im > 0)
+        mal_faktor(re * re + im * im, -2 * re, 1);
+    }
+  }
+  A.fuellen(mp_null);
+  B.fuellen(mp_null);
+  for (long i = 0; i <= grad; ++i) extended_in_mp(A[i], akt_qn * a[i]);
+  extended_in_mp(B[0], akt_qz);
+  nenner_grad = grad;
+}
+
+Tbo_z_zeilen betragsoptimum_stoerung_berechnen(const Tmp_polynom& A, const Tmp_polynom& B, int i_anteile,
+                                               int nenner_grad) {
+  Tbo_z_zeilen e;
+  const Tmp_zahl& b0 = B[0];
+  const extended a0 = mp_in_extended(A[0]), a1 = mp_in_extended(A[1]), a2 = mp_in_extended(A[2]),
+                 a3 = mp_in_extended(A[3]);
+  const Tmp_zahl zwei = mp_wert(2), halb = mp_wert(0.5L);
+
+  // Row 1, I: Ki = a0²/(2·a1·b0).
+  if (a0 != 0 && a1 != 0) {
+    e.ki1 = mp_in_extended(mal(mal(A[0], A[0]), kehrwert(mal(zwei, mal(A[1], b0)))));
+    e.i_gueltig = std::isfinite(e.ki1);
+  }
+  e.i_anteil = i_anteile == 1;
+  if (e.i_anteil) e.i_gueltig = false;
+
+  const bool pi_pid_verfuegbar = a1 != 0 && a2 != 0 && a3 != 0;
+  // Row 2, PI b: the smaller root of the quadratic in a0 + b0·Kp.
+  if (pi_pid_verfuegbar) {
+    const Tmp_zahl q = minus(mal(A[2], A[2]), mal(A[1], A[3]));
+    if (mp_vergleichen(q, mp_null) >= 0) {
+      Tmp_zahl r;
+      MP_NTEWURZEL(q, 2, r);
+      const Tmp_zahl g = kehrwert(mal(A[3], b0));
+      const Tmp_zahl kp = mal(minus(minus(mal(A[1], A[2]), mal(A[0], A[3])), mal(A[1], r)), g);
+      const Tmp_zahl ki =
+          mal(minus(plus(mal(A[0], A[2]), mal(A[2], mal(b0, kp))), mal(halb, mal(A[1], A[1]))), g);
+      e.kp2 = mp_in_extended(kp);
+      e.ki2 = mp_in_extended(ki);
+      e.pi_gueltig = alle_endlich({e.kp2, e.ki2}) && e.kp2 >= 0 && e.ki2 >= 0;
+    }
+  }
+  if (!e.pi_gueltig) e.kp2 = e.ki2 = 0;
+
+  // Row 3, PID b: Newton's method.
+  if (pi_pid_verfuegbar && nenner_grad >= 3) {
+    extended ki = 0, kp = 0, kd = 0;
+    if (bo_z_newton(A, b0, ki, kp, kd, e.newton_schritte) && ki >= 0 && kp >= 0 && kd >= 0) {
+      e.pid_gueltig = true;
+      e.ki3 = ki;
+      e.kp3 = kp;
+      e.kd3 = kd;
+    }
+  }
+  return e;
+}
+
+// ---- Compensation controller -----------------------------------------------------------------------------
+
+bool kompensationsregler_berechnen(extended T, Tkomp_regler& r) {
+  if (T == 0) {
+    meldung_fehler("Mit der Zeitkonstante   T = 0   ist der KOMPENSATIONS-REGLER NICHT BERECHENBAR!\r\r"
+                   "Bitte geben Sie eine Zeitkonstante  T  ungleich  0  ein.");
+    return false;
+  }
+  // The plant after cancellation: its degree is the count of the remaining poles.
+  int n = 0;
+  for (long i = 1; i <= anzahl_pole_verschieden; ++i) n += pol_vielfachheit[i];
+  const extended re1 = akt_pole_re[1], im1 = std::fabs(akt_pole_im[1]);
+  Tkomp_regler k;
+  if (n == 2 && im1 > 1e-10L) {
+    k.c2 = 1;
+    k.c1 = -2 * re1;
+    k.c0 = re1 * re1 + im1 * im1;
+  } else if (n == 2 && pol_vielfachheit[1] == 2) {
+    k.c2 = 1;
+    k.c1 = -2 * re1;
+    k.c0 = re1 * re1;
+  } else if (n == 2) {
+    k.c2 = 1;
+    k.c1 = -re1 - akt_pole_re[2];
+    k.c0 = re1 * akt_pole_re[2];
+  } else if (n == 1) {
+    k.c1 = 1;
+    k.c0 = -re1;
+  } else {
+    k.c0 = 1;
+  }
+  k.c2 *= akt_qn;
+  k.c1 *= akt_qn;
+  k.c0 *= akt_qn;
+  const extended nenner = 2 * akt_qz * T;
+  k.kp = k.c1 / nenner;
+  k.ki = k.c0 / nenner;
+  k.kd = k.c2 / nenner;
+  k.t1 = T / 2;
+  if (nenner == 0 || !alle_endlich({k.kp, k.ki, k.kd, k.t1})) {
+    meldung_fehler(text_nicht_berechenbar);
+    return false;
+  }
+  r = k;
+  return true;
+}
+
+// ---- Symmetric optimum ---------------------------------------------------------------------------------
+
+Tsymm_opt_zeilen symmetrisches_optimum_berechnen(const Tmp_polynom& A, const Tmp_polynom& B, int i_anteile,
+                                                 const feld<extended, 1, 20>& T, int anzahl) {
+  Tsymm_opt_zeilen e;
+  const bool mit_i = i_anteile == 1;
+  e.k = mp_in_extended(mal(B[0], kehrwert(mit_i ? A[1] : A[0])));
+  const int n = std::clamp(anzahl, 0, max_zeitkonstanten);
+  auto t = [&T, n](int i) { return i <= n ? T[i] : 0; };
+  extended summe = 0;
+  for (int i = mit_i ? 1 : 2; i <= n; ++i) summe += T[i];
+  e.s = summe;
+  if (!mit_i) {
+    e.bedingung1 = t(1) > 4 * e.s;
+    e.kp1 = t(1) / (2 * e.k * e.s);
+    e.tn1 = 4 * e.s;
+    e.s2 = e.s - t(2);
+    e.bedingung2 = t(2) < t(1) && t(2) > 8 * e.s2;
+    e.kp2 = t(1) * t(2) / (16 * e.k * e.s2 * e.s2);
+  } else {
+    e.bedingung1 = true;
+    e.kp1 = 1 / (2 * e.k * e.s);
+    e.tn1 = 4 * e.s;
+    e.s2 = e.s - t(1);
+    e.bedingung2 = t(1) > 8 * e.s2;
+    e.kp2 = t(1) / (16 * e.k * e.s2 * e.s2);
+  }
+  e.tn2 = e.tv2 = 8 * e.s2;
+  // A sum of 0 (time constants of opposite sign) divides by zero: that row is not valid.
+  e.pi_gueltig = e.s != 0 && alle_endlich({e.kp1, e.tn1});
+  e.pid_gueltig = e.s2 != 0 && alle_endlich({e.kp2, e.tn2});
+  if (!e.pi_gueltig) e.kp1 = e.tn1 = 0;
+  if (!e.pid_gueltig) e.kp2 = e.tn2 = e.tv2 = 0;
+  return e;
+}
+
+// ---- T-sum rule ------------------------------------------------------------------------------------------
+
+bool tsumme_berechnen(bool schnell, const Tmp_polynom& A, const Tmp_polynom& B, extended t_ges, Ttsumme_zeilen& z) {
+  if (!(t_ges > 0)) {
+    meldung_fehler("Die SUMMENZEITKONSTANTE der Regelstrecke hat den Wert   T ges = " + text_exponent(t_ges, 5) +
+                   "\r\rDie T-Summen-Regel ist nur für Regelstrecken mit   T ges > 0   anwendbar!");
+    return false;
+  }
+  const extended k = mp_in_extended(mal(B[0], kehrwert(A[0])));
+  if (k == 0) {
+    meldung_fehler("Die Regelstrecke hat die Konstante   K = 0 !\r\r"
+                   "Die Regler- Parameter der T-Summen-Regel lassen sich NICHT BERECHNEN.");
+    return false;
+  }
+  Ttsumme_zeilen e;
+  e.k = k;
+  e.t_ges = t_ges;
+  auto zeile = [&e](int i, extended p1, extended p2, extended p3) {
+    e.p1[i] = p1;
+    e.p2[i] = p2;
+    e.p3[i] = p3;
+  };
+  // The factors are the rule's decimal constants.
+  if (!schnell) {
+    e.anzahl = 4;
+    zeile(1, 1 / k, 0, 0);
+    zeile(2, 1 / k, 0.333L * t_ges, 0);
+    zeile(3, 0.5L / k, 0.5L * t_ges, 0);
+    zeile(4, 1 / k, 0.660L * t_ges, 0.167L * t_ges);
+  } else {
+    e.anzahl = 2;
+    zeile(1, 1 / k, 0.7L * t_ges, 0);
+    zeile(2, 2 / k, 0.8L * t_ges, 0.194L * t_ges);
+  }
+  // A PIDT1 c row also installs Ki = 1/Tn and T1 = Tv/5.
+  const long pidt1_c = e.anzahl;
+  for (long i = 1; i <= e.anzahl; ++i) {
+    const bool endlich = alle_endlich({e.p1[i], e.p2[i], e.p3[i]}) &&
+                         (i != pidt1_c || alle_endlich({1 / e.p2[i], e.p3[i] / 5}));
+    if (!endlich) {
+      meldung_fehler(text_nicht_berechenbar);
+      return false;
+    }
+  }
+  z = e;
+  return true;
+}
+
+}  // namespace zadov

@@ -110,3 +110,92 @@ Tbo_zeilen betragsoptimum_fuehrung_berechnen(const Tmp_polynom& A, const Tmp_pol
                                              int nenner_grad);
 
 }  // namespace zadov
+
+// ==== Rules with closed forms: magnitude optimum for disturbances, compensation controller, symmetric optimum,
+// ==== T-sum rule
+//
+// Public routines:
+//   regelzeile_pruefen                    installs a row as block 6 and tests the closed loop by Routh
+//   bo_z_newton                           Newton's method of the disturbance optimum's PID b row
+//   betragsoptimum_stoerung_berechnen     the three rows of the magnitude optimum for disturbance behaviour
+//   kompensationsregler_berechnen         the PIDT1 b row of the compensation controller for a time constant T
+//   symmetrisches_optimum_berechnen       the PI a and PID a rows of the symmetric optimum with their conditions
+//   tsumme_berechnen                      the rows of the T-sum rule, normal or fast
+#include <initializer_list>
+
+namespace zadov {
+
+// The verdict of one installed row.
+struct Tzeilen_urteil {
+  bool gebaut = false;        // the loop was built (a refused build has shown its own box)
+  bool grad_zu_hoch = false;  // its denominator exceeds degree 18 (no box yet)
+  bool stabil = false;
+};
+// Block 6 becomes the controller of the catalogue type with the catalogue's count and name, all parameters 0,
+// then the given ones in order; the loop is built with kreis_geschlossen, eingang_nr, ausgang_nr into
+// uebertragungsfunktion_zaehler / _nenner and its denominator tested by Routh. With grad_pruefen false a
+// denominator above degree 18 is tested all the same.
+Tzeilen_urteil regelzeile_pruefen(Tbyte typ, std::initializer_list<extended> parameter, bool grad_pruefen = true);
+
+// ---- Magnitude optimum for disturbance behaviour ---------------------------------------------------------
+
+struct Tbo_z_zeilen {
+  // Row 1 I: Ki. Row 2 PI b: Kp, Ki. Row 3 PID b: Kp, Ki, Kd. Kr is 1.
+  bool i_gueltig = false, pi_gueltig = false, pid_gueltig = false;
+  bool i_anteil = false;  // row 1 is refused for the plant's I-part (its own text)
+  int newton_schritte = 0;
+  extended ki1 = 0, kp2 = 0, ki2 = 0, kp3 = 0, ki3 = 0, kd3 = 0;
+};
+// Newton's method from Ki = Kp = Kd = 1 on the ω², ω⁴, ω⁶ coefficients of |D(jω)|², D = s·A + b0·(Ki + Kp·s +
+// Kd·s²), in multi-precision arithmetic; at most 51 steps, converged when a step's corrections sum below 1e-10.
+// A number routine that fails (a singular Jacobian) ends it at that step: its finding is reported once and the
+// result is false. schritte: the steps made.
+bool bo_z_newton(const Tmp_polynom& A, const Tmp_zahl& b0, extended& Ki, extended& Kp, extended& Kd, int& schritte);
+// The plant of the analysis after cancellation as polynomials: B := akt_qz, A := akt_qn times the product of the
+// remaining distinct poles with their multiplicities; nenner_grad their count. For a plant whose numerator the
+// cancellation removed (the disturbance optimum's formulas hold for a constant numerator only).
+void gekuerzte_strecke(Tmp_polynom& A, Tmp_polynom& B, int& nenner_grad);
+// From the plant denominator A, the constant numerator b0 = B[0], the number of I-parts and the denominator
+// degree. A row is valid when the plant allows it and its values are non-negative.
+Tbo_z_zeilen betragsoptimum_stoerung_berechnen(const Tmp_polynom& A, const Tmp_polynom& B, int i_anteile,
+                                               int nenner_grad);
+
+// ---- Compensation controller -----------------------------------------------------------------------------
+
+struct Tkomp_regler {
+  extended c2 = 0, c1 = 0, c0 = 0;  // the plant's denominator a2·s² + a1·s + a0
+  extended kp = 0, ki = 0, kd = 0, t1 = 0;
+};
+// The PIDT1 b (Kr 1) whose zeros cancel the plant's poles and leave the closed loop 1/(1 + s·T)². The plant is
+// the one after cancellation: gain akt_qz, denominator akt_qn times the product of the remaining distinct poles
+// (their multiplicities give the degree and choose the case). T = 0, or values the arithmetic cannot hold, are
+// refused with an error box: false, r unchanged.
+bool kompensationsregler_berechnen(extended T, Tkomp_regler& r);
+
+// ---- Symmetric optimum ---------------------------------------------------------------------------------
+
+struct Tsymm_opt_zeilen {
+  extended k = 0, s = 0, s2 = 0;
+  bool bedingung1 = false, bedingung2 = false;
+  bool pi_gueltig = false, pid_gueltig = false;  // the row's values are finite numbers
+  extended kp1 = 0, tn1 = 0;                     // row 1 PI a
+  extended kp2 = 0, tn2 = 0, tv2 = 0;            // row 2 PID a
+};
+// From the plant polynomials (b0 = B[0]; a0, or a1 with one I-part), the number of I-parts and the real time
+// constants T[1] >= … >= T[anzahl]. A row whose values are not finite (a sum of time constants of 0) is not valid.
+Tsymm_opt_zeilen symmetrisches_optimum_berechnen(const Tmp_polynom& A, const Tmp_polynom& B, int i_anteile,
+                                                 const feld<extended, 1, 20>& T, int anzahl);
+
+// ---- T-sum rule ------------------------------------------------------------------------------------------
+
+struct Ttsumme_zeilen {
+  extended k = 0, t_ges = 0;
+  int anzahl = 0;  // rows: 4 normal, 2 fast
+  // As the result store holds them: P Kp; PDT1 a Kp, Tv; PI a Kp, Tn; PIDT1 c Kr, Tn, Tv.
+  feld<extended, 1, 4> p1{}, p2{}, p3{};
+};
+// From the static gain K = b0/a0 and T ges. T ges <= 0, K = 0 or values the arithmetic cannot hold are refused
+// with an error box: false, z unchanged.
+bool tsumme_berechnen(bool schnell, const Tmp_polynom& A, const Tmp_polynom& B, extended t_ges, Ttsumme_zeilen& z);
+
+}  // namespace zadov

@@ -147,10 +147,10 @@ TEST_F(menue_handler, RegelnUndOptimierungenGebenIhrenSchluessel) {
   const std::string AR = "AMPLITUDEN-RESERVE VORGEBEN", PR = "PHASEN-RESERVE VORGEBEN";
   const std::string FV = "FÜHRUNGS- VERHALTEN", SV = "STÖR- VERHALTEN";
   // Each key with a loop whose checks it passes: the plant 1/(1 + s)³ (two PT1 for the compensation controller),
-  // input Z1 for the disturbance rules. The keys with a page open it (left by " Nein"); the others show their
-  // stand-in once.
-  const std::vector<std::string> mit_seite = {"bo_w", "chr_w_stark", "chr_w_schwach", "chr_z_stark", "chr_z_schwach",
-                                              "zn"};
+  // input Z1 for the disturbance rules. Every key opens its page (left by " Nein").
+  const std::vector<std::string> mit_seite = {"bo_w",          "bo_z",        "komp_reg",      "symm_opt",
+                                              "tsumme_normal", "tsumme_schnell", "chr_w_stark", "chr_w_schwach",
+                                              "chr_z_stark",   "chr_z_schwach", "zn"};
   struct regel_fall {
     std::vector<std::string> pfad;
     std::string schluessel;
