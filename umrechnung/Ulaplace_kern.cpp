@@ -9,6 +9,7 @@
 
 #include "modell/Urechne_antworten.h"
 #include "plattform/Meldungen.h"
+#include "plattform/Zahleingabe.h"
 #include "plattform/Zahltext.h"
 #include "umrechnung/Uumrechnung_kern.h"
 
@@ -185,6 +186,15 @@ std::array<std::string, 5> zeit_zeile_texte(int n) {
 std::array<std::string, 5> zeit_start_texte() {
   const char tr = anzeige_trenner();
   return {null_text, "   0", null_text, "   0.0000000000", " " + text_festkomma(90, 9, 3, tr)};
+}
+
+Tzelle zeit_potenz_lesen(const std::string& text) {
+  const ganzzahl_eingabe e = ganzzahl_lesen(text);
+  Tzelle z;
+  z.gueltig = e.ergebnis == eingabe_ergebnis::ok && e.wert >= 0 && e.wert <= max_potenz;
+  z.wert = z.gueltig ? e.wert : 0;
+  z.text = text;
+  return z;
 }
 
 bool zeit_summand_laplace(Tbyte typ, extended konst, int potenz, extended alpha, extended beta, extended phi,

@@ -5,6 +5,7 @@
 //   zeit_zeilen_leeren          every row to KONST 0, N 0, ALPHA 0, BETA 0, PHI 90
 //   zeit_typ_festlegen          the values a row's type fixes
 //   zeit_zeile_texte            the five cell texts of a row; zeit_start_texte those shown when a type is chosen
+//   zeit_potenz_lesen           the entry rule of the power cell N
 //   zeit_summand_laplace        the transform of one summand in closed form
 //   zeit_laplace_berechnen      the whole table normalised, grouped by pole and transformed into Z and N
 //   zeit_null_frage             the question about a typed row whose KONST is 0
@@ -16,6 +17,7 @@
 #include <string>
 
 #include "modell/Uglobal.h"
+#include "umrechnung/Uumrechnung_kern.h"
 
 namespace zadov {
 
@@ -36,6 +38,10 @@ void zeit_typ_festlegen(int n, Tbyte typ);
 std::array<std::string, 5> zeit_zeile_texte(int n);
 // The cell texts of a row whose type has just been chosen.
 std::array<std::string, 5> zeit_start_texte();
+
+// The power N: a whole number 0..4 (blanks before it and a "+" allowed); a negative power is refused, as the
+// transform has none.
+Tzelle zeit_potenz_lesen(const std::string& text);
 
 // Z/N of one summand: type 1 N!·K·Im[e^(jφ)·(s − a + jb)^(N+1)] / ((s − a)² + b²)^(N+1); type 2
 // N!·K / (s − a)^(N+1); types 3 and 4 N!·K / s^(N+1). Angles that are whole multiples of 90° take their exact

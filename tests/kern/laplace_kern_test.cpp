@@ -332,6 +332,23 @@ TEST_F(Laplace, ZellenTexteUndFesteWerteDerTypen) {
   }
 }
 
+// The power cell takes 0..4 as typed; a negative power has no transform and is refused, not turned positive.
+TEST_F(Laplace, PotenzZelle) {
+  struct fall {
+    const char* text;
+    bool gueltig;
+    int wert;
+  };
+  for (const fall& f : {fall{"0", true, 0}, fall{" 3", true, 3}, fall{"+4", true, 4}, fall{"-0", true, 0},
+                        fall{"-1", false, 0}, fall{"-4", false, 0}, fall{"5", false, 0}, fall{"1.5", false, 0},
+                        fall{"1,5", false, 0}, fall{"", false, 0}, fall{"3 ", false, 0}, fall{"99999999999", false, 0}}) {
+    const Tzelle z = zeit_potenz_lesen(f.text);
+    EXPECT_EQ(z.gueltig, f.gueltig) << f.text;
+    EXPECT_EQ(z.wert, f.wert) << f.text;
+    EXPECT_EQ(z.text, f.text);
+  }
+}
+
 TEST_F(Laplace, FrageUndHinweisTexte) {
   EXPECT_EQ(zeit_null_frage(12),
             "IN DER ZEILE NR.  12  HAT DIE KONSTANTE DEN WERT   N U L L !\r\r  BEI DER UMRECHNUNG WIRD DESHALB DIESE "
