@@ -379,4 +379,14 @@ TEST_F(zeitfunktion_seite, KonstNullFragtUndAbgelehnteUmrechnungLaesstDieTabelle
   EXPECT_EQ(polynom_grad(nenner_koeffizienten), 20);
 }
 
+// The page waits like the other pages of Form6: a return to the main window ends it and frees the menu.
+TEST_F(zeitfunktion_seite, KlickInsHauptfensterBeendetDieSeite) {
+  oeffnen();
+  ASSERT_TRUE(menue_gesperrt());
+  Form1->nach_vorne();
+  ereignisse_verarbeiten();
+  EXPECT_TRUE(auf_dem_blockschaltbild());
+  EXPECT_FALSE(Form6->P_Zeit->ist_sichtbar());
+}
+
 }  // namespace zadov::test
