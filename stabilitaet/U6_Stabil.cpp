@@ -2,6 +2,7 @@
 #include "stabilitaet/U6_Stabil.h"
 
 #include <QApplication>
+#include <QRadioButton>
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "hauptfenster/U1_Rueckkehr.h"        // funktion_nicht_verfuegbar
 #include "hauptfenster/U2_Daten_eingabe.h"    // Form2, hidden under the criteria page
 #include "hauptfenster/U3_Datensatz_kern.h"   // the error boxes of the grids
+#include "umrechnung/Ulaplace_kern.h"
 #include "hauptfenster/Ublockbild.h"          // wartende_seite_setzen
 #include "modell/Ubefund.h"
 #include "plattform/Meldungen.h"
@@ -44,6 +46,7 @@ schrift_daten schrift(const char* name, schrift_abstand abstand, Tfarbe farbe, i
 void form6_seite_beenden() {
   Form6->Preg_par->verbergen();
   Form6->P_Summe->verbergen();
+  Form6->P_Zeit->verbergen();
   Form6->verbergen();
   menue_freigeben();
 }
@@ -115,6 +118,7 @@ TForm6::TForm6(formular* eigner) : formular(1020, 700, eigner) {
   B_summ_abbrechen = summen_knopf(P_Summe, "EINGABE ABBRECHEN", 200);
   B_summ_abbrechen->bei_klick = [this] { B_summ_abbrechenClick(); };
   P_Summe->verbergen();
+  zeit_seite_anlegen();
   reg_par_panel_bauen();
   bei_aktivierung = [this] { form6aktiv(); };
   bei_schliessen = [this] {
@@ -166,6 +170,7 @@ void TForm6::B_summ_rechnenClick() {
 void TForm6::SG_key(tabelle& gitter, int& taste) {
   if (taste != 13) return;
   taste = 0;
+  if (&gitter == SG_Zeit) return zeit_zelle_enter();
   const int zeile = gitter.zeile();
   if (zeile < 0 || zeile > 20) return;
   const Tzelle z = reelle_zelle_lesen(gitter.zelle(1, zeile), 1e99L);
@@ -178,8 +183,9 @@ void TForm6::SG_key(tabelle& gitter, int& taste) {
     return;
   }
   (&gitter == SG_Summe_N ? nenner_koeffizienten : zaehler_koeffizienten)[zeile] = z.wert;
-  if (zeile + 1 <= 20) gitter.zelle_waehlen(1, zeile + 1);
+  // Redrawn before the cursor moves on, so that the next cell's editor opens on its new text, all selected.
   summen_tabelle_anzeigen();
+  if (zeile + 1 <= 20) gitter.zelle_waehlen(1, zeile + 1);
 }
 
 // The page's fixed-pitch font: the columns (roots up to x 300, coefficients up to 450, each list 19 characters
@@ -200,6 +206,7 @@ void stabil_kopf_zeichnen() {
   f.titel_setzen("UNTERSUCHUNGEN ZUR STABILITÄT IM PROGRAMM    Z A D O V");
   f.Preg_par->verbergen();
   f.P_Summe->verbergen();
+  f.P_Zeit->verbergen();
   menue_sperren();
   wartende_seite_setzen(form6_seite_beenden);
   f.form6aktiv();
@@ -359,6 +366,171 @@ void stab_var_par_seite() {
   }
   c.stift.farbe = farbe_vordergrund;
   c.schrift.farbe = farbe_vordergrund;
+}
+
+// ---- The time-function page ---------------------------------------------------------------------------
+
+namespace {
+
+// Columns a row's type uses: type 1 all five, type 2 KONST, N, ALPHA, type 3 KONST, N, type 4 KONST.
+constexpr int zeit_spalten_des_typs[5] = {0, 5, 3, 2, 1};
+
+}  // namespace
+
+void TForm6::zeit_seite_anlegen() {
+  P_Zeit = new panel(flaeche());
+  P_Zeit->platzieren(1, 1, 1023, 715);
+  P_Zeit->rand_setzen(0);
+  P_Zeit->titel_setzen("");
+  SG_Zeit = new tabelle(P_Zeit);
+  SG_Zeit->spalten_setzen(6);
+  SG_Zeit->zeilen_setzen(21);
+  SG_Zeit->feste_setzen(1, 1);
+  SG_Zeit->zeilenhoehe_setzen(22);
+  SG_Zeit->standard_spaltenbreite_setzen(120);
+  SG_Zeit->spaltenbreite_setzen(0, 40);
+  SG_Zeit->spaltenbreite_setzen(2, 30);
+  SG_Zeit->spaltenbreite_setzen(5, 60);
+  SG_Zeit->platzieren(110, 160, 662, 488);
+  SG_Zeit->farbe_setzen(farbton_weiss);
+  SG_Zeit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  SG_Zeit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  SG_Zeit->zellen_farben_setzen(farbton_weiss, farbton_schwarz);
+  SG_Zeit->fest_farbe_setzen(farbton_silber);
+  // The values' 19 characters fill the 120-pixel columns with letters 6 pixels apart, as on the old desktop.
+  schrift_daten gitter_schrift = schrift("Letter Gothic", schrift_abstand::fest, farbton_schwarz, -13);
+  gitter_schrift.zelle = 6;
+  SG_Zeit->schrift_setzen(gitter_schrift);
+  SG_Zeit->setTextElideMode(Qt::ElideNone);
+  SG_Zeit->setWordWrap(false);
+  // The cells stand right-aligned: the columns hold the leading blanks of their texts but not the cells'
+  // margins as well, so the blanks give way and no digit is cut off. The headings stay left-aligned, but for PHI.
+  for (int n = 0; n <= 20; ++n)
+    for (int c = 0; c <= 5; ++c)
+      if (n > 0 || c == 5) SG_Zeit->item(n, c)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  SG_Zeit->bearbeitbar(true);
+  SG_Zeit->bei_taste = [this](int& taste) { SG_key(*SG_Zeit, taste); };
+  // The type choice lies over the grid's empty right part, one group beside each row.
+  P_typwahl = new panel(P_Zeit, "WAHL DES TYPS");
+  P_typwahl->platzieren(608, 162, 160, 18);
+  P_typwahl->farbe_setzen(QApplication::palette().color(QPalette::Button).rgb() & 0xFFFFFFu);
+  P_typwahl->schrift_setzen(schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -11));
+  for (int n = 1; n <= 20; ++n) {
+    auto* rg = new radiogruppe(P_Zeit);
+    rg->spalten_setzen(4);
+    rg->eintraege_setzen({"1", "2", "3", "4"});
+    // No caption: a font of two pixels keeps the caption's line out of the 22 pixels, which the items need; the
+    // items have their own font, in the system's control colours.
+    rg->schrift_setzen(schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -2));
+    rg->farbe_setzen(QApplication::palette().color(QPalette::Button).rgb() & 0xFFFFFFu);
+    for (int i = 0; i < 4; ++i)
+      widget_schrift_setzen(rg->knopf_von(i), schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -11));
+    rg->platzieren(608, n == 1 ? 180 : 179 + 23 * (n - 1), 160, 22);
+    rg->bei_klick = [this, n] { RGz_click(n); };
+    RGz[n] = rg;
+  }
+  L_zueber = summen_text(P_Zeit, 40, 20);
+  L_fkt1 = summen_text(P_Zeit, 40, 60);
+  L_fkt2 = summen_text(P_Zeit, 40, 78);
+  L_fkt3 = summen_text(P_Zeit, 40, 96);
+  L_fkt4 = summen_text(P_Zeit, 40, 114);
+  L_z_enter1 = summen_text(P_Zeit, 815, 350);
+  L_z_enter2 = summen_text(P_Zeit, 815, 370);
+  L_z_enter3 = summen_text(P_Zeit, 815, 390);
+  B_zeit_abbrechen = summen_knopf(P_Zeit, "EINGABE ABBRECHEN", 200);
+  B_zeit_abbrechen->bei_klick = [this] { B_zeit_abbrechenClick(); };
+  B_zeit_rechnen = summen_knopf(P_Zeit, "UMRECHNEN UND ANZEIGEN", 520);
+  B_zeit_rechnen->bei_klick = [this] { B_zeit_rechnenClick(); };
+  P_Zeit->verbergen();
+}
+
+void TForm6::RGz_click(int n) {
+  zeit_konst[n] = 0;
+  zeit_potenz[n] = 0;
+  zeit_alpha[n] = 0;
+  zeit_beta[n] = 0;
+  zeit_phi[n] = 90;
+  const std::array<std::string, 5> t = zeit_start_texte();
+  for (int c = 1; c <= 5; ++c) SG_Zeit->zelle_setzen(c, n, t[static_cast<std::size_t>(c - 1)]);
+  SG_Zeit->setFocus(Qt::OtherFocusReason);
+  SG_Zeit->zelle_waehlen(1, n);
+}
+
+void TForm6::B_zeit_abbrechenClick() {
+  close();
+  P_Zeit->verbergen();
+  blockschaltbild_zeichnen();
+}
+
+void TForm6::B_zeit_rechnenClick() {
+  const auto zur_zelle = [this](int zeile) {
+    SG_Zeit->setFocus(Qt::OtherFocusReason);
+    SG_Zeit->zelle_waehlen(1, zeile);
+  };
+  Tzeit_typen typen{};
+  for (int n = 1; n <= 20; ++n) typen[n] = static_cast<Tbyte>(RGz[n]->index() + 1);
+  for (int n = 1; n <= 20; ++n)
+    if (typen[n] != 0 && zeit_konst[n] == 0 && meldung_frage(zeit_null_frage(n), true)) {
+      zur_zelle(n);
+      return;
+    }
+  // The transform works on a copy: a refusal leaves the rows as the user typed them.
+  const Tzeit_umrechnung u = zeit_laplace_berechnen(typen);
+  if (!u.ok) {
+    meldung_fehler(u.meldung);
+    zur_zelle(1);
+    return;
+  }
+  sanduhr_ein();
+  const bool umgerechnet = summe_umrechnen();
+  mauszeiger_zurueck();
+  // A failure of the root finder has told the user; the page stays with what was typed.
+  if (!umgerechnet) return;
+  P_Zeit->verbergen();
+  umrechnung_ergebnis_anzeigen();
+}
+
+void TForm6::zeit_zelle_enter() {
+  tabelle& g = *SG_Zeit;
+  const int n = g.zeile(), c = g.spalte();
+  if (n < 1 || n > 20 || c < 1 || c > 5) return;
+  // The box takes the focus and the cell's editor closes behind it: the cell gets both back.
+  const auto zurueck_zur_zelle = [&] {
+    g.setFocus(Qt::OtherFocusReason);
+    g.zelle_waehlen(c, n);
+  };
+  const int typ = RGz[n]->index() + 1;
+  if (typ == 0) {
+    meldung_erst_typ_waehlen();
+    g.zelle_setzen(c, n, "");
+    zurueck_zur_zelle();
+    return;
+  }
+  if (c == 2) {
+    const Tzelle z = zeit_potenz_lesen(g.zelle(c, n));
+    if (!z.gueltig) {
+      fehler_ganzzahl_0_4(z.text);
+      zurueck_zur_zelle();
+      return;
+    }
+    zeit_potenz[n] = static_cast<Tbyte>(z.wert);
+  } else {
+    const Tzelle z = reelle_zelle_lesen(g.zelle(c, n), c == 5 ? 360.0L : 1e99L);
+    g.zelle_setzen(c, n, z.text);
+    if (!z.gueltig) {
+      if (c == 5) fehler_gleitkomma_360(z.text);
+      else fehler_gleitkomma_1e99(z.text);
+      zurueck_zur_zelle();
+      return;
+    }
+    (c == 1 ? zeit_konst : c == 3 ? zeit_alpha : c == 4 ? zeit_beta : zeit_phi)[n] = z.wert;
+  }
+  // The table is redrawn before the cursor moves on: the next cell's editor then opens on its new text with all
+  // of it selected, so that typing replaces it (a redraw under an open editor would leave its text unselected
+  // and the typing appended to it).
+  zeit_tabelle_anzeigen();
+  if (c < zeit_spalten_des_typs[typ]) g.zelle_waehlen(c + 1, n);
+  else g.zelle_waehlen(1, n < 20 ? n + 1 : 20);
 }
 
 namespace {

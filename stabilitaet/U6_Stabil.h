@@ -11,7 +11,8 @@
 //   stabilitaetskriterien_anzeigen  the algebraic criteria page over the Bode, Nyquist or Nichols view
 //   umrechnung_fenster_zeigen       shows Form6, cleared, for a conversion page; locks the menu like a stability page
 // Handlers of TForm6: form6aktiv, form6close, B_zurueckClick; of the sum-form page B_summ_rechnenClick,
-// B_summ_abbrechenClick and the grids' key handler SG_key.
+// B_summ_abbrechenClick and the grids' key handler SG_key; of the time-function page RGz_click,
+// B_zeit_rechnenClick and B_zeit_abbrechenClick.
 // Public data: Form6 (class TForm6) created once at program start.
 #pragma once
 
@@ -55,6 +56,22 @@ class TForm6 : public formular {
   // Enter in a grid cell: the cell checked and stored, the cursor on to the next row, the grids redrawn.
   void SG_key(tabelle& gitter, int& taste);
 
+  // The time-function page of the conversions: up to 20 summands in the grid SG_Zeit (columns KONST, N, ALPHA,
+  // BETA, PHI), the type of row n chosen in the radio group RGz[n] (items "1" … "4").
+  panel* P_Zeit;
+  tabelle* SG_Zeit;
+  panel* P_typwahl;
+  feld<radiogruppe*, 1, 20> RGz{};
+  beschriftung *L_zueber, *L_fkt1, *L_fkt2, *L_fkt3, *L_fkt4, *L_z_enter1, *L_z_enter2, *L_z_enter3;
+  knopf* B_zeit_rechnen;
+  knopf* B_zeit_abbrechen;
+  // A type chosen for row n: the row emptied (values and cells), the cursor on its first cell.
+  void RGz_click(int n);
+  // "UMRECHNEN UND ANZEIGEN": the question about rows with KONST 0, the transform, the chain, the result page.
+  void B_zeit_rechnenClick();
+  // "EINGABE ABBRECHEN": back to the block diagram.
+  void B_zeit_abbrechenClick();
+
   // The contents of Preg_par: column captions, per parameter row its name (Lp) and value (Lw), the axis
   // groups, the range edits of both axes and the start button; and their handlers.
   feld<beschriftung*, 1, 5> Lp{}, Lw{};
@@ -72,6 +89,9 @@ class TForm6 : public formular {
 
  private:
   void reg_par_panel_bauen();
+  void zeit_seite_anlegen();
+  // Enter in SG_Zeit: the cell of row n, column c checked and stored, the cursor moved, the table redrawn.
+  void zeit_zelle_enter();
 };
 
 extern TForm6* Form6;

@@ -1,22 +1,24 @@
-// Transfer-function conversions: the sum-form page and the result page on Form6; the other pages are not
-// built yet (each says so). The polynomial tool lives on the slot dialog's window Form3
+// Transfer-function conversions: the sum-form page, the time-function page and the result page on Form6; the
+// other pages are not built yet (each says so). The polynomial tool lives on the slot dialog's window Form3
 // (hauptfenster/U3_Datensatz_polynom.cpp).
 #include "umrechnung/Uumrechnung.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <utility>
 
 #include "darstellung/Uallgemein.h"
 #include "hauptfenster/U1_Rueckkehr.h"
 #include "modell/Umprechne.h"
 #include "stabilitaet/U6_Stabil.h"
+#include "umrechnung/Ulaplace_kern.h"
 #include "umrechnung/Uumrechnung_kern.h"
 
 namespace zadov {
 
 void produkt_eingabe_einrichten() { funktion_nicht_verfuegbar(); }
 void pbz_eingabe_einrichten() { funktion_nicht_verfuegbar(); }
-void zeit_eingabe_einrichten() { funktion_nicht_verfuegbar(); }
 
 namespace {
 
@@ -98,6 +100,78 @@ void summen_tabelle_anzeigen() {
   for (int i = 0; i <= 20; ++i) {
     extended_in_mp(uebertragungsfunktion_nenner[i], nenner_koeffizienten[i]);
     f.SG_Summe_N->zelle_setzen(1, i, summen_zelle_text(nenner_koeffizienten[i]));
+  }
+}
+
+// ---- The time-function page ---------------------------------------------------------------------------
+
+void zeit_eingabe_einrichten() {
+  TForm6& f = *Form6;
+  const std::string& v = laplace_variable;
+  umrechnung_fenster_zeigen("   UMRECHNUNGEN  IM  PROGRAMM     Z A D O V       VERSION   15.02   STAND 06.09.15");
+  leinwand& c = f.zeichenflaeche();
+  schrift_setzen(c.schrift, "Letter Gothic", schrift_abstand::fest, farbe_vordergrund, -14);
+  c.pinsel.stil = pinsel_stil::leer;
+  c.pinsel.farbe = f.farbe();
+  f.P_Summe->verbergen();
+
+  f.P_Zeit->farbe_setzen(f.farbe());
+  f.P_Zeit->zeigen();
+  f.P_Zeit->raise();
+  tabelle& g = *f.SG_Zeit;
+  for (int n = 1; n <= 20; ++n) g.zelle_setzen(0, n, (n < 10 ? "     " : "    ") + std::to_string(n));
+  const char* const kopf[6] = {"Lfd. Nr.", "   KONST", "   N", "   ALPHA", "   BETA", "   PHI / °"};
+  for (int s = 0; s <= 5; ++s) g.zelle_setzen(s, 0, kopf[s]);
+  for (int n = 1; n <= 20; ++n)
+    for (int s = 1; s <= 5; ++s) g.zelle_setzen(s, n, "");
+  for (int n = 1; n <= 20; ++n) f.RGz[n]->still_setzen(-1);
+
+  const auto text = [](beschriftung* l, const std::string& t, int hoehe, Tfarbe farbe, int zelle) {
+    l->schrift_setzen(schrift("Letter Gothic", schrift_abstand::fest, farbe, hoehe, zelle));
+    l->text_setzen(t);
+  };
+  // The title's 118 characters fit the window only with letters 8 pixels apart.
+  text(f.L_zueber,
+       "EINGABE DER ZEITFUNKTION   f(t) = f1(t) + f2(t) + ... + fx(t) + ... + f20(t)  ZUR UMRECHNUNG IN DIE "
+       "BILDFUNKTION  F(" + v + ")",
+       -16, farbe_vordergrund, 8);
+  const std::pair<beschriftung*, const char*> formeln[4] = {
+      {f.L_fkt1,
+       "TYP 1 :  fx(t) = KONST · t^N · EXP [ ALPHA · t ] · SIN [ BETA · t + PHI ]   ---------------------->  "
+       "ALLGEMEINE FORM ALLER SUMMANDEN"},
+      {f.L_fkt2,
+       "TYP 2 :  fx(t) = KONST · t^N · EXP [ ALPHA · t ]   --------------------------------->  ENTSTEHT AUS TYP 1 "
+       "DURCH   BETA = 0; PHI = 90°"},
+      {f.L_fkt3,
+       "TYP 3 :  fx(t) = KONST · t^N   ----------------------------------------->  ENTSTEHT AUS TYP 1 DURCH    "
+       "ALPHA = 0; BETA = 0; PHI = 90°"},
+      {f.L_fkt4,
+       "TYP 4 :  fx(t) = KONST   ---------------------------------------->  ENTSTEHT AUS TYP 1 DURCH    N = 0; "
+       "ALPHA = 0; BETA = 0; PHI = 90°"},
+  };
+  for (const auto& [l, t] : formeln) text(l, t, -14, farbe_vordergrund, zelle_fuer(-14));
+  // This page's hint follows the inverted display alone, also without colours.
+  const Tfarbe hinweis = anzeige_invertiert == 1 ? farbton_fuchsia : farbton_gelb;
+  text(f.L_z_enter1, "JEDE EINGABE MUSS MIT", -16, hinweis, zelle_fuer(-16));
+  text(f.L_z_enter2, "DER  E N T E R - TASTE", -16, hinweis, zelle_fuer(-16));
+  text(f.L_z_enter3, " ÜBERNOMMEN WERDEN !", -16, hinweis, zelle_fuer(-16));
+
+  zeit_zeilen_leeren();
+  g.setFocus(Qt::OtherFocusReason);
+  g.zelle_waehlen(1, 1);
+}
+
+void zeit_zeile_anzeigen(int n) {
+  const std::array<std::string, 5> t = zeit_zeile_texte(n);
+  for (int s = 1; s <= 5; ++s) Form6->SG_Zeit->zelle_setzen(s, n, t[static_cast<std::size_t>(s - 1)]);
+}
+
+void zeit_tabelle_anzeigen() {
+  for (int n = 1; n <= 20; ++n) {
+    const int typ = Form6->RGz[n]->index() + 1;
+    if (typ == 0) continue;
+    zeit_typ_festlegen(n, static_cast<Tbyte>(typ));
+    zeit_zeile_anzeigen(n);
   }
 }
 

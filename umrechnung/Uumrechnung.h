@@ -7,6 +7,8 @@
 //                                the emptied input page of a rational function in sum form, product form,
 //                                as partial fractions or as a time function
 //   summen_tabelle_anzeigen      the sum-form grids rewritten from Z and N, and their multi-precision copies
+//   zeit_zeile_anzeigen, zeit_tabelle_anzeigen   a row of the time-function grid from its values; every typed
+//                                row with its type's fixed values
 //   umrechnung_ergebnis_anzeigen the result page of the last conversion on Form6
 #pragma once
 
@@ -19,6 +21,8 @@ void pbz_eingabe_einrichten();
 void zeit_eingabe_einrichten();
 
 void summen_tabelle_anzeigen();
+void zeit_zeile_anzeigen(int n);
+void zeit_tabelle_anzeigen();
 void umrechnung_ergebnis_anzeigen();
 
 }  // namespace zadov

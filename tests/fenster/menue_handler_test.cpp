@@ -502,7 +502,6 @@ TEST_F(menue_handler, JederFehlendeArbeiterMeldetSichEinmal) {
   const std::vector<std::vector<std::string>> punkte = {
       {U, "AUS DER FUNKTION IM BILDBEREICH", "IN DER PRODUKTFORM"},
       {U, "AUS DER FUNKTION IM BILDBEREICH", "ALS PARTIAL-BRUCH-ZERLEGUNG"},
-      {U, "AUS DER ZEITFUNKTION"},
   };
   for (const auto& pfad : punkte) {
     SCOPED_TRACE(pfad.back());

@@ -295,6 +295,18 @@ TEST_F(umrechnung_seiten, AbgelehnteUmrechnungenLassenDieSeiteOffenUndDieTabelle
   EXPECT_TRUE(auf_dem_blockschaltbild());
 }
 
+// Typed as a user types, straight into the cell the cursor has moved to: the shown zero is replaced, not
+// added to.
+TEST_F(umrechnung_seiten, TippenErsetztDieNullDerNaechstenZeile) {
+  oeffnen();
+  eingeben(*Form6->SG_Summe_N, 0, "2");
+  ASSERT_EQ(Form6->SG_Summe_N->zeile(), 1);
+  taste_druecken(Qt::Key_5, "5");
+  taste_druecken(Qt::Key_Return);
+  EXPECT_EQ(nenner_koeffizienten[1], 5);
+  EXPECT_TRUE(meldungs_texte().empty());
+}
+
 TEST_F(umrechnung_seiten, KlickInsHauptfensterGibtDasMenueFrei) {
   oeffnen();
   ASSERT_TRUE(menue_gesperrt());
