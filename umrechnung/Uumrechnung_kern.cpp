@@ -9,6 +9,7 @@
 
 #include "modell/Umprechne.h"
 #include "modell/Urechne_antworten.h"
+#include "plattform/Meldungen.h"
 #include "plattform/Zahleingabe.h"
 #include "plattform/Zahltext.h"
 
@@ -440,6 +441,10 @@ Tumrechnung_seite umrechnung_ergebnis_bilden() {
 namespace zadov {
 
 Tpbz_tabelle pbz_kennwerte{};
+
+void meldung_erst_typ_waehlen() {
+  meldung_fehler("Sie können erst dann einen Wert eingeben, wenn Sie\r\r    den Typ für diese Zeile ausgewählt haben !\r");
+}
 
 namespace {
 

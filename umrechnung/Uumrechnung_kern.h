@@ -155,6 +155,9 @@ struct Tseiten_pruefung {
   int zeile = 0, spalte = 1;
 };
 
+// The box of a value typed into a row of the partial-fraction grid before its type was chosen.
+void meldung_erst_typ_waehlen();
+
 // A question to the user (Yes and No); true for Yes.
 using Tfrage = bool (*)(const std::string& text);
 

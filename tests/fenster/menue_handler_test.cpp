@@ -473,8 +473,6 @@ TEST_F(menue_handler, JederFehlendeArbeiterMeldetSichEinmal) {
   const std::vector<std::vector<std::string>> punkte = {
       {B, "LAGE DER POL- UND NULLSTELLEN", "PLAN DER POL- UND NULLSTELLEN [ PN-PLAN ]"},
       {U, "POLYNOM [ SUMMENFORM <---> PRODUKTFORM ]"},
-      {U, "AUS DER FUNKTION IM BILDBEREICH", "IN DER PRODUKTFORM"},
-      {U, "AUS DER FUNKTION IM BILDBEREICH", "ALS PARTIAL-BRUCH-ZERLEGUNG"},
       {U, "AUS DER ZEITFUNKTION"},
   };
   for (const auto& pfad : punkte) {
