@@ -398,7 +398,8 @@ static void pbz_seite_anlegen(TForm6& f) {
   f.P_pbz->platzieren(1, 1, 1023, 715);
   f.P_pbz->rand_setzen(0);
   f.P_pbz->titel_setzen("");
-  tabelle* g = umrechnung_gitter(f.P_pbz, 6, 21, 40, 180, 747, 488);
+  // As wide as its columns, so that it ends left of the type groups.
+  tabelle* g = umrechnung_gitter(f.P_pbz, 6, 21, 40, 180, 648, 488);
   f.SG_pbz = g;
   g->feste_setzen(1, 1);
   g->zeilenhoehe_setzen(22);

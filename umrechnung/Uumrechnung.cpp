@@ -166,6 +166,12 @@ void seiten_leinwand(TForm6& f) {
   c.pinsel.farbe = f.farbe();
 }
 
+// A page's panel over the window's client area, from (1, 1): 1023 x 715 pixels of the old desktop's frame, no
+// more than the client area holds.
+void seite_platzieren(TForm6& f, panel* p) {
+  p->platzieren(1, 1, std::min(1023, f.flaeche()->width() - 1), std::min(715, f.flaeche()->height() - 1));
+}
+
 const char* const umrechnung_titel = "   UMRECHNUNGEN  IM  PROGRAMM     Z A D O V       VERSION   15.02   STAND 06.09.15";
 
 }  // namespace
@@ -177,6 +183,7 @@ void produkt_eingabe_einrichten() {
   seiten_leinwand(f);
   f.P_Summe->verbergen();
   f.P_pbz->verbergen();
+  seite_platzieren(f, f.P_Produkt);
   f.P_Produkt->farbe_setzen(f.farbe());
   f.P_Produkt->zeigen();
   f.P_Produkt->raise();
@@ -243,6 +250,7 @@ void pbz_eingabe_einrichten() {
   seiten_leinwand(f);
   f.P_Summe->verbergen();
   f.P_Produkt->verbergen();
+  seite_platzieren(f, f.P_pbz);
   f.P_pbz->farbe_setzen(f.farbe());
   f.P_pbz->zeigen();
   f.P_pbz->raise();
