@@ -369,12 +369,12 @@ static void produkt_seite_anlegen(TForm6& f) {
   f.P_Produkt->platzieren(1, 1, 1023, 715);
   f.P_Produkt->rand_setzen(0);
   f.P_Produkt->titel_setzen("");
-  // The value columns 5 pixels and the multiplicities' labels 8 wider than the old layout's, within the gaps
-  // between the grids: the values in "%.13e" and the labels "vo[01]=" are seen whole.
-  f.SG_zre = produkt_gitter(f.P_Produkt, 21, 20, 105, 403, 65, 133);
+  // The value columns 5 pixels, the real parts' labels 2 and the multiplicities' labels 8 wider than the old
+  // layout's, within the gaps between the grids: the values in "%.13e" and the labels are seen whole.
+  f.SG_zre = produkt_gitter(f.P_Produkt, 21, 20, 105, 403, 67, 133);
   f.SG_zim = produkt_gitter(f.P_Produkt, 20, 220, 123, 385, 72, 133);
   f.SG_zviel = produkt_gitter(f.P_Produkt, 20, 427, 123, 385, 48, 20);
-  f.SG_nre = produkt_gitter(f.P_Produkt, 21, 527, 105, 403, 65, 133);
+  f.SG_nre = produkt_gitter(f.P_Produkt, 21, 527, 105, 403, 67, 133);
   f.SG_nim = produkt_gitter(f.P_Produkt, 20, 727, 123, 385, 72, 133);
   f.SG_nviel = produkt_gitter(f.P_Produkt, 20, 934, 123, 385, 48, 20);
   for (tabelle* g : {f.SG_zre, f.SG_zim, f.SG_zviel, f.SG_nre, f.SG_nim, f.SG_nviel})
@@ -474,8 +474,8 @@ static bool produkt_taste(TForm6& f, tabelle& g) {
     }
     (nenner ? polstellen_vielfach : nullstellen_vielfach)[zeile + 1] = static_cast<Tbyte>(z.wert);
     if (zeile + 1 < 20) {
-      fokus_setzen(re, 1, zeile + 2);
       produkt_tabelle_anzeigen();
+      fokus_setzen(re, 1, zeile + 2);
     }
     return true;
   }
@@ -484,17 +484,21 @@ static bool produkt_taste(TForm6& f, tabelle& g) {
     zelle_abgelehnt(g, 1, zeile, z, fehler_gleitkomma_1e99);
     return true;
   }
+  // The grids are rewritten before the cursor moves on: the next cell's editor opens over its new text, all
+  // of it chosen, so that typing replaces it.
   if (&g == im) {
     (nenner ? polstellen_im : nullstellen_im)[zeile + 1] = std::fabs(z.wert);
+    produkt_tabelle_anzeigen();
     fokus_setzen(viel, 1, zeile);
   } else if (zeile == 0) {
     (nenner ? konstante_qn : konstante_qz) = z.wert;
+    produkt_tabelle_anzeigen();
     fokus_setzen(re, 1, 1);
   } else {
     (nenner ? polstellen_re : nullstellen_re)[zeile] = z.wert;
+    produkt_tabelle_anzeigen();
     fokus_setzen(im, 1, zeile - 1);
   }
-  produkt_tabelle_anzeigen();
   return true;
 }
 
@@ -519,8 +523,10 @@ static bool pbz_taste(TForm6& f, tabelle& g) {
       return true;
     }
     pbz_kennwerte[n].k[c] = z.wert;
+    pbz_tabelle_anzeigen();
     if (c < spalten) g.zelle_waehlen(c + 1, n);
     else g.zelle_waehlen(1, n < 20 ? n + 1 : 20);
+    return true;
   }
   pbz_tabelle_anzeigen();
   return true;

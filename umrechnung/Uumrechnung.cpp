@@ -222,9 +222,11 @@ void produkt_eingabe_einrichten() {
   for (Tnullstellen* l : {&nullstellen_re, &nullstellen_im, &polstellen_re, &polstellen_im}) l->fuellen(0);
   nullstellen_vielfach.fuellen(0);
   polstellen_vielfach.fuellen(0);
+  // The cells first, then the cursor: the editor of the first cell opens over its text, all of it chosen, so
+  // that what the user types replaces it.
+  produkt_tabelle_anzeigen();
   f.SG_zre->setFocus(Qt::OtherFocusReason);
   f.SG_zre->zelle_waehlen(1, 0);
-  produkt_tabelle_anzeigen();
 }
 
 void produkt_tabelle_anzeigen() {
