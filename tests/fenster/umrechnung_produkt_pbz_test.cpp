@@ -68,6 +68,13 @@ class umrechnung_produkt_pbz : public hauptfenster_test {
     taste_druecken(Qt::Key_Return);
   }
   static bool beginnt(const std::string& text, const std::string& anfang) { return text.rfind(anfang, 0) == 0; }
+  // The open editor of the grid's current cell shows the cell's text, all of it chosen, so that typing
+  // replaces it.
+  static bool ueberschreibbar(tabelle* g) {
+    QLineEdit* e = g->editor();
+    return e != nullptr && e->selectedText().toStdString() == g->zelle(g->spalte(), g->zeile()) &&
+           !e->selectedText().isEmpty();
+  }
   static bool hat_fokus(tabelle* g) { return g->hasFocus() || g->isAncestorOf(QApplication::focusWidget()); }
   static std::string text_bei(int x, int y) {
     for (const text_eintrag& e : Form6->zeichenflaeche().journal())
@@ -158,20 +165,24 @@ TEST_F(umrechnung_produkt_pbz, ProduktformOeffnetMitFVonEinsDurchEins) {
 TEST_F(umrechnung_produkt_pbz, ProduktformEingabeUndErgebnisseite) {
   oeffnen("IN DER PRODUKTFORM", Form6->P_Produkt);
   TForm6& f = *Form6;
-  // The cursor's way: Qz → RE 1 → IM 1 → multiplicity 1 → RE 2.
+  EXPECT_TRUE(ueberschreibbar(f.SG_zre));
+  // The cursor's way: Qz → RE 1 → IM 1 → multiplicity 1 → RE 2, each cell ready to be typed over.
   eingeben(*f.SG_zre, 1, 0, "2");
   EXPECT_TRUE(hat_fokus(f.SG_zre));
   EXPECT_EQ(f.SG_zre->zeile(), 1);
+  EXPECT_TRUE(ueberschreibbar(f.SG_zre));
   eingeben(*f.SG_zre, 1, 1, "-4");
   EXPECT_TRUE(hat_fokus(f.SG_zim));
   EXPECT_EQ(f.SG_zim->zeile(), 0);
   eingeben(*f.SG_zim, 1, 0, "-1");  // the magnitude: the pair −4 ± j
   EXPECT_TRUE(hat_fokus(f.SG_zviel));
   EXPECT_EQ(f.SG_zviel->zeile(), 0);
+  EXPECT_TRUE(ueberschreibbar(f.SG_zviel));
   EXPECT_EQ(f.SG_zim->zelle(1, 0), " 1.0000000000000E+000");
   eingeben(*f.SG_zviel, 1, 0, "1");
   EXPECT_TRUE(hat_fokus(f.SG_zre));
   EXPECT_EQ(f.SG_zre->zeile(), 2);
+  EXPECT_TRUE(ueberschreibbar(f.SG_zre));
   // Multiplicity of entry 20: stored, the cursor stays.
   eingeben(*f.SG_zviel, 1, 19, "0");
   EXPECT_EQ(f.SG_zviel->zeile(), 19);
@@ -301,8 +312,10 @@ TEST_F(umrechnung_produkt_pbz, TeilbruchseiteOeffnetOhneTypen) {
   EXPECT_EQ(g.spalte(), 1);
   EXPECT_TRUE(hat_fokus(&g));
   // The cursor through the row: K = −2.5, K_imag, alpha, a negative beta shown with its sign, N = 2.
+  EXPECT_TRUE(ueberschreibbar(&g));
   eingeben(g, 1, 3, "-2,5");
   EXPECT_EQ(g.spalte(), 2);
+  EXPECT_TRUE(ueberschreibbar(&g));
   EXPECT_EQ(g.zelle(1, 3), "-2.50000000000E+000");
   eingeben(g, 4, 3, "-3");
   EXPECT_EQ(g.zelle(4, 3), "-3.00000000000E+000");
