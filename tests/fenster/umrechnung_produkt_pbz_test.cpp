@@ -451,3 +451,21 @@ TEST_F(umrechnung_produkt_pbz, TeilbruecheFeindlicheEingabenUndAbgelehnteRechnun
 }
 
 }  // namespace zadov::test
+
+namespace zadov::test {
+
+TEST_F(umrechnung_produkt_pbz, KlickInsHauptfensterBeendetDieSeite) {
+  // Each page waits like the other pages of Form6: the main window brought forward ends it and frees the menu.
+  for (const auto& [punkt, seite] : {std::pair<const char*, panel*>{"IN DER PRODUKTFORM", Form6->P_Produkt},
+                                     std::pair<const char*, panel*>{"ALS PARTIAL-BRUCH-ZERLEGUNG", Form6->P_pbz}}) {
+    SCOPED_TRACE(punkt);
+    oeffnen(punkt, seite);
+    ASSERT_TRUE(menue_gesperrt());
+    Form1->nach_vorne();
+    ereignisse_verarbeiten();
+    EXPECT_TRUE(auf_dem_blockschaltbild());
+    EXPECT_FALSE(seite->ist_sichtbar());
+  }
+}
+
+}  // namespace zadov::test

@@ -473,3 +473,39 @@ TEST_F(Seiten, ZellenDerTeilbrueche) {
   EXPECT_EQ(pbz_potenz_text(2), "   2");
   EXPECT_EQ(pbz_potenz_text(0), "   0");
 }
+
+TEST_F(Seiten, GrosseWerteWerdenUmgerechnetOderAbgelehnt) {
+  // Entries at the ends of the cells' range: refused with a message or converted into finite coefficients,
+  // never into inf or NaN.
+  struct fall {
+    const char* name;
+    void (*einrichten)(Seiten&);
+  };
+  const fall faelle[] = {
+      {"twenty poles near -1E+99",
+       [](Seiten& s) {
+         for (int n = 1; n <= 20; ++n) s.zeile(n, 1, {1e99L, -1e99L * n / 20, 1});
+       }},
+      {"ten quadratic fractions with a2 = 1E-99",
+       [](Seiten& s) {
+         for (int n = 1; n <= 10; ++n) s.zeile(n, 3, {1e99L, 1e99L, 1e-99L, 1e99L * n, 1e99L});
+       }},
+      {"a pair of power 5 at 1E+99",
+       [](Seiten& s) { s.zeile(1, 2, {1e99L, -1e99L, -1e99L, 1e99L, 5}); }},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    SetUp();
+    f.einrichten(*this);
+    ASSERT_TRUE(pbz_pruefen(pbz_kennwerte, typen, frage).ok);
+    const Tseiten_pruefung p = pbz_umrechnen(typen);
+    if (p.ok) {
+      for (int i = 0; i <= 22; ++i) {
+        EXPECT_TRUE(std::isfinite(zaehler_koeffizienten[i])) << i;
+        EXPECT_TRUE(std::isfinite(nenner_koeffizienten[i])) << i;
+      }
+    } else {
+      EXPECT_TRUE(!p.meldung.empty() || !texte().empty());
+    }
+  }
+}
