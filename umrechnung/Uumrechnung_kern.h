@@ -1,6 +1,7 @@
 // The conversions of a rational function F(s) = Z(s)/N(s) without windows: sum form → product form →
-// partial fractions → summands of the time function, the checks of the sum-form page, the cell rule of the
-// conversion grids and the contents of the result page.
+// partial fractions → summands of the time function, the checks of the sum-form page, the product form and
+// the partial fractions entered on their pages, the cell rule of the conversion grids and the contents of the
+// result page.
 //
 // Public routines:
 //   summe_in_produkt             roots of the multi-precision Z and N, grouped, one entry per conjugate pair, ordered
@@ -12,7 +13,13 @@
 //   summen_zelle_text            the text of a coefficient in the sum-form grids
 //   reelle_zelle_lesen, ganze_zelle_lesen   the entry rule of the grids' real and integer cells
 //   umrechnung_ergebnis_bilden   the four boxes of the result page
-// Public data: the sum form, the product form and the partial fractions of the last conversion (below).
+//   produkt_pruefen, produkt_in_summe, produkt_umrechnen   the product-form page's checks and conversion
+//   produkt_zelle_text, produkt_im_text, vielfachheit_lesen  its cells
+//   pbz_pruefen, pbz_normalform, pbz_summe_bilden, pbz_umrechnen   the partial-fraction page's checks, the
+//                                normal form of its rows, their sum as Z/N and the conversion
+//   pbz_zelle_text, pbz_potenz_text, meldung_erst_typ_waehlen        its cells and the box of an untyped row
+// Public data: the sum form, the product form and the partial fractions of the last conversion, the rows of
+// the partial-fraction page (below).
 //
 // Zero: a coefficient at or below 1E-100 in magnitude is 0, for the page's checks and for the chain alike
 // (the chain clears such coefficients of the multi-precision copies before it looks for roots).
