@@ -47,6 +47,8 @@ void form6_seite_beenden() {
   Form6->Preg_par->verbergen();
   Form6->P_Summe->verbergen();
   Form6->P_Zeit->verbergen();
+  Form6->P_Produkt->verbergen();
+  Form6->P_pbz->verbergen();
   Form6->verbergen();
   menue_freigeben();
 }
@@ -91,6 +93,13 @@ beschriftung* summen_text(QWidget* eltern, int links, int oben) {
 
 }  // namespace
 
+// The product-form and partial-fraction pages (below): their controls, and Enter in their grids (true when
+// the grid is theirs).
+static void produkt_seite_anlegen(TForm6& f);
+static void pbz_seite_anlegen(TForm6& f);
+static bool produkt_taste(TForm6& f, tabelle& g);
+static bool pbz_taste(TForm6& f, tabelle& g);
+
 TForm6::TForm6(formular* eigner) : formular(1020, 700, eigner) {
   Preg_par = new panel(flaeche());
   Preg_par->verbergen();
@@ -118,6 +127,8 @@ TForm6::TForm6(formular* eigner) : formular(1020, 700, eigner) {
   B_summ_abbrechen = summen_knopf(P_Summe, "EINGABE ABBRECHEN", 200);
   B_summ_abbrechen->bei_klick = [this] { B_summ_abbrechenClick(); };
   P_Summe->verbergen();
+  produkt_seite_anlegen(*this);
+  pbz_seite_anlegen(*this);
   zeit_seite_anlegen();
   reg_par_panel_bauen();
   bei_aktivierung = [this] { form6aktiv(); };
@@ -170,6 +181,7 @@ void TForm6::B_summ_rechnenClick() {
 void TForm6::SG_key(tabelle& gitter, int& taste) {
   if (taste != 13) return;
   taste = 0;
+  if (produkt_taste(*this, gitter) || pbz_taste(*this, gitter)) return;
   if (&gitter == SG_Zeit) return zeit_zelle_enter();
   const int zeile = gitter.zeile();
   if (zeile < 0 || zeile > 20) return;
@@ -202,6 +214,8 @@ void stabil_kopf_zeichnen() {
   f.zeigen();
   leinwand& c = f.zeichenflaeche();
   c.loeschen();
+  f.P_Produkt->verbergen();
+  f.P_pbz->verbergen();
   seiten_schrift_setzen(c);
   f.titel_setzen("UNTERSUCHUNGEN ZUR STABILITÄT IM PROGRAMM    Z A D O V");
   f.Preg_par->verbergen();
@@ -531,6 +545,303 @@ void TForm6::zeit_zelle_enter() {
   zeit_tabelle_anzeigen();
   if (c < zeit_spalten_des_typs[typ]) g.zelle_waehlen(c + 1, n);
   else g.zelle_waehlen(1, n < 20 ? n + 1 : 20);
+}
+
+// ---- The product-form page and the partial-fraction page -----------------------------------------------
+
+namespace {
+
+// A grid of the conversion pages: fixed column 0, white cells, silver fixed cells, edited in place.
+tabelle* umrechnung_gitter(QWidget* eltern, int spalten, int zeilen, int links, int oben, int breite, int hoehe) {
+  auto* g = new tabelle(eltern);
+  g->spalten_setzen(spalten);
+  g->zeilen_setzen(zeilen);
+  g->platzieren(links, oben, breite, hoehe);
+  g->farbe_setzen(farbton_weiss);
+  g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  g->zellen_farben_setzen(farbton_weiss, farbton_schwarz);
+  g->fest_farbe_setzen(farbton_silber);
+  g->bearbeitbar(true);
+  return g;
+}
+
+tabelle* produkt_gitter(QWidget* eltern, int zeilen, int links, int oben, int hoehe, int b0, int b1) {
+  tabelle* g = umrechnung_gitter(eltern, 2, zeilen, links, oben, b0 + b1, hoehe);
+  g->feste_setzen(1, 0);
+  g->zeilenhoehe_setzen(18);
+  g->spaltenbreite_setzen(0, b0);
+  g->spaltenbreite_setzen(1, b1);
+  // A size smaller than the other grids': the labels "RE{so[01]}=" and the values in "%.13e" fit their columns.
+  g->schrift_setzen(schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -10));
+  return g;
+}
+
+bool ja_gesagt(const std::string& text) { return meldung_frage(text, true); }
+
+// The focus after a refusal or a question: the grid and the cell named.
+void fokus_setzen(tabelle* g, int spalte, int zeile) {
+  g->setFocus(Qt::OtherFocusReason);
+  g->zelle_waehlen(spalte, zeile);
+}
+
+tabelle* gitter_von(TForm6& f, Tumrechnung_gitter g) {
+  switch (g) {
+    case Tumrechnung_gitter::zre: return f.SG_zre;
+    case Tumrechnung_gitter::nre: return f.SG_nre;
+    case Tumrechnung_gitter::zviel: return f.SG_zviel;
+    case Tumrechnung_gitter::nviel: return f.SG_nviel;
+    case Tumrechnung_gitter::pbz: break;
+  }
+  return f.SG_pbz;
+}
+
+// A refused cell: its box, the cell keeps the text and gets the focus and its editor back.
+void zelle_abgelehnt(tabelle& g, int spalte, int zeile, const Tzelle& z, void (*kasten)(const std::string&)) {
+  g.zelle_setzen(spalte, zeile, z.text);
+  kasten(z.text);
+  fokus_setzen(&g, spalte, zeile);
+}
+
+}  // namespace
+
+static void produkt_seite_anlegen(TForm6& f) {
+  f.P_Produkt = new panel(f.flaeche());
+  f.P_Produkt->platzieren(1, 1, 1023, 715);
+  f.P_Produkt->rand_setzen(0);
+  f.P_Produkt->titel_setzen("");
+  // The value columns 5 pixels, the real parts' labels 2 and the multiplicities' labels 8 wider than the old
+  // layout's, within the gaps between the grids: the values in "%.13e" and the labels are seen whole.
+  f.SG_zre = produkt_gitter(f.P_Produkt, 21, 20, 105, 403, 67, 133);
+  f.SG_zim = produkt_gitter(f.P_Produkt, 20, 220, 123, 385, 72, 133);
+  f.SG_zviel = produkt_gitter(f.P_Produkt, 20, 427, 123, 385, 48, 20);
+  f.SG_nre = produkt_gitter(f.P_Produkt, 21, 527, 105, 403, 67, 133);
+  f.SG_nim = produkt_gitter(f.P_Produkt, 20, 727, 123, 385, 72, 133);
+  f.SG_nviel = produkt_gitter(f.P_Produkt, 20, 934, 123, 385, 48, 20);
+  for (tabelle* g : {f.SG_zre, f.SG_zim, f.SG_zviel, f.SG_nre, f.SG_nim, f.SG_nviel})
+    g->bei_taste = [&f, g](int& taste) { f.SG_key(*g, taste); };
+  f.L_pueber = summen_text(f.P_Produkt, 245, 30);
+  f.L_pzaehler = summen_text(f.P_Produkt, 30, 65);
+  f.L_pnenner = summen_text(f.P_Produkt, 530, 65);
+  f.L_p_enter = summen_text(f.P_Produkt, 220, 535);
+  f.L_pfkt1 = summen_text(f.P_Produkt, 65, 580);
+  f.L_pfkt2 = summen_text(f.P_Produkt, 65, 600);
+  f.L_pfkt3 = summen_text(f.P_Produkt, 65, 620);
+  f.B_prod_rechnen = summen_knopf(f.P_Produkt, "UMRECHNEN UND ANZEIGEN", 520);
+  f.B_prod_rechnen->bei_klick = [&f] { f.B_prod_rechnenClick(); };
+  f.B_prod_abbrechen = summen_knopf(f.P_Produkt, "EINGABE ABBRECHEN", 200);
+  f.B_prod_abbrechen->bei_klick = [&f] { f.B_prod_abbrechenClick(); };
+  f.P_Produkt->verbergen();
+}
+
+static void pbz_seite_anlegen(TForm6& f) {
+  f.P_pbz = new panel(f.flaeche());
+  f.P_pbz->platzieren(1, 1, 1023, 715);
+  f.P_pbz->rand_setzen(0);
+  f.P_pbz->titel_setzen("");
+  // As wide as its columns, so that it ends left of the type groups.
+  tabelle* g = umrechnung_gitter(f.P_pbz, 6, 21, 40, 180, 648, 488);
+  f.SG_pbz = g;
+  g->feste_setzen(1, 1);
+  g->zeilenhoehe_setzen(22);
+  // Columns of 121 pixels, not the old 115: the values in "%.11e" are seen whole; the type groups stand 25
+  // pixels further right, beside the last column, still left of the Enter hint.
+  g->standard_spaltenbreite_setzen(121);
+  g->spaltenbreite_setzen(0, 40);
+  // The grid takes the font of its panel, the window's, one size smaller as on the product-form page.
+  g->schrift_setzen(schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -10));
+  g->bei_taste = [&f, g](int& taste) { f.SG_key(*g, taste); };
+  f.P_wahltyp = new panel(f.P_pbz, "WAHL DES TYPS");
+  f.P_wahltyp->platzieren(689, 182, 120, 17);
+  const Tfarbe knopf_farbe = QApplication::palette().color(QPalette::Button).rgb() & 0xFFFFFFu;
+  f.P_wahltyp->schrift_setzen(schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -11));
+  f.P_wahltyp->farbe_setzen(knopf_farbe);
+  f.RG_pbz[0] = nullptr;
+  for (int n = 1; n <= 20; ++n) {
+    auto* rg = new radiogruppe(f.P_pbz);
+    rg->eintraege_setzen({"1", "2", "3"});
+    rg->spalten_setzen(3);
+    rg->platzieren(689, 199 + 23 * (n - 1), 120, 23);
+    rg->schrift_setzen(schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -11));
+    rg->farbe_setzen(knopf_farbe);
+    rg->bei_klick = [&f, n] { f.RG_pbz_click(n); };
+    f.RG_pbz[n] = rg;
+  }
+  f.L_pbzueber = summen_text(f.P_pbz, 40, 5);
+  f.L_pbz_enter1 = summen_text(f.P_pbz, 815, 350);
+  f.L_pbz_enter2 = summen_text(f.P_pbz, 815, 370);
+  f.L_pbz_enter3 = summen_text(f.P_pbz, 815, 390);
+  f.L_pfkt11 = summen_text(f.P_pbz, 20, 35);
+  f.L_pfkt12 = summen_text(f.P_pbz, 20, 48);
+  f.L_pfkt13 = summen_text(f.P_pbz, 20, 61);
+  f.L_pfkt21 = summen_text(f.P_pbz, 280, 32);
+  f.L_pfkt22 = summen_text(f.P_pbz, 280, 48);
+  f.L_pfkt23 = summen_text(f.P_pbz, 280, 61);
+  f.L_pfkt31 = summen_text(f.P_pbz, 730, 35);
+  f.L_pfkt32 = summen_text(f.P_pbz, 730, 48);
+  f.L_pfkt33 = summen_text(f.P_pbz, 730, 61);
+  f.L_kenn1 = summen_text(f.P_pbz, 78, 90);
+  f.L_kenn2 = summen_text(f.P_pbz, 78, 106);
+  f.L_kenn3 = summen_text(f.P_pbz, 78, 122);
+  f.L_kenn4 = summen_text(f.P_pbz, 78, 138);
+  f.L_kenn5 = summen_text(f.P_pbz, 78, 154);
+  f.B_pbz_abbrechen = summen_knopf(f.P_pbz, "EINGABE ABBRECHEN", 150);
+  f.B_pbz_abbrechen->position_setzen(150, 678);
+  f.B_pbz_abbrechen->bei_klick = [&f] { f.B_pbz_abbrechenClick(); };
+  f.B_pbz_rechnen = summen_knopf(f.P_pbz, "UMRECHNEN UND ANZEIGEN", 470);
+  f.B_pbz_rechnen->position_setzen(470, 678);
+  f.B_pbz_rechnen->bei_klick = [&f] { f.B_pbz_rechnenClick(); };
+  f.P_pbz->verbergen();
+}
+
+Tbyte pbz_typ(int n) {
+  const int i = Form6->RG_pbz[n]->index();
+  return static_cast<Tbyte>(i < 0 ? 0 : i + 1);
+}
+
+static bool produkt_taste(TForm6& f, tabelle& g) {
+  const bool nenner = &g == f.SG_nre || &g == f.SG_nim || &g == f.SG_nviel;
+  tabelle* re = nenner ? f.SG_nre : f.SG_zre;
+  tabelle* im = nenner ? f.SG_nim : f.SG_zim;
+  tabelle* viel = nenner ? f.SG_nviel : f.SG_zviel;
+  if (&g != re && &g != im && &g != viel) return false;
+  const int zeile = g.zeile();
+  if (zeile < 0 || zeile >= g.zeilen()) return true;
+  if (&g == viel) {
+    const Tzelle z = vielfachheit_lesen(g.zelle(1, zeile));
+    if (!z.gueltig) {
+      zelle_abgelehnt(g, 1, zeile, z, fehler_ganzzahl_0_5);
+      return true;
+    }
+    (nenner ? polstellen_vielfach : nullstellen_vielfach)[zeile + 1] = static_cast<Tbyte>(z.wert);
+    if (zeile + 1 < 20) {
+      produkt_tabelle_anzeigen();
+      fokus_setzen(re, 1, zeile + 2);
+    }
+    return true;
+  }
+  const Tzelle z = reelle_zelle_lesen(g.zelle(1, zeile), 1e99L);
+  if (!z.gueltig) {
+    zelle_abgelehnt(g, 1, zeile, z, fehler_gleitkomma_1e99);
+    return true;
+  }
+  // The grids are rewritten before the cursor moves on: the next cell's editor opens over its new text, all
+  // of it chosen, so that typing replaces it.
+  if (&g == im) {
+    (nenner ? polstellen_im : nullstellen_im)[zeile + 1] = std::fabs(z.wert);
+    produkt_tabelle_anzeigen();
+    fokus_setzen(viel, 1, zeile);
+  } else if (zeile == 0) {
+    (nenner ? konstante_qn : konstante_qz) = z.wert;
+    produkt_tabelle_anzeigen();
+    fokus_setzen(re, 1, 1);
+  } else {
+    (nenner ? polstellen_re : nullstellen_re)[zeile] = z.wert;
+    produkt_tabelle_anzeigen();
+    fokus_setzen(im, 1, zeile - 1);
+  }
+  return true;
+}
+
+static bool pbz_taste(TForm6& f, tabelle& g) {
+  if (&g != f.SG_pbz) return false;
+  const int n = g.zeile(), c = g.spalte();
+  if (n < 1 || n > 20 || c < 1 || c > 5) return true;
+  const Tbyte typ = pbz_typ(n);
+  if (typ == 0) {
+    meldung_erst_typ_waehlen();
+    g.zelle_setzen(c, n, "");
+    fokus_setzen(&g, c, n);
+    return true;
+  }
+  g.setFocus(Qt::OtherFocusReason);
+  const int spalten = typ == 1 ? 3 : 5;
+  const bool potenz = (typ == 1 && c == 3) || (typ == 2 && c == 5);
+  if (c <= spalten) {
+    const Tzelle z = potenz ? ganze_zelle_lesen(g.zelle(c, n), 5) : reelle_zelle_lesen(g.zelle(c, n), 1e99L);
+    if (!z.gueltig) {
+      zelle_abgelehnt(g, c, n, z, potenz ? fehler_ganzzahl_1_5 : fehler_gleitkomma_1e99);
+      return true;
+    }
+    pbz_kennwerte[n].k[c] = z.wert;
+    pbz_tabelle_anzeigen();
+    if (c < spalten) g.zelle_waehlen(c + 1, n);
+    else g.zelle_waehlen(1, n < 20 ? n + 1 : 20);
+    return true;
+  }
+  pbz_tabelle_anzeigen();
+  return true;
+}
+
+void TForm6::RG_pbz_click(int n) {
+  const Tbyte typ = pbz_typ(n);
+  if (typ == 0) return;
+  // The row's values go with its old type: what the row shows is what is computed.
+  pbz_kennwerte[n] = {};
+  const std::string null = "  0.0000000000", potenz = "   0";
+  for (int k = 1; k <= 5; ++k) SG_pbz->zelle_setzen(k, n, "");
+  switch (typ) {
+    case 1:
+      SG_pbz->zelle_setzen(1, n, null);
+      SG_pbz->zelle_setzen(2, n, null);
+      SG_pbz->zelle_setzen(3, n, potenz);
+      break;
+    case 2:
+      for (int k = 1; k <= 4; ++k) SG_pbz->zelle_setzen(k, n, null);
+      SG_pbz->zelle_setzen(5, n, potenz);
+      break;
+    default:
+      for (int k = 1; k <= 5; ++k) SG_pbz->zelle_setzen(k, n, null);
+      break;
+  }
+  fokus_setzen(SG_pbz, 1, n);
+}
+
+void TForm6::B_prod_abbrechenClick() {
+  close();
+  P_Produkt->verbergen();
+  blockschaltbild_zeichnen();
+}
+
+void TForm6::B_prod_rechnenClick() {
+  const Tseiten_pruefung p = produkt_pruefen(ja_gesagt);
+  if (!p.ok) {
+    if (!p.meldung.empty()) meldung_fehler(p.meldung);
+    fokus_setzen(gitter_von(*this, p.gitter), 1, p.zeile);
+    return;
+  }
+  sanduhr_ein();
+  const bool umgerechnet = produkt_umrechnen();
+  mauszeiger_zurueck();
+  if (!umgerechnet) return;
+  P_Produkt->verbergen();
+  umrechnung_ergebnis_anzeigen();
+}
+
+void TForm6::B_pbz_abbrechenClick() {
+  close();
+  P_pbz->verbergen();
+  blockschaltbild_zeichnen();
+}
+
+void TForm6::B_pbz_rechnenClick() {
+  Tpbz_typen t{};
+  for (int n = 1; n <= 20; ++n) t[n] = pbz_typ(n);
+  if (const Tseiten_pruefung p = pbz_pruefen(pbz_kennwerte, t, ja_gesagt); !p.ok) {
+    if (!p.meldung.empty()) meldung_fehler(p.meldung);
+    fokus_setzen(SG_pbz, p.spalte, p.zeile);
+    return;
+  }
+  sanduhr_ein();
+  const Tseiten_pruefung p = pbz_umrechnen(t);
+  mauszeiger_zurueck();
+  if (!p.ok) {
+    if (!p.meldung.empty()) meldung_fehler(p.meldung);
+    fokus_setzen(SG_pbz, p.spalte, p.zeile);
+    return;
+  }
+  P_pbz->verbergen();
+  umrechnung_ergebnis_anzeigen();
 }
 
 namespace {

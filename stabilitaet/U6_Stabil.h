@@ -12,7 +12,8 @@
 //   umrechnung_fenster_zeigen       shows Form6, cleared, for a conversion page; locks the menu like a stability page
 // Handlers of TForm6: form6aktiv, form6close, B_zurueckClick; of the sum-form page B_summ_rechnenClick,
 // B_summ_abbrechenClick and the grids' key handler SG_key; of the time-function page RGz_click,
-// B_zeit_rechnenClick and B_zeit_abbrechenClick.
+// B_zeit_rechnenClick and B_zeit_abbrechenClick; of the product-form page B_prod_rechnenClick,
+// B_prod_abbrechenClick; of the partial-fraction page RG_pbz_click, B_pbz_rechnenClick, B_pbz_abbrechenClick.
 // Public data: Form6 (class TForm6) created once at program start.
 #pragma once
 
@@ -87,6 +88,31 @@ class TForm6 : public formular {
   bool e6_exit(eingabefeld* feld);
   void BstartClick();
 
+  // The product-form page: Qz and the zeros, Qn and the poles, each entry RE, IM and its multiplicity.
+  panel* P_Produkt;
+  tabelle *SG_zre, *SG_zim, *SG_zviel, *SG_nre, *SG_nim, *SG_nviel;
+  beschriftung *L_pueber, *L_pzaehler, *L_pnenner, *L_p_enter, *L_pfkt1, *L_pfkt2, *L_pfkt3;
+  knopf* B_prod_rechnen;
+  knopf* B_prod_abbrechen;
+  void B_prod_rechnenClick();
+  void B_prod_abbrechenClick();
+
+  // The partial-fraction page: twenty rows of five values, the type of each row chosen in its radio group.
+  panel* P_pbz;
+  tabelle* SG_pbz;
+  panel* P_wahltyp;
+  radiogruppe* RG_pbz[21];  // RG_1 .. RG_20 at 1..20
+  beschriftung *L_pbzueber, *L_pbz_enter1, *L_pbz_enter2, *L_pbz_enter3;
+  beschriftung *L_pfkt11, *L_pfkt12, *L_pfkt13, *L_pfkt21, *L_pfkt22, *L_pfkt23, *L_pfkt31, *L_pfkt32, *L_pfkt33;
+  beschriftung *L_kenn1, *L_kenn2, *L_kenn3, *L_kenn4, *L_kenn5;
+  knopf* B_pbz_rechnen;
+  knopf* B_pbz_abbrechen;
+  // A type chosen for row n: the row's values cleared and its cells rewritten for the type, the cursor on
+  // its first cell.
+  void RG_pbz_click(int n);
+  void B_pbz_rechnenClick();
+  void B_pbz_abbrechenClick();
+
  private:
   void reg_par_panel_bauen();
   void zeit_seite_anlegen();
@@ -95,6 +121,9 @@ class TForm6 : public formular {
 };
 
 extern TForm6* Form6;
+
+// The type of row n of the partial-fraction page (0: none).
+Tbyte pbz_typ(int n);
 
 void stabil_kopf_zeichnen();
 void stab_var_par_seite();

@@ -313,8 +313,4 @@ std::string zeit_null_frage(int n) {
          "  MÖCHTEN SIE EINEN ANDEREN WERT FÜR  KONST  EINGEBEN?\r";
 }
 
-void meldung_erst_typ_waehlen() {
-  meldung_fehler("Sie können erst dann einen Wert eingeben, wenn Sie\r\r    den Typ für diese Zeile ausgewählt haben !\r");
-}
-
 }  // namespace zadov

@@ -9,7 +9,6 @@
 //   zeit_summand_laplace        the transform of one summand in closed form
 //   zeit_laplace_berechnen      the whole table normalised, grouped by pole and transformed into Z and N
 //   zeit_null_frage             the question about a typed row whose KONST is 0
-//   meldung_erst_typ_waehlen    the box of a value typed into a row without a type
 // Public data: the five arrays of the rows 1..20 (zeit_konst … zeit_phi).
 #pragma once
 
@@ -69,6 +68,5 @@ Tzeit_umrechnung zeit_laplace_berechnen(const Tzeit_typen& typen);
 std::string zeit_null_frage(int n);
 
 // Modal error box: a value was typed into a row that has no type yet.
-void meldung_erst_typ_waehlen();
 
 }  // namespace zadov

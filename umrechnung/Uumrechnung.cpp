@@ -1,5 +1,5 @@
-// Transfer-function conversions: the sum-form page, the time-function page and the result page on Form6; the
-// other pages are not built yet (each says so). The polynomial tool lives on the slot dialog's window Form3
+// Transfer-function conversions: the sum-form, product-form, partial-fraction and time-function pages and the
+// result page on Form6. The polynomial tool lives on the slot dialog's window Form3
 // (hauptfenster/U3_Datensatz_polynom.cpp).
 #include "umrechnung/Uumrechnung.h"
 
@@ -17,8 +17,6 @@
 
 namespace zadov {
 
-void produkt_eingabe_einrichten() { funktion_nicht_verfuegbar(); }
-void pbz_eingabe_einrichten() { funktion_nicht_verfuegbar(); }
 
 namespace {
 
@@ -213,6 +211,206 @@ void umrechnung_ergebnis_anzeigen() {
   c.schrift.farbe = farbe_vordergrund;
   c.stift.farbe = farbe_vordergrund;
   c.pinsel.farbe = f.farbe();
+}
+
+
+// ---- The product-form page and the partial-fraction page -----------------------------------------------
+
+namespace {
+
+std::string zwei_stellen(int i) { return (i < 10 ? "0" : "") + std::to_string(i); }
+
+// The fixed-pitch texts of the pages, 9 pixels apart at height −16 and 7 at −13; the longest lines (the
+// product formula of 113 letters, the title of the partial fractions) 8 apart, so that they end in the window.
+void umrechnung_text_setzen(beschriftung* l, const std::string& text, Tfarbe farbe, int hoehe) {
+  const int zelle = hoehe == -13 ? 7 : text.size() > 100 ? 8 : zelle_fuer(hoehe);
+  l->schrift_setzen(schrift("Letter Gothic", schrift_abstand::fest, farbe, hoehe, zelle));
+  l->text_setzen(text);
+}
+
+Tfarbe hinweis_farbe() {
+  return anzeige_farbig == 0 ? farbton_schwarz : anzeige_invertiert == 1 ? farbton_fuchsia : farbton_gelb;
+}
+
+// The canvas of a conversion page: the fixed-pitch font, the brush clear in the window's colour.
+void seiten_leinwand(TForm6& f) {
+  leinwand& c = f.zeichenflaeche();
+  schrift_setzen(c.schrift, "Letter Gothic", schrift_abstand::fest, farbe_vordergrund, -14);
+  c.pinsel.stil = pinsel_stil::leer;
+  c.pinsel.farbe = f.farbe();
+}
+
+// A page's panel over the window's client area, from (1, 1): 1023 x 715 pixels of the old desktop's frame, no
+// more than the client area holds.
+void seite_platzieren(TForm6& f, panel* p) {
+  p->platzieren(1, 1, std::min(1023, f.flaeche()->width() - 1), std::min(715, f.flaeche()->height() - 1));
+}
+
+const char* const umrechnung_titel = "   UMRECHNUNGEN  IM  PROGRAMM     Z A D O V       VERSION   15.02   STAND 06.09.15";
+
+}  // namespace
+
+void produkt_eingabe_einrichten() {
+  TForm6& f = *Form6;
+  const std::string& v = laplace_variable;
+  umrechnung_fenster_zeigen(umrechnung_titel);
+  seiten_leinwand(f);
+  f.P_Summe->verbergen();
+  f.P_pbz->verbergen();
+  seite_platzieren(f, f.P_Produkt);
+  f.P_Produkt->farbe_setzen(f.farbe());
+  f.P_Produkt->zeigen();
+  f.P_Produkt->raise();
+  for (const bool nenner : {false, true}) {
+    tabelle* re = nenner ? f.SG_nre : f.SG_zre;
+    tabelle* im = nenner ? f.SG_nim : f.SG_zim;
+    tabelle* viel = nenner ? f.SG_nviel : f.SG_zviel;
+    const std::string o = nenner ? "x" : "o";
+    re->zelle_setzen(0, 0, nenner ? "Konst.  Qn =" : "Konst.  Qz =");
+    for (int i = 1; i <= 20; ++i) re->zelle_setzen(0, i, "RE{" + v + o + "[" + zwei_stellen(i) + "]}=");
+    for (int r = 0; r <= 19; ++r) {
+      im->zelle_setzen(0, r, "IM{" + v + o + "[" + zwei_stellen(r + 1) + "]}= ±");
+      viel->zelle_setzen(0, r, "v" + o + "[" + zwei_stellen(r + 1) + "]=");
+    }
+  }
+  const Tfarbe vg = farbe_vordergrund;
+  umrechnung_text_setzen(f.L_pueber, "EINGABE DER BILDFUNKTION  F ( " + v + " )  IN DER PRODUKT - FORM", vg, -16);
+  umrechnung_text_setzen(f.L_pzaehler, "ZÄHLER - POLYNOM  Z ( " + v + " ) : NULLSTELLEN IM ENDLICHEN", vg, -16);
+  umrechnung_text_setzen(f.L_pnenner, "NENNER - POLYNOM  N ( " + v + " ) : POLSTELLEN IM ENDLICHEN", vg, -16);
+  umrechnung_text_setzen(f.L_p_enter, "JEDE EINGABE MUSS MIT DER  E N T E R - TASTE ÜBERNOMMEN WERDEN !", hinweis_farbe(),
+                         -16);
+  const auto formel = [&](const char* q, const char* o) {
+    return std::string("           ") + q + " · ( " + v + " - RE{" + v + o + "[01]} ± j·IM{" + v + o + "[01]} )^v" +
+           o + "[01] ... · ... · ( " + v + " - RE{" + v + o + "[20]} ± j·IM{" + v + o + "[20]} )^v" + o + "[20]";
+  };
+  umrechnung_text_setzen(f.L_pfkt1, formel("Qz", "o"), vg, -16);
+  umrechnung_text_setzen(
+      f.L_pfkt2,
+      "F ( " + v + " ) = ----------------------------------------------------------------------------------------------------",
+      vg, -16);
+  umrechnung_text_setzen(f.L_pfkt3, formel("Qn", "x"), vg, -16);
+
+  // Every opening starts from F(s) = 1/1.
+  konstante_qz = 1;
+  konstante_qn = 1;
+  for (Tnullstellen* l : {&nullstellen_re, &nullstellen_im, &polstellen_re, &polstellen_im}) l->fuellen(0);
+  nullstellen_vielfach.fuellen(0);
+  polstellen_vielfach.fuellen(0);
+  // The cells first, then the cursor: the editor of the first cell opens over its text, all of it chosen, so
+  // that what the user types replaces it.
+  produkt_tabelle_anzeigen();
+  f.SG_zre->setFocus(Qt::OtherFocusReason);
+  f.SG_zre->zelle_waehlen(1, 0);
+}
+
+void produkt_tabelle_anzeigen() {
+  TForm6& f = *Form6;
+  f.SG_zre->zelle_setzen(1, 0, produkt_zelle_text(konstante_qz));
+  f.SG_nre->zelle_setzen(1, 0, produkt_zelle_text(konstante_qn));
+  for (int i = 1; i <= 20; ++i) {
+    f.SG_zre->zelle_setzen(1, i, produkt_zelle_text(nullstellen_re[i]));
+    f.SG_zim->zelle_setzen(1, i - 1, produkt_im_text(nullstellen_im[i]));
+    f.SG_zviel->zelle_setzen(1, i - 1, " " + std::to_string(nullstellen_vielfach[i]));
+  }
+  for (int i = 1; i <= 20; ++i) {
+    f.SG_nre->zelle_setzen(1, i, produkt_zelle_text(polstellen_re[i]));
+    f.SG_nim->zelle_setzen(1, i - 1, produkt_im_text(polstellen_im[i]));
+    f.SG_nviel->zelle_setzen(1, i - 1, " " + std::to_string(polstellen_vielfach[i]));
+  }
+}
+
+void pbz_eingabe_einrichten() {
+  TForm6& f = *Form6;
+  const std::string& v = laplace_variable;
+  umrechnung_fenster_zeigen(umrechnung_titel);
+  seiten_leinwand(f);
+  f.P_Summe->verbergen();
+  f.P_Produkt->verbergen();
+  seite_platzieren(f, f.P_pbz);
+  f.P_pbz->farbe_setzen(f.farbe());
+  f.P_pbz->zeigen();
+  f.P_pbz->raise();
+  tabelle& g = *f.SG_pbz;
+  g.zelle_setzen(0, 0, "Lfd. Nr.");
+  for (int k = 1; k <= 5; ++k) g.zelle_setzen(k, 0, "     KENNWERT " + std::to_string(k));
+  for (int n = 1; n <= 20; ++n) {
+    g.zelle_setzen(0, n, (n < 10 ? "     " : "    ") + std::to_string(n));
+    for (int k = 1; k <= 5; ++k) g.zelle_setzen(k, n, "");
+    f.RG_pbz[n]->still_setzen(-1);
+  }
+  const Tfarbe vg = farbe_vordergrund;
+  umrechnung_text_setzen(f.L_pbz_enter1, "JEDE EINGABE MUSS MIT", hinweis_farbe(), -16);
+  umrechnung_text_setzen(f.L_pbz_enter2, "DER  E N T E R - TASTE", hinweis_farbe(), -16);
+  umrechnung_text_setzen(f.L_pbz_enter3, " ÜBERNOMMEN WERDEN !", hinweis_farbe(), -16);
+  umrechnung_text_setzen(f.L_pbzueber,
+                         "EINGABE DER PARTIALBRÜCHE DER BILDFUNKTION   F(" + v + ") = F1(" + v + ") + F2(" + v +
+                             ") + ... + Fx(" + v + ") + ... + F20(" + v + ")  ZUR UMRECHNUNG",
+                         vg, -16);
+  umrechnung_text_setzen(f.L_pfkt11, "                      K", vg, -13);
+  umrechnung_text_setzen(f.L_pfkt12, "TYP 1 : Fx(" + v + ") = --------------- ;", vg, -13);
+  umrechnung_text_setzen(f.L_pfkt13, "                [ " + v + " - alpha ]^N", vg, -13);
+  umrechnung_text_setzen(f.L_pfkt21, "                  K_real + j K_imag      K_real - j K_imag", vg, -13);
+  umrechnung_text_setzen(f.L_pfkt22, "TYP 2 : Fx(" + v + ") = -------------------- + -------------------- ;", vg, -13);
+  umrechnung_text_setzen(f.L_pfkt23,
+                         "                [ " + v + "-alpha-j beta ]^N   [ " + v + "-alpha+j beta ]^N", vg, -13);
+  umrechnung_text_setzen(f.L_pfkt31, "                    b1·" + v + " + b0", vg, -13);
+  umrechnung_text_setzen(f.L_pfkt32, "TYP 3 : Fx(" + v + ") = --------------------", vg, -13);
+  umrechnung_text_setzen(f.L_pfkt33, "                 a2·" + v + "^2 + a1·" + v + " + a0", vg, -13);
+  const std::string luecke = "                                                       ";
+  umrechnung_text_setzen(f.L_kenn1,
+                         "        KENNWERT 1 : K                                 KENNWERT 1 : K_real                 "
+                         "                   KENNWERT 1 : b1",
+                         vg, -13);
+  umrechnung_text_setzen(f.L_kenn2,
+                         "        KENNWERT 2 : alpha                             KENNWERT 2 : K_imag                 "
+                         "                   KENNWERT 2 : b0",
+                         vg, -13);
+  umrechnung_text_setzen(f.L_kenn3,
+                         "        KENNWERT 3 : N                                 KENNWERT 3 : alpha                  "
+                         "                   KENNWERT 3 : a2",
+                         vg, -13);
+  umrechnung_text_setzen(f.L_kenn4, luecke + "KENNWERT 4 : beta                                      KENNWERT 4 : a1",
+                         vg, -13);
+  umrechnung_text_setzen(f.L_kenn5, luecke + "KENNWERT 5 : N                                         KENNWERT 5 : a0",
+                         vg, -13);
+  pbz_kennwerte.fuellen({});
+  g.setFocus(Qt::OtherFocusReason);
+  g.zelle_waehlen(1, 1);
+}
+
+void pbz_zeile_anzeigen(int n, Tbyte typ) {
+  tabelle& g = *Form6->SG_pbz;
+  const Tpbz_zeile& z = pbz_kennwerte[n];
+  switch (typ) {
+    case 1:
+      g.zelle_setzen(1, n, pbz_zelle_text(z.k[1]));
+      g.zelle_setzen(2, n, pbz_zelle_text(z.k[2]));
+      g.zelle_setzen(3, n, pbz_potenz_text(z.k[3]));
+      // A type-1 row uses three values: what was typed into the others is not kept.
+      g.zelle_setzen(4, n, "");
+      g.zelle_setzen(5, n, "");
+      break;
+    case 2:
+      // beta with its sign: the pair's fraction depends on it together with K_imag.
+      for (int k = 1; k <= 4; ++k) g.zelle_setzen(k, n, pbz_zelle_text(z.k[k]));
+      g.zelle_setzen(5, n, pbz_potenz_text(z.k[5]));
+      break;
+    case 3:
+      for (int k = 1; k <= 5; ++k) g.zelle_setzen(k, n, pbz_zelle_text(z.k[k]));
+      break;
+    default: break;
+  }
+}
+
+void pbz_tabelle_anzeigen() {
+  for (int n = 1; n <= 20; ++n) {
+    const Tbyte typ = pbz_typ(n);
+    if (typ == 1) {
+      pbz_kennwerte[n].k[4] = 0;
+      pbz_kennwerte[n].k[5] = 0;
+    }
+    if (typ != 0) pbz_zeile_anzeigen(n, typ);
+  }
 }
 
 }  // namespace zadov

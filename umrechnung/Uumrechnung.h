@@ -9,8 +9,12 @@
 //   summen_tabelle_anzeigen      the sum-form grids rewritten from Z and N, and their multi-precision copies
 //   zeit_zeile_anzeigen, zeit_tabelle_anzeigen   a row of the time-function grid from its values; every typed
 //                                row with its type's fixed values
+//   produkt_tabelle_anzeigen     the six product-form grids rewritten from Qz, Qn and the entries
+//   pbz_zeile_anzeigen, pbz_tabelle_anzeigen   a row / every typed row of the partial-fraction grid
 //   umrechnung_ergebnis_anzeigen the result page of the last conversion on Form6
 #pragma once
+
+#include "modell/Uglobal.h"
 
 namespace zadov {
 
@@ -21,6 +25,9 @@ void pbz_eingabe_einrichten();
 void zeit_eingabe_einrichten();
 
 void summen_tabelle_anzeigen();
+void produkt_tabelle_anzeigen();
+void pbz_zeile_anzeigen(int n, Tbyte typ);
+void pbz_tabelle_anzeigen();
 void zeit_zeile_anzeigen(int n);
 void zeit_tabelle_anzeigen();
 void umrechnung_ergebnis_anzeigen();

@@ -9,6 +9,7 @@
 
 #include "modell/Umprechne.h"
 #include "modell/Urechne_antworten.h"
+#include "plattform/Meldungen.h"
 #include "plattform/Zahleingabe.h"
 #include "plattform/Zahltext.h"
 
@@ -431,6 +432,475 @@ Tumrechnung_seite umrechnung_ergebnis_bilden() {
     b.text(490, 390 + 12 * ++L, t, -12);
   }
   return b.s;
+}
+
+}  // namespace zadov
+
+// ---- The product-form page and the partial-fraction page -----------------------------------------------
+
+namespace zadov {
+
+Tpbz_tabelle pbz_kennwerte{};
+
+void meldung_erst_typ_waehlen() {
+  meldung_fehler("Sie können erst dann einen Wert eingeben, wenn Sie\r\r    den Typ für diese Zeile ausgewählt haben !\r");
+}
+
+namespace {
+
+using G = Tumrechnung_gitter;
+
+Tseiten_pruefung abgelehnt(std::string meldung, G gitter, int zeile, int spalte = 1) {
+  return {false, std::move(meldung), gitter, zeile, spalte};
+}
+
+int grad_zaehlen(const Tnullstellen& im, const Tvielfachheiten& v) {
+  int n = 0;
+  for (int i = 1; i <= 20; ++i) n += (im[i] != 0 ? 2 : 1) * v[i];
+  return n;
+}
+
+std::string grad_text(const char* wer, const char* kurz, int n, int max) {
+  return std::string("UNZULÄSSIGER POLYNOM-GRAD !\r\rDer Grad des ") + wer + "-POLYNOMS [ hier " + kurz + " = " +
+         std::to_string(n) + " ]\r\r     darf maximal den Wert   " + std::to_string(max) + "   haben !\r\r";
+}
+
+// The poles of the entries as single roots, grouped as the partial fractions group them: the entry of a root
+// above the multiplicity 5 and its multiplicity, or 0.
+std::pair<int, int> zu_vielfacher_pol() {
+  Tnullstellen re{}, im{};
+  int n = 0;
+  for (int i = 1; i <= 20; ++i)
+    for (int m = 0; m < polstellen_vielfach[i] && n + 2 <= max_wurzeln; ++m) {
+      re[++n] = polstellen_re[i];
+      im[n] = polstellen_im[i];
+      if (polstellen_im[i] != 0) {
+        re[++n] = polstellen_re[i];
+        im[n] = -polstellen_im[i];
+      }
+    }
+  Tnullstellen g_re{}, g_im{};
+  Tvielfachheiten g_v{};
+  Tbyte anzahl = 0;
+  nullstellen_vielfachheit(re, im, static_cast<Tbyte>(n), g_re, g_im, anzahl, g_v);
+  for (int k = 1; k <= anzahl; ++k) {
+    if (g_v[k] <= max_pol_vielfachheit) continue;
+    for (int i = 1; i <= 20; ++i)
+      if (polstellen_vielfach[i] != 0 && polstellen_re[i] == g_re[k] && polstellen_im[i] == std::fabs(g_im[k]))
+        return {i, g_v[k]};
+    return {1, g_v[k]};
+  }
+  return {0, 0};
+}
+
+}  // namespace
+
+Tseiten_pruefung produkt_pruefen(Tfrage frage) {
+  if (konstante_qz == 0)
+    return abgelehnt("Die   Z Ä H L E R - K O N S T A N T E    Qz   muss   UNGLEICH NULL  sein !\r\r", G::zre, 0);
+  if (konstante_qn == 0)
+    return abgelehnt("Die   N E N N E R - K O N S T A N T E    Qn   muss   UNGLEICH NULL  sein !\r\r", G::nre, 0);
+  const auto ohne_vielfachheit = [&](const Tnullstellen& re, const Tnullstellen& im, const Tvielfachheiten& v,
+                                     G gitter) -> Tseiten_pruefung {
+    for (int i = 1; i <= 20; ++i)
+      if ((re[i] != 0 || im[i] != 0) && v[i] == 0 &&
+          !frage("Die Einträge in der Zeile Nr. " + std::to_string(i) +
+                 " werden   N I C H T   berücksichtigt,\r\rda die zugehörige  VIELFACHHEIT  den Wert  NULL  "
+                 "enthält !\r\rIst das beabsichtigt und die Umrechnung soll durchgeführt werden?"))
+        return abgelehnt("", gitter, i - 1);
+    return {};
+  };
+  if (Tseiten_pruefung p = ohne_vielfachheit(nullstellen_re, nullstellen_im, nullstellen_vielfach, G::zviel); !p.ok)
+    return p;
+  if (Tseiten_pruefung p = ohne_vielfachheit(polstellen_re, polstellen_im, polstellen_vielfach, G::nviel); !p.ok)
+    return p;
+  const int nz = grad_zaehlen(nullstellen_im, nullstellen_vielfach);
+  const int nn = grad_zaehlen(polstellen_im, polstellen_vielfach);
+  if (nz > 19) return abgelehnt(grad_text("ZÄHLER", "nz", nz, 19), G::zre, 20);
+  if (nn > 20) return abgelehnt(grad_text("NENNER", "nn", nn, 20), G::nre, 20);
+  if (nz >= nn)
+    return abgelehnt("UNZULÄSSIGE GRADVERHÄLTNISSE !\r\rDer Grad des ZÄHLER-POLYNOMS [ hier nz = " + std::to_string(nz) +
+                         " ]\r\r                      muss kleiner sein als\r\rder Grad des NENNER-POLYNOMS [ hier nn = " +
+                         std::to_string(nn) + " ] !\r",
+                     G::zviel, 19);
+  // A pole entered in several entries counts once with their multiplicities added; the partial fractions
+  // hold at most five powers of a pole.
+  if (const auto [eintrag, m] = zu_vielfacher_pol(); eintrag != 0)
+    return abgelehnt("Eine POLSTELLE mit der VIELFACHHEIT  " + std::to_string(m) + "   ist NICHT ZULÄSSIG !\r\r",
+                     G::nviel, eintrag - 1);
+  return {};
+}
+
+void produkt_in_summe() {
+  const auto ausmultiplizieren = [](Tpolynom& P, extended q, const Tnullstellen& re, const Tnullstellen& im,
+                                    const Tvielfachheiten& v) {
+    P.fuellen(0);
+    P[0] = q;
+    for (int i = 1; i <= 20; ++i) {
+      Tpolynom faktor{};
+      if (im[i] != 0) {
+        faktor[0] = re[i] * re[i] + im[i] * im[i];
+        faktor[1] = -2 * re[i];
+        faktor[2] = 1;
+      } else {
+        faktor[0] = -re[i];
+        faktor[1] = 1;
+      }
+      for (int m = 0; m < v[i]; ++m) polynom_produkt(P, P, faktor, 1, 1);
+    }
+  };
+  ausmultiplizieren(zaehler_koeffizienten, konstante_qz, nullstellen_re, nullstellen_im, nullstellen_vielfach);
+  ausmultiplizieren(nenner_koeffizienten, konstante_qn, polstellen_re, polstellen_im, polstellen_vielfach);
+}
+
+bool produkt_umrechnen() {
+  const Tnullstellen z_re = nullstellen_re, z_im = nullstellen_im, p_re = polstellen_re, p_im = polstellen_im;
+  const Tvielfachheiten z_v = nullstellen_vielfach, p_v = polstellen_vielfach;
+  zaehler_grad = static_cast<Tbyte>(grad_zaehlen(nullstellen_im, nullstellen_vielfach));
+  nenner_grad = static_cast<Tbyte>(grad_zaehlen(polstellen_im, polstellen_vielfach));
+  wurzeln_ordnen();
+  produkt_in_summe();
+  for (int i = 0; i <= 22; ++i) {
+    extended_in_mp(uebertragungsfunktion_zaehler[i], zaehler_koeffizienten[i]);
+    extended_in_mp(uebertragungsfunktion_nenner[i], nenner_koeffizienten[i]);
+  }
+  if (pbz_aus_wurzeln_berechnen()) return true;
+  nullstellen_re = z_re;
+  nullstellen_im = z_im;
+  nullstellen_vielfach = z_v;
+  polstellen_re = p_re;
+  polstellen_im = p_im;
+  polstellen_vielfach = p_v;
+  return false;
+}
+
+std::string produkt_zelle_text(extended x) {
+  if (x == 0) return " 0.000000000000";
+  return (x > 0 ? "+" : "-") + text_exponent(std::fabs(x), 13, anzeige_trenner());
+}
+
+std::string produkt_im_text(extended x) {
+  if (x == 0) return " 0.000000000000";
+  return " " + text_exponent(std::fabs(x), 13, anzeige_trenner());
+}
+
+Tzelle vielfachheit_lesen(const std::string& text) {
+  const ganzzahl_eingabe e = ganzzahl_lesen(text);
+  Tzelle z;
+  z.gueltig = e.ergebnis == eingabe_ergebnis::ok && e.wert >= 0 && e.wert <= max_pol_vielfachheit;
+  z.wert = z.gueltig ? e.wert : 0;
+  z.text = text;
+  return z;
+}
+
+std::string pbz_zelle_text(extended x) {
+  if (x == 0) return "  0.0000000000";
+  return (x > 0 ? " " : "-") + text_exponent(std::fabs(x), 11, anzeige_trenner());
+}
+
+std::string pbz_potenz_text(extended n) { return "   " + std::to_string(std::llround(n)); }
+
+namespace {
+
+int potenz(const Tpbz_zeile& z, Tbyte typ) { return static_cast<int>(std::llround(z.k[typ == 1 ? 3 : 5])); }
+
+bool hat_term(const Tpbz_zeile& z, Tbyte typ) {
+  return (typ == 1 && z.k[1] != 0) || (typ == 2 && (z.k[1] != 0 || z.k[2] != 0));
+}
+
+bool gleicher_pol(const Tpbz_zeile& a, const Tpbz_zeile& b, Tbyte typ) {
+  return typ == 1 ? a.k[2] == b.k[2] : a.k[3] == b.k[3] && a.k[4] == b.k[4];
+}
+
+int erste_freie(const Tpbz_typen& t) {
+  for (int n = 1; n <= 20; ++n)
+    if (t[n] == 0) return n;
+  return 0;
+}
+
+void reell_setzen(Tpbz_zeile& z, extended k, extended alpha, int n) {
+  z.k[1] = k;
+  z.k[2] = alpha;
+  z.k[3] = n;
+}
+
+// Numerator and denominator of one fraction of the normal form.
+void pbz_bruch_polynome(const Tpbz_zeile& z, Tbyte typ, Tpolynom& zaehler, Tpolynom& nenner) {
+  const int N = potenz(z, typ);
+  zaehler.fuellen(0);
+  nenner.fuellen(0);
+  nenner[0] = 1;
+  Tpolynom basis{};
+  if (typ == 1) {
+    zaehler[0] = z.k[1];
+    basis[0] = -z.k[2];
+    basis[1] = 1;
+  } else {
+    const extended kr = z.k[1], ki = z.k[2], a = z.k[3], b = z.k[4];
+    basis[0] = a * a + b * b;
+    basis[1] = -2 * a;
+    basis[2] = 1;
+    // 2·Re[(kr + j·ki)·(s + c)^N], c = −a + j·b: the coefficient of s^m is 2·Re[(kr + j·ki)·C(N, m)·c^(N−m)].
+    extended c_re = 1, c_im = 0;  // c^(N − m), from m = N down
+    extended binom = 1;          // C(N, m)
+    for (int m = N; m >= 0; --m) {
+      zaehler[m] = 2 * binom * (kr * c_re - ki * c_im);
+      const extended re = c_re * -a - c_im * b, im = c_re * b + c_im * -a;
+      c_re = re;
+      c_im = im;
+      binom = binom * m / (N - m + 1);
+    }
+  }
+  for (int i = 0; i < N; ++i) polynom_produkt(nenner, nenner, basis, 1, 1);
+}
+
+}  // namespace
+
+Tseiten_pruefung pbz_pruefen(const Tpbz_tabelle& w, Tpbz_typen& t, Tfrage frage) {
+  for (int n = 1; n <= 20; ++n) {
+    const Tbyte typ = t[n];
+    const Tpbz_zeile& z = w[n];
+    const std::string zeile = "IN DER ZEILE NR.  " + std::to_string(n);
+    const std::string ignoriert = "\r\r  BEI DER UMRECHNUNG WIRD DESHALB DIESE ZEILE IGNORIERT.\r\r";
+    const std::string nicht_zulaessig = "\r\r           DIESER WERT IST NICHT ZULÄSSIG.\r";
+    // A question: Yes goes back to the cell, No ignores the row.
+    const auto fragen = [&](const std::string& rest, int spalte) {
+      if (frage(zeile + rest)) return abgelehnt("", G::pbz, n, spalte);
+      t[n] = 0;
+      return Tseiten_pruefung{};
+    };
+    const std::string n_frage = "  HAT   N   DEN WERT   N U L L !" + ignoriert +
+                                "  MÖCHTEN SIE EINEN ANDEREN WERT FÜR   N    EINGEBEN?\r";
+    const std::string paar_frage = ignoriert + "       MÖCHTEN SIE ANDERE WERTE DAFÜR EINGEBEN?\r";
+    Tseiten_pruefung p;
+    if (typ == 1) {
+      if (z.k[1] == 0 &&
+          !(p = fragen("  HAT   K   DEN WERT   N U L L !" + ignoriert +
+                           "  MÖCHTEN SIE EINEN ANDEREN WERT FÜR   K    EINGEBEN?\r",
+                       1))
+               .ok)
+        return p;
+      if (z.k[3] == 0 && !(p = fragen(n_frage, 3)).ok) return p;
+    } else if (typ == 2) {
+      if (z.k[1] == 0 && z.k[2] == 0 &&
+          !(p = fragen("  HABEN   K_real   UND   K_imag   DEN WERT   N U L L !" + paar_frage, 1)).ok)
+        return p;
+      if (z.k[4] == 0)
+        return abgelehnt(zeile + "  HAT   beta   DEN WERT   N U L L !" + nicht_zulaessig +
+                             "\r  REELLE POLSTELLEN SIND MIT DEM TYP 1 EINZUGEBEN !\r",
+                         G::pbz, n, 4);
+      if (z.k[5] == 0 && !(p = fragen(n_frage, 5)).ok) return p;
+    } else if (typ == 3) {
+      if (z.k[1] == 0 && z.k[2] == 0 &&
+          !(p = fragen("  HABEN   b1   UND   b0   DEN WERT   N U L L !" + paar_frage, 1)).ok)
+        return p;
+      if (z.k[3] == 0) return abgelehnt(zeile + "  HAT   a2   DEN WERT   N U L L !" + nicht_zulaessig, G::pbz, n, 3);
+    }
+  }
+  return {};
+}
+
+Tseiten_pruefung pbz_normalform(Tpbz_tabelle& w_aus, Tpbz_typen& t_aus) {
+  Tpbz_tabelle w = w_aus;
+  Tpbz_typen t = t_aus;
+  // The quadratic fractions split by the roots of their denominators.
+  for (int n = 1; n <= 20; ++n) {
+    if (t[n] != 3) continue;
+    const extended a2 = w[n].k[3];
+    const extended b1 = w[n].k[1] / a2, b0 = w[n].k[2] / a2, a1 = w[n].k[4] / a2, a0 = w[n].k[5] / a2;
+    const extended D = a1 * a1 / 4 - a0;
+    t[n] = 0;
+    w[n] = {};
+    if (D >= 0) {
+      int frei = 0;
+      for (int i = 1; i <= 20; ++i) frei += t[i] == 0 ? 1 : 0;
+      if (frei < 2)
+        return abgelehnt("IN DER ZEILE NR.  " + std::to_string(n) +
+                             "  HAT DER NENNER ZWEI REELLE POLSTELLEN.\r\r"
+                             "  FÜR IHRE ZWEI PARTIALBRÜCHE IST KEINE FREIE ZEILE MEHR VORHANDEN !\r\r"
+                             "  BITTE ZERLEGEN SIE DIESEN BRUCH SELBST (TYP 1).\r",
+                         G::pbz, n, 1);
+    }
+    const int f1 = erste_freie(t);
+    if (D > 0) {
+      const extended p1 = -a1 / 2 + std::sqrt(D), p2 = -a1 / 2 - std::sqrt(D);
+      reell_setzen(w[f1], (b1 * p1 + b0) / (p1 - p2), p1, 1);
+      t[f1] = 1;
+      const int f2 = erste_freie(t);
+      reell_setzen(w[f2], (b1 * p2 + b0) / (p2 - p1), p2, 1);
+      t[f2] = 1;
+    } else if (D == 0) {
+      const extended p = -a1 / 2;
+      reell_setzen(w[f1], b1, p, 1);
+      t[f1] = 1;
+      const int f2 = erste_freie(t);
+      reell_setzen(w[f2], b1 * p + b0, p, 2);
+      t[f2] = 1;
+    } else {
+      const extended om = std::sqrt(-D);
+      w[f1].k[1] = b1 / 2;
+      w[f1].k[2] = -(b1 * (-a1 / 2) + b0) / (2 * om);
+      w[f1].k[3] = -a1 / 2;
+      w[f1].k[4] = om;
+      w[f1].k[5] = 1;
+      t[f1] = 2;
+    }
+  }
+  // A pair with beta < 0 is the same fraction as beta > 0 with K_imag negated.
+  for (int n = 1; n <= 20; ++n)
+    if (t[n] == 2 && w[n].k[4] < 0) {
+      w[n].k[4] = -w[n].k[4];
+      w[n].k[2] = -w[n].k[2];
+    }
+
+  // Equal (pole, power) terms added, per pole in descending powers.
+  const Tpbz_tabelle c = w;
+  const Tpbz_typen tc = t;
+  feld<bool, 1, 20> genommen{};
+  w.fuellen({});
+  t.fuellen(0);
+  int o = 0;
+  const auto reell = [&](extended a) {
+    for (int P = max_pol_vielfachheit; P >= 1; --P) {
+      extended S = 0;
+      for (int r = 1; r <= 20; ++r)
+        if (tc[r] == 1 && !genommen[r] && c[r].k[2] == a && potenz(c[r], 1) == P) {
+          S += c[r].k[1];
+          genommen[r] = true;
+        }
+      if (S != 0) {
+        ++o;
+        t[o] = 1;
+        reell_setzen(w[o], S, a, P);
+      }
+    }
+  };
+  reell(0);
+  for (int r = 1; r <= 20; ++r) reell(c[r].k[2]);
+  for (int r = 1; r <= 20; ++r) {
+    const extended a = c[r].k[3], b = c[r].k[4];
+    for (int P = max_pol_vielfachheit; P >= 1; --P) {
+      extended Sr = 0, Si = 0;
+      for (int q = 1; q <= 20; ++q)
+        if (tc[q] == 2 && !genommen[q] && c[q].k[3] == a && c[q].k[4] == b && potenz(c[q], 2) == P) {
+          Sr += c[q].k[1];
+          Si += c[q].k[2];
+          genommen[q] = true;
+        }
+      if (Sr != 0 || Si != 0) {
+        ++o;
+        t[o] = 2;
+        w[o].k[1] = Sr;
+        w[o].k[2] = Si;
+        w[o].k[3] = a;
+        w[o].k[4] = b;
+        w[o].k[5] = P;
+      }
+    }
+  }
+  w_aus = w;
+  t_aus = t;
+  return {};
+}
+
+Tpbz_summe pbz_summe_bilden(const Tpbz_tabelle& w, const Tpbz_typen& t) {
+  Tpbz_summe e;
+  // Groups: runs of consecutive rows with a term of the same type and pole.
+  std::vector<std::vector<int>> gruppen;
+  for (int n = 1; n <= 20;) {
+    if (!hat_term(w[n], t[n])) {
+      ++n;
+      continue;
+    }
+    std::vector<int> g{n};
+    int m = n + 1;
+    while (m <= 20 && t[m] == t[n] && hat_term(w[m], t[m]) && gleicher_pol(w[n], w[m], t[n])) g.push_back(m++);
+    gruppen.push_back(std::move(g));
+    n = m;
+  }
+  const std::string v = laplace_variable;
+  if (gruppen.empty()) {
+    e.pruefung = abgelehnt("DIE EINGEGEBENEN PARTIALBRÜCHE ERGEBEN DIE BILDFUNKTION   F ( " + v +
+                               " ) = 0 !\r\r    ES GIBT NICHTS UMZURECHNEN.\r\r",
+                           G::pbz, 1);
+    return e;
+  }
+  std::vector<Tpolynom> zaehler, nenner;
+  for (const std::vector<int>& g : gruppen) {
+    const int f = g.front();
+    const Tbyte typ = t[f];
+    Tpolynom z{}, n{}, basis{};
+    pbz_bruch_polynome(w[f], typ, z, n);
+    if (typ == 1) {
+      basis[0] = -w[f].k[2];
+      basis[1] = 1;
+    } else {
+      basis[0] = w[f].k[3] * w[f].k[3] + w[f].k[4] * w[f].k[4];
+      basis[1] = -2 * w[f].k[3];
+      basis[2] = 1;
+    }
+    for (std::size_t i = 1; i < g.size(); ++i) {
+      Tpolynom zi{}, ni{};
+      pbz_bruch_polynome(w[g[i]], typ, zi, ni);
+      for (int k = potenz(w[g[i]], typ); k < potenz(w[f], typ); ++k) polynom_produkt(zi, zi, basis, 1, 1);
+      polynom_linearkombination(z, z, zi, 1, 1);
+    }
+    e.nn += polynom_grad(n);
+    zaehler.push_back(z);
+    nenner.push_back(n);
+  }
+  if (e.nn > 20) {
+    e.pruefung = abgelehnt("DIE EINGEGEBENEN PARTIALBRÜCHE FÜHREN AUF EINEN\r       UNZULÄSSIGEN GRAD DER BILDFUNKTION "
+                           "!\r\r    Der Grad des NENNER-POLYNOMS [ hier nn = " +
+                               std::to_string(e.nn) + " ]\r\r        darf maximal den Wert   20   annehmen !\r\r",
+                           G::pbz, 1);
+    return e;
+  }
+  e.Z = zaehler[0];
+  e.N = nenner[0];
+  for (std::size_t k = 1; k < gruppen.size(); ++k) {
+    Tpolynom a{}, b{};
+    polynom_produkt(a, e.Z, nenner[k], 1, 1);
+    polynom_produkt(b, e.N, zaehler[k], 1, 1);
+    polynom_linearkombination(e.Z, a, b, 1, 1);
+    polynom_produkt(e.N, e.N, nenner[k], 1, 1);
+  }
+  // Huge entries (a pole near 1E+99, a tiny a2) can drive the coefficients beyond what the multi-precision
+  // copies and the root finder represent; such a function is refused rather than converted wrongly.
+  bool darstellbar = true;
+  bool zaehler_da = false;
+  for (int i = 0; i <= 22; ++i) {
+    darstellbar = darstellbar && std::isfinite(e.Z[i]) && std::isfinite(e.N[i]) && std::fabs(e.Z[i]) < 1e4400L &&
+                  std::fabs(e.N[i]) < 1e4400L;
+    zaehler_da = zaehler_da || std::fabs(e.Z[i]) > konst_1e_minus100;
+  }
+  if (!darstellbar)
+    e.pruefung = abgelehnt("DIE EINGEGEBENEN PARTIALBRÜCHE FÜHREN AUF KOEFFIZIENTEN DER BILDFUNKTION,\r\r"
+                           "     DIE DIE RECHNUNG NICHT MEHR GENAU DARSTELLEN KANN !\r\r",
+                           G::pbz, 1);
+  else if (!zaehler_da)
+    e.pruefung = abgelehnt("DIE EINGEGEBENEN PARTIALBRÜCHE ERGEBEN DIE BILDFUNKTION   F ( " + v +
+                               " ) = 0 !\r\r    ES GIBT NICHTS UMZURECHNEN.\r\r",
+                           G::pbz, 1);
+  return e;
+}
+
+Tseiten_pruefung pbz_umrechnen(const Tpbz_typen& t_ein) {
+  Tpbz_tabelle w = pbz_kennwerte;
+  Tpbz_typen t = t_ein;
+  if (Tseiten_pruefung p = pbz_normalform(w, t); !p.ok) return p;
+  const Tpbz_summe e = pbz_summe_bilden(w, t);
+  if (!e.pruefung.ok) return e.pruefung;
+  zaehler_koeffizienten = e.Z;
+  nenner_koeffizienten = e.N;
+  for (int i = 0; i <= 22; ++i) {
+    extended_in_mp(uebertragungsfunktion_zaehler[i], zaehler_koeffizienten[i]);
+    extended_in_mp(uebertragungsfunktion_nenner[i], nenner_koeffizienten[i]);
+  }
+  summe_in_produkt();
+  if (rechnung_ok == 0 || !pbz_aus_wurzeln_berechnen()) return abgelehnt("", G::pbz, 1);
+  pbz_kennwerte = w;
+  return {};
 }
 
 }  // namespace zadov

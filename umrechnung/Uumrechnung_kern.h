@@ -1,6 +1,7 @@
 // The conversions of a rational function F(s) = Z(s)/N(s) without windows: sum form → product form →
-// partial fractions → summands of the time function, the checks of the sum-form page, the cell rule of the
-// conversion grids and the contents of the result page.
+// partial fractions → summands of the time function, the checks of the sum-form page, the product form and
+// the partial fractions entered on their pages, the cell rule of the conversion grids and the contents of the
+// result page.
 //
 // Public routines:
 //   summe_in_produkt             roots of the multi-precision Z and N, grouped, one entry per conjugate pair, ordered
@@ -12,7 +13,13 @@
 //   summen_zelle_text            the text of a coefficient in the sum-form grids
 //   reelle_zelle_lesen, ganze_zelle_lesen   the entry rule of the grids' real and integer cells
 //   umrechnung_ergebnis_bilden   the four boxes of the result page
-// Public data: the sum form, the product form and the partial fractions of the last conversion (below).
+//   produkt_pruefen, produkt_in_summe, produkt_umrechnen   the product-form page's checks and conversion
+//   produkt_zelle_text, produkt_im_text, vielfachheit_lesen  its cells
+//   pbz_pruefen, pbz_normalform, pbz_summe_bilden, pbz_umrechnen   the partial-fraction page's checks, the
+//                                normal form of its rows, their sum as Z/N and the conversion
+//   pbz_zelle_text, pbz_potenz_text, meldung_erst_typ_waehlen        its cells and the box of an untyped row
+// Public data: the sum form, the product form and the partial fractions of the last conversion, the rows of
+// the partial-fraction page (below).
 //
 // Zero: a coefficient at or below 1E-100 in magnitude is 0, for the page's checks and for the chain alike
 // (the chain clears such coefficients of the multi-precision copies before it looks for roots).
@@ -141,5 +148,85 @@ struct Tumrechnung_seite {
 // The result page of the last conversion; sets zaehler_grad and nenner_grad from Z and N (polynom_grad).
 // v is laplace_variable; the colours follow anzeige_farbig.
 Tumrechnung_seite umrechnung_ergebnis_bilden();
+
+
+// ---- The product-form page and the partial-fraction page -----------------------------------------------
+
+// A refusal of the product-form or partial-fraction page: its error box (empty when the user answered a
+// question so as to go back to a cell) and the cell the focus goes to.
+enum class Tumrechnung_gitter { zre, nre, zviel, nviel, pbz };
+struct Tseiten_pruefung {
+  bool ok = true;
+  std::string meldung;
+  Tumrechnung_gitter gitter = Tumrechnung_gitter::zre;
+  int zeile = 0, spalte = 1;
+};
+
+// The box of a value typed into a row of the partial-fraction grid before its type was chosen.
+void meldung_erst_typ_waehlen();
+
+// A question to the user (Yes and No); true for Yes.
+using Tfrage = bool (*)(const std::string& text);
+
+// The checks of the product form before a conversion: Qz and Qn not 0, an entry with a value but
+// multiplicity 0 asked about (No goes back to its multiplicity), the degrees nz <= 19, nn <= 20 and nz < nn,
+// and no pole (equal RE and IM in several entries) above the multiplicity 5.
+Tseiten_pruefung produkt_pruefen(Tfrage frage);
+
+// Qz, Qn and the entries → Z and N: Z = Qz·Π factors, N = Qn·Π factors, a factor s² − 2·RE·s + RE² + IM²
+// for IM ≠ 0, else s − RE, vo (vx) times.
+void produkt_in_summe();
+
+// After produkt_pruefen: the lists ordered, Z and N with their multi-precision copies, the partial fractions.
+// False when the chain stopped (it has told why); the product form is then as it was.
+bool produkt_umrechnen();
+
+// A cell of the product-form grids: "+" or "-" and the magnitude in "%.13e", or " 0.000000000000" for 0; an
+// imaginary part " " and its magnitude.
+std::string produkt_zelle_text(extended x);
+std::string produkt_im_text(extended x);
+
+// A multiplicity cell: a whole number 0..5; a negative number is refused, not taken by its magnitude.
+Tzelle vielfachheit_lesen(const std::string& text);
+
+// One row of the partial-fraction page: KENNWERT 1..5, by type
+//   1: K, alpha, N;  2: K_real, K_imag, alpha, beta, N;  3: b1, b0, a2, a1, a0.
+struct Tpbz_zeile {
+  feld<extended, 1, 5> k{};
+  bool operator==(const Tpbz_zeile&) const = default;
+};
+using Tpbz_tabelle = feld<Tpbz_zeile, 1, 20>;
+using Tpbz_typen = feld<Tbyte, 1, 20>;  // 0 no type, 1..3
+extern Tpbz_tabelle pbz_kennwerte;
+
+// A value of the partial-fraction grid: " " or "-" and the magnitude in "%.11e", or "  0.0000000000" for 0;
+// a power "   " and the whole number.
+std::string pbz_zelle_text(extended x);
+std::string pbz_potenz_text(extended n);
+
+// The checks of the rows, n = 1..20: the questions (Yes goes back to the cell, No ignores the row: its type
+// in t becomes 0) and the error boxes of a zero beta or a2.
+Tseiten_pruefung pbz_pruefen(const Tpbz_tabelle& w, Tpbz_typen& t, Tfrage frage);
+
+// The normal form in place: every type-3 row split by the roots of its denominator into free rows (a real
+// pair of roots needs two), then equal (pole, power) terms added, the terms of one pole in consecutive rows,
+// powers descending, rows after the last term empty. A pair with beta < 0 is taken as the same fraction with
+// beta > 0 and K_imag negated. Refused (nothing changed) when a split finds no free row.
+Tseiten_pruefung pbz_normalform(Tpbz_tabelle& w, Tpbz_typen& t);
+
+// The normal form summed: Z and N of F(s) (23 coefficients). Refused when the denominator's degree exceeds
+// 20, when no term is left (F = 0) or when a coefficient is too large for the arithmetic.
+struct Tpbz_summe {
+  Tseiten_pruefung pruefung;
+  Tpolynom Z{}, N{};
+  int nn = 0;
+};
+Tpbz_summe pbz_summe_bilden(const Tpbz_tabelle& w, const Tpbz_typen& t);
+
+// After pbz_pruefen: on copies of w and t the normal form and the sum, then Z and N into the sum form and
+// their multi-precision copies, summe_in_produkt and pbz_aus_wurzeln_berechnen; pbz_kennwerte receives the
+// normal form when the conversion succeeds. A refusal has its box in meldung; a failure of the chain (told
+// already) gives ok false with an empty meldung.
+Tseiten_pruefung pbz_umrechnen(const Tpbz_typen& t);
 
 }  // namespace zadov

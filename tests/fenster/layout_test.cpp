@@ -19,7 +19,9 @@
 #include "hauptfenster/U3_Datensatz.h"
 #include "reglerentwurf/Uoptimum.h"
 #include "reglerentwurf/Uoptimum_kern.h"
+#include "stabilitaet/U6_Stabil.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/fenster/menue_pfade.h"
 #include "tests/gemeinsam/referenzkreise.h"
 
 namespace zadov::test {
@@ -505,6 +507,24 @@ TEST_F(layout, PanelsDesHauptfensters) {
   keine_fehler(panel_fehler(*Form1->PMonteCarlo), "Monte-Carlo");
   bild_speichern(*Form1, "layout_Monte-Carlo");
 
+}
+
+TEST_F(layout, UmrechnungsseitenProduktformUndTeilbrueche) {
+  struct fall {
+    const char* punkt;
+    panel* seite;
+    knopf* abbrechen;
+  };
+  for (const fall& c : {fall{"IN DER PRODUKTFORM", Form6->P_Produkt, Form6->B_prod_abbrechen},
+                        fall{"ALS PARTIAL-BRUCH-ZERLEGUNG", Form6->P_pbz, Form6->B_pbz_abbrechen}}) {
+    ASSERT_TRUE(menue_waehlen(*Form1, {menue_pfade::umrechnungen, "AUS DER FUNKTION IM BILDBEREICH", c.punkt}));
+    ereignisse_verarbeiten();
+    ASSERT_TRUE(c.seite->ist_sichtbar()) << c.punkt;
+    keine_fehler(panel_fehler(*c.seite), c.punkt);
+    ASSERT_TRUE(steuer_klicken(c.abbrechen)) << c.punkt;
+    ereignisse_verarbeiten();
+  }
+  ASSERT_FALSE(Form6->ist_sichtbar());
 }
 
 }  // namespace

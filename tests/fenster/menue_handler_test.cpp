@@ -497,19 +497,6 @@ TEST_F(menue_handler, DatensatzPunkteOeffnenDenPlatzDialog) {
 // ---- Stand-ins -----------------------------------------------------------------------------------------
 
 TEST_F(menue_handler, JederFehlendeArbeiterMeldetSichEinmal) {
-  // Items whose worker is not built yet, in a loop that passes their tests; helpers that run before a
-  // worker stay silent, so each item shows exactly one box and ends on the block diagram.
-  const std::vector<std::vector<std::string>> punkte = {
-      {U, "AUS DER FUNKTION IM BILDBEREICH", "IN DER PRODUKTFORM"},
-      {U, "AUS DER FUNKTION IM BILDBEREICH", "ALS PARTIAL-BRUCH-ZERLEGUNG"},
-  };
-  for (const auto& pfad : punkte) {
-    SCOPED_TRACE(pfad.back());
-    rekorder().leeren();
-    ASSERT_TRUE(waehlen(pfad));
-    EXPECT_EQ(meldungs_texte(), std::vector<std::string>{fehlt});
-    EXPECT_TRUE(auf_dem_blockschaltbild());
-  }
   // The frequency diagrams of the menu are drawn, not stand-ins.
   const std::pair<const char*, Tansicht> frequenzbilder[] = {
       {"BODE-DIAGRAMM", 2}, {"ORTSKURVE", 3}, {"NICHOLS-DIAGRAMM", 4}};

@@ -1,0 +1,511 @@
+// The product-form and partial-fraction pages without windows: their checks and questions, the product
+// expanded into the sum form, the partial fractions normalised and summed, and the chain behind both.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "modell/Umprechne.h"
+#include "modell/Urechne_antworten.h"
+#include "plattform/Meldungen.h"
+#include "plattform/Zahltext.h"
+#include "umrechnung/Uumrechnung_kern.h"
+
+using namespace zadov;
+
+namespace {
+
+// Equal within 1e-15 of max(1, |soll|) coefficient by coefficient, N's leading coefficient scaled to 1 on
+// both sides; the reference values are exact rationals (tests/kern/umrechnung_seiten_referenz.py, sympy).
+void summenform_pruefen(const Tpolynom& Z, const Tpolynom& N, const std::vector<extended>& z_soll,
+                        const std::vector<extended>& n_soll, bool monisch = true) {
+  const int gn = polynom_grad(N);
+  ASSERT_EQ(gn + 1, static_cast<int>(n_soll.size()));
+  const extended lead = monisch ? N[gn] : 1;
+  for (int i = 0; i <= 22; ++i) {
+    const extended zs = i < static_cast<int>(z_soll.size()) ? z_soll[static_cast<std::size_t>(i)] : 0;
+    const extended ns = i < static_cast<int>(n_soll.size()) ? n_soll[static_cast<std::size_t>(i)] : 0;
+    EXPECT_LE(std::fabs(Z[i] / lead - zs), 1e-15L * std::max<extended>(1, std::fabs(zs))) << "Z[" << i << "]";
+    EXPECT_LE(std::fabs(N[i] / lead - ns), 1e-15L * std::max<extended>(1, std::fabs(ns))) << "N[" << i << "]";
+  }
+}
+
+// The questions of the checks, answered by a script; every text asked is kept.
+std::vector<std::string> gefragt;
+bool antwort_ja = false;
+bool frage(const std::string& text) {
+  gefragt.push_back(text);
+  return antwort_ja;
+}
+
+class Seiten : public ::testing::Test {
+ public:
+  void SetUp() override {
+    globale_vorgaben_setzen();
+    anzeige_trenner_setzen('.');
+    gefragt.clear();
+    antwort_ja = false;
+    konstante_qz = 1;
+    konstante_qn = 1;
+    for (auto* l : {&nullstellen_re, &nullstellen_im, &polstellen_re, &polstellen_im}) l->fuellen(0);
+    nullstellen_vielfach.fuellen(0);
+    polstellen_vielfach.fuellen(0);
+    pbz_kennwerte.fuellen({});
+    typen.fuellen(0);
+  }
+  std::vector<std::string> texte() const {
+    std::vector<std::string> t;
+    for (const auto& e : aufnahme.rekorder.eintraege) t.push_back(e.text);
+    return t;
+  }
+  static void pol(int i, extended re, extended im, int m) {
+    polstellen_re[i] = re;
+    polstellen_im[i] = im;
+    polstellen_vielfach[i] = static_cast<Tbyte>(m);
+  }
+  static void null(int i, extended re, extended im, int m) {
+    nullstellen_re[i] = re;
+    nullstellen_im[i] = im;
+    nullstellen_vielfach[i] = static_cast<Tbyte>(m);
+  }
+  void zeile(int n, Tbyte typ, std::vector<extended> k) {
+    typen[n] = typ;
+    for (std::size_t i = 0; i < k.size(); ++i) pbz_kennwerte[n].k[static_cast<long>(i + 1)] = k[i];
+  }
+  Tpbz_typen typen{};
+  meldungs_rekorder_aktiv aufnahme;
+};
+
+}  // namespace
+
+// ---- Product form ----------------------------------------------------------------------------------------
+
+TEST_F(Seiten, ProduktformWirdSummenformUndTeilbrueche) {
+  // 1/((s + 1)(s + 2)(s + 3)): N = s³ + 6s² + 11s + 6, residues 1/2, −1, 1/2 (by hand: 1/((−1+2)(−1+3)) …).
+  pol(1, -1, 0, 1);
+  pol(2, -2, 0, 1);
+  pol(3, -3, 0, 1);
+  ASSERT_TRUE(produkt_pruefen(frage).ok);
+  ASSERT_TRUE(produkt_umrechnen());
+  summenform_pruefen(zaehler_koeffizienten, nenner_koeffizienten, {1}, {6, 11, 6, 1}, false);
+  ASSERT_EQ(anzahl_pole_verschieden, 3);
+  for (int q = 1; q <= 3; ++q) {
+    const extended p = pbz_pole_re[q];
+    const extended soll = p == -1 ? 0.5L : p == -2 ? -1 : 0.5L;
+    EXPECT_NEAR(static_cast<double>(residuen_re[q][1]), static_cast<double>(soll), 1e-15) << q;
+  }
+  // The multi-precision copies carry the same function.
+  EXPECT_EQ(mp_in_extended(uebertragungsfunktion_nenner[2]), 6);
+
+  // Degree 5: 2((s + 4)² + 1) / (3 s (s + 1)² ((s + 1/2)² + 9/4)), the entries out of their class order.
+  SetUp();
+  konstante_qz = 2;
+  konstante_qn = 3;
+  null(2, -4, -1, 1);  // an imaginary part typed negative stands for the same pair
+  nullstellen_im[2] = 1;
+  pol(1, -0.5L, 1.5L, 1);
+  pol(2, -1, 0, 2);
+  pol(4, 0, 0, 1);
+  ASSERT_TRUE(produkt_pruefen(frage).ok);
+  ASSERT_TRUE(produkt_umrechnen());
+  EXPECT_TRUE(texte().empty());
+  summenform_pruefen(zaehler_koeffizienten, nenner_koeffizienten, {34, 16, 2}, {0, 7.5L, 18, 16.5L, 9, 3}, false);
+  // Ordered by class: the origin, the double real pole, the pair.
+  EXPECT_EQ(polstellen_re[1], 0);
+  EXPECT_EQ(polstellen_re[2], -1);
+  EXPECT_EQ(polstellen_vielfach[2], 2);
+  EXPECT_EQ(polstellen_im[3], 1.5L);
+  EXPECT_EQ(polstellen_vielfach[4], 0);
+}
+
+TEST_F(Seiten, PruefungenDerProduktform) {
+  const std::string grad = "UNZULÄSSIGER POLYNOM-GRAD !\r\rDer Grad des ";
+  struct fall {
+    const char* name;
+    void (*einrichten)();
+    std::string meldung;
+    Tumrechnung_gitter gitter;
+    int zeile;
+  };
+  const fall faelle[] = {
+      {"nothing entered: nz = nn = 0",
+       [] {},
+       "UNZULÄSSIGE GRADVERHÄLTNISSE !\r\rDer Grad des ZÄHLER-POLYNOMS [ hier nz = 0 ]\r\r                      "
+       "muss kleiner sein als\r\rder Grad des NENNER-POLYNOMS [ hier nn = 0 ] !\r",
+       Tumrechnung_gitter::zviel, 19},
+      {"Qz = 0 first, though Qn = 0 too",
+       [] {
+         konstante_qz = 0;
+         konstante_qn = 0;
+         pol(1, -1, 0, 1);
+       },
+       "Die   Z Ä H L E R - K O N S T A N T E    Qz   muss   UNGLEICH NULL  sein !\r\r", Tumrechnung_gitter::zre, 0},
+      {"Qn = 0",
+       [] {
+         konstante_qn = 0;
+         pol(1, -1, 0, 1);
+       },
+       "Die   N E N N E R - K O N S T A N T E    Qn   muss   UNGLEICH NULL  sein !\r\r", Tumrechnung_gitter::nre, 0},
+      {"eleven pairs: nn = 22",
+       [] {
+         for (int i = 1; i <= 11; ++i) pol(i, -i, 1, 1);
+       },
+       grad + "NENNER-POLYNOMS [ hier nn = 22 ]\r\r     darf maximal den Wert   20   haben !\r\r", Tumrechnung_gitter::nre,
+       20},
+      {"zeros of degree 20",
+       [] {
+         null(1, -1, 1, 5);
+         null(2, -2, 1, 5);
+         pol(1, -1, 0, 1);
+       },
+       grad + "ZÄHLER-POLYNOMS [ hier nz = 20 ]\r\r     darf maximal den Wert   19   haben !\r\r", Tumrechnung_gitter::zre,
+       20},
+      {"a triple pole entered twice",
+       [] {
+         pol(2, -1, 0, 3);
+         pol(3, -2, 0, 1);
+         pol(5, -1, 0, 3);
+       },
+       "Eine POLSTELLE mit der VIELFACHHEIT  6   ist NICHT ZULÄSSIG !\r\r", Tumrechnung_gitter::nviel, 1},
+      {"a pair of multiplicity 3 entered twice",
+       [] {
+         pol(1, -1, 2, 3);
+         pol(2, -1, 2, 3);
+       },
+       "Eine POLSTELLE mit der VIELFACHHEIT  6   ist NICHT ZULÄSSIG !\r\r", Tumrechnung_gitter::nviel, 0},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    SetUp();
+    f.einrichten();
+    const Tseiten_pruefung p = produkt_pruefen(frage);
+    EXPECT_FALSE(p.ok);
+    EXPECT_EQ(p.meldung, f.meldung);
+    EXPECT_EQ(p.gitter, f.gitter);
+    EXPECT_EQ(p.zeile, f.zeile);
+    EXPECT_TRUE(gefragt.empty());
+  }
+  // Ten pairs are nn = 20 and pass.
+  SetUp();
+  for (int i = 1; i <= 10; ++i) pol(i, -i, 1, 1);
+  EXPECT_TRUE(produkt_pruefen(frage).ok);
+}
+
+TEST_F(Seiten, EintragOhneVielfachheitWirdErfragt) {
+  const std::string frage3 = "Die Einträge in der Zeile Nr. 3 werden   N I C H T   berücksichtigt,\r\rda die zugehörige  "
+                             "VIELFACHHEIT  den Wert  NULL  enthält !\r\rIst das beabsichtigt und die Umrechnung soll "
+                             "durchgeführt werden?";
+  pol(1, -1, 0, 1);
+  null(3, 3, 0, 0);
+  // No: back to the multiplicity of entry 3.
+  Tseiten_pruefung p = produkt_pruefen(frage);
+  EXPECT_FALSE(p.ok);
+  EXPECT_EQ(p.meldung, "");
+  EXPECT_EQ(p.gitter, Tumrechnung_gitter::zviel);
+  EXPECT_EQ(p.zeile, 2);
+  EXPECT_EQ(gefragt, std::vector<std::string>{frage3});
+  // Yes: converted without it, F(s) = 1/(s + 1).
+  gefragt.clear();
+  antwort_ja = true;
+  polstellen_re[4] = -7;  // a pole entry with a value and no multiplicity is asked about too
+  ASSERT_TRUE(produkt_pruefen(frage).ok);
+  ASSERT_EQ(gefragt.size(), 2u);
+  EXPECT_NE(gefragt[1].find("Zeile Nr. 4 "), std::string::npos);
+  ASSERT_TRUE(produkt_umrechnen());
+  summenform_pruefen(zaehler_koeffizienten, nenner_koeffizienten, {1}, {1, 1}, false);
+  EXPECT_EQ(zaehler_grad, 0);
+}
+
+TEST_F(Seiten, ZellenDerProduktform) {
+  EXPECT_EQ(produkt_zelle_text(1), "+1.0000000000000E+000");
+  EXPECT_EQ(produkt_zelle_text(-2.5L), "-2.5000000000000E+000");
+  EXPECT_EQ(produkt_zelle_text(0), " 0.000000000000");
+  EXPECT_EQ(produkt_im_text(3), " 3.0000000000000E+000");
+  EXPECT_EQ(produkt_im_text(0), " 0.000000000000");
+  struct fall {
+    const char* ein;
+    bool gueltig;
+    extended wert;
+  };
+  for (const fall& f : {fall{"3", true, 3}, fall{"0", true, 0}, fall{"5", true, 5}, fall{" 2", true, 2},
+                        fall{"-1", false, 0}, fall{"-3", false, 0}, fall{"6", false, 0}, fall{"2.5", false, 0},
+                        fall{"", false, 0}, fall{"99999999999", false, 0}}) {
+    SCOPED_TRACE(f.ein);
+    const Tzelle z = vielfachheit_lesen(f.ein);
+    EXPECT_EQ(z.gueltig, f.gueltig);
+    EXPECT_EQ(z.wert, f.wert);
+    EXPECT_EQ(z.text, f.ein);
+  }
+}
+
+// ---- Partial fractions -----------------------------------------------------------------------------------
+
+TEST_F(Seiten, TeilbruecheErgebenIhreSummenform) {
+  struct reihe {
+    int n;
+    Tbyte typ;
+    std::vector<extended> k;
+  };
+  struct fall {
+    const char* name;
+    std::vector<reihe> reihen;
+    std::vector<extended> Z, N;
+  };
+  const fall faelle[] = {
+      {"1/(s+1) + 2/(s+1) merge", {{1, 1, {1, -1, 1}}, {2, 1, {2, -1, 1}}}, {3}, {1, 1}},
+      {"one group over (s+2)^2", {{1, 1, {1, -2, 2}}, {2, 1, {1, -2, 1}}}, {3, 1}, {4, 4, 1}},
+      {"the powers of one pole in any order", {{4, 1, {1, -2, 1}}, {2, 1, {1, -2, 2}}}, {3, 1}, {4, 4, 1}},
+      {"type 3, D > 0", {{1, 3, {1, 3, 1, 3, 2}}}, {3, 1}, {2, 3, 1}},
+      {"type 3, D = 0", {{1, 3, {0, 1, 1, 2, 1}}}, {1}, {1, 2, 1}},
+      {"type 3, D < 0", {{1, 3, {0, 1, 1, 0, 1}}}, {1}, {1, 0, 1}},
+      {"type 3 scaled by a2, in row 7 after a used row", {{2, 1, {0.5L, -7, 1}}, {7, 3, {2, 6, 2, 6, 4}}},
+       {},  // checked below against the hand sum
+       {}},
+      {"a double pair", {{1, 2, {1, 0, 0, 1, 2}}}, {-2, 0, 2}, {1, 0, 2, 0, 1}},
+      {"beta < 0 is the pair with K_imag negated", {{3, 2, {1, 2, -1, -3, 1}}, {5, 1, {4, 0, 2}}},
+       {40, 8, 18, 2}, {0, 0, 10, 2, 1}},
+      {"mixed",
+       {{1, 1, {2, -1, 2}},
+        {2, 2, {0.5L, -1, -2, 3, 2}},
+        {3, 1, {-1.5L, -1, 1}},
+        {5, 2, {0, 1, -2, 3, 1}},
+        {6, 3, {3, 1, 2, 2, 5}},
+        {9, 1, {0.25L, -1, 3}}},
+       {253.875L, -63.25L, -191.25L, 66, -5.125L, -11.25L, -6, -2.5L},
+       {422.5L, 1696.5L, 2932.5L, 3009.5L, 2113.5L, 1042.5L, 351.5L, 82.5L, 12, 1}},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    SetUp();
+    for (const reihe& r : f.reihen) zeile(r.n, r.typ, r.k);
+    ASSERT_TRUE(pbz_pruefen(pbz_kennwerte, typen, frage).ok);
+    ASSERT_TRUE(pbz_umrechnen(typen).ok);
+    EXPECT_TRUE(texte().empty());
+    EXPECT_TRUE(gefragt.empty());
+    if (f.N.empty()) {
+      // 0.5/(s + 7) + (s + 3)/(s² + 3s + 2) = (1.5 s² + 11.5 s + 22)/((s + 7)(s + 1)(s + 2)).
+      summenform_pruefen(zaehler_koeffizienten, nenner_koeffizienten, {22, 11.5L, 1.5L}, {14, 23, 10, 1});
+    } else {
+      summenform_pruefen(zaehler_koeffizienten, nenner_koeffizienten, f.Z, f.N);
+    }
+  }
+}
+
+TEST_F(Seiten, NormalformDerTeilbrueche) {
+  // Type 3 with D = 0.25 becomes 2/(s + 1) and −1/(s + 2) in rows 1 and 2; a row ignored before (type 0 with
+  // values) is free; the terms of −1 follow in descending powers; K = 0 after the split of D = 0 disappears.
+  zeile(1, 3, {1, 3, 1, 3, 2});
+  zeile(2, 0, {9, 9, 9, 9, 9});
+  zeile(3, 1, {5, -1, 2});
+  zeile(4, 3, {0, 1, 1, 2, 1});
+  Tpbz_tabelle w = pbz_kennwerte;
+  Tpbz_typen t = typen;
+  ASSERT_TRUE(pbz_normalform(w, t).ok);
+  // Row by row: (−1, 2) with 5 + 1 (row 3 and the split of row 4), (−1, 1) with 2 from the first split (the 0
+  // of the second dropped), (−2, 1).
+  EXPECT_EQ(t[1], 1);
+  EXPECT_EQ(w[1].k[1], 6);
+  EXPECT_EQ(w[1].k[2], -1);
+  EXPECT_EQ(w[1].k[3], 2);
+  EXPECT_EQ(t[2], 1);
+  EXPECT_EQ(w[2].k[1], 2);
+  EXPECT_EQ(w[2].k[2], -1);
+  EXPECT_EQ(w[2].k[3], 1);
+  EXPECT_EQ(t[3], 1);
+  EXPECT_EQ(w[3].k[1], -1);
+  EXPECT_EQ(w[3].k[2], -2);
+  EXPECT_EQ(w[3].k[3], 1);
+  for (int n = 4; n <= 20; ++n) EXPECT_EQ(t[n], 0) << n;
+}
+
+TEST_F(Seiten, PruefungenDerTeilbrueche) {
+  const std::string z = "IN DER ZEILE NR.  ";
+  const std::string ignoriert = "\r\r  BEI DER UMRECHNUNG WIRD DESHALB DIESE ZEILE IGNORIERT.\r\r";
+  const std::string k_frage =
+      "  HAT   K   DEN WERT   N U L L !" + ignoriert + "  MÖCHTEN SIE EINEN ANDEREN WERT FÜR   K    EINGEBEN?\r";
+  const std::string n_frage =
+      "  HAT   N   DEN WERT   N U L L !" + ignoriert + "  MÖCHTEN SIE EINEN ANDEREN WERT FÜR   N    EINGEBEN?\r";
+  const std::string beta_fehler = "  HAT   beta   DEN WERT   N U L L !\r\r           DIESER WERT IST NICHT "
+                                  "ZULÄSSIG.\r\r  REELLE POLSTELLEN SIND MIT DEM TYP 1 EINZUGEBEN !\r";
+  struct fall {
+    const char* name;
+    Tbyte typ;
+    std::vector<extended> k;
+    bool ja;
+    std::vector<std::string> fragen;  // without the row prefix
+    bool ok;
+    std::string meldung;
+    int spalte;
+  };
+  const fall faelle[] = {
+      {"type 1, K = 0, No: ignored", 1, {0, -1, 1}, false, {k_frage}, true, "", 0},
+      {"type 1, K = 0, Yes: back to K", 1, {0, -1, 1}, true, {k_frage}, false, "", 1},
+      {"type 1, K = 0 and N = 0, No to both", 1, {0, -1, 0}, false, {k_frage, n_frage}, true, "", 0},
+      {"type 1, N = 0, Yes: back to N", 1, {1, -1, 0}, true, {n_frage}, false, "", 3},
+      {"type 2, K = 0 and beta = 0: after No the beta box", 2, {0, 0, -1, 0, 1}, false,
+       {"  HABEN   K_real   UND   K_imag   DEN WERT   N U L L !" + ignoriert +
+        "       MÖCHTEN SIE ANDERE WERTE DAFÜR EINGEBEN?\r"},
+       false, z + "4" + beta_fehler, 4},
+      {"type 2, N = 0, Yes", 2, {1, 0, -1, 1, 0}, true, {n_frage}, false, "", 5},
+      {"type 3, b1 = b0 = 0, Yes", 3, {0, 0, 1, 1, 1}, true,
+       {"  HABEN   b1   UND   b0   DEN WERT   N U L L !" + ignoriert +
+        "       MÖCHTEN SIE ANDERE WERTE DAFÜR EINGEBEN?\r"},
+       false, "", 1},
+      {"type 3, a2 = 0", 3, {1, 0, 0, 1, 1}, false, {}, false,
+       z + "4  HAT   a2   DEN WERT   N U L L !\r\r           DIESER WERT IST NICHT ZULÄSSIG.\r", 3},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    SetUp();
+    zeile(1, 1, {1, -3, 1});
+    zeile(4, f.typ, f.k);
+    antwort_ja = f.ja;
+    const Tseiten_pruefung p = pbz_pruefen(pbz_kennwerte, typen, frage);
+    std::vector<std::string> soll;
+    for (const std::string& q : f.fragen) soll.push_back(z + "4" + q);
+    EXPECT_EQ(gefragt, soll);
+    EXPECT_EQ(p.ok, f.ok);
+    EXPECT_EQ(p.meldung, f.meldung);
+    if (!f.ok) {
+      EXPECT_EQ(p.zeile, 4);
+      EXPECT_EQ(p.spalte, f.spalte);
+    } else {
+      EXPECT_EQ(typen[4], 0) << "No ignores the row";
+    }
+    EXPECT_EQ(typen[1], 1);
+  }
+  // A row ignored converts without it: 1/(s + 3).
+  SetUp();
+  zeile(1, 1, {1, -3, 1});
+  zeile(2, 1, {0, -1, 1});
+  ASSERT_TRUE(pbz_pruefen(pbz_kennwerte, typen, frage).ok);
+  ASSERT_TRUE(pbz_umrechnen(typen).ok);
+  summenform_pruefen(zaehler_koeffizienten, nenner_koeffizienten, {1}, {3, 1});
+}
+
+TEST_F(Seiten, TeilbruecheAbgelehntUndDieTabelleBleibt) {
+  const std::string grad = "DIE EINGEGEBENEN PARTIALBRÜCHE FÜHREN AUF EINEN\r       UNZULÄSSIGEN GRAD DER BILDFUNKTION "
+                           "!\r\r    Der Grad des NENNER-POLYNOMS [ hier nn = ";
+  const std::string null = "DIE EINGEGEBENEN PARTIALBRÜCHE ERGEBEN DIE BILDFUNKTION   F ( s ) = 0 !\r\r    ES GIBT "
+                           "NICHTS UMZURECHNEN.\r\r";
+  struct fall {
+    const char* name;
+    void (*einrichten)(Seiten&);
+    std::string meldung;
+    int zeile;
+  };
+  const fall faelle[] = {
+      {"eleven pairs: nn = 22",
+       [](Seiten& s) {
+         for (int n = 1; n <= 11; ++n) s.zeile(n, 2, {1, 0, extended(-n), 1, 1});
+       },
+       grad + "22 ]\r\r        darf maximal den Wert   20   annehmen !\r\r", 1},
+      {"a pole of power 5 and a pair of power 5 and a pair of power 3: 5 + 10 + 6",
+       [](Seiten& s) {
+         s.zeile(3, 1, {1, -1, 5});
+         s.zeile(4, 2, {1, 0, -1, 1, 5});
+         s.zeile(9, 2, {1, 0, -2, 1, 3});
+       },
+       grad + "21 ]\r\r        darf maximal den Wert   20   annehmen !\r\r", 1},
+      {"an empty table", [](Seiten&) {}, null, 1},
+      {"terms that cancel",
+       [](Seiten& s) {
+         s.zeile(2, 1, {1, -1, 1});
+         s.zeile(5, 1, {-1, -1, 1});
+         s.zeile(6, 2, {1, 2, -1, 3, 2});
+         s.zeile(7, 2, {-1, 2, -1, -3, 2});  // beta < 0: K_imag taken as −2
+       },
+       null, 1},
+      {"type 3 with real roots and no free row",
+       [](Seiten& s) {
+         for (int n = 1; n <= 20; ++n) s.zeile(n, 1, {1, extended(-n), 1});
+         s.zeile(12, 3, {1, 3, 1, 3, 2});
+       },
+       "IN DER ZEILE NR.  12  HAT DER NENNER ZWEI REELLE POLSTELLEN.\r\r  FÜR IHRE ZWEI PARTIALBRÜCHE IST KEINE "
+       "FREIE ZEILE MEHR VORHANDEN !\r\r  BITTE ZERLEGEN SIE DIESEN BRUCH SELBST (TYP 1).\r",
+       12},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    SetUp();
+    f.einrichten(*this);
+    ASSERT_TRUE(pbz_pruefen(pbz_kennwerte, typen, frage).ok);
+    const Tpbz_tabelle vorher = pbz_kennwerte;
+    const Tpbz_typen typen_vorher = typen;
+    const Tseiten_pruefung p = pbz_umrechnen(typen);
+    EXPECT_FALSE(p.ok);
+    EXPECT_EQ(p.meldung, f.meldung);
+    EXPECT_EQ(p.gitter, Tumrechnung_gitter::pbz);
+    EXPECT_EQ(p.zeile, f.zeile);
+    EXPECT_EQ(pbz_kennwerte, vorher);
+    EXPECT_EQ(typen, typen_vorher);
+    EXPECT_TRUE(texte().empty());
+  }
+}
+
+TEST_F(Seiten, GrenzenDesNennergrades) {
+  // Ten distinct pairs and twenty distinct real poles are nn = 20 and convert; a type-3 row with complex
+  // roots needs no second row, beside nineteen used ones.
+  const auto umrechnen = [&] {
+    EXPECT_TRUE(pbz_pruefen(pbz_kennwerte, typen, frage).ok);
+    const Tseiten_pruefung p = pbz_umrechnen(typen);
+    EXPECT_TRUE(p.ok) << p.meldung;
+    EXPECT_EQ(polynom_grad(nenner_koeffizienten), 20);
+  };
+  for (int n = 1; n <= 10; ++n) zeile(n, 2, {1, 0, -0.5L * n, 1, 1});
+  umrechnen();
+  SetUp();
+  for (int n = 1; n <= 20; ++n) zeile(n, 1, {1, -0.25L * n, 1});
+  umrechnen();
+  EXPECT_EQ(anzahl_pole_verschieden, 20);
+  SetUp();
+  for (int n = 1; n <= 18; ++n) zeile(n, 1, {1, -0.25L * n, 1});
+  zeile(19, 3, {0, 1, 1, 0, 1});
+  umrechnen();
+}
+
+TEST_F(Seiten, ZellenDerTeilbrueche) {
+  EXPECT_EQ(pbz_zelle_text(-2.5L), "-2.50000000000E+000");
+  EXPECT_EQ(pbz_zelle_text(3), " 3.00000000000E+000");
+  EXPECT_EQ(pbz_zelle_text(0), "  0.0000000000");
+  EXPECT_EQ(pbz_potenz_text(2), "   2");
+  EXPECT_EQ(pbz_potenz_text(0), "   0");
+}
+
+TEST_F(Seiten, GrosseWerteWerdenUmgerechnetOderAbgelehnt) {
+  // Entries at the ends of the cells' range: refused with a message or converted into finite coefficients,
+  // never into inf or NaN.
+  struct fall {
+    const char* name;
+    void (*einrichten)(Seiten&);
+  };
+  const fall faelle[] = {
+      {"twenty poles near -1E+99",
+       [](Seiten& s) {
+         for (int n = 1; n <= 20; ++n) s.zeile(n, 1, {1e99L, -1e99L * n / 20, 1});
+       }},
+      {"ten quadratic fractions with a2 = 1E-99",
+       [](Seiten& s) {
+         for (int n = 1; n <= 10; ++n) s.zeile(n, 3, {1e99L, 1e99L, 1e-99L, 1e99L * n, 1e99L});
+       }},
+      {"a pair of power 5 at 1E+99",
+       [](Seiten& s) { s.zeile(1, 2, {1e99L, -1e99L, -1e99L, 1e99L, 5}); }},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    SetUp();
+    f.einrichten(*this);
+    ASSERT_TRUE(pbz_pruefen(pbz_kennwerte, typen, frage).ok);
+    const Tseiten_pruefung p = pbz_umrechnen(typen);
+    if (p.ok) {
+      for (int i = 0; i <= 22; ++i) {
+        EXPECT_TRUE(std::isfinite(zaehler_koeffizienten[i])) << i;
+        EXPECT_TRUE(std::isfinite(nenner_koeffizienten[i])) << i;
+      }
+    } else {
+      EXPECT_TRUE(!p.meldung.empty() || !texte().empty());
+    }
+  }
+}
