@@ -80,12 +80,9 @@ void abbruch() { einstellung_schliessen(); }
 
 // ---- Page frame ----------------------------------------------------------------------------------------------
 
-// Step 1 and 2 of every page: saved controller, menu locked, canvas cleared, title with its double underline,
-// author line, the result line with the crossed box of the behaviour the rule serves.
-void seite_oeffnen(int titel_x, int titel_y, const std::string& titel, int strich_von, int strich_bis,
-                   bool fuer_fuehrung,
-                   const std::string& autor = "Regler- Parameter aus den Koeffizienten von Zähler und Nenner der "
-                                              "Regelstrecke") {
+// What every rule page does first: the controller saved, the block diagram's controls hidden, the menu locked
+// until the page ends, and the canvas cleared with a plain pen.
+leinwand& seite_vorbereiten() {
   regler_sichern();
   kreis_geschlossen = 1;
   blockfenster_verbergen();
@@ -102,6 +99,16 @@ void seite_oeffnen(int titel_x, int titel_y, const std::string& titel, int stric
   c.stift.farbe = farbe_vordergrund;
   c.stift.breite = 1;
   c.stift.stil = stift_stil::voll;
+  return c;
+}
+
+// Step 1 and 2 of every page: saved controller, menu locked, canvas cleared, title with its double underline,
+// author line, the result line with the crossed box of the behaviour the rule serves.
+void seite_oeffnen(int titel_x, int titel_y, const std::string& titel, int strich_von, int strich_bis,
+                   bool fuer_fuehrung,
+                   const std::string& autor = "Regler- Parameter aus den Koeffizienten von Zähler und Nenner der "
+                                              "Regelstrecke") {
+  leinwand& c = seite_vorbereiten();
   arial(-14);
   c.text(titel_x, titel_y, titel);
   linie(strich_von, 87, strich_bis, 87);
@@ -857,22 +864,7 @@ void symmetrisches_optimum() {
 
 // The opening of every page with this page's own header positions.
 void tsumme_seite_oeffnen(bool schnell) {
-  regler_sichern();
-  kreis_geschlossen = 1;
-  blockfenster_verbergen();
-  toleranz_modus = 0;
-  Form1->Punten->verbergen();
-  Pregler_eingabe->verbergen();
-  Form1->StatusBar1->verbergen();
-  menue_sperren();
-  wartende_seite_setzen(seite_ende);
-  leinwand& c = lw();
-  c.hintergrund_setzen(Form1->farbe());
-  c.loeschen();
-  c.pinsel.stil = pinsel_stil::leer;
-  c.stift.farbe = farbe_vordergrund;
-  c.stift.breite = 1;
-  c.stift.stil = stift_stil::voll;
+  leinwand& c = seite_vorbereiten();
   arial(-12);
   c.text(149, 60,
          std::string("REGLER - EINSTELLUNGEN  NACH     DER  T - SUMMEN - REGEL ") +
