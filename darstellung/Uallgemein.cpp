@@ -112,6 +112,9 @@ void schrift_setzen(schrift_daten& schrift, const std::string& name, schrift_abs
   schrift.abstand = abstand;
   schrift.farbe = farbe;
   schrift.hoehe = hoehe;
+  // A font chosen anew draws in its own widths: a page's fixed letter cell must not carry over into the
+  // next drawing (the block diagram after a rule page).
+  schrift.zelle = 0;
 }
 
 void mauszeiger_zurueck() { sanduhr_aus(); }

@@ -147,6 +147,20 @@ TEST_F(einstellregel_seite, JederWegZurueckGibtDenFruherenRegler) {
   }
 }
 
+// Leaving a rule page by " Nein" draws the block diagram exactly as before the page: the page's fixed letter
+// cell does not carry over into the block names ("E I N S" kept its spacing).
+TEST_F(einstellregel_seite, BlockbildNachDerSeiteWieVorher) {
+  vorher_setzen();
+  blockschaltbild_zeichnen();
+  ereignisse_verarbeiten();
+  const QImage vorher = Form1->zeichenflaeche().bild().copy();
+  ASSERT_TRUE(waehlen(bo_w_pfad));
+  ASSERT_TRUE(RG_regler_wahl->ist_sichtbar());
+  radio_klicken(*RG_regler_wahl, 0);
+  ereignisse_verarbeiten();
+  EXPECT_TRUE(Form1->zeichenflaeche().bild() == vorher);
+}
+
 // (1 + 2.5s)/(1 + s)³, units off: the I row is stable, the PI b and PID b rows are not (sympy: Ki = 1; Kp = −10/17,
 // Ki = −3/17; closed-loop roots with largest real part −0.18, +0.28, +0.40); each row keeps its own verdict.
 TEST_F(einstellregel_seite, InstabileZeileRotFruehereBehaltenIhrUrteil) {
