@@ -1072,7 +1072,9 @@ void regler_steuerelemente_anlegen(QWidget* flaeche) {
   Leinheit->position_setzen(260, 52);
   E_reg_eingabe = new eingabefeld(Pregler_eingabe, "1.2345E+001");
   E_reg_eingabe->platzieren(152, 50, 105, 24);
-  E_reg_eingabe->schrift_setzen(schrift_daten{"Arial", schrift_abstand::fest, 0x000000, -13});
+  // Arial in its own widths: a fixed-pitch request for Arial still gave Arial on the old desktop, and our
+  // fixed-pitch face would cut the last digit of " 6.02060E+000" in the 105-pixel edit.
+  E_reg_eingabe->schrift_setzen(schrift_daten{"Arial", schrift_abstand::variabel, 0x000000, -13});
   E_reg_eingabe->beim_verlassen = E1_exit;
   // A click into the edit checks its current text, as leaving it would.
   E_reg_eingabe->bei_klick = [] { E_reg_eingabe->kurz_verlassen(); };

@@ -105,6 +105,9 @@ TEST_F(dynkomp_seite, ReellePolstellenJeModusZeilenPanelUndUebernahme) {
     EXPECT_EQ(Lgroesse->text(), f.lgroesse);
     EXPECT_EQ(Leinheit->text(), f.leinheit);
     EXPECT_EQ(E_reg_eingabe->text(), f.wert);
+    // The value stands whole in its edit (frame and text margins of 4 px a side): no digit is cut off.
+    EXPECT_LE(E_reg_eingabe->fontMetrics().horizontalAdvance(QString::fromStdString(E_reg_eingabe->text())),
+              E_reg_eingabe->width() - 8);
     for (int k = 1; k <= 3; ++k) {
       EXPECT_TRUE(regel_ergebnis_gueltig[k]) << k;
       nahe(regel_ergebnis_p1[k], f.kp[k - 1], "Kp row " + std::to_string(k));
