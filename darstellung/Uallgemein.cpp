@@ -312,6 +312,12 @@ leinwand& plot_leinwand() { return Form1->zeichenflaeche(); }
 Tfarbe plot_fensterfarbe() { return Form1->farbe(); }
 std::string plot_fenstertitel() { return Form1->titel(); }
 void plot_fensteruhr_takt() { Form1->Timer1Timer(); }
+int plot_fenster_breite() { return Form1->klient_breite(); }
+int plot_fenster_hoehe_mit_menue() { return Form1->klient_hoehe() + Form1->menue_hoehe(); }
+std::string plot_kennung() { return Form1->E_kenn->text(); }
+std::string plot_datum() { return Form1->E_datum->text(); }
+void plot_unterpanel_verbergen() { Form1->Punten->verbergen(); }
+void plot_statusleiste_verbergen() { Form1->StatusBar1->verbergen(); }
 
 void plot_flaeche_nach_vorne(bool aktivieren) {
   if (aktivieren) Form1->zeigen();

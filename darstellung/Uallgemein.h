@@ -31,7 +31,9 @@
 //   statuszeile_var_par, statuszeile_regelkreis, statuszeile_blocktypen   the three status strips below a plot
 //   strecke, pfeil_hoch, pfeil_rechts, achsen_strich, plotflaeche_loeschen   the drawing helpers of every plot
 //   plot_berechnen            the computing step of a plot with the one rule for a failure
-//   plot_flaeche_da, plot_leinwand, plot_fensterfarbe, plot_fenstertitel, plot_fensteruhr_takt, plot_flaeche_nach_vorne,
+//   plot_flaeche_da, plot_leinwand, plot_fensterfarbe, plot_fenstertitel, plot_fensteruhr_takt, plot_fenster_breite,
+//   plot_fenster_hoehe_mit_menue, plot_kennung, plot_datum, plot_unterpanel_verbergen, plot_statusleiste_verbergen,
+//   plot_flaeche_nach_vorne,
 //   plot_ueberschrift_setzen, statusleiste_sofort_zeichnen, plot_beschaeftigt_panel, cursor_panels_verbergen, textseite_panels_verbergen,
 //   blockfenster_verbergen, plot_fenster_vorbereiten   the plot surface: what a view needs of the main window
 // The date stamp datum_zeit_text comes from plattform/Uhr.h; the curve drawing from Uallgemein_kurven.h.
@@ -120,6 +122,15 @@ Tfarbe plot_fensterfarbe();
 std::string plot_fenstertitel();
 // One tick of its title clock, for a window that shows the same caption while it is in front.
 void plot_fensteruhr_takt();
+// Its client width, and its client height with the menu bar: a window laid over it takes the same frame.
+int plot_fenster_breite();
+int plot_fenster_hoehe_mit_menue();
+// The title and date fields of the header, as the pages' own headers repeat them.
+std::string plot_kennung();
+std::string plot_datum();
+// Hides the panel under the block diagram and the status bar, for a page that uses the whole canvas.
+void plot_unterpanel_verbergen();
+void plot_statusleiste_verbergen();
 // Brings it to the front: with its activation handler (aktivieren), or without it, which would draw the
 // block diagram and arm its zones under a chart.
 void plot_flaeche_nach_vorne(bool aktivieren);

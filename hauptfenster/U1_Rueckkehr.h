@@ -5,6 +5,12 @@
 //   zurueck_zum_blockbild      leaves whatever plot or page is active and draws the block diagram
 //   funktion_nicht_verfuegbar  the stand-in of a worker that does not exist yet: an information box, then back
 //                              to the block diagram
+//   blockschaltbild_zeichnen   shows and draws the block-diagram screen (the return point of every page;
+//                              defined in Ublockbild)
+//   menue_sperren, menue_freigeben   the lock of the main menu's items 0 to 8 while a page waits (defined in
+//                              U1_Blockbild_menue)
+//   wartende_seite_setzen, wartende_seite_beenden   the exit of the page that waits with the menu locked
+//                              (defined in Ublockbild)
 #pragma once
 
 namespace zadov {
@@ -15,5 +21,17 @@ void zurueck_zum_blockbild();
 
 // "Diese Funktion ist noch nicht verfügbar." as an information box, then zurueck_zum_blockbild.
 void funktion_nicht_verfuegbar();
+
+void blockschaltbild_zeichnen();
+
+// Item 9 ("ÜBERSICHTSBILD") stays enabled while the others are locked.
+void menue_sperren();
+void menue_freigeben();
+
+// A page that locks the menu records its exit here; a return to the block diagram that does not come
+// through that exit runs it first, so the menu can never stay locked behind the diagram.
+using Tseiten_ende = void (*)();
+void wartende_seite_setzen(Tseiten_ende ende);
+void wartende_seite_beenden();
 
 }  // namespace zadov

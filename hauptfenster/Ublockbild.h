@@ -1,7 +1,7 @@
 // The block diagram of the loop on the main window and the three colour schemes of the program.
 //
 // Public routines:
-//   blockschaltbild_zeichnen      shows and draws the block-diagram screen (the return point of every page)
+//   blockschaltbild_zeichnen      shows and draws the block-diagram screen (declared in U1_Rueckkehr.h)
 //   farben_setzen                 sets the colour scheme chosen by anzeige_invertiert / anzeige_farbig on all windows
 //   regelkreis_schalter_zeichnen  loop frame and switch
 //   verbindungen_zeichnen         every signal line with its arrows, signs, dots and summing points
@@ -15,9 +15,11 @@
 //   blockdaten_anzeigen           the full page of the current block data
 //   wartende_seite_setzen         records the page that locks the menu and waits for its own exit
 //   wartende_seite_beenden        runs that page's exit once (every return to the block diagram does)
+//                                 (both declared in U1_Rueckkehr.h)
 // Public data: blocktypen_seite.
 #pragma once
 
+#include "hauptfenster/U1_Rueckkehr.h"
 #include "modell/Uglobal.h"
 
 namespace zadov {
@@ -25,7 +27,6 @@ namespace zadov {
 // The list of block types is shown on the main window (the status-bar click tests and clears it).
 extern Tbyte blocktypen_seite;
 
-void blockschaltbild_zeichnen();
 void farben_setzen();
 
 void regelkreis_schalter_zeichnen();
@@ -43,11 +44,6 @@ void pluszeichen_zeichnen(int x, int y);
 void minuszeichen_zeichnen(int x, int y);
 void punkt_zeichnen(int x, int y);
 
-// A page that locks the menu records its exit here; a return to the block diagram that does not come
-// through that exit runs it first, so the menu can never stay locked behind the diagram.
-using Tseiten_ende = void (*)();
-void wartende_seite_setzen(Tseiten_ende ende);
-void wartende_seite_beenden();
 
 void blocktypen_liste_anzeigen();
 void blockdaten_anzeigen();

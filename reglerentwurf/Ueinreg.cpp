@@ -8,10 +8,7 @@
 
 #include "darstellung/Uallgemein.h"
 #include "darstellung/Uallgemein_kern.h"
-#include "hauptfenster/U1_Blockbild.h"
-#include "hauptfenster/U1_Blockbild_menue.h"
 #include "hauptfenster/U1_Rueckkehr.h"
-#include "hauptfenster/Ublockbild.h"
 #include "modell/Urechne.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zahltext.h"
@@ -87,13 +84,13 @@ leinwand& seite_vorbereiten() {
   kreis_geschlossen = 1;
   blockfenster_verbergen();
   toleranz_modus = 0;
-  Form1->Punten->verbergen();
+  plot_unterpanel_verbergen();
   Pregler_eingabe->verbergen();
-  Form1->StatusBar1->verbergen();
+  plot_statusleiste_verbergen();
   menue_sperren();
   wartende_seite_setzen(seite_ende);
   leinwand& c = lw();
-  c.hintergrund_setzen(Form1->farbe());
+  c.hintergrund_setzen(plot_fensterfarbe());
   c.loeschen();
   c.pinsel.stil = pinsel_stil::leer;
   c.stift.farbe = farbe_vordergrund;

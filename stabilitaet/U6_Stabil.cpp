@@ -11,13 +11,9 @@
 #include "darstellung/Uallgemein.h"
 #include "darstellung/Uansichten.h"
 #include "darstellung/Useite.h"
-#include "hauptfenster/U1_Blockbild.h"        // Form1: header fields, colour, panels and canvas of the main window
-#include "hauptfenster/U1_Blockbild_menue.h"  // menue_sperren, menue_freigeben
-#include "hauptfenster/U1_Rueckkehr.h"        // funktion_nicht_verfuegbar
-#include "hauptfenster/U2_Daten_eingabe.h"    // Form2, hidden under the criteria page
+#include "hauptfenster/U1_Rueckkehr.h"        // menue_sperren, wartende_seite_setzen, blockschaltbild_zeichnen
 #include "hauptfenster/U3_Datensatz_kern.h"   // the error boxes of the grids
 #include "umrechnung/Ulaplace_kern.h"
-#include "hauptfenster/Ublockbild.h"          // wartende_seite_setzen
 #include "modell/Ubefund.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zahltext.h"
@@ -140,7 +136,7 @@ TForm6::TForm6(formular* eigner) : formular(1020, 700, eigner) {
 
 // The old desktop's frame of 1024 x 740 pixels: the client area of the main window with its menu bar.
 void TForm6::form6aktiv() {
-  klient_groesse_setzen(Form1->klient_breite(), Form1->klient_hoehe() + Form1->menue_hoehe() - menue_hoehe());
+  klient_groesse_setzen(plot_fenster_breite(), plot_fenster_hoehe_mit_menue() - menue_hoehe());
   rahmen_position_setzen((bildschirm_breite() - 1024) / 2, (bildschirm_hoehe() - 740 - 28) / 2);
 }
 
@@ -210,7 +206,7 @@ static void seiten_schrift_setzen(leinwand& c) {
 void stabil_kopf_zeichnen() {
   TForm6& f = *Form6;
   // The main window's colour first, so that the canvas is cleared in it.
-  f.farbe_setzen(Form1->farbe());
+  f.farbe_setzen(plot_fensterfarbe());
   f.zeigen();
   leinwand& c = f.zeichenflaeche();
   c.loeschen();
@@ -226,13 +222,13 @@ void stabil_kopf_zeichnen() {
   f.form6aktiv();
   c.pinsel.stil = pinsel_stil::leer;
   c.pinsel.farbe = f.farbe();
-  seite_zeichnen(c, stabil_kopf_bilden(Form1->E_kenn->text(), Form1->E_datum->text()));
+  seite_zeichnen(c, stabil_kopf_bilden(plot_kennung(), plot_datum()));
   f.B_zurueck->position_setzen(800, 637);
 }
 
 void umrechnung_fenster_zeigen(const std::string& titel) {
   TForm6& f = *Form6;
-  f.farbe_setzen(Form1->farbe());
+  f.farbe_setzen(plot_fensterfarbe());
   f.zeigen();
   f.zeichenflaeche().loeschen();
   f.titel_setzen(titel);
@@ -289,19 +285,13 @@ void stabilitaetskriterien_anzeigen() {
   Tseite seite;
   // C(s) rebuilt from the loop; a selection the degree check refuses (told to the user) leaves the view.
   if (!stabilitaetskriterien_rechnen(seite)) return;
-  TForm1& f = *Form1;
   cursor_ein = 0;
-  if (Form2 != nullptr) {
-    Form2->verbergen();
-    Form2->freigeben(false);
-  }
-  blockbild_aktiv = 0;
+  blockfenster_verbergen();
   textseite_aktiv = 1;
-  f.Punten->verbergen();
-  f.Poptionen->verbergen();
+  textseite_panels_verbergen();
   // Forward without the activation handler, which would draw the block diagram over the page.
-  f.nach_vorne_still();
-  leinwand& c = f.zeichenflaeche();
+  plot_flaeche_nach_vorne(false);
+  leinwand& c = plot_leinwand();
   c.loeschen();
   c.pinsel.stil = pinsel_stil::leer;
   c.stift.farbe = farbe_vordergrund;

@@ -23,16 +23,9 @@ wurzel="${1:-$(dirname "$0")/..}"
 cd "$wurzel"
 liste=werkzeuge/quellordner.txt
 
-# Temporary: what these four folders include from hauptfenster/ besides hauptfenster/U1_Rueckkehr.h.
-# Strike a line when its include moves to the return header. File, then the header it includes.
+# What these four folders may include from hauptfenster/ besides hauptfenster/U1_Rueckkehr.h and the GUI-free
+# *_kern.h headers: nothing today. A line is file, then the header it includes; keep the table empty.
 rueckkehr_ausnahmen=(
-  "stabilitaet/U6_Stabil.cpp           hauptfenster/U1_Blockbild.h"
-  "stabilitaet/U6_Stabil.cpp           hauptfenster/U1_Blockbild_menue.h"
-  "stabilitaet/U6_Stabil.cpp           hauptfenster/U2_Daten_eingabe.h"
-  "stabilitaet/U6_Stabil.cpp           hauptfenster/Ublockbild.h"
-  "reglerentwurf/Ueinreg.cpp           hauptfenster/U1_Blockbild.h"
-  "reglerentwurf/Ueinreg.cpp           hauptfenster/U1_Blockbild_menue.h"
-  "reglerentwurf/Ueinreg.cpp           hauptfenster/Ublockbild.h"
 )
 
 # The includes by which darstellung/ reaches the main window. File, then the header it includes.
