@@ -9,6 +9,7 @@
 #include "hauptfenster/U1_Blockbild_menue.h"
 #include "reglerentwurf/Ueinreg.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/fenster/regel_seite_umgebung.h"
 #include "tests/fenster/menue_pfade.h"
 #include "tests/gemeinsam/referenzkreise.h"
 
@@ -28,31 +29,9 @@ void nahe(extended ist, extended soll, const std::string& was, extended rel = 1e
   EXPECT_LE(std::fabs(ist / soll - 1), rel) << was << ": " << static_cast<double>(ist);
 }
 
-class dynkomp_seite : public hauptfenster_test {
+class dynkomp_seite : public regel_seite_test {
  protected:
-  void TearDown() override {
-    if (RG_regler_wahl->ist_sichtbar()) blockschaltbild_zeichnen();
-    einstellregel.clear();
-    hauptfenster_test::TearDown();
-  }
-  bool waehlen(const std::vector<std::string>& p) {
-    blockschaltbild_zeichnen();
-    menue_eintrag* e = Form1->menue().pfad(p);
-    EXPECT_NE(e, nullptr) << p.back();
-    if (e == nullptr) return false;
-    const bool ok = e->ausloesen();
-    ereignisse_verarbeiten();
-    return ok;
-  }
-  static std::vector<std::string> texte() {
-    std::vector<std::string> t;
-    for (const auto& j : Form1->zeichenflaeche().journal()) t.push_back(j.text);
-    return t;
-  }
-  static bool enthaelt(const std::string& s) {
-    const std::vector<std::string> t = texte();
-    return std::find(t.begin(), t.end(), s) != t.end();
-  }
+  static bool enthaelt(const std::string& s) { return regel_seite_test::enthaelt(texte(), s); }
   static bool auf_dem_blockschaltbild() { return bild_art == 0 && blockbild_aktiv == 1; }
   // A former controller PI b 2, 3, 4 and the plant 1/((1 + 10s)(1 + 2s)(1 + s)(1 + 0.5s)).
   static void reelle_strecke() {

@@ -10,6 +10,7 @@
 #include "hauptfenster/U1_Blockbild_menue.h"
 #include "reglerentwurf/Ueinreg.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/fenster/regel_seite_umgebung.h"
 #include "tests/fenster/menue_pfade.h"
 #include "tests/gemeinsam/referenzkreise.h"
 
@@ -28,31 +29,8 @@ const std::vector<std::string> ts_schnell_pfad = {berechnung, regler_einstellen,
 const std::string stabil = "S T A B I L E S    V E R H A L T E N";
 const std::string stabil_weit = "S T A B I  L E S    V E R H A L T E N";
 
-class formel_regel_seite : public hauptfenster_test {
+class formel_regel_seite : public regel_seite_test {
  protected:
-  void TearDown() override {
-    if (RG_regler_wahl->ist_sichtbar()) blockschaltbild_zeichnen();
-    einstellregel.clear();
-    hauptfenster_test::TearDown();
-  }
-  bool waehlen(const std::vector<std::string>& pfad) {
-    blockschaltbild_zeichnen();  // the submenus follow the selected input
-    menue_eintrag* e = Form1->menue().pfad(pfad);
-    EXPECT_NE(e, nullptr) << pfad.back();
-    if (e == nullptr) return false;
-    const bool ok = e->ausloesen();
-    ereignisse_verarbeiten();
-    return ok;
-  }
-  static std::vector<std::string> texte() {
-    std::vector<std::string> t;
-    for (const auto& e : Form1->zeichenflaeche().journal()) t.push_back(e.text);
-    return t;
-  }
-  static bool enthaelt(const std::vector<std::string>& t, const std::string& s) {
-    return std::find(t.begin(), t.end(), s) != t.end();
-  }
-  static bool menue_gesperrt() { return !Form1->menue().punkt(0).ist_frei(); }
 };
 
 struct seiten_fall {

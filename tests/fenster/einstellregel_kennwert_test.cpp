@@ -12,6 +12,7 @@
 #include "hauptfenster/U1_Blockbild_menue.h"
 #include "reglerentwurf/Ueinreg.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/fenster/regel_seite_umgebung.h"
 #include "tests/fenster/menue_pfade.h"
 #include "tests/gemeinsam/referenzkreise.h"
 
@@ -25,34 +26,11 @@ std::vector<std::string> chr_pfad(const std::string& verhalten, const std::strin
 const std::vector<std::string> zn_pfad = {menue_pfade::berechnung, menue_pfade::regler_einstellen,
                                           "ZIEGLER / NICHOLS"};
 
-class kennwert_seite : public hauptfenster_test {
+class kennwert_seite : public regel_seite_test {
  protected:
-  void TearDown() override {
-    if (RG_regler_wahl->ist_sichtbar()) blockschaltbild_zeichnen();
-    einstellregel.clear();
-    hauptfenster_test::TearDown();
-  }
-  bool waehlen(const std::vector<std::string>& pfad) {
-    blockschaltbild_zeichnen();  // the submenus follow the selected input
-    menue_eintrag* e = Form1->menue().pfad(pfad);
-    EXPECT_NE(e, nullptr) << pfad.back();
-    if (e == nullptr) return false;
-    const bool ok = e->ausloesen();
-    ereignisse_verarbeiten();
-    return ok;
-  }
-  static std::vector<std::string> texte() {
-    std::vector<std::string> t;
-    for (const auto& e : Form1->zeichenflaeche().journal()) t.push_back(e.text);
-    return t;
-  }
-  static bool enthaelt(const std::vector<std::string>& t, const std::string& s) {
-    return std::find(t.begin(), t.end(), s) != t.end();
-  }
   static bool hat_teil(const std::vector<std::string>& t, const std::string& s) {
     return std::any_of(t.begin(), t.end(), [&](const std::string& x) { return x.find(s) != std::string::npos; });
   }
-  static bool menue_gesperrt() { return !Form1->menue().punkt(0).ist_frei(); }
   static void nahe(extended ist, extended soll, const char* was, extended rel) {
     EXPECT_LE(std::fabs(ist / soll - 1), rel) << was << ": " << static_cast<double>(ist);
   }

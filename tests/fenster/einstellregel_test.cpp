@@ -8,6 +8,7 @@
 #include "hauptfenster/U1_Blockbild_menue.h"
 #include "reglerentwurf/Ueinreg.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/fenster/regel_seite_umgebung.h"
 #include "tests/fenster/menue_pfade.h"
 #include "tests/gemeinsam/referenzkreise.h"
 
@@ -17,33 +18,8 @@ namespace {
 const std::vector<std::string> bo_w_pfad = {menue_pfade::berechnung, menue_pfade::regler_einstellen,
                                             "BETRAGS- OPTIMUM", "FÜHRUNGS- VERHALTEN"};
 
-class einstellregel_seite : public hauptfenster_test {
+class einstellregel_seite : public regel_seite_test {
  protected:
-  void TearDown() override {
-    // A page left waiting would keep the menu locked for the next test.
-    if (RG_regler_wahl->ist_sichtbar()) blockschaltbild_zeichnen();
-    einstellregel.clear();
-    hauptfenster_test::TearDown();
-  }
-  bool waehlen(const std::vector<std::string>& pfad) {
-    blockschaltbild_zeichnen();  // the submenus follow the selected input
-    menue_eintrag* e = Form1->menue().pfad(pfad);
-    EXPECT_NE(e, nullptr) << pfad.back();
-    if (e == nullptr) return false;
-    const bool ok = e->ausloesen();
-    ereignisse_verarbeiten();
-    return ok;
-  }
-  static std::vector<std::string> texte_ab(std::size_t ab) {
-    std::vector<std::string> t;
-    const auto& j = Form1->zeichenflaeche().journal();
-    for (std::size_t i = ab; i < j.size(); ++i) t.push_back(j[i].text);
-    return t;
-  }
-  static bool enthaelt(const std::vector<std::string>& t, const std::string& s) {
-    return std::find(t.begin(), t.end(), s) != t.end();
-  }
-  static bool menue_gesperrt() { return !Form1->menue().punkt(0).ist_frei(); }
   // The former controller PI b 2, 3, 4 with input W, output X, loop closed, and the plant 1/(1 + s)³.
   static void vorher_setzen() {
     strecke_pt3_gleich_setzen();
