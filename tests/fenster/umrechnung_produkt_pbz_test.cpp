@@ -10,6 +10,7 @@
 #include "hauptfenster/U1_Blockbild_menue.h"
 #include "stabilitaet/U6_Stabil.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/fenster/umrechnung_seite_umgebung.h"
 #include "tests/fenster/menue_pfade.h"
 #include "umrechnung/Uumrechnung.h"
 #include "umrechnung/Uumrechnung_kern.h"
@@ -23,49 +24,17 @@ const std::string ganz_0_5 = "<  IST KEINE ZULÄSSIGE \r\rGANZE ZAHL IM BEREICH 
 const std::string ganz_1_5 = "<  IST KEINE ZULÄSSIGE \r\rGANZE ZAHL IM BEREICH  1 ... 5\r\r";
 const std::string pbz_null = "  0.0000000000";
 
-class umrechnung_produkt_pbz : public hauptfenster_test {
+class umrechnung_produkt_pbz : public umrechnung_seite_test {
  protected:
-  void TearDown() override {
-    if (Form6->ist_sichtbar()) {
-      if (Form6->P_Produkt->ist_sichtbar()) steuer_klicken(Form6->B_prod_abbrechen);
-      else if (Form6->P_pbz->ist_sichtbar()) steuer_klicken(Form6->B_pbz_abbrechen);
-      else steuer_klicken(Form6->B_zurueck);
-    }
-    ereignisse_verarbeiten();
-    hauptfenster_test::TearDown();
-  }
   static void oeffnen(const char* punkt, panel* seite) {
-    menue_eintrag* e = Form1->menue().pfad({menue_pfade::umrechnungen, "AUS DER FUNKTION IM BILDBEREICH", punkt});
-    ASSERT_NE(e, nullptr);
-    ASSERT_TRUE(e->ausloesen());
-    ereignisse_verarbeiten();
-    ASSERT_TRUE(seite->ist_sichtbar());
-  }
-  static bool menue_gesperrt() {
-    for (int i = 0; i <= 8; ++i)
-      if (Form1->menue().punkt(i).ist_frei()) return false;
-    return Form1->menue().punkt(9).ist_frei();
+    seite_oeffnen({menue_pfade::umrechnungen, "AUS DER FUNKTION IM BILDBEREICH", punkt}, seite);
   }
   static bool auf_dem_blockschaltbild() {
-    for (int i = 0; i <= 9; ++i)
-      if (!Form1->menue().punkt(i).ist_frei()) return false;
-    return !Form6->ist_sichtbar() && bild_art == 0 && blockbild_aktiv == 1;
+    return menue_frei() && !Form6->ist_sichtbar() && bild_art == 0 && blockbild_aktiv == 1;
   }
   // Types into a cell as the user does: the cell chosen, its text replaced key by key, then Enter.
   static void eingeben(tabelle& g, int spalte, int zeile, const std::string& text) {
-    g.setFocus(Qt::MouseFocusReason);
-    g.zelle_waehlen(spalte, zeile);
-    ereignisse_verarbeiten();
-    QLineEdit* e = g.editor();
-    ASSERT_NE(e, nullptr);
-    if (text.empty()) {
-      e->setFocus(Qt::MouseFocusReason);
-      e->selectAll();
-      taste_druecken(Qt::Key_Backspace);
-    } else {
-      eintippen(e, text);
-    }
-    taste_druecken(Qt::Key_Return);
+    zelle_eingeben(g, spalte, zeile, text);
   }
   static bool beginnt(const std::string& text, const std::string& anfang) { return text.rfind(anfang, 0) == 0; }
   // The open editor of the grid's current cell shows the cell's text, all of it chosen, so that typing

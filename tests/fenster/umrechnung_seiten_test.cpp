@@ -10,6 +10,7 @@
 #include "plattform/qt/Meldungsfenster.h"
 #include "stabilitaet/U6_Stabil.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/fenster/umrechnung_seite_umgebung.h"
 #include "tests/fenster/menue_pfade.h"
 #include "umrechnung/Uumrechnung.h"
 #include "umrechnung/Uumrechnung_kern.h"
@@ -24,51 +25,15 @@ const std::string eins_zelle = " +1.0000000000000E+000";
 const std::string box_anfang = "IHRE LETZTE EINGABE  >";
 const std::string box_ende = "<  IST KEINE ZULÄSSIGE \r\rGLEITKOMMA-ZAHL IM BEREICH  -1E+99 ... +1E+99\r\r";
 
-class umrechnung_seiten : public hauptfenster_test {
+class umrechnung_seiten : public umrechnung_seite_test {
  protected:
-  void TearDown() override {
-    if (Form6->ist_sichtbar()) {
-      if (Form6->P_Summe->ist_sichtbar()) steuer_klicken(Form6->B_summ_abbrechen);
-      else steuer_klicken(Form6->B_zurueck);
-    }
-    ereignisse_verarbeiten();
-    hauptfenster_test::TearDown();
-  }
-  static void oeffnen() {
-    menue_eintrag* e = Form1->menue().pfad(summenform);
-    ASSERT_NE(e, nullptr);
-    ASSERT_TRUE(e->ausloesen());
-    ereignisse_verarbeiten();
-    ASSERT_TRUE(Form6->P_Summe->ist_sichtbar());
-  }
-  static bool menue_gesperrt() {
-    for (int i = 0; i <= 8; ++i)
-      if (Form1->menue().punkt(i).ist_frei()) return false;
-    return Form1->menue().punkt(9).ist_frei();
-  }
-  static bool menue_frei() {
-    for (int i = 0; i <= 9; ++i)
-      if (!Form1->menue().punkt(i).ist_frei()) return false;
-    return true;
-  }
+  static void oeffnen() { seite_oeffnen(summenform, Form6->P_Summe); }
   static bool auf_dem_blockschaltbild() {
     return !Form6->ist_sichtbar() && bild_art == 0 && blockbild_aktiv == 1 && menue_frei();
   }
   // Types into a cell of a grid as the user does: the cell chosen, its text replaced key by key, then Enter.
   static void eingeben(tabelle& g, int zeile, const std::string& text, bool enter = true) {
-    g.setFocus(Qt::MouseFocusReason);
-    g.zelle_waehlen(1, zeile);
-    ereignisse_verarbeiten();
-    QLineEdit* e = g.editor();
-    ASSERT_NE(e, nullptr);
-    if (text.empty()) {
-      e->setFocus(Qt::MouseFocusReason);
-      e->selectAll();
-      taste_druecken(Qt::Key_Backspace);
-    } else {
-      eintippen(e, text);
-    }
-    if (enter) taste_druecken(Qt::Key_Return);
+    zelle_eingeben(g, 1, zeile, text, enter);
   }
   // What the page holds: the texts of both grids' value columns and the coefficients 0..20.
   struct tabelle_stand {

@@ -12,6 +12,7 @@
 #include "plattform/qt/Meldungsfenster.h"
 #include "stabilitaet/U6_Stabil.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/fenster/umrechnung_seite_umgebung.h"
 #include "tests/fenster/menue_pfade.h"
 #include "umrechnung/Ulaplace_kern.h"
 #include "umrechnung/Uumrechnung.h"
@@ -31,50 +32,14 @@ const std::string reell = "GLEITKOMMA-ZAHL IM BEREICH  -1E+99 ... +1E+99";
 const std::string winkel = "GLEITKOMMA-ZAHL IM BEREICH  -360.000 ... +360.000";
 const std::string potenz = "GANZE ZAHL IM BEREICH  0 ... 4";
 
-class zeitfunktion_seite : public hauptfenster_test {
+class zeitfunktion_seite : public umrechnung_seite_test {
  protected:
-  void TearDown() override {
-    if (Form6->ist_sichtbar()) {
-      if (Form6->P_Zeit->ist_sichtbar()) steuer_klicken(Form6->B_zeit_abbrechen);
-      else steuer_klicken(Form6->B_zurueck);
-    }
-    ereignisse_verarbeiten();
-    hauptfenster_test::TearDown();
-  }
-  static void oeffnen() {
-    menue_eintrag* e = Form1->menue().pfad(zeitfunktion);
-    ASSERT_NE(e, nullptr);
-    ASSERT_TRUE(e->ausloesen());
-    ereignisse_verarbeiten();
-    ASSERT_TRUE(Form6->P_Zeit->ist_sichtbar());
-  }
-  static bool menue_gesperrt() {
-    for (int i = 0; i <= 8; ++i)
-      if (Form1->menue().punkt(i).ist_frei()) return false;
-    return Form1->menue().punkt(9).ist_frei();
-  }
-  static bool auf_dem_blockschaltbild() {
-    for (int i = 0; i <= 9; ++i)
-      if (!Form1->menue().punkt(i).ist_frei()) return false;
-    return !Form6->ist_sichtbar() && blockbild_aktiv == 1;
-  }
+  static void oeffnen() { seite_oeffnen(zeitfunktion, Form6->P_Zeit); }
+  static bool auf_dem_blockschaltbild() { return menue_frei() && !Form6->ist_sichtbar() && blockbild_aktiv == 1; }
   static tabelle& gitter() { return *Form6->SG_Zeit; }
   // Types into a cell as the user does: the cell chosen, its text replaced key by key, then Enter.
   static void eingeben(int spalte, int zeile, const std::string& text, bool enter = true) {
-    tabelle& g = gitter();
-    g.setFocus(Qt::MouseFocusReason);
-    g.zelle_waehlen(spalte, zeile);
-    ereignisse_verarbeiten();
-    QLineEdit* e = g.editor();
-    ASSERT_NE(e, nullptr);
-    if (text.empty()) {
-      e->setFocus(Qt::MouseFocusReason);
-      e->selectAll();
-      taste_druecken(Qt::Key_Backspace);
-    } else {
-      eintippen(e, text);
-    }
-    if (enter) taste_druecken(Qt::Key_Return);
+    zelle_eingeben(gitter(), spalte, zeile, text, enter);
   }
   static void typ_waehlen(int zeile, int typ) {
     ASSERT_TRUE(radio_klicken(*Form6->RGz[zeile], typ - 1));

@@ -1,0 +1,67 @@
+// The fixture of the conversion page tests: a page left open is cancelled by its own button, a page is opened
+// by its menu path, and grid cells are typed into as the user does.
+#pragma once
+
+#include <QLineEdit>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "stabilitaet/U6_Stabil.h"
+#include "tests/fenster/hauptfenster_umgebung.h"
+
+namespace zadov::test {
+
+class umrechnung_seite_test : public hauptfenster_test {
+ protected:
+  void TearDown() override {
+    if (Form6->ist_sichtbar()) {
+      const std::pair<panel*, knopf*> seiten[] = {{Form6->P_Summe, Form6->B_summ_abbrechen},
+                                                  {Form6->P_Produkt, Form6->B_prod_abbrechen},
+                                                  {Form6->P_pbz, Form6->B_pbz_abbrechen},
+                                                  {Form6->P_Zeit, Form6->B_zeit_abbrechen}};
+      knopf* k = Form6->B_zurueck;
+      for (const auto& [seite, abbrechen] : seiten)
+        if (seite->ist_sichtbar()) k = abbrechen;
+      steuer_klicken(k);
+    }
+    ereignisse_verarbeiten();
+    hauptfenster_test::TearDown();
+  }
+  static void seite_oeffnen(const std::vector<std::string>& pfad, panel* seite) {
+    menue_eintrag* e = Form1->menue().pfad(pfad);
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->ausloesen());
+    ereignisse_verarbeiten();
+    ASSERT_TRUE(seite->ist_sichtbar());
+  }
+  // Items 0 to 8 locked, the overview item 9 free.
+  static bool menue_gesperrt() {
+    for (int i = 0; i <= 8; ++i)
+      if (Form1->menue().punkt(i).ist_frei()) return false;
+    return Form1->menue().punkt(9).ist_frei();
+  }
+  static bool menue_frei() {
+    for (int i = 0; i <= 9; ++i)
+      if (!Form1->menue().punkt(i).ist_frei()) return false;
+    return true;
+  }
+  // Types into a cell as the user does: the cell chosen, its text replaced key by key, then Enter.
+  static void zelle_eingeben(tabelle& g, int spalte, int zeile, const std::string& text, bool enter = true) {
+    g.setFocus(Qt::MouseFocusReason);
+    g.zelle_waehlen(spalte, zeile);
+    ereignisse_verarbeiten();
+    QLineEdit* e = g.editor();
+    ASSERT_NE(e, nullptr);
+    if (text.empty()) {
+      e->setFocus(Qt::MouseFocusReason);
+      e->selectAll();
+      taste_druecken(Qt::Key_Backspace);
+    } else {
+      eintippen(e, text);
+    }
+    if (enter) taste_druecken(Qt::Key_Return);
+  }
+};
+
+}  // namespace zadov::test
