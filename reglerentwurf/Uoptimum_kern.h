@@ -133,3 +133,31 @@ std::string zahl_format_waehlen(extended x);
 std::string opt_ergebnis_text();
 
 }  // namespace zadov
+
+// ---- Objectives of the identification fit (modes 7 and 8) ------------------------------------------------
+//
+// Public routines:
+//   ziel_esa_ident    mode 7: squared deviation of the model's step response from step-response data
+//   ziel_bode_ident   mode 8: weighted squared deviation of the model's Bode curves from Bode data
+//
+// Both read the identification's own copy of the data, passed in (never rows of the curve store, which a
+// plot of the main window rewrites meanwhile), form the model from the vector (pole values made positive
+// in it) and write the model's curves into the caller's rows. A model that cannot be evaluated has no value:
+// the finding says why, and wert is opt_kein_wert.
+
+namespace zadov {
+
+struct Tident_modell;
+struct Tident_vektor;
+struct Tesa_arbeitskopie;
+struct Tbode_daten;
+struct Tident_gewichte;
+
+// Σ (y_model[i] − y_data[i])², i = 1 … anzahl; modell[1 … anzahl] receives the model's step response.
+Tbefund ziel_esa_ident(const Tident_modell& struktur, Tident_vektor& v, const Tesa_arbeitskopie& daten,
+                       Tkurven_zeile& modell, extended& wert);
+// Σ k_betrag·(A − A_data)² + k_winkel·(φ − φ_data)²; betrag/winkel[1 … anzahl] receive the model's curves.
+Tbefund ziel_bode_ident(const Tident_modell& struktur, Tident_vektor& v, const Tbode_daten& daten,
+                        const Tident_gewichte& gewichte, Tkurven_zeile& betrag, Tkurven_zeile& winkel, extended& wert);
+
+}  // namespace zadov
