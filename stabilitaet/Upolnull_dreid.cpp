@@ -300,8 +300,10 @@ void dreid_bild_zeichnen() {
   leinwand& c = plot_leinwand();
   plot_unterpanel_verbergen();
   knoepfe_setzen();
+  RG_hide->schriftfarbe_setzen(farbe_vordergrund);
   RG_hide->zeigen();
-  schrift_setzen(c.schrift, "Arial", schrift_abstand::variabel, farbe_vordergrund, -12);
+  // The plan's font, one pixel below the plots' usual height: the title's capital umlaut stays clear of its frame.
+  schrift_setzen(c.schrift, "Arial", schrift_abstand::variabel, farbe_vordergrund, -11);
   plotflaeche_loeschen(c);
   rahmen_und_texte(c);
 

@@ -11,6 +11,8 @@
 //   sebene_rahmen_berechnen    the axes, grid lines, lines of constant damping and angle, circles and labels
 //   nullstellen_symbol_rechtecke, polstellen_symbol_linien   the strokes of the two symbols
 //   singularitaet_pixel        a root's pixel in a plot box and whether it lies within the box (±1 pixel)
+//   dreid_*, betrag_farbe      the surface model of the pseudo-3-D picture: grid indices, projection, magnitude,
+//                              relative height, colour ramp, the grid's colours and rows, the column test
 #pragma once
 
 #include <cstdint>
