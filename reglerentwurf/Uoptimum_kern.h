@@ -38,8 +38,8 @@ extern std::int32_t maus_x, maus_y, maus_x_vorher, maus_y_vorher;
 void marken_maus_gedrueckt(bool links, int x, int y);
 void marken_maus_bewegt(int x, int y);
 void marken_maus_losgelassen(bool links, int x, int y);
-// Installed by the controller design's marker page (tol_marke_verschieben) when it is built; until then
-// nothing installs it in the program and a drag moves nothing. Tests install a recorder.
+// The marker move of the tolerance plot (tol_marke_verschieben), installed by the program; tests install it or
+// a recorder.
 void marken_verschieber_setzen(std::function<void()> verschieben);
 
 }  // namespace zadov
@@ -54,7 +54,7 @@ void marken_verschieber_setzen(std::function<void()> verschieben);
 //   regler_vektor_zurueck, fuefi_vektor_zurueck       the final vector back in the user's block type
 //   fuehrungsfilter_sichern                           block 5 into gesichert_filter_*
 //   opt_stabil_pruefen                                stability verdict; unstable: message and restore
-//   ziel_ueberschwingen, ziel_ausregelzeit            the objectives of modes 3 and 4
+//   ziel_ueberschwingen, ziel_ausregelzeit, ziel_toleranzschema   the objectives of modes 3, 4 and 5
 //   zielfunktion                                      the dispatcher: counts, installs, evaluates
 //   opt_suchen                                        the pattern search over any objective
 //   opt_verfahren                                     one optimiser run on the loop objective of a mode
@@ -110,8 +110,11 @@ extended ziel_ueberschwingen(std::int32_t zustand);
 // Objective of mode 4: the settling time of curve 1 for the half-width ziel_eps_anteil (2·zeit_max when the
 // response never settles); opt_kein_wert when the response fails or the loop is unstable.
 extended ziel_ausregelzeit(std::int32_t zustand);
+// Objective of mode 5: the squared violations of the tolerance scheme by curve 1 (toleranz_fehlersumme, with the
+// segments as marken_geraden_berechnen left them); opt_kein_wert when the response fails or the loop is unstable.
+extended ziel_toleranzschema();
 // Counts the call, installs opt_vektor into block 6 (opt_zustand < 200) or block 5 (> 200) and gives the
-// objective of the mode (3, 4); opt_kein_wert for the others.
+// objective of the mode (3, 4, 5); opt_kein_wert for the others.
 extended zielfunktion(Tbyte modus, std::uint16_t& aufrufe);
 
 // The pattern search: minimises ziel over opt_vektor[1 … ziel.n] (n <= 15) from its contents, counting
@@ -120,7 +123,7 @@ extended zielfunktion(Tbyte modus, std::uint16_t& aufrufe);
 // and opt_wert_aktuell its value. False: the start could not be evaluated, and the vector is unchanged.
 bool opt_suchen(const Tzielfunktion& ziel);
 
-// One run on the loop objective of modus (3, 4) over opt_vektor[1 … n]: the search, then the best point
+// One run on the loop objective of modus (3, 4, 5) over opt_vektor[1 … n]: the search, then the best point
 // installed and the loop recomputed, then stabil := opt_stabil_pruefen(false).
 void opt_verfahren(Tbyte n, Tbyte modus, bool& stabil);
 
