@@ -1,6 +1,6 @@
 // Window speed through the test driver, headless: the ESA menu action with its chart, a drawn Monte-Carlo
-// family of 500 step responses, one status-bar step of a family of pole-zero plans, and the pseudo-3-D
-// picture with its two switches.
+// family of 500 step responses, one status-bar step of a family of pole-zero plans, the pseudo-3-D picture
+// with its two switches, and one tuning press on the overview window.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "darstellung/U7_Uebersicht.h"
 #include "darstellung/Uallgemein_montecarlo_kern.h"
 #include "darstellung/Uzeit.h"
 #include "hauptfenster/U1_Blockbild.h"
@@ -199,6 +200,33 @@ void BM_e_dreid_betrag_umschalten(benchmark::State& state) {
   betrag_linear = 0;
 }
 BENCHMARK(BM_e_dreid_betrag_umschalten)->Unit(benchmark::kMillisecond);
+// The open PT3 loop 2/((1 + s)(1 + 0.5s)(1 + 0.2s)) on the overview: one press of "vergrößern" (ε 1 %), which
+// stores the new gain and redraws the window whole: time response, Bode diagram, pole-zero plan, controller
+// table and the margins computed anew. The gain is put back between presses, outside the timing.
+void BM_e_uebersicht_vergroessern(benchmark::State& state) {
+  meldungs_rekorder_aktiv meldungen;
+  kreis_beginnen();
+  test::pt3_regelkreis_setzen(2);
+  kreis_geschlossen = 0;
+  Form7->startwahl_setzen();
+  if (!Form1->menue().punkt(9).punkt(0).ausloesen() || !Form7->ist_sichtbar()) {
+    state.SkipWithError("Übersicht nicht geöffnet");
+    return;
+  }
+  ereignisse_verarbeiten();
+  for (auto _ : state) {
+    state.PauseTiming();
+    block_daten[6].par[1] = 2;
+    state.ResumeTiming();
+    if (!steuer_klicken(Form7->Bp[0])) state.SkipWithError("Knopf abgewiesen");
+    ereignisse_verarbeiten();
+  }
+  if (block_daten[6].par[1] != 2.02L || Form7->L_Prd->text() == "unbekannt") state.SkipWithError("Kein Schritt");
+  if (!meldungen.rekorder.eintraege.empty()) state.SkipWithError("Meldung");
+  Form7->verbergen();
+  ereignisse_verarbeiten();
+}
+BENCHMARK(BM_e_uebersicht_vergroessern)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -515,14 +515,17 @@ TEST_F(menue_handler, JederFehlendeArbeiterMeldetSichEinmal) {
     grafik_beenden();
     blockschaltbild_zeichnen();
   }
-  // The overview waits for its window.
-  for (const auto& [i, j] : std::vector<std::pair<int, int>>{{9, 0}}) {
-    SCOPED_TRACE(Form1->menue().punkt(i).punkt(j).titel());
-    rekorder().leeren();
-    ASSERT_TRUE(Form1->menue().punkt(i).punkt(j).ausloesen());
-    EXPECT_EQ(meldungs_texte(), std::vector<std::string>{fehlt});
-    EXPECT_TRUE(auf_dem_blockschaltbild());
-  }
+  // The overview is drawn in its own window, beside the block diagram, without a box.
+  rekorder().leeren();
+  ASSERT_TRUE(Form1->menue().punkt(9).punkt(0).ausloesen());
+  ereignisse_verarbeiten();
+  EXPECT_TRUE(meldungs_texte().empty());
+  EXPECT_TRUE(Form7->ist_sichtbar());
+  Form7->verbergen();
+  ereignisse_verarbeiten();
+  // The main window's block diagram is live again (the overview's pole-zero quarter left its view code 5).
+  EXPECT_EQ(blockbild_aktiv, 1);
+  EXPECT_TRUE(Form1->menue().punkt(5).ist_sichtbar());
 }
 
 }  // namespace
