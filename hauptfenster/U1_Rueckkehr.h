@@ -35,3 +35,12 @@ void wartende_seite_setzen(Tseiten_ende ende);
 void wartende_seite_beenden();
 
 }  // namespace zadov
+
+namespace zadov {
+
+// The slot dialog for reading Bode or step-response identification data, as the identification window's
+// "Datensatz laden" opens it (defined in U3_Datensatz).
+void idf_lesen_dialog();
+void idt_lesen_dialog();
+
+}  // namespace zadov
