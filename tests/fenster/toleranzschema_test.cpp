@@ -112,6 +112,9 @@ class toleranzschema : public hauptfenster_test {
 
 TEST_F(toleranzschema, VorgabeSchemaIstSofortEingehalten) {
   p_regelkreis(1);
+  // A Bode diagram first: its magnitudes in dB must not reach the scheme's value range.
+  ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::bode));
+  ASSERT_TRUE(steuer_klicken(Form1->BBlockbild));
   schema_oeffnen();
   EXPECT_EQ(opt_zustand, 113);
   EXPECT_EQ(opt_modus, 5);
