@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "darstellung/Uallgemein.h"
+#include "darstellung/Uzeit.h"
 #include "hauptfenster/U1_Blockbild.h"
 #include "reglerentwurf/Ueinreg.h"
 #include "reglerentwurf/Uoptimum.h"
@@ -179,6 +180,27 @@ TEST_F(toleranzschema, GezogeneMarkeWirdDurchOptimierungEingehalten) {
   EXPECT_GT(py(5, false), 124);
   EXPECT_LT(py(5, false), 520);
   bild_speichern(*Form1, "toleranzschema_eingehalten");
+
+  // The time chart of the result shows the two polylines, not a settling band: in the box 280 … 980 the
+  // marker times 1.5, 7.5, 13.5, 16.5, 25.5, 28.5 of 0 … 30 lie at 280 + t/30·700.
+  PRGoben->verbergen();
+  PRGunten->verbergen();
+  linien_journal_an journal(Form1->zeichenflaeche());
+  zeitverlauf_zeichnen(1, 280, 70, 980, 550);
+  ASSERT_EQ(bild_art, ansicht_zeit);
+  const std::vector<linien_lauf> zuege = linien_laeufe(Form1->zeichenflaeche(), farbe_marken, 2);
+  ASSERT_EQ(zuege.size(), 2u);
+  const int x_soll[6] = {315, 455, 595, 665, 875, 945};
+  for (const linien_lauf& z : zuege) {
+    ASSERT_EQ(z.punkte.size(), 6u);
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(z.punkte[static_cast<std::size_t>(k)].x(), x_soll[k]) << k;
+  }
+  // The lower polyline rises to its moved marker 5 and falls back.
+  EXPECT_LT(zuege[1].punkte[4].y(), zuege[1].punkte[3].y());
+  EXPECT_LT(zuege[1].punkte[4].y(), zuege[1].punkte[5].y());
+  EXPECT_TRUE(linien_laeufe(Form1->zeichenflaeche(), farbe_warnung, 1).empty());
+  bild_speichern(*Form1, "toleranzschema_zeitverlauf");
+  grafik_beenden();
 }
 
 TEST_F(toleranzschema, UnerfuellbaresSchemaBleibtRotMitRestsumme) {
