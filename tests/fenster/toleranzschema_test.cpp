@@ -262,6 +262,28 @@ TEST_F(toleranzschema, UnerfuellbaresSchemaBleibtRotMitRestsumme) {
   EXPECT_EQ(toleranz_marken.marken_merker_unten[3], 0);
 }
 
+TEST_F(toleranzschema, FilteraufgabeStelltDasFilterEin) {
+  // Task 203 on a PT1 reference filter (T1 0.5): upper marker 2 (t = 7.5) down to 0.3 asks for a slower rise,
+  // which only a larger T1 gives; the controller is not touched.
+  p_regelkreis(1);
+  block_mit_nullen_setzen(5, 13, {1, 0.5L});
+  blockschaltbild_zeichnen();
+  schema_oeffnen(203);
+  ziehen(2, true, px(2, true), opt_pixel_y(0.3L));
+  rekorder().leeren();
+  ASSERT_TRUE(steuer_klicken(Btolstart));
+  ereignisse_verarbeiten();
+  ASSERT_EQ(meldungs_texte().size(), 1u);
+  const std::string kopf = "ERGEBNIS DER FÜHR.-FILTER- OPTIMIERUNG";
+  EXPECT_EQ(meldungs_texte()[0].substr(0, kopf.size()), kopf);
+  EXPECT_EQ(Form1->StatusBar1->text(0), eingehalten);
+  EXPECT_EQ(block_daten[5].typ, 13);
+  EXPECT_EQ(block_daten[5].par[1], 1);
+  EXPECT_GT(block_daten[5].par[2], 1);
+  EXPECT_EQ(block_daten[6].typ, 2);
+  EXPECT_EQ(block_daten[6].par[1], 1);
+}
+
 TEST_F(toleranzschema, BildBleibtUnterVerschobenerMarkeErhalten) {
   p_regelkreis(1);
   schema_oeffnen();
