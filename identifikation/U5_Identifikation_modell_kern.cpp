@@ -110,9 +110,12 @@ bool uefkt_feld_frei(const Tident_modell& m, Tident_feld feld, int nr) {
 Tident_pruefung uefkt_eingabe_pruefen(Tident_modell& m, Tident_feld feld, int nr, const std::string& roh,
                                       extended minimum, extended maximum, bool mit_zeitkonstanten) {
   if (ist_liste(feld) && (nr < 1 || nr > ident_faktoren_max)) return Tident_pruefung::abgewiesen;
+  // Blanks do not count; the copy stops one character beyond the longest number, however long the text.
   std::string text;
-  for (const char c : roh)
+  for (const char c : roh) {
     if (c != ' ' && c != '\t') text += c;
+    if (text.size() > eingabe_laenge_max) break;
+  }
   if (text.size() > eingabe_laenge_max) {
     meldung_fehler("Ihre Eingabe   " + text.substr(0, eingabe_laenge_max) + "...\r" +
                    "ist zu lang: eine Zahl hat hier höchstens 20 Zeichen!");
