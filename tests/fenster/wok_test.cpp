@@ -103,6 +103,7 @@ TEST_F(wurzelortskurve, StufenDerVerstaerkungUrteilenUndZumBlockbildGibtSieZurue
   EXPECT_TRUE(texte("FESTE(R) PARAMETER:").empty());
   // Three open-loop poles, no zero: three branches to infinity.
   EXPECT_EQ(texte("BEI  S -> UNENDLICH :      3 - FACH").size(), 1u);
+  bild_speichern(*Form1, "wurzelortskurve");
 
   // Up and back by one step: the markers are erased exactly, the picture is the one before.
   const QImage vorher = canvas().bild().copy();
