@@ -6,7 +6,9 @@
 
 #include <QImage>
 
+#include "darstellung/U4_Eingaben.h"
 #include "darstellung/U7_Uebersicht.h"
+#include "darstellung/Ufrequenz.h"
 #include "hauptfenster/U2_Daten_eingabe_kern.h"
 #include "hauptfenster/U3_Datensatz_kern.h"
 #include "plattform/Zahltext.h"
@@ -249,6 +251,46 @@ TEST_F(wurzelortskurve, KreisUeberGrad22BekommtEineMeldungUndDasBlockbild) {
   globale_vorgaben_setzen();
   ASSERT_TRUE(datensatz_lesen(96));
   EXPECT_EQ(block_daten, vorher);
+}
+
+// The grid panel of the root locus: the spacing in force and the root locus's own, no "BILDFÜLLEND"; a spacing
+// of 1 scales the window −6 … 6/11 × ±36/11 by 11/6 to −11 … 1 × ±6, and the root locus waits again.
+TEST_F(wurzelortskurve, GitterPanelFixiertDenAbstandUndDieKurveWartetWieder) {
+  dreifach_kreis_setzen(5);
+  ASSERT_TRUE(waehlen(nur_wok));
+  TForm4& g = *Form4;
+  klicken(Form1->BXachse);
+  ASSERT_TRUE(g.ist_sichtbar());
+  ASSERT_TRUE(g.Pgitter->ist_sichtbar());
+  EXPECT_FALSE(g.Pgitter_alles->ist_sichtbar());
+  EXPECT_EQ(g.Lgitter_ist->text(), "5.454545455E-001");
+  EXPECT_EQ(g.E_gitter->text(), " 5.454545455E-001");
+  eingeben_und_verlassen(*g.E_gitter, "1");
+  ASSERT_TRUE(steuer_klicken(g.Bgitterende));
+  ereignisse_verarbeiten();
+  EXPECT_TRUE(rekorder().eintraege.empty());
+  EXPECT_FALSE(g.ist_sichtbar());
+  ASSERT_EQ(bild_art, ansicht_wok);
+  EXPECT_EQ(wok_gitter_fest, 1);
+  EXPECT_NEAR(static_cast<double>(achse_re_min), -11, 1e-9);
+  EXPECT_NEAR(static_cast<double>(achse_re_max), 1, 1e-9);
+  EXPECT_NEAR(static_cast<double>(achse_im_max), 6, 1e-9);
+  EXPECT_EQ(text_bei(170, 560).text.rfind("GITTER-RASTER =  1.000000000E+000", 0), 0u);
+  EXPECT_TRUE(menue_gesperrt(1, 4));
+  EXPECT_EQ(block_daten[6].par[1], 5);
+
+  // Cancel gives back the spacing the panel opened with; the fixed spacing stays fixed.
+  klicken(Form1->BXachse);
+  eingeben_und_verlassen(*g.E_gitter, "2");
+  ASSERT_TRUE(steuer_klicken(g.Bgitterabbr));
+  ereignisse_verarbeiten();
+  EXPECT_FALSE(g.ist_sichtbar());
+  EXPECT_EQ(wok_gitter, 1);
+  EXPECT_EQ(wok_gitter_fest, 1);
+  EXPECT_EQ(bild_art, ansicht_wok);
+  klicken(Form1->Bfkt1);
+  klicken(Form1->BBlockbild);
+  zurueck_mit(5, eingang_w);
 }
 
 // Without the cross: the heading ends in "K r", no markers, verdict or parameter block while tracing; the
