@@ -29,7 +29,11 @@ bool wurzeln_suchen(const Tmp_polynom& p, Tbyte& n, extended& lead, Tnullstellen
   im.fuellen(0);
   befund_sammlung still;
   MP_NULLSTELLE(p, n, lead, re, im, ok);
-  return ok != 0;
+  if (ok == 0 || !std::isfinite(lead)) return false;
+  // A root the arithmetic cannot trust is no root to draw.
+  for (int i = 1; i <= n && i <= 22; ++i)
+    if (!std::isfinite(re[i]) || !std::isfinite(im[i])) return false;
+  return true;
 }
 
 // p := a·b·c.
@@ -78,7 +82,7 @@ bool wok_vorbereiten() {
   Tbyte nz = 0, nn = 0;
   Twok_singularitaeten& w = wok_singularitaeten;
   if (!gebildet || !wurzeln_suchen(zaehler, nz, lead_z, w[1][2], w[2][2]) ||
-      !wurzeln_suchen(nenner, nn, lead_n, w[1][1], w[2][1]) || lead_n == 0) {
+      !wurzeln_suchen(nenner, nn, lead_n, w[1][1], w[2][1]) || lead_n == 0 || !std::isfinite(lead_z / lead_n)) {
     for (int a = 1; a <= 2; ++a)
       for (int b = 1; b <= 2; ++b) wok_singularitaeten[a][b].fuellen(0);
     meldung_nullstellen_fehler();
