@@ -66,6 +66,10 @@ bool im_bild(extended re, extended im, Tpixel& p) {
 
 int parameter_anzahl() { return typ_katalog[block_daten[block_regler].typ].anzpar; }
 
+// The row of the value and step boxes below the parameter block. A controller of five parameters would push
+// the step box onto the marker legend: its boxes stand as for four, closer under the block.
+int kasten_zeile() { return parameter_anzahl() < 4 ? parameter_anzahl() : 4; }
+
 // A filled box in the window colour, framed in farbe_gedimmt when asked; the brush is left empty.
 void feld_leeren(leinwand& c, int x1, int y1, int x2, int y2, bool rahmen) {
   const Tfarbe fensterfarbe = plot_fensterfarbe();
@@ -231,7 +235,7 @@ void wok_verlassen() {
 void wok_wert_anzeigen() {
   if (!plot_flaeche_da()) return;
   leinwand& c = plot_leinwand();
-  const int n = parameter_anzahl();
+  const int n = kasten_zeile();
   feld_leeren(c, bild_links - 280, bild_oben + 200 + 20 * n, bild_links - 20, bild_oben + 240 + 20 * n, true);
   c.text(bild_links - 270, bild_oben + 212 + 20 * n, "AKTUELLER WERT : " + wok_k_name + " = " + zahl_7e(wok_k));
 }
@@ -239,7 +243,7 @@ void wok_wert_anzeigen() {
 void wok_schrittweite_anzeigen() {
   if (!plot_flaeche_da()) return;
   leinwand& c = plot_leinwand();
-  const int n = parameter_anzahl();
+  const int n = kasten_zeile();
   feld_leeren(c, bild_links - 280, bild_oben + 260 + 20 * n, bild_links - 20, bild_oben + 300 + 20 * n, true);
   c.text(bild_links - 270, bild_oben + 272 + 20 * n,
          "SCHRITTWEITE : d" + wok_k_name + " = " + zahl_7e(wok_schritt));
@@ -365,7 +369,8 @@ void wok_zeichnen() {
   plot_fenster_vorbereiten(true);
   optionen_menue_verbergen();
 
-  eingang_vorher = eingang_nr;
+  // Drawn again while it waits (the grid panel): the input saved at its entry stays the one to give back.
+  if (!werte_offen) eingang_vorher = eingang_nr;
   eingang_nr = eingang_w;
   werte_offen = true;
   menue_teilweise_sperren();
