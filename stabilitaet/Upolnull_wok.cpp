@@ -50,7 +50,8 @@ void farbe_setzen(leinwand& c, Tfarbe farbe) {
   c.stift.modus = stift_modus::kopieren;
 }
 
-std::string zahl_7e(extended v) { return text_exponent(v, 7, anzeige_trenner()); }
+// Seven significant digits, as the block page and the parameter block on this screen show a gain.
+std::string zahl_7e(extended v) { return exponent_text(v, 7); }
 std::string zahl_9e(extended v) { return text_exponent(v, 9, anzeige_trenner()); }
 
 Tplot_box wok_box() {

@@ -68,7 +68,6 @@ class wurzelortskurve : public hauptfenster_test {
   // The value and step texts of a P controller (one parameter: rows 105 + 232 and 105 + 292).
   static std::string wert_text() { return text_bei(205, 337).text; }
   static std::string schritt_text() { return text_bei(205, 397).text; }
-  static std::string e(extended v) { return text_exponent(v, 7, anzeige_trenner()); }
 
   // Back on a usable block diagram with the gain from before the root locus and the user's input.
   static void zurueck_mit(extended k, Tbyte eingang) {
@@ -99,8 +98,8 @@ TEST_F(wurzelortskurve, StufenDerVerstaerkungUrteilenUndZumBlockbildGibtSieZurue
   EXPECT_EQ(wok_k, 1e-6L);
   EXPECT_EQ(urteil(), "S T A B I L");
   EXPECT_EQ(text_bei(920, 634).farbe, farbe_stabil);
-  EXPECT_EQ(wert_text(), "AKTUELLER WERT : Kp = " + e(1e-6L));
-  EXPECT_EQ(schritt_text(), "SCHRITTWEITE : dKp = " + e(0.1L));
+  EXPECT_EQ(wert_text(), "AKTUELLER WERT : Kp = 1.000000E-006");
+  EXPECT_EQ(schritt_text(), "SCHRITTWEITE : dKp = 1.000000E-001");
   EXPECT_EQ(texte("VARIABLER PARAMETER: Kp").size(), 1u);
   EXPECT_TRUE(texte("FESTE(R) PARAMETER:").empty());
   // Three open-loop poles, no zero: three branches to infinity.
@@ -116,12 +115,12 @@ TEST_F(wurzelortskurve, StufenDerVerstaerkungUrteilenUndZumBlockbildGibtSieZurue
 
   // Step 10, gain 40.000001: stable, with the controller following; 50.000001 is beyond 48.
   klicken(Form1->Bfkt3, 2);
-  EXPECT_EQ(schritt_text(), "SCHRITTWEITE : dKp = " + e(wok_schritt));
+  EXPECT_EQ(schritt_text(), "SCHRITTWEITE : dKp = 1.000000E+001");
   EXPECT_NEAR(static_cast<double>(wok_schritt), 10, 1e-12);
   klicken(Form1->Bfkt1, 4);
   EXPECT_NEAR(static_cast<double>(wok_k), 40.000001, 1e-9);
   EXPECT_EQ(block_daten[6].par[1], wok_k);
-  EXPECT_EQ(wert_text(), "AKTUELLER WERT : Kp = " + e(wok_k));
+  EXPECT_EQ(wert_text(), "AKTUELLER WERT : Kp = 4.000000E+001");
   EXPECT_EQ(urteil(), "S T A B I L");
   klicken(Form1->Bfkt1);
   EXPECT_EQ(urteil(), "I N S T A B I L");
@@ -195,7 +194,7 @@ TEST_F(wurzelortskurve, SchrittUndVerstaerkungBleibenInIhrenGrenzen) {
   ASSERT_EQ(rekorder().eintraege.size(), 1u);
   EXPECT_EQ(rekorder().eintraege[0].art, meldung_art::fehler);
   EXPECT_EQ(wok_schritt, 1e10L);
-  EXPECT_EQ(schritt_text(), "SCHRITTWEITE : dKp = " + e(1e10L));
+  EXPECT_EQ(schritt_text(), "SCHRITTWEITE : dKp = 1.000000E+010");
   // A gain beyond 1E10 is refused with the bound named; the gain and the controller stay.
   rekorder().leeren();
   klicken(Form1->Bfkt1);
@@ -308,7 +307,7 @@ TEST_F(wurzelortskurve, OhneKreuzKeineMarkenAberDieKnoepfeWirken) {
   wok_ohne_kreuz = 1;
   klicken(Form1->Bfkt1);
   wok_ohne_kreuz = 0;
-  EXPECT_EQ(wert_text(), "AKTUELLER WERT : Kp = " + e(wok_k));
+  EXPECT_EQ(wert_text(), "AKTUELLER WERT : Kp = 1.000010E-001");
   EXPECT_EQ(urteil(), "");
 }
 
