@@ -285,6 +285,16 @@ TEST_F(layout, SeitenDerLeinwand) {
          ASSERT_TRUE(steuer_klicken(Form1->Bfkt2));
        },
        strips},
+      // The controller with the most parameters, so that the parameter block is longest; a stepped gain for the
+      // value text.
+      {"Wurzelortskurve",
+       [] {
+         pt3_regelkreis_setzen(5);
+         block_mit_vorgaben_setzen(6, 11, {2, 1, 0.5L, 0.1L, 0.1L});
+         ASSERT_TRUE(menue_waehlen(*Form1, {B, "LAGE DER POL- UND NULLSTELLEN", "WURZELORTSKURVE [ WOK ]", "NUR WOK"}));
+         ASSERT_TRUE(steuer_klicken(Form1->Bfkt1));
+       },
+       strips},
       {"Übertragungsfunktion",
        [] {
          pt3_regelkreis_setzen(5);
