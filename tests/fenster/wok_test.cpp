@@ -169,7 +169,7 @@ TEST_F(wurzelortskurve, KlickInsHauptfensterAusEinemAnderenFensterGibtDieVerstae
   klicken(Form1->Bfkt1);
   ASSERT_EQ(block_daten[6].par[1], 1e-6L + 0.1L);
   // The overview, which the root locus leaves in the menu, comes in front; then the user clicks into Form1.
-  Form7->zeigen();
+  uebersicht_zeichnen();
   ereignisse_verarbeiten();
   Form1->nach_vorne();
   ereignisse_verarbeiten();
