@@ -301,6 +301,8 @@ void dreid_bild_zeichnen() {
   plot_unterpanel_verbergen();
   knoepfe_setzen();
   RG_hide->schriftfarbe_setzen(farbe_vordergrund);
+  // The choice shows the mode in force, also after another plot ended the mode without the block diagram.
+  RG_hide->still_setzen(nur_sichtbare_linien ? 1 : 0);
   RG_hide->zeigen();
   // The plan's font, one pixel below the plots' usual height: the title's capital umlaut stays clear of its frame.
   schrift_setzen(c.schrift, "Arial", schrift_abstand::variabel, farbe_vordergrund, -11);

@@ -210,6 +210,16 @@ TEST_F(dreid_bild, NurSichtbareLinienBrechenHinterDerPolspitzeAb) {
   EXPECT_EQ(Form1->Bfkt5->titel(), "BETRAG LOG.");
   EXPECT_EQ(flaechen_striche().size(), alle_segmente);
   EXPECT_TRUE(meldungs_texte().empty());
+
+  // Leaving the picture for another plot ends the mode; drawn again, the choice shows "alle" once more.
+  ASSERT_TRUE(radio_klicken(*RG_hide, 1));
+  ereignisse_verarbeiten();
+  grafik_beenden();
+  EXPECT_EQ(nur_sichtbare_linien, 0);
+  dreid_bild_zeichnen();
+  ereignisse_verarbeiten();
+  EXPECT_EQ(RG_hide->index(), 0);
+  EXPECT_EQ(flaechen_striche().size(), alle_segmente);
 }
 
 TEST_F(dreid_bild, LinearerBereichUeberDasBetragspanel) {
