@@ -76,8 +76,8 @@ void rahmen_und_texte(leinwand& c) {
                       " RECHTECK GELANGEN SIE WIEDER ZURÜCK ZUM LETZTEN PN-PLAN");
 }
 
-// A surface line through the grid points punkt(0) … punkt(240); a segment is left out where its end is hidden
-// and only the visible lines are drawn.
+// A surface line through the grid points punkt(0) … punkt(240), each segment in the colour of its end point;
+// with only the visible lines drawn, a segment whose end is hidden is left out.
 template <typename Punkt>
 void flaechenlinie(leinwand& c, const Tdreid_gitter& g, Punkt punkt, bool dick) {
   const auto erster = punkt(0);
