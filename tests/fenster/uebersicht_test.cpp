@@ -295,6 +295,7 @@ TEST_F(uebersicht, RaenderDesOffenenKreisesUndNachVergroessern) {
   EXPECT_EQ(prd(), "    80.697 °");
   EXPECT_EQ(ard(), "   15.987 dB => 6.30000E+000");
   EXPECT_EQ(Form7->P_rand->palette().color(QPalette::Window).rgb() & 0xFFFFFF, farbe_rand_gruen);
+  bild_speichern(*Form7, "uebersicht_pt3");
 
   ASSERT_TRUE(radio_klicken(*Form7->RG_eps, 4));
   ASSERT_TRUE(klicken(Form7->Bp[0]));
