@@ -381,6 +381,7 @@ TEST_F(uebersicht, RueckkehrBeendetDieWartendeSeite) {
       {"Ziegler Nichols", {berechnung, menue_pfade::regler_einstellen, "ZIEGLER / NICHOLS"}},
       {"Hurwitz Routh", {berechnung, "STABILITÄT", "TESTS  NACH  HURWITZ  UND  ROUTH"}},
       {"Umrechnung Summenform", {menue_pfade::umrechnungen, "AUS DER FUNKTION IM BILDBEREICH", "IN DER SUMMENFORM"}},
+      {"Toleranzschema", menue_pfade::optimierungsaufgabe(113)},
   };
   for (const seite& s : seiten) {
     SCOPED_TRACE(s.name);
