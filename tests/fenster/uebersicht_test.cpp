@@ -373,6 +373,11 @@ TEST_F(uebersicht, RueckkehrBeendetDieWartendeSeite) {
   struct seite {
     const char* name;
     std::vector<std::string> pfad;
+    // The loop the page is opened over: PI b (2, 3, 4) on 1/(1 + s)³ unless the page needs another.
+    std::function<void()> kreis = [] {
+      strecke_pt3_gleich_setzen();
+      block_mit_nullen_setzen(6, 5, {2, 3, 4});
+    };
   };
   const seite seiten[] = {
       {"Konfiguration", {menue_pfade::programm, "KONFIGURIEREN"}},
@@ -381,19 +386,24 @@ TEST_F(uebersicht, RueckkehrBeendetDieWartendeSeite) {
       {"Ziegler Nichols", {berechnung, menue_pfade::regler_einstellen, "ZIEGLER / NICHOLS"}},
       {"Hurwitz Routh", {berechnung, "STABILITÄT", "TESTS  NACH  HURWITZ  UND  ROUTH"}},
       {"Umrechnung Summenform", {menue_pfade::umrechnungen, "AUS DER FUNKTION IM BILDBEREICH", "IN DER SUMMENFORM"}},
-      {"Toleranzschema", menue_pfade::optimierungsaufgabe(113)},
+      {"Toleranzschema", menue_pfade::optimierungsaufgabe(113),
+       [] {
+         pt1_kette_setzen({1, 2});
+         block_mit_nullen_setzen(6, 2, {1});
+       }},
   };
   for (const seite& s : seiten) {
     SCOPED_TRACE(s.name);
-    strecke_pt3_gleich_setzen();
-    block_mit_nullen_setzen(6, 5, {2, 3, 4});
+    s.kreis();
     blockschaltbild_zeichnen();
     ereignisse_verarbeiten();
     const Tblock_daten regler = block_daten[6];
     menue_eintrag* e = Form1->menue().pfad(s.pfad);
     ASSERT_NE(e, nullptr);
+    rekorder().leeren();
     ASSERT_TRUE(e->ausloesen());
     ereignisse_verarbeiten();
+    ASSERT_TRUE(meldungs_texte().empty()) << meldungs_texte().front();
     ASSERT_FALSE(Form1->menue().punkt(0).ist_frei()) << "die Seite wartet nicht";
     rekorder().leeren();
     oeffnen();
