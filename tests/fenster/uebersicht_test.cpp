@@ -91,6 +91,11 @@ TEST_F(uebersicht, ErsteOeffnungSetztDieStartwerte) {
   EXPECT_TRUE(Form7->P_rand->ist_sichtbar());
   // Modeless: the main window takes input beside it.
   EXPECT_FALSE(Form1->ist_gesperrt());
+  // The main window's colour scheme, so that the quarters' texts in farbe_vordergrund read on it, and the
+  // labels on the window in the same colour.
+  EXPECT_EQ(Form7->farbe(), plot_fensterfarbe());
+  EXPECT_EQ(Form7->zeichenflaeche().pixel(300, 365), std::int64_t(plot_fensterfarbe()));
+  EXPECT_EQ(Form7->L_zeit->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF, farbe_vordergrund);
   // The controller "E I N S": one row Kp 1, its pair visible and disabled, the other pairs hidden.
   EXPECT_EQ(text7(620, 416), "E I N S");
   EXPECT_EQ(text7(530, 485), kopfzeile);
