@@ -337,6 +337,28 @@ TEST_F(uebersicht, NegativerPhasenrandFaerbtDasPanelRot) {
   EXPECT_EQ(Form7->P_rand->palette().color(QPalette::Window).rgb() & 0xFFFFFF, farbton_rot);
 }
 
+// Four GRAD 6 plants give a loop of degree 24, beyond the polynomials' room: every quarter and the margins
+// refuse it with the same box, nothing is drawn as a result, the margins stay unknown, and the table stands.
+TEST_F(uebersicht, KreisUeberGrad22WirdInJedemViertelAbgewiesen) {
+  for (long nr : {7, 8, 9, 10}) block_mit_nullen_setzen(nr, 18, {1, 1, 0, 0, 0, 0, 0, 0, 1, 6, 15, 20, 15, 6, 1});
+  block_mit_nullen_setzen(6, 2, {2});
+  kreis_geschlossen = 0;
+  const Tbloecke vorher = block_daten;
+  oeffnen();
+  const std::vector<std::string> boxen = meldungs_texte();
+  ASSERT_FALSE(boxen.empty());
+  for (const std::string& b : boxen) EXPECT_EQ(b, boxen.front());
+  EXPECT_EQ(prd(), "unbekannt");
+  EXPECT_EQ(ard(), "unbekannt");
+  EXPECT_EQ(text7(620, 520), "2.00000E+000");
+  EXPECT_EQ(block_daten, vorher);
+  // The overview keeps working: a press computes and refuses again, and stores its value.
+  rekorder().leeren();
+  ASSERT_TRUE(klicken(Form7->Bp[0]));
+  EXPECT_EQ(block_daten[6].par[1], 2.02L);
+  EXPECT_FALSE(meldungs_texte().empty());
+}
+
 TEST_F(uebersicht, MonteCarloFamilieLaesstDieNominalenBloecke) {
   TForm1& f = *Form1;
   block_mit_vorgaben_setzen(6, 2, {2});
