@@ -272,7 +272,7 @@ TEST_F(IdentFenster, AbgelehnteDateienLassenDieDaten) {
   lesen(menue_pfade::ident_aus_bode, 4);
   ASSERT_TRUE(Form5->ist_sichtbar());
   schliessen();
-  const Tbode_kopie vorher = ident_zustand.bode;
+  const Tbode_daten vorher = ident_zustand.bode;
 
   std::vector<std::string> gut;
   ASSERT_TRUE(textdatei_lesen(idf_dateiname(4), gut).ok());
@@ -312,9 +312,93 @@ TEST_F(IdentFenster, AbgelehnteDateienLassenDieDaten) {
     EXPECT_NE(meldungs_texte()[0].find(f.teil), std::string::npos) << meldungs_texte()[0];
     EXPECT_FALSE(Form5->ist_sichtbar());
     EXPECT_EQ(ident_zustand.bode.anzahl, vorher.anzahl);
-    EXPECT_EQ(ident_zustand.bode.w[2], vorher.w[2]);
+    EXPECT_EQ(ident_zustand.bode.omega[2], vorher.omega[2]);
     EXPECT_EQ(ident_zustand.bode.betrag[51], vorher.betrag[51]);
   }
+}
+
+
+// The model entry: values stored as they are left, refusals keep the model and the typed text, rows beyond the
+// next free one closed, the Wo of a new pair leads on to its D; the end of the entry checks the pairs first;
+// the formula shows the model.
+TEST_F(IdentFenster, ModellEingabePaarpruefungUndFormel) {
+  bode_datei(4, 51, 1, 100, [](extended l) { return -40 * l; }, [](extended l) { return -90 * l; });
+  lesen(menue_pfade::ident_aus_bode, 4);
+  ASSERT_TRUE(Form5->ist_sichtbar());
+  TForm5& f = *Form5;
+  EXPECT_FALSE(f.P_Uefkt->ist_frei());
+  ASSERT_TRUE(steuer_klicken(f.B_bode_uefkt_ein));
+  EXPECT_TRUE(f.P_Uefkt->ist_frei());
+  EXPECT_TRUE(f.PUefkt_Bauform->ist_sichtbar());
+  EXPECT_FALSE(f.PB_Bode->ist_sichtbar());
+  EXPECT_EQ(f.E_K->text(), " 1.000000000E+000");
+  EXPECT_EQ(f.E_Tnull[0]->text(), "  0.000");
+  EXPECT_TRUE(f.E_Tnull[0]->ist_frei());
+  EXPECT_FALSE(f.E_Tnull[1]->ist_frei());
+
+  eingeben_und_verlassen(*f.E_K, "1,5");
+  EXPECT_EQ(ident_modell.ident_k, 1.5L);
+  EXPECT_EQ(f.E_K->text(), " 1.500000000E+000");
+  rekorder().leeren();
+  eingeben_und_verlassen(*f.E_K, "abc");
+  ASSERT_EQ(meldungs_texte().size(), 1u);
+  EXPECT_EQ(meldungs_texte()[0], "Ihre Eingabe   abc\renthält unzulässige Zeichen!");
+  EXPECT_EQ(ident_modell.ident_k, 1.5L);
+  EXPECT_EQ(f.E_K->text(), "abc");
+  EXPECT_TRUE(f.E_K->hasFocus());
+  eingeben_und_verlassen(*f.E_K, "2");
+  EXPECT_EQ(ident_modell.ident_k, 2.0L);
+
+  eingeben_und_verlassen(*f.E_Tnull[0], "0.5");
+  EXPECT_EQ(ident_modell.ident_anz_t_null, 1);
+  EXPECT_TRUE(f.E_Tnull[1]->ist_frei());
+  EXPECT_FALSE(f.E_Tnull[2]->ist_frei());
+  EXPECT_EQ(f.Lns_re->text(), "REELLE  NULLSTELLEN   -->  ZEITKONSTANTEN          ANZAHL = 1");
+  // In corner-frequency mode the field shows 1/T, and "  oo" where no factor is.
+  ASSERT_TRUE(radio_klicken(*f.RG_T_omeg, 1));
+  EXPECT_EQ(f.E_Tnull[0]->text(), " 2.000000000E+000");
+  EXPECT_EQ(f.E_Tnull[1]->text(), "  oo");
+  EXPECT_EQ(f.Lbau[15]->text(), " Löschen reeller Polstellen oder Nullstellen :  Wg = oo eingeben");
+  ASSERT_TRUE(radio_klicken(*f.RG_T_omeg, 0));
+  EXPECT_EQ(f.E_Tnull[0]->text(), " 5.000000000E-001");
+
+  eingeben_und_verlassen(*f.E_Wonull[0], "3");
+  ereignisse_verarbeiten();
+  EXPECT_TRUE(f.E_Dnull[0]->hasFocus());
+  EXPECT_EQ(ident_modell.ident_anz_ko_null, 0);
+  rekorder().leeren();
+  ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
+  ASSERT_EQ(meldungs_texte().size(), 1u);
+  EXPECT_EQ(meldungs_texte()[0],
+            "Die Werte für   Wo   und   D   müssen immer    p a a r w e i s e    eingegeben werden.\r"
+            "Bei dem   konjugiert komplexen NULLSTELLEN- PAAR NR. 1   fehlt eine der Eingaben.\r");
+  EXPECT_TRUE(f.E_Wonull[0]->hasFocus());
+  EXPECT_FALSE(f.B_bode_start_optim->ist_frei());
+  EXPECT_FALSE(f.B_akt_bode_zeichnen->ist_frei());
+  EXPECT_FALSE(f.B_bode_anzeigen->ist_sichtbar());
+
+  eingeben_und_verlassen(*f.E_Dnull[0], "0.5");
+  EXPECT_EQ(ident_modell.ident_anz_ko_null, 1);
+  rekorder().leeren();
+  ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
+  EXPECT_TRUE(meldungs_texte().empty());
+  for (knopf* k : {f.B_bode_start_optim, f.B_akt_bode_zeichnen, f.BGewichtB, f.BGewichtP, f.B_bode_anzeigen})
+    EXPECT_TRUE(k->ist_frei() && k->ist_sichtbar()) << k->titel();
+  EXPECT_FALSE(f.P_Uefkt->ist_frei());
+
+  // 2·(1 + 0.5 s)(1 + 2·0.5·s/3 + s²/9): the factors 1/3 and 1/9; the numerator of 17 + 32 characters stands in
+  // one line, the lone denominator "  1  " behind 49 div 2 - 3 = 21 blanks.
+  ASSERT_TRUE(steuer_klicken(f.B_bode_anzeigen));
+  EXPECT_TRUE(f.PUefkt_anzeigen->ist_sichtbar());
+  EXPECT_FALSE(f.PB_Bode->ist_frei());
+  EXPECT_EQ(f.Lzeile[1]->text(), "");
+  EXPECT_EQ(f.Lzeile[2]->text(), "(1+s·5.0000E-001)(1+s·3.3333E-001+s²·1.1111E-001)");
+  EXPECT_EQ(f.Lzeile[3]->text(), "G(s) = +2.0000E+000 " + std::string(49, '-'));
+  EXPECT_EQ(f.Lzeile[4]->text(), std::string(21, ' ') + "  1  ");
+  f.B_bode_beendenClick();
+  ereignisse_verarbeiten();
+  EXPECT_FALSE(Form5->ist_sichtbar());
+  EXPECT_EQ(ident_modell.ident_ttot, 0.0L);
 }
 
 }  // namespace
