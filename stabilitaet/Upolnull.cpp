@@ -1,4 +1,5 @@
-// Pole-zero plan on the main window and the overview; the root locus is not built yet and says so.
+// Pole-zero plan on the main window and the overview; the root locus beside another plot is not built yet and
+// says so.
 #include "stabilitaet/Upolnull.h"
 
 #include <cstdlib>
@@ -36,9 +37,6 @@ void wok_steuerelemente_anlegen(QWidget* flaeche) {
   RG_hide->verbergen();
 }
 
-// Runs before the drawing, which reports the missing view once.
-void wok_vorbereiten() {}
-void wok_zeichnen() { funktion_nicht_verfuegbar(); }
 void wok_mit_esa_bode_zeichnen() { funktion_nicht_verfuegbar(); }
 
 const std::string text_naechster_pn_plan =
@@ -380,7 +378,7 @@ namespace {
 // Leaving the root locus puts the controller gain back to where the locus started; leaving any plot ends the
 // 3-D picture's hidden-line mode.
 void wok_abschliessen() {
-  if (bild_art == ansicht_wok) block_daten[block_regler].par[1] = wok_k_start;
+  wok_verlassen();
   if (RG_wok_mit != nullptr) RG_wok_mit->verbergen();
   if (RG_hide != nullptr) RG_hide->verbergen();
   nur_sichtbare_linien = 0;
@@ -400,5 +398,7 @@ Tansicht_zeile pn_plan_zeile() {
 [[maybe_unused]] const bool angemeldet = abschluss_anmelden(wok_abschliessen) && ansicht_anmelden(pn_plan_zeile());
 
 }  // namespace
+
+void sebene_rahmen_zeichnen(leinwand& c, Tbyte ziel) { sebene_zeichnen(c, ziel); }
 
 }  // namespace zadov

@@ -17,6 +17,7 @@
 #include "hauptfenster/U1_Blockbild_menue.h"
 #include "stabilitaet/U6_Stabil.h"
 #include "hauptfenster/U3_Datensatz.h"
+#include "reglerentwurf/Ueinreg.h"
 #include "reglerentwurf/Uoptimum.h"
 #include "reglerentwurf/Uoptimum_kern.h"
 #include "stabilitaet/U6_Stabil.h"
@@ -284,6 +285,16 @@ TEST_F(layout, SeitenDerLeinwand) {
          ASSERT_TRUE(steuer_klicken(Form1->Bfkt2));
        },
        strips},
+      // The controller with the most parameters, so that the parameter block is longest; a stepped gain for the
+      // value text.
+      {"Wurzelortskurve",
+       [] {
+         pt3_regelkreis_setzen(5);
+         block_mit_vorgaben_setzen(6, 11, {2, 1, 0.5L, 0.1L, 0.1L});
+         ASSERT_TRUE(menue_waehlen(*Form1, {B, "LAGE DER POL- UND NULLSTELLEN", "WURZELORTSKURVE [ WOK ]", "NUR WOK"}));
+         ASSERT_TRUE(steuer_klicken(Form1->Bfkt1));
+       },
+       strips},
       {"Übertragungsfunktion",
        [] {
          pt3_regelkreis_setzen(5);
@@ -535,6 +546,20 @@ TEST_F(layout, PanelsDesHauptfensters) {
     bild_speichern(*Form1, "layout_" + name);
     ASSERT_TRUE(steuer_klicken(Babbrechen)) << name;
   }
+
+  // The tolerance scheme: its plot and both marker panels.
+  pt1_kette_setzen({1, 2});
+  eingang_nr = 1;
+  blockschaltbild_zeichnen();
+  opt_zustand = 113;
+  opt_menue_pruefen(113);
+  ereignisse_verarbeiten();
+  ASSERT_TRUE(PRGoben->ist_sichtbar());
+  keine_fehler(panel_fehler(*PRGoben), "Marken oben");
+  keine_fehler(panel_fehler(*PRGunten), "Marken unten");
+  keine_fehler(leinwand_fehler(canvas(), form1_sichtbar()), "Toleranzschema");
+  bild_speichern(*Form1, "layout_Toleranzschema");
+  blockschaltbild_zeichnen();
 
   ASSERT_TRUE(menue_waehlen(*Form1, {B, "MONTE-CARLO-ANALYSE"}));
   ASSERT_TRUE(Form1->PMonteCarlo->ist_sichtbar());
