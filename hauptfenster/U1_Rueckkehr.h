@@ -42,3 +42,12 @@ void idf_speichern_dialog();
 void idt_speichern_dialog();
 
 }  // namespace zadov
+
+namespace zadov {
+
+// The slot dialog for reading Bode or step-response identification data, as the identification window's
+// "Datensatz laden" opens it (defined in U3_Datensatz).
+void idf_lesen_dialog();
+void idt_lesen_dialog();
+
+}  // namespace zadov

@@ -2,6 +2,7 @@
 // loop, with the title entry, saving through the slot dialog and aborting.
 #include "identifikation/U5_Erstellen.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "hauptfenster/U1_Rueckkehr.h"
 #include "hauptfenster/U3_Identdaten_kern.h"
 #include "identifikation/U5_Identifikation.h"
+#include "identifikation/U5_Identifikation_bilder.h"
 #include "modell/Ubefund.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Uhr.h"
@@ -138,7 +140,7 @@ void kopf_zeigen(const char* ueber, int ueber_links) {
     e->farbe_setzen(plot_fensterfarbe());
     e->schriftfarbe_setzen(farbe_vordergrund);
   }
-  s.E_datum->text_setzen(datum_text);
+  s.E_datum->text_setzen(datum_zeit_text());
   s.E_kenn->text_setzen(leerer_titel);
   s.E_kenn->schreibmarke_setzen(0);
   s.E_Ueber->platzieren(ueber_links, 30, 610, 22);
@@ -180,6 +182,7 @@ void fenster_vorbereiten() {
   Form5->zeichenflaeche().loeschen();
   Form5->zeichenflaeche().schrift = arial(-12);
   erstellung_panels_verbergen();
+  ident_bedienelemente_verbergen();
 }
 
 // The end of a page by save or abort: the window closes and the main window shows the block diagram.
@@ -202,10 +205,35 @@ void bode_bereiche_zeigen() {
                          text_festkomma(e.winkel_max, 8, 3) + "°");
 }
 
-// Every step ends with the rows the plot and the writer read, and the ranges shown.
+// The identification's Bode plot: the loop's curves as its data, the generated magnitude and phase as the second
+// curves, on the scale of both, without rulers.
+void bode_bild() {
+  const Tbode_erstellung& e = bode_erstellung;
+  Tident_zustand& z = ident_zustand;
+  Tbode_kopie& d = z.bode;
+  d.anzahl = e.anzahl;
+  d.w = e.omega;
+  d.betrag = e.betrag_quelle;
+  d.winkel = e.phase_quelle;
+  z.betrag_min = z.winkel_min = 1e100L;
+  z.betrag_max = z.winkel_max = -1e100L;
+  for (long k = 1; k <= e.anzahl; ++k) {
+    d.lage[k] = kurven_speicher[10][k];
+    z.betrag_min = std::min(z.betrag_min, e.betrag_quelle[k]);
+    z.betrag_max = std::max(z.betrag_max, e.betrag_quelle[k]);
+    z.winkel_min = std::min(z.winkel_min, e.phase_quelle[k]);
+    z.winkel_max = std::max(z.winkel_max, e.phase_quelle[k]);
+  }
+  z.winkel_faltung_ein = false;
+  bode_ident_zeichnen(&e.betrag, &e.phase, false);
+}
+
+// Every step ends with the rows the writer reads, the plot and the ranges shown.
 void bode_zeichnen() {
   bode_zeilen_schreiben(bode_erstellung);
-  if (bode_seite_offen()) bode_bereiche_zeigen();
+  if (!bode_seite_offen()) return;
+  bode_bereiche_zeigen();
+  bode_bild();
 }
 
 void bode_schritt_uebernahme() {
@@ -518,17 +546,17 @@ void EKenn_taste(eingabefeld* sender) {
     (erstellung_modus_esa == 1 ? idt_titel : idf_titel) = titel;
     s.E_kenn->text_setzen(titel);
     s.E_kenn->schreibmarke_setzen(0);
-    datum_text = datum_zeit_text();
-    s.E_datum->text_setzen(datum_text);
+    ident_datum = datum_zeit_text();
+    s.E_datum->text_setzen(ident_datum);
   }
 }
 
 // The page's data into the rows and counts the writer reads, then the slot dialog in its save mode. The page
 // stays open until a file was written: a declined overwrite or a refused write leaves it usable.
 void speichern_oeffnen(bool esa) {
-  datum_text = datum_zeit_text();
+  ident_datum = datum_zeit_text();
   s.E_kenn->text_setzen(esa ? idt_titel : idf_titel);
-  s.E_datum->text_setzen(datum_text);
+  s.E_datum->text_setzen(ident_datum);
   if (esa)
     esa_zeilen_schreiben(esa_erstellung);
   else
@@ -558,8 +586,10 @@ void B_esa_endeClick() {
   seite_schliessen();
 }
 
+}  // namespace
+
 // A file was written: the Bode choices back to their first items (the plain data), and the page closes.
-void bode_gespeichert() {
+void erstellung_bode_gespeichert() {
   if (!speichern_wartet) return;
   s.RG_bode_ttot->index_setzen(0);
   s.RG_rausch_betrag->index_setzen(0);
@@ -567,11 +597,13 @@ void bode_gespeichert() {
   seite_schliessen();
 }
 
-void esa_gespeichert() {
+void erstellung_esa_gespeichert() {
   if (!speichern_wartet) return;
   esa_gruppen_leeren();
   seite_schliessen();
 }
+
+namespace {
 
 // The dialog came back without a written file: the page and its data stay as they were.
 bool zurueck_ohne_datei() {
@@ -756,7 +788,6 @@ void erstellung_steuerelemente_anlegen(TForm5& form) {
   s.B_esa_ende->bei_klick = B_esa_endeClick;
 
   erstellung_panels_verbergen();
-  ident_fenster_setzen({{}, {}, {}, bode_gespeichert, esa_gespeichert});
 }
 
 }  // namespace zadov

@@ -5,6 +5,7 @@
 // declared in U5_Identifikation.h):
 //   erstellung_steuerelemente_anlegen(form)   makes the heading panel and both generation panels on the window
 //   erstellung_panels_verbergen()              hides them
+//   erstellung_bode_gespeichert, erstellung_esa_gespeichert   a written file ends the page (the writers' hook)
 // Public data: ident_erstellung (the controls), the settings of the two pages, erstellung_modus_esa.
 #pragma once
 
@@ -58,5 +59,9 @@ extern Tesa_erstellung esa_erstellung;
 
 void erstellung_steuerelemente_anlegen(TForm5& form);
 void erstellung_panels_verbergen();
+// What a written data file does to the page open: back to the plain data, the page closes. A declined or
+// refused save keeps the page and its data.
+void erstellung_bode_gespeichert();
+void erstellung_esa_gespeichert();
 
 }  // namespace zadov

@@ -11,6 +11,7 @@
 #include "plattform/Meldungen.h"
 #include "plattform/Zahltext.h"
 #include "reglerentwurf/Ueinreg_kern.h"
+#include "reglerentwurf/Uoptimum_toleranz_kern.h"
 
 namespace zadov {
 
@@ -259,14 +260,21 @@ extended ziel_ausregelzeit(std::int32_t) {
   return ausregelzeit_halbbreite(2, ziel_eps_anteil);
 }
 
+extended ziel_toleranzschema() {
+  if (!sprungantwort_stabil()) return opt_kein_wert;
+  return toleranz_fehlersumme();
+}
+
 extended zielfunktion(Tbyte modus, std::uint16_t& aufrufe) {
   ++aufrufe;
-  if (modus != 3 && modus != 4) return opt_kein_wert;
+  if (modus < 3 || modus > 5) return opt_kein_wert;
   if (opt_zustand < 200)
     regler_vektor_einsetzen();
   else
     fuefi_vektor_einsetzen();
-  const extended w = modus == 3 ? ziel_ueberschwingen(opt_zustand) : ziel_ausregelzeit(opt_zustand);
+  const extended w = modus == 3   ? ziel_ueberschwingen(opt_zustand)
+                     : modus == 4 ? ziel_ausregelzeit(opt_zustand)
+                                  : ziel_toleranzschema();
   zielwert_puffer = w;
   return w;
 }

@@ -29,7 +29,10 @@ void wok_steuerelemente_anlegen(QWidget* flaeche) {
   RG_wok_mit = new radiogruppe(flaeche);
   RG_wok_mit->eintraege_setzen({" WOK + ESA", " WOK + Bode"});
   RG_wok_mit->verbergen();
-  RG_hide = new radiogruppe(flaeche);
+  RG_hide = new radiogruppe(flaeche, " Linien zeichnen ");
+  RG_hide->eintraege_setzen({"alle", "nur sichtbare"});
+  RG_hide->platzieren(900, 510, 115, 65);
+  RG_hide->bei_klick = rg_hide_click;
   RG_hide->verbergen();
 }
 

@@ -42,4 +42,18 @@ extern const std::string text_naechster_pn_plan;
 extern radiogruppe *RG_wok_mit, *RG_hide;
 void wok_steuerelemente_anlegen(QWidget* flaeche);
 
+// ---- The pseudo-3-D picture of |G| over the s-plane (view 6) ----------------------------------------------
+
+// The whole picture from the roots the plan of one curve handed over; brings the main window to the front.
+void dreid_bild_zeichnen();
+// The marks of a pole (a cross) and of a zero (a square) on the base plane; nothing outside the ranges.
+void dreid_pol_markieren(extended omega, extended sigma);
+void dreid_null_markieren(extended omega, extended sigma);
+// All lines drawn again: the hidden-line mode off, RG_hide on "alle" without its click report.
+void dreid_linien_alle();
+// The click report of RG_hide: only the visible lines with "nur sichtbare", then the picture.
+void rg_hide_click();
+// Side button 5 of the picture: the linear and the logarithmic magnitude scale swapped, all lines drawn.
+void dreid_betrag_umschalten();
+
 }  // namespace zadov

@@ -11,8 +11,11 @@
 //   sebene_rahmen_berechnen    the axes, grid lines, lines of constant damping and angle, circles and labels
 //   nullstellen_symbol_rechtecke, polstellen_symbol_linien   the strokes of the two symbols
 //   singularitaet_pixel        a root's pixel in a plot box and whether it lies within the box (±1 pixel)
+//   dreid_*, betrag_farbe      the surface model of the pseudo-3-D picture: grid indices, projection, magnitude,
+//                              relative height, colour ramp, the grid's colours and rows, the column test
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -114,5 +117,56 @@ std::vector<Tstrich> polstellen_symbol_linien(int x, int y, int h, int vielfachh
 // The pixel of a root (re, im) in the box showing the window; true when it lies within the box widened by one
 // pixel on every side.
 bool singularitaet_pixel(const Tplot_box& box, extended re, extended im, Tpixel& pixel);
+
+// ---- The pseudo-3-D picture of |G| over the s-plane ------------------------------------------------------
+// Grid indices i (sigma) and j (omega) run 0 … 240; the function is the plan's one curve, every root once per
+// multiplicity: zeros akt_nullst_re / akt_nullst_im [1 … grad_zaehler], poles akt_pole_re / akt_pole_im
+// [1 … grad_nenner], leading coefficients dreid_qz, dreid_qn.
+
+inline constexpr int dreid_schritte = 240;
+// The screen point of grid point (0, 0).
+inline constexpr int dreid_x0 = 370, dreid_y0 = 550;
+// Grid points between two surface lines.
+inline constexpr int dreid_abstand_sigma = 3, dreid_abstand_omega = 3;
+
+struct Tdreid_punkt {
+  Tfarbe farbe = 0;
+  std::uint16_t y = 0;  // the screen row of the surface point
+};
+
+struct Tdreid_gitter {
+  std::vector<Tdreid_punkt> punkte = std::vector<Tdreid_punkt>((dreid_schritte + 1) * (dreid_schritte + 1));
+  Tdreid_punkt& operator()(int i, int j) { return punkte[std::size_t(i * (dreid_schritte + 1) + j)]; }
+  const Tdreid_punkt& operator()(int i, int j) const { return punkte[std::size_t(i * (dreid_schritte + 1) + j)]; }
+};
+
+extended dreid_sigma_aus_index(int i);
+extended dreid_omega_aus_index(int j);
+// The nearest index (halves to even, held within ±10000); values outside the range give indices outside 0 … 240.
+int dreid_index_aus_sigma(extended sigma);
+int dreid_index_aus_omega(extended omega);
+// The base-plane point of grid point (i, j): (dreid_x0 + i + j, dreid_y0 − j).
+Tpixel dreid_projektion(int i, int j);
+
+// The constants of one drawing: K² = (dreid_qz / dreid_qn)², held at 1e20, and the magnitude range [lo, hi]
+// of the scale chosen by betrag_linear with its squares.
+struct Tdreid_betrag {
+  bool linear = false;
+  extended k2 = 1, lo = 0, hi = 1, lo2 = 0, hi2 = 1;
+};
+extern Tdreid_betrag dreid_betrag;
+void dreid_betrag_vorbereiten();
+
+// |G(sigma_i + j omega_j)| from the roots, held within [lo, hi] (a point on a pole gives hi).
+extended dreid_betrag_punkt(int i, int j);
+// The relative height 0 … 1 of a magnitude on the linear or logarithmic scale; 0 for a range that has no width.
+extended dreid_betrag_normieren(extended betrag);
+// The colour ramp blue, cyan, green, yellow, red, magenta towards white (black in the inverted display); every
+// height black in black-and-white drawing (anzeige_farbig 0).
+Tfarbe betrag_farbe(extended hoehe);
+// Colour and screen row of every grid point: the base point raised by 300 pixels times the relative height.
+void dreid_gitter_rechnen(Tdreid_gitter& gitter);
+// False when a point of the same screen column nearer the viewer (smaller j) lies strictly higher on the screen.
+bool dreid_punkt_sichtbar(int i, int j, const Tdreid_gitter& gitter);
 
 }  // namespace zadov

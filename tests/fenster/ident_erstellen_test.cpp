@@ -43,8 +43,11 @@ class IdentErstellung : public hauptfenster_test {
     fs::current_path(ordner);
     uhr_setzen([] { return ortszeit{2024, 3, 7, 14, 5, 0, 0}; });
     block_mit_vorgaben_setzen(7, 13, {2, 4});
+    // What the program installs at its start: a written file ends the page.
+    ident_fenster_dienste_einrichten();
   }
   void TearDown() override {
+    ident_fenster_setzen({});
     // A display option the defaults keep.
     frequenz_in_hz = 0;
     Form3->verbergen();

@@ -278,6 +278,13 @@ TEST_F(layout, SeitenDerLeinwand) {
          for (int i = 0; i < 3; ++i) ASSERT_TRUE(steuer_klicken(Form1->StatusBar1));
        },
        strips},
+      {"Pseudo-3-D-Bild",
+       [] {
+         pt3_regelkreis_setzen(5);
+         ASSERT_TRUE(menue_waehlen(*Form1, {B, "LAGE DER POL- UND NULLSTELLEN", "PLAN DER POL- UND NULLSTELLEN [ PN-PLAN ]"}));
+         ASSERT_TRUE(steuer_klicken(Form1->Bfkt2));
+       },
+       strips},
       {"Übertragungsfunktion",
        [] {
          pt3_regelkreis_setzen(5);
@@ -422,6 +429,33 @@ TEST_F(layout, PanelsDesEingabefensters) {
     }
   }
   einheiten_zeigen = einheiten_vorher;
+}
+
+TEST_F(layout, PanelsDesDreidBildes) {
+  pt3_regelkreis_setzen(5);
+  const std::vector<std::string> plan = {B, "LAGE DER POL- UND NULLSTELLEN", "PLAN DER POL- UND NULLSTELLEN [ PN-PLAN ]"};
+  struct fall {
+    const char* name;
+    knopf* TForm1::*seitenknopf;
+    panel* TForm4::*p;
+  };
+  const fall faelle[] = {{"Bereich Sigma", &TForm1::BYachse2, &TForm4::P3dreim},
+                         {"Bereich Omega", &TForm1::BYachse1, &TForm4::P3dreim},
+                         {"Betragsbereich", &TForm1::BXachse, &TForm4::Pbetrag}};
+  for (const fall& c : faelle) {
+    ASSERT_TRUE(menue_waehlen(*Form1, plan)) << c.name;
+    ASSERT_TRUE(steuer_klicken(Form1->Bfkt2)) << c.name;
+    ASSERT_TRUE(steuer_klicken(Form1->*c.seitenknopf)) << c.name;
+    panel& p = *(Form4->*c.p);
+    ASSERT_TRUE(p.ist_sichtbar()) << c.name;
+    keine_fehler(panel_fehler(p), c.name);
+    bild_speichern(*Form4, std::string("layout_") + c.name);
+    Form4->offenes_panel_abbrechen();
+    ereignisse_verarbeiten();
+    EXPECT_FALSE(Form4->ist_sichtbar()) << c.name;
+    grafik_beenden();
+    blockschaltbild_zeichnen();
+  }
 }
 
 TEST_F(layout, SeitenDesStabilitaetsfensters) {

@@ -214,7 +214,7 @@ TEST_F(menue_handler, RegelnUndOptimierungenGebenIhrenSchluessel) {
       {{O, FF, "ZEITVERLAUF IM TOLRERANZSCHEMA VORGEBEN"}, 203},
   };
   // Each task on a loop that meets its preconditions: the target tasks open the target panel, the tolerance
-  // tasks reach the stand-in of their plot.
+  // tasks their scheme with the marker panels.
   for (const auto& [pfad, code] : aufgaben) {
     SCOPED_TRACE(code);
     pt1_kette_setzen({1, 2});
@@ -226,9 +226,13 @@ TEST_F(menue_handler, RegelnUndOptimierungenGebenIhrenSchluessel) {
     ASSERT_TRUE(waehlen(pfad));
     EXPECT_EQ(opt_zustand, code);
     const bool ziel = code % 10 != 3;
-    EXPECT_EQ(meldungs_texte(), ziel ? std::vector<std::string>{} : std::vector<std::string>{fehlt});
+    EXPECT_EQ(meldungs_texte(), std::vector<std::string>{});
     EXPECT_EQ(POpt_eingabe->ist_sichtbar(), ziel);
-    if (ziel) steuer_klicken(Babbrechen);
+    EXPECT_EQ(PRGoben->ist_sichtbar(), !ziel);
+    if (ziel)
+      steuer_klicken(Babbrechen);
+    else
+      blockschaltbild_zeichnen();
     EXPECT_FALSE(POpt_eingabe->ist_sichtbar());
     block_mit_nullen_setzen(5, 1, {1});
   }
@@ -509,14 +513,17 @@ TEST_F(menue_handler, JederFehlendeArbeiterMeldetSichEinmal) {
     grafik_beenden();
     blockschaltbild_zeichnen();
   }
-  // The overview waits for its window.
-  for (const auto& [i, j] : std::vector<std::pair<int, int>>{{9, 0}}) {
-    SCOPED_TRACE(Form1->menue().punkt(i).punkt(j).titel());
-    rekorder().leeren();
-    ASSERT_TRUE(Form1->menue().punkt(i).punkt(j).ausloesen());
-    EXPECT_EQ(meldungs_texte(), std::vector<std::string>{fehlt});
-    EXPECT_TRUE(auf_dem_blockschaltbild());
-  }
+  // The overview is drawn in its own window, beside the block diagram, without a box.
+  rekorder().leeren();
+  ASSERT_TRUE(Form1->menue().punkt(9).punkt(0).ausloesen());
+  ereignisse_verarbeiten();
+  EXPECT_TRUE(meldungs_texte().empty());
+  EXPECT_TRUE(Form7->ist_sichtbar());
+  Form7->verbergen();
+  ereignisse_verarbeiten();
+  // The main window's block diagram is live again (the overview's pole-zero quarter left its view code 5).
+  EXPECT_EQ(blockbild_aktiv, 1);
+  EXPECT_TRUE(Form1->menue().punkt(5).ist_sichtbar());
 }
 
 }  // namespace
