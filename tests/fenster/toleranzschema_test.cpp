@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "darstellung/U7_Uebersicht.h"
 #include "darstellung/Uallgemein.h"
 #include "hauptfenster/U1_Blockbild.h"
 #include "reglerentwurf/Ueinreg.h"
@@ -335,6 +336,13 @@ TEST_F(toleranzschema, UebersichtsbildGibtMenueUndMarkenFrei) {
   ASSERT_TRUE(Form1->menue().punkt(9).ist_frei());
   ASSERT_TRUE(uebersicht.ausloesen());
   ereignisse_verarbeiten();
+  // The overview opens beside the main window; its return button and the click back into the main window
+  // end the waiting scheme.
+  ASSERT_TRUE(Form7->ist_sichtbar());
+  ASSERT_TRUE(steuer_klicken(Form7->Button1));
+  if (!Form1->ist_aktiv()) Form1->nach_vorne();
+  ereignisse_verarbeiten();
+  EXPECT_FALSE(Form7->ist_sichtbar());
   EXPECT_FALSE(menue_gesperrt());
   EXPECT_EQ(toleranz_modus, 0);
   EXPECT_EQ(marke_gewaehlt, 0);
