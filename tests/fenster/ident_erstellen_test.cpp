@@ -11,6 +11,8 @@
 #include "hauptfenster/U3_Datensatz.h"
 #include "hauptfenster/U3_Identdaten_kern.h"
 #include "identifikation/U5_Erstellen.h"
+#include "identifikation/U5_Identifikation.h"
+#include "identifikation/U5_Identifikation_bilder.h"
 #include "modell/Uglobal.h"
 #include "modell/Urechne_kurven.h"
 #include "plattform/Uhr.h"
@@ -347,6 +349,65 @@ TEST_F(IdentErstellung, EsaBitzahlUndRauschgrenzeWerdenGeprueft) {
   ereignisse_verarbeiten();
   EXPECT_TRUE(beim_blockschaltbild());
   for (radiogruppe* g : {s.RG_mit_ttot, s.RG_mit_rausch, s.RG_mit_quant}) EXPECT_EQ(g->index(), -1);
+}
+
+// ---- From the generated file to the identification --------------------------------------------------------
+
+TEST_F(IdentErstellung, BodeDatenAusPlatz3LiestDieIdentifikationAlsFrequenzgangDesKreises) {
+  zeichnen_und_zurueck(menue_pfade::bode);
+  ASSERT_TRUE(waehlen(bode_erstellen));
+  radio_klicken(*s.RG_bode_ttot, 1);
+  eingeben_und_verlassen(*s.E_bode_ttot, "0.05");
+  steuer_klicken(s.B_bode_speichern);
+  ereignisse_verarbeiten();
+  slot_waehlen(3);
+  ASSERT_TRUE(beim_blockschaltbild());
+
+  // The identification reads slot 3 into its own copy: the loop's response with the dead time −ω·0.05.
+  ASSERT_TRUE(waehlen(menue_pfade::ident_aus_bode));
+  slot_waehlen(3);
+  ASSERT_TRUE(Form5->ist_sichtbar());
+  EXPECT_FALSE(s.P_bode_erstellung->ist_sichtbar());
+  EXPECT_FALSE(s.P_Bez_Daten->ist_sichtbar());
+  const Tbode_kopie& d = ident_zustand.bode;
+  ASSERT_EQ(d.anzahl, 701);
+  for (long i = 1; i <= d.anzahl; ++i) {
+    const extended w = d.w[i], phase = phase_grad(w) - w * 0.05L * 180 / pi;
+    EXPECT_NEAR(d.betrag[i], betrag_db(w), toleranz(betrag_db(w), betrag_steigung(w), w)) << i;
+    EXPECT_NEAR(d.winkel[i], phase, toleranz(phase, phase_steigung(w, 0.05L), w)) << i;
+  }
+  steuer_klicken(Form5->B_bode_beenden);
+  ereignisse_verarbeiten();
+}
+
+TEST_F(IdentErstellung, SprungdatenAusPlatz3LiestDieIdentifikationAlsVerzoegerteSprungantwort) {
+  zeichnen_und_zurueck(menue_pfade::sprungantwort);
+  ASSERT_TRUE(waehlen(esa_erstellen));
+  radio_klicken(*s.RG_mit_ttot, 1);
+  eingeben_und_verlassen(*s.E_totzeit, "1.234");
+  radio_klicken(*s.RG_mit_rausch, 0);
+  radio_klicken(*s.RG_mit_quant, 0);
+  ASSERT_TRUE(s.B_esa_speichern->ist_frei());
+  steuer_klicken(s.B_esa_speichern);
+  ereignisse_verarbeiten();
+  slot_waehlen(3);
+  ASSERT_TRUE(beim_blockschaltbild());
+
+  ASSERT_TRUE(waehlen(menue_pfade::ident_aus_esa));
+  slot_waehlen(3);
+  ASSERT_TRUE(Form5->ist_sichtbar());
+  EXPECT_FALSE(s.P_esa_erstellung->ist_sichtbar());
+  const Tesa_arbeitskopie& d = ident_zustand.esa;
+  ASSERT_EQ(d.anzahl, 701);
+  // Times from 0; the values y(t − 1.234), 0 before, although 1.234 lies between two samples (spacing 30/700).
+  for (long i = 1; i <= d.anzahl; ++i) {
+    const extended t = d.t[i];
+    EXPECT_NEAR(t, 30 * extended(i - 1) / 700, fuenf_stellen(t) + 1e-300L) << i;
+    // d/dt of 2(1 − e^(−t/4)) is at most 0.5: the time's rounding moves the value by at most half of it.
+    EXPECT_NEAR(d.y[i], sprung(t - 1.234L), fuenf_stellen(d.y[i]) + 0.5L * fuenf_stellen(t) + 1e-300L) << i;
+  }
+  steuer_klicken(Form5->B_esa_beenden);
+  ereignisse_verarbeiten();
 }
 
 }  // namespace
