@@ -110,9 +110,12 @@ bool uefkt_feld_frei(const Tident_modell& m, Tident_feld feld, int nr) {
 Tident_pruefung uefkt_eingabe_pruefen(Tident_modell& m, Tident_feld feld, int nr, const std::string& roh,
                                       extended minimum, extended maximum, bool mit_zeitkonstanten) {
   if (ist_liste(feld) && (nr < 1 || nr > ident_faktoren_max)) return Tident_pruefung::abgewiesen;
+  // Blanks do not count; the copy stops one character beyond the longest number, however long the text.
   std::string text;
-  for (const char c : roh)
+  for (const char c : roh) {
     if (c != ' ' && c != '\t') text += c;
+    if (text.size() > eingabe_laenge_max) break;
+  }
   if (text.size() > eingabe_laenge_max) {
     meldung_fehler("Ihre Eingabe   " + text.substr(0, eingabe_laenge_max) + "...\r" +
                    "ist zu lang: eine Zahl hat hier höchstens 20 Zeichen!");
@@ -172,6 +175,253 @@ Tident_pruefung uefkt_eingabe_pruefen(Tident_modell& m, Tident_feld feld, int nr
     if (ist_d(feld) && (*l.wo)[nr] != 0 && (*l.d)[nr] != 0) c = static_cast<Tbyte>(nr);
   }
   return Tident_pruefung::gespeichert;
+}
+
+// ---- Vector and roots ---------------------------------------------------------------------------------
+
+namespace {
+
+int anzahl_begrenzt(Tbyte n) { return std::min<int>(n, ident_faktoren_max); }
+
+}  // namespace
+
+Tident_vektor uefkt_in_vektor(const Tident_modell& m) {
+  Tident_vektor v;
+  long platz = 0;
+  v.x[++platz] = m.ident_k;
+  for (int i = 1; i <= anzahl_begrenzt(m.ident_anz_t_null); ++i) v.x[++platz] = m.ident_t_null[i];
+  for (int i = 1; i <= anzahl_begrenzt(m.ident_anz_ko_null); ++i) {
+    v.x[++platz] = m.ident_wo_null[i];
+    v.x[++platz] = m.ident_d_null[i];
+  }
+  for (int i = 1; i <= anzahl_begrenzt(m.ident_anz_t_pol); ++i) v.x[++platz] = m.ident_t_pol[i];
+  for (int i = 1; i <= anzahl_begrenzt(m.ident_anz_ko_pol); ++i) {
+    v.x[++platz] = m.ident_wo_pol[i];
+    v.x[++platz] = m.ident_d_pol[i];
+  }
+  if (m.ident_ttot > 0) {
+    v.x[++platz] = m.ident_ttot;
+    v.ttot_platz = static_cast<Tbyte>(platz);
+  }
+  v.anzahl = static_cast<Tbyte>(platz);
+  return v;
+}
+
+void vektor_in_uefkt(const Tident_vektor& v, Tident_modell& m) {
+  long platz = 0;
+  m.ident_k = v.x[++platz];
+  for (int i = 1; i <= anzahl_begrenzt(m.ident_anz_t_null); ++i) m.ident_t_null[i] = v.x[++platz];
+  for (int i = 1; i <= anzahl_begrenzt(m.ident_anz_ko_null); ++i) {
+    m.ident_wo_null[i] = v.x[++platz];
+    m.ident_d_null[i] = v.x[++platz];
+  }
+  for (int i = 1; i <= anzahl_begrenzt(m.ident_anz_t_pol); ++i) m.ident_t_pol[i] = v.x[++platz];
+  for (int i = 1; i <= anzahl_begrenzt(m.ident_anz_ko_pol); ++i) {
+    m.ident_wo_pol[i] = v.x[++platz];
+    m.ident_d_pol[i] = v.x[++platz];
+  }
+  if (v.ttot_platz != 0) {
+    const extended t = v.x[v.ttot_platz];
+    m.ident_ttot = t > 0 ? t : 1e-10L;
+  }
+}
+
+namespace {
+
+// The two roots of s² + 2·D·Wo·s + Wo²: −D·Wo ± j·Wo·√(1 − D²) for |D| < 1, else two real roots; the
+// second real root is formed as Wo²/first, so that a large |D| loses no digits to cancellation.
+void paar_wurzeln(extended wo, extended d, Tnullstellen& re, Tnullstellen& im, Tbyte& n) {
+  if (std::fabs(d) < 1) {
+    const extended w = wo * std::sqrt(1 - d * d);
+    re[n + 1] = -d * wo;
+    im[n + 1] = w;
+    re[n + 2] = -d * wo;
+    im[n + 2] = -w;
+  } else {
+    const extended r = std::sqrt(d * d - 1);
+    // (√(D² − 1) − D)·Wo first, then (−D − √(D² − 1))·Wo
+    const extended gross = d > 0 ? (-d - r) * wo : (r - d) * wo;
+    const extended klein = wo * wo / gross;
+    re[n + 1] = d > 0 ? klein : gross;
+    re[n + 2] = d > 0 ? gross : klein;
+    im[n + 1] = im[n + 2] = 0;
+  }
+  n = static_cast<Tbyte>(n + 2);
+}
+
+}  // namespace
+
+bool uefkt_pol_nullstellen_bilden(const Tident_modell& struktur, Tident_vektor& v, Tbyte art, Tident_wurzeln& w) {
+  w = Tident_wurzeln{};
+  auto& x = v.x;
+  long platz = 1;
+  w.qz = x[1];
+  Tbyte nz = 0, np = 0;
+  if (struktur.ident_mit_d) ++nz;  // the zero 0
+  for (int i = 1; i <= anzahl_begrenzt(struktur.ident_anz_t_null); ++i) {
+    const extended t = x[++platz];
+    if (t == 0) return false;
+    w.null_re[++nz] = -1 / t;
+    w.qz *= t;
+  }
+  for (int i = 1; i <= anzahl_begrenzt(struktur.ident_anz_ko_null); ++i) {
+    const extended wo = x[++platz];
+    const extended d = x[++platz];
+    if (wo == 0) return false;
+    paar_wurzeln(wo, d, w.null_re, w.null_im, nz);
+    w.qz /= wo * wo;
+  }
+  w.grad_zaehler = nz;
+  w.qn = 1;
+  if (art == 0) ++np;                  // the unit step's pole 0
+  if (struktur.ident_mit_i) ++np;      // the I-part's pole 0
+  for (int i = 1; i <= anzahl_begrenzt(struktur.ident_anz_t_pol); ++i) {
+    extended& t = x[++platz];
+    t = std::fabs(t);
+    if (t == 0) return false;
+    w.pol_re[++np] = -1 / t;
+    w.qn *= t;
+  }
+  for (int i = 1; i <= anzahl_begrenzt(struktur.ident_anz_ko_pol); ++i) {
+    extended& wo = x[++platz];
+    extended& d = x[++platz];
+    wo = std::fabs(wo);
+    d = std::fabs(d);
+    if (wo == 0) return false;
+    paar_wurzeln(wo, d, w.pol_re, w.pol_im, np);
+    w.qn /= wo * wo;
+  }
+  w.grad_nenner = np;
+  if (!std::isfinite(w.qz) || !std::isfinite(w.qn) || w.qn == 0) return false;
+  for (int i = 1; i <= nz; ++i)
+    if (!std::isfinite(w.null_re[i]) || !std::isfinite(w.null_im[i])) return false;
+  for (int i = 1; i <= np; ++i)
+    if (!std::isfinite(w.pol_re[i]) || !std::isfinite(w.pol_im[i])) return false;
+  return true;
+}
+
+// ---- Model responses at the data ----------------------------------------------------------------------
+
+namespace {
+
+constexpr std::int32_t daten_punkte_min = 2;
+
+bool punktzahl_passt(std::int32_t n) { return n >= daten_punkte_min && n <= Tkurven_zeile::obergrenze; }
+
+std::string punkt_text(std::int32_t k) { return std::to_string(k); }
+
+void daten_melden(bool zeigen, const std::string& text) {
+  if (zeigen) meldung_fehler(text);
+}
+
+// The model's dead time from its slot; a value the search drove below 0 counts as 0.
+extended totzeit_von(const Tident_vektor& v) {
+  if (v.ttot_platz == 0) return 0;
+  const extended t = v.x[v.ttot_platz];
+  return t > 0 ? t : 0;
+}
+
+constexpr extended pi_l = 3.14159265358979323846264338327950288L;
+
+}  // namespace
+
+bool esa_daten_pruefen(const Tesa_arbeitskopie& daten, bool zeigen) {
+  const std::int32_t n = daten.anzahl;
+  if (!punktzahl_passt(n)) {
+    daten_melden(zeigen, "Die Sprungantwort-Daten umfassen " + std::to_string(n) + " Punkte.\r" +
+                             "Identifiziert werden nur Daten mit 2 bis 701 Punkten.");
+    return false;
+  }
+  for (std::int32_t k = 1; k <= n; ++k) {
+    if (!std::isfinite(daten.t[k]) || !std::isfinite(daten.y[k])) {
+      daten_melden(zeigen, "Der Datenpunkt " + punkt_text(k) + " enthält einen Wert, mit dem nicht gerechnet werden kann.");
+      return false;
+    }
+  }
+  const extended t1 = daten.t[1], tn = daten.t[n];
+  const extended dt = (tn - t1) / (n - 1);
+  // The files keep five significant digits: a time may differ from its grid point by that rounding.
+  const extended toleranz = 1e-4L * std::max(std::fabs(t1), std::fabs(tn));
+  bool gleich = std::isfinite(dt) && dt > 0;
+  std::int32_t k = 2;
+  for (; gleich && k <= n; ++k) {
+    const extended soll = t1 + (k - 1) * dt;
+    gleich = daten.t[k] > daten.t[k - 1] && std::fabs(daten.t[k] - soll) <= toleranz;
+  }
+  if (!gleich) {
+    daten_melden(zeigen, "Die Zeitpunkte der Sprungantwort-Daten folgen nicht in gleichen Abständen " +
+                             std::string("aufeinander") + (dt > 0 ? " (Punkt " + punkt_text(k - 1) + ")." : ".") +
+                             "\rIdentifiziert werden nur gleichabständig abgetastete Daten.");
+    return false;
+  }
+  return true;
+}
+
+bool bode_daten_pruefen(const Tbode_daten& daten, bool zeigen) {
+  const std::int32_t n = daten.anzahl;
+  if (!punktzahl_passt(n)) {
+    daten_melden(zeigen, "Die Bode-Daten umfassen " + std::to_string(n) + " Punkte.\r" +
+                             "Identifiziert werden nur Daten mit 2 bis 701 Punkten.");
+    return false;
+  }
+  for (std::int32_t k = 1; k <= n; ++k) {
+    if (!std::isfinite(daten.omega[k]) || !std::isfinite(daten.betrag[k]) || !std::isfinite(daten.winkel[k])) {
+      daten_melden(zeigen, "Der Datenpunkt " + punkt_text(k) + " enthält einen Wert, mit dem nicht gerechnet werden kann.");
+      return false;
+    }
+    if (!(daten.omega[k] > 0) || (k > 1 && !(daten.omega[k] > daten.omega[k - 1]))) {
+      daten_melden(zeigen, "Die Frequenzen der Bode-Daten steigen beim Punkt " + punkt_text(k) + " nicht an.\r" +
+                               "Identifiziert werden nur Daten mit positiven, steigenden Frequenzen.");
+      return false;
+    }
+  }
+  return true;
+}
+
+Tbefund ident_sprungantwort(const Tident_modell& struktur, Tident_vektor& v, const Tesa_arbeitskopie& daten,
+                            Tkurven_zeile& y) {
+  const std::int32_t n = daten.anzahl;
+  if (!punktzahl_passt(n)) return {Tstatus::abgebrochen};
+  Tident_wurzeln w;
+  if (!uefkt_pol_nullstellen_bilden(struktur, v, 0, w)) return {Tstatus::abgebrochen};
+  // A numerator of the step response's degree or higher is no function of time (impulses).
+  if (w.grad_zaehler >= w.grad_nenner) return {Tstatus::abgebrochen};
+  Tnullstellen p_re{}, p_im{};
+  Tvielfachheiten vielfachheit{};
+  std::uint8_t np = 0, nz = w.grad_zaehler;
+  nullstellen_vielfachheit(w.pol_re, w.pol_im, w.grad_nenner, p_re, p_im, np, vielfachheit);
+  if (!pol_null_kuerzen(w.null_re, w.null_im, nz, p_re, p_im, np, vielfachheit)) return {Tstatus::nullstellen_fehler};
+  Tresiduen res_re{}, res_im{};
+  if (!pbz_residuen_berechnen(res_re, res_im, w.null_re, w.qz, w.null_im, nz, w.qn, p_re, p_im, np, vielfachheit))
+    return {Tstatus::nullstellen_fehler};
+  const extended t1 = daten.t[1];
+  const extended dt = (daten.t[n] - t1) / (n - 1);
+  if (!zeitwerte_gitter_berechnen(p_re, p_im, res_re, res_im, vielfachheit, np, t1, dt, n, totzeit_von(v), y))
+    return {Tstatus::nullstellen_fehler};
+  return {};
+}
+
+Tbefund ident_frequenzgang(const Tident_modell& struktur, Tident_vektor& v, const Tbode_daten& daten, bool falten,
+                           Tkurven_zeile& betrag, Tkurven_zeile& winkel) {
+  const std::int32_t n = daten.anzahl;
+  if (!punktzahl_passt(n)) return {Tstatus::abgebrochen};
+  Tident_wurzeln w;
+  if (!uefkt_pol_nullstellen_bilden(struktur, v, 1, w)) return {Tstatus::abgebrochen};
+  frequenzgang_exakt_reihe(w.null_re, w.qz, w.null_im, w.grad_zaehler, w.qn, w.pol_re, w.pol_im, w.grad_nenner,
+                           daten.omega, n, betrag, winkel);
+  const extended ttot = totzeit_von(v);
+  for (std::int32_t k = 1; k <= n; ++k) {
+    extended phi = winkel[k] - daten.omega[k] * ttot * 180 / pi_l;
+    if (!std::isfinite(phi) || !std::isfinite(betrag[k])) return {Tstatus::abgebrochen};
+    // Folded into −180 … 180 as by repeated steps of 360 degrees, in one step however large the phase.
+    if (falten && (phi > 180 || phi < -180)) {
+      phi = std::fmod(phi, 360.0L);
+      if (phi > 180) phi -= 360;
+      if (phi < -180) phi += 360;
+    }
+    winkel[k] = phi;
+  }
+  return {};
 }
 
 }  // namespace zadov

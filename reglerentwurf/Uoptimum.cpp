@@ -237,8 +237,11 @@ void opt_vorbereiten() {
   ausgang_nr = 4;
   opt_modus = 1;
   {
-    // The start loop, silently: a failure is shown once below.
+    // The start loop, silently: a failure is shown once below. Its extremes alone span the tolerance plot, not
+    // those an earlier plot left.
     const befund_sammlung still;
+    wert_min = konst_1e100;
+    wert_max = -konst_1e100;
     const Tbefund b = kurve_auswerten(Tkurven_art::zeit, 1);
     if (!b.ok()) {
       POpt_eingabe->verbergen();

@@ -117,7 +117,7 @@ extended ziel_toleranzschema();
 // objective of the mode (3, 4, 5); opt_kein_wert for the others.
 extended zielfunktion(Tbyte modus, std::uint16_t& aufrufe);
 
-// The pattern search: minimises ziel over opt_vektor[1 … ziel.n] (n <= 15) from its contents, counting
+// The pattern search: minimises ziel over opt_vektor[1 … ziel.n] (n <= 31) from its contents, counting
 // opt_aufrufe (at most 1 + 28·n). An evaluation without value, or a value that is no finite number, counts
 // as opt_kein_wert. opt_vektor holds the best point evaluated at the end (the start when nothing was better)
 // and opt_wert_aktuell its value. False: the start could not be evaluated, and the vector is unchanged.

@@ -18,6 +18,7 @@
 #include "stabilitaet/U6_Stabil.h"
 #include "hauptfenster/U3_Datensatz.h"
 #include "identifikation/U5_Erstellen.h"
+#include "reglerentwurf/Ueinreg.h"
 #include "reglerentwurf/Uoptimum.h"
 #include "reglerentwurf/Uoptimum_kern.h"
 #include "stabilitaet/U6_Stabil.h"
@@ -574,6 +575,20 @@ TEST_F(layout, PanelsDesHauptfensters) {
     bild_speichern(*Form1, "layout_" + name);
     ASSERT_TRUE(steuer_klicken(Babbrechen)) << name;
   }
+
+  // The tolerance scheme: its plot and both marker panels.
+  pt1_kette_setzen({1, 2});
+  eingang_nr = 1;
+  blockschaltbild_zeichnen();
+  opt_zustand = 113;
+  opt_menue_pruefen(113);
+  ereignisse_verarbeiten();
+  ASSERT_TRUE(PRGoben->ist_sichtbar());
+  keine_fehler(panel_fehler(*PRGoben), "Marken oben");
+  keine_fehler(panel_fehler(*PRGunten), "Marken unten");
+  keine_fehler(leinwand_fehler(canvas(), form1_sichtbar()), "Toleranzschema");
+  bild_speichern(*Form1, "layout_Toleranzschema");
+  blockschaltbild_zeichnen();
 
   ASSERT_TRUE(menue_waehlen(*Form1, {B, "MONTE-CARLO-ANALYSE"}));
   ASSERT_TRUE(Form1->PMonteCarlo->ist_sichtbar());

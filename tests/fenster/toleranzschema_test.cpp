@@ -12,6 +12,7 @@
 
 #include "darstellung/U7_Uebersicht.h"
 #include "darstellung/Uallgemein.h"
+#include "darstellung/Uzeit.h"
 #include "hauptfenster/U1_Blockbild.h"
 #include "reglerentwurf/Ueinreg.h"
 #include "reglerentwurf/Uoptimum.h"
@@ -113,6 +114,9 @@ class toleranzschema : public hauptfenster_test {
 
 TEST_F(toleranzschema, VorgabeSchemaIstSofortEingehalten) {
   p_regelkreis(1);
+  // A Bode diagram first: its magnitudes in dB must not reach the scheme's value range.
+  ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::bode));
+  ASSERT_TRUE(steuer_klicken(Form1->BBlockbild));
   schema_oeffnen();
   EXPECT_EQ(opt_zustand, 113);
   EXPECT_EQ(opt_modus, 5);
@@ -177,6 +181,27 @@ TEST_F(toleranzschema, GezogeneMarkeWirdDurchOptimierungEingehalten) {
   EXPECT_GT(py(5, false), 124);
   EXPECT_LT(py(5, false), 520);
   bild_speichern(*Form1, "toleranzschema_eingehalten");
+
+  // The time chart of the result shows the two polylines, not a settling band: in the box 280 … 980 the
+  // marker times 1.5, 7.5, 13.5, 16.5, 25.5, 28.5 of 0 … 30 lie at 280 + t/30·700.
+  PRGoben->verbergen();
+  PRGunten->verbergen();
+  linien_journal_an journal(Form1->zeichenflaeche());
+  zeitverlauf_zeichnen(1, 280, 70, 980, 550);
+  ASSERT_EQ(bild_art, ansicht_zeit);
+  const std::vector<linien_lauf> zuege = linien_laeufe(Form1->zeichenflaeche(), farbe_marken, 2);
+  ASSERT_EQ(zuege.size(), 2u);
+  const int x_soll[6] = {315, 455, 595, 665, 875, 945};
+  for (const linien_lauf& z : zuege) {
+    ASSERT_EQ(z.punkte.size(), 6u);
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(z.punkte[static_cast<std::size_t>(k)].x(), x_soll[k]) << k;
+  }
+  // The lower polyline rises to its moved marker 5 and falls back.
+  EXPECT_LT(zuege[1].punkte[4].y(), zuege[1].punkte[3].y());
+  EXPECT_LT(zuege[1].punkte[4].y(), zuege[1].punkte[5].y());
+  EXPECT_TRUE(linien_laeufe(Form1->zeichenflaeche(), farbe_warnung, 1).empty());
+  bild_speichern(*Form1, "toleranzschema_zeitverlauf");
+  grafik_beenden();
 }
 
 TEST_F(toleranzschema, UnerfuellbaresSchemaBleibtRotMitRestsumme) {
@@ -236,6 +261,28 @@ TEST_F(toleranzschema, UnerfuellbaresSchemaBleibtRotMitRestsumme) {
   // The scheme is back at its defaults.
   EXPECT_EQ(toleranz_marken.marken_t_oben[3], 0.45L * zeit_max);
   EXPECT_EQ(toleranz_marken.marken_merker_unten[3], 0);
+}
+
+TEST_F(toleranzschema, FilteraufgabeStelltDasFilterEin) {
+  // Task 203 on a PT1 reference filter (T1 0.5): upper marker 2 (t = 7.5) down to 0.3 asks for a slower rise,
+  // which only a larger T1 gives; the controller is not touched.
+  p_regelkreis(1);
+  block_mit_nullen_setzen(5, 13, {1, 0.5L});
+  blockschaltbild_zeichnen();
+  schema_oeffnen(203);
+  ziehen(2, true, px(2, true), opt_pixel_y(0.3L));
+  rekorder().leeren();
+  ASSERT_TRUE(steuer_klicken(Btolstart));
+  ereignisse_verarbeiten();
+  ASSERT_EQ(meldungs_texte().size(), 1u);
+  const std::string kopf = "ERGEBNIS DER FÜHR.-FILTER- OPTIMIERUNG";
+  EXPECT_EQ(meldungs_texte()[0].substr(0, kopf.size()), kopf);
+  EXPECT_EQ(Form1->StatusBar1->text(0), eingehalten);
+  EXPECT_EQ(block_daten[5].typ, 13);
+  EXPECT_EQ(block_daten[5].par[1], 1);
+  EXPECT_GT(block_daten[5].par[2], 1);
+  EXPECT_EQ(block_daten[6].typ, 2);
+  EXPECT_EQ(block_daten[6].par[1], 1);
 }
 
 TEST_F(toleranzschema, BildBleibtUnterVerschobenerMarkeErhalten) {
