@@ -64,9 +64,11 @@ void esa_bereich(Tesa_erstellung& e, const Tkurven_zeile& z) {
   e.wert_max = std::max(e.wert_max, e.quelle_max);
 }
 
-// y(t) of the source's partial fractions.
-extended esa_wert(const Tesa_erstellung& e, extended t) {
-  return zeitwert_berechnen(e.pole_re, e.pole_im, e.res_re, e.res_im, e.vielfachheit, e.pole_anzahl, t);
+// y(t_k − ttot) of the source's partial fractions at the data times, 0 where t_k < ttot. The poles passed
+// the source's computation, so the grid refuses none of them.
+void esa_werte(const Tesa_erstellung& e, extended ttot, Tkurven_zeile& werte) {
+  zeitwerte_gitter_berechnen(e.pole_re, e.pole_im, e.res_re, e.res_im, e.vielfachheit, e.pole_anzahl, 0, e.dt,
+                             e.anzahl, ttot, werte);
 }
 
 std::string bereich_text(extended minimum, extended maximum) {
@@ -159,11 +161,9 @@ Tbefund esa_quelle_berechnen(Tesa_erstellung& e) {
   e.res_im = residuen_im;
   e.vielfachheit = pol_vielfachheit;
   e.pole_anzahl = anzahl_pole_verschieden;
-  const extended dt = (zeit_max - zeit_min) / (e.anzahl - 1);
-  for (long k = 1; k <= e.anzahl; ++k) {
-    e.t[k] = dt * extended(k - 1);
-    e.quelle[k] = esa_wert(e, e.t[k]);
-  }
+  e.dt = (zeit_max - zeit_min) / (e.anzahl - 1);
+  for (long k = 1; k <= e.anzahl; ++k) e.t[k] = e.dt * extended(k - 1);
+  esa_werte(e, 0, e.quelle);
   extreme(e.quelle, e.anzahl, e.quelle_min, e.quelle_max);
   esa_uebernehmen(e);
   return b;
@@ -175,10 +175,11 @@ void esa_uebernehmen(Tesa_erstellung& e) {
 }
 
 void esa_totzeit_anwenden(Tesa_erstellung& e, extended ttot) {
-  for (long k = 1; k <= e.anzahl; ++k) {
-    const extended y = ttot <= 0 ? e.quelle[k] : e.t[k] < ttot ? 0 : esa_wert(e, e.t[k] - ttot);
-    e.totzeit[k] = e.rauschen[k] = e.quant[k] = y;
-  }
+  if (ttot > 0)
+    esa_werte(e, ttot, e.totzeit);
+  else
+    e.totzeit = e.quelle;
+  for (long k = 1; k <= e.anzahl; ++k) e.rauschen[k] = e.quant[k] = e.totzeit[k];
   esa_bereich(e, e.totzeit);
 }
 

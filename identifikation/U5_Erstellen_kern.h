@@ -10,7 +10,7 @@
 //   bode_zeilen_schreiben(e)            the data into the curve-store rows and counts the writer and plot take
 //   esa_quelle_berechnen(e)             the open loop's step response as the source, its poles and residues kept
 //   esa_uebernehmen(e)                  step 0: every row := the source
-//   esa_totzeit_anwenden(e, ttot)       step 1: y(t − Ttot), 0 before Ttot, evaluated exactly on the poles
+//   esa_totzeit_anwenden(e, ttot)       step 1: y(t − Ttot), 0 before Ttot, evaluated anew on the poles
 //   esa_rauschen_anwenden(e, a)         step 2: + uniform noise of amplitude a
 //   esa_quantisieren_anwenden(e, n, ymax)  step 3: clipping to [Y min, Y max] and N-bit levels
 //   esa_rauschen_hoechstens(e)          the largest noise amplitude the page accepts
@@ -68,6 +68,7 @@ struct Tesa_erstellung {
   Tresiduen res_re{}, res_im{};
   Tvielfachheiten vielfachheit{};
   std::uint8_t pole_anzahl = 0;
+  extended dt = 0;  // spacing of the data times
   Tkurven_zeile t{};
   Tkurven_zeile quelle{};    // the loop's step response y(t)
   Tkurven_zeile totzeit{};   // after the dead time

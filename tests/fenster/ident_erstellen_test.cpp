@@ -13,6 +13,7 @@
 #include "identifikation/U5_Erstellen.h"
 #include "identifikation/U5_Identifikation.h"
 #include "identifikation/U5_Identifikation_bilder.h"
+#include "identifikation/U5_Identifikation_fit_kern.h"
 #include "modell/Uglobal.h"
 #include "modell/Urechne_kurven.h"
 #include "plattform/Uhr.h"
@@ -353,7 +354,21 @@ TEST_F(IdentErstellung, EsaBitzahlUndRauschgrenzeWerdenGeprueft) {
 
 // ---- From the generated file to the identification --------------------------------------------------------
 
-TEST_F(IdentErstellung, BodeDatenAusPlatz3LiestDieIdentifikationAlsFrequenzgangDesKreises) {
+// A PT1 model with a dead time, the identification's structure for the loop.
+Tident_modell pt1_modell(extended k, extended t, extended ttot) {
+  Tident_modell m;
+  m.ident_k = k;
+  m.ident_anz_t_pol = 1;
+  m.ident_t_pol[1] = t;
+  m.ident_ttot = ttot;
+  return m;
+}
+
+void relativ_nahe(extended ist, extended soll, extended anteil, const char* was) {
+  EXPECT_NEAR(static_cast<double>(ist), static_cast<double>(soll), static_cast<double>(anteil * std::fabs(soll))) << was;
+}
+
+TEST_F(IdentErstellung, BodeDatenAusPlatz3ErgebenBeiDerIdentifikationDenKreis) {
   zeichnen_und_zurueck(menue_pfade::bode);
   ASSERT_TRUE(waehlen(bode_erstellen));
   radio_klicken(*s.RG_bode_ttot, 1);
@@ -376,11 +391,24 @@ TEST_F(IdentErstellung, BodeDatenAusPlatz3LiestDieIdentifikationAlsFrequenzgangD
     EXPECT_NEAR(d.betrag[i], betrag_db(w), toleranz(betrag_db(w), betrag_steigung(w), w)) << i;
     EXPECT_NEAR(d.winkel[i], phase, toleranz(phase, phase_steigung(w, 0.05L), w)) << i;
   }
+  // The fit of a PT1 with dead time from a start far off recovers the loop: K = 2, T = 4, Ttot = 0.05.
+  Tbode_daten daten;
+  daten.anzahl = d.anzahl;
+  daten.omega = d.w;
+  daten.betrag = d.betrag;
+  daten.winkel = d.winkel;
+  Tident_modell m = pt1_modell(1, 2, 0.02L);
+  Tkurven_zeile betrag{}, winkel{};
+  const Tident_fit_ergebnis e = bode_ident_anpassen(m, daten, Tident_gewichte{}, betrag, winkel);
+  ASSERT_TRUE(e.ok);
+  relativ_nahe(m.ident_k, 2, 0.005L, "K");
+  relativ_nahe(m.ident_t_pol[1], 4, 0.01L, "T");
+  relativ_nahe(m.ident_ttot, 0.05L, 0.005L, "Ttot");
   steuer_klicken(Form5->B_bode_beenden);
   ereignisse_verarbeiten();
 }
 
-TEST_F(IdentErstellung, SprungdatenAusPlatz3LiestDieIdentifikationAlsVerzoegerteSprungantwort) {
+TEST_F(IdentErstellung, SprungdatenAusPlatz3ErgebenBeiDerIdentifikationDenKreis) {
   zeichnen_und_zurueck(menue_pfade::sprungantwort);
   ASSERT_TRUE(waehlen(esa_erstellen));
   radio_klicken(*s.RG_mit_ttot, 1);
@@ -406,6 +434,14 @@ TEST_F(IdentErstellung, SprungdatenAusPlatz3LiestDieIdentifikationAlsVerzoegerte
     // d/dt of 2(1 − e^(−t/4)) is at most 0.5: the time's rounding moves the value by at most half of it.
     EXPECT_NEAR(d.y[i], sprung(t - 1.234L), fuenf_stellen(d.y[i]) + 0.5L * fuenf_stellen(t) + 1e-300L) << i;
   }
+  // The fit recovers K = 2, T = 4 and the dead time between the samples (spacing 0.043) to 0.005.
+  Tident_modell m = pt1_modell(1.5L, 3, 1);
+  Tkurven_zeile y{};
+  const Tident_fit_ergebnis e = esa_ident_anpassen(m, d, y);
+  ASSERT_TRUE(e.ok);
+  relativ_nahe(m.ident_k, 2, 0.005L, "K");
+  relativ_nahe(m.ident_t_pol[1], 4, 0.01L, "T");
+  EXPECT_NEAR(static_cast<double>(m.ident_ttot), 1.234, 0.005);
   steuer_klicken(Form5->B_esa_beenden);
   ereignisse_verarbeiten();
 }
