@@ -192,7 +192,8 @@ void seite_schliessen() {
   erstellung_panels_verbergen();
   Form5->zeichenflaeche().schrift = arial(-11);
   Form5->verbergen();
-  blockschaltbild_zeichnen();
+  // A plot drawn in the main window while the page was open is left too.
+  zurueck_zum_blockbild();
 }
 
 // ---- Bode page ----------------------------------------------------------------------------------------

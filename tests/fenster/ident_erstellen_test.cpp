@@ -288,11 +288,17 @@ TEST_F(IdentErstellung, EsaSeiteGibtGruppenNacheinanderFreiUndSpeichertQuantisie
   EXPECT_TRUE(s.B_esa_speichern->ist_frei());
   EXPECT_TRUE(meldungs_texte().empty());
 
-  // A step response of another loop computed in the main window meanwhile rewrites the curve store.
+  // A step response of another loop drawn in the main window meanwhile rewrites the curve store.
   block_mit_vorgaben_setzen(7, 13, {5, 1});
   anzahl_zeitpunkte = 101;
   zeit_max = 7;
-  zeitverlaeufe_berechnen();
+  ASSERT_TRUE(waehlen(menue_pfade::sprungantwort));
+  ASSERT_EQ(anzahl_zeitpunkte, 101);
+  ASSERT_NEAR(kurven_speicher[2][101], 5 * (1 - std::exp(-7.0L)), 1e-12L);
+  ASSERT_TRUE(Form5->ist_sichtbar());
+  // The user comes back to the page.
+  Form5->nach_vorne();
+  ereignisse_verarbeiten();
   titel_eingeben("quantisiert");
   steuer_klicken(s.B_esa_speichern);
   ereignisse_verarbeiten();
@@ -315,6 +321,40 @@ TEST_F(IdentErstellung, EsaSeiteGibtGruppenNacheinanderFreiUndSpeichertQuantisie
     const extended ohne = std::min<extended>(sprung(t - 1.234L), 1.5L);
     EXPECT_LE(std::fabs(y - ohne), 0.1L + stufe / 2 + fuenf_stellen(y)) << k;
   }
+}
+
+TEST_F(IdentErstellung, VerweigertesSchreibenLaesstDieSeiteMitIhrenDaten) {
+  // A folder of the slot's file name: the file cannot be put in its place.
+  fs::create_directory("ZADOV_IDT_05.DAT");
+  zeichnen_und_zurueck(menue_pfade::sprungantwort);
+  ASSERT_TRUE(waehlen(esa_erstellen));
+  radio_klicken(*s.RG_mit_ttot, 1);
+  eingeben_und_verlassen(*s.E_totzeit, "2");
+  radio_klicken(*s.RG_mit_rausch, 1);
+  radio_klicken(*s.RG_mit_quant, 0);
+  const Tesa_erstellung vorher = esa_erstellung;
+  steuer_klicken(s.B_esa_speichern);
+  ereignisse_verarbeiten();
+  rekorder().leeren();
+  rekorder().antworten({meldung_antwort::ja});
+  slot_waehlen(5);
+  ASSERT_FALSE(rekorder().eintraege.empty());
+  EXPECT_EQ(rekorder().eintraege.back().art, meldung_art::fehler);
+  EXPECT_NE(rekorder().eintraege.back().text.find("ZADOV_IDT_05.DAT  konnte nicht angelegt werden"), std::string::npos);
+  // The page stays with its choices and its noisy data.
+  ASSERT_TRUE(Form5->ist_sichtbar());
+  EXPECT_EQ(s.RG_mit_rausch->index(), 1);
+  EXPECT_TRUE(s.B_esa_speichern->ist_frei());
+  for (long k = 1; k <= vorher.anzahl; ++k) ASSERT_EQ(esa_erstellung.quant[k], vorher.quant[k]);
+  rekorder().leeren();
+  steuer_klicken(s.B_esa_speichern);
+  ereignisse_verarbeiten();
+  slot_waehlen(6);
+  EXPECT_TRUE(meldungs_texte().empty());
+  EXPECT_TRUE(beim_blockschaltbild());
+  ASSERT_TRUE(idt_lesen(6));
+  for (long k = 1; k <= vorher.anzahl; ++k)
+    EXPECT_NEAR(kurven_speicher[8][k], vorher.quant[k], fuenf_stellen(vorher.quant[k]) + 1e-300L) << k;
 }
 
 TEST_F(IdentErstellung, EsaBitzahlUndRauschgrenzeWerdenGeprueft) {
