@@ -18,6 +18,7 @@
 #include "hauptfenster/U1_Blockbild_menue.h"
 #include "stabilitaet/U6_Stabil.h"
 #include "hauptfenster/U3_Datensatz.h"
+#include "identifikation/U5_Erstellen.h"
 #include "reglerentwurf/Ueinreg.h"
 #include "reglerentwurf/Uoptimum.h"
 #include "reglerentwurf/Uoptimum_kern.h"
@@ -501,6 +502,44 @@ TEST_F(layout, SeitenDesStabilitaetsfensters) {
   steuer_klicken(Form6->B_zurueck);
   ereignisse_verarbeiten();
   var_block = 0;
+}
+
+TEST_F(layout, SeitenDerDatenerstellung) {
+  // Both pages with every group chosen, the quantisation range shown: canvas, heading and page panels.
+  block_mit_vorgaben_setzen(7, 13, {1, 1});
+  Tident_erstellung& e = ident_erstellung;
+  const QRect form5_sichtbar(0, 0, Form5->klient_breite(), Form5->klient_hoehe());
+  ASSERT_TRUE(menue_waehlen(*Form1, {B, F, "BODE-DIAGRAMM"}));
+  ereignisse_verarbeiten();
+  blockschaltbild_zeichnen();
+  ASSERT_TRUE(menue_waehlen(*Form1, {D, "DATENSATZ   ZUR   B O D E - IDENTIFIKATION ", "ERSTELLEN"}));
+  ereignisse_verarbeiten();
+  ASSERT_TRUE(Form5->ist_sichtbar());
+  ASSERT_TRUE(radio_klicken(*e.RG_bode_ttot, 1));
+  ASSERT_TRUE(radio_klicken(*e.RG_rausch_betrag, 4));
+  ASSERT_TRUE(radio_klicken(*e.RG_rausch_winkel, 4));
+  keine_fehler(leinwand_fehler(Form5->zeichenflaeche(), form5_sichtbar), "Bode-Daten erstellen");
+  keine_fehler(panel_fehler(*e.P_Bez_Daten), "P_Bez_Daten");
+  keine_fehler(panel_fehler(*e.P_bode_erstellung), "Bode-Daten");
+  bild_speichern(*Form5, "layout_Bode_Daten_erstellen");
+  ASSERT_TRUE(steuer_klicken(e.B_bode_ende));
+  ereignisse_verarbeiten();
+
+  ASSERT_TRUE(menue_waehlen(*Form1, {B, Z, "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}));
+  ereignisse_verarbeiten();
+  blockschaltbild_zeichnen();
+  ASSERT_TRUE(menue_waehlen(*Form1, {D, "DATENSATZ   ZUR   E S A - IDENTIFIKATION", "ERSTELLEN"}));
+  ereignisse_verarbeiten();
+  ASSERT_TRUE(Form5->ist_sichtbar());
+  ASSERT_TRUE(radio_klicken(*e.RG_mit_ttot, 1));
+  ASSERT_TRUE(radio_klicken(*e.RG_mit_rausch, 1));
+  ASSERT_TRUE(radio_klicken(*e.RG_mit_quant, 1));
+  keine_fehler(leinwand_fehler(Form5->zeichenflaeche(), form5_sichtbar), "ESA-Daten erstellen");
+  keine_fehler(panel_fehler(*e.P_esa_erstellung), "ESA-Daten");
+  keine_fehler(panel_fehler(*e.P_quant_minmax), "P_quant_minmax");
+  bild_speichern(*Form5, "layout_ESA_Daten_erstellen");
+  ASSERT_TRUE(steuer_klicken(e.B_esa_ende));
+  ereignisse_verarbeiten();
 }
 
 TEST_F(layout, PanelsDesHauptfensters) {
