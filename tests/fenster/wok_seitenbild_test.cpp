@@ -131,6 +131,23 @@ TEST_F(wok_seitenbild, VorschauZeigtDieSprungantwortDesKreises) {
   EXPECT_GE(anzeige_y_max, 0.7790444L);
 }
 
+// Listed data sets make the time and frequency plots a family of the sets; beside the root locus the loop at
+// its gain is shown all the same (slot 97 holds no file: reading it would fail with a box).
+TEST_F(wok_seitenbild, GelisteteDatensaetzeBleibenAussenVor) {
+  pt3_regelkreis_setzen(2);
+  zeit_max = 10;
+  datensatz_liste[0] = 1;
+  datensatz_liste[1] = 97;
+  for (void (*zeichnen)() : {esa_vorschau, bode_klein_zeichnen}) {
+    zeichnen();
+    EXPECT_EQ(rechnung_ok, 1);
+    EXPECT_EQ(anzahl_kurven, 1);
+    EXPECT_TRUE(meldungs_texte().empty());
+    EXPECT_GT(kurvenpixel_im_bereich(), 0);
+  }
+  datensatz_liste[0] = 0;
+}
+
 // A response without variation gets the time chart's widening, ±0.001 about its value, and the reference
 // line at that value lies in the middle row B − Round(H / 2).
 TEST_F(wok_seitenbild, LeererWertebereichWirdAufgeweitet) {
