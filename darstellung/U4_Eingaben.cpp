@@ -55,7 +55,7 @@ knopf* knopf_an(QWidget* eltern, int x, int y, int breite, const std::string& ti
   return k;
 }
 
-panel* alle_panels[7];
+panel* alle_panels[9];
 
 void zeitbild_neu() {
   kurve_nr = 1;
@@ -183,6 +183,9 @@ TForm4::TForm4(formular* eigner) : formular(klient_breite4, klient_hoehe4, eigne
   alle_panels[5] = Pvarpar;
   gitterpanel_anlegen(*this);
   alle_panels[6] = Pgitter;
+  dreidpanels_anlegen(*this);
+  alle_panels[7] = P3dreim;
+  alle_panels[8] = Pbetrag;
   for (panel* p : alle_panels) p->verbergen();
   verbergen();
 
@@ -210,6 +213,8 @@ void TForm4::offenes_panel_abbrechen() {
   else if (Pyachse1ein->ist_frei() && !Pyachse1ein->ist_verborgen()) Byachse1abbrClick();
   else if (Pvarpar->ist_frei() && !Pvarpar->ist_verborgen()) BvarabbrClick();
   else if (Pgitter->ist_frei() && !Pgitter->ist_verborgen()) BgitterabbrClick();
+  else if (P3dreim->ist_frei() && !P3dreim->ist_verborgen()) B3dreimabbrClick();
+  else if (Pbetrag->ist_frei() && !Pbetrag->ist_verborgen()) BbabbrClick();
   else verbergen();
 }
 
@@ -226,7 +231,8 @@ void TForm4::Aktiv() {
   farbe_setzen(plot_fensterfarbe());
   for (panel* p : alle_panels) p->farbe_setzen(farbe_panel);
   for (eingabefeld* e : {E_tmax, E_tmin, E_nzeit, E_omaxexp, E_ominexp, E_nfreq, E_ampl, E_omeg, E_phi, E_z2, E_z1,
-                         E_z0, E_n2, E_n1, E_n0, E_maxy1, E_miny1, E_var1, E_var2, E_var3, E_var4, E_gitter}) {
+                         E_z0, E_n2, E_n1, E_n0, E_maxy1, E_miny1, E_var1, E_var2, E_var3, E_var4, E_gitter,
+                         E_3dmin, E_3dmax, E_3dgitt, E_bmin, E_bmax}) {
     e->farbe_setzen(plot_fensterfarbe());
     e->schriftfarbe_setzen(farbe_vordergrund);
   }

@@ -1,7 +1,8 @@
 // The input window Form4 with the panels for signals and value ranges.
 //
 // Public routines: zeitbereich_eingabe_oeffnen, frequenzbereich_eingabe_oeffnen, wertebereich_y1_eingabe_oeffnen,
-// wertebereich_y2_eingabe_oeffnen, var_par_eingabe_oeffnen, pn_gitter_eingabe_oeffnen, eingabefelder_verbergen.
+// wertebereich_y2_eingabe_oeffnen, var_par_eingabe_oeffnen, pn_gitter_eingabe_oeffnen, eingabefelder_verbergen,
+// dreid_sigma_eingabe_oeffnen, dreid_omega_eingabe_oeffnen, betrag_bereich_eingabe_oeffnen.
 // Public data: Form4 (class TForm4) created once at program start.
 #pragma once
 
@@ -33,6 +34,10 @@ class TForm4 : public formular {
   void BgitterendeClick();
   void BgitterabbrClick();
   void Bgitter_allesClick();
+  void B3dreimendeClick();
+  void B3dreimabbrClick();
+  void BbendeClick();
+  void BbabbrClick();
   // Opens the sine (4) or the general-input (5) panel; see zeitsignal_eingabe_oeffnen.
   void signal_panel_oeffnen(Tbyte art);
   // Cancels the open panel (the close button, Escape); without one the window is hidden.
@@ -71,6 +76,14 @@ class TForm4 : public formular {
   beschriftung *Label22, *Label23, *Label14, *Lgitter_ist, *Label30, *Label29, *Lgitter_alles, *Label10;
   eingabefeld* E_gitter;
   knopf *Bgitter_alles, *Bgitterabbr, *Bgitterende;
+  panel* P3dreim;
+  beschriftung *Label28, *Label37, *Lmin, *L3dmin, *Lmax, *L3dmax, *Lgitt, *L3dgitt;
+  eingabefeld *E_3dmin, *E_3dmax, *E_3dgitt;
+  knopf *B3dreimabbr, *B3dreimende;
+  panel* Pbetrag;
+  beschriftung *Label31, *Lteilung, *Label33, *Lbmin, *Label36, *Lbmax, *Label38;
+  eingabefeld *E_bmin, *E_bmax;
+  knopf *Bbabbr, *Bbende;
 };
 
 extern TForm4* Form4;
@@ -88,5 +101,11 @@ void wertebereich_y2_eingabe_oeffnen();
 void var_par_eingabe_oeffnen();
 // The grid spacing of the pole-zero plan, with the spacing that fills the picture.
 void pn_gitter_eingabe_oeffnen();
+
+// The ranges of the pseudo-3-D picture: sigma or omega with the step of their lines, and the magnitude range of
+// the scale in force; each first ends the hidden-line mode.
+void dreid_sigma_eingabe_oeffnen();
+void dreid_omega_eingabe_oeffnen();
+void betrag_bereich_eingabe_oeffnen();
 
 }  // namespace zadov

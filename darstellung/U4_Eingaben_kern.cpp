@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 #include "hauptfenster/U2_Daten_eingabe_kern.h"
 #include "modell/Umprechne.h"
@@ -76,7 +77,7 @@ feld4_pruefung eingabe_pruefen_kern(Tfeld4 feld, const std::string& roh, extende
                    std::string(23, ' ') + neun(minimum) + " <= Zahl <= " + neun(maximum));
     return e;
   }
-  if (feld == Tfeld4::gitter && !(v > 0)) {
+  if ((feld == Tfeld4::gitter || feld == Tfeld4::d3gitt) && !(v > 0)) {
     meldung_fehler("Der Abstand der Gitterlinien muss grösser als 0 sein!\r" + std::string(23, ' ') +
                    "Ihre Eingabe:   " + text);
     return e;
@@ -124,6 +125,14 @@ feld4_pruefung eingabe_pruefen_kern(Tfeld4 feld, const std::string& roh, extende
       if (bild_art == ansicht_pn_plan) pn_gitter = v;
       else if (bild_art == ansicht_wok) wok_gitter = v;
       break;
+    case Tfeld4::d3min: (dreid_panel_sigma ? sigma_min : omega3d_min) = v; break;
+    case Tfeld4::d3max: (dreid_panel_sigma ? sigma_max : omega3d_max) = v; break;
+    case Tfeld4::d3gitt:
+      e.text = " " + neun(v);
+      (dreid_panel_sigma ? sigma_schritt : omega3d_schritt) = v;
+      break;
+    case Tfeld4::bmin: (betrag_linear ? betrag_lin_min : betrag_log_min) = b; break;
+    case Tfeld4::bmax: (betrag_linear ? betrag_lin_max : betrag_log_max) = b; break;
   }
   return e;
 }
@@ -275,6 +284,66 @@ void frequenzbereich_zuruecksetzen() {
   omega_min = dekade_wert(dekade_min);
   anzahl_dekaden = Tbyte(dekade_max - dekade_min);
   anzahl_frequenzpunkte = gerundet(eingabe_alt[3]);
+}
+
+bool dreid_panel_sigma = true;
+
+namespace {
+
+struct dreid_bereich {
+  extended &min, &max, &schritt;
+};
+
+dreid_bereich bereich_von(bool sigma) {
+  if (sigma) return {sigma_min, sigma_max, sigma_schritt};
+  return {omega3d_min, omega3d_max, omega3d_schritt};
+}
+
+constexpr extended betrag_ersatz = 1E-6L;
+
+}  // namespace
+
+void dreid_bereich_bestaetigen(bool sigma) {
+  const dreid_bereich b = bereich_von(sigma);
+  if (b.min > b.max) std::swap(b.min, b.max);
+  if (b.min == b.max) {
+    b.min -= 1;
+    b.max += 1;
+  }
+  // A step the entry check did not see (not a positive number) is treated as too fine.
+  const extended schritte = std::nearbyint((b.max - b.min) / b.schritt);
+  if (!(b.schritt > 0) || !(schritte <= 20)) b.schritt = (b.max - b.min) / 20;
+}
+
+void dreid_bereich_zuruecksetzen(bool sigma) {
+  const dreid_bereich b = bereich_von(sigma);
+  b.min = eingabe_alt[1];
+  b.max = eingabe_alt[2];
+  b.schritt = eingabe_alt[3];
+}
+
+void betrag_bereich_bestaetigen() {
+  if (betrag_linear) {
+    extended &m = betrag_lin_min, &M = betrag_lin_max;
+    if (m > M) std::swap(m, M);
+    if (m == M) {
+      const extended d = 0.001L * std::fabs(m);
+      m -= d;
+      M += d;
+      if (!(m < M)) M = m + betrag_ersatz;
+    }
+    return;
+  }
+  extended &m = betrag_log_min, &M = betrag_log_max;
+  if (m > M) std::swap(m, M);
+  if (m == 0) m = betrag_ersatz;
+  if (M == 0) M = betrag_ersatz;
+  if (m == M) M = m * 10;
+}
+
+void betrag_bereich_zuruecksetzen() {
+  (betrag_linear ? betrag_lin_min : betrag_log_min) = eingabe_alt[1];
+  (betrag_linear ? betrag_lin_max : betrag_log_max) = eingabe_alt[2];
 }
 
 }  // namespace zadov

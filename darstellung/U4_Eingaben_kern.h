@@ -18,7 +18,7 @@ namespace zadov {
 
 // The numeric fields of the built panels.
 enum class Tfeld4 { z2, z1, z0, n2, n1, n0, ampl, omeg, phi, tmax, tmin, nzeit, ominexp, omaxexp, nfreq, maxy1, miny1,
-                    var1, var2, var3, var4, gitter };
+                    var1, var2, var3, var4, gitter, d3min, d3max, d3gitt, bmin, bmax };
 
 struct feld4_pruefung {
   bool ok = false;
@@ -67,5 +67,21 @@ frequenz_pruefung frequenzbereich_pruefen();
 // The values of eingabe_alt back: [1] max, [2] min, [3] count.
 void zeitbereich_zuruecksetzen();
 void frequenzbereich_zuruecksetzen();
+
+// ---- The range panels of the pseudo-3-D picture ------------------------------------------------------------
+// The range panel's fields d3min, d3max and d3gitt write the sigma range while dreid_panel_sigma is set (the
+// panel's caption reads "= SIGMA MINIMAL ="), else the omega range; its step refuses a value of at most 0 with
+// the grid spacing's box. The magnitude fields bmin, bmax write |v| into the pair of the scale in force.
+extern bool dreid_panel_sigma;
+
+// Confirm: the ends ordered, an empty range widened by 1 on either side, the step made no finer than 20 steps.
+void dreid_bereich_bestaetigen(bool sigma);
+// Cancel: minimum, maximum and step back from eingabe_alt[1], [2], [3].
+void dreid_bereich_zuruecksetzen(bool sigma);
+// Confirm: the ends ordered; a linear pair of equal ends widened by a thousandth of its value on either side
+// (0 to 0 … 1E-6); a logarithmic end of 0 becomes 1E-6, and equal ends become lo … 10 lo.
+void betrag_bereich_bestaetigen();
+// Cancel: the pair of the scale in force back from eingabe_alt[1], [2].
+void betrag_bereich_zuruecksetzen();
 
 }  // namespace zadov

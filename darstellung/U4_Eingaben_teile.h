@@ -31,6 +31,7 @@ void frequenzbild_neu();
 
 void wertepanels_anlegen(TForm4& f);
 void gitterpanel_anlegen(TForm4& f);
+void dreidpanels_anlegen(TForm4& f);
 // The labels of the grid panel that name the unit of the spacing and the Laplace variable.
 void gitterpanel_texte_setzen(TForm4& f);
 

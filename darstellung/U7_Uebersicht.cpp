@@ -1,15 +1,73 @@
-// The overview window Form7: the current loop on one screen; its creation sets start values of the system.
+// The overview window Form7: its controls, the settings they write into the loop description, and the full
+// redraw of the four quarters; its creation sets start values of the system.
 #include "darstellung/U7_Uebersicht.h"
 
-#include "hauptfenster/U1_Rueckkehr.h"
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "darstellung/U7_Uebersicht_kern.h"
+#include "darstellung/Uallgemein.h"
+#include "darstellung/Uallgemein_kurven.h"
+#include "darstellung/Ufrequenz.h"
+#include "darstellung/Uzeit.h"
+#include "hauptfenster/U1_Blockbild_menue_kern.h"
+#include "modell/Umprechne.h"
+#include "plattform/Meldungen.h"
+#include "stabilitaet/U6_Stabil.h"
+#include "stabilitaet/Upolnull.h"
 
 namespace zadov {
 
 TForm7* Form7 = nullptr;
 extended uebersicht_epsilon = 0.01L;
 
-// The overview stays beside the main window, without blocking it.
+namespace {
+
+// The window's font; the controller table's formulas are set in the fixed-pitch face of the same height.
+const schrift_daten fenster_schrift{"MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -11};
+
+template <std::size_t N>
+std::vector<std::string> texte(const std::array<Tuebersicht_wahl, N>& wahl) {
+  std::vector<std::string> t;
+  for (const Tuebersicht_wahl& w : wahl) t.emplace_back(w.text);
+  return t;
+}
+
+auswahlliste* liste(QWidget* eltern, const std::vector<std::string>& eintraege) {
+  auto* l = new auswahlliste(eltern);
+  l->eintraege_setzen(eintraege);
+  return l;
+}
+
+beschriftung* text_bei(QWidget* eltern, const std::string& text, int links, int oben) {
+  auto* l = new beschriftung(eltern, text);
+  l->position_setzen(links, oben);
+  return l;
+}
+
+radiogruppe* gruppe(QWidget* eltern, const std::string& titel, const std::vector<std::string>& eintraege,
+                    int spalten, int links, int oben, int breite, int hoehe) {
+  auto* g = new radiogruppe(eltern, titel);
+  g->eintraege_setzen(eintraege);
+  g->spalten_setzen(spalten);
+  g->platzieren(links, oben, breite, hoehe);
+  return g;
+}
+
+int wahl_index(const auswahlliste* l, int anzahl) {
+  const int i = l->index();
+  return i < 0 || i >= anzahl ? -1 : i;
+}
+
+// 10^n for the whole decade n.
+extended zehn_hoch(std::int32_t n) { return std::pow(10.0L, static_cast<extended>(n)); }
+
+}  // namespace
+
 TForm7::TForm7(formular* eigner) : formular(1020, 700, eigner) {
+  // The settings' routines read the window's controls through Form7, already while it is made.
+  Form7 = this;
   zeit_min = 0;
   zeit_max = 30;
   ausgang_nr = ausgang_x;
@@ -18,12 +76,275 @@ TForm7::TForm7(formular* eigner) : formular(1020, 700, eigner) {
   mc_aktiv = 0;
   cursor_ein = 0;
   polygonzug = 0;
+
+  titel_setzen("ÜBERSICHTSBILD ZUM AKTUELLEN REGELKREIS");
+  setFont(qt_schrift(fenster_schrift));
+  widget_schrift_setzen(flaeche(), fenster_schrift);
+  zeichenflaeche().schrift = fenster_schrift;
+  QWidget* f = flaeche();
+
+  L_wmin = text_bei(f, "w min = ", 20, 172);
+  CB_wmin = liste(f, texte(wmin_werte));
+  CB_wmin->platzieren(60, 170, 57, 21);
+  CB_dek = liste(f, texte(dekaden_werte));
+  CB_dek->platzieren(160, 170, 40, 21);
+  L_dek = text_bei(f, "Dekaden", 210, 172);
+
+  P_rand = new panel(f);
+  P_rand->platzieren(80, 343, 420, 20);
+  P_rand->farbe_setzen(farbe_rand_gruen);
+  text_bei(P_rand, "Amplitudenrand = ", 8, 3);
+  L_Ard = text_bei(P_rand, "unbekannt", 96, 3);
+  text_bei(P_rand, "Phasenrand = ", 264, 3);
+  L_Prd = text_bei(P_rand, "unbekannt", 336, 3);
+
+  Label4 = text_bei(f, "Gitter:", 970, 320);
+  CB_gitter = liste(f, texte(gitter_werte));
+  CB_gitter->platzieren(960, 336, 49, 21);
+
+  Label1 = text_bei(f, "Manuelle Einstellung der Regler-Parameter", 590, 385);
+  schrift_daten fett = fenster_schrift;
+  fett.hoehe = -15;
+  fett.fett = true;
+  Label1->schrift_setzen(fett);
+  Label2 = text_bei(f, "Regler-Typ :", 532, 416);
+  RG_eps = gruppe(f, " Epsilon in % ", texte(epsilon_werte), 6, 788, 420, 220, 41);
+  for (int k = 1; k <= 5; ++k) {
+    const int oben = 520 + 24 * (k - 1);
+    knopf*& n = Bn[std::size_t(k - 1)];
+    knopf*& p = Bp[std::size_t(k - 1)];
+    n = new knopf(f, "verkleinern");
+    n->platzieren(770, oben, 75, 20);
+    n->bei_klick = [this, k] { kleiner_klick(k); };
+    p = new knopf(f, "vergrößern");
+    p->platzieren(898, oben, 75, 20);
+    p->bei_klick = [this, k] { groesser_klick(k); };
+    n->verbergen();
+    p->verbergen();
+  }
+
+  RG_EIA = gruppe(f, " Zeitverhalten  ", {"EIA", "ESA", "ERA"}, 3, 5, 680, 220, 30);
+  L_zeit = text_bei(f, "Zeitbereich:  0 <= t <= t max = ", 260, 690);
+  CB_tmax = liste(f, texte(tmax_werte));
+  CB_tmax->platzieren(410, 687, 50, 21);
+  RG_verhalten = gruppe(f, " Berechnung des Verhaltens ", {"Führung", "Störung [Streckeneingang]"}, 1, 552, 660,
+                        177, 50);
+  RG_aufzu = gruppe(f, " Regelkreis ", {"offen", "zu"}, 1, 752, 660, 89, 50);
+  Button1 = new knopf(f, "Übersicht beenden");
+  Button1->platzieren(872, 674, 120, 25);
+
+  CB_wmin->bei_auswahl = [this] { wmin(); };
+  CB_dek->bei_auswahl = [this] { dek_click(); };
+  CB_tmax->bei_auswahl = [this] { tmax_click(); };
+  CB_gitter->bei_auswahl = [this] { pngitterklick(); };
+  RG_eps->bei_klick = [this] { epsklick(); };
+  RG_EIA->bei_klick = [this] { eia_klick(); };
+  RG_verhalten->bei_klick = [this] { verhalten(); };
+  RG_aufzu->bei_klick = [this] { rgaufzu(); };
+  Button1->bei_klick = [this] { beenden(); };
+  bei_aktivierung = [this] { aktiv(); };
+  startwahl_setzen();
+}
+
+void TForm7::startwahl_setzen() {
+  CB_wmin->index_setzen(3);
+  CB_dek->index_setzen(3);
+  CB_gitter->index_setzen(2);
+  CB_tmax->index_setzen(9);
+  tmax_index_ = 9;
+  RG_EIA->still_setzen(1);
+  RG_verhalten->still_setzen(-1);
+  RG_aufzu->still_setzen(-1);
+  L_Ard->text_setzen("unbekannt");
+  L_Prd->text_setzen("unbekannt");
+  P_rand->farbe_setzen(farbe_rand_gruen);
+  RG_eps->still_setzen(-1);
+  // As a click on the item would: the handler takes ε.
+  RG_eps->index_setzen(2);
   uebersicht_epsilon = 0.01L;
 }
 
-// The overview's drawing is not built yet: it says so.
-void uebersicht_zeichnen() { funktion_nicht_verfuegbar(); }
+void TForm7::aktiv() {
+  // The old desktop's frame of 1024 × 740: the client area of the main window with its menu bar.
+  klient_groesse_setzen(plot_fenster_breite(), plot_fenster_hoehe_mit_menue());
+  rahmen_position_setzen((bildschirm_breite() - 1024) / 2, (bildschirm_hoehe() - 28 - 740) / 2);
+  farbe_setzen(plot_fensterfarbe());
+  zeichenflaeche().hintergrund_setzen(plot_fensterfarbe());
+  // The texts on the window's own colour follow the scheme; the margins panel keeps its light colours.
+  for (beschriftung* l : {L_wmin, L_dek, Label1, Label2, Label4, L_zeit}) l->schriftfarbe_setzen(farbe_vordergrund);
+  for (radiogruppe* g : {RG_eps, RG_EIA, RG_verhalten, RG_aufzu}) g->schriftfarbe_setzen(farbe_vordergrund);
+}
 
-void pn_gitter_uebernehmen() {}
+void TForm7::beenden() { verbergen(); }
+
+void TForm7::rgaufzu() {
+  kreis_geschlossen = RG_aufzu->index() == 1 ? 1 : 0;
+  P_rand->sichtbar_setzen(kreis_geschlossen == 0);
+  // The margins follow in the redraw, for the loop as it now stands.
+  uebersicht_zeichnen();
+}
+
+void TForm7::verhalten() {
+  eingang_nr = RG_verhalten->index() == 0 ? eingang_w : eingang_z1;
+  uebersicht_zeichnen();
+}
+
+void TForm7::wmin() {
+  wmin_uebernehmen();
+  dekaden_uebernehmen();
+  uebersicht_raender_zeigen();
+  uebersicht_bode_zeichnen();
+}
+
+void TForm7::dek_click() {
+  dekaden_uebernehmen();
+  wmin_uebernehmen();
+  uebersicht_raender_zeigen();
+  uebersicht_bode_zeichnen();
+}
+
+void TForm7::tmax_click() {
+  const int i = wahl_index(CB_tmax, int(tmax_werte.size()));
+  if (i < 0) return;
+  const extended t_max = tmax_werte[std::size_t(i)].wert;
+  if (!tmax_erlaubt(t_max)) {
+    meldung_fehler(tmax_meldung(t_max));
+    CB_tmax->index_setzen(tmax_index_);
+    return;
+  }
+  tmax_index_ = i;
+  uebersicht_zeitverhalten_zeichnen();
+}
+
+void TForm7::eia_klick() { uebersicht_zeitverhalten_zeichnen(); }
+
+void TForm7::pngitterklick() {
+  pn_gitter_uebernehmen();
+  pn_plan_zeichnen(ziel_uebersicht);
+}
+
+void TForm7::epsklick() { epsilon_uebernehmen(); }
+
+// ---- Taking the settings -----------------------------------------------------------------------------------
+
+void wmin_uebernehmen() {
+  const int i = wahl_index(Form7->CB_wmin, int(wmin_werte.size()));
+  if (i < 0) return;
+  dekade_min = i - 6;
+  omega_min = wmin_werte[std::size_t(i)].wert;
+  dekade_max = dekade_min + anzahl_dekaden;
+  omega_max = zehn_hoch(dekade_max);
+}
+
+void dekaden_uebernehmen() {
+  const int j = wahl_index(Form7->CB_dek, int(dekaden_werte.size()));
+  if (j < 0) return;
+  anzahl_dekaden = static_cast<Tbyte>(j + 1);
+  dekade_max = dekade_min + anzahl_dekaden;
+  omega_max = zehn_hoch(dekade_max);
+}
+
+bool tmax_uebernehmen() {
+  const int i = wahl_index(Form7->CB_tmax, int(tmax_werte.size()));
+  if (i < 0) return false;
+  const extended t_max = tmax_werte[std::size_t(i)].wert;
+  // zeit_min raised by the time panel after this choice: the range in force stays.
+  if (!tmax_erlaubt(t_max)) return false;
+  zeit_max = t_max;
+  return true;
+}
+
+void pn_gitter_uebernehmen() {
+  if (Form7 == nullptr) return;
+  const int i = wahl_index(Form7->CB_gitter, int(gitter_werte.size()));
+  if (i >= 0) pn_gitter = gitter_werte[std::size_t(i)].wert;
+}
+
+void epsilon_uebernehmen() {
+  const int i = Form7->RG_eps->index();
+  if (i >= 0 && i < int(epsilon_werte.size())) uebersicht_epsilon = epsilon_werte[std::size_t(i)].wert;
+}
+
+// ---- The quarters and the full redraw -----------------------------------------------------------------------
+
+void uebersicht_bode_zeichnen() {
+  dekaden_uebernehmen();
+  wmin_uebernehmen();
+  bode_zeichnen(ziel_uebersicht);
+}
+
+void uebersicht_zeitverhalten_zeichnen() {
+  TForm7& f = *Form7;
+  const int r = f.RG_EIA->index();
+  if (r < 0 || r > 2) return;
+  signal_art = static_cast<Tbyte>(r + 1);
+  teilbild_aktiv = 0;
+  // E(s) = 1, 1/s or 1/s²; every coefficient above is cleared too, so that an input of higher degree set in
+  // the main window leaves nothing behind in the transform.
+  eingangssignal_zaehler.fuellen(mp_null);
+  eingangssignal_nenner.fuellen(mp_null);
+  eingangssignal_zaehler[0] = mp_eins;
+  eingangssignal_nenner[r] = mp_eins;
+  bild_links = 80;
+  bild_oben = 380;
+  bild_rechts = 500;
+  bild_unten = 670;
+  tmax_uebernehmen();
+  leinwand& c = f.zeichenflaeche();
+  c.stift.farbe = f.farbe();
+  c.stift.breite = 1;
+  c.stift.stil = stift_stil::voll;
+  c.pinsel = {f.farbe(), pinsel_stil::voll};
+  c.rechteck(bild_links - 75, bild_oben - 5, bild_rechts + 1, bild_unten + 10);
+  c.pinsel.stil = pinsel_stil::leer;
+  c.stift.farbe = farbe_vordergrund;
+  zeitverlauf_zeichnen(ziel_uebersicht, bild_links, bild_oben, bild_rechts, bild_unten);
+}
+
+void uebersicht_raender_zeigen() {
+  TForm7& f = *Form7;
+  std::string prd = "unbekannt", ard = "unbekannt";
+  Tfarbe farbe = farbe_rand_gruen;
+  // The margins belong to the open loop from W as the margins page computes them, and to nothing else.
+  if (kreis_geschlossen == 0 && !f.P_rand->ist_verborgen() &&
+      ard_prd_pruefen().arbeiter == Tarbeiter::ard_prd_berechnen) {
+    dekaden_uebernehmen();
+    wmin_uebernehmen();
+    const Tstabilitaetsrand rand = ard_prd_berechnen(7);
+    if (rand.gerechnet) {
+      prd = rand.prd_text;
+      ard = rand.ard_text;
+      if (rand.rand_farbe != 0) farbe = rand.rand_farbe;
+    }
+  }
+  f.L_Prd->text_setzen(prd);
+  f.L_Ard->text_setzen(ard);
+  f.P_rand->farbe_setzen(farbe);
+}
+
+void uebersicht_zeichnen() {
+  TForm7& f = *Form7;
+  f.zeigen();
+  leinwand& c = f.zeichenflaeche();
+  c.stift.farbe = farbton_schwarz;
+  c.stift.breite = 2;
+  c.stift.stil = stift_stil::voll;
+  strecke(c, 510, 0, 510, 760);
+  strecke(c, 0, 370, 1024, 370);
+  c.stift.breite = 1;
+
+  // A change of choice runs the group's handler, whose own full redraw is nested in this one.
+  f.RG_aufzu->index_setzen(kreis_geschlossen ? 1 : 0);
+  if (eingang_nr == eingang_w) f.RG_verhalten->index_setzen(0);
+  else if (eingang_nr == eingang_z1) f.RG_verhalten->index_setzen(1);
+  else f.RG_verhalten->index_setzen(-1);
+
+  f.P_rand->sichtbar_setzen(kreis_geschlossen == 0 && f.RG_verhalten->index() != 1);
+  uebersicht_raender_zeigen();
+  if (f.RG_EIA->index() >= 0) uebersicht_zeitverhalten_zeichnen();
+  uebersicht_bode_zeichnen();
+  pn_plan_zeichnen(ziel_uebersicht);
+  regler_tabelle_zeichnen();
+}
 
 }  // namespace zadov

@@ -405,4 +405,9 @@ bool plot_berechnen(Tbyte ziel, const std::function<void()>& rechnen) {
   return false;
 }
 
+void plot_statusleiste_faerben(Tfarbe farbe) {
+  Form1->StatusBar1->farbe_setzen(farbe);
+  Form1->StatusBar1->zeigen();
+}
+
 }  // namespace zadov

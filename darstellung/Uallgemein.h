@@ -175,4 +175,8 @@ void plotflaeche_loeschen(leinwand& c);
 bool plot_berechnen(Tbyte ziel, const std::function<void()>& rechnen);
 
 
+// ---- The status bar's colour -------------------------------------------------------------------------------
+// The colour of the status bar under a plot (a verdict shown there); the block diagram sets the scheme's again.
+void plot_statusleiste_faerben(Tfarbe farbe);
+
 }  // namespace zadov

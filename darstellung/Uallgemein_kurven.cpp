@@ -1,11 +1,14 @@
 // Curve drawing on the plots: one clipped segment with its symbol and start marker, one curve of the time chart.
 #include "darstellung/Uallgemein_kurven.h"
 
+#include <vector>
+
 #include "darstellung/U7_Uebersicht.h"
 #include "darstellung/Uallgemein.h"
 #include "darstellung/Uallgemein_montecarlo_kern.h"
 #include "plattform/Zahltext.h"
 #include "reglerentwurf/Uoptimum_kern.h"
+#include "reglerentwurf/Uoptimum_toleranz_kern.h"
 
 namespace zadov {
 
@@ -144,10 +147,44 @@ static bool band_mitte(extended& mitte) {
   }
 }
 
+// The two polylines of a tolerance-scheme run (mode 5) in the box of a time chart, each with the forbidden area
+// beyond it hatched (above the upper, below the lower polyline), clipped to the box.
+static void toleranzmarken_zeichnen(int links, int oben, int rechts, int unten) {
+  leinwand& c = plot_leinwand();
+  const Tplot_box box{links, unten, rechts, oben, zeit_min, anzeige_y_min, zeit_max, anzeige_y_max};
+  c.clip_setzen(links, oben, rechts + 1, unten + 1);
+  for (bool oben_zug : {true, false}) {
+    const Ttoleranz_marken& m = toleranz_marken;
+    std::vector<QPoint> zug;
+    for (long k = 1; k <= 6; ++k) {
+      const Tpixel p = oben_zug ? welt_nach_pixel(box, m.marken_t_oben[k], m.marken_y_oben[k])
+                                : welt_nach_pixel(box, m.marken_t_unten[k], m.marken_y_unten[k]);
+      zug.emplace_back(p.x, p.y);
+    }
+    const int rand = oben_zug ? oben : unten;
+    std::vector<QPoint> flaeche{{zug.front().x(), rand}};
+    flaeche.insert(flaeche.end(), zug.begin(), zug.end());
+    flaeche.emplace_back(zug.back().x(), rand);
+    c.stift = {farbe_marken, 1, stift_stil::keiner, stift_modus::kopieren};
+    c.pinsel = {farbe_warnung, pinsel_stil::diagonal_kreuz};
+    c.polygon(flaeche);
+    c.stift = {farbe_marken, 2, stift_stil::voll, stift_modus::kopieren};
+    c.polylinie(zug);
+  }
+  c.clip_aufheben();
+  c.stift = {farbe_vordergrund, 1, stift_stil::voll, stift_modus::kopieren};
+  c.pinsel = {plot_fensterfarbe(), pinsel_stil::leer};
+}
+
 // The band 1 ± ε (or ± ε) of a settling-time run: each edge inside the box as a line with the area beyond it
-// hatched vertically. A tolerance-scheme run (mode 5) shows its own markers and draws no band.
+// hatched vertically; after a tolerance-scheme run (mode 5) its markers instead.
 static void ausregelband_zeichnen(int links, int oben, int rechts, int unten) {
-  if (teilbild_aktiv || opt_modus != 4 || !opt_gelaufen) return;
+  if (teilbild_aktiv || !opt_gelaufen) return;
+  if (opt_modus == 5) {
+    toleranzmarken_zeichnen(links, oben, rechts, unten);
+    return;
+  }
+  if (opt_modus != 4) return;
   extended mitte = 0;
   if (!band_mitte(mitte)) return;
   leinwand& c = plot_leinwand();

@@ -19,8 +19,9 @@
 
 namespace zadov {
 
-// The groups the side-button dispatch names: the time views, the frequency views, the pole-zero plan.
-enum class Tansichtsgruppe { zeit, frequenz, pn_plan };
+// The groups the side-button dispatch names: the time views, the frequency views, the pole-zero plan, the
+// pseudo-3-D picture.
+enum class Tansichtsgruppe { zeit, frequenz, pn_plan, dreid };
 
 struct Tansicht_zeile {
   Tansicht code = ansicht_blockbild;

@@ -357,17 +357,20 @@ namespace {
 
 // Which views a row of the side functions serves: the views of a group of the view table, or the Bode
 // diagram alone.
-enum class Tansichten { zeit, frequenz, bode, pn_plan };
+enum class Tansichten { zeit, frequenz, bode, pn_plan, dreid, wok };
 
 bool ansicht_passt(Tansichten a) {
   if (a == Tansichten::bode) return bild_art == ansicht_bode;
+  if (a == Tansichten::wok) return bild_art == ansicht_wok;
   const Tansicht_zeile* z = ansicht_zeile(bild_art);
   if (z == nullptr) return false;
   switch (a) {
     case Tansichten::zeit: return z->gruppe == Tansichtsgruppe::zeit;
     case Tansichten::frequenz: return z->gruppe == Tansichtsgruppe::frequenz;
     case Tansichten::pn_plan: return z->gruppe == Tansichtsgruppe::pn_plan;
-    case Tansichten::bode: break;
+    case Tansichten::dreid: return z->gruppe == Tansichtsgruppe::dreid;
+    case Tansichten::bode:
+    case Tansichten::wok: break;
   }
   return false;
 }
@@ -404,14 +407,19 @@ const seitenfunktion seitenfunktionen[] = {
     {&TForm1::Bfkt1, Tansichten::zeit, teilverlaeufe_zeigen},
     {&TForm1::Bfkt1, Tansichten::frequenz, uefkt_zeigen},
     {&TForm1::Bfkt1, Tansichten::pn_plan, uefkt_zeigen},
+    {&TForm1::Bfkt1, Tansichten::dreid, uefkt_zeigen},
     {&TForm1::Bfkt2, Tansichten::zeit, teilfunktionen_zeigen},
     {&TForm1::Bfkt2, Tansichten::frequenz, frequenz_stabilitaet},
     // The pseudo-3-D picture of the plan's one curve.
-    {&TForm1::Bfkt2, Tansichten::pn_plan, funktion_nicht_verfuegbar},
+    {&TForm1::Bfkt2, Tansichten::pn_plan, dreid_bild_zeichnen},
     {&TForm1::Bfkt3, Tansichten::zeit, partialbrueche_zeigen},
     {&TForm1::Bfkt4, Tansichten::zeit, zeit_optimierungsbericht},
     {&TForm1::Bfkt5, Tansichten::zeit, ausregelzeiten_zeigen},
     {&TForm1::Bfkt5, Tansichten::bode, bode_polygon_umschalten},
+    {&TForm1::Bfkt5, Tansichten::dreid, dreid_betrag_umschalten},
+    {&TForm1::BXachse, Tansichten::dreid, betrag_bereich_eingabe_oeffnen},
+    {&TForm1::BYachse2, Tansichten::dreid, dreid_sigma_eingabe_oeffnen},
+    {&TForm1::BYachse1, Tansichten::dreid, dreid_omega_eingabe_oeffnen},
     {&TForm1::BXachse, Tansichten::zeit, zeit_x_achse},
     {&TForm1::BXachse, Tansichten::frequenz, frequenz_x_achse},
     {&TForm1::BXachse, Tansichten::pn_plan, pn_gitter_eingabe_oeffnen},
@@ -423,6 +431,13 @@ const seitenfunktion seitenfunktionen[] = {
     {&TForm1::BVarpar, Tansichten::pn_plan, var_par_eingabe_oeffnen},
     {&TForm1::BCursor, Tansichten::zeit, cursor_umschalten},
     {&TForm1::BCursor, Tansichten::frequenz, cursor_umschalten},
+    // The root locus: the gain stepped, its step changed, the gain taken into the controller, the grid.
+    {&TForm1::Bfkt1, Tansichten::wok, wok_k_hoch},
+    {&TForm1::Bfkt2, Tansichten::wok, wok_k_runter},
+    {&TForm1::Bfkt3, Tansichten::wok, wok_schritt_mal_zehn},
+    {&TForm1::Bfkt4, Tansichten::wok, wok_schritt_durch_zehn},
+    {&TForm1::Bfkt5, Tansichten::wok, wok_k_uebernehmen},
+    {&TForm1::BXachse, Tansichten::wok, pn_gitter_eingabe_oeffnen},
 };
 
 void seitenfunktion_ausfuehren(knopf* TForm1::*k) {

@@ -27,11 +27,22 @@ void blockschaltbild_zeichnen();
 // Item 9 ("ÜBERSICHTSBILD") stays enabled while the others are locked.
 void menue_sperren();
 void menue_freigeben();
+// Only items 1 to 4 (data set, computation, optimisation, conversions): the root locus waits on the main window.
+void menue_teilweise_sperren();
 
 // A page that locks the menu records its exit here; a return to the block diagram that does not come
 // through that exit runs it first, so the menu can never stay locked behind the diagram.
 using Tseiten_ende = void (*)();
 void wartende_seite_setzen(Tseiten_ende ende);
 void wartende_seite_beenden();
+
+}  // namespace zadov
+
+namespace zadov {
+
+// The slot dialog for reading Bode or step-response identification data, as the identification window's
+// "Datensatz laden" opens it (defined in U3_Datensatz).
+void idf_lesen_dialog();
+void idt_lesen_dialog();
 
 }  // namespace zadov

@@ -1,6 +1,7 @@
 // Identification data files "ZADOV_IDF_nn.DAT" (Bode data) and "ZADOV_IDT_nn.DAT" (step-response data).
 #include "hauptfenster/U3_Identdaten_kern.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -22,6 +23,7 @@ Tbyte ident_daten_gelesen = 0;
 extended idt_zusatzwert = 0;
 Tbyte filter_nummer = 0;
 std::int32_t glaettungen_anzahl = 0;
+std::string ident_datum;
 Tbyte modus_idf_lesen = 0, modus_idf_loeschen = 0, modus_idf_speichern = 0;
 Tbyte modus_idt_lesen = 0, modus_idt_loeschen = 0, modus_idt_speichern = 0;
 
@@ -171,8 +173,11 @@ Tident_datei<3> idf_auswerten(const std::vector<std::string>& zeilen) {
     const int nr = idf_zeile_anzahl + static_cast<int>(i);
     // Characters beyond the third field are not examined.
     d.punkte.push_back(l.punkt<3>(nr, idf_zeilen_laenge, false));
-    // The Bode diagram and the identification take the logarithm of the frequency.
+    // The Bode diagram and the identification take the logarithm of the frequency; the identification's plot
+    // and fit need the frequencies in rising order.
     if (!(d.punkte.back()[0] > 0)) throw lesefehler{nr, "die Frequenz ist nicht positiv"};
+    if (i > 1 && !(d.punkte.back()[0] > d.punkte[d.punkte.size() - 2][0]))
+      throw lesefehler{nr, "die Frequenz ist nicht größer als die der Zeile davor"};
   }
   return d;
 }
@@ -184,6 +189,16 @@ Tident_datei<2> idt_auswerten(const std::vector<std::string>& zeilen) {
   d.kopf_1 = l.reell(idt_zeile_zusatzwert);
   const long n = l.anzahl(idt_zeile_anzahl);
   for (long i = 1; i <= n; ++i) d.punkte.push_back(l.punkt<2>(idt_zeile_anzahl + static_cast<int>(i), idt_zeilen_laenge, true));
+  // The identification evaluates its model on the grid t_1 + (k - 1)·D; each written time is off from its true
+  // value by at most 5e-5 of the largest time (five significant digits), so twice that bounds a grid time's
+  // distance from a written one, with room for the rounding of D.
+  const extended t1 = d.punkte.front()[0], tn = d.punkte.back()[0];
+  const extended schritt = (tn - t1) / extended(n - 1);
+  if (!(schritt > 0)) throw lesefehler{idt_zeile_anzahl + static_cast<int>(n), "die letzte Zeit ist nicht größer als die erste"};
+  const extended toleranz = 2e-4L * std::max(std::fabs(t1), std::fabs(tn));
+  for (long i = 2; i < n; ++i)
+    if (!(std::fabs(d.punkte[std::size_t(i - 1)][0] - t1 - extended(i - 1) * schritt) <= toleranz))
+      throw lesefehler{idt_zeile_anzahl + static_cast<int>(i), "die Zeit liegt nicht im gleichen Abstand wie die übrigen"};
   return d;
 }
 
@@ -195,7 +210,7 @@ void punkte_uebernehmen(const Tident_datei<felder>& d) {
   for (std::size_t i = 0; i < d.punkte.size(); ++i)
     for (std::size_t k = 0; k < felder; ++k)
       kurven_speicher[zeile_gelesen + static_cast<long>(k)][static_cast<long>(i + 1)] = d.punkte[i][k];
-  datum_text = d.datum;
+  ident_datum = d.datum;
   kreis_geaendert();
 }
 
@@ -290,7 +305,7 @@ datei_ergebnis schreiben(const std::string& name, const std::string& titel, cons
   if (!nicht_schreibbar(s).empty()) return {datei_fehler::nicht_darstellbar, 0, 0};
   const std::string datum = datum_zeit_text();
   const datei_ergebnis e = textdatei_schreiben(name, zeilen_bauen(titel, datum, s, endzeile));
-  if (e.ok()) datum_text = datum;
+  if (e.ok()) ident_datum = datum;
   return e;
 }
 
@@ -370,7 +385,7 @@ bool idf_lesen(int platz) {
   pruefung_ok = 1;
   ident_daten_gelesen = 1;
   const bool gelesen = platz_gueltig(platz) && datei_einlesen(idf_dateiname(platz), idf_pruefen);
-  if (gelesen && ident_fenster.bode_gelesen) ident_fenster.bode_gelesen(datum_text);
+  if (gelesen && ident_fenster.bode_gelesen) ident_fenster.bode_gelesen(ident_datum);
   idf_modi_loeschen();
   return gelesen;
 }
@@ -383,13 +398,13 @@ bool idt_lesen(int platz) {
   pruefung_ok = 1;
   ident_daten_gelesen = 1;
   const bool gelesen = platz_gueltig(platz) && datei_einlesen(idt_dateiname(platz), idt_pruefen);
-  if (gelesen && ident_fenster.esa_gelesen) ident_fenster.esa_gelesen(idt_titel, datum_text);
+  if (gelesen && ident_fenster.esa_gelesen) ident_fenster.esa_gelesen(idt_titel, ident_datum);
   idt_modi_loeschen();
   return gelesen;
 }
 
-std::vector<std::string> idf_zeilen() { return zeilen_bauen(idf_titel, datum_text, idf_schreibdaten(), idf_endzeile); }
-std::vector<std::string> idt_zeilen() { return zeilen_bauen(idt_titel, datum_text, idt_schreibdaten(), idt_endzeile); }
+std::vector<std::string> idf_zeilen() { return zeilen_bauen(idf_titel, ident_datum, idf_schreibdaten(), idf_endzeile); }
+std::vector<std::string> idt_zeilen() { return zeilen_bauen(idt_titel, ident_datum, idt_schreibdaten(), idt_endzeile); }
 
 bool idf_schreiben(const std::string& name) { return idf_schreiben_ergebnis(name).ok(); }
 bool idt_schreiben(const std::string& name) { return idt_schreiben_ergebnis(name).ok(); }

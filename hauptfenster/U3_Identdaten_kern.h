@@ -9,7 +9,7 @@
 //                                                is replaced
 //   idf_schreiben(name), idt_schreiben(name)     write the lines with a fresh date stamp, replaced atomically
 //   idf_loeschen(platz), idt_loeschen(platz)     delete a slot's file after a question
-//   idf_zeilen(), idt_zeilen()                   the lines the writers write (UTF-8, without line ends)
+//   idf_zeilen(), idt_zeilen()                   the lines the writers write, dated ident_datum (UTF-8, without line ends)
 //   idf_pruefen(zeilen, fehler), idt_pruefen(zeilen, fehler)   check the lines of a file; take them over if all pass
 //   punkt_feld(x)                                the 12-character point field of a value
 //   idf_plaetze_lesen(), idt_plaetze_lesen()     the scan of slots 1 .. 98 for the slot dialog
@@ -34,13 +34,16 @@ extern Tbyte ident_daten_gelesen;                // the last identification read
 extern extended idt_zusatzwert;                  // line 5 of a step-response file, kept and written back
 extern Tbyte filter_nummer;                      // FIR filter of the step-response data (0: none)
 extern std::int32_t glaettungen_anzahl;          // smoothing passes of the step-response data
+// The date line of the identification file read or written last. It is the data's own and stays apart from
+// datum_text, the stamp of the loop's data set.
+extern std::string ident_datum;
 
 // Modes of the slot dialog for the identification files; every worker clears its family's three.
 extern Tbyte modus_idf_lesen, modus_idf_loeschen, modus_idf_speichern;
 extern Tbyte modus_idt_lesen, modus_idt_loeschen, modus_idt_speichern;
 
-// What the identification window shows of the file workers; an empty function shows nothing. Installed by
-// the identification window when it is built; until then nothing is shown in the program. Tests install one.
+// What the identification window shows of the file workers; an empty function shows nothing. The program
+// installs the identification window's (ident_fenster_dienste_einrichten) at start; tests install their own.
 struct Tident_fenster {
   // A step-response read begins (for every slot): the filter and smoothing choices lose their selection,
   // the buttons "Daten filtern" and "Daten glätten" are enabled.
@@ -67,7 +70,7 @@ bool idt_lesen(int platz);
 void idf_speichern(int platz);
 void idt_speichern(int platz);
 
-// Write the file with a fresh date stamp; on success datum_text holds it. False when nothing was written (the
+// Write the file with a fresh date stamp; on success ident_datum holds it. False when nothing was written (the
 // old file then stays as it was): a value that is no finite number, or a file that could not be written.
 bool idf_schreiben(const std::string& name);
 bool idt_schreiben(const std::string& name);
@@ -79,7 +82,9 @@ std::vector<std::string> idf_zeilen();
 std::vector<std::string> idt_zeilen();
 
 // Check every line; only when all pass are the data taken over (and true returned). Otherwise fehler says which
-// line is wrong and why, and nothing in memory has changed.
+// line is wrong and why, and nothing in memory has changed. Bode frequencies must rise from point to point;
+// step-response times must be equidistant within the files' five digits:
+// |t_k - t_1 - (k - 1)·D| <= 2e-4·max(|t_1|, |t_N|) with D = (t_N - t_1)/(N - 1) > 0.
 bool idf_pruefen(const std::vector<std::string>& zeilen, std::string& fehler);
 bool idt_pruefen(const std::vector<std::string>& zeilen, std::string& fehler);
 

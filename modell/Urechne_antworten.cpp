@@ -1182,4 +1182,79 @@ void frequenzgang_berechnen(std::int32_t kurve, extended& min1, extended& max1, 
   }
 }
 
+// ---- Time response on an equidistant grid -----------------------------------------------------------------
+
+bool zeitwerte_gitter_berechnen(const Tnullstellen& pole_re, const Tnullstellen& pole_im, const Tresiduen& res_re,
+                                const Tresiduen& res_im, const Tvielfachheiten& vielfachheit, std::uint8_t anzahl,
+                                extended t1, extended dt, std::int32_t punkte, extended totzeit, Tkurven_zeile& werte) {
+  if (punkte < 1 || punkte > Tkurven_zeile::obergrenze || !std::isfinite(t1) || !std::isfinite(dt) || !(dt >= 0) ||
+      !std::isfinite(totzeit))
+    return false;
+  if (!vielfachheiten_pruefen(vielfachheit, anzahl)) return false;
+  const auto N = static_cast<std::size_t>(punkte);
+  // τ_k = t_k − totzeit; the response is 0 before τ = 0, from the first point with τ ≥ 0 on it advances
+  // by one step factor per point.
+  const extended tau0 = t1 - totzeit;
+  auto tau = [&](std::size_t k) { return tau0 + static_cast<extended>(k - 1) * dt; };
+  std::size_t k_erst = 1;
+  if (tau0 < 0) {
+    k_erst = dt > 0 ? static_cast<std::size_t>(std::min<extended>(std::ceil(-tau0 / dt), static_cast<extended>(N))) + 1
+                    : N + 1;
+    while (k_erst <= N && tau(k_erst) < 0) ++k_erst;
+    while (k_erst > 1 && tau(k_erst - 1) >= 0) --k_erst;
+  }
+  std::array<extended, 702> summe{};
+  if (k_erst <= N) {
+    const extended ts = tau(k_erst);
+    std::array<int, 23> cluster_nr{};
+    if (zerlegung_passt(pole_re, pole_im, res_re, res_im, vielfachheit, anzahl))
+      cluster_nr = cluster_bilden(pole_re, pole_im, anzahl, std::max(std::fabs(ts), std::fabs(tau(N))));
+    const extended e_max = std::exp(exponent_grenze);
+    for (int i = 1; i <= anzahl; ++i) {
+      if (cluster_nr[static_cast<std::size_t>(i)] != 0) continue;
+      const extended sigma = pole_re[i], omega = pole_im[i];
+      const int m = vielfachheit[i];
+      const extended x = sigma * ts;
+      extended E = x < -exponent_grenze ? 0 : exp_saettigen(x);
+      const extended E1 = schritt_faktor(sigma * dt);
+      extended S = std::sin(omega * ts), C = std::cos(omega * ts);
+      const extended S1 = std::sin(omega * dt), C1 = std::cos(omega * dt);
+      for (std::size_t k = k_erst; k <= N; ++k) {
+        extended y = 0;
+        if (m == 1) {
+          y = begrenzen((res_re[i][1] * C - res_im[i][1] * S) * E);
+        } else {
+          const extended t = tau(k);
+          for (int r = m; r >= 1; --r)
+            y += begrenzen((res_re[i][r] * C - res_im[i][r] * S) * potenz_durch_fakultaet(t, r) * E);
+        }
+        summe[k] += y;
+        E = std::min(E * E1, e_max);
+        const extended s_neu = S * C1 + C * S1;
+        const extended c_neu = C * C1 - S * S1;
+        S = s_neu;
+        C = c_neu;
+      }
+    }
+    for (int nummer = 1; nummer <= anzahl; ++nummer) {
+      if (std::find(cluster_nr.begin() + 1, cluster_nr.begin() + anzahl + 1, nummer) == cluster_nr.begin() + anzahl + 1)
+        continue;
+      cluster_verlauf(cluster_aufstellen(cluster_nr, nummer), ts, dt, summe, k_erst, N);
+    }
+  }
+  for (std::size_t k = 1; k <= N; ++k) werte[static_cast<long>(k)] = k < k_erst ? 0 : begrenzen(summe[k]);
+  return true;
+}
+
+// ---- Frequency response at a row of angular frequencies ----------------------------------------------
+
+void frequenzgang_exakt_reihe(const Tnullstellen& z_re, extended qz, const Tnullstellen& z_im, std::uint8_t nz,
+                              extended qn, const Tnullstellen& p_re, const Tnullstellen& p_im, std::uint8_t np,
+                              const Tkurven_zeile& omega, std::int32_t punkte, Tkurven_zeile& betrag,
+                              Tkurven_zeile& phase) {
+  const frequenz_wurzeln f = wurzeln_vorbereiten(z_re, qz, z_im, nz, qn, p_re, p_im, np);
+  for (std::int32_t k = 1; k <= punkte && k <= Tkurven_zeile::obergrenze; ++k)
+    frequenzwert_exakt(f, omega[k], betrag[k], phase[k]);
+}
+
 }  // namespace zadov

@@ -113,4 +113,21 @@ void frequenzgang_polygonzug(extended& betrag, extended& phase, const Tnullstell
 void frequenzgang_berechnen(std::int32_t kurve, extended& min1, extended& max1, extended& min2, extended& max2,
                             std::uint8_t polar);
 
+// y(τ) of the given distinct poles and residues on an equidistant grid, delayed by totzeit: werte[k] for
+// τ_k = t1 + (k − 1)·dt − totzeit, k = 1 … punkte, and 0 where τ_k < 0. The exponentials advance by one
+// step factor per point from the first point with τ ≥ 0 (saturated as in zeitwert_berechnen); clusters
+// of close poles, while these are the last decomposition's, are summed as divided differences on the scale
+// of the grid's largest |τ|. False, with werte untouched, for a multiplicity the tables cannot hold (after
+// the root-failure message), for punkte outside 1 … 701, a negative dt or an argument that is no finite number.
+bool zeitwerte_gitter_berechnen(const Tnullstellen& pole_re, const Tnullstellen& pole_im, const Tresiduen& res_re,
+                                const Tresiduen& res_im, const Tvielfachheiten& vielfachheit, std::uint8_t anzahl,
+                                extended t1, extended dt, std::int32_t punkte, extended totzeit, Tkurven_zeile& werte);
+
+// frequenzgang_exakt at the angular frequencies omega[1 … punkte] (whatever frequenz_in_hz says), the roots
+// prepared once for the row: betrag[k] in dB, phase[k] in degrees (not wrapped).
+void frequenzgang_exakt_reihe(const Tnullstellen& z_re, extended qz, const Tnullstellen& z_im, std::uint8_t nz,
+                              extended qn, const Tnullstellen& p_re, const Tnullstellen& p_im, std::uint8_t np,
+                              const Tkurven_zeile& omega, std::int32_t punkte, Tkurven_zeile& betrag,
+                              Tkurven_zeile& phase);
+
 }  // namespace zadov

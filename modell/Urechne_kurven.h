@@ -52,10 +52,10 @@ enum class Tkurven_art { zeit, frequenz };
 Tbefund kurve_auswerten(Tkurven_art art, std::int32_t kurve, Tbyte polar = 1, Tbefunde* befunde = nullptr);
 
 // An objective for the optimiser and the identification fit, as a plain value in the shape of GSL's multimin
-// function: f of the n parameters x[1 … n] (n <= 15) and the caller's data writes the value and returns the
+// function: f of the n parameters x[1 … n] (n <= 31) and the caller's data writes the value and returns the
 // status of its evaluation; a failed evaluation has no value, and f shows nothing (it evaluates with
 // kurve_auswerten), so a run of hundreds of evaluations never stops at a box.
-using Tziel_parameter = feld<extended, 1, 15>;
+using Tziel_parameter = feld<extended, 1, 31>;
 struct Tzielfunktion {
   Tbefund (*f)(const Tziel_parameter& x, void* daten, extended& wert) = nullptr;
   int n = 0;

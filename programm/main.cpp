@@ -7,23 +7,30 @@
 #include "hauptfenster/U1_Blockbild.h"
 #include "hauptfenster/U1_Konfig_kern.h"
 #include "hauptfenster/U3_Datensatz_kern.h"
+#include "identifikation/U5_Identifikation.h"
 #include "modell/Uglobal.h"
 #include "plattform/qt/Anwendung.h"
 #include "plattform/qt/Meldungsfenster.h"
+#include "reglerentwurf/Uoptimum.h"
+#include "reglerentwurf/Uoptimum_kern.h"
 
 // Installs the hooks of the GUI-free core that the program fills, once, after the application exists (the
 // message boxes need it) and before the defaults run (they call the configuration reader):
 //   meldungs_dienst_setzen   plattform/Meldungen        the Qt message boxes
 //   konfig_leser_setzen      modell/Uglobal             the reader of the configuration file
 //   kurven_dienste_setzen    modell/Urechne_kurven      data-set reader, Monte-Carlo scatter, block names
+//   marken_verschieber_setzen  reglerentwurf/Uoptimum_kern  the marker move of the tolerance plot
+//   ident_fenster_setzen     hauptfenster/U3_Identdaten_kern   what the identification window does on a read
 // The other core hooks keep their defaults in the program: uhr_setzen (the system clock), mc_streuung_setzen
 // (the built-in scatter), blockschaltbild_rueckkehr_setzen (the plot windows return to the block diagram
-// themselves), marken_verschieber_setzen and ident_fenster_setzen (their windows are still to be built);
+// themselves).
 // datensatz_anzeige_setzen is installed by the main window when it is made.
 static void dienste_einrichten() {
   zadov::meldungsfenster_einrichten();
   zadov::konfig_leser_setzen(zadov::konfig_lesen);
   zadov::kurven_dienste_einrichten();
+  zadov::marken_verschieber_setzen(zadov::tol_marke_verschieben);
+  zadov::ident_fenster_dienste_einrichten();
 }
 
 int main(int argc, char** argv) {

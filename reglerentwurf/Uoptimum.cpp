@@ -151,9 +151,8 @@ void opt_steuerelemente_anlegen(QWidget* flaeche) {
   Bstartopt = new knopf(POpt_eingabe, "Optimierung starten");
   Bstartopt->platzieren(360, 180, 200, 30);
   Bstartopt->bei_klick = BstartoptClick;
+  toleranz_steuerelemente_anlegen(flaeche);
 }
-
-void opt_bild_aufbauen(bool) { funktion_nicht_verfuegbar(); }
 
 void opt_menue_pruefen(Tbyte code) {
   const std::int32_t z = code;
@@ -165,10 +164,12 @@ void opt_menue_pruefen(Tbyte code) {
   }
   regler_einstellung_text.clear();
   regler_einstellung_text_gesetzt = 0;
-  if (zielaufgabe(z))
+  if (zielaufgabe(z)) {
     opt_vorgabe_eingabe(z);
-  else
-    opt_bild_aufbauen(true);  // the tolerance tasks: their plot comes before any preparation for now
+    return;
+  }
+  Btolinfo->verbergen();
+  opt_vorbereiten();
 }
 
 void opt_vorgabe_eingabe(std::int32_t z) {
@@ -236,8 +237,11 @@ void opt_vorbereiten() {
   ausgang_nr = 4;
   opt_modus = 1;
   {
-    // The start loop, silently: a failure is shown once below.
+    // The start loop, silently: a failure is shown once below. Its extremes alone span the tolerance plot, not
+    // those an earlier plot left.
     const befund_sammlung still;
+    wert_min = konst_1e100;
+    wert_max = -konst_1e100;
     const Tbefund b = kurve_auswerten(Tkurven_art::zeit, 1);
     if (!b.ok()) {
       POpt_eingabe->verbergen();
@@ -258,6 +262,15 @@ void opt_vorbereiten() {
     regler_vektor_aufbauen(opt_anzahl);
   else
     fuefi_vektor_aufbauen(opt_anzahl);
+  if (z % 10 == 3) {
+    opt_modus = 5;
+    statusleiste_setzen("   1. MARKE VARIABEL SCHALTEN,   2. MARKE VERSCHIEBEN : MIT MAUS  ODER  DRÜCKEN DER TASTEN"
+                        "   1   MIT   9   IM ZIFFERN-BLOCK");
+    plot_statusleiste_faerben(0xFF0000);
+    opt_bild_aufbauen(true);
+    opt_gelaufen = 0;
+    return;
+  }
   opt_modus = z % 10 == 1 ? 3 : 4;
   opt_starten(z);
 }

@@ -6,7 +6,7 @@
 //   opt_vorbereiten       saves controller and filter, prepares the loop and starts the task
 //   opt_starten           the five runs, the plot with the band and the report
 //   opt_ergebnis_anzeigen the result report in a box; also the time plot's fourth side button after a run
-//   opt_bild_aufbauen     the tolerance-scheme plot (not built yet: it says so)
+//   opt_bild_aufbauen     the tolerance-scheme plot (Uoptimum_toleranz.cpp, with the routines listed below)
 //   opt_steuerelemente_anlegen  the panel and its controls on the main window's client area
 #pragma once
 
@@ -35,5 +35,38 @@ extern beschriftung *Lopt1, *Lopt2, *Lopt3, *Lopt4;
 extern eingabefeld* E_opt;
 extern knopf *Babbrechen, *Bstartopt;
 void opt_steuerelemente_anlegen(QWidget* flaeche);
+
+// ---- The tolerance-scheme screen (Uoptimum_toleranz.cpp) ---------------------------------------------------
+//   toleranz_steuerelemente_anlegen   the controls of the marker panels PRGoben and PRGunten, the main
+//                           window's key handler
+//   opt_rahmen_zeichnen, opt_antwort_zeichnen   the plot's frame with grid and labels, the response
+//   marken_zeichnen, marke_zeichnen, marken_linie_zeichnen, marken_flaeche_zeichnen   markers, polylines and
+//                           hatched areas, all in the inverting pen mode (drawing twice removes them)
+//   marken_fest_setzen, marken_vorbelegen   all markers fixed; the default scheme drawn
+//   Tol_Button            a marker button: that marker variable (the only one) or fixed again
+//   tol_marke_verschieben the chosen marker to the pointer cells maus_x_vorher, maus_y_vorher
+//   TForm1_Taste          the main window's key handler: keypad 1 … 9 move the chosen marker by a pixel
+//   toleranz_opt_starten  the runs of the scheme's optimisation with the verdict in the status bar
+//   Tol_infos             the report again
+
+extern knopf *B_M1o, *B_M2o, *B_M3o, *B_M4o, *B_M5o, *B_M6o, *B_M1u, *B_M2u, *B_M3u, *B_M4u, *B_M5u, *B_M6u;
+extern beschriftung *Lt1o, *Lt2o, *Lt3o, *Lt4o, *Lt5o, *Lt6o, *Ly1o, *Ly2o, *Ly3o, *Ly4o, *Ly5o, *Ly6o;
+extern beschriftung *Lt1u, *Lt2u, *Lt3u, *Lt4u, *Lt5u, *Lt6u, *Ly1u, *Ly2u, *Ly3u, *Ly4u, *Ly5u, *Ly6u;
+extern knopf *Btolstart, *Btolende, *Btolinfo;
+
+void toleranz_steuerelemente_anlegen(QWidget* flaeche);
+void opt_rahmen_zeichnen();
+void opt_antwort_zeichnen();
+void marken_zeichnen();
+void marke_zeichnen(int k, bool oben, int x, int y, bool loeschen);
+void marken_linie_zeichnen(bool oben);
+void marken_flaeche_zeichnen(bool oben);
+void marken_fest_setzen();
+void marken_vorbelegen();
+void Tol_Button(int k, bool oben);
+void tol_marke_verschieben();
+void TForm1_Taste(int& taste);
+void toleranz_opt_starten();
+void Tol_infos();
 
 }  // namespace zadov

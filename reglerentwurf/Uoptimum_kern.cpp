@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "darstellung/Uallgemein_kern.h"
+#include "identifikation/U5_Identifikation_fit_kern.h"
+#include "identifikation/U5_Identifikation_modell_kern.h"
 #include "modell/Umprechne.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zahltext.h"
 #include "reglerentwurf/Ueinreg_kern.h"
+#include "reglerentwurf/Uoptimum_toleranz_kern.h"
 
 namespace zadov {
 
@@ -259,14 +262,21 @@ extended ziel_ausregelzeit(std::int32_t) {
   return ausregelzeit_halbbreite(2, ziel_eps_anteil);
 }
 
+extended ziel_toleranzschema() {
+  if (!sprungantwort_stabil()) return opt_kein_wert;
+  return toleranz_fehlersumme();
+}
+
 extended zielfunktion(Tbyte modus, std::uint16_t& aufrufe) {
   ++aufrufe;
-  if (modus != 3 && modus != 4) return opt_kein_wert;
+  if (modus < 3 || modus > 5) return opt_kein_wert;
   if (opt_zustand < 200)
     regler_vektor_einsetzen();
   else
     fuefi_vektor_einsetzen();
-  const extended w = modus == 3 ? ziel_ueberschwingen(opt_zustand) : ziel_ausregelzeit(opt_zustand);
+  const extended w = modus == 3   ? ziel_ueberschwingen(opt_zustand)
+                     : modus == 4 ? ziel_ausregelzeit(opt_zustand)
+                                  : ziel_toleranzschema();
   zielwert_puffer = w;
   return w;
 }
@@ -518,6 +528,39 @@ std::string opt_ergebnis_text() {
   std::string text = zeilen[0] + "\r\r" + zeilen[1] + "\r" + zeilen[2] + "\r\r";
   for (std::size_t i = 3; i < zeilen.size(); ++i) text += zeilen[i] + "\r";
   return text;
+}
+
+// ---- Objectives of the identification fit ----------------------------------------------------------------
+
+Tbefund ziel_esa_ident(const Tident_modell& struktur, Tident_vektor& v, const Tesa_arbeitskopie& daten,
+                       Tkurven_zeile& modell, extended& wert) {
+  wert = opt_kein_wert;
+  const Tbefund b = ident_sprungantwort(struktur, v, daten, modell);
+  if (!b.ok()) return b;
+  extended summe = 0;
+  for (std::int32_t i = 1; i <= daten.anzahl; ++i) {
+    const extended d = modell[i] - daten.y[i];
+    summe += d * d;
+  }
+  if (!std::isfinite(summe)) return {Tstatus::abgebrochen};
+  wert = summe;
+  return {};
+}
+
+Tbefund ziel_bode_ident(const Tident_modell& struktur, Tident_vektor& v, const Tbode_daten& daten,
+                        const Tident_gewichte& gewichte, Tkurven_zeile& betrag, Tkurven_zeile& winkel, extended& wert) {
+  wert = opt_kein_wert;
+  const Tbefund b = ident_frequenzgang(struktur, v, daten, gewichte.winkel_falten, betrag, winkel);
+  if (!b.ok()) return b;
+  extended summe = 0;
+  for (std::int32_t i = 1; i <= daten.anzahl; ++i) {
+    const extended da = betrag[i] - daten.betrag[i];
+    const extended dp = winkel[i] - daten.winkel[i];
+    summe += gewichte.k_betrag * da * da + gewichte.k_winkel * dp * dp;
+  }
+  if (!std::isfinite(summe)) return {Tstatus::abgebrochen};
+  wert = summe;
+  return {};
 }
 
 }  // namespace zadov

@@ -38,8 +38,8 @@ extern std::int32_t maus_x, maus_y, maus_x_vorher, maus_y_vorher;
 void marken_maus_gedrueckt(bool links, int x, int y);
 void marken_maus_bewegt(int x, int y);
 void marken_maus_losgelassen(bool links, int x, int y);
-// Installed by the controller design's marker page (tol_marke_verschieben) when it is built; until then
-// nothing installs it in the program and a drag moves nothing. Tests install a recorder.
+// The marker move of the tolerance plot (tol_marke_verschieben), installed by the program; tests install it or
+// a recorder.
 void marken_verschieber_setzen(std::function<void()> verschieben);
 
 }  // namespace zadov
@@ -54,7 +54,7 @@ void marken_verschieber_setzen(std::function<void()> verschieben);
 //   regler_vektor_zurueck, fuefi_vektor_zurueck       the final vector back in the user's block type
 //   fuehrungsfilter_sichern                           block 5 into gesichert_filter_*
 //   opt_stabil_pruefen                                stability verdict; unstable: message and restore
-//   ziel_ueberschwingen, ziel_ausregelzeit            the objectives of modes 3 and 4
+//   ziel_ueberschwingen, ziel_ausregelzeit, ziel_toleranzschema   the objectives of modes 3, 4 and 5
 //   zielfunktion                                      the dispatcher: counts, installs, evaluates
 //   opt_suchen                                        the pattern search over any objective
 //   opt_verfahren                                     one optimiser run on the loop objective of a mode
@@ -110,17 +110,20 @@ extended ziel_ueberschwingen(std::int32_t zustand);
 // Objective of mode 4: the settling time of curve 1 for the half-width ziel_eps_anteil (2·zeit_max when the
 // response never settles); opt_kein_wert when the response fails or the loop is unstable.
 extended ziel_ausregelzeit(std::int32_t zustand);
+// Objective of mode 5: the squared violations of the tolerance scheme by curve 1 (toleranz_fehlersumme, with the
+// segments as marken_geraden_berechnen left them); opt_kein_wert when the response fails or the loop is unstable.
+extended ziel_toleranzschema();
 // Counts the call, installs opt_vektor into block 6 (opt_zustand < 200) or block 5 (> 200) and gives the
-// objective of the mode (3, 4); opt_kein_wert for the others.
+// objective of the mode (3, 4, 5); opt_kein_wert for the others.
 extended zielfunktion(Tbyte modus, std::uint16_t& aufrufe);
 
-// The pattern search: minimises ziel over opt_vektor[1 … ziel.n] (n <= 15) from its contents, counting
+// The pattern search: minimises ziel over opt_vektor[1 … ziel.n] (n <= 31) from its contents, counting
 // opt_aufrufe (at most 1 + 28·n). An evaluation without value, or a value that is no finite number, counts
 // as opt_kein_wert. opt_vektor holds the best point evaluated at the end (the start when nothing was better)
 // and opt_wert_aktuell its value. False: the start could not be evaluated, and the vector is unchanged.
 bool opt_suchen(const Tzielfunktion& ziel);
 
-// One run on the loop objective of modus (3, 4) over opt_vektor[1 … n]: the search, then the best point
+// One run on the loop objective of modus (3, 4, 5) over opt_vektor[1 … n]: the search, then the best point
 // installed and the loop recomputed, then stabil := opt_stabil_pruefen(false).
 void opt_verfahren(Tbyte n, Tbyte modus, bool& stabil);
 
@@ -131,5 +134,33 @@ std::string zahl_format_waehlen(extended x);
 // the report of task opt_zustand: heading, target and values before and after, the optimised parameters;
 // "\r" between lines. A settling time that never entered its band is reported as such.
 std::string opt_ergebnis_text();
+
+}  // namespace zadov
+
+// ---- Objectives of the identification fit (modes 7 and 8) ------------------------------------------------
+//
+// Public routines:
+//   ziel_esa_ident    mode 7: squared deviation of the model's step response from step-response data
+//   ziel_bode_ident   mode 8: weighted squared deviation of the model's Bode curves from Bode data
+//
+// Both read the identification's own copy of the data, passed in (never rows of the curve store, which a
+// plot of the main window rewrites meanwhile), form the model from the vector (pole values made positive
+// in it) and write the model's curves into the caller's rows. A model that cannot be evaluated has no value:
+// the finding says why, and wert is opt_kein_wert.
+
+namespace zadov {
+
+struct Tident_modell;
+struct Tident_vektor;
+struct Tesa_arbeitskopie;
+struct Tbode_daten;
+struct Tident_gewichte;
+
+// Σ (y_model[i] − y_data[i])², i = 1 … anzahl; modell[1 … anzahl] receives the model's step response.
+Tbefund ziel_esa_ident(const Tident_modell& struktur, Tident_vektor& v, const Tesa_arbeitskopie& daten,
+                       Tkurven_zeile& modell, extended& wert);
+// Σ k_betrag·(A − A_data)² + k_winkel·(φ − φ_data)²; betrag/winkel[1 … anzahl] receive the model's curves.
+Tbefund ziel_bode_ident(const Tident_modell& struktur, Tident_vektor& v, const Tbode_daten& daten,
+                        const Tident_gewichte& gewichte, Tkurven_zeile& betrag, Tkurven_zeile& winkel, extended& wert);
 
 }  // namespace zadov

@@ -1,8 +1,11 @@
 // Hourglass and screen services.
 #include "plattform/qt/Dienste.h"
 
+#include <QCoreApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
@@ -69,5 +72,50 @@ void bildschirm_vorgeben(int breite, int hoehe, int dpi_x) {
 }
 
 void bildschirm_vorgabe_aufheben() { vorgabe = false; }
+
+namespace {
+
+// Holds back everything that could run a handler of the program while the pending events are taken: only
+// paint and layout events pass; an Escape key press is noted.
+class escape_sieb : public QObject {
+ public:
+  bool gesehen = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) gesehen = true;
+        return true;
+      case QEvent::Paint:
+      case QEvent::UpdateRequest:
+      case QEvent::UpdateLater:
+      case QEvent::LayoutRequest:
+      case QEvent::Expose:
+      case QEvent::Resize:
+      case QEvent::Move:
+      case QEvent::PolishRequest:
+      case QEvent::Polish:
+      case QEvent::DeferredDelete:
+      // The release of the press that started the handler: the button must not stay drawn pressed.
+      case QEvent::MouseButtonRelease:
+        return false;
+      default:
+        return true;
+    }
+  }
+};
+
+}  // namespace
+
+bool escape_gedrueckt() {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (app == nullptr) return false;
+  escape_sieb sieb;
+  app->installEventFilter(&sieb);
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  app->removeEventFilter(&sieb);
+  return sieb.gesehen;
+}
 
 }  // namespace zadov

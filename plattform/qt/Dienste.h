@@ -1,7 +1,7 @@
 // Run-time services of the window layer: the hourglass cursor, the busy guard and the screen's size and dpi.
 //
 // Public routines: sanduhr_ein, sanduhr_aus, sanduhr_an, class beschaeftigt, bildschirm_breite,
-// bildschirm_hoehe, bildschirm_dpi_x, bildschirm_vorgeben, bildschirm_vorgabe_aufheben.
+// bildschirm_hoehe, bildschirm_dpi_x, bildschirm_vorgeben, bildschirm_vorgabe_aufheben, escape_gedrueckt.
 #pragma once
 
 class QWidget;
@@ -38,5 +38,11 @@ int bildschirm_dpi_x();
 // Tests: pretend a screen of this size and dpi until bildschirm_vorgabe_aufheben.
 void bildschirm_vorgeben(int breite, int hoehe, int dpi_x);
 void bildschirm_vorgabe_aufheben();
+
+// Inside a long handler: whether Escape was pressed since the handler began (a stop request). Takes the
+// pending input of the program's windows and looks only for Escape: every other key, click, wheel turn,
+// activation or close request and every timer tick is dropped, not delivered, so that nothing re-enters the
+// program while the handler runs; windows are still painted.
+bool escape_gedrueckt();
 
 }  // namespace zadov

@@ -32,7 +32,7 @@ struct code_fall {
 const code_fall view_codes[] = {
     {ansicht_zeit, true},      {ansicht_teilverlaeufe, true}, {ansicht_zeitfunktion_seite, true},
     {ansicht_partialbruch_seite, true}, {ansicht_bode, true},  {ansicht_ortskurve, true},
-    {ansicht_nichols, true},   {ansicht_pn_plan, true},      {ansicht_dreid, false},
+    {ansicht_nichols, true},   {ansicht_pn_plan, true},      {ansicht_dreid, true},
     {ansicht_wok, false},
 };
 
@@ -124,7 +124,8 @@ class ansichten_tabelle_fenster : public hauptfenster_test {
 
 TEST_F(ansichten_tabelle_fenster, FehlschlagFuehrtZuEinemBrauchbarenBlockbild) {
   // A listed data set that cannot be read makes the curve loop fail with one box; the pole-zero plan lists no
-  // data sets, and fails on a value of the family that makes the numerator vanish (no zeros to find).
+  // data sets, and fails on a value of the family that makes the numerator vanish (no zeros to find), the 3-D
+  // picture on such a value of the loop itself.
   std::filesystem::remove("ZADOV_97.DAT");
   for (const Tansicht_zeile& z : ansichten()) {
     SCOPED_TRACE(static_cast<int>(z.code));
@@ -134,6 +135,8 @@ TEST_F(ansichten_tabelle_fenster, FehlschlagFuehrtZuEinemBrauchbarenBlockbild) {
     datensatz_liste[0] = 1;
     datensatz_liste[1] = 97;
     if (z.code == ansicht_pn_plan) var_werte[3] = 0;
+    // The 3-D picture shows the loop's one curve: a controller gain of 0 leaves it no zeros to find.
+    if (z.code == ansicht_dreid) block_daten[6].par[1] = 0;
     rekorder().leeren();
     z.neu_zeichnen();
     ereignisse_verarbeiten();

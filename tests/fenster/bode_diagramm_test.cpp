@@ -492,7 +492,8 @@ TEST_F(bode_diagramm, FehlgeschlageneRechnungLaesstEinBrauchbaresBlockbild) {
 // What a side button does in a view. W::platzhalter marks a button whose page or panel is still to be built:
 // it shows the stand-in box and returns to the block diagram; when its page lands, its rows name the action.
 enum class Twirkung { platzhalter, blockbild, polygon, meldung, zeitpanel, frequenzpanel, wertepanel, varpanel, seite,
-                        cursor, kriterien, gitterpanel };
+                        cursor, kriterien, gitterpanel, dreid_bild, betrag_skala, dreid_panel, betrag_panel,
+                        verstaerkung };
 
 struct knopf_wirkung {
   knopf* TForm1::*k;
@@ -557,8 +558,8 @@ const std::string stabilitaet_titel =
     "ALGEBRAISCHE STABILITÄTS- KRITERIEN FÜR DEN GESCHLOSSENEN REGELKREIS NACH   H U R W I T Z  [ 1895 ] UND   "
     "R O U T H  [ 1877 ]";
 
-// One row per view and enabled button: the action of the plot buttons in the time, Bode, Nyquist, Nichols and
-// pole-zero views; every button the view leaves hidden or disabled has no row.
+// One row per view and enabled button: the action of the plot buttons in the time, Bode, Nyquist, Nichols,
+// pole-zero and pseudo-3-D views; every button the view leaves hidden or disabled has no row.
 TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
   using W = Twirkung;
   const ansicht_fall faelle[] = {
@@ -660,7 +661,7 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
       {"pole-zero plan",
        [] { pn_plan_zeichnen(1); },
        {{&TForm1::Bfkt1, W::seite},
-        {&TForm1::Bfkt2, W::platzhalter},
+        {&TForm1::Bfkt2, W::dreid_bild},
         {&TForm1::BXachse, W::gitterpanel},
         {&TForm1::BBlockbild, W::blockbild}}},
       // The family's transfer-function page, 3-D picture and values wait until its last plan is drawn.
@@ -674,6 +675,34 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
        },
        {{&TForm1::BXachse, W::gitterpanel},
         {&TForm1::BVarpar, W::varpanel, var_str1},
+        {&TForm1::BBlockbild, W::blockbild}}},
+      {"pseudo-3-D picture",
+       [] {
+         pn_plan_zeichnen(1);
+         dreid_bild_zeichnen();
+       },
+       {{&TForm1::Bfkt1, W::seite},
+        {&TForm1::Bfkt5, W::betrag_skala},
+        {&TForm1::BYachse2, W::dreid_panel, "= SIGMA MINIMAL ="},
+        {&TForm1::BYachse1, W::dreid_panel, "= OMEGA MINIMAL ="},
+        {&TForm1::BXachse, W::betrag_panel},
+        {&TForm1::BBlockbild, W::blockbild}}},
+      // The root locus: the gain and its step move, Fkt5 takes the gain into the controller.
+      {"root locus",
+       [] {
+         block_mit_vorgaben_setzen(6, 2, {2});
+         wok_k_start = 2;
+         wok_vorbereiten();
+         wok_gitter_fest = 0;
+         wok_vollbild = 1;
+         wok_zeichnen();
+       },
+       {{&TForm1::Bfkt1, W::verstaerkung},
+        {&TForm1::Bfkt2, W::verstaerkung},
+        {&TForm1::Bfkt3, W::verstaerkung},
+        {&TForm1::Bfkt4, W::verstaerkung},
+        {&TForm1::Bfkt5, W::blockbild},
+        {&TForm1::BXachse, W::gitterpanel},
         {&TForm1::BBlockbild, W::blockbild}}},
   };
   TForm1& f = *Form1;
@@ -701,9 +730,16 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
       a.zeichnen();
       ereignisse_verarbeiten();
       rekorder().leeren();
+      const extended k_vorher = wok_k, schritt_vorher = wok_schritt;
       steuer_klicken(f.*w.k);
       ereignisse_verarbeiten();
       switch (w.wirkung) {
+        case W::verstaerkung:
+          // The gain or its step changes over the kept view.
+          EXPECT_TRUE(meldungs_texte().empty());
+          EXPECT_EQ(bild_art, ansicht);
+          EXPECT_TRUE(wok_k != k_vorher || wok_schritt != schritt_vorher);
+          break;
         case W::platzhalter:
           EXPECT_EQ(meldungs_texte(), std::vector<std::string>{fehlt});
           EXPECT_EQ(bild_art, 0);
@@ -786,6 +822,34 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
           EXPECT_EQ(bild_art, ansicht);
           EXPECT_EQ(kurve_nr, 1);
           break;
+        case W::dreid_bild:
+          EXPECT_TRUE(meldungs_texte().empty());
+          EXPECT_EQ(bild_art, ansicht_dreid);
+          EXPECT_EQ(f.Bfkt5->titel(), "BETRAG LIN.");
+          break;
+        case W::betrag_skala:
+          // The scale swapped, the picture drawn again with the other caption.
+          EXPECT_TRUE(meldungs_texte().empty());
+          EXPECT_EQ(betrag_linear, 1);
+          EXPECT_EQ(bild_art, ansicht_dreid);
+          EXPECT_EQ(f.Bfkt5->titel(), "BETRAG LOG.");
+          betrag_linear = 0;
+          break;
+        case W::dreid_panel:
+        case W::betrag_panel: {
+          // The range panel opens over the kept picture; its cancel draws the picture again.
+          const bool bereich = w.wirkung == W::dreid_panel;
+          EXPECT_TRUE(meldungs_texte().empty());
+          EXPECT_TRUE(Form4->ist_sichtbar());
+          EXPECT_TRUE((bereich ? Form4->P3dreim : Form4->Pbetrag)->ist_sichtbar());
+          if (bereich) {
+            EXPECT_EQ(Form4->L3dmin->text(), w.meldung);
+          }
+          steuer_klicken(bereich ? Form4->B3dreimabbr : Form4->Bbabbr);
+          EXPECT_FALSE(Form4->ist_sichtbar());
+          EXPECT_EQ(bild_art, ansicht_dreid);
+          break;
+        }
         case W::meldung:
           // A refusal changes nothing: the view stays.
           EXPECT_EQ(meldungs_texte(), std::vector<std::string>{w.meldung});

@@ -166,8 +166,9 @@ TEST_F(formel_regel_seite, ZeileWirdUebernommen) {
   }
 }
 
-// The overview item (never locked) while a page waits: the former controller, input and output back, the menu
-// free; the T-sum page, which opens with its own header, as well as the framework's pages.
+// The overview item (never locked) while a page waits, then the overview left: the former controller, input
+// and output back, the menu free; the T-sum page, which opens with its own header, as well as the framework's
+// pages.
 TEST_F(formel_regel_seite, UebersichtStelltDenFrueherenReglerWieder) {
   const std::vector<std::pair<std::vector<std::string>, std::function<void()>>> faelle = {
       {bo_z_pfad, [] { strecke_pt3_gleich_setzen(); eingang_nr = 2; }},
@@ -185,6 +186,9 @@ TEST_F(formel_regel_seite, UebersichtStelltDenFrueherenReglerWieder) {
     ASSERT_TRUE(waehlen(pfad));
     ASSERT_NE(block_daten[6].typ, 5);  // a row is installed while the page waits
     Form1->menue().punkt(9).punkt(0).ausloesen();
+    ereignisse_verarbeiten();
+    ASSERT_TRUE(Form7->ist_sichtbar());
+    ASSERT_TRUE(steuer_klicken(Form7->Button1));
     ereignisse_verarbeiten();
     EXPECT_EQ(block_daten, vorher);
     EXPECT_EQ(eingang_nr, eingang);

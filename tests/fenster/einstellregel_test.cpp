@@ -86,8 +86,12 @@ TEST_F(einstellregel_seite, JederWegZurueckGibtDenFruherenRegler) {
   const std::vector<weg> wege = {
       {"nein", [] { radio_klicken(*RG_regler_wahl, 0); }, {}},
       {"uebersicht",
-       [] { Form1->menue().punkt(9).punkt(0).ausloesen(); },
-       {"Diese Funktion ist noch nicht verfügbar."},
+       [] {
+         Form1->menue().punkt(9).punkt(0).ausloesen();
+         ereignisse_verarbeiten();
+         steuer_klicken(Form7->Button1);
+       },
+       {},
        false,
        true},
       {"blockbild", [] { blockschaltbild_zeichnen(); }, {}, false, true},

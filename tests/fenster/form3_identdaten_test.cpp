@@ -23,7 +23,6 @@ const std::string& D = menue_pfade::datensatz;
 const std::string& B = menue_pfade::berechnung;
 const std::string& BODE_ID = menue_pfade::bode_identdaten;
 const std::string& ESA_ID = menue_pfade::esa_identdaten;
-const std::string fehlt = "Diese Funktion ist noch nicht verfügbar.";
 const std::string datum_fest = " 07.03.24_14:05";
 const std::string frei = "F_R_E_I" + std::string(53, '.');
 const std::string titel_loeschen = "     LÖSCHEN   VON   DATENSÄTZEN   ZUM   PROGRAMM   Z A D O V";
@@ -130,24 +129,39 @@ TEST_F(Form3Identdaten, ListenOhnePlatz99UndIhreTitel) {
   waehlen_und_ausfuehren(0);
 }
 
-// A valid slot is read and then reaches the identification once; a missing file or item 00 leads back to the block
-// diagram without it.
+// A valid slot is read and then opens the identification window on its data; a missing file or item 00 leads back
+// to the block diagram without it.
 TEST_F(Form3Identdaten, EinlesenStartetDieIdentifikationNurNachDemLesen) {
   vorrat_anlegen();
+  const auto gezeigt = [](const std::string& t) {
+    for (const text_eintrag& e : Form5->zeichenflaeche().journal())
+      if (e.text == t) return true;
+    return false;
+  };
   ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::ident_aus_bode));
   waehlen_und_ausfuehren(2);
-  EXPECT_EQ(meldungs_texte(), std::vector<std::string>{fehlt});
+  EXPECT_TRUE(meldungs_texte().empty());
   EXPECT_EQ(anzahl_frequenzpunkte, 51);
   EXPECT_EQ(kurven_speicher[8][4], -1.0L);
   EXPECT_EQ(idf_titel, "BODE" + std::string(42, '_'));
+  ASSERT_TRUE(Form5->ist_sichtbar());
+  EXPECT_TRUE(Form5->PB_Bode->ist_sichtbar());
+  EXPECT_TRUE(gezeigt("DATENSATZ  :  BODE" + std::string(42, '_')));
+  steuer_klicken(Form5->B_bode_beenden);
+  ereignisse_verarbeiten();
   EXPECT_TRUE(beim_blockschaltbild());
 
   rekorder().leeren();
   ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::ident_aus_esa));
   waehlen_und_ausfuehren(3);
-  EXPECT_EQ(meldungs_texte(), std::vector<std::string>{fehlt});
+  EXPECT_TRUE(meldungs_texte().empty());
   EXPECT_EQ(esa_daten_anzahl, 51);
   EXPECT_EQ(kurven_speicher[7][51], 51.0L);
+  ASSERT_TRUE(Form5->ist_sichtbar());
+  EXPECT_TRUE(Form5->PB_ESA->ist_sichtbar());
+  EXPECT_TRUE(gezeigt("ANGEZEIGT WERDEN DIE MESSDATEN"));
+  steuer_klicken(Form5->B_esa_beenden);
+  ereignisse_verarbeiten();
   EXPECT_TRUE(beim_blockschaltbild());
 
   // A free slot: only the box naming the file; item 00: nothing at all.
@@ -156,11 +170,13 @@ TEST_F(Form3Identdaten, EinlesenStartetDieIdentifikationNurNachDemLesen) {
   waehlen_und_ausfuehren(4);
   EXPECT_EQ(meldungs_texte(),
             std::vector<std::string>{"Die Datei mit dem Namen  ZADOV_IDT_04.DAT  konnte nicht geöffnet werden !\r\r"});
+  EXPECT_FALSE(Form5->ist_sichtbar());
   EXPECT_TRUE(beim_blockschaltbild());
   rekorder().leeren();
   ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::ident_aus_bode));
   waehlen_und_ausfuehren(0);
   EXPECT_TRUE(meldungs_texte().empty());
+  EXPECT_FALSE(Form5->ist_sichtbar());
   EXPECT_TRUE(beim_blockschaltbild());
 }
 

@@ -145,7 +145,7 @@ TEST_F(blockbild_test, RegelSubmenuesNachEingang) {
 
 TEST_F(blockbild_test, ZuruecksetzenBeimZeichnen) {
   TForm1& f = *Form1;
-  RG_hide->eintraege_setzen({"alle", "sichtbar"});
+  const auto handler = RG_hide->bei_klick;
   RG_hide->still_setzen(1);
   int klicks = 0;
   RG_hide->bei_klick = [&klicks] { ++klicks; };
@@ -179,8 +179,7 @@ TEST_F(blockbild_test, ZuruecksetzenBeimZeichnen) {
   for (menue_eintrag* m : {f.einheiten, f.wok_kreuz, f.mehrere_daten, f.bode_f_achse}) EXPECT_TRUE(m->ist_sichtbar());
   EXPECT_EQ(f.StatusBar1->text(0),
             "  WÄHLEN SIE IM MENUE      ODER    KLICKEN SIE ZUR EINGABE ODER ÄNDERUNG VON BLOCKDATEN IM BLOCKSCHALTBILD");
-  RG_hide->bei_klick = nullptr;
-  RG_hide->leeren();
+  RG_hide->bei_klick = handler;
 }
 
 struct schema_fall {

@@ -226,10 +226,13 @@ TEST_F(seiten, DieRueckkehrUeberDasUebersichtsbildBeendetEineWartendeSeite) {
     SCOPED_TRACE(pfad.back());
     ASSERT_TRUE(waehlen(pfad));
     ASSERT_TRUE(menue_gesperrt());
-    // The overview item stays usable while the menu is locked; its way back draws the block diagram.
+    // The overview item stays usable while the menu is locked; leaving the overview returns to the main
+    // window, whose activation draws the block diagram.
     ASSERT_TRUE(Form1->menue().punkt(9).punkt(0).ausloesen());
     ereignisse_verarbeiten();
-    blockschaltbild_zeichnen();
+    ASSERT_TRUE(Form7->ist_sichtbar());
+    ASSERT_TRUE(steuer_klicken(Form7->Button1));
+    ereignisse_verarbeiten();
     EXPECT_TRUE(menue_frei());
     EXPECT_EQ(konfig_seite, 0);
     EXPECT_EQ(blocktypen_seite, 0);

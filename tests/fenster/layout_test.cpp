@@ -17,6 +17,7 @@
 #include "hauptfenster/U1_Blockbild_menue.h"
 #include "stabilitaet/U6_Stabil.h"
 #include "hauptfenster/U3_Datensatz.h"
+#include "reglerentwurf/Ueinreg.h"
 #include "reglerentwurf/Uoptimum.h"
 #include "reglerentwurf/Uoptimum_kern.h"
 #include "stabilitaet/U6_Stabil.h"
@@ -277,6 +278,23 @@ TEST_F(layout, SeitenDerLeinwand) {
          for (int i = 0; i < 3; ++i) ASSERT_TRUE(steuer_klicken(Form1->StatusBar1));
        },
        strips},
+      {"Pseudo-3-D-Bild",
+       [] {
+         pt3_regelkreis_setzen(5);
+         ASSERT_TRUE(menue_waehlen(*Form1, {B, "LAGE DER POL- UND NULLSTELLEN", "PLAN DER POL- UND NULLSTELLEN [ PN-PLAN ]"}));
+         ASSERT_TRUE(steuer_klicken(Form1->Bfkt2));
+       },
+       strips},
+      // The controller with the most parameters, so that the parameter block is longest; a stepped gain for the
+      // value text.
+      {"Wurzelortskurve",
+       [] {
+         pt3_regelkreis_setzen(5);
+         block_mit_vorgaben_setzen(6, 11, {2, 1, 0.5L, 0.1L, 0.1L});
+         ASSERT_TRUE(menue_waehlen(*Form1, {B, "LAGE DER POL- UND NULLSTELLEN", "WURZELORTSKURVE [ WOK ]", "NUR WOK"}));
+         ASSERT_TRUE(steuer_klicken(Form1->Bfkt1));
+       },
+       strips},
       {"Übertragungsfunktion",
        [] {
          pt3_regelkreis_setzen(5);
@@ -423,6 +441,33 @@ TEST_F(layout, PanelsDesEingabefensters) {
   einheiten_zeigen = einheiten_vorher;
 }
 
+TEST_F(layout, PanelsDesDreidBildes) {
+  pt3_regelkreis_setzen(5);
+  const std::vector<std::string> plan = {B, "LAGE DER POL- UND NULLSTELLEN", "PLAN DER POL- UND NULLSTELLEN [ PN-PLAN ]"};
+  struct fall {
+    const char* name;
+    knopf* TForm1::*seitenknopf;
+    panel* TForm4::*p;
+  };
+  const fall faelle[] = {{"Bereich Sigma", &TForm1::BYachse2, &TForm4::P3dreim},
+                         {"Bereich Omega", &TForm1::BYachse1, &TForm4::P3dreim},
+                         {"Betragsbereich", &TForm1::BXachse, &TForm4::Pbetrag}};
+  for (const fall& c : faelle) {
+    ASSERT_TRUE(menue_waehlen(*Form1, plan)) << c.name;
+    ASSERT_TRUE(steuer_klicken(Form1->Bfkt2)) << c.name;
+    ASSERT_TRUE(steuer_klicken(Form1->*c.seitenknopf)) << c.name;
+    panel& p = *(Form4->*c.p);
+    ASSERT_TRUE(p.ist_sichtbar()) << c.name;
+    keine_fehler(panel_fehler(p), c.name);
+    bild_speichern(*Form4, std::string("layout_") + c.name);
+    Form4->offenes_panel_abbrechen();
+    ereignisse_verarbeiten();
+    EXPECT_FALSE(Form4->ist_sichtbar()) << c.name;
+    grafik_beenden();
+    blockschaltbild_zeichnen();
+  }
+}
+
 TEST_F(layout, SeitenDesStabilitaetsfensters) {
   const QRect form6_sichtbar(0, 0, Form6->klient_breite(), Form6->klient_hoehe());
   // Along the variable parameter: a PIDT1 b controller (the longest group and type names), Kp of it varied
@@ -501,6 +546,20 @@ TEST_F(layout, PanelsDesHauptfensters) {
     bild_speichern(*Form1, "layout_" + name);
     ASSERT_TRUE(steuer_klicken(Babbrechen)) << name;
   }
+
+  // The tolerance scheme: its plot and both marker panels.
+  pt1_kette_setzen({1, 2});
+  eingang_nr = 1;
+  blockschaltbild_zeichnen();
+  opt_zustand = 113;
+  opt_menue_pruefen(113);
+  ereignisse_verarbeiten();
+  ASSERT_TRUE(PRGoben->ist_sichtbar());
+  keine_fehler(panel_fehler(*PRGoben), "Marken oben");
+  keine_fehler(panel_fehler(*PRGunten), "Marken unten");
+  keine_fehler(leinwand_fehler(canvas(), form1_sichtbar()), "Toleranzschema");
+  bild_speichern(*Form1, "layout_Toleranzschema");
+  blockschaltbild_zeichnen();
 
   ASSERT_TRUE(menue_waehlen(*Form1, {B, "MONTE-CARLO-ANALYSE"}));
   ASSERT_TRUE(Form1->PMonteCarlo->ist_sichtbar());

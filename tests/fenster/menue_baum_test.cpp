@@ -186,10 +186,17 @@ TEST_F(menue_baum, SperreBetrifftPunkteNullBisAcht) {
   // A locked item does nothing; the overview item still answers.
   EXPECT_FALSE(menue_waehlen(*Form1, menue_pfade::information));
   EXPECT_TRUE(meldungs_texte().empty());
-  // The five top-level items headed by blanks share their caption: the overview is found by its place.
+  // The five top-level items headed by blanks share their caption: the overview is found by its place. It
+  // opens beside the locked main window and leaves the lock as it is.
   menue_eintrag& uebersicht = Form1->menue().punkt(9).punkt(0);
   EXPECT_TRUE(uebersicht.ausloesen());
-  EXPECT_EQ(meldungs_texte(), std::vector<std::string>{"Diese Funktion ist noch nicht verfügbar."});
+  ereignisse_verarbeiten();
+  EXPECT_TRUE(meldungs_texte().empty());
+  EXPECT_TRUE(Form7->ist_sichtbar());
+  EXPECT_EQ(Form7->titel(), "ÜBERSICHTSBILD ZUM AKTUELLEN REGELKREIS");
+  for (int i = 0; i <= 8; ++i) EXPECT_FALSE(Form1->menue().punkt(i).ist_frei()) << i;
+  Form7->verbergen();
+  ereignisse_verarbeiten();
 
   menue_freigeben();
   for (int i = 0; i <= 9; ++i) EXPECT_TRUE(Form1->menue().punkt(i).ist_frei()) << i;

@@ -114,31 +114,45 @@ TEST_F(menue_handler, AblehnungOderArbeiterUndZurueckZumBlockschaltbild) {
 
 // ---- Globals handed to the workers -----------------------------------------------------------------------
 
-TEST_F(menue_handler, WurzelortskurveMerktDieStartverstaerkungEinmal) {
+// The start gain is the controller's at every entry: a gain edited in the block diagram between two visits
+// survives the second one, where a start gain kept from the first visit would overwrite it on leaving.
+TEST_F(menue_handler, WurzelortskurveNimmtDieStartverstaerkungBeiJedemAufruf) {
   kreis_geschlossen = 1;
   block_mit_vorgaben_setzen(6, 4, {2.5L, 1});
   regler_einstellung_text = "REGLER-EINSTELLUNG : ZN";
   regler_einstellung_text_gesetzt = 1;
   anzahl_kurven = 4;
   wok_gitter_fest = 1;
-  wok_erster_aufruf = 1;
   ASSERT_TRUE(waehlen({B, "LAGE DER POL- UND NULLSTELLEN", "WURZELORTSKURVE [ WOK ]", "WOK MIT  ESA / BODE"}));
   EXPECT_EQ(wok_k_start, 2.5L);
-  EXPECT_EQ(wok_erster_aufruf, 0);
   EXPECT_EQ(wok_vollbild, 0);
   EXPECT_EQ(wok_gitter_fest, 0);
   EXPECT_EQ(anzahl_kurven, 1);
   EXPECT_EQ(regler_einstellung_text_gesetzt, 0);
   EXPECT_EQ(regler_einstellung_text, "");
-  // Later calls keep the start gain; the full view leaves the curve count alone.
-  block_daten[6].par[1] = 7;
+  EXPECT_EQ(meldungs_texte(), (std::vector<std::string>{fehlt}));
+
+  // The full view leaves the curve count alone; stepping the gain and leaving gives 2.5 back.
+  rekorder().leeren();
   anzahl_kurven = 4;
   ASSERT_TRUE(waehlen({B, "LAGE DER POL- UND NULLSTELLEN", "WURZELORTSKURVE [ WOK ]", "NUR WOK"}));
-  EXPECT_EQ(wok_k_start, 2.5L);
+  EXPECT_EQ(bild_art, ansicht_wok);
   EXPECT_EQ(wok_vollbild, 1);
   EXPECT_EQ(anzahl_kurven, 4);
-  EXPECT_EQ(meldungs_texte(), (std::vector<std::string>{fehlt, fehlt}));
-  wok_erster_aufruf = 1;
+  ASSERT_TRUE(steuer_klicken(Form1->Bfkt1));
+  EXPECT_EQ(block_daten[6].par[1], 1e-6L + 0.1L);
+  ASSERT_TRUE(steuer_klicken(Form1->BBlockbild));
+  EXPECT_EQ(block_daten[6].par[1], 2.5L);
+
+  // Edited in the block diagram, then a second visit: the edited gain is the one given back.
+  block_daten[6].par[1] = 7;
+  ASSERT_TRUE(waehlen({B, "LAGE DER POL- UND NULLSTELLEN", "WURZELORTSKURVE [ WOK ]", "NUR WOK"}));
+  EXPECT_EQ(wok_k_start, 7);
+  ASSERT_TRUE(steuer_klicken(Form1->Bfkt1));
+  ASSERT_TRUE(steuer_klicken(Form1->BBlockbild));
+  EXPECT_EQ(block_daten[6].par[1], 7);
+  EXPECT_TRUE(auf_dem_blockschaltbild());
+  EXPECT_EQ(meldungs_texte(), std::vector<std::string>{}) << meldungs_texte().front();
 }
 
 TEST_F(menue_handler, RegelnUndOptimierungenGebenIhrenSchluessel) {
@@ -216,7 +230,7 @@ TEST_F(menue_handler, RegelnUndOptimierungenGebenIhrenSchluessel) {
       {{O, FF, "ZEITVERLAUF IM TOLRERANZSCHEMA VORGEBEN"}, 203},
   };
   // Each task on a loop that meets its preconditions: the target tasks open the target panel, the tolerance
-  // tasks reach the stand-in of their plot.
+  // tasks their scheme with the marker panels.
   for (const auto& [pfad, code] : aufgaben) {
     SCOPED_TRACE(code);
     pt1_kette_setzen({1, 2});
@@ -228,9 +242,13 @@ TEST_F(menue_handler, RegelnUndOptimierungenGebenIhrenSchluessel) {
     ASSERT_TRUE(waehlen(pfad));
     EXPECT_EQ(opt_zustand, code);
     const bool ziel = code % 10 != 3;
-    EXPECT_EQ(meldungs_texte(), ziel ? std::vector<std::string>{} : std::vector<std::string>{fehlt});
+    EXPECT_EQ(meldungs_texte(), std::vector<std::string>{});
     EXPECT_EQ(POpt_eingabe->ist_sichtbar(), ziel);
-    if (ziel) steuer_klicken(Babbrechen);
+    EXPECT_EQ(PRGoben->ist_sichtbar(), !ziel);
+    if (ziel)
+      steuer_klicken(Babbrechen);
+    else
+      blockschaltbild_zeichnen();
     EXPECT_FALSE(POpt_eingabe->ist_sichtbar());
     block_mit_nullen_setzen(5, 1, {1});
   }
@@ -511,14 +529,17 @@ TEST_F(menue_handler, JederFehlendeArbeiterMeldetSichEinmal) {
     grafik_beenden();
     blockschaltbild_zeichnen();
   }
-  // The overview waits for its window.
-  for (const auto& [i, j] : std::vector<std::pair<int, int>>{{9, 0}}) {
-    SCOPED_TRACE(Form1->menue().punkt(i).punkt(j).titel());
-    rekorder().leeren();
-    ASSERT_TRUE(Form1->menue().punkt(i).punkt(j).ausloesen());
-    EXPECT_EQ(meldungs_texte(), std::vector<std::string>{fehlt});
-    EXPECT_TRUE(auf_dem_blockschaltbild());
-  }
+  // The overview is drawn in its own window, beside the block diagram, without a box.
+  rekorder().leeren();
+  ASSERT_TRUE(Form1->menue().punkt(9).punkt(0).ausloesen());
+  ereignisse_verarbeiten();
+  EXPECT_TRUE(meldungs_texte().empty());
+  EXPECT_TRUE(Form7->ist_sichtbar());
+  Form7->verbergen();
+  ereignisse_verarbeiten();
+  // The main window's block diagram is live again (the overview's pole-zero quarter left its view code 5).
+  EXPECT_EQ(blockbild_aktiv, 1);
+  EXPECT_TRUE(Form1->menue().punkt(5).ist_sichtbar());
 }
 
 }  // namespace

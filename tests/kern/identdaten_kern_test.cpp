@@ -55,12 +55,12 @@ void bytes_schreiben(const std::string& name, const std::string& bytes) {
 struct ident_abbild {
   std::vector<Tkurven_zeile> zeilen;  // curve-store rows 1 .. 24
   std::int32_t frequenzpunkte, zeitpunkte, esa_anzahl;
-  std::string titel_f, titel_t, datum;
+  std::string titel_f, titel_t, datum, datum_ident;
   extended winkel_min, winkel_max, zusatz;
   Tbyte bode, esa;
 
   static ident_abbild jetzt(bool mit_zeilen = true) {
-    ident_abbild a{{}, anzahl_frequenzpunkte, anzahl_zeitpunkte, esa_daten_anzahl, idf_titel, idt_titel, datum_text,
+    ident_abbild a{{}, anzahl_frequenzpunkte, anzahl_zeitpunkte, esa_daten_anzahl, idf_titel, idt_titel, datum_text, ident_datum,
                    idf_winkel_min, idf_winkel_max, idt_zusatzwert, bode_berechnet, esa_berechnet};
     a.zeilen.reserve(24);
     for (long z = 1; mit_zeilen && z <= 24; ++z) a.zeilen.push_back(kurven_speicher[z]);
@@ -120,7 +120,7 @@ class Identdaten : public ::testing::Test {
     uhr_setzen([] { return ortszeit{2024, 3, 7, 14, 5, 0, 0}; });
     globale_vorgaben_setzen();
     for (long z = 1; z <= 24; ++z) kurven_speicher[z].fuellen(0);
-    idf_titel = idt_titel = datum_text = "";
+    idf_titel = idt_titel = datum_text = ident_datum = "";
     idf_winkel_min = idf_winkel_max = idt_zusatzwert = 0;
     esa_daten_anzahl = 0;
     ident_daten_gelesen = 0;
@@ -173,12 +173,12 @@ class Identdaten : public ::testing::Test {
   // The lines of a valid file of each kind, as the writer makes them.
   std::vector<std::string> bode_zeilen() {
     bode_daten(61);
-    datum_text = datum_fest;
+    ident_datum = datum_fest;
     return idf_zeilen();
   }
   std::vector<std::string> esa_zeilen() {
     esa_daten(51);
-    datum_text = datum_fest;
+    ident_datum = datum_fest;
     return idt_zeilen();
   }
 
@@ -187,7 +187,7 @@ class Identdaten : public ::testing::Test {
     for (long z = 1; z <= 24; ++z) kurven_speicher[z].fuellen(-7);
     anzahl_frequenzpunkte = anzahl_zeitpunkte = 701;
     esa_daten_anzahl = 0;
-    idf_titel = idt_titel = datum_text = "alt";
+    idf_titel = idt_titel = datum_text = ident_datum = "alt";
     idf_winkel_min = idf_winkel_max = idt_zusatzwert = 99;
   }
 
@@ -203,7 +203,9 @@ TEST_F(Identdaten, BodeDateiBytebildUndRundreise) {
   bode_daten(61);
   idf_speichern(3);
   EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
-  EXPECT_EQ(datum_text, datum_fest);
+  // The file's date is the data's own: the loop's stamp stays.
+  EXPECT_EQ(ident_datum, datum_fest);
+  EXPECT_EQ(datum_text, "");
   EXPECT_EQ(anzeigen, std::vector<std::string>{"bode gespeichert"});
 
   std::string erwartet = kopf_1 + "\r\n" + kopf_2_cp1252 + "\r\n" + "BODE-DATEN \xC4\xD6\xDC" + std::string(32, '_') +
@@ -231,7 +233,8 @@ TEST_F(Identdaten, BodeDateiBytebildUndRundreise) {
   EXPECT_EQ(anzahl_frequenzpunkte, 61);
   EXPECT_EQ(anzahl_zeitpunkte, 701);
   EXPECT_EQ(idf_titel, "BODE-DATEN ÄÖÜ" + std::string(32, '_'));
-  EXPECT_EQ(datum_text, datum_fest);
+  EXPECT_EQ(ident_datum, datum_fest);
+  EXPECT_EQ(datum_text, "alt");
   EXPECT_EQ(idf_winkel_min, -180.0L);
   EXPECT_EQ(idf_winkel_max, 123.456789012345L);
   EXPECT_EQ(datei_name, "ZADOV_IDF_03.DAT");
@@ -278,6 +281,8 @@ TEST_F(Identdaten, EsaDateiBytebildUndRundreise) {
   EXPECT_EQ(anzahl_frequenzpunkte, 701);
   EXPECT_EQ(idt_zusatzwert, -2.5e-300L);
   EXPECT_EQ(idt_titel, "SPRUNGANTWORT" + std::string(33, '_'));
+  EXPECT_EQ(ident_datum, datum_fest);
+  EXPECT_EQ(datum_text, "alt");
   EXPECT_EQ(filter_nummer, 0);
   EXPECT_EQ(glaettungen_anzahl, 0);
   std::size_t p = bytes.find("51\r\n") + 4;
@@ -300,14 +305,14 @@ TEST_F(Identdaten, EsaDateiBytebildUndRundreise) {
 TEST_F(Identdaten, AbweichendeAberLesbareDateien) {
   std::vector<std::string> z = bode_zeilen();
   z[7] += "ÄÖÜ";
-  z[8] = std::string("1.0         ") + " , " + "-3.5E2      " + " , " + " +7         ";
-  z[9] = "+1.0000E+000 ä +2.0000E+001 ä +3.0000E+001";
+  z[8] = std::string("1.2E-2      ") + " , " + "-3.5E2      " + " , " + " +7         ";
+  z[9] = "+1.5000E-002 ä +2.0000E+001 ä +3.0000E+001";
   z[6] = " 61 ";
   z.pop_back();
   std::string fehler;
   ASSERT_TRUE(idf_pruefen(z, fehler)) << fehler;
   EXPECT_EQ(kurven_speicher[7][1], wert_c(feld_c(std::pow(10.0L, -2))));
-  EXPECT_EQ(kurven_speicher[7][2], 1.0L);
+  EXPECT_EQ(kurven_speicher[7][2], 0.012L);
   EXPECT_EQ(kurven_speicher[8][2], -350.0L);
   EXPECT_EQ(kurven_speicher[9][2], 7.0L);
   EXPECT_EQ(kurven_speicher[8][3], 20.0L);
@@ -315,9 +320,26 @@ TEST_F(Identdaten, AbweichendeAberLesbareDateien) {
   EXPECT_EQ(anzahl_frequenzpunkte, 61);
 
   std::vector<std::string> e = esa_zeilen();
-  e[6] = "+1.0000E+000 ä +2.0000E+001";
+  e[6] = "+0.0000E+000 ä +2.0000E+001";
   ASSERT_TRUE(idt_pruefen(e, fehler)) << fehler;
   EXPECT_EQ(kurven_speicher[8][1], 20.0L);
+}
+
+// The step-data generator's times (0 ... 30 at 701 points), and the same grid started at 100, read back from their
+// five-digit fields: each field is off by at most half a unit of its last digit (5e-5·30 and 5e-3 at 130), within
+// the tolerance 2e-4·max|t| (0.006 and 0.026); the sample spacing 30/700 = 0.0429 is far above both.
+TEST_F(Identdaten, ErzeugteZeitenSindGleichabstaendig) {
+  for (const extended start : {0.0L, 100.0L}) {
+    SCOPED_TRACE(double(start));
+    esa_daten(701);
+    for (long i = 1; i <= 701; ++i) kurven_speicher[1][i] = start + 30.0L * (i - 1) / 700;
+    ident_datum = datum_fest;
+    const std::vector<std::string> z = idt_zeilen();
+    std::string fehler;
+    ASSERT_TRUE(idt_pruefen(z, fehler)) << fehler;
+    EXPECT_EQ(esa_daten_anzahl, 701);
+    EXPECT_EQ(kurven_speicher[7][701], start + 30);
+  }
 }
 
 // Each malformed file gives one error box naming its line, and changes nothing in memory.
@@ -342,6 +364,9 @@ TEST_F(Identdaten, FehlerhafteDateienAendernNichts) {
       {"nan im Feld", true, 12, "nan         , +1.0000E+000 , +1.0000E+000", 0, 12},
       {"Frequenz 0", true, 8, "+0.0000E+000" + bode[7].substr(12), 0, 8},
       {"Frequenz negativ", true, 8, "-1.0000E-002" + bode[7].substr(12), 0, 8},
+      // Frequencies must rise: the second point at the first one's frequency, the thirteenth back at the first's.
+      {"Frequenz gleich", true, 9, bode[7].substr(0, 12) + bode[8].substr(12), 0, 9},
+      {"Frequenz fällt", true, 20, bode[7].substr(0, 12) + bode[19].substr(12), 0, 20},
       {"n = 5000", true, 7, "5000", 0, 7},
       {"n = 0", true, 7, "0", 0, 7},
       {"n = 50", true, 7, "50", 0, 7},
@@ -358,6 +383,9 @@ TEST_F(Identdaten, FehlerhafteDateienAendernNichts) {
       {"n = 0 Sprung", false, 6, "0", 0, 6},
       {"Zusatzwert keine Zahl", false, 5, "x", 0, 5},
       {"Wert keine Zahl", false, 20, esa[19].substr(0, 15) + "     -      ", 0, 20},
+      // Times 0, 0.25, ... 12.5 (tolerance 2e-4 · 12.5 = 0.0025): point 14 at 3.26 in place of 3.25 is off by 0.01.
+      {"Zeit ungleichmäßig", false, 20, "+3.2600E+000" + esa[19].substr(12), 0, 20},
+      {"letzte Zeit vor der ersten", false, 57, "-1.0000E+000" + esa[56].substr(12), 0, 57},
   };
   for (const fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -466,7 +494,7 @@ TEST_F(Identdaten, SpeichernFragtVorDemUeberschreiben) {
                             "\r\r> SOLLEN DIESE  ALTEN DATEN <   WIRKLICH DURCH DEN\r"
                             "AKTUELLEN DATENSATZ  ÜBERSCHRIEBEN  UND DAMIT  > ENDGÜLTIG GELÖSCHT  WERDEN < ?");
   EXPECT_EQ(datei_bytes("ZADOV_IDF_12.DAT"), erste);
-  EXPECT_EQ(datum_text, datum_fest);
+  EXPECT_EQ(ident_datum, datum_fest);
   // "Ja" replaces it with a fresh date stamp.
   meldungen.rekorder.leeren();
   meldungen.rekorder.antworten({meldung_antwort::ja});
@@ -512,14 +540,14 @@ TEST_F(Identdaten, UnlesbaresWirdNichtGeschrieben) {
     f.verderben();
     meldungen.rekorder.leeren();
     meldungen.rekorder.antworten({meldung_antwort::ja});
-    datum_text = " 01.01.20_00:00";
+    ident_datum = " 01.01.20_00:00";
     idt_speichern(4);
     ASSERT_EQ(meldungen.rekorder.eintraege.size(), 2u);
     EXPECT_EQ(meldungen.rekorder.eintraege[1].art, meldung_art::fehler);
     EXPECT_EQ(meldungen.rekorder.eintraege[1].text,
               std::string("Die Datei mit dem Namen  ZADOV_IDT_04.DAT  konnte nicht angelegt werden !\r\r") + f.grund);
     EXPECT_EQ(datei_bytes("ZADOV_IDT_04.DAT"), alte_datei);
-    EXPECT_EQ(datum_text, " 01.01.20_00:00");
+    EXPECT_EQ(ident_datum, " 01.01.20_00:00");
     EXPECT_FALSE(idt_schreiben("ZADOV_IDT_05.DAT"));
     EXPECT_FALSE(fs::exists("ZADOV_IDT_05.DAT"));
   }

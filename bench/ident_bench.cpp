@@ -1,0 +1,186 @@
+// The identification: one evaluation of the model's step and Bode response at 701 data points (grid and
+// row forms against the point-by-point forms), and whole fits of the two-pole and of the largest models.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+
+#include "identifikation/U5_Identifikation_fit_kern.h"
+#include "modell/Urechne_antworten.h"
+
+using namespace zadov;
+
+namespace {
+
+Tident_modell zwei_pole() {
+  Tident_modell m;
+  m.ident_anz_t_pol = 2;
+  m.ident_t_pol[1] = 0.25L;
+  m.ident_t_pol[2] = 4;
+  return m;
+}
+
+// Four real factors and four pairs above and below, with a dead time: 26 slots.
+Tident_modell groesstes(bool mit_totzeit) {
+  Tident_modell m;
+  m.ident_k = 0.8L;
+  m.ident_anz_t_null = m.ident_anz_t_pol = m.ident_anz_ko_null = m.ident_anz_ko_pol = 4;
+  const extended tz[] = {0.3L, 0.7L, 1.1L, 2.5L}, tp[] = {0.2L, 0.9L, 1.7L, 3.1L};
+  const extended woz[] = {4, 2, 6, 1.5L}, dz[] = {0.3L, 0.2L, 0.6L, 0.9L};
+  const extended wop[] = {2.5L, 5, 1.2L, 7}, dp[] = {0.5L, 0.15L, 0.8L, 0.7L};
+  for (long i = 1; i <= 4; ++i) {
+    m.ident_t_null[i] = tz[i - 1];
+    m.ident_t_pol[i] = tp[i - 1];
+    m.ident_wo_null[i] = woz[i - 1];
+    m.ident_d_null[i] = dz[i - 1];
+    m.ident_wo_pol[i] = wop[i - 1];
+    m.ident_d_pol[i] = dp[i - 1];
+  }
+  m.ident_ttot = mit_totzeit ? 0.45L : 0;
+  return m;
+}
+
+// Step data of K 1.5 with time constants 0.5 and 2 on 0 … 30.
+Tesa_arbeitskopie esa_daten(std::int32_t n, extended t1) {
+  Tesa_arbeitskopie d;
+  d.anzahl = n;
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const extended t = t1 * (i - 1) / (n - 1);
+    d.t[i] = t;
+    d.y[i] = 1.5L * (1 - (0.5L * std::exp(-t / 0.5L) - 2 * std::exp(-t / 2)) / (0.5L - 2));
+  }
+  return d;
+}
+
+// Bode data of a PT2 (Wo 3, D 0.4, dead time 0.1) at 701 frequencies 0.01 … 100.
+Tbode_daten bode_daten() {
+  Tbode_daten b;
+  b.anzahl = 701;
+  for (std::int32_t k = 1; k <= b.anzahl; ++k) {
+    const extended w = 0.01L * std::pow(10.0L, 4.0L * (k - 1) / 700), u = w / 3;
+    b.omega[k] = w;
+    b.betrag[k] = -10 * std::log10((1 - u * u) * (1 - u * u) + 0.64L * u * u);
+    b.winkel[k] = (-std::atan2(0.8L * u, 1 - u * u) - 0.1L * w) * 57.29577951308232L;
+  }
+  return b;
+}
+
+void BM_ident_esa_auswertung_26(benchmark::State& state) {
+  const Tident_modell m = groesstes(true);
+  const Tesa_arbeitskopie d = esa_daten(701, 30);
+  Tkurven_zeile y{};
+  for (auto _ : state) {
+    Tident_vektor v = uefkt_in_vektor(m);
+    benchmark::DoNotOptimize(ident_sprungantwort(m, v, d, y));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ident_esa_auswertung_26)->Unit(benchmark::kMicrosecond);
+
+// The same evaluation with one zeitwert_berechnen call per data time.
+void BM_ident_esa_auswertung_26_einzeln(benchmark::State& state) {
+  const Tident_modell m = groesstes(true);
+  const Tesa_arbeitskopie d = esa_daten(701, 30);
+  Tkurven_zeile y{};
+  for (auto _ : state) {
+    Tident_vektor v = uefkt_in_vektor(m);
+    Tident_wurzeln w;
+    uefkt_pol_nullstellen_bilden(m, v, 0, w);
+    Tnullstellen p_re{}, p_im{};
+    Tvielfachheiten vf{};
+    std::uint8_t np = 0, nz = w.grad_zaehler;
+    nullstellen_vielfachheit(w.pol_re, w.pol_im, w.grad_nenner, p_re, p_im, np, vf);
+    pol_null_kuerzen(w.null_re, w.null_im, nz, p_re, p_im, np, vf);
+    Tresiduen rr{}, ri{};
+    pbz_residuen_berechnen(rr, ri, w.null_re, w.qz, w.null_im, nz, w.qn, p_re, p_im, np, vf);
+    for (std::int32_t k = 1; k <= d.anzahl; ++k) {
+      const extended tau = d.t[k] - m.ident_ttot;
+      y[k] = tau < 0 ? 0 : zeitwert_berechnen(p_re, p_im, rr, ri, vf, np, tau);
+    }
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ident_esa_auswertung_26_einzeln)->Unit(benchmark::kMicrosecond);
+
+void BM_ident_bode_auswertung_24(benchmark::State& state) {
+  const Tident_modell m = groesstes(true);
+  const Tbode_daten d = bode_daten();
+  Tkurven_zeile b{}, w{};
+  for (auto _ : state) {
+    Tident_vektor v = uefkt_in_vektor(m);
+    benchmark::DoNotOptimize(ident_frequenzgang(m, v, d, false, b, w));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ident_bode_auswertung_24)->Unit(benchmark::kMicrosecond);
+
+// The same with one frequenzgang_exakt call (its roots prepared anew) per data frequency.
+void BM_ident_bode_auswertung_24_einzeln(benchmark::State& state) {
+  const Tident_modell m = groesstes(true);
+  const Tbode_daten d = bode_daten();
+  Tkurven_zeile b{}, w{};
+  for (auto _ : state) {
+    Tident_vektor v = uefkt_in_vektor(m);
+    Tident_wurzeln r;
+    uefkt_pol_nullstellen_bilden(m, v, 1, r);
+    for (std::int32_t k = 1; k <= d.anzahl; ++k)
+      frequenzgang_exakt(b[k], w[k], r.null_re, d.omega[k], r.qz, r.null_im, r.grad_zaehler, r.qn, r.pol_re, r.pol_im,
+                         r.grad_nenner);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ident_bode_auswertung_24_einzeln)->Unit(benchmark::kMicrosecond);
+
+// Whole fits with the progress report; the counters give the evaluations per fit and the time per evaluation.
+template <typename F>
+void fit_messen(benchmark::State& state, F fit) {
+  std::uint64_t aufrufe = 0;
+  int fortschritte = 0;
+  double sekunden = 0;
+  Tident_rueckmeldung r;
+  r.fortschritt = [&](int, extended) { ++fortschritte; };
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const Tident_fit_ergebnis e = fit(r);
+    sekunden += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    aufrufe += e.aufrufe;
+    benchmark::DoNotOptimize(e.wert_nachher);
+  }
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["auswertungen_je_fit"] = static_cast<double>(aufrufe) / n;
+  state.counters["us_je_auswertung"] = sekunden * 1e6 / static_cast<double>(aufrufe);
+  state.counters["fortschritte_je_fit"] = static_cast<double>(fortschritte) / n;
+}
+
+void BM_ident_esa_fit_zwei_pole_701(benchmark::State& state) {
+  const Tesa_arbeitskopie d = esa_daten(701, 30);
+  Tkurven_zeile y{};
+  fit_messen(state, [&](const Tident_rueckmeldung& r) {
+    Tident_modell m = zwei_pole();
+    return esa_ident_anpassen(m, d, y, r);
+  });
+}
+BENCHMARK(BM_ident_esa_fit_zwei_pole_701)->Unit(benchmark::kMillisecond);
+
+void BM_ident_esa_fit_26(benchmark::State& state) {
+  const Tesa_arbeitskopie d = esa_daten(701, 30);
+  Tkurven_zeile y{};
+  fit_messen(state, [&](const Tident_rueckmeldung& r) {
+    Tident_modell m = groesstes(true);
+    return esa_ident_anpassen(m, d, y, r);
+  });
+}
+BENCHMARK(BM_ident_esa_fit_26)->Unit(benchmark::kMillisecond);
+
+void BM_ident_bode_fit_24(benchmark::State& state) {
+  const Tbode_daten d = bode_daten();
+  Tkurven_zeile b{}, w{};
+  fit_messen(state, [&](const Tident_rueckmeldung& r) {
+    Tident_modell m = groesstes(true);
+    return bode_ident_anpassen(m, d, Tident_gewichte{}, b, w, r);
+  });
+}
+BENCHMARK(BM_ident_bode_fit_24)->Unit(benchmark::kMillisecond);
+
+}  // namespace

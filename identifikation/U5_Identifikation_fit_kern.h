@@ -1,0 +1,80 @@
+// The identification fit: ten pattern-search runs that adjust the model to step-response data (objective
+// mode 7) or to Bode data (objective mode 8), with a progress report and a stop request.
+//
+// Public data: gewicht_geaendert, ident_wert_start, ident_wert_vorher, ident_abw_betrag_vorher,
+// ident_abw_winkel_vorher, ident_abw_betrag_nachher, ident_abw_winkel_nachher, ident_abw_esa_vorher,
+// ident_abw_esa_nachher.
+// Public routines:
+//   esa_ident_anpassen    the step-response fit of a model
+//   bode_ident_anpassen   the Bode fit of a model
+//
+// A fit starts from the model, runs the optimiser ten times in a row (each run from the point the previous
+// one returned), writes the returned vector back into the model and evaluates it once more: the values and
+// curves "after" are those of the model as stored. The failures of the thousands of evaluations are
+// collected, never shown: the result carries the first one for the caller to show once.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "identifikation/U5_Identifikation_modell_kern.h"
+#include "modell/Ubefund.h"
+#include "modell/Uglobal.h"
+
+namespace zadov {
+
+inline constexpr int ident_laeufe = 10;
+// The stop request is asked at least this often (in evaluations).
+inline constexpr int ident_stop_abstand = 100;
+
+// Set by the starts, the weight buttons and the model entry: the next fit's start value becomes
+// ident_wert_start.
+extern bool gewicht_geaendert;
+// Objective at the start of the first fit since gewicht_geaendert was last set; at the start of the latest fit.
+extern extended ident_wert_start, ident_wert_vorher;
+// Largest absolute deviations between model and data before and after the latest fit: Bode magnitude (dB)
+// and phase (degrees), step response.
+extern extended ident_abw_betrag_vorher, ident_abw_winkel_vorher, ident_abw_betrag_nachher, ident_abw_winkel_nachher;
+extern extended ident_abw_esa_vorher, ident_abw_esa_nachher;
+
+struct Tident_rueckmeldung {
+  // After each completed run: its number 1 … 10 and the best objective value so far.
+  std::function<void(int lauf, extended wert)> fortschritt;
+  // True: stop the fit; it ends with the best vector so far. Asked at least every ident_stop_abstand
+  // evaluations.
+  std::function<bool()> stop_anfrage;
+};
+
+// Weights and folding of the Bode objective: Σ k_betrag·(A − A_data)² + k_winkel·(φ − φ_data)².
+struct Tident_gewichte {
+  extended k_betrag = 1;
+  extended k_winkel = 0.1L;
+  bool winkel_falten = false;  // fold the model phase into −180 … 180 (data phases that lie there)
+};
+
+struct Tident_fit_ergebnis {
+  bool ok = false;         // false: data refused or the start model not computable; the model unchanged
+  bool gestoppt = false;   // ended by the stop request before the tenth run
+  int laeufe = 0;          // completed runs
+  extended wert_vorher = 0;   // objective of the start model
+  extended wert_nachher = 0;  // objective of the stored result, re-evaluated
+  // Of the last run: its value at its start and its count of evaluations.
+  extended wert_start_letzter_lauf = 0;
+  std::uint16_t aufrufe_letzter_lauf = 0;
+  std::uint32_t aufrufe = 0;  // evaluations of the whole fit
+  Tbefund befund;             // the first failure collected on the way (ok when none)
+};
+
+// Fits m to the working data; model[1 .. anzahl] receives the step response of the result. Sets
+// ident_wert_vorher, ident_abw_esa_vorher/_nachher and, when gewicht_geaendert, ident_wert_start (and
+// clears the flag). The data are checked first (esa_daten_pruefen, without a box).
+Tident_fit_ergebnis esa_ident_anpassen(Tident_modell& m, const Tesa_arbeitskopie& daten, Tkurven_zeile& modell,
+                                       const Tident_rueckmeldung& rueckmeldung = {});
+
+// Fits m to Bode data; betrag/winkel[1 .. anzahl] receive the result's magnitude and phase. Sets
+// ident_wert_vorher, ident_abw_betrag/_winkel_vorher/_nachher and ident_wert_start as above.
+Tident_fit_ergebnis bode_ident_anpassen(Tident_modell& m, const Tbode_daten& daten, const Tident_gewichte& gewichte,
+                                        Tkurven_zeile& betrag, Tkurven_zeile& winkel,
+                                        const Tident_rueckmeldung& rueckmeldung = {});
+
+}  // namespace zadov

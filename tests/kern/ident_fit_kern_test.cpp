@@ -1,0 +1,304 @@
+// The identification fit on exact, noisy and unfittable data: recovered parameters, progress, stop, values.
+#include "identifikation/U5_Identifikation_fit_kern.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <random>
+#include <vector>
+
+#include "modell/Uglobal.h"
+#include "plattform/Meldungen.h"
+
+using namespace zadov;
+
+namespace {
+
+constexpr extended pi = std::numbers::pi_v<extended>;
+
+Tesa_arbeitskopie esa_daten(std::int32_t n, extended t0, extended t1, const std::function<extended(extended)>& f) {
+  Tesa_arbeitskopie d;
+  d.anzahl = n;
+  for (std::int32_t i = 1; i <= n; ++i) {
+    d.t[i] = t0 + (t1 - t0) * (i - 1) / (n - 1);
+    d.y[i] = f(d.t[i]);
+  }
+  return d;
+}
+
+// Step response of K/((1 + s·T1)(1 + s·T2))·e^(−s·Ttot).
+std::function<extended(extended)> zwei_pole(extended K, extended T1, extended T2, extended ttot = 0) {
+  return [=](extended t) {
+    const extended u = t - ttot;
+    return u < 0 ? 0 : K * (1 - (T1 * std::exp(-u / T1) - T2 * std::exp(-u / T2)) / (T1 - T2));
+  };
+}
+
+Tident_modell zwei_pol_modell(extended K, extended T1, extended T2, extended ttot = 0) {
+  Tident_modell m;
+  m.ident_k = K;
+  m.ident_anz_t_pol = 2;
+  m.ident_t_pol[1] = T1;
+  m.ident_t_pol[2] = T2;
+  m.ident_ttot = ttot;
+  return m;
+}
+
+void relativ_nahe(extended ist, extended soll, extended anteil, const char* was) {
+  EXPECT_LE(std::fabs(ist - soll), anteil * std::fabs(soll)) << was << ": " << static_cast<double>(ist);
+}
+
+bool alles_endlich(const Tident_modell& m) {
+  bool ok = std::isfinite(m.ident_k) && std::isfinite(m.ident_ttot);
+  for (long i = 1; i <= 4; ++i)
+    ok = ok && std::isfinite(m.ident_t_null[i]) && std::isfinite(m.ident_t_pol[i]) && std::isfinite(m.ident_wo_null[i]) &&
+         std::isfinite(m.ident_wo_pol[i]) && std::isfinite(m.ident_d_null[i]) && std::isfinite(m.ident_d_pol[i]);
+  return ok;
+}
+
+TEST(IdentFitEsa, ZweiPoleAusExaktenDaten) {
+  const Tesa_arbeitskopie d = esa_daten(701, 0, 30, zwei_pole(1.5L, 0.5L, 2));
+  // From T 0.25 and 4, and from a start whose second time constant is negative (stored positive afterwards).
+  for (const extended t2_start : {4.0L, -4.0L}) {
+    SCOPED_TRACE(static_cast<double>(t2_start));
+    meldungs_rekorder_aktiv aufnahme;
+    Tident_modell m = zwei_pol_modell(1, 0.25L, t2_start);
+    Tkurven_zeile y{};
+    int meldungen = 0;
+    std::vector<int> laeufe;
+    Tident_rueckmeldung r;
+    r.fortschritt = [&](int lauf, extended) { laeufe.push_back(lauf), ++meldungen; };
+    const Tident_fit_ergebnis e = esa_ident_anpassen(m, d, y, r);
+    ASSERT_TRUE(e.ok);
+    EXPECT_FALSE(e.gestoppt);
+    EXPECT_EQ(e.laeufe, 10);
+    EXPECT_EQ(laeufe, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    relativ_nahe(m.ident_k, 1.5L, 0.005L, "K");
+    const extended t_klein = std::min(m.ident_t_pol[1], m.ident_t_pol[2]);
+    const extended t_gross = std::max(m.ident_t_pol[1], m.ident_t_pol[2]);
+    relativ_nahe(t_klein, 0.5L, 0.01L, "T klein");
+    relativ_nahe(t_gross, 2, 0.01L, "T gross");
+    EXPECT_GT(m.ident_t_pol[1], 0);
+    EXPECT_GT(m.ident_t_pol[2], 0);
+    EXPECT_LT(e.wert_nachher, e.wert_vorher);
+    EXPECT_LE(e.aufrufe, 2 + 10u * (1 + 28 * 3));
+    // The values after are those of the stored model: its response is the returned row.
+    Tident_vektor v = uefkt_in_vektor(m);
+    Tkurven_zeile y2{};
+    ASSERT_TRUE(ident_sprungantwort(m, v, d, y2).ok());
+    extended summe = 0, abw = 0;
+    for (std::int32_t k = 1; k <= d.anzahl; ++k) {
+      EXPECT_EQ(y2[k], y[k]);
+      summe += (y2[k] - d.y[k]) * (y2[k] - d.y[k]);
+      abw = std::max(abw, std::fabs(y2[k] - d.y[k]));
+    }
+    EXPECT_EQ(e.wert_nachher, summe);
+    EXPECT_EQ(ident_abw_esa_nachher, abw);
+    EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
+  }
+}
+
+// A dead time of 0.37 on a sample spacing of 0.05 is recovered better than a tenth of the spacing.
+TEST(IdentFitEsa, TotzeitZwischenDenAbtastpunkten) {
+  const Tesa_arbeitskopie d = esa_daten(201, 0, 10, zwei_pole(1, 1, 0.3L, 0.37L));
+  Tident_modell m = zwei_pol_modell(1.2L, 0.8L, 0.4L, 0.2L);
+  Tkurven_zeile y{};
+  const Tident_fit_ergebnis e = esa_ident_anpassen(m, d, y);
+  ASSERT_TRUE(e.ok);
+  EXPECT_NEAR(static_cast<double>(m.ident_ttot), 0.37, 0.005);
+}
+
+TEST(IdentFitEsa, StartwertBleibtBisZurNaechstenAenderung) {
+  const Tesa_arbeitskopie d = esa_daten(301, 0, 15, zwei_pole(1.5L, 0.5L, 2));
+  Tident_modell m = zwei_pol_modell(1, 0.25L, 4);
+  Tkurven_zeile y{};
+  gewicht_geaendert = true;
+  const Tident_fit_ergebnis e1 = esa_ident_anpassen(m, d, y);
+  EXPECT_EQ(ident_wert_start, e1.wert_vorher);
+  EXPECT_FALSE(gewicht_geaendert);
+  const Tident_fit_ergebnis e2 = esa_ident_anpassen(m, d, y);
+  EXPECT_EQ(ident_wert_start, e1.wert_vorher);
+  EXPECT_EQ(ident_wert_vorher, e2.wert_vorher);
+  EXPECT_EQ(e2.wert_vorher, e1.wert_nachher);
+}
+
+TEST(IdentFitEsa, StopEndetMitDemBestenPunkt) {
+  const Tesa_arbeitskopie d = esa_daten(701, 0, 30, zwei_pole(1.5L, 0.5L, 2));
+  {
+    // Stopped at the fifth question: the questions come at least every 100 evaluations.
+    Tident_modell m = zwei_pol_modell(1, 0.25L, 4);
+    Tkurven_zeile y{};
+    int fragen = 0, fortschritte = 0;
+    Tident_rueckmeldung r;
+    r.stop_anfrage = [&] { return ++fragen >= 5; };
+    r.fortschritt = [&](int, extended) { ++fortschritte; };
+    const Tident_fit_ergebnis e = esa_ident_anpassen(m, d, y, r);
+    ASSERT_TRUE(e.ok);
+    EXPECT_TRUE(e.gestoppt);
+    EXPECT_EQ(fragen, 5);
+    EXPECT_LE(e.aufrufe, 2u + 4 * ident_stop_abstand);
+    EXPECT_EQ(fortschritte, e.laeufe);
+    EXPECT_LT(e.laeufe, 10);
+    EXPECT_LE(e.wert_nachher, e.wert_vorher);
+  }
+  {
+    // Stopped after the first run: the model is that run's best point.
+    Tident_modell m = zwei_pol_modell(1, 0.25L, 4);
+    Tkurven_zeile y{};
+    bool stop = false;
+    extended nach_lauf_1 = 0;
+    Tident_rueckmeldung r;
+    r.stop_anfrage = [&] { return stop; };
+    r.fortschritt = [&](int, extended wert) {
+      stop = true;
+      nach_lauf_1 = wert;
+    };
+    const Tident_fit_ergebnis e = esa_ident_anpassen(m, d, y, r);
+    EXPECT_TRUE(e.gestoppt);
+    EXPECT_EQ(e.laeufe, 1);
+    EXPECT_EQ(e.wert_nachher, nach_lauf_1);
+  }
+}
+
+TEST(IdentFitEsa, FeindlicheDaten) {
+  std::mt19937 zufall(4711);
+  std::uniform_real_distribution<double> rauschen(-0.05, 0.05);  // a tenth of the final value 1 from peak to peak
+  const auto exakt = zwei_pole(1, 0.5L, 2);
+  struct fall {
+    const char* name;
+    Tesa_arbeitskopie d;
+    Tident_modell start;
+    extended abw_mindestens;
+  };
+  Tident_modell einfach;
+  einfach.ident_anz_t_pol = 1;
+  einfach.ident_t_pol[1] = 1;
+  const std::vector<fall> faelle = {
+      {"verrauscht", esa_daten(701, 0, 30, [&](extended t) { return exakt(t) + rauschen(zufall); }), zwei_pol_modell(1, 0.3L, 3), 0},
+      // falls to −1 and rises again to 1: no single lag can follow
+      {"faellt und steigt", esa_daten(401, 0, 20, [](extended t) { return 1 - 2 * std::exp(-t) * std::cos(0.8L * t) - std::exp(-0.3L * t); }),
+       einfach, 0.3L},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    meldungs_rekorder_aktiv aufnahme;
+    Tident_modell m = f.start;
+    Tkurven_zeile y{};
+    const Tident_fit_ergebnis e = esa_ident_anpassen(m, f.d, y);
+    ASSERT_TRUE(e.ok);
+    EXPECT_LE(e.aufrufe, 2 + 10u * (1 + 28 * uefkt_in_vektor(f.start).anzahl));
+    EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
+    EXPECT_TRUE(alles_endlich(m));
+    EXPECT_TRUE(std::isfinite(e.wert_nachher));
+    EXPECT_TRUE(std::isfinite(ident_abw_esa_vorher));
+    EXPECT_TRUE(std::isfinite(ident_abw_esa_nachher));
+    EXPECT_GE(ident_abw_esa_nachher, f.abw_mindestens);
+    for (std::int32_t k = 1; k <= f.d.anzahl; ++k) ASSERT_TRUE(std::isfinite(y[k])) << k;
+  }
+}
+
+TEST(IdentFitEsa, NichtBerechenbarerStartUndAbgewieseneDaten) {
+  meldungs_rekorder_aktiv aufnahme;
+  const Tesa_arbeitskopie d = esa_daten(101, 0, 10, zwei_pole(1, 1, 2));
+  Tident_modell sechs;  // four real poles and a pair with D = 1 at one place: six equal poles
+  sechs.ident_anz_t_pol = 4;
+  for (long i = 1; i <= 4; ++i) sechs.ident_t_pol[i] = 1;
+  sechs.ident_anz_ko_pol = 1;
+  sechs.ident_wo_pol[1] = 1;
+  sechs.ident_d_pol[1] = 1;
+  const Tident_modell vorher = sechs;
+  Tkurven_zeile y{};
+  const Tident_fit_ergebnis e = esa_ident_anpassen(sechs, d, y);
+  EXPECT_FALSE(e.ok);
+  EXPECT_EQ(e.befund.status, Tstatus::nullstellen_abbruch);  // the reason: a multiplicity too large
+  EXPECT_EQ(e.befund.grund, 2);
+  EXPECT_EQ(sechs.ident_t_pol, vorher.ident_t_pol);
+  Tesa_arbeitskopie schief = d;
+  schief.t[50] += 0.05L;
+  Tident_modell m = zwei_pol_modell(1, 1, 3);
+  EXPECT_FALSE(esa_ident_anpassen(m, schief, y).ok);
+  EXPECT_EQ(m.ident_t_pol[2], 3);
+  EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
+}
+
+// ---- Bode ---------------------------------------------------------------------------------------------
+
+// K·e^(−s·Ttot)/(1 + 2·D·s/Wo + s²/Wo²) at 301 frequencies 0.01 … 100, phase unwrapped.
+Tbode_daten pt2_bode(extended K, extended wo, extended D, extended ttot) {
+  Tbode_daten b;
+  b.anzahl = 301;
+  for (std::int32_t k = 1; k <= b.anzahl; ++k) {
+    const extended w = 0.01L * std::pow(10.0L, 4.0L * (k - 1) / 300), u = w / wo;
+    b.omega[k] = w;
+    b.betrag[k] = 20 * std::log10(K) - 10 * std::log10((1 - u * u) * (1 - u * u) + 4 * D * D * u * u);
+    b.winkel[k] = (-std::atan2(2 * D * u, 1 - u * u) - w * ttot) * 180 / pi;
+  }
+  return b;
+}
+
+TEST(IdentFitBode, PaarUndTotzeitAuchMitHzEinstellung) {
+  const Tbode_daten d = pt2_bode(1, 3, 0.4L, 0.1L);
+  for (const Tbyte hz : {Tbyte{0}, Tbyte{1}}) {
+    SCOPED_TRACE(hz);
+    frequenz_in_hz = hz;
+    meldungs_rekorder_aktiv aufnahme;
+    Tident_modell m;
+    m.ident_anz_ko_pol = 1;
+    m.ident_wo_pol[1] = 1.5L;
+    m.ident_d_pol[1] = 0.7L;
+    m.ident_ttot = 0.05L;
+    Tkurven_zeile betrag{}, winkel{};
+    int fortschritte = 0;
+    Tident_rueckmeldung r;
+    r.fortschritt = [&](int, extended) { ++fortschritte; };
+    const Tident_fit_ergebnis e = bode_ident_anpassen(m, d, Tident_gewichte{}, betrag, winkel, r);
+    ASSERT_TRUE(e.ok);
+    EXPECT_EQ(fortschritte, 10);
+    relativ_nahe(m.ident_k, 1, 0.005L, "K");
+    relativ_nahe(m.ident_wo_pol[1], 3, 0.005L, "Wo");
+    relativ_nahe(m.ident_d_pol[1], 0.4L, 0.005L, "D");
+    relativ_nahe(m.ident_ttot, 0.1L, 0.005L, "Ttot");
+    EXPECT_LT(ident_abw_betrag_nachher, ident_abw_betrag_vorher);
+    EXPECT_LT(ident_abw_winkel_nachher, ident_abw_winkel_vorher);
+    EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
+  }
+  frequenz_in_hz = 0;
+}
+
+// Data phases folded into −180 … 180, fitted with the model phase folded the same way.
+TEST(IdentFitBode, GefalteteWinkel) {
+  Tbode_daten d = pt2_bode(2, 3, 0.4L, 0.1L);
+  for (std::int32_t k = 1; k <= d.anzahl; ++k) d.winkel[k] = std::remainder(static_cast<double>(d.winkel[k]), 360.0);
+  Tident_modell m;
+  m.ident_k = 1.5L;
+  m.ident_anz_ko_pol = 1;
+  m.ident_wo_pol[1] = 2.5L;
+  m.ident_d_pol[1] = 0.5L;
+  m.ident_ttot = 0.08L;
+  Tkurven_zeile betrag{}, winkel{};
+  Tident_gewichte g;
+  g.winkel_falten = true;
+  const Tident_fit_ergebnis e = bode_ident_anpassen(m, d, g, betrag, winkel);
+  ASSERT_TRUE(e.ok);
+  relativ_nahe(m.ident_k, 2, 0.005L, "K");
+  relativ_nahe(m.ident_wo_pol[1], 3, 0.005L, "Wo");
+  relativ_nahe(m.ident_d_pol[1], 0.4L, 0.005L, "D");
+  relativ_nahe(m.ident_ttot, 0.1L, 0.005L, "Ttot");
+  for (std::int32_t k = 1; k <= d.anzahl; ++k) {
+    EXPECT_GE(winkel[k], -180);
+    EXPECT_LE(winkel[k], 180);
+  }
+}
+
+TEST(IdentFitBode, FallendeFrequenzenWerdenAbgewiesen) {
+  Tbode_daten d = pt2_bode(1, 3, 0.4L, 0);
+  std::swap(d.omega[10], d.omega[11]);
+  Tident_modell m;
+  Tkurven_zeile b{}, w{};
+  EXPECT_FALSE(bode_ident_anpassen(m, d, Tident_gewichte{}, b, w).ok);
+  EXPECT_EQ(m.ident_k, 1);
+}
+
+}  // namespace
