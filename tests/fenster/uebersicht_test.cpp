@@ -83,7 +83,9 @@ TEST_F(uebersicht, ErsteOeffnungSetztDieStartwerte) {
   EXPECT_EQ(zeit_max, 30);
   EXPECT_EQ(pn_gitter, 1);
   EXPECT_EQ(uebersicht_epsilon, 0.01L);
-  EXPECT_EQ(bild_art, 5);  // the pole-zero quarter is drawn last
+  // The main window's view code stays that of the block diagram it shows (the quarters' routines set their
+  // own while they draw).
+  EXPECT_EQ(bild_art, ansicht_blockbild);
   // The loop group went from no choice to "offen"; the input group shows "Führung".
   EXPECT_EQ(Form7->RG_aufzu->index(), 0);
   EXPECT_EQ(kreis_geschlossen, 0);
@@ -111,6 +113,7 @@ TEST_F(uebersicht, ErsteOeffnungSetztDieStartwerte) {
   ASSERT_TRUE(klicken(Form7->Button1));
   EXPECT_FALSE(Form7->ist_sichtbar());
   EXPECT_TRUE(Form1->ist_aktiv());
+  EXPECT_EQ(bild_art, ansicht_blockbild);
   EXPECT_EQ(blockbild_aktiv, 1);
 }
 
@@ -134,7 +137,7 @@ TEST_F(uebersicht, ListenSchreibenInDenRegelkreis) {
   EXPECT_TRUE(eingangssignal_zaehler[0] == mp_eins);
   ASSERT_TRUE(auswahl_waehlen(*Form7->CB_gitter, 7));
   EXPECT_EQ(pn_gitter, 300);
-  EXPECT_EQ(bild_art, 5);
+  EXPECT_EQ(bild_art, ansicht_blockbild);
   // ε 0.1 %; the loop closed from the overview is closed for the whole system.
   ASSERT_TRUE(radio_klicken(*Form7->RG_eps, 0));
   EXPECT_EQ(uebersicht_epsilon, 0.001L);
@@ -453,6 +456,7 @@ TEST_F(uebersicht, RueckkehrBeendetDieWartendeSeite) {
     EXPECT_FALSE(Form6->ist_sichtbar());
     EXPECT_FALSE(Form7->ist_sichtbar());
     EXPECT_EQ(blocktypen_seite, 0);
+    EXPECT_EQ(bild_art, ansicht_blockbild);
     EXPECT_EQ(blockbild_aktiv, 1);
   }
 }
