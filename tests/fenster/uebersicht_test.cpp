@@ -415,7 +415,9 @@ TEST_F(uebersicht, RueckkehrBeendetDieWartendeSeite) {
   const seite seiten[] = {
       {"Konfiguration", {menue_pfade::programm, "KONFIGURIEREN"}},
       {"Blocktypen", {menue_pfade::programm, "LISTE DER BLOCKTTYPEN ANZEIGEN"}},
-      {"Betragsoptimum", {berechnung, menue_pfade::regler_einstellen, "BETRAGS- OPTIMUM", "FÜHRUNGS- VERHALTEN"}, true},
+      {"Betragsoptimum",
+       {berechnung, menue_pfade::regler_einstellen, "BETRAGS- OPTIMUM", "FÜHRUNGS- VERHALTEN"},
+       true},
       {"Ziegler Nichols", {berechnung, menue_pfade::regler_einstellen, "ZIEGLER / NICHOLS"}, true},
       {"Hurwitz Routh", {berechnung, "STABILITÄT", "TESTS  NACH  HURWITZ  UND  ROUTH"}},
       {"Umrechnung Summenform", {menue_pfade::umrechnungen, "AUS DER FUNKTION IM BILDBEREICH", "IN DER SUMMENFORM"}},
