@@ -60,6 +60,20 @@ int wahl_index(const auswahlliste* l, int anzahl) {
   return i < 0 || i >= anzahl ? -1 : i;
 }
 
+// The main window's view code as it was before the overview drew: the quarters' plot routines set their own
+// (the pole-zero plan 5), but the main window still shows its own view, and its status-bar click and the
+// exits of its waiting pages go by that code.
+class hauptansicht_halten {
+ public:
+  hauptansicht_halten() : vorher_(bild_art) {}
+  ~hauptansicht_halten() { bild_art = vorher_; }
+  hauptansicht_halten(const hauptansicht_halten&) = delete;
+  hauptansicht_halten& operator=(const hauptansicht_halten&) = delete;
+
+ private:
+  Tansicht vorher_;
+};
+
 // 10^n for the whole decade n.
 extended zehn_hoch(std::int32_t n) { return std::pow(10.0L, static_cast<extended>(n)); }
 
@@ -224,6 +238,7 @@ void TForm7::tmax_click() {
 void TForm7::eia_klick() { uebersicht_zeitverhalten_zeichnen(); }
 
 void TForm7::pngitterklick() {
+  const hauptansicht_halten ansicht;
   pn_gitter_uebernehmen();
   pn_plan_zeichnen(ziel_uebersicht);
 }
@@ -273,6 +288,7 @@ void epsilon_uebernehmen() {
 // ---- The quarters and the full redraw -----------------------------------------------------------------------
 
 void uebersicht_bode_zeichnen() {
+  const hauptansicht_halten ansicht;
   dekaden_uebernehmen();
   wmin_uebernehmen();
   bode_zeichnen(ziel_uebersicht);
@@ -282,6 +298,7 @@ void uebersicht_zeitverhalten_zeichnen() {
   TForm7& f = *Form7;
   const int r = f.RG_EIA->index();
   if (r < 0 || r > 2) return;
+  const hauptansicht_halten ansicht;
   signal_art = static_cast<Tbyte>(r + 1);
   teilbild_aktiv = 0;
   // E(s) = 1, 1/s or 1/s²; every coefficient above is cleared too, so that an input of higher degree set in
@@ -328,6 +345,7 @@ void uebersicht_raender_zeigen() {
 }
 
 void uebersicht_zeichnen() {
+  const hauptansicht_halten ansicht;
   TForm7& f = *Form7;
   const bool neu = !f.ist_sichtbar();
   f.zeigen();

@@ -10,8 +10,8 @@
 //   wmin_uebernehmen, dekaden_uebernehmen, tmax_uebernehmen, pn_gitter_uebernehmen, epsilon_uebernehmen
 //                                      the choice of CB_wmin, CB_dek, CB_tmax, CB_gitter, RG_eps into the settings
 //   regler_tabelle_zeichnen            the controller table with its button pairs
-// Routines of TForm7: startwahl_setzen; handlers aktiv, beenden, rgaufzu, verhalten, wmin, dek_click, tmax_click, eia_klick, pngitterklick,
-// epsklick, kleiner_klick, groesser_klick.
+// Routines of TForm7: startwahl_setzen; the handlers aktiv, beenden, rgaufzu, verhalten, wmin, dek_click,
+// tmax_click, eia_klick, pngitterklick, epsklick, kleiner_klick, groesser_klick.
 // Public data: Form7 (class TForm7) created once at program start, uebersicht_epsilon.
 #pragma once
 

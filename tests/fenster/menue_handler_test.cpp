@@ -535,9 +535,7 @@ TEST_F(menue_handler, JederFehlendeArbeiterMeldetSichEinmal) {
   EXPECT_TRUE(Form7->ist_sichtbar());
   Form7->verbergen();
   ereignisse_verarbeiten();
-  // The main window's block diagram is live again (the overview's pole-zero quarter left its view code 5).
-  EXPECT_EQ(blockbild_aktiv, 1);
-  EXPECT_TRUE(Form1->menue().punkt(5).ist_sichtbar());
+  EXPECT_TRUE(auf_dem_blockschaltbild());
 }
 
 }  // namespace

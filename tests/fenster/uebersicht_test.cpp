@@ -83,7 +83,9 @@ TEST_F(uebersicht, ErsteOeffnungSetztDieStartwerte) {
   EXPECT_EQ(zeit_max, 30);
   EXPECT_EQ(pn_gitter, 1);
   EXPECT_EQ(uebersicht_epsilon, 0.01L);
-  EXPECT_EQ(bild_art, 5);  // the pole-zero quarter is drawn last
+  // The main window's view code stays that of the block diagram it shows (the quarters' routines set their
+  // own while they draw).
+  EXPECT_EQ(bild_art, ansicht_blockbild);
   // The loop group went from no choice to "offen"; the input group shows "Führung".
   EXPECT_EQ(Form7->RG_aufzu->index(), 0);
   EXPECT_EQ(kreis_geschlossen, 0);
@@ -111,6 +113,7 @@ TEST_F(uebersicht, ErsteOeffnungSetztDieStartwerte) {
   ASSERT_TRUE(klicken(Form7->Button1));
   EXPECT_FALSE(Form7->ist_sichtbar());
   EXPECT_TRUE(Form1->ist_aktiv());
+  EXPECT_EQ(bild_art, ansicht_blockbild);
   EXPECT_EQ(blockbild_aktiv, 1);
 }
 
@@ -134,7 +137,7 @@ TEST_F(uebersicht, ListenSchreibenInDenRegelkreis) {
   EXPECT_TRUE(eingangssignal_zaehler[0] == mp_eins);
   ASSERT_TRUE(auswahl_waehlen(*Form7->CB_gitter, 7));
   EXPECT_EQ(pn_gitter, 300);
-  EXPECT_EQ(bild_art, 5);
+  EXPECT_EQ(bild_art, ansicht_blockbild);
   // ε 0.1 %; the loop closed from the overview is closed for the whole system.
   ASSERT_TRUE(radio_klicken(*Form7->RG_eps, 0));
   EXPECT_EQ(uebersicht_epsilon, 0.001L);
@@ -400,6 +403,9 @@ TEST_F(uebersicht, RueckkehrBeendetDieWartendeSeite) {
   struct seite {
     const char* name;
     std::vector<std::string> pfad;
+    // The page saved the controller and gives it back at its exit: a gain tried on the overview meanwhile
+    // must not stay (the other pages leave the overview's changes in the loop, as they should).
+    bool gibt_regler_zurueck = false;
     // The loop the page is opened over: PI b (2, 3, 4) on 1/(1 + s)³ unless the page needs another.
     std::function<void()> kreis = [] {
       strecke_pt3_gleich_setzen();
@@ -409,11 +415,14 @@ TEST_F(uebersicht, RueckkehrBeendetDieWartendeSeite) {
   const seite seiten[] = {
       {"Konfiguration", {menue_pfade::programm, "KONFIGURIEREN"}},
       {"Blocktypen", {menue_pfade::programm, "LISTE DER BLOCKTTYPEN ANZEIGEN"}},
-      {"Betragsoptimum", {berechnung, menue_pfade::regler_einstellen, "BETRAGS- OPTIMUM", "FÜHRUNGS- VERHALTEN"}},
-      {"Ziegler Nichols", {berechnung, menue_pfade::regler_einstellen, "ZIEGLER / NICHOLS"}},
+      {"Betragsoptimum",
+       {berechnung, menue_pfade::regler_einstellen, "BETRAGS- OPTIMUM", "FÜHRUNGS- VERHALTEN"},
+       true},
+      {"Ziegler Nichols", {berechnung, menue_pfade::regler_einstellen, "ZIEGLER / NICHOLS"}, true},
       {"Hurwitz Routh", {berechnung, "STABILITÄT", "TESTS  NACH  HURWITZ  UND  ROUTH"}},
       {"Umrechnung Summenform", {menue_pfade::umrechnungen, "AUS DER FUNKTION IM BILDBEREICH", "IN DER SUMMENFORM"}},
-      {"Toleranzschema", menue_pfade::optimierungsaufgabe(113),
+      {"Wurzelortskurve", {berechnung, "LAGE DER POL- UND NULLSTELLEN", "WURZELORTSKURVE [ WOK ]", "NUR WOK"}, true},
+      {"Toleranzschema", menue_pfade::optimierungsaufgabe(113), false,
        [] {
          pt1_kette_setzen({1, 2});
          block_mit_nullen_setzen(6, 2, {1});
@@ -431,9 +440,15 @@ TEST_F(uebersicht, RueckkehrBeendetDieWartendeSeite) {
     ASSERT_TRUE(e->ausloesen());
     ereignisse_verarbeiten();
     ASSERT_TRUE(meldungs_texte().empty()) << meldungs_texte().front();
-    ASSERT_FALSE(Form1->menue().punkt(0).ist_frei()) << "die Seite wartet nicht";
+    // The root locus locks four of the items, the other pages the first nine.
+    ASSERT_FALSE(menue_frei()) << "die Seite wartet nicht";
     rekorder().leeren();
     oeffnen();
+    if (s.gibt_regler_zurueck) {
+      const extended vorher = block_daten[6].par[1];
+      ASSERT_TRUE(klicken(Form7->Bp[0]));
+      ASSERT_NE(block_daten[6].par[1], vorher);
+    }
     ASSERT_TRUE(klicken(Form7->Button1));
     // A page on Form6 stays in front of the main window until the user clicks into the main window.
     if (!Form1->ist_aktiv()) Form1->nach_vorne();
@@ -443,6 +458,7 @@ TEST_F(uebersicht, RueckkehrBeendetDieWartendeSeite) {
     EXPECT_FALSE(Form6->ist_sichtbar());
     EXPECT_FALSE(Form7->ist_sichtbar());
     EXPECT_EQ(blocktypen_seite, 0);
+    EXPECT_EQ(bild_art, ansicht_blockbild);
     EXPECT_EQ(blockbild_aktiv, 1);
   }
 }
