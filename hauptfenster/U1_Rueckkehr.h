@@ -9,6 +9,7 @@
 //                              defined in Ublockbild)
 //   menue_sperren, menue_freigeben   the lock of the main menu's items 0 to 8 while a page waits (defined in
 //                              U1_Blockbild_menue)
+//   idf_speichern_dialog, idt_speichern_dialog   the slot dialog saving generated identification data
 //   wartende_seite_setzen, wartende_seite_beenden   the exit of the page that waits with the menu locked
 //                              (defined in Ublockbild)
 #pragma once
@@ -35,6 +36,12 @@ void menue_teilweise_sperren();
 using Tseiten_ende = void (*)();
 void wartende_seite_setzen(Tseiten_ende ende);
 void wartende_seite_beenden();
+
+
+// The slot dialog in its save mode for generated identification data (defined in U3_Datensatz): the windows
+// that generate such data open it.
+void idf_speichern_dialog();
+void idt_speichern_dialog();
 
 }  // namespace zadov
 

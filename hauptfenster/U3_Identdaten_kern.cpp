@@ -317,21 +317,26 @@ datei_ergebnis idt_schreiben_ergebnis(const std::string& name) {
 }
 
 
-void speichern(int platz, std::string (*dateiname)(int), const Tschreibdaten& s,
+// True when a file was written.
+bool speichern(int platz, std::string (*dateiname)(int), const Tschreibdaten& s,
                datei_ergebnis (*schreiber)(const std::string&)) {
-  if (platz == 0) return;
+  if (platz == 0) return false;
   if (!platz_gueltig(platz)) {
     meldung_information(programm_platz_text());
-    return;
+    return false;
   }
   const Tplatz alt = platz_auffrischen(platz, dateiname);
-  if (alt.belegt && !ueberschreiben_bestaetigt(platz, alt)) return;
+  if (alt.belegt && !ueberschreiben_bestaetigt(platz, alt)) return false;
   datei_name = dateiname(platz);
+  bool geschrieben = false;
   if (const std::string grund = nicht_schreibbar(s); !grund.empty())
     meldung_fehler(nicht_angelegt_text(datei_name) + grund + ".");
   else if (const datei_ergebnis e = schreiber(datei_name); !e.ok())
     meldung_fehler(nicht_angelegt_text(datei_name) + schreibfehler_grund(datei_name, e));
+  else
+    geschrieben = true;
   platz_auffrischen(platz, dateiname);
+  return geschrieben;
 }
 
 void loeschen(int platz, std::string (*dateiname)(int)) {
@@ -409,15 +414,17 @@ std::vector<std::string> idt_zeilen() { return zeilen_bauen(idt_titel, ident_dat
 bool idf_schreiben(const std::string& name) { return idf_schreiben_ergebnis(name).ok(); }
 bool idt_schreiben(const std::string& name) { return idt_schreiben_ergebnis(name).ok(); }
 
+// A declined overwrite or a refused write keeps the generated data: the window hears only of a written file.
 void idf_speichern(int platz) {
-  speichern(platz, idf_dateiname, idf_schreibdaten(), idf_schreiben_ergebnis);
+  const bool geschrieben = speichern(platz, idf_dateiname, idf_schreibdaten(), idf_schreiben_ergebnis);
   idf_modi_loeschen();
-  if (ident_fenster.bode_gespeichert) ident_fenster.bode_gespeichert();
+  if (geschrieben && ident_fenster.bode_gespeichert) ident_fenster.bode_gespeichert();
 }
 
 void idt_speichern(int platz) {
-  speichern(platz, idt_dateiname, idt_schreibdaten(), idt_schreiben_ergebnis);
+  const bool geschrieben = speichern(platz, idt_dateiname, idt_schreibdaten(), idt_schreiben_ergebnis);
   idt_modi_loeschen();
+  if (geschrieben && ident_fenster.esa_gespeichert) ident_fenster.esa_gespeichert();
 }
 
 void idf_loeschen(int platz) {

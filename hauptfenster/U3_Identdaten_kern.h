@@ -51,9 +51,11 @@ struct Tident_fenster {
   // After a successful read: the date line (Bode data), the title and the date line (step-response data).
   std::function<void(const std::string& datum)> bode_gelesen;
   std::function<void(const std::string& titel, const std::string& datum)> esa_gelesen;
-  // After every Bode save, slot 0 included: the three generation choices to their first items (no dead time,
-  // no noise).
+  // After a Bode data file was written: the three generation choices to their first items (no dead time,
+  // no noise). A declined overwrite, a refused write and slot 0 keep the generated data.
   std::function<void()> bode_gespeichert;
+  // After a step-response data file was written (the same cases kept).
+  std::function<void()> esa_gespeichert;
 };
 void ident_fenster_setzen(Tident_fenster fenster);
 

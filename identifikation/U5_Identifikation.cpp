@@ -8,6 +8,7 @@
 #include "darstellung/Uallgemein.h"
 #include "hauptfenster/U1_Rueckkehr.h"
 #include "hauptfenster/U3_Identdaten_kern.h"
+#include "identifikation/U5_Erstellen.h"
 #include "identifikation/U5_Identifikation_bilder.h"
 #include "identifikation/U5_Identifikation_fit_kern.h"
 #include "plattform/Meldungen.h"
@@ -161,6 +162,7 @@ TForm5::TForm5(formular* eigner) : formular(1020, 700, eigner) {
   RG_lin->bei_klick = [this] { RG_linear_click(); };
 
   bedienelemente_verbergen(*this);
+  erstellung_steuerelemente_anlegen(*this);
   bei_aktivierung = [this] { aktiv(); };
   // The frame's close button ends the identification as "Identifikation beenden" does.
   bei_schliessen = [] {
@@ -345,15 +347,9 @@ void ident_fenster_dienste_einrichten() {
   };
   d.bode_gelesen = [](const std::string&) {};
   d.esa_gelesen = [](const std::string&, const std::string&) {};
+  d.bode_gespeichert = erstellung_bode_gespeichert;
+  d.esa_gespeichert = erstellung_esa_gespeichert;
   ident_fenster_setzen(std::move(d));
 }
-
-// The data pages are not built yet: each says so.
-void bode_daten_erstellen() { funktion_nicht_verfuegbar(); }
-void esa_daten_erstellen() { funktion_nicht_verfuegbar(); }
-
-// The data generated on this window are redrawn after a save; until the generation exists there are none.
-void bode_winkel_rauschen() {}
-void esa_quantisieren() {}
 
 }  // namespace zadov

@@ -28,7 +28,9 @@ radiogruppe *RG_wok_mit = nullptr, *RG_hide = nullptr;
 
 void wok_steuerelemente_anlegen(QWidget* flaeche) {
   RG_wok_mit = new radiogruppe(flaeche);
-  RG_wok_mit->eintraege_setzen({" WOK + ESA", " WOK + Bode"});
+  // The root locus alone, with the step-response preview or with the small Bode diagram, side by side.
+  RG_wok_mit->eintraege_setzen({" WOK", " WOK + ESA", " WOK + Bode"});
+  RG_wok_mit->spalten_setzen(3);
   RG_wok_mit->verbergen();
   RG_hide = new radiogruppe(flaeche, " Linien zeichnen ");
   RG_hide->eintraege_setzen({"alle", "nur sichtbare"});

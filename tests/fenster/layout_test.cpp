@@ -10,6 +10,7 @@
 #include <QLabel>
 
 #include "darstellung/U4_Eingaben.h"
+#include "darstellung/U7_Uebersicht.h"
 #include "hauptfenster/U2_Daten_eingabe.h"
 #include "darstellung/Uallgemein.h"
 #include "darstellung/Ufrequenz.h"
@@ -17,6 +18,7 @@
 #include "hauptfenster/U1_Blockbild_menue.h"
 #include "stabilitaet/U6_Stabil.h"
 #include "hauptfenster/U3_Datensatz.h"
+#include "identifikation/U5_Erstellen.h"
 #include "reglerentwurf/Ueinreg.h"
 #include "reglerentwurf/Uoptimum.h"
 #include "reglerentwurf/Uoptimum_kern.h"
@@ -118,8 +120,9 @@ std::string name_von(QWidget* w) {
   return std::string(w->metaObject()->className()) + " " + ort(w->geometry());
 }
 
-// A panel's controls: inside the panel, apart from each other, their captions whole.
-std::vector<std::string> panel_fehler(panel& p) {
+// A panel's controls (or those of a window's client area): inside it, apart from each other, their captions
+// whole.
+std::vector<std::string> panel_fehler(QWidget& p) {
   std::vector<std::string> fehler;
   const std::string pn = "in " + name_von(&p) + ": ";
   if (QWidget* e = p.parentWidget(); e && !e->rect().contains(p.geometry()))
@@ -501,6 +504,44 @@ TEST_F(layout, SeitenDesStabilitaetsfensters) {
   var_block = 0;
 }
 
+TEST_F(layout, SeitenDerDatenerstellung) {
+  // Both pages with every group chosen, the quantisation range shown: canvas, heading and page panels.
+  block_mit_vorgaben_setzen(7, 13, {1, 1});
+  Tident_erstellung& e = ident_erstellung;
+  const QRect form5_sichtbar(0, 0, Form5->klient_breite(), Form5->klient_hoehe());
+  ASSERT_TRUE(menue_waehlen(*Form1, {B, F, "BODE-DIAGRAMM"}));
+  ereignisse_verarbeiten();
+  blockschaltbild_zeichnen();
+  ASSERT_TRUE(menue_waehlen(*Form1, {D, "DATENSATZ   ZUR   B O D E - IDENTIFIKATION ", "ERSTELLEN"}));
+  ereignisse_verarbeiten();
+  ASSERT_TRUE(Form5->ist_sichtbar());
+  ASSERT_TRUE(radio_klicken(*e.RG_bode_ttot, 1));
+  ASSERT_TRUE(radio_klicken(*e.RG_rausch_betrag, 4));
+  ASSERT_TRUE(radio_klicken(*e.RG_rausch_winkel, 4));
+  keine_fehler(leinwand_fehler(Form5->zeichenflaeche(), form5_sichtbar), "Bode-Daten erstellen");
+  keine_fehler(panel_fehler(*e.P_Bez_Daten), "P_Bez_Daten");
+  keine_fehler(panel_fehler(*e.P_bode_erstellung), "Bode-Daten");
+  bild_speichern(*Form5, "layout_Bode_Daten_erstellen");
+  ASSERT_TRUE(steuer_klicken(e.B_bode_ende));
+  ereignisse_verarbeiten();
+
+  ASSERT_TRUE(menue_waehlen(*Form1, {B, Z, "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}));
+  ereignisse_verarbeiten();
+  blockschaltbild_zeichnen();
+  ASSERT_TRUE(menue_waehlen(*Form1, {D, "DATENSATZ   ZUR   E S A - IDENTIFIKATION", "ERSTELLEN"}));
+  ereignisse_verarbeiten();
+  ASSERT_TRUE(Form5->ist_sichtbar());
+  ASSERT_TRUE(radio_klicken(*e.RG_mit_ttot, 1));
+  ASSERT_TRUE(radio_klicken(*e.RG_mit_rausch, 1));
+  ASSERT_TRUE(radio_klicken(*e.RG_mit_quant, 1));
+  keine_fehler(leinwand_fehler(Form5->zeichenflaeche(), form5_sichtbar), "ESA-Daten erstellen");
+  keine_fehler(panel_fehler(*e.P_esa_erstellung), "ESA-Daten");
+  keine_fehler(panel_fehler(*e.P_quant_minmax), "P_quant_minmax");
+  bild_speichern(*Form5, "layout_ESA_Daten_erstellen");
+  ASSERT_TRUE(steuer_klicken(e.B_esa_ende));
+  ereignisse_verarbeiten();
+}
+
 TEST_F(layout, PanelsDesHauptfensters) {
   block_mit_vorgaben_setzen(7, 13, {1, 1});
   struct fall {
@@ -584,6 +625,27 @@ TEST_F(layout, UmrechnungsseitenProduktformUndTeilbrueche) {
     ereignisse_verarbeiten();
   }
   ASSERT_FALSE(Form6->ist_sichtbar());
+}
+
+// The overview with its fullest table: a PIDT1 c controller (five rows, the longest formula) on an open loop
+// whose margins are computed, and the margins panel in it.
+TEST_F(layout, Uebersichtsfenster) {
+  block_mit_vorgaben_setzen(6, 22, {1, 1, 0.5L, 0.1L, 0.05L});
+  for (long nr : {7, 8, 9}) block_mit_vorgaben_setzen(nr, 13, {1, 1});
+  kreis_geschlossen = 0;
+  Form7->startwahl_setzen();
+  ASSERT_TRUE(Form1->menue().punkt(9).punkt(0).ausloesen());
+  ereignisse_verarbeiten();
+  ASSERT_TRUE(Form7->ist_sichtbar());
+  EXPECT_NE(Form7->L_Prd->text(), "unbekannt");
+  keine_fehler(leinwand_fehler(Form7->zeichenflaeche(), QRect(0, 0, Form7->klient_breite(), Form7->klient_hoehe())),
+               "Übersicht");
+  keine_fehler(panel_fehler(*Form7->flaeche()), "Übersicht, Steuerelemente");
+  keine_fehler(panel_fehler(*Form7->P_rand), "P_rand");
+  bild_speichern(*Form7, "layout_Uebersicht");
+  Form7->verbergen();
+  ereignisse_verarbeiten();
+  Form7->startwahl_setzen();
 }
 
 }  // namespace

@@ -91,8 +91,6 @@ const std::vector<Tmenue_fall> menue_faelle = {
      {B, "LAGE DER POL- UND NULLSTELLEN", "WURZELORTSKURVE [ WOK ]", "WOK MIT  ESA / BODE"}, {fehlt}},
     {"Bode-Daten einer Familie", [] { variation_setzen(); bode_berechnet = 1; }, {D, BODE_ID, "ERSTELLEN"},
      {id_var}},
-    {"Bode-Daten", [] { bode_berechnet = 1; }, {D, BODE_ID, "ERSTELLEN"}, {fehlt}},
-    {"ESA-Daten", [] { esa_berechnet = 1; }, {D, ESA_ID, "ERSTELLEN"}, {fehlt}},
     {"ESA", [] {}, {B, Z, "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}, {}},
 };
 

@@ -130,7 +130,8 @@ class Identdaten : public ::testing::Test {
     ident_fenster_setzen({[this] { anzeigen.push_back("esa beginnt"); },
                           [this](const std::string& d) { anzeigen.push_back("bode|" + d); },
                           [this](const std::string& t, const std::string& d) { anzeigen.push_back("esa|" + t + "|" + d); },
-                          [this] { anzeigen.push_back("bode gespeichert"); }});
+                          [this] { anzeigen.push_back("bode gespeichert"); },
+                          [this] { anzeigen.push_back("esa gespeichert"); }});
   }
   void TearDown() override {
     ident_fenster_setzen({});
@@ -260,7 +261,8 @@ TEST_F(Identdaten, EsaDateiBytebildUndRundreise) {
   esa_daten(51);
   idt_speichern(98);
   EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
-  EXPECT_TRUE(anzeigen.empty());  // no generation choices to reset for step-response data
+  EXPECT_EQ(anzeigen, std::vector<std::string>{"esa gespeichert"});
+  anzeigen.clear();
 
   std::string erwartet = kopf_1 + "\r\n" + kopf_2_cp1252 + "\r\n" + "SPRUNGANTWORT" + std::string(33, '_') + "\r\n" +
                          datum_fest + "\r\n" + "-2.50000000000000E-0300\r\n" + "51\r\n";
@@ -479,6 +481,8 @@ TEST_F(Identdaten, SpeichernFragtVorDemUeberschreiben) {
   idf_speichern(12);
   const std::string erste = datei_bytes("ZADOV_IDF_12.DAT");
   EXPECT_EQ(platz_belegt[12], 1);
+  EXPECT_EQ(anzeigen, std::vector<std::string>{"bode gespeichert"});
+  anzeigen.clear();
 
   // An occupied slot: "Nein" (the default) leaves the file as it was.
   uhr_setzen([] { return ortszeit{2025, 11, 30, 9, 7, 0, 0}; });
@@ -495,15 +499,18 @@ TEST_F(Identdaten, SpeichernFragtVorDemUeberschreiben) {
                             "AKTUELLEN DATENSATZ  ÜBERSCHRIEBEN  UND DAMIT  > ENDGÜLTIG GELÖSCHT  WERDEN < ?");
   EXPECT_EQ(datei_bytes("ZADOV_IDF_12.DAT"), erste);
   EXPECT_EQ(ident_datum, datum_fest);
+  // A declined overwrite keeps the generated data: the window is not told of a save.
+  EXPECT_TRUE(anzeigen.empty());
   // "Ja" replaces it with a fresh date stamp.
   meldungen.rekorder.leeren();
   meldungen.rekorder.antworten({meldung_antwort::ja});
   idf_speichern(12);
+  EXPECT_EQ(anzeigen, std::vector<std::string>{"bode gespeichert"});
   EXPECT_EQ(platz_lesen("ZADOV_IDF_12.DAT").titel, "ZWEITE" + std::string(40, '_'));
   EXPECT_EQ(platz_lesen("ZADOV_IDF_12.DAT").datum, " 30.11.25_09:07");
   EXPECT_EQ(platz_text[12], "ZWEITE" + std::string(40, '_') + " 30.11.25_09:07");
 
-  // Slot 99 does not exist for identification files; slot 0 writes nothing. Both still reset the generation.
+  // Slot 99 does not exist for identification files; slot 0 writes nothing. Neither resets the generation.
   meldungen.rekorder.leeren();
   anzeigen.clear();
   modus_idf_speichern = modus_idf_lesen = modus_idf_loeschen = 1;
@@ -515,7 +522,7 @@ TEST_F(Identdaten, SpeichernFragtVorDemUeberschreiben) {
   for (const auto& e : meldungen.rekorder.eintraege)
     EXPECT_EQ(e.text, "DIE DATEI MIT DER NUMMER 99  WIRD VOM PROGRAMM VERWALTET.\r\r"
                       "SIE KANN VOM BENUTZER   N I C H T   VERWENDET WERDEN.\r\r");
-  EXPECT_EQ(anzeigen, (std::vector<std::string>{"bode gespeichert", "bode gespeichert"}));
+  EXPECT_TRUE(anzeigen.empty());
   EXPECT_FALSE(fs::exists("ZADOV_IDF_99.DAT") || fs::exists("ZADOV_IDF_00.DAT") || fs::exists("ZADOV_IDT_99.DAT"));
 }
 
@@ -551,10 +558,14 @@ TEST_F(Identdaten, UnlesbaresWirdNichtGeschrieben) {
     EXPECT_FALSE(idt_schreiben("ZADOV_IDT_05.DAT"));
     EXPECT_FALSE(fs::exists("ZADOV_IDT_05.DAT"));
   }
+  // Only the first, written file was reported to the window.
+  EXPECT_EQ(anzeigen, std::vector<std::string>{"esa gespeichert"});
+  anzeigen.clear();
   esa_daten(51);
   bode_daten(51);
   idf_winkel_max = std::nanl("");
   idf_speichern(4);
+  EXPECT_TRUE(anzeigen.empty());
   EXPECT_NE(meldungen.rekorder.eintraege.back().text.find("die obere Phasengrenze ist keine endliche Zahl."),
             std::string::npos);
   EXPECT_FALSE(fs::exists("ZADOV_IDF_04.DAT"));
