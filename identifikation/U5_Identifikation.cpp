@@ -10,6 +10,7 @@
 #include "hauptfenster/U3_Identdaten_kern.h"
 #include "identifikation/U5_Erstellen.h"
 #include "identifikation/U5_Identifikation_bilder.h"
+#include "identifikation/U5_Identifikation_fit_kern.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zahltext.h"
 #include "plattform/qt/Dienste.h"
@@ -144,6 +145,12 @@ TForm5::TForm5(formular* eigner) : formular(1020, 700, eigner) {
   B_bode_uefkt_ein->bei_klick = [this] { B_bode_uefkt_einClick(); };
   B_esa_uefkt_ein->bei_klick = [this] { B_esa_uefkt_einClick(); };
   B_bode_anzeigen->bei_klick = [this] { B_bode_anzeigenClick(); };
+  B_akt_bode_zeichnen->bei_klick = [this] { akt_bode_zeichnen(); };
+  B_akt_esa_zeichnen->bei_klick = [this] { akt_esa_zeichnen(); };
+  B_bode_start_optim->bei_klick = [this] { B_bode_start_optimClick(); };
+  B_esa_start_optim->bei_klick = [this] { B_esa_start_optimClick(); };
+  Bzurueck->bei_klick = [this] { BzurueckClick(); };
+  Binfo_opt->bei_klick = [this] { Binfo_optClick(); };
   B_esa_anzeigen->bei_klick = [this] { B_esa_anzeigenClick(); };
   B_esa_daten_ein->bei_klick = [this] { B_esa_daten_einClick(); };
   Bglatt->bei_klick = [this] { BglattClick(); };
@@ -203,6 +210,8 @@ void bode_ident_starten() {
   modell_eingabe_ruecksetzen();
   for (knopf* k : {f.B_bode_start_optim, f.BGewichtB, f.BGewichtP, f.B_bode_anzeigen, f.B_akt_bode_zeichnen})
     k->freigeben(false);
+  // The formula display leaves its button panel disabled until "Anzeige schließen": a new start opens it.
+  f.PB_Bode->freigeben();
   f.PB_Bode->zeigen();
   f.BLineal->freigeben();
   f.B_bode_uefkt_ein->freigeben();
@@ -212,7 +221,7 @@ void bode_ident_starten() {
   z.k_betrag = 1;
   f.BGewichtP->titel_setzen("K_Winkel = " + gewicht_text(z.k_winkel));
   f.BGewichtB->titel_setzen("K_Betrag = " + gewicht_text(z.k_betrag));
-  z.gewicht_geaendert = true;
+  gewicht_geaendert = true;
   bode_daten_uebernehmen();
   uefkt_kennwerte_anzeigen();
   if (z.bode.anzahl < 1) return;
@@ -238,6 +247,7 @@ void esa_ident_starten() {
     w->setVisible(false);
   f.B_akt_esa_zeichnen->freigeben(false);
   modell_eingabe_ruecksetzen();
+  f.PB_ESA->freigeben();
   f.B_esa_daten_ein->freigeben();
   f.Bglatt->freigeben();
   for (knopf* k : {f.Bfilter, f.B_esa_uefkt_ein, f.B_esa_start_optim, f.Binfo_idt, f.Binfo_opt, f.B_esa_anzeigen})
@@ -248,7 +258,7 @@ void esa_ident_starten() {
   glaettungen_anzahl = 0;
   filter_nummer = 0;
   z.kennwerte.reset();
-  z.gewicht_geaendert = true;
+  gewicht_geaendert = true;
   esa_daten_uebernehmen();
   uefkt_kennwerte_anzeigen();
   if (z.esa.anzahl <= 0) return;
@@ -272,7 +282,7 @@ static void gewicht_schalten(extended& k, knopf* b, const char* name, const char
   TForm5& f = *Form5;
   f.PUefkt_anzeigen->verbergen();
   uefkt_kennwerte_anzeigen();
-  ident_zustand.gewicht_geaendert = true;
+  gewicht_geaendert = true;
   k = gewicht_weiter(k);
   b->titel_setzen(std::string(name) + " = " + gewicht_text(k));
   if (k == 0) meldung_warnung(gewicht_warnung(name, art));

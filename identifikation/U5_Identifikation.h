@@ -77,6 +77,12 @@ class TForm5 : public formular {
   void RG_T_omegClick();
   void B_bode_anzeigenClick();
   void B_esa_anzeigenClick();
+  void akt_bode_zeichnen();
+  void akt_esa_zeichnen();
+  void B_bode_start_optimClick();
+  void B_esa_start_optimClick();
+  void BzurueckClick();
+  void Binfo_optClick();
 };
 
 extern TForm5* Form5;

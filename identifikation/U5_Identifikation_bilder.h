@@ -7,6 +7,7 @@
 //   textband_leeren         the band (3, 455) .. (618, 596) under the plots in the window colour
 //   ident_panel_auffrischen the frame and header of the window, the button panel of the mode
 //   modell_panels_anlegen   the controls of the model entry and of the structure panel
+//   bode_ident_optimieren, esa_ident_optimieren, ident_opt_info_anzeigen   the fits and their report
 //   modell_eingabe_ruecksetzen, ident_fenster_aktiviert, ident_fenster_verlassen   the model's share of the
 //                           starts, of the activation and of the end
 #pragma once
@@ -14,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "identifikation/U5_Identifikation_fit_kern.h"
 #include "identifikation/U5_Identifikation_kern.h"
 #include "identifikation/U5_Identifikation_modell_kern.h"
 #include "modell/Uglobal.h"
@@ -26,7 +28,6 @@ class TForm5;
 // which rewrites the curve store meanwhile, and a file refused later leave them as they were.
 struct Tident_zustand {
   bool lineale_ein = false;
-  bool gewicht_geaendert = true;
   extended k_betrag = 1, k_winkel = 0.1L;
   // Scales of the Bode plot: the data's magnitude range and the phase bounds of the file.
   extended betrag_min = 1e100L, betrag_max = -1e100L;
@@ -45,6 +46,9 @@ struct Tident_zustand {
   // Value range of the step-response plot.
   extended esa_wert_min = 0, esa_wert_max = 1;
   std::optional<Tsignal_kennwerte> kennwerte;
+  // The latest fit and its report.
+  Tident_fit_ergebnis fit;
+  bool fit_gelaufen = false;
   // Header of the data: title, file name and the date the file carries.
   std::string titel, datei, datum;
 };
@@ -67,5 +71,10 @@ void modell_panels_anlegen(TForm5& f);
 void modell_eingabe_ruecksetzen();
 void ident_fenster_aktiviert();
 void ident_fenster_verlassen();
+
+// The two fits with their texts, and the report of the latest fit.
+void bode_ident_optimieren();
+void esa_ident_optimieren();
+void ident_opt_info_anzeigen(bool bode);
 
 }  // namespace zadov

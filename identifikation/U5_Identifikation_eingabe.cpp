@@ -281,7 +281,7 @@ void TForm5::B_bode_uefkt_einClick() {
   PUefkt_Bauform->zeigen();
   PUefkt_Bauform->raise();
   uefkt_bauform_anzeigen();
-  ident_zustand.gewicht_geaendert = true;
+  gewicht_geaendert = true;
 }
 
 void TForm5::B_esa_uefkt_einClick() {
@@ -293,7 +293,7 @@ void TForm5::B_esa_uefkt_einClick() {
   PUefkt_Bauform->zeigen();
   PUefkt_Bauform->raise();
   uefkt_bauform_anzeigen();
-  ident_zustand.gewicht_geaendert = true;
+  gewicht_geaendert = true;
 }
 
 void TForm5::RGDI_wahl() {

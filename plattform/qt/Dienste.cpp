@@ -1,6 +1,8 @@
 // Hourglass and screen services.
 #include "plattform/qt/Dienste.h"
 
+#include "plattform/qt/Steuerelemente.h"
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
@@ -75,33 +77,39 @@ void bildschirm_vorgabe_aufheben() { vorgabe = false; }
 
 namespace {
 
-// Holds back everything that could run a handler of the program while the pending events are taken: only
-// paint and layout events pass; an Escape key press is noted.
+// Holds back the user's input, the close requests and the ticks of the program's timers while the pending
+// events are taken, and notes an Escape key press. Everything else passes (painting, layout, activation and
+// focus bookkeeping, Qt's own timers), so that the windows keep a consistent state.
 class escape_sieb : public QObject {
  public:
   bool gesehen = false;
 
  protected:
-  bool eventFilter(QObject*, QEvent* e) override {
+  bool eventFilter(QObject* o, QEvent* e) override {
     switch (e->type()) {
       case QEvent::KeyPress:
         if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) gesehen = true;
         return true;
-      case QEvent::Paint:
-      case QEvent::UpdateRequest:
-      case QEvent::UpdateLater:
-      case QEvent::LayoutRequest:
-      case QEvent::Expose:
-      case QEvent::Resize:
-      case QEvent::Move:
-      case QEvent::PolishRequest:
-      case QEvent::Polish:
-      case QEvent::DeferredDelete:
-      // The release of the press that started the handler: the button must not stay drawn pressed.
-      case QEvent::MouseButtonRelease:
-        return false;
-      default:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::Shortcut:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+      case QEvent::ContextMenu:
+      case QEvent::TabletPress:
+      case QEvent::TabletMove:
+      case QEvent::TabletRelease:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+      case QEvent::Close:
         return true;
+      case QEvent::Timer:
+        return o->objectName() == QLatin1String(zeitgeber_name);
+      default:
+        return false;
     }
   }
 };

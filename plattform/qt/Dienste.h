@@ -40,9 +40,9 @@ void bildschirm_vorgeben(int breite, int hoehe, int dpi_x);
 void bildschirm_vorgabe_aufheben();
 
 // Inside a long handler: whether Escape was pressed since the handler began (a stop request). Takes the
-// pending input of the program's windows and looks only for Escape: every other key, click, wheel turn,
-// activation or close request and every timer tick is dropped, not delivered, so that nothing re-enters the
-// program while the handler runs; windows are still painted.
+// pending input of the program's windows and looks only for Escape: every other key, click, wheel turn and
+// close request, and every tick of a zeitgeber, is dropped, not delivered, so that no handler of the program
+// runs meanwhile; windows are still painted.
 bool escape_gedrueckt();
 
 }  // namespace zadov

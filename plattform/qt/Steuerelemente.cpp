@@ -512,6 +512,8 @@ void statusleiste::mouseReleaseEvent(QMouseEvent* e) {
 
 zeitgeber::zeitgeber() {
   timer_.setInterval(1000);
+  // Named, so that the stop request inside a long handler can hold its ticks back (escape_gedrueckt).
+  timer_.setObjectName(zeitgeber_name);
   QObject::connect(&timer_, &QTimer::timeout, [this] { ausloesen(); });
 }
 

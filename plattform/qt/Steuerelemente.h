@@ -255,6 +255,9 @@ class statusleiste : public steuerelement<QWidget> {
   int unten_hoehe_ = 0;
 };
 
+// The object name of a zeitgeber's timer.
+inline constexpr const char* zeitgeber_name = "zadov_zeitgeber";
+
 // A timer: bei_ablauf runs every intervall milliseconds while it is on. ausloesen runs it once at once (tests).
 class zeitgeber {
  public:

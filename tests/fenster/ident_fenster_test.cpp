@@ -2,6 +2,11 @@
 // rulers, the weights, the step-response chain in its order with its information texts, refused files.
 #include <unistd.h>
 
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +20,7 @@
 #include "identifikation/U5_Identifikation_bilder.h"
 #include "modell/Uglobal.h"
 #include "plattform/Textdatei.h"
+#include "plattform/Zahltext.h"
 #include "plattform/Uhr.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
 #include "tests/fenster/menue_pfade.h"
@@ -399,6 +405,156 @@ TEST_F(IdentFenster, ModellEingabePaarpruefungUndFormel) {
   ereignisse_verarbeiten();
   EXPECT_FALSE(Form5->ist_sichtbar());
   EXPECT_EQ(ident_modell.ident_ttot, 0.0L);
+  // The window closed over the display opens again with its buttons usable.
+  lesen(menue_pfade::ident_aus_bode, 4);
+  EXPECT_TRUE(f.PB_Bode->ist_frei() && f.B_bode_beenden->ist_frei());
+  schliessen();
+  EXPECT_FALSE(Form5->ist_sichtbar());
+}
+
+
+// The step-response workflow to the end: data of K 1.5 with time constants 0.5 and 2, a model entered from K 1,
+// T 0.25 and 4, the model drawn over the data, the fit, its report, the formula, the end.
+TEST_F(IdentFenster, EsaVonDerEingabeBisZumFit) {
+  esa_datei(5, [](extended t) { return 1.5L * (1 - (2 * std::exp(-t / 2) - 0.5L * std::exp(-2 * t)) / 1.5L); });
+  lesen(menue_pfade::ident_aus_esa, 5);
+  ASSERT_TRUE(Form5->ist_sichtbar());
+  TForm5& f = *Form5;
+  ASSERT_TRUE(steuer_klicken(f.Bglatt));
+  ASSERT_TRUE(radio_klicken(*f.RG_glatt, 0));
+  ASSERT_TRUE(steuer_klicken(f.Bfilter));
+  ASSERT_TRUE(radio_klicken(*f.RG_finr, 0));
+  ASSERT_TRUE(steuer_klicken(f.B_esa_uefkt_ein));
+  eingeben_und_verlassen(*f.E_Tpol[0], "0.25");
+  eingeben_und_verlassen(*f.E_Tpol[1], "4");
+  ASSERT_EQ(ident_modell.ident_anz_t_pol, 2);
+  ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
+  EXPECT_TRUE(f.B_akt_esa_zeichnen->hasFocus());
+  EXPECT_FALSE(f.Binfo_opt->ist_frei());
+
+  linien_journal_an journal(c5());
+  ASSERT_TRUE(steuer_klicken(f.B_akt_esa_zeichnen));
+  ASSERT_EQ(linien_laeufe(c5(), kurven_farben[2], 3).size(), 1u);
+  EXPECT_EQ(linien_laeufe(c5(), kurven_farben[2], 3)[0].punkte.size(), 701u);
+
+  rekorder().leeren();
+  ASSERT_TRUE(steuer_klicken(f.B_esa_start_optim));
+  EXPECT_TRUE(meldungs_texte().empty());
+  EXPECT_NEAR(double(ident_modell.ident_k), 1.5, 1.5 * 0.005);
+  const extended t1 = std::min(ident_modell.ident_t_pol[1], ident_modell.ident_t_pol[2]);
+  const extended t2 = std::max(ident_modell.ident_t_pol[1], ident_modell.ident_t_pol[2]);
+  EXPECT_NEAR(double(t1), 0.5, 0.005);
+  EXPECT_NEAR(double(t2), 2.0, 0.02);
+  ASSERT_NE(text_bei("WERT DER ZIELFUNKTION   AM START : "), nullptr);
+  ASSERT_NE(text_bei("AKTUELLER WERT DER ZIELFUNKTION  :"), nullptr);
+  EXPECT_EQ(text_bei("DIE OPTIMIERUNG WURDE MIT  ESC"), nullptr);
+  EXPECT_NE(text_bei("LAUF 10 VON 10"), nullptr);
+  // The model field shows the fitted K.
+  EXPECT_EQ(f.E_K->text(), " " + text_exponent(ident_modell.ident_k, 9));
+  EXPECT_TRUE(f.Binfo_opt->ist_frei());
+
+  ASSERT_TRUE(steuer_klicken(f.Binfo_opt));
+  const text_eintrag* z = text_bei("[  ");
+  ASSERT_NE(z, nullptr);
+  EXPECT_EQ(z->text, "[  " + text_rechtsbuendig(std::to_string(ident_zustand.fit.aufrufe_letzter_lauf), 4) +
+                         "  Aufrufe der Zielfunktion  ]");
+  // A run evaluates at most 1 + 28·n times (n = 3: K and two time constants).
+  EXPECT_LE(ident_zustand.fit.aufrufe_letzter_lauf, 1 + 28 * 3);
+  EXPECT_GT(ident_zustand.fit.aufrufe_letzter_lauf, 0);
+
+  ASSERT_TRUE(steuer_klicken(f.B_esa_anzeigen));
+  EXPECT_EQ(f.Lzeile[4]->text().rfind("(1+s·", 0), 0u);
+  EXPECT_EQ(f.Lzeile[3]->text().rfind("G(s) = +1.", 0), 0u);
+  f.B_esa_beendenClick();
+  ereignisse_verarbeiten();
+  EXPECT_FALSE(Form5->ist_sichtbar());
+}
+
+// The Bode workflow with a fit: K 1, a pair Wo 3, D 0.4 and a dead time 0.1 over 0.01 ... 100, fitted from Wo 1.5,
+// D 0.7 and a dead time 0.05; the ten runs show their progress. A queued Escape stops the next fit at its
+// first question with the model it had; both weights 0 refuse the fit.
+TEST_F(IdentFenster, BodeFitMitFortschrittUndEscape) {
+  const auto g = [](extended l, bool betrag) {
+    const extended w = 0.01L * std::pow(10.0L, 4 * l), wo = 3, d = 0.4L, ttot = 0.1L;
+    const extended re = 1 - w * w / (wo * wo), im = 2 * d * w / wo;
+    if (betrag) return -20 * std::log10(std::hypot(re, im));
+    return -std::atan2(im, re) * 180 / pi - w * ttot * 180 / pi;
+  };
+  bode_datei(6, 301, 0.01L, 100, [&](extended l) { return g(l, true); }, [&](extended l) { return g(l, false); },
+             -700, 0);
+  lesen(menue_pfade::ident_aus_bode, 6);
+  ASSERT_TRUE(Form5->ist_sichtbar());
+  TForm5& f = *Form5;
+  ASSERT_TRUE(steuer_klicken(f.B_bode_uefkt_ein));
+  eingeben_und_verlassen(*f.E_Ttot, "0.05");
+  eingeben_und_verlassen(*f.E_Wopol[0], "1.5");
+  eingeben_und_verlassen(*f.E_Dpol[0], "0.7");
+  ASSERT_EQ(ident_modell.ident_anz_ko_pol, 1) << ::testing::PrintToString(meldungs_texte());
+  ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
+  ASSERT_TRUE(f.B_bode_start_optim->ist_frei());
+
+  rekorder().leeren();
+  ASSERT_TRUE(steuer_klicken(f.B_bode_start_optim));
+  EXPECT_TRUE(meldungs_texte().empty());
+  for (int k = 1; k <= 10; ++k) EXPECT_NE(text_bei("LAUF " + std::to_string(k) + " VON 10"), nullptr) << k;
+  EXPECT_NEAR(double(ident_modell.ident_wo_pol[1]), 3.0, 0.015);
+  EXPECT_NEAR(double(ident_modell.ident_d_pol[1]), 0.4, 0.002);
+  EXPECT_NEAR(double(ident_modell.ident_ttot), 0.1, 0.0005);
+  EXPECT_NEAR(double(ident_modell.ident_k), 1.0, 0.005);
+  EXPECT_NE(text_bei("WERT VOR DER LETZTEN OPTIMIERUNG :"), nullptr);
+  // The plot shows data and model: two curves of each colour.
+  ASSERT_TRUE(steuer_klicken(f.B_bode_anzeigen));
+  EXPECT_TRUE(f.PUefkt_anzeigen->ist_sichtbar());
+  EXPECT_NE(f.Lzeile[3]->text().find(" · exp(- s·"), std::string::npos);
+
+  // Escape queued before the next fit ("Anzeige schließen" fits again): it stops at once with the model it had.
+  const Tident_modell vorher = ident_modell;
+  QCoreApplication::postEvent(&f, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  f.BzurueckClick();
+  EXPECT_FALSE(f.PUefkt_anzeigen->ist_sichtbar());
+  EXPECT_TRUE(ident_zustand.fit.gestoppt);
+  EXPECT_NE(text_bei("DIE OPTIMIERUNG WURDE MIT  ESC  NACH  0  VON  10  LÄUFEN  ABGEBROCHEN."), nullptr);
+  EXPECT_EQ(ident_modell.ident_wo_pol[1], vorher.ident_wo_pol[1]);
+  EXPECT_EQ(ident_modell.ident_ttot, vorher.ident_ttot);
+
+  // Both weights 0: a box, no fit.
+  while (f.BGewichtB->titel() != "K_Betrag = 0") f.BGewichtBClick();
+  while (f.BGewichtP->titel() != "K_Winkel = 0") f.BGewichtPClick();
+  rekorder().leeren();
+  ASSERT_TRUE(steuer_klicken(f.B_bode_start_optim));
+  ASSERT_EQ(meldungs_texte().size(), 1u);
+  EXPECT_EQ(meldungs_texte()[0].rfind("Die Gewichte   K_Betrag   und   K_Winkel   sind beide  0 :", 0), 0u);
+  EXPECT_EQ(ident_modell.ident_wo_pol[1], vorher.ident_wo_pol[1]);
+  schliessen();
+}
+
+// Noisy step data (a deterministic noise of a tenth of the final value, no smoothing, no filter): the fit ends
+// with finite values and at most one box; the report shows the last run's count.
+TEST_F(IdentFenster, VerrauschteEsaDaten) {
+  unsigned zustand = 12345;
+  esa_datei(8, [&](extended t) {
+    zustand = zustand * 1103515245u + 12345u;
+    const extended r = extended((zustand >> 8) & 0xFFFF) / 65535 - 0.5L;
+    return 1 - std::exp(-t) + 0.1L * r;
+  });
+  lesen(menue_pfade::ident_aus_esa, 8);
+  TForm5& f = *Form5;
+  ASSERT_TRUE(steuer_klicken(f.Bglatt));
+  ASSERT_TRUE(radio_klicken(*f.RG_glatt, 0));
+  ASSERT_TRUE(steuer_klicken(f.Bfilter));
+  ASSERT_TRUE(radio_klicken(*f.RG_finr, 0));
+  ASSERT_TRUE(steuer_klicken(f.B_esa_uefkt_ein));
+  eingeben_und_verlassen(*f.E_Tpol[0], "3");
+  ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
+  rekorder().leeren();
+  ASSERT_TRUE(steuer_klicken(f.B_esa_start_optim));
+  EXPECT_LE(meldungs_texte().size(), 1u);
+  EXPECT_TRUE(std::isfinite(ident_modell.ident_k) && std::isfinite(ident_modell.ident_t_pol[1]));
+  EXPECT_TRUE(std::isfinite(ident_zustand.fit.wert_nachher));
+  for (const text_eintrag& e : c5().journal()) EXPECT_EQ(e.text.find("???"), std::string::npos) << e.text;
+  ASSERT_TRUE(steuer_klicken(f.Binfo_opt)) << ::testing::PrintToString(meldungs_texte()) << f.Binfo_opt->ist_frei();
+  EXPECT_NE(text_bei("[  " + text_rechtsbuendig(std::to_string(ident_zustand.fit.aufrufe_letzter_lauf), 4)), nullptr);
+  schliessen();
 }
 
 }  // namespace

@@ -1,0 +1,218 @@
+// The fit on the identification window: the two "Optimieren" buttons with their progress and Escape stop,
+// the result texts, the report "Infos zur Optimierung" and "Anzeige schließen"; the model curves over the data.
+#include <algorithm>
+#include <string>
+
+#include "darstellung/Uallgemein.h"
+#include "identifikation/U5_Identifikation.h"
+#include "identifikation/U5_Identifikation_bilder.h"
+#include "identifikation/U5_Identifikation_fit_kern.h"
+#include "plattform/Meldungen.h"
+#include "plattform/Zahltext.h"
+#include "plattform/qt/Dienste.h"
+
+namespace zadov {
+
+namespace {
+
+leinwand& lw() { return Form5->zeichenflaeche(); }
+
+std::string neun(extended x) { return " " + text_exponent(x, 9, anzeige_trenner()); }
+
+std::string lauf_text(int lauf) { return "LAUF " + std::to_string(lauf) + " VON " + std::to_string(ident_laeufe); }
+
+// The progress of a fit in the text band, painted at once: no paint event is handled inside the handler.
+void fortschritt_zeigen(int lauf) {
+  leinwand& c = lw();
+  schrift_setzen(c.schrift, "Arial", schrift_abstand::variabel, farbe_vordergrund, -12);
+  c.pinsel = {Form5->farbe(), pinsel_stil::voll};
+  c.text(180, 570, lauf_text(lauf) + "      ( ABBRUCH MIT  ESC )");
+  c.pinsel.stil = pinsel_stil::leer;
+  c.neu_zeichnen();
+}
+
+Tident_rueckmeldung rueckmeldung() {
+  Tident_rueckmeldung r;
+  r.fortschritt = [](int lauf, extended) { fortschritt_zeigen(lauf); };
+  r.stop_anfrage = [] { return escape_gedrueckt(); };
+  return r;
+}
+
+// The three values of the fit under the plot, and the stop when Escape ended it.
+void ergebnis_texte(const Tident_fit_ergebnis& e) {
+  textband_leeren();
+  leinwand& c = lw();
+  schrift_setzen(c.schrift, "Arial", schrift_abstand::variabel, kurven_farben[1], -12);
+  c.text(180, 480, "WERT DER ZIELFUNKTION   AM START : ");
+  c.text(430, 480, neun(ident_wert_start));
+  c.schrift.farbe = farbe_vordergrund;
+  c.text(180, 510, "WERT VOR DER LETZTEN OPTIMIERUNG :");
+  c.text(430, 510, neun(ident_wert_vorher));
+  c.schrift.farbe = kurven_farben[2];
+  c.text(180, 540, "AKTUELLER WERT DER ZIELFUNKTION  :");
+  c.text(430, 540, neun(e.wert_nachher));
+  c.schrift.farbe = farbe_vordergrund;
+  if (e.gestoppt)
+  {
+    std::string t = "DIE OPTIMIERUNG WURDE MIT  ESC  NACH  ";
+    t += std::to_string(e.laeufe);
+    t += "  VON  ";
+    t += std::to_string(ident_laeufe);
+    t += "  LÄUFEN  ABGEBROCHEN.";
+    c.text(180, 570, t);
+  }
+}
+
+// A fit that could not start, or that met a failure on the way, says so once.
+void befund_anzeigen(const Tident_fit_ergebnis& e) {
+  if (!e.befund.ok()) befund_zeigen(e.befund);
+}
+
+}  // namespace
+
+void bode_ident_optimieren() {
+  TForm5& f = *Form5;
+  Tident_zustand& z = ident_zustand;
+  f.PUefkt_anzeigen->verbergen();
+  f.P_Uefkt->zeigen();
+  f.P_Uefkt->freigeben(false);
+  z.lineale_ein = false;
+  f.BLineal->titel_setzen("Lineale  EIN");
+  f.RG_lin->verbergen();
+  f.RG_lin->still_setzen(-1);
+  bode_ident_zeichnen(nullptr, nullptr, false);
+  // Both weights 0 make every model equally good.
+  if (z.k_betrag == 0 && z.k_winkel == 0) {
+    meldung_fehler(
+        "Die Gewichte   K_Betrag   und   K_Winkel   sind beide  0 :\r"
+        "die Zielfunktion ist dann für jedes Modell 0, eine Optimierung ist nicht möglich.\r\r"
+        "Setzen Sie mindestens eines der Gewichte auf einen Wert größer als 0.");
+    return;
+  }
+  textband_leeren();
+  Tident_fit_ergebnis e;
+  {
+    const beschaeftigt sanduhr;
+    fortschritt_zeigen(0);
+    const Tident_gewichte g{z.k_betrag, z.k_winkel, z.winkel_faltung_ein};
+    e = bode_ident_anpassen(ident_modell, z.bode, g, z.modell_betrag, z.modell_winkel, rueckmeldung());
+  }
+  z.fit = e;
+  z.fit_gelaufen = e.ok;
+  befund_anzeigen(e);
+  if (!e.ok) return;
+  bode_ident_zeichnen(&z.modell_betrag, &z.modell_winkel, false);
+  ergebnis_texte(e);
+  uefkt_kennwerte_anzeigen();
+  f.P_Uefkt->freigeben(false);
+}
+
+void esa_ident_optimieren() {
+  TForm5& f = *Form5;
+  Tident_zustand& z = ident_zustand;
+  f.PUefkt_anzeigen->verbergen();
+  f.P_Uefkt->freigeben(false);
+  textband_leeren();
+  Tident_fit_ergebnis e;
+  {
+    const beschaeftigt sanduhr;
+    fortschritt_zeigen(0);
+    e = esa_ident_anpassen(ident_modell, z.esa, z.modell_esa, rueckmeldung());
+  }
+  z.fit = e;
+  z.fit_gelaufen = e.ok;
+  befund_anzeigen(e);
+  if (!e.ok) return;
+  // The plot spans data and model.
+  z.esa_wert_max = -1e100L;
+  z.esa_wert_min = 1e100L;
+  for (long k = 1; k <= z.esa.anzahl; ++k)
+    for (const extended w : {z.esa.y[k], z.modell_esa[k]}) {
+      z.esa_wert_max = std::max(z.esa_wert_max, w);
+      z.esa_wert_min = std::min(z.esa_wert_min, w);
+    }
+  esa_ident_zeichnen(kurven_farben[1], z.esa.y, true, "");
+  esa_ident_zeichnen(kurven_farben[2], z.modell_esa, false, "");
+  ergebnis_texte(e);
+  uefkt_kennwerte_anzeigen();
+  f.P_Uefkt->freigeben(false);
+  f.Binfo_opt->freigeben();
+}
+
+void TForm5::B_bode_start_optimClick() { bode_ident_optimieren(); }
+void TForm5::B_esa_start_optimClick() { esa_ident_optimieren(); }
+
+void TForm5::BzurueckClick() {
+  if (ident_modus_bode == 1) {
+    PB_Bode->freigeben();
+    bode_ident_optimieren();
+  } else {
+    PB_ESA->freigeben();
+    esa_ident_optimieren();
+  }
+  PUefkt_anzeigen->verbergen();
+}
+
+void TForm5::Binfo_optClick() {
+  PUefkt_anzeigen->verbergen();
+  ident_opt_info_anzeigen(ident_modus_bode == 1);
+}
+
+// The values before and after the latest fit: the deviations, the sums of squares at the start of its last
+// run and of the stored result, and the evaluations of that last run.
+void ident_opt_info_anzeigen(bool bode) {
+  const Tident_zustand& z = ident_zustand;
+  Form5->PUefkt_anzeigen->verbergen();
+  uefkt_kennwerte_anzeigen();
+  textband_leeren();
+  leinwand& c = lw();
+  schrift_setzen(c.schrift, "Arial", schrift_abstand::variabel, kurven_farben[1], -12);
+  const Tident_fit_ergebnis& e = z.fit;
+  const std::string aufrufe = text_rechtsbuendig(std::to_string(e.aufrufe_letzter_lauf), 4);
+  const char t = anzeige_trenner();
+  if (!bode) {
+    c.text(220, 495, "DATEN VOR DER OPTIMIERUNG :");
+    c.text(220, 513, neun(ident_abw_esa_vorher));
+    c.text(220, 531, neun(e.wert_start_letzter_lauf));
+    c.schrift.farbe = farbe_vordergrund;
+    c.text(10, 513, "Maximal- Abweichung in der ESA :");
+    c.text(10, 531, "Summe der quadrierten Abweichungen :");
+    c.schrift.farbe = kurven_farben[2];
+    c.text(420, 495, "DATEN NACH DER OPTIMIERUNG :");
+    c.text(420, 513, neun(ident_abw_esa_nachher));
+    c.text(420, 531, neun(e.wert_nachher));
+    c.text(420, 549, "[  " + aufrufe + "  Aufrufe der Zielfunktion  ]");
+  } else {
+    const std::string fuenf_s = text_exponent(e.wert_start_letzter_lauf, 5, t), fuenf_n = text_exponent(e.wert_nachher, 5, t);
+    c.text(10, 475, "DATEN VOR DER OPTIMIERUNG :");
+    c.text(10, 493, "Maximale Abweichung beim Betrag    : " + text_festkomma(ident_abw_betrag_vorher, 8, 3, t) + " dB");
+    c.text(10, 511, "Maximale Abweichung beim Winkel    : " + text_festkomma(ident_abw_winkel_vorher, 8, 3, t) + " °");
+    c.text(10, 529, "Summe der quadrierten Abweichungen : " + fuenf_s);
+    c.schrift.farbe = kurven_farben[2];
+    c.text(10, 549, "DATEN NACH DER OPTIMIERUNG mit " + aufrufe + " Aufrufen der Zielfunktion");
+    c.text(10, 577, "Maximale Abweichung beim Betrag    : " + text_festkomma(ident_abw_betrag_nachher, 8, 3, t) + " dB");
+    c.text(20, 595, "Maximale Abweichung beim Winkel    : " + text_festkomma(ident_abw_winkel_nachher, 8, 3, t) + " °");
+    c.text(330, 577, "Summe der quadrierten Abweichungen : " + fuenf_n);
+  }
+  c.schrift.farbe = farbe_vordergrund;
+}
+
+// ---- The model over the data ------------------------------------------------------------------------------
+
+void TForm5::akt_bode_zeichnen() {
+  Tident_zustand& z = ident_zustand;
+  Tident_vektor v = uefkt_in_vektor(ident_modell);
+  if (!ident_frequenzgang(ident_modell, v, z.bode, z.winkel_faltung_ein, z.modell_betrag, z.modell_winkel).ok()) return;
+  bode_ident_zeichnen(&z.modell_betrag, &z.modell_winkel, z.lineale_ein);
+}
+
+void TForm5::akt_esa_zeichnen() {
+  Tident_zustand& z = ident_zustand;
+  Tident_vektor v = uefkt_in_vektor(ident_modell);
+  if (!ident_sprungantwort(ident_modell, v, z.esa, z.modell_esa).ok()) return;
+  anzahl_zeitpunkte = z.esa.anzahl;
+  esa_ident_zeichnen(kurven_farben[1], z.esa.y, true, "");
+  esa_ident_zeichnen(kurven_farben[2], z.modell_esa, false, "");
+}
+
+}  // namespace zadov
