@@ -1,4 +1,4 @@
-// The grid-spacing panel of the input window for the pole-zero plan.
+// The grid-spacing panel of the input window for the pole-zero plan and the root locus.
 #include "darstellung/U4_Eingaben_teile.h"
 #include "darstellung/Uallgemein_kurven.h"
 #include "plattform/Zahltext.h"
@@ -64,38 +64,68 @@ std::string neun_stellen(extended v) { return text_exponent(v, 9, anzeige_trenne
 
 // The spacing in force and the one that fills the picture, and the field with the spacing in force.
 void gitter_werte_zeigen(TForm4& f) {
-  f.Lgitter_ist->text_setzen(neun_stellen(pn_gitter));
-  f.Lgitter_alles->text_setzen(neun_stellen(pn_raster));
-  f.E_gitter->text_setzen(" " + neun_stellen(pn_gitter));
+  const bool wok = bild_art == ansicht_wok;
+  const extended gitter = wok ? wok_gitter : pn_gitter;
+  f.Lgitter_ist->text_setzen(neun_stellen(gitter));
+  f.Lgitter_alles->text_setzen(neun_stellen(wok ? wok_raster : pn_raster));
+  f.E_gitter->text_setzen(" " + neun_stellen(gitter));
+}
+
+// The root locus drawn again after the panel: the full screen as it is, the reduced one prepared anew.
+void wok_neu_zeichnen(Tbyte gitter_fest_reduziert) {
+  if (wok_vollbild) {
+    wok_zeichnen();
+    return;
+  }
+  wok_vorbereiten();
+  wok_gitter_fest = gitter_fest_reduziert;
+  wok_vollbild = 0;
+  wok_mit_esa_bode_zeichnen();
 }
 
 }  // namespace
 
 void pn_gitter_eingabe_oeffnen() {
-  if (bild_art != ansicht_pn_plan) return;
+  if (bild_art != ansicht_pn_plan && bild_art != ansicht_wok) return;
+  const bool wok = bild_art == ansicht_wok;
   TForm4& f = *Form4;
   fenster_oeffnen();
   gitterpanel_texte_setzen(f);
   gitter_werte_zeigen(f);
-  f.Pgitter_alles->zeigen();
-  gitter_trenner->verbergen();
-  eingabe_alt[1] = pn_gitter;
+  // "BILDFÜLLEND" serves the plan only.
+  f.Pgitter_alles->sichtbar_setzen(!wok);
+  gitter_trenner->sichtbar_setzen(wok);
+  eingabe_alt[1] = wok ? wok_gitter : pn_gitter;
   panel_zeigen(f.Pgitter, 150, 120, 745, 420);
   f.E_gitter->fokussieren();
 }
 
+// The view is read before the window closes: handing the activation back to the main window may return it to
+// the block diagram, which ends a root locus waiting there.
 void TForm4::BgitterendeClick() {
+  const bool wok = bild_art == ansicht_wok;
   verbergen();
   kurve_nr = 1;
+  if (wok) {
+    wok_gitter_fest = 1;
+    wok_neu_zeichnen(1);
+    return;
+  }
   pn_gitter_fest = 1;
   pn_plan_zeichnen(ziel_hauptfenster);
 }
 
 void TForm4::BgitterabbrClick() {
+  const bool wok = bild_art == ansicht_wok;
   eingabefelder_verbergen();
   verbergen();
-  pn_gitter = eingabe_alt[1];
   kurve_nr = 1;
+  if (wok) {
+    wok_gitter = eingabe_alt[1];
+    wok_neu_zeichnen(0);
+    return;
+  }
+  pn_gitter = eingabe_alt[1];
   pn_plan_zeichnen(ziel_hauptfenster);
 }
 

@@ -9,6 +9,7 @@
 #include "darstellung/Uallgemein_kurven.h"
 #include "darstellung/Uansichten.h"
 #include "darstellung/Ufrequenz_kern.h"
+#include "darstellung/Ufrequenz_teile.h"
 #include "darstellung/Ufrequenz_uefkt.h"
 #include "darstellung/Uzeit.h"
 #include "modell/Urechne_kurven.h"
@@ -62,9 +63,17 @@ struct bode_geometrie {
   int name_dy;
   int pfeil_fuss;  // the upward arrow runs from top + pfeil_fuss up to top + pfeil_spitze
   int pfeil_spitze;
+  // Below the magnitude half (main window only): the frequency title at links + titel_dx (a bare "OMEGA" or
+  // "FREQUENZ" at links + titel_kurz_dx), the rightward arrow from links + pfeil_von_dx to links + pfeil_bis_dx,
+  // omega_min at links + omega_min_dx and omega_max at rechts + omega_max_dx.
+  int titel_dx = 250, titel_kurz_dx = 250, pfeil_von_dx = 380, pfeil_bis_dx = 430, omega_min_dx = -20,
+      omega_max_dx = -40;
 };
 constexpr bode_geometrie geometrie_hauptfenster = {240, 940, 70, 320, 350, 570, 180, -80, 50, 130, 80};
 constexpr bode_geometrie geometrie_uebersicht = {80, 500, 10, 160, 200, 335, 30, -70, 30, 100, 50};
+// The small diagram beside the root locus.
+constexpr bode_geometrie geometrie_klein = {680, 1000, 70, 320, 350, 520, 610, -80, 50, 130, 80,
+                                            75,  105,  180, 230, -40, -50};
 
 // Side-button rows of the frequency views (seitenknopf_zeile: Uallgemein.h).
 const seitenknopf_zeile knoepfe_datensaetze = {{knopf_aus, knopf_aus, knopf_aus, knopf_aus, knopf_aus},
@@ -155,9 +164,10 @@ void geometrie_setzen(const bode_geometrie& g) {
   bode_phase_unten = g.phase_unten;
 }
 
-// The overview quarter has no range panel of its own: it always shows the computed extremes.
-void bereiche_setzen(Tbyte ziel) {
-  const bool haupt = ziel == ziel_hauptfenster;
+// The user's ranges apply to the main window's diagram only: the overview quarter and the small diagram
+// beside the root locus always show the computed extremes.
+void bereiche_setzen(bool nutzerbereiche) {
+  const bool haupt = nutzerbereiche;
   bereich_zeigen(haupt ? bode_db_bereich : Tachsen_bereich{}, wert_min, wert_max, anzeige_db_min, anzeige_db_max);
   bereich_zeigen(haupt ? bode_grad_bereich : Tachsen_bereich{}, wert2_min, wert2_max, anzeige_grad_min,
                  anzeige_grad_max);
@@ -190,10 +200,12 @@ void rahmen_und_skalen(Tbyte ziel, leinwand& c, const bode_geometrie& g) {
   pfeil_hoch(c, L - 50, PO + g.pfeil_spitze, PO + g.pfeil_fuss);
   if (ziel != ziel_hauptfenster) return;
 
-  c.text(L + 250, BU + 8, bode_frequenz_titel(frequenz_in_hz != 0, einheiten_zeigen != 0, zeit_einheit));
-  pfeil_rechts(c, L + 380, L + 430, BU + 16);
-  c.text(L - 20, BU + 7, text_exponent(omega_min, 3, t));
-  c.text(R - 40, BU + 7, text_exponent(omega_max, 3, t));
+  const bool kurz = einheiten_zeigen == 0;  // "OMEGA" or "FREQUENZ" alone
+  c.text(L + (kurz ? g.titel_kurz_dx : g.titel_dx), BU + 8,
+         bode_frequenz_titel(frequenz_in_hz != 0, einheiten_zeigen != 0, zeit_einheit));
+  pfeil_rechts(c, L + g.pfeil_von_dx, L + g.pfeil_bis_dx, BU + 16);
+  c.text(L + g.omega_min_dx, BU + 7, text_exponent(omega_min, 3, t));
+  c.text(R + g.omega_max_dx, BU + 7, text_exponent(omega_max, 3, t));
 }
 
 // ---- Grids -----------------------------------------------------------------------------------------------
@@ -268,6 +280,22 @@ void frequenz_gitter(leinwand& c, const bode_geometrie& g) {
     }
   }
 }
+
+}  // namespace
+
+// The small diagram's frame, scales and grids on the main window: its geometry, the computed extremes widened
+// and stepped as in the main window's diagram (the user's ranges do not apply here).
+void bode_teile::klein_raster_zeichnen(leinwand& c) {
+  const bode_geometrie& g = geometrie_klein;
+  geometrie_setzen(g);
+  bereiche_setzen(false);
+  rahmen_und_skalen(ziel_hauptfenster, c, g);
+  betrag_gitter(ziel_hauptfenster, c, g);
+  phasen_gitter(ziel_hauptfenster, c, g);
+  frequenz_gitter(c, g);
+}
+
+namespace {
 
 // ---- Curves, title and strips --------------------------------------------------------------------------
 
@@ -423,7 +451,7 @@ void bode_zeichnen(Tbyte ziel) {
   if (ziel == ziel_hauptfenster) fenster_vorbereiten();
   flaeche_loeschen(ziel, c, fensterfarbe);
   geometrie_setzen(g);
-  bereiche_setzen(ziel);
+  bereiche_setzen(ziel == ziel_hauptfenster);
   rahmen_und_skalen(ziel, c, g);
   betrag_gitter(ziel, c, g);
   phasen_gitter(ziel, c, g);

@@ -90,4 +90,13 @@ void nichols_verlauf_zeichnen(Tbyte k, std::int32_t links, std::int32_t oben, st
 void ortskurve_statusklick();
 void nichols_statusklick();
 
+// ---- The small Bode diagram beside the root locus -----------------------------------------------------------
+//   bode_klein_zeichnen  curve 1 of the loop as it stands (the root locus has put the current gain into the
+//                        controller; kurve_nr := anzahl_kurven := 1), magnitude and phase in the column 680 …
+//                        1000 × 70 … 520 after the area 588 … 1020 × 52 … 560 was cleared, with the hint on the
+//                        frequency range. The view code stays; bild_links, bild_rechts, the Bode geometry and
+//                        the shown ranges are overwritten (the caller sets its own plot box back), bode_berechnet
+//                        stays. A failed computation shows its box once and leaves the area cleared.
+void bode_klein_zeichnen();
+
 }  // namespace zadov

@@ -9,6 +9,7 @@
 #include "darstellung/Uallgemein_kurven.h"
 #include "darstellung/Uansichten.h"
 #include "darstellung/Uzeit_kern.h"
+#include "darstellung/Uzeit_teile.h"
 #include "modell/Urechne_kurven.h"
 #include "plattform/Zahltext.h"
 #include "reglerentwurf/Uoptimum_kern.h"
@@ -113,6 +114,10 @@ void stift_setzen(leinwand& c, Tfarbe farbe, int breite, stift_stil stil) {
   c.stift.stil = stil;
 }
 
+}  // namespace
+
+namespace zeit_teile {
+
 // Grid of 10 × 10 fields: the step is Round(H / 10) and Round(W / 10), so the last line lies at 10 steps.
 void gitter_zeichnen(leinwand& c, int l, int t, int r, int b) {
   stift_setzen(c, farbe_vordergrund, 1, stift_stil::punktiert);
@@ -136,6 +141,14 @@ void bezugslinien_zeichnen(leinwand& c, int l, int t, int r, int b, bool mit_tex
   c.clip_aufheben();
   c.stift.stil = stift_stil::voll;
 }
+
+}  // namespace zeit_teile
+
+namespace {
+
+using zeit_teile::bezugslinien_zeichnen;
+using zeit_teile::gitter_zeichnen;
+
 
 void kurven_zeichnen(Tbyte ziel, int l, int t, int r, int b) {
   symbol_schritt = symbol_schritt_fuer(anzahl_zeitpunkte);

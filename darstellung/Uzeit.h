@@ -12,6 +12,8 @@
 // Public data: zeit_y_benutzer_min, zeit_y_benutzer_max, ymin_eingegeben, ymax_eingegeben.
 #pragma once
 
+#include <cstdint>
+
 #include "modell/Uglobal.h"
 
 namespace zadov {
@@ -39,5 +41,18 @@ bool zeitbild_statusklick();
 void zeitbild_verlassen();
 
 void zeitsignal_eingabe_oeffnen(Tbyte art);
+
+// ---- The step-response preview beside the root locus ------------------------------------------------------
+//   esa_vorschau         the unit-step response of the loop as it stands (the root locus has put the current
+//                        gain into the controller), computed as one curve and drawn in the box 700 … 1000 ×
+//                        70 … 500 after the area 588 … 1020 × 52 … 560 was cleared with the hint on the time
+//                        range; E(s) := 1/s. A failed computation (its box shown once) leaves the area cleared
+//                        with only the hint. bild_links … bild_unten hold the box afterwards.
+//   esa_vorschau_achsen  the chart in the box: value range (the computed extremes, an empty one widened as the
+//                        time chart widens it), scale texts, grid, reference lines, then the curve
+//   esa_vorschau_kurve   time curve k (row k + 1) clipped to the box, pen width 2 in kurven_farben[k]
+void esa_vorschau();
+void esa_vorschau_achsen(int links, int oben, int rechts, int unten);
+void esa_vorschau_kurve(std::int32_t k, int links, int oben, int rechts, int unten);
 
 }  // namespace zadov

@@ -357,10 +357,11 @@ namespace {
 
 // Which views a row of the side functions serves: the views of a group of the view table, or the Bode
 // diagram alone.
-enum class Tansichten { zeit, frequenz, bode, pn_plan, dreid };
+enum class Tansichten { zeit, frequenz, bode, pn_plan, dreid, wok };
 
 bool ansicht_passt(Tansichten a) {
   if (a == Tansichten::bode) return bild_art == ansicht_bode;
+  if (a == Tansichten::wok) return bild_art == ansicht_wok;
   const Tansicht_zeile* z = ansicht_zeile(bild_art);
   if (z == nullptr) return false;
   switch (a) {
@@ -368,7 +369,8 @@ bool ansicht_passt(Tansichten a) {
     case Tansichten::frequenz: return z->gruppe == Tansichtsgruppe::frequenz;
     case Tansichten::pn_plan: return z->gruppe == Tansichtsgruppe::pn_plan;
     case Tansichten::dreid: return z->gruppe == Tansichtsgruppe::dreid;
-    case Tansichten::bode: break;
+    case Tansichten::bode:
+    case Tansichten::wok: break;
   }
   return false;
 }
@@ -429,6 +431,13 @@ const seitenfunktion seitenfunktionen[] = {
     {&TForm1::BVarpar, Tansichten::pn_plan, var_par_eingabe_oeffnen},
     {&TForm1::BCursor, Tansichten::zeit, cursor_umschalten},
     {&TForm1::BCursor, Tansichten::frequenz, cursor_umschalten},
+    // The root locus: the gain stepped, its step changed, the gain taken into the controller, the grid.
+    {&TForm1::Bfkt1, Tansichten::wok, wok_k_hoch},
+    {&TForm1::Bfkt2, Tansichten::wok, wok_k_runter},
+    {&TForm1::Bfkt3, Tansichten::wok, wok_schritt_mal_zehn},
+    {&TForm1::Bfkt4, Tansichten::wok, wok_schritt_durch_zehn},
+    {&TForm1::Bfkt5, Tansichten::wok, wok_k_uebernehmen},
+    {&TForm1::BXachse, Tansichten::wok, pn_gitter_eingabe_oeffnen},
 };
 
 void seitenfunktion_ausfuehren(knopf* TForm1::*k) {

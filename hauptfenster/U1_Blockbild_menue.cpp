@@ -169,10 +169,9 @@ void wok_click(bool vollbild) {
   }
   if (e.arbeiter == Tarbeiter::keiner) return;
   if (!vollbild) anzahl_kurven = 1;
-  if (wok_erster_aufruf == 1) {
-    wok_k_start = block_daten[block_regler].par[1];
-    wok_erster_aufruf = 0;
-  }
+  // The start gain is the controller's at every entry: a gain edited since the last visit is kept.
+  wok_k_start = block_daten[block_regler].par[1];
+  wok_erster_aufruf = 0;
   wok_vorbereiten();
   wok_gitter_fest = 0;
   wok_vollbild = vollbild ? 1 : 0;
@@ -534,6 +533,10 @@ void menue_sperren() {
 
 void menue_freigeben() {
   for (int i = 0; i <= 8; ++i) Form1->menue().punkt(i).freigeben();
+}
+
+void menue_teilweise_sperren() {
+  for (int i = 1; i <= 4; ++i) Form1->menue().punkt(i).sperren();
 }
 
 void regelkreis_ruecksetzen() {

@@ -28,6 +28,8 @@ void blockschaltbild_zeichnen();
 // Item 9 ("ÜBERSICHTSBILD") stays enabled while the others are locked.
 void menue_sperren();
 void menue_freigeben();
+// Only items 1 to 4 (data set, computation, optimisation, conversions): the root locus waits on the main window.
+void menue_teilweise_sperren();
 
 // A page that locks the menu records its exit here; a return to the block diagram that does not come
 // through that exit runs it first, so the menu can never stay locked behind the diagram.

@@ -323,4 +323,14 @@ void zeitverlaeufe_berechnen() { kurven_berechnen(Tkurven_art::zeit, 0); }
 
 void frequenzgaenge_berechnen(Tbyte polar) { kurven_berechnen(Tkurven_art::frequenz, polar); }
 
+bool eine_kurve_berechnen(Tkurven_art art, Tbyte polar) {
+  familie_beginnen(art);
+  anzahl_kurven = 1;
+  Tbefunde befunde;
+  const bool ok = kurve_auswerten(art, 1, polar, &befunde).ok();
+  befunde_zeigen(befunde);
+  if (!ok) rechnung_ok = 0;
+  return ok;
+}
+
 }  // namespace zadov

@@ -5,6 +5,7 @@
 //                                  family or the listed data sets) and, for a step response, the settling times
 //   frequenzgaenge_berechnen       all curves of a frequency plot
 //   kurve_auswerten                one curve of the loop as it stands, silently, with the status it ended with
+//   eine_kurve_berechnen           curve 1 of the loop as it stands, its boxes shown once (the root locus's side plots)
 //   Tzielfunktion                  the objective of the optimiser and the fit: function, parameter count, data
 //   ausregelzeit                   settling time of one stored time curve for one band
 //   ausregelzeit_halbbreite        the same for a band of any half-width
@@ -88,5 +89,12 @@ void kurven_dienste_setzen(const Tkurven_dienste& dienste);
 using Tblockschaltbild_rueckkehr = std::function<void()>;
 void blockschaltbild_rueckkehr_setzen(Tblockschaltbild_rueckkehr rueckkehr);
 void blockschaltbild_rueckkehr();
+
+// Curve 1 of the loop as it stands (kind and polar as for kurve_auswerten), never a family or the listed data
+// sets: anzahl_kurven := 1, the value range starts empty and rechnung_ok tells the outcome, as after
+// zeitverlaeufe_berechnen or frequenzgaenge_berechnen; bildfunktion_echt is only cleared (for an improper
+// transform), never set; the boxes of a failure are shown once. For the plots beside the root locus, which
+// show the loop at the current gain.
+bool eine_kurve_berechnen(Tkurven_art art, Tbyte polar);
 
 }  // namespace zadov

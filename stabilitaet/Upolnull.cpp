@@ -1,4 +1,5 @@
-// Pole-zero plan on the main window and the overview; the root locus is not built yet and says so.
+// Pole-zero plan on the main window and the overview; the root locus beside another plot is not built yet and
+// says so.
 #include "stabilitaet/Upolnull.h"
 
 #include <cstdlib>
@@ -27,7 +28,9 @@ radiogruppe *RG_wok_mit = nullptr, *RG_hide = nullptr;
 
 void wok_steuerelemente_anlegen(QWidget* flaeche) {
   RG_wok_mit = new radiogruppe(flaeche);
-  RG_wok_mit->eintraege_setzen({" WOK + ESA", " WOK + Bode"});
+  // The root locus alone, with the step-response preview or with the small Bode diagram, side by side.
+  RG_wok_mit->eintraege_setzen({" WOK", " WOK + ESA", " WOK + Bode"});
+  RG_wok_mit->spalten_setzen(3);
   RG_wok_mit->verbergen();
   RG_hide = new radiogruppe(flaeche, " Linien zeichnen ");
   RG_hide->eintraege_setzen({"alle", "nur sichtbare"});
@@ -36,9 +39,6 @@ void wok_steuerelemente_anlegen(QWidget* flaeche) {
   RG_hide->verbergen();
 }
 
-// Runs before the drawing, which reports the missing view once.
-void wok_vorbereiten() {}
-void wok_zeichnen() { funktion_nicht_verfuegbar(); }
 void wok_mit_esa_bode_zeichnen() { funktion_nicht_verfuegbar(); }
 
 const std::string text_naechster_pn_plan =
@@ -380,7 +380,7 @@ namespace {
 // Leaving the root locus puts the controller gain back to where the locus started; leaving any plot ends the
 // 3-D picture's hidden-line mode.
 void wok_abschliessen() {
-  if (bild_art == ansicht_wok) block_daten[block_regler].par[1] = wok_k_start;
+  wok_verlassen();
   if (RG_wok_mit != nullptr) RG_wok_mit->verbergen();
   if (RG_hide != nullptr) RG_hide->verbergen();
   nur_sichtbare_linien = 0;
@@ -400,5 +400,7 @@ Tansicht_zeile pn_plan_zeile() {
 [[maybe_unused]] const bool angemeldet = abschluss_anmelden(wok_abschliessen) && ansicht_anmelden(pn_plan_zeile());
 
 }  // namespace
+
+void sebene_rahmen_zeichnen(leinwand& c, Tbyte ziel) { sebene_zeichnen(c, ziel); }
 
 }  // namespace zadov

@@ -6,15 +6,19 @@
 //   singularitaeten_zeichnen    the zeros, poles and legend of one curve of the plan
 //   pn_plan_statusklick         the plan's part of a click on the status bar: the next curve of a family
 //   nullstellen_symbol, polstellen_symbol   the symbols of a zero and a pole by multiplicity 1 … 5
-//   wok_vorbereiten             open-loop zeros, poles and their multiplicities for the root locus
+//   wok_vorbereiten             open-loop zeros, poles and their multiplicities for the root locus (declared in
+//                               Upolnull_kern.h)
 //   wok_zeichnen                the root locus over the controller gain on the whole main window
 //   wok_mit_esa_bode_zeichnen   the root locus with the step response or the Bode diagram below it
+//   dreid_bild_zeichnen and its marks, switches and side functions   the pseudo-3-D picture (view 6; its
+//                               screen in Upolnull_dreid.cpp, its surface model in Upolnull_dreid_kern.cpp)
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "modell/Uglobal.h"
+#include "stabilitaet/Upolnull_kern.h"
 #include "plattform/qt/Steuerelemente.h"
 
 namespace zadov {
@@ -29,7 +33,6 @@ bool pn_plan_statusklick();
 // multiplicity or target.
 void nullstellen_symbol(Tbyte ziel, int x, int y, int vielfachheit);
 void polstellen_symbol(Tbyte ziel, int x, int y, int vielfachheit);
-void wok_vorbereiten();
 void wok_zeichnen();
 void wok_mit_esa_bode_zeichnen();
 
@@ -55,5 +58,33 @@ void dreid_linien_alle();
 void rg_hide_click();
 // Side button 5 of the picture: the linear and the logarithmic magnitude scale swapped, all lines drawn.
 void dreid_betrag_umschalten();
+// ---- The root locus on the whole main window ---------------------------------------------------------------
+//   sebene_rahmen_zeichnen    the s-plane frame of the plan (axes, grid, damping and angle lines) in the plot box
+//   wok_legende               the open-loop zeros and poles with their degrees and constant (full screen)
+//   wok_stabilitaet_aktuell   the closed-loop poles at wok_k, the verdict and the markers (false: the search failed)
+//   wok_marken_zeichnen, wok_marke_hintergrund_merken, wok_marke_loeschen   the 13 × 13 markers on those poles
+//   wok_wert_anzeigen, wok_schrittweite_anzeigen   the texts of the gain and of its step
+//   wok_k_hoch, wok_k_runter, wok_schritt_mal_zehn, wok_schritt_durch_zehn, wok_k_uebernehmen   the side buttons
+//   wok_verlassen             the gain and the input given back (leaving any plot calls it)
+
+// The status text while the branches are traced.
+extern const std::string text_wok_geduld;
+void sebene_rahmen_zeichnen(leinwand& c, Tbyte ziel);
+void wok_legende(Tbyte farbe, int links, int oben, int rechts, int unten, extended re_min, extended im_max,
+                 extended re_max, extended im_min);
+bool wok_stabilitaet_aktuell(Tbyte erstmals);
+void wok_marken_zeichnen(Tbyte erstmals, Tbyte art);
+void wok_marke_hintergrund_merken(int i, int x, int y);
+void wok_marke_loeschen(int i);
+void wok_wert_anzeigen();
+void wok_schrittweite_anzeigen();
+// Fkt1/Fkt2: the gain up or down by the step (refused with a box beyond ±1E10); Fkt3/Fkt4: the step times or
+// divided by 10 (kept within 1E-10 … 1E10); Fkt5: the gain into the controller, if its rules allow it.
+void wok_k_hoch();
+void wok_k_runter();
+void wok_schritt_mal_zehn();
+void wok_schritt_durch_zehn();
+void wok_k_uebernehmen();
+void wok_verlassen();
 
 }  // namespace zadov

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -168,5 +169,79 @@ Tfarbe betrag_farbe(extended hoehe);
 void dreid_gitter_rechnen(Tdreid_gitter& gitter);
 // False when a point of the same screen column nearer the viewer (smaller j) lies strictly higher on the screen.
 bool dreid_punkt_sichtbar(int i, int j, const Tdreid_gitter& gitter);
+// ---- The root locus over the controller gain -------------------------------------------------------------
+//
+//   wok_vorbereiten      the open-loop zeros and poles of the loop gain R·S·H and the ratio of their leading
+//                        coefficients; false (its message shown) when the loop cannot be computed
+//   wok_pole_berechnen   the gain K into the controller's first parameter and the closed-loop poles at K
+//   wok_fenster_setzen   the picture-filling window around the open-loop singularities, with its margin
+//   wok_spur_verfolgen   the tracer: steps K from 1e-6 upwards and reports every accepted branch segment
+
+// The open-loop poles [1][1], zeros [1][2] (real parts) and [2][1], [2][2] (imaginary parts) as the root finder
+// delivers them, a multiple root listed as often as it counts; entry 0 of each list holds the count.
+using Twok_singularitaeten = feld<feld<Tnullstellen, 1, 2>, 1, 2>;
+extern Twok_singularitaeten wok_singularitaeten;
+// Leading numerator coefficient / leading denominator coefficient of the open loop.
+extern extended wok_konstante;
+// The current gain (1e-6 whenever no root locus is traced) and the step of the side buttons.
+extern extended wok_k, wok_schritt;
+// The picture-filling window and its own grid spacing (one twelfth of its real span).
+extern extended wok_re_min, wok_re_max, wok_im_min, wok_im_max, wok_raster;
+// Closed-loop poles: at the last accepted gain, at the trial gain, and the trial ones reordered by branch.
+extern Tnullstellen wok_wurzeln_alt_re, wok_wurzeln_alt_im, wok_wurzeln_neu_re, wok_wurzeln_neu_im,
+    wok_wurzeln_zugeordnet_re, wok_wurzeln_zugeordnet_im;
+// The name of the controller's first parameter in the block-type catalogue ("Kp", "Kr", "K" …).
+extern std::string wok_k_name;
+// The last preparation computed the open loop (the drawing refuses without it).
+extern Tbyte wok_bereit;
+
+// Ungrouped lists into wok_singularitaeten, grouped ones into akt_nullst_re/_im, pn_null_anzahl[1],
+// pn_null_vielfach[1] and akt_pole_re/_im, pn_pol_anzahl[1], pn_pol_vielfach[1]; grad_zaehler, grad_nenner and
+// wok_konstante. The open loop is taken at the controller's gain (at 1 while that is 0, which has no zeros to
+// find); the controller is left as it was, the loop's transfer function (as wok_pole_berechnen) taken at its
+// gain. A degree beyond 22 or a failed root search shows its one message.
+bool wok_vorbereiten();
+
+// K into the controller's first parameter, then the closed loop from Z1 to X into uebertragungsfunktion_zaehler
+// / _nenner, whose denominator is the characteristic polynomial Rd·Sd·Hd + Rn·Sn·Hn, and its roots into re/im
+// (their number into grad_nenner); ok 0 after the one message of a refusal or a failed search.
+void wok_pole_berechnen(Tnullstellen& re, Tnullstellen& im, Tbyte& ok, extended K);
+
+// wok_re_min … wok_raster from the distinct open-loop singularities (the pole-zero plan's window, widened by
+// half on every side); without wok_gitter_fest wok_gitter := wok_raster, else the window scaled to
+// wok_gitter. Returns the window to draw (the screen's achse_re_min … achse_im_max).
+Tsebene_fenster wok_fenster_setzen();
+
+// What the tracer works on: the drawn window, the grid spacing, the branch count (the larger of the open-loop
+// zero and pole counts) and the ungrouped open-loop zeros.
+struct Twok_spur_eingabe {
+  extended re_min = 0, re_max = 0, im_min = 0, im_max = 0;
+  extended gitter = 0;
+  int zweige = 0;
+  Tnullstellen null_re{}, null_im{};
+  int null_anzahl = 0;
+};
+// The drawn window with wok_gitter and wok_singularitaeten.
+Twok_spur_eingabe wok_spur_eingabe(const Tsebene_fenster& fenster);
+
+struct Twok_spur_ergebnis {
+  int versuche = 0;               // passes, accepted and rejected together (at most 400)
+  bool fehlgeschlagen = false;    // a root computation failed: the trace ended there
+  bool an_nullstellen = false;    // it ended with the last pieces into the zeros inside the window
+};
+
+// The closed-loop poles at K into re/im (count into anzahl); false when they cannot be computed.
+using Twok_pole_bei = std::function<bool(extended K, Tnullstellen& re, Tnullstellen& im, int& anzahl)>;
+// One accepted piece of a branch, from (re1, im1) to (re2, im2), reached at gain K; to a zero K is the last gain.
+using Twok_segment = std::function<void(extended K, extended re1, extended im1, extended re2, extended im2)>;
+
+// Steps K from 1e-6 with an adaptive step: a step in which some branch with an end inside the window moves
+// farther than 5·gitter/35 is taken back and the step divided by 2.828, an accepted one multiplies it by 1.414.
+// Each trial pole continues the nearest pole of the last accepted step (the lower index wins a tie). Ends when
+// every branch that cannot end at a zero inside is outside, and each of those zeros has a pole within
+// 5·gitter/35 (its last piece then drawn), or after 400 passes, or at once when a root computation fails.
+// Leaves the last accepted poles in wok_wurzeln_alt_re/_im and wok_k at 1e-6.
+Twok_spur_ergebnis wok_spur_verfolgen(const Twok_spur_eingabe& e, const Twok_pole_bei& pole_bei,
+                                      const Twok_segment& segment);
 
 }  // namespace zadov

@@ -1,12 +1,15 @@
 // Window speed through the test driver, headless: the ESA menu action with its chart, a drawn Monte-Carlo
 // family of 500 step responses, one status-bar step of a family of pole-zero plans, the pseudo-3-D picture
-// with its two switches, and one tuning press on the overview window.
+// with its two switches, one tuning press on the overview window, and the root locus: one gain step and the
+// whole screen from the menu.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <clocale>
 #include <cstdlib>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "darstellung/U7_Uebersicht.h"
 #include "darstellung/Uallgemein_montecarlo_kern.h"
@@ -227,6 +230,70 @@ void BM_e_uebersicht_vergroessern(benchmark::State& state) {
   ereignisse_verarbeiten();
 }
 BENCHMARK(BM_e_uebersicht_vergroessern)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+// ---- The root locus -------------------------------------------------------------------------------------
+
+// P(K) with 1/(s(s + 2)(s + 4)): I 1 and PT1 (0.5, 0.5), (0.25, 0.25).
+void wok_dreifach_setzen() {
+  kreis_beginnen();
+  block_mit_vorgaben_setzen(6, 2, {5});
+  block_mit_vorgaben_setzen(7, 3, {1});
+  block_mit_vorgaben_setzen(8, 13, {0.5L, 0.5L});
+  block_mit_vorgaben_setzen(9, 13, {0.25L, 0.25L});
+}
+
+// The comparison loop (b) of the core benchmarks: P(Kp 0.5) with twelve first-order lags T = 0.1 … 1.2, three
+// PT2 a for 0.1 … 0.6 and a GRAD 6 block holding 1/((1 + 0.7 s) … (1 + 1.2 s)).
+void wok_zwoelf_setzen() {
+  kreis_beginnen();
+  block_mit_vorgaben_setzen(6, 2, {0.5L});
+  block_mit_vorgaben_setzen(7, 14, {1, 0.1L, 0.2L});
+  block_mit_vorgaben_setzen(8, 14, {1, 0.3L, 0.4L});
+  block_mit_vorgaben_setzen(9, 14, {1, 0.5L, 0.6L});
+  extended a[7] = {1, 0, 0, 0, 0, 0, 0};
+  for (int t = 7; t <= 12; ++t) {
+    const extended T = t / 10.0L;
+    for (int k = 6; k >= 1; --k) a[k] += T * a[k - 1];
+  }
+  block_mit_vorgaben_setzen(10, 18, {1, 1, 0, 0, 0, 0, 0, 0, a[0], a[1], a[2], a[3], a[4], a[5], a[6]});
+}
+
+const std::vector<std::string> nur_wok = {"  BERECHNUNG WÄHLEN    ", "LAGE DER POL- UND NULLSTELLEN",
+                                          "WURZELORTSKURVE [ WOK ]", "NUR WOK"};
+
+// One press of Fkt1: the closed-loop poles at the new gain, the markers erased and drawn, verdict and value.
+void wok_schritt_messen(benchmark::State& state, void (*setzen)(), int grad) {
+  meldungs_rekorder_aktiv meldungen;
+  setzen();
+  if (!menue_waehlen(*Form1, nur_wok) || bild_art != ansicht_wok) state.SkipWithError("WOK nicht gezeichnet");
+  ereignisse_verarbeiten();
+  for (auto _ : state) Form1->Bfkt1Click();
+  if (grad_nenner != grad || !meldungen.rekorder.eintraege.empty()) state.SkipWithError("Schritt fehlgeschlagen");
+  Form1->BBlockbildClick();
+}
+void BM_e_wok_schritt_dreifach(benchmark::State& state) { wok_schritt_messen(state, wok_dreifach_setzen, 3); }
+BENCHMARK(BM_e_wok_schritt_dreifach)->Unit(benchmark::kMillisecond);
+void BM_e_wok_schritt_zwoelf(benchmark::State& state) { wok_schritt_messen(state, wok_zwoelf_setzen, 12); }
+BENCHMARK(BM_e_wok_schritt_zwoelf)->Unit(benchmark::kMillisecond);
+
+// The whole "NUR WOK" screen from the menu: preparation, frame, trace, legend, markers.
+void wok_vollbild_messen(benchmark::State& state, void (*setzen)()) {
+  meldungs_rekorder_aktiv meldungen;
+  setzen();
+  for (auto _ : state) {
+    state.PauseTiming();
+    blockschaltbild_zeichnen();
+    ereignisse_verarbeiten();
+    state.ResumeTiming();
+    if (!menue_waehlen(*Form1, nur_wok)) state.SkipWithError("Menüpunkt abgewiesen");
+  }
+  if (bild_art != ansicht_wok || !meldungen.rekorder.eintraege.empty()) state.SkipWithError("WOK nicht gezeichnet");
+  Form1->BBlockbildClick();
+}
+void BM_e_wok_vollbild_dreifach(benchmark::State& state) { wok_vollbild_messen(state, wok_dreifach_setzen); }
+BENCHMARK(BM_e_wok_vollbild_dreifach)->Unit(benchmark::kMillisecond);
+void BM_e_wok_vollbild_zwoelf(benchmark::State& state) { wok_vollbild_messen(state, wok_zwoelf_setzen); }
+BENCHMARK(BM_e_wok_vollbild_zwoelf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

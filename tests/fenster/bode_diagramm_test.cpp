@@ -492,7 +492,8 @@ TEST_F(bode_diagramm, FehlgeschlageneRechnungLaesstEinBrauchbaresBlockbild) {
 // What a side button does in a view. W::platzhalter marks a button whose page or panel is still to be built:
 // it shows the stand-in box and returns to the block diagram; when its page lands, its rows name the action.
 enum class Twirkung { platzhalter, blockbild, polygon, meldung, zeitpanel, frequenzpanel, wertepanel, varpanel, seite,
-                        cursor, kriterien, gitterpanel, dreid_bild, betrag_skala, dreid_panel, betrag_panel };
+                        cursor, kriterien, gitterpanel, dreid_bild, betrag_skala, dreid_panel, betrag_panel,
+                        verstaerkung };
 
 struct knopf_wirkung {
   knopf* TForm1::*k;
@@ -686,6 +687,23 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
         {&TForm1::BYachse1, W::dreid_panel, "= OMEGA MINIMAL ="},
         {&TForm1::BXachse, W::betrag_panel},
         {&TForm1::BBlockbild, W::blockbild}}},
+      // The root locus: the gain and its step move, Fkt5 takes the gain into the controller.
+      {"root locus",
+       [] {
+         block_mit_vorgaben_setzen(6, 2, {2});
+         wok_k_start = 2;
+         wok_vorbereiten();
+         wok_gitter_fest = 0;
+         wok_vollbild = 1;
+         wok_zeichnen();
+       },
+       {{&TForm1::Bfkt1, W::verstaerkung},
+        {&TForm1::Bfkt2, W::verstaerkung},
+        {&TForm1::Bfkt3, W::verstaerkung},
+        {&TForm1::Bfkt4, W::verstaerkung},
+        {&TForm1::Bfkt5, W::blockbild},
+        {&TForm1::BXachse, W::gitterpanel},
+        {&TForm1::BBlockbild, W::blockbild}}},
   };
   TForm1& f = *Form1;
   knopf* TForm1::*alle[] = {&TForm1::Bfkt1,    &TForm1::Bfkt2,   &TForm1::Bfkt3,    &TForm1::Bfkt4,
@@ -712,9 +730,16 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
       a.zeichnen();
       ereignisse_verarbeiten();
       rekorder().leeren();
+      const extended k_vorher = wok_k, schritt_vorher = wok_schritt;
       steuer_klicken(f.*w.k);
       ereignisse_verarbeiten();
       switch (w.wirkung) {
+        case W::verstaerkung:
+          // The gain or its step changes over the kept view.
+          EXPECT_TRUE(meldungs_texte().empty());
+          EXPECT_EQ(bild_art, ansicht);
+          EXPECT_TRUE(wok_k != k_vorher || wok_schritt != schritt_vorher);
+          break;
         case W::platzhalter:
           EXPECT_EQ(meldungs_texte(), std::vector<std::string>{fehlt});
           EXPECT_EQ(bild_art, 0);

@@ -112,31 +112,45 @@ TEST_F(menue_handler, AblehnungOderArbeiterUndZurueckZumBlockschaltbild) {
 
 // ---- Globals handed to the workers -----------------------------------------------------------------------
 
-TEST_F(menue_handler, WurzelortskurveMerktDieStartverstaerkungEinmal) {
+// The start gain is the controller's at every entry: a gain edited in the block diagram between two visits
+// survives the second one, where a start gain kept from the first visit would overwrite it on leaving.
+TEST_F(menue_handler, WurzelortskurveNimmtDieStartverstaerkungBeiJedemAufruf) {
   kreis_geschlossen = 1;
   block_mit_vorgaben_setzen(6, 4, {2.5L, 1});
   regler_einstellung_text = "REGLER-EINSTELLUNG : ZN";
   regler_einstellung_text_gesetzt = 1;
   anzahl_kurven = 4;
   wok_gitter_fest = 1;
-  wok_erster_aufruf = 1;
   ASSERT_TRUE(waehlen({B, "LAGE DER POL- UND NULLSTELLEN", "WURZELORTSKURVE [ WOK ]", "WOK MIT  ESA / BODE"}));
   EXPECT_EQ(wok_k_start, 2.5L);
-  EXPECT_EQ(wok_erster_aufruf, 0);
   EXPECT_EQ(wok_vollbild, 0);
   EXPECT_EQ(wok_gitter_fest, 0);
   EXPECT_EQ(anzahl_kurven, 1);
   EXPECT_EQ(regler_einstellung_text_gesetzt, 0);
   EXPECT_EQ(regler_einstellung_text, "");
-  // Later calls keep the start gain; the full view leaves the curve count alone.
-  block_daten[6].par[1] = 7;
+  EXPECT_EQ(meldungs_texte(), (std::vector<std::string>{fehlt}));
+
+  // The full view leaves the curve count alone; stepping the gain and leaving gives 2.5 back.
+  rekorder().leeren();
   anzahl_kurven = 4;
   ASSERT_TRUE(waehlen({B, "LAGE DER POL- UND NULLSTELLEN", "WURZELORTSKURVE [ WOK ]", "NUR WOK"}));
-  EXPECT_EQ(wok_k_start, 2.5L);
+  EXPECT_EQ(bild_art, ansicht_wok);
   EXPECT_EQ(wok_vollbild, 1);
   EXPECT_EQ(anzahl_kurven, 4);
-  EXPECT_EQ(meldungs_texte(), (std::vector<std::string>{fehlt, fehlt}));
-  wok_erster_aufruf = 1;
+  ASSERT_TRUE(steuer_klicken(Form1->Bfkt1));
+  EXPECT_EQ(block_daten[6].par[1], 1e-6L + 0.1L);
+  ASSERT_TRUE(steuer_klicken(Form1->BBlockbild));
+  EXPECT_EQ(block_daten[6].par[1], 2.5L);
+
+  // Edited in the block diagram, then a second visit: the edited gain is the one given back.
+  block_daten[6].par[1] = 7;
+  ASSERT_TRUE(waehlen({B, "LAGE DER POL- UND NULLSTELLEN", "WURZELORTSKURVE [ WOK ]", "NUR WOK"}));
+  EXPECT_EQ(wok_k_start, 7);
+  ASSERT_TRUE(steuer_klicken(Form1->Bfkt1));
+  ASSERT_TRUE(steuer_klicken(Form1->BBlockbild));
+  EXPECT_EQ(block_daten[6].par[1], 7);
+  EXPECT_TRUE(auf_dem_blockschaltbild());
+  EXPECT_EQ(meldungs_texte(), std::vector<std::string>{}) << meldungs_texte().front();
 }
 
 TEST_F(menue_handler, RegelnUndOptimierungenGebenIhrenSchluessel) {
