@@ -711,6 +711,8 @@ void erstellung_steuerelemente_anlegen(TForm5& form) {
   s.E_kenn = edit_feld(s.P_Bez_Daten, 440, 6, 330, 22);
   s.E_kenn->max_laenge_setzen(70);
   s.E_kenn->bei_enter = [] { EKenn_taste(s.E_kenn); };
+  // A click into the title takes it whole, so that typing replaces the underscores.
+  s.E_kenn->bei_klick = [] { s.E_kenn->selectAll(); };
   s.E_datum = edit_feld(s.P_Bez_Daten, 775, 6, 115, 22);
   s.E_datum->bei_enter = [] { EKenn_taste(s.E_datum); };
   s.E_Ueber = edit_feld(s.P_Bez_Daten, 280, 30, 610, 22);

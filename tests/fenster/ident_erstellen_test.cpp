@@ -126,7 +126,12 @@ TEST_F(IdentErstellung, BodeSeiteNachNyquistSpeichertDenFrequenzgangInPlatz3) {
   EXPECT_EQ(s.E_bode_ttot->text(), " 5.00000E-002");
   EXPECT_EQ(s.RG_bode_ttot->index(), 1);
   radio_klicken(*s.RG_rausch_betrag, 1);  // 2 dB
-  titel_eingeben("pt1 mit totzeit");
+  // A click into the title field takes the underscores whole: the typed keys replace them.
+  ASSERT_TRUE(steuer_klicken(s.E_kenn, 100, 11));
+  for (const char c : std::string("pt1 mit totzeit"))
+    taste_druecken(c == ' ' ? Qt::Key_Space : c >= 'a' ? Qt::Key_A + (c - 'a') : Qt::Key_0 + (c - '0'), std::string(1, c));
+  taste_druecken(Qt::Key_Return);
+  ereignisse_verarbeiten();
   EXPECT_EQ(idf_titel, "PT1 MIT TOTZEIT" + std::string(31, '_'));
   EXPECT_EQ(s.E_kenn->text(), idf_titel);
   steuer_klicken(s.B_bode_speichern);
@@ -173,6 +178,12 @@ TEST_F(IdentErstellung, AbgelehntesUeberschreibenBehaeltDieDatenUndPlatz4Erhaelt
   eingeben_und_verlassen(*s.E_bode_ttot, "0.02");
   radio_klicken(*s.RG_rausch_winkel, 3);  // 8 degrees
   const Tbode_erstellung vorher = bode_erstellung;
+  // Item 00 of the dialog goes back without a file: the page stays as it was.
+  steuer_klicken(s.B_bode_speichern);
+  ereignisse_verarbeiten();
+  slot_waehlen(0);
+  ASSERT_TRUE(Form5->ist_sichtbar());
+  EXPECT_EQ(s.RG_rausch_winkel->index(), 3);
   steuer_klicken(s.B_bode_speichern);
   ereignisse_verarbeiten();
   rekorder().leeren();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "hauptfenster/U3_Identdaten_kern.h"
+#include "modell/Urechne_antworten.h"
 #include "plattform/Zufall.h"
 #include "tests/gemeinsam/referenzkreise.h"
 
@@ -206,6 +207,27 @@ TEST_F(Erstellung, TotzeitVerschiebtExaktAuchZwischenZweiAbtastwerten) {
   // The range covers the delayed data and the source.
   EXPECT_EQ(e.wert_min, 0);
   EXPECT_EQ(e.wert_max, e.quelle_max);
+}
+
+TEST_F(Erstellung, TotzeitDerSchwingendenAntwortWieDiePunktweiseAuswertung) {
+  // The closed PT3 loop with kp 4 has a complex pole pair: its delayed response, evaluated on the grid, against
+  // the point-by-point evaluation y(t − Ttot) of the same partial fractions.
+  pt3_regelkreis_setzen(4);
+  Tesa_erstellung e;
+  ASSERT_TRUE(esa_quelle_berechnen(e).ok());
+  const extended ttot = 1.37L * e.dt;
+  esa_totzeit_anwenden(e, ttot);
+  extended groesste = 0;
+  for (long k = 1; k <= e.anzahl; ++k) {
+    const extended soll = e.t[k] < ttot ? 0
+                                        : zeitwert_berechnen(akt_pole_re, akt_pole_im, residuen_re, residuen_im,
+                                                             pol_vielfachheit, anzahl_pole_verschieden, e.t[k] - ttot);
+    EXPECT_NEAR(e.totzeit[k], soll, 1e-13L) << k;
+    groesste = std::max(groesste, std::fabs(soll));
+  }
+  // It oscillates about its final value 4/5 and overshoots it.
+  EXPECT_GT(groesste, 0.9L);
+  EXPECT_NEAR(e.totzeit[e.anzahl], 0.8L, 1e-6L);
 }
 
 TEST_F(Erstellung, SprungRauschenInDerAmplitude) {
