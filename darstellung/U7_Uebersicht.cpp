@@ -107,8 +107,11 @@ TForm7::TForm7(formular* eigner) : formular(1020, 700, eigner) {
   fett.hoehe = -15;
   fett.fett = true;
   Label1->schrift_setzen(fett);
+  Label1->automatische_groesse(true);  // the width follows the bold font
   Label2 = text_bei(f, "Regler-Typ :", 532, 416);
-  RG_eps = gruppe(f, " Epsilon in % ", texte(epsilon_werte), 6, 788, 420, 220, 41);
+  // Six columns of 220 pixels cut the captions beside this platform's wider radio indicators: the group
+  // reaches 20 pixels further to the left.
+  RG_eps = gruppe(f, " Epsilon in % ", texte(epsilon_werte), 6, 768, 420, 240, 41);
   for (int k = 1; k <= 5; ++k) {
     const int oben = 520 + 24 * (k - 1);
     knopf*& n = Bn[std::size_t(k - 1)];
@@ -143,6 +146,8 @@ TForm7::TForm7(formular* eigner) : formular(1020, 700, eigner) {
   RG_aufzu->bei_klick = [this] { rgaufzu(); };
   Button1->bei_klick = [this] { beenden(); };
   bei_aktivierung = [this] { aktiv(); };
+  // The labels on the window's own colour show the canvas beneath them.
+  for (beschriftung* l : {L_wmin, L_dek, Label1, Label2, Label4, L_zeit}) l->durchsichtig(true);
   startwahl_setzen();
 }
 
@@ -324,8 +329,11 @@ void uebersicht_raender_zeigen() {
 
 void uebersicht_zeichnen() {
   TForm7& f = *Form7;
+  const bool neu = !f.ist_sichtbar();
   f.zeigen();
   leinwand& c = f.zeichenflaeche();
+  // Shown anew, the window starts from a canvas in its colour of this activation.
+  if (neu) c.loeschen();
   c.stift.farbe = farbton_schwarz;
   c.stift.breite = 2;
   c.stift.stil = stift_stil::voll;

@@ -107,6 +107,7 @@ TForm5::TForm5(formular* eigner) : formular(1020, 700, eigner) {
   P_Uefkt->rand_setzen(0);
   PUefkt_Bauform = new panel(f);
   PUefkt_Bauform->platzieren(2, 464, 617, 228);
+  modell_panels_anlegen(*this);
   PUefkt_anzeigen = new panel(f);
   PUefkt_anzeigen->platzieren(3, 455, 1008, 141);
   PUefkt_anzeigen->rand_setzen(0);
@@ -139,6 +140,10 @@ TForm5::TForm5(formular* eigner) : formular(1020, 700, eigner) {
   BGewichtB->bei_klick = [this] { BGewichtBClick(); };
   BGewichtP->bei_klick = [this] { BGewichtPClick(); };
   B_bode_beenden->bei_klick = [this] { B_bode_beendenClick(); };
+  B_bode_uefkt_ein->bei_klick = [this] { B_bode_uefkt_einClick(); };
+  B_esa_uefkt_ein->bei_klick = [this] { B_esa_uefkt_einClick(); };
+  B_bode_anzeigen->bei_klick = [this] { B_bode_anzeigenClick(); };
+  B_esa_anzeigen->bei_klick = [this] { B_esa_anzeigenClick(); };
   B_esa_daten_ein->bei_klick = [this] { B_esa_daten_einClick(); };
   Bglatt->bei_klick = [this] { BglattClick(); };
   Bfilter->bei_klick = [this] { BfilterClick(); };
@@ -193,7 +198,7 @@ void bode_ident_starten() {
   erstellung_panels_verbergen();
   for (QWidget* w : std::initializer_list<QWidget*>{f.PB_ESA, f.RG_glatt, f.RG_finr, f.PUefkt_anzeigen, f.PUefkt_Bauform})
     w->setVisible(false);
-  ident_modell_ruecksetzen();
+  modell_eingabe_ruecksetzen();
   for (knopf* k : {f.B_bode_start_optim, f.BGewichtB, f.BGewichtP, f.B_bode_anzeigen, f.B_akt_bode_zeichnen})
     k->freigeben(false);
   f.PB_Bode->zeigen();
@@ -207,7 +212,7 @@ void bode_ident_starten() {
   f.BGewichtB->titel_setzen("K_Betrag = " + gewicht_text(z.k_betrag));
   z.gewicht_geaendert = true;
   bode_daten_uebernehmen();
-  ident_panel_auffrischen();
+  uefkt_kennwerte_anzeigen();
   if (z.bode.anzahl < 1) return;
   bode_ident_zeichnen(nullptr, nullptr, z.lineale_ein);
 
@@ -230,7 +235,7 @@ void esa_ident_starten() {
   for (QWidget* w : std::initializer_list<QWidget*>{f.PB_Bode, f.PUefkt_anzeigen, f.PUefkt_Bauform, f.RG_lin})
     w->setVisible(false);
   f.B_akt_esa_zeichnen->freigeben(false);
-  ident_modell_ruecksetzen();
+  modell_eingabe_ruecksetzen();
   f.B_esa_daten_ein->freigeben();
   f.Bglatt->freigeben();
   for (knopf* k : {f.Bfilter, f.B_esa_uefkt_ein, f.B_esa_start_optim, f.Binfo_idt, f.Binfo_opt, f.B_esa_anzeigen})
@@ -243,7 +248,7 @@ void esa_ident_starten() {
   z.kennwerte.reset();
   z.gewicht_geaendert = true;
   esa_daten_uebernehmen();
-  ident_panel_auffrischen();
+  uefkt_kennwerte_anzeigen();
   if (z.esa.anzahl <= 0) return;
   esa_ident_zeichnen(kurven_farben[1], z.esa_messung, true, "ANGEZEIGT WERDEN DIE MESSDATEN");
   f.B_esa_daten_ein->fokussieren();
@@ -264,7 +269,7 @@ void esa_ident_starten() {
 static void gewicht_schalten(extended& k, knopf* b, const char* name, const char* art) {
   TForm5& f = *Form5;
   f.PUefkt_anzeigen->verbergen();
-  ident_panel_auffrischen();
+  uefkt_kennwerte_anzeigen();
   ident_zustand.gewicht_geaendert = true;
   k = gewicht_weiter(k);
   b->titel_setzen(std::string(name) + " = " + gewicht_text(k));
@@ -278,7 +283,7 @@ void TForm5::BLinealClick() {
   Tident_zustand& z = ident_zustand;
   PUefkt_anzeigen->verbergen();
   P_Uefkt->zeigen();
-  ident_panel_auffrischen();
+  uefkt_kennwerte_anzeigen();
   z.lineale_ein = !z.lineale_ein;
   BLineal->titel_setzen(z.lineale_ein ? "Lineale  AUS" : "Lineale  EIN");
   RG_lin->still_setzen(-1);

@@ -10,7 +10,7 @@
 //   ident_bedienelemente_verbergen   hides every panel of the identification (buttons, model entry, display)
 //   erstellung_panels_verbergen      hides the panels of the data generation
 //   ident_fenster_dienste_einrichten installs what the identification window shows of a file read
-//   bode_ident_zeichnen, esa_ident_zeichnen   the two plots of the window
+//   uefkt_kennwerte_anzeigen, uefkt_bauform_anzeigen   the model entry panel from the model, the structure texts
 // Public data: Form5 (class TForm5) created once at program start, ident_modus_bode.
 #pragma once
 
@@ -37,9 +37,17 @@ class TForm5 : public formular {
   panel* PB_ESA;
   knopf *B_esa_daten_ein, *Bglatt, *Bfilter, *B_esa_uefkt_ein, *B_akt_esa_zeichnen, *B_esa_start_optim, *Binfo_idt,
       *Binfo_opt, *B_esa_anzeigen, *B_esa_beenden;
-  // The model entry and its structure panel.
+  // The model entry: K and the dead time, per row 1 .. 4 the real zeros and poles and the complex pairs.
   panel* P_Uefkt;
+  eingabefeld *E_K, *E_Ttot;
+  std::array<eingabefeld*, 4> E_Tnull{}, E_Tpol{}, E_Wonull{}, E_Dnull{}, E_Wopol{}, E_Dpol{};
+  beschriftung *LText_kenn, *L_K_Ttot, *Lns_re, *Lns_ko, *Lps_re, *Lps_ko, *LText_Daten;
+  std::array<beschriftung*, 4> L_to{}, Lzko{}, L_tp{}, Lnko{};
+  radiogruppe *RG_DI, *RG_T_omeg;
+  knopf* BEin_beenden;
+  // The structure panel: Label5 .. Label17 as Lbau[5] .. Lbau[17].
   panel* PUefkt_Bauform;
+  std::array<beschriftung*, 18> Lbau{};
   // The text display of the model with its button.
   panel* PUefkt_anzeigen;
   knopf* Bzurueck;
@@ -62,6 +70,13 @@ class TForm5 : public formular {
   void Binfo_idtClick();
   void B_bode_beendenClick();
   void B_esa_beendenClick();
+  void B_bode_uefkt_einClick();
+  void B_esa_uefkt_einClick();
+  void BEin_beendenClick();
+  void RGDI_wahl();
+  void RG_T_omegClick();
+  void B_bode_anzeigenClick();
+  void B_esa_anzeigenClick();
 };
 
 extern TForm5* Form5;
@@ -83,5 +98,11 @@ void erstellung_panels_verbergen();
 
 // Installs ident_fenster_setzen: what a read of an identification file does on this window.
 void ident_fenster_dienste_einrichten();
+
+// The entry panel shows the model (canonical texts, the rows beyond the next free one disabled, the counts,
+// the data-set information) and the window its frame, header and button panel.
+void uefkt_kennwerte_anzeigen();
+// The structure texts for the entry mode of RG_T_omeg.
+void uefkt_bauform_anzeigen();
 
 }  // namespace zadov

@@ -86,7 +86,7 @@ void bode_rahmen(leinwand& c, const Tbode_skala& s, extended g) {
   for (int y : {betrag_oben, betrag_unten, winkel_oben, winkel_unten}) strich(c, bode_links - 4, y, bode_links, y);
 
   const Tident_zustand& z = ident_zustand;
-  const extended w1 = z.bode.w[1], wn = z.bode.w[z.bode.anzahl];
+  const extended w1 = z.bode.omega[1], wn = z.bode.omega[z.bode.anzahl];
   c.text(60, 100, "BETRAG");
   c.text(60, 340, "WINKEL");
   c.text(90, 295, zahl(w1, 4));
@@ -150,25 +150,25 @@ bool bode_daten_uebernehmen() {
   z.betrag_max = -1e100L;
   z.winkel_faltung_ein = idf_winkel_min == -180 && idf_winkel_max == 180;
   if (ident_daten_gelesen == 0 || anzahl_frequenzpunkte < 1) return false;
-  Tbode_kopie& d = z.bode;
+  Tbode_daten& d = z.bode;
   d.anzahl = anzahl_frequenzpunkte;
   const long n = d.anzahl;
   for (long k = 1; k <= n; ++k) {
-    d.w[k] = kurven_speicher[7][k];
+    d.omega[k] = kurven_speicher[7][k];
     d.betrag[k] = kurven_speicher[8][k];
     d.winkel[k] = kurven_speicher[9][k];
   }
   // The readers pass only rising positive frequencies, so the positions are defined and rise from 0 to 1.
-  const extended l1 = std::log10(d.w[1]), ln = std::log10(d.w[n]);
+  const extended l1 = std::log10(d.omega[1]), ln = std::log10(d.omega[n]);
   for (long k = 1; k <= n; ++k) {
-    d.lage[k] = n > 1 && ln > l1 ? (std::log10(d.w[k]) - l1) / (ln - l1) : 0;
+    z.bode_lage[k] = n > 1 && ln > l1 ? (std::log10(d.omega[k]) - l1) / (ln - l1) : 0;
     z.betrag_max = std::max(z.betrag_max, d.betrag[k]);
     z.betrag_min = std::min(z.betrag_min, d.betrag[k]);
   }
   z.winkel_min = idf_winkel_min;
   z.winkel_max = idf_winkel_max;
-  omega_min = d.w[1];
-  omega_max = d.w[n];
+  omega_min = d.omega[1];
+  omega_max = d.omega[n];
   z.titel = idf_titel;
   z.datei = datei_name;
   z.datum = ident_datum;
@@ -197,7 +197,7 @@ bool esa_daten_uebernehmen() {
 void bode_ident_zeichnen(const Tkurven_zeile* betrag, const Tkurven_zeile* winkel, bool lineale) {
   TForm5& f = *Form5;
   const Tident_zustand& z = ident_zustand;
-  const Tbode_kopie& d = z.bode;
+  const Tbode_daten& d = z.bode;
   if (d.anzahl < 1) return;
   f.RG_lin->platzieren(15, 120, 29, 130);
   leinwand& c = lw();
@@ -208,10 +208,10 @@ void bode_ident_zeichnen(const Tkurven_zeile* betrag, const Tkurven_zeile* winke
   c.pinsel.stil = pinsel_stil::leer;
 
   const Tbode_skala s = bode_skala(betrag, winkel);
-  const extended g = std::log10(d.w[d.anzahl] / d.w[1]);
+  const extended g = std::log10(d.omega[d.anzahl] / d.omega[1]);
   bode_rahmen(c, s, g);
 
-  const auto x_von = [&](long k) { return bode_links + pixel_runden((bode_rechts - bode_links) * d.lage[k]); };
+  const auto x_von = [&](long k) { return bode_links + pixel_runden((bode_rechts - bode_links) * z.bode_lage[k]); };
   const auto kurve = [&](const Tkurven_zeile& r, bool ist_betrag) {
     std::vector<QPoint> p;
     for (long k = 1; k <= d.anzahl; ++k) p.emplace_back(x_von(k), ist_betrag ? betrag_y(r[k], s) : winkel_y(r[k], s));

@@ -6,24 +6,21 @@
 //   esa_ident_zeichnen      a row of the step response, with or without axes, with a title below the plot
 //   textband_leeren         the band (3, 455) .. (618, 596) under the plots in the window colour
 //   ident_panel_auffrischen the frame and header of the window, the button panel of the mode
-//   ident_modell_ruecksetzen, ident_fenster_aktiviert, ident_fenster_verlassen   the model's share of the starts,
-//                           of the activation and of the end
+//   modell_panels_anlegen   the controls of the model entry and of the structure panel
+//   modell_eingabe_ruecksetzen, ident_fenster_aktiviert, ident_fenster_verlassen   the model's share of the
+//                           starts, of the activation and of the end
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "identifikation/U5_Identifikation_kern.h"
+#include "identifikation/U5_Identifikation_modell_kern.h"
 #include "modell/Uglobal.h"
 
 namespace zadov {
 
-// Bode data: angular frequency, magnitude in dB, phase in degrees, and each frequency's relative logarithmic
-// position (log w_k - log w_1)/(log w_N - log w_1), 0 at the first point and 1 at the last.
-struct Tbode_kopie {
-  Tkurven_zeile w{}, betrag{}, winkel{}, lage{};
-  std::int32_t anzahl = 0;
-};
+class TForm5;
 
 // What the window keeps from a start to its end. The data are the window's own: a plot of the main window,
 // which rewrites the curve store meanwhile, and a file refused later leave them as they were.
@@ -35,7 +32,12 @@ struct Tident_zustand {
   extended betrag_min = 1e100L, betrag_max = -1e100L;
   extended winkel_min = 0, winkel_max = 0;
   bool winkel_faltung_ein = false;
-  Tbode_kopie bode;
+  // Bode data, and each frequency's relative logarithmic position (log w_k - log w_1)/(log w_N - log w_1),
+  // 0 at the first point and 1 at the last.
+  Tbode_daten bode;
+  Tkurven_zeile bode_lage{};
+  // The model's curves at the data (magnitude and phase; step response).
+  Tkurven_zeile modell_betrag{}, modell_winkel{}, modell_esa{};
   // Step-response data: the working copy (smoothed, filtered, shifted) and the measured values.
   Tesa_arbeitskopie esa;
   Tkurven_zeile esa_messung{};
@@ -59,7 +61,10 @@ void esa_ident_zeichnen(Tfarbe farbe, const Tkurven_zeile& zeile, bool mit_achse
 
 void textband_leeren();
 void ident_panel_auffrischen();
-void ident_modell_ruecksetzen();
+// The entry panel and the structure panel with their controls (made once, by the window).
+void modell_panels_anlegen(TForm5& f);
+// The model reset, no factor counted, no D- or I-part, the fields showing it.
+void modell_eingabe_ruecksetzen();
 void ident_fenster_aktiviert();
 void ident_fenster_verlassen();
 

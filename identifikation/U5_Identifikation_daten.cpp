@@ -101,7 +101,7 @@ void TForm5::RG_finr_click() {
 void TForm5::Binfo_idtClick() {
   const Tident_zustand& z = ident_zustand;
   PUefkt_anzeigen->verbergen();
-  ident_panel_auffrischen();
+  uefkt_kennwerte_anzeigen();
   textband_leeren();
   leinwand& c = lw();
   c.schrift.farbe = farbe_vordergrund;
@@ -135,11 +135,5 @@ void TForm5::Binfo_idtClick() {
       break;
   }
 }
-
-// ---- The model's share; the model entry joins here -----------------------------------------------------
-
-void ident_modell_ruecksetzen() {}
-void ident_fenster_aktiviert() {}
-void ident_fenster_verlassen() {}
 
 }  // namespace zadov

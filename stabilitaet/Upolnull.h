@@ -10,6 +10,8 @@
 //                               Upolnull_kern.h)
 //   wok_zeichnen                the root locus over the controller gain on the whole main window
 //   wok_mit_esa_bode_zeichnen   the root locus with the step response or the Bode diagram below it
+//   dreid_bild_zeichnen and its marks, switches and side functions   the pseudo-3-D picture (view 6; its
+//                               screen in Upolnull_dreid.cpp, its surface model in Upolnull_dreid_kern.cpp)
 #pragma once
 
 #include <cstdint>

@@ -76,8 +76,8 @@ void rahmen_und_texte(leinwand& c) {
                       " RECHTECK GELANGEN SIE WIEDER ZURÜCK ZUM LETZTEN PN-PLAN");
 }
 
-// A surface line through the grid points punkt(0) … punkt(240); a segment is left out where its end is hidden
-// and only the visible lines are drawn.
+// A surface line through the grid points punkt(0) … punkt(240), each segment in the colour of its end point;
+// with only the visible lines drawn, a segment whose end is hidden is left out.
 template <typename Punkt>
 void flaechenlinie(leinwand& c, const Tdreid_gitter& g, Punkt punkt, bool dick) {
   const auto erster = punkt(0);
@@ -301,6 +301,8 @@ void dreid_bild_zeichnen() {
   plot_unterpanel_verbergen();
   knoepfe_setzen();
   RG_hide->schriftfarbe_setzen(farbe_vordergrund);
+  // The choice shows the mode in force, also after another plot ended the mode without the block diagram.
+  RG_hide->still_setzen(nur_sichtbare_linien ? 1 : 0);
   RG_hide->zeigen();
   // The plan's font, one pixel below the plots' usual height: the title's capital umlaut stays clear of its frame.
   schrift_setzen(c.schrift, "Arial", schrift_abstand::variabel, farbe_vordergrund, -11);

@@ -215,7 +215,9 @@ void werte_zurueckgeben() {
   wok_k = 1e-6L;
   eingang_nr = eingang_vorher;
   if (RG_wok_mit != nullptr) RG_wok_mit->verbergen();
-  if (bild_art == ansicht_wok) bild_art = ansicht_blockbild;
+  // Also when the overview's plan has meanwhile set its own view code: the main window shows the block
+  // diagram (or the next plot sets its code).
+  bild_art = ansicht_blockbild;
 }
 
 // The exit the root locus registers: every return to the block diagram runs it.

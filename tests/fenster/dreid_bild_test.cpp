@@ -210,6 +210,16 @@ TEST_F(dreid_bild, NurSichtbareLinienBrechenHinterDerPolspitzeAb) {
   EXPECT_EQ(Form1->Bfkt5->titel(), "BETRAG LOG.");
   EXPECT_EQ(flaechen_striche().size(), alle_segmente);
   EXPECT_TRUE(meldungs_texte().empty());
+
+  // Leaving the picture for another plot ends the mode; drawn again, the choice shows "alle" once more.
+  ASSERT_TRUE(radio_klicken(*RG_hide, 1));
+  ereignisse_verarbeiten();
+  grafik_beenden();
+  EXPECT_EQ(nur_sichtbare_linien, 0);
+  dreid_bild_zeichnen();
+  ereignisse_verarbeiten();
+  EXPECT_EQ(RG_hide->index(), 0);
+  EXPECT_EQ(flaechen_striche().size(), alle_segmente);
 }
 
 TEST_F(dreid_bild, LinearerBereichUeberDasBetragspanel) {
@@ -309,6 +319,17 @@ TEST_F(dreid_bild, PanelsLehnenUngueltigesAbUndAbbrechenLaesstAllesStehen) {
     EXPECT_TRUE(canvas().bild() == vorher);
     e.text_setzen(c.schritt ? " 5.000000000E-001" : " -2.000000000E+000");
   }
+  // A step of 0 typed and "EINGABE  BEENDEN" clicked at once: refused, the panel stays open over the picture.
+  rekorder().leeren();
+  eintippen(g.E_3dgitt, "0");
+  steuer_klicken(g.B3dreimende);
+  ereignisse_verarbeiten();
+  EXPECT_EQ(meldungs_texte().size(), 1u);
+  EXPECT_TRUE(g.P3dreim->ist_sichtbar());
+  EXPECT_EQ(g.E_3dgitt->text(), "0");
+  EXPECT_EQ(sigma_schritt, 0.5L);
+  EXPECT_TRUE(canvas().bild() == vorher);
+  g.E_3dgitt->text_setzen(" 5.000000000E-001");
   rekorder().leeren();
   // New values taken by the fields, then cancelled: every range as before, in every panel.
   eingeben_und_verlassen(*g.E_3dmin, "-7");

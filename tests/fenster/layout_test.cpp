@@ -10,6 +10,7 @@
 #include <QLabel>
 
 #include "darstellung/U4_Eingaben.h"
+#include "darstellung/U7_Uebersicht.h"
 #include "hauptfenster/U2_Daten_eingabe.h"
 #include "darstellung/Uallgemein.h"
 #include "darstellung/Ufrequenz.h"
@@ -118,8 +119,9 @@ std::string name_von(QWidget* w) {
   return std::string(w->metaObject()->className()) + " " + ort(w->geometry());
 }
 
-// A panel's controls: inside the panel, apart from each other, their captions whole.
-std::vector<std::string> panel_fehler(panel& p) {
+// A panel's controls (or those of a window's client area): inside it, apart from each other, their captions
+// whole.
+std::vector<std::string> panel_fehler(QWidget& p) {
   std::vector<std::string> fehler;
   const std::string pn = "in " + name_von(&p) + ": ";
   if (QWidget* e = p.parentWidget(); e && !e->rect().contains(p.geometry()))
@@ -584,6 +586,27 @@ TEST_F(layout, UmrechnungsseitenProduktformUndTeilbrueche) {
     ereignisse_verarbeiten();
   }
   ASSERT_FALSE(Form6->ist_sichtbar());
+}
+
+// The overview with its fullest table: a PIDT1 c controller (five rows, the longest formula) on an open loop
+// whose margins are computed, and the margins panel in it.
+TEST_F(layout, Uebersichtsfenster) {
+  block_mit_vorgaben_setzen(6, 22, {1, 1, 0.5L, 0.1L, 0.05L});
+  for (long nr : {7, 8, 9}) block_mit_vorgaben_setzen(nr, 13, {1, 1});
+  kreis_geschlossen = 0;
+  Form7->startwahl_setzen();
+  ASSERT_TRUE(Form1->menue().punkt(9).punkt(0).ausloesen());
+  ereignisse_verarbeiten();
+  ASSERT_TRUE(Form7->ist_sichtbar());
+  EXPECT_NE(Form7->L_Prd->text(), "unbekannt");
+  keine_fehler(leinwand_fehler(Form7->zeichenflaeche(), QRect(0, 0, Form7->klient_breite(), Form7->klient_hoehe())),
+               "Übersicht");
+  keine_fehler(panel_fehler(*Form7->flaeche()), "Übersicht, Steuerelemente");
+  keine_fehler(panel_fehler(*Form7->P_rand), "P_rand");
+  bild_speichern(*Form7, "layout_Uebersicht");
+  Form7->verbergen();
+  ereignisse_verarbeiten();
+  Form7->startwahl_setzen();
 }
 
 }  // namespace

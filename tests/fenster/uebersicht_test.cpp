@@ -91,6 +91,11 @@ TEST_F(uebersicht, ErsteOeffnungSetztDieStartwerte) {
   EXPECT_TRUE(Form7->P_rand->ist_sichtbar());
   // Modeless: the main window takes input beside it.
   EXPECT_FALSE(Form1->ist_gesperrt());
+  // The main window's colour scheme, so that the quarters' texts in farbe_vordergrund read on it, and the
+  // labels on the window in the same colour.
+  EXPECT_EQ(Form7->farbe(), plot_fensterfarbe());
+  EXPECT_EQ(Form7->zeichenflaeche().pixel(300, 365), std::int64_t(plot_fensterfarbe()));
+  EXPECT_EQ(Form7->L_zeit->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF, farbe_vordergrund);
   // The controller "E I N S": one row Kp 1, its pair visible and disabled, the other pairs hidden.
   EXPECT_EQ(text7(620, 416), "E I N S");
   EXPECT_EQ(text7(530, 485), kopfzeile);
@@ -295,6 +300,7 @@ TEST_F(uebersicht, RaenderDesOffenenKreisesUndNachVergroessern) {
   EXPECT_EQ(prd(), "    80.697 °");
   EXPECT_EQ(ard(), "   15.987 dB => 6.30000E+000");
   EXPECT_EQ(Form7->P_rand->palette().color(QPalette::Window).rgb() & 0xFFFFFF, farbe_rand_gruen);
+  bild_speichern(*Form7, "uebersicht_pt3");
 
   ASSERT_TRUE(radio_klicken(*Form7->RG_eps, 4));
   ASSERT_TRUE(klicken(Form7->Bp[0]));
@@ -329,6 +335,28 @@ TEST_F(uebersicht, NegativerPhasenrandFaerbtDasPanelRot) {
   EXPECT_EQ(ard(), "   -4.013 dB => 6.30000E-001");
   EXPECT_EQ(prd().substr(0, 4), "   -");
   EXPECT_EQ(Form7->P_rand->palette().color(QPalette::Window).rgb() & 0xFFFFFF, farbton_rot);
+}
+
+// Four GRAD 6 plants give a loop of degree 24, beyond the polynomials' room: every quarter and the margins
+// refuse it with the same box, nothing is drawn as a result, the margins stay unknown, and the table stands.
+TEST_F(uebersicht, KreisUeberGrad22WirdInJedemViertelAbgewiesen) {
+  for (long nr : {7, 8, 9, 10}) block_mit_nullen_setzen(nr, 18, {1, 1, 0, 0, 0, 0, 0, 0, 1, 6, 15, 20, 15, 6, 1});
+  block_mit_nullen_setzen(6, 2, {2});
+  kreis_geschlossen = 0;
+  const Tbloecke vorher = block_daten;
+  oeffnen();
+  const std::vector<std::string> boxen = meldungs_texte();
+  ASSERT_FALSE(boxen.empty());
+  for (const std::string& b : boxen) EXPECT_EQ(b, boxen.front());
+  EXPECT_EQ(prd(), "unbekannt");
+  EXPECT_EQ(ard(), "unbekannt");
+  EXPECT_EQ(text7(620, 520), "2.00000E+000");
+  EXPECT_EQ(block_daten, vorher);
+  // The overview keeps working: a press computes and refuses again, and stores its value.
+  rekorder().leeren();
+  ASSERT_TRUE(klicken(Form7->Bp[0]));
+  EXPECT_EQ(block_daten[6].par[1], 2.02L);
+  EXPECT_FALSE(meldungs_texte().empty());
 }
 
 TEST_F(uebersicht, MonteCarloFamilieLaesstDieNominalenBloecke) {
@@ -372,6 +400,11 @@ TEST_F(uebersicht, RueckkehrBeendetDieWartendeSeite) {
   struct seite {
     const char* name;
     std::vector<std::string> pfad;
+    // The loop the page is opened over: PI b (2, 3, 4) on 1/(1 + s)³ unless the page needs another.
+    std::function<void()> kreis = [] {
+      strecke_pt3_gleich_setzen();
+      block_mit_nullen_setzen(6, 5, {2, 3, 4});
+    };
   };
   const seite seiten[] = {
       {"Konfiguration", {menue_pfade::programm, "KONFIGURIEREN"}},
@@ -380,18 +413,24 @@ TEST_F(uebersicht, RueckkehrBeendetDieWartendeSeite) {
       {"Ziegler Nichols", {berechnung, menue_pfade::regler_einstellen, "ZIEGLER / NICHOLS"}},
       {"Hurwitz Routh", {berechnung, "STABILITÄT", "TESTS  NACH  HURWITZ  UND  ROUTH"}},
       {"Umrechnung Summenform", {menue_pfade::umrechnungen, "AUS DER FUNKTION IM BILDBEREICH", "IN DER SUMMENFORM"}},
+      {"Toleranzschema", menue_pfade::optimierungsaufgabe(113),
+       [] {
+         pt1_kette_setzen({1, 2});
+         block_mit_nullen_setzen(6, 2, {1});
+       }},
   };
   for (const seite& s : seiten) {
     SCOPED_TRACE(s.name);
-    strecke_pt3_gleich_setzen();
-    block_mit_nullen_setzen(6, 5, {2, 3, 4});
+    s.kreis();
     blockschaltbild_zeichnen();
     ereignisse_verarbeiten();
     const Tblock_daten regler = block_daten[6];
     menue_eintrag* e = Form1->menue().pfad(s.pfad);
     ASSERT_NE(e, nullptr);
+    rekorder().leeren();
     ASSERT_TRUE(e->ausloesen());
     ereignisse_verarbeiten();
+    ASSERT_TRUE(meldungs_texte().empty()) << meldungs_texte().front();
     ASSERT_FALSE(Form1->menue().punkt(0).ist_frei()) << "die Seite wartet nicht";
     rekorder().leeren();
     oeffnen();

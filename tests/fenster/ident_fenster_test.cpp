@@ -1,0 +1,404 @@
+// The identification window Form5 on data read through the slot dialog: the Bode plot with its decade lines and
+// rulers, the weights, the step-response chain in its order with its information texts, refused files.
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "hauptfenster/U3_Datensatz.h"
+#include "hauptfenster/U3_Identdaten_kern.h"
+#include "identifikation/U5_Identifikation.h"
+#include "identifikation/U5_Identifikation_bilder.h"
+#include "modell/Uglobal.h"
+#include "plattform/Textdatei.h"
+#include "plattform/Uhr.h"
+#include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/fenster/menue_pfade.h"
+
+using namespace zadov;
+using namespace zadov::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr long double pi = 3.14159265358979323846L;
+
+class IdentFenster : public hauptfenster_test {
+ protected:
+  void SetUp() override {
+    hauptfenster_test::SetUp();
+    alt = fs::current_path();
+    char muster[] = "/tmp/zadov_ident_fenster_XXXXXX";
+    ASSERT_NE(mkdtemp(muster), nullptr);
+    ordner = muster;
+    fs::current_path(ordner);
+    ident_fenster_dienste_einrichten();
+  }
+  void TearDown() override {
+    ident_fenster_setzen({});
+    Form3->verbergen();
+    fs::current_path(alt);
+    fs::remove_all(ordner);
+    hauptfenster_test::TearDown();
+  }
+
+  // Bode data in slot nr: n log-spaced frequencies from w1 to wn, magnitude and phase as functions of the
+  // relative log position l (0 at w1, 1 at wn).
+  static void bode_datei(int nr, long n, extended w1, extended wn, const std::function<extended(extended)>& betrag,
+                         const std::function<extended(extended)>& winkel, extended wmin = -180, extended wmax = 0) {
+    anzahl_frequenzpunkte = int(n);
+    for (long i = 1; i <= n; ++i) {
+      const extended l = extended(i - 1) / (n - 1);
+      kurven_speicher[1][i] = w1 * std::pow(wn / w1, l);
+      kurven_speicher[4][i] = betrag(l);
+      kurven_speicher[6][i] = winkel(l);
+    }
+    idf_titel = "BODE" + std::string(42, '_');
+    idf_winkel_min = wmin;
+    idf_winkel_max = wmax;
+    ASSERT_TRUE(idf_schreiben(idf_dateiname(nr)));
+  }
+  // Step data in slot nr: 701 points from 0 to 30.
+  static void esa_datei(int nr, const std::function<extended(extended)>& y) {
+    anzahl_zeitpunkte = 701;
+    for (long i = 1; i <= 701; ++i) {
+      const extended t = 30.0L * (i - 1) / 700;
+      kurven_speicher[1][i] = t;
+      kurven_speicher[5][i] = y(t);
+    }
+    idt_titel = "SPRUNG" + std::string(40, '_');
+    ASSERT_TRUE(idt_schreiben(idt_dateiname(nr)));
+  }
+
+  void lesen(const menue_pfade::pfad& menue, int nr) {
+    ASSERT_TRUE(menue_waehlen(*Form1, menue));
+    radio_klicken(*Form3->RGDatensaetze, nr);
+    steuer_klicken(Form3->B_ausfuehren);
+    ereignisse_verarbeiten();
+  }
+
+  static leinwand& c5() { return Form5->zeichenflaeche(); }
+  static const text_eintrag* text_bei(const std::string& anfang) {
+    for (const text_eintrag& e : c5().journal())
+      if (e.text.rfind(anfang, 0) == 0) return &e;
+    return nullptr;
+  }
+  static bool frei(knopf* k) { return k->ist_frei(); }
+
+  void schliessen() {
+    if (!Form5->ist_sichtbar()) return;
+    steuer_klicken(Form5->PB_Bode->ist_sichtbar() ? Form5->B_bode_beenden : Form5->B_esa_beenden);
+    ereignisse_verarbeiten();
+  }
+
+  fs::path alt, ordner;
+};
+
+// Two decades from 1 to 100 with the magnitude falling linearly in log ω from 0 to -40 dB: the decade lines at
+// x = 120, 340 and 560 (i/G·440, G = 2); the ruler "-40dB / DEK" has 2·2 + 25 - (-25) + 1 = 55 lines, and over the
+// box's 220 pixels of height it moves 220·(max - min)/40 = 220 pixels to the left (40 dB per 220-pixel decade).
+TEST_F(IdentFenster, BodeDatenDekadenUndLineale) {
+  bode_datei(4, 51, 1, 100, [](extended l) { return -40 * l; }, [](extended l) { return -90 * l; });
+  const std::string datum_vorher = datum_text, feld_vorher = Form1->E_datum->text();
+  linien_journal_an journal(c5());
+  lesen(menue_pfade::ident_aus_bode, 4);
+  ASSERT_TRUE(Form5->ist_sichtbar());
+  EXPECT_TRUE(meldungs_texte().empty());
+  // The file's date is shown with the data; the loop's stamp and the main window's date field stay.
+  EXPECT_EQ(datum_text, datum_vorher);
+  EXPECT_EQ(Form1->E_datum->text(), feld_vorher);
+  ASSERT_NE(text_bei("DATEINAMEN : ZADOV_IDF_04.DAT     VOM     "), nullptr);
+  EXPECT_EQ(text_bei("DATEINAMEN : ")->text, "DATEINAMEN : ZADOV_IDF_04.DAT     VOM     " + ident_datum);
+  EXPECT_EQ(omega_min, 1.0L);
+  EXPECT_EQ(omega_max, 100.0L);
+
+  // Only loading, the rulers and the model entry work after the start.
+  EXPECT_TRUE(frei(Form5->B_bode_daten_ein) && frei(Form5->BLineal) && frei(Form5->B_bode_uefkt_ein));
+  for (knopf* k : {Form5->B_bode_start_optim, Form5->BGewichtB, Form5->BGewichtP, Form5->B_bode_anzeigen,
+                   Form5->B_akt_bode_zeichnen})
+    EXPECT_FALSE(frei(k)) << k->titel();
+  EXPECT_EQ(Form5->BGewichtB->titel(), "K_Betrag = 1");
+  EXPECT_EQ(Form5->BGewichtP->titel(), "K_Winkel = 0.1");
+
+  std::vector<int> dekaden;
+  for (const linien_lauf& l : linien_laeufe(c5(), farbe_vordergrund, 1))
+    if (l.punkte.size() == 2 && l.punkte[0].y() == 440 && l.punkte[1].y() == 310 && l.punkte[0].x() == l.punkte[1].x())
+      dekaden.push_back(l.punkte[0].x());
+  EXPECT_EQ(dekaden, (std::vector<int>{120, 340, 560}));
+  // The data: magnitude from (120, 70) to (560, 290), phase from 0 at (120, 310) down to -90 degrees.
+  const auto daten = linien_laeufe(c5(), kurven_farben[1], 3);
+  ASSERT_EQ(daten.size(), 2u);
+  EXPECT_EQ(daten[0].punkte.front(), QPoint(120, 70));
+  EXPECT_EQ(daten[0].punkte.back(), QPoint(560, 290));
+  // The phase scale is the file's bounds -180 .. 0: -90 degrees lies at 440 - 65.
+  EXPECT_EQ(daten[1].punkte.front(), QPoint(120, 310));
+  EXPECT_EQ(daten[1].punkte.back(), QPoint(560, 375));
+
+  c5().linien_journal_fuehren(true);
+  ASSERT_TRUE(steuer_klicken(Form5->BLineal));
+  EXPECT_EQ(Form5->BLineal->titel(), "Lineale  AUS");
+  EXPECT_TRUE(Form5->RG_lin->ist_sichtbar());
+  EXPECT_TRUE(linien_laeufe(c5(), farbe_daten, 1).empty());  // no ruler before one is chosen
+  c5().linien_journal_fuehren(true);
+  ASSERT_TRUE(radio_klicken(*Form5->RG_lin, 2));
+  const auto lineale = linien_laeufe(c5(), farbe_daten, 1);
+  ASSERT_EQ(lineale.size(), 55u);
+  for (std::size_t i = 0; i < lineale.size(); ++i) {
+    const int x = 120 + int(std::lrint((int(i) - 25) / 2.0L / 2 * 440));
+    EXPECT_EQ(lineale[i].punkte.front(), QPoint(x, 290)) << i;
+    EXPECT_EQ(lineale[i].punkte.back(), QPoint(x - 220, 70)) << i;
+  }
+  EXPECT_NE(text_bei("-40dB / DEK"), nullptr);
+  ASSERT_TRUE(steuer_klicken(Form5->BLineal));
+  EXPECT_EQ(Form5->BLineal->titel(), "Lineale  EIN");
+  EXPECT_FALSE(Form5->RG_lin->ist_sichtbar());
+  schliessen();
+  EXPECT_FALSE(Form5->ist_sichtbar());
+}
+
+// The magnitude weight runs 1 -> 10 -> 0 (with the warning) -> 0.01 -> 0.1 -> 1; the phase weight names itself.
+TEST_F(IdentFenster, GewichteImKreis) {
+  bode_datei(4, 51, 1, 100, [](extended l) { return -40 * l; }, [](extended l) { return -90 * l; });
+  lesen(menue_pfade::ident_aus_bode, 4);
+  ASSERT_TRUE(Form5->ist_sichtbar());
+  const char* folge[] = {"K_Betrag = 10", "K_Betrag = 0", "K_Betrag = 0.01", "K_Betrag = 0.1", "K_Betrag = 1"};
+  for (const char* titel : folge) {
+    rekorder().leeren();
+    Form5->BGewichtBClick();
+    EXPECT_EQ(Form5->BGewichtB->titel(), titel);
+    if (std::string(titel) == "K_Betrag = 0") {
+      ASSERT_EQ(meldungs_texte().size(), 1u);
+      EXPECT_EQ(meldungs_texte()[0].rfind("W I C H T I G :  BEACHTEN SIE BEI EINER ÄNDERUNG DES GEWICHTES   K_Betrag\r", 0), 0u);
+      EXPECT_NE(meldungs_texte()[0].find("BLEIBEN DIE BETRAGS- ABWEICHUNGEN UNBERÜCKSICHTIGT !"), std::string::npos);
+    } else {
+      EXPECT_TRUE(meldungs_texte().empty());
+    }
+  }
+  rekorder().leeren();
+  Form5->BGewichtPClick();
+  Form5->BGewichtPClick();
+  EXPECT_EQ(Form5->BGewichtP->titel(), "K_Winkel = 10");
+  Form5->BGewichtPClick();
+  EXPECT_EQ(Form5->BGewichtP->titel(), "K_Winkel = 0");
+  ASSERT_EQ(meldungs_texte().size(), 1u);
+  EXPECT_NE(meldungs_texte()[0].find("WINKEL- ABWEICHUNGEN"), std::string::npos);
+  schliessen();
+}
+
+// The chain runs in its order: smoothing enables the filter, the filter enables the model entry and the
+// information; the information text follows the signal.
+TEST_F(IdentFenster, EsaKetteUndInformation) {
+  // PT2 with D = 0.5, w0 = 1: overshoot exp(-pi·D/sqrt(1 - D²)) = 16.303 %; the equivalent PT2 has D = 0.5 and
+  // Wo = 1 again (the same formulas backwards). An integrator (y = t) and a PT1 (1 - e^-t).
+  const extended d = 0.5L, wd = std::sqrt(1 - d * d);
+  esa_datei(5, [&](extended t) { return 1 - std::exp(-d * t) * (std::cos(wd * t) + d / wd * std::sin(wd * t)); });
+  esa_datei(6, [](extended t) { return t; });
+  esa_datei(7, [](extended t) { return 1 - std::exp(-t); });
+
+  struct fall {
+    int platz;
+    int glaettung;
+    std::string zeile;  // a line of the information text
+    bool endwert_linie;
+  };
+  const fall faelle[] = {
+      {5, 0, "*  DAS MAXIMALE ÜBERSCHWINGEN BETRÄGT    ", true},
+      {6, 2, "*  DURCH EINEN  I- ANTEIL WÄCHST DAS SIGNAL   Y ( t )  LINEAR MIT DER ZEIT AN.", false},
+      {7, 0, "BEI DIESEM SIGNAL OHNE BESONDERHEITEN KEINE ANGABEN", true},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.platz);
+    lesen(menue_pfade::ident_aus_esa, f.platz);
+    ASSERT_TRUE(Form5->ist_sichtbar());
+    EXPECT_TRUE(Form5->PB_ESA->ist_sichtbar());
+    EXPECT_NE(text_bei("ANGEZEIGT WERDEN DIE MESSDATEN"), nullptr);
+    // Before smoothing only loading and smoothing work.
+    EXPECT_TRUE(frei(Form5->B_esa_daten_ein) && frei(Form5->Bglatt));
+    for (knopf* k : {Form5->Bfilter, Form5->B_esa_uefkt_ein, Form5->B_akt_esa_zeichnen, Form5->B_esa_start_optim,
+                     Form5->Binfo_idt, Form5->Binfo_opt, Form5->B_esa_anzeigen})
+      EXPECT_FALSE(frei(k)) << k->titel();
+    steuer_klicken(Form5->Bfilter);
+    EXPECT_FALSE(Form5->RG_finr->ist_sichtbar());
+
+    ASSERT_TRUE(steuer_klicken(Form5->Bglatt));
+    ASSERT_TRUE(Form5->RG_glatt->ist_sichtbar());
+    ASSERT_TRUE(radio_klicken(*Form5->RG_glatt, f.glaettung));
+    EXPECT_FALSE(Form5->RG_glatt->ist_sichtbar());
+    EXPECT_EQ(glaettungen_anzahl, 50 * f.glaettung);
+    EXPECT_NE(text_bei("ANZAHL DER GLÄTTUNGEN = " + std::to_string(50 * f.glaettung)), nullptr);
+    EXPECT_FALSE(frei(Form5->Bglatt));
+    EXPECT_TRUE(frei(Form5->Bfilter));
+    EXPECT_FALSE(frei(Form5->B_esa_uefkt_ein));
+
+    ASSERT_TRUE(steuer_klicken(Form5->Bfilter));
+    ASSERT_TRUE(radio_klicken(*Form5->RG_finr, 0));
+    EXPECT_FALSE(frei(Form5->Bfilter));
+    EXPECT_TRUE(frei(Form5->B_esa_uefkt_ein));
+    EXPECT_TRUE(frei(Form5->Binfo_idt));
+    EXPECT_EQ(text_bei("ENDWERT: ---") != nullptr, f.endwert_linie);
+    // The working copy now starts at 0.
+    EXPECT_EQ(ident_zustand.esa.y[1], 0.0L);
+
+    ASSERT_TRUE(steuer_klicken(Form5->Binfo_idt));
+    const text_eintrag* z = text_bei(f.zeile);
+    ASSERT_NE(z, nullptr);
+    if (f.platz == 5) {
+      const extended ue = std::exp(-pi * d / wd) * 100;
+      EXPECT_NEAR(std::strtod(z->text.substr(f.zeile.size()).c_str(), nullptr), double(ue), 0.02);
+      const text_eintrag* pt2 = text_bei("   Kp = ");
+      ASSERT_NE(pt2, nullptr);
+      const std::string t = pt2->text;
+      EXPECT_NEAR(std::strtod(t.substr(t.find("Wo = ") + 5).c_str(), nullptr), 1.0, 0.01);
+      EXPECT_NEAR(std::strtod(t.substr(t.find("D = ") + 4).c_str(), nullptr), 0.5, 0.002);
+    }
+    if (f.platz == 7) {
+      // The settled PT1 ends at the top of its range: its final-value line at y = 60, the label moved to 72.
+      const text_eintrag* e = text_bei("ENDWERT: ---");
+      ASSERT_NE(e, nullptr);
+      EXPECT_EQ(e->y, 72);
+    }
+    schliessen();
+    EXPECT_FALSE(Form5->ist_sichtbar());
+  }
+}
+
+// Refused files give one box each, Form5 is not opened for them and keeps the data it had.
+TEST_F(IdentFenster, AbgelehnteDateienLassenDieDaten) {
+  bode_datei(4, 51, 1, 100, [](extended l) { return -40 * l; }, [](extended l) { return -90 * l; });
+  lesen(menue_pfade::ident_aus_bode, 4);
+  ASSERT_TRUE(Form5->ist_sichtbar());
+  schliessen();
+  const Tbode_daten vorher = ident_zustand.bode;
+
+  std::vector<std::string> gut;
+  ASSERT_TRUE(textdatei_lesen(idf_dateiname(4), gut).ok());
+  std::vector<std::string> kurz(gut.begin(), gut.begin() + 30);
+  std::vector<std::string> fallend = gut;
+  fallend[20] = gut[7].substr(0, 12) + gut[20].substr(12);
+  ASSERT_TRUE(textdatei_schreiben(idf_dateiname(11), kurz).ok());
+  ASSERT_TRUE(textdatei_schreiben(idf_dateiname(12), fallend).ok());
+  esa_datei(13, [](extended t) { return t; });
+  std::vector<std::string> ungleich;
+  ASSERT_TRUE(textdatei_lesen(idt_dateiname(13), ungleich).ok());
+  ungleich[100] = "+9.9999E+000" + ungleich[100].substr(12);
+  ASSERT_TRUE(textdatei_schreiben(idt_dateiname(13), ungleich).ok());
+  fs::create_directory(idf_dateiname(14));
+  std::vector<std::string> gross = gut;
+  gross[2] = std::string(70000, 'A');
+  ASSERT_TRUE(textdatei_schreiben(idf_dateiname(15), gross).ok());
+
+  struct fall {
+    const char* name;
+    bool bode;
+    int platz;
+    std::string teil;  // part of the box's text
+  };
+  const fall faelle[] = {
+      {"abgeschnitten", true, 11, "die Datei endet vor dieser Zeile"},
+      {"fallende Frequenz", true, 12, "Zeile 21: die Frequenz ist nicht größer als die der Zeile davor"},
+      {"ungleiche Zeiten", false, 13, "Zeile 101: die Zeit liegt nicht im gleichen Abstand wie die übrigen"},
+      {"Ordner", true, 14, "konnte nicht geöffnet werden"},
+      {"zu gross", true, 15, "Bytes grösser als"},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    rekorder().leeren();
+    lesen(f.bode ? menue_pfade::ident_aus_bode : menue_pfade::ident_aus_esa, f.platz);
+    ASSERT_EQ(meldungs_texte().size(), 1u);
+    EXPECT_NE(meldungs_texte()[0].find(f.teil), std::string::npos) << meldungs_texte()[0];
+    EXPECT_FALSE(Form5->ist_sichtbar());
+    EXPECT_EQ(ident_zustand.bode.anzahl, vorher.anzahl);
+    EXPECT_EQ(ident_zustand.bode.omega[2], vorher.omega[2]);
+    EXPECT_EQ(ident_zustand.bode.betrag[51], vorher.betrag[51]);
+  }
+}
+
+
+// The model entry: values stored as they are left, refusals keep the model and the typed text, rows beyond the
+// next free one closed, the Wo of a new pair leads on to its D; the end of the entry checks the pairs first;
+// the formula shows the model.
+TEST_F(IdentFenster, ModellEingabePaarpruefungUndFormel) {
+  bode_datei(4, 51, 1, 100, [](extended l) { return -40 * l; }, [](extended l) { return -90 * l; });
+  lesen(menue_pfade::ident_aus_bode, 4);
+  ASSERT_TRUE(Form5->ist_sichtbar());
+  TForm5& f = *Form5;
+  EXPECT_FALSE(f.P_Uefkt->ist_frei());
+  ASSERT_TRUE(steuer_klicken(f.B_bode_uefkt_ein));
+  EXPECT_TRUE(f.P_Uefkt->ist_frei());
+  EXPECT_TRUE(f.PUefkt_Bauform->ist_sichtbar());
+  EXPECT_FALSE(f.PB_Bode->ist_sichtbar());
+  EXPECT_EQ(f.E_K->text(), " 1.000000000E+000");
+  EXPECT_EQ(f.E_Tnull[0]->text(), "  0.000");
+  EXPECT_TRUE(f.E_Tnull[0]->ist_frei());
+  EXPECT_FALSE(f.E_Tnull[1]->ist_frei());
+
+  eingeben_und_verlassen(*f.E_K, "1,5");
+  EXPECT_EQ(ident_modell.ident_k, 1.5L);
+  EXPECT_EQ(f.E_K->text(), " 1.500000000E+000");
+  rekorder().leeren();
+  eingeben_und_verlassen(*f.E_K, "abc");
+  ASSERT_EQ(meldungs_texte().size(), 1u);
+  EXPECT_EQ(meldungs_texte()[0], "Ihre Eingabe   abc\renthält unzulässige Zeichen!");
+  EXPECT_EQ(ident_modell.ident_k, 1.5L);
+  EXPECT_EQ(f.E_K->text(), "abc");
+  EXPECT_TRUE(f.E_K->hasFocus());
+  eingeben_und_verlassen(*f.E_K, "2");
+  EXPECT_EQ(ident_modell.ident_k, 2.0L);
+
+  eingeben_und_verlassen(*f.E_Tnull[0], "0.5");
+  EXPECT_EQ(ident_modell.ident_anz_t_null, 1);
+  EXPECT_TRUE(f.E_Tnull[1]->ist_frei());
+  EXPECT_FALSE(f.E_Tnull[2]->ist_frei());
+  EXPECT_EQ(f.Lns_re->text(), "REELLE  NULLSTELLEN   -->  ZEITKONSTANTEN          ANZAHL = 1");
+  // In corner-frequency mode the field shows 1/T, and "  oo" where no factor is.
+  ASSERT_TRUE(radio_klicken(*f.RG_T_omeg, 1));
+  EXPECT_EQ(f.E_Tnull[0]->text(), " 2.000000000E+000");
+  EXPECT_EQ(f.E_Tnull[1]->text(), "  oo");
+  EXPECT_EQ(f.Lbau[15]->text(), " Löschen reeller Polstellen oder Nullstellen :  Wg = oo eingeben");
+  ASSERT_TRUE(radio_klicken(*f.RG_T_omeg, 0));
+  EXPECT_EQ(f.E_Tnull[0]->text(), " 5.000000000E-001");
+
+  eingeben_und_verlassen(*f.E_Wonull[0], "3");
+  ereignisse_verarbeiten();
+  EXPECT_TRUE(f.E_Dnull[0]->hasFocus());
+  EXPECT_EQ(ident_modell.ident_anz_ko_null, 0);
+  rekorder().leeren();
+  ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
+  ASSERT_EQ(meldungs_texte().size(), 1u);
+  EXPECT_EQ(meldungs_texte()[0],
+            "Die Werte für   Wo   und   D   müssen immer    p a a r w e i s e    eingegeben werden.\r"
+            "Bei dem   konjugiert komplexen NULLSTELLEN- PAAR NR. 1   fehlt eine der Eingaben.\r");
+  EXPECT_TRUE(f.E_Wonull[0]->hasFocus());
+  EXPECT_FALSE(f.B_bode_start_optim->ist_frei());
+  EXPECT_FALSE(f.B_akt_bode_zeichnen->ist_frei());
+  EXPECT_FALSE(f.B_bode_anzeigen->ist_sichtbar());
+
+  eingeben_und_verlassen(*f.E_Dnull[0], "0.5");
+  EXPECT_EQ(ident_modell.ident_anz_ko_null, 1);
+  rekorder().leeren();
+  ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
+  EXPECT_TRUE(meldungs_texte().empty());
+  for (knopf* k : {f.B_bode_start_optim, f.B_akt_bode_zeichnen, f.BGewichtB, f.BGewichtP, f.B_bode_anzeigen})
+    EXPECT_TRUE(k->ist_frei() && k->ist_sichtbar()) << k->titel();
+  EXPECT_FALSE(f.P_Uefkt->ist_frei());
+
+  // 2·(1 + 0.5 s)(1 + 2·0.5·s/3 + s²/9): the factors 1/3 and 1/9; the numerator of 17 + 32 characters stands in
+  // one line, the lone denominator "  1  " behind 49 div 2 - 3 = 21 blanks.
+  ASSERT_TRUE(steuer_klicken(f.B_bode_anzeigen));
+  EXPECT_TRUE(f.PUefkt_anzeigen->ist_sichtbar());
+  EXPECT_FALSE(f.PB_Bode->ist_frei());
+  EXPECT_EQ(f.Lzeile[1]->text(), "");
+  EXPECT_EQ(f.Lzeile[2]->text(), "(1+s·5.0000E-001)(1+s·3.3333E-001+s²·1.1111E-001)");
+  EXPECT_EQ(f.Lzeile[3]->text(), "G(s) = +2.0000E+000 " + std::string(49, '-'));
+  EXPECT_EQ(f.Lzeile[4]->text(), std::string(21, ' ') + "  1  ");
+  f.B_bode_beendenClick();
+  ereignisse_verarbeiten();
+  EXPECT_FALSE(Form5->ist_sichtbar());
+  EXPECT_EQ(ident_modell.ident_ttot, 0.0L);
+}
+
+}  // namespace
