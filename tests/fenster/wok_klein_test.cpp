@@ -226,6 +226,32 @@ TEST_F(wok_klein, JederSchrittZeichnetDieVorschauBeimNeuenWert) {
   EXPECT_TRUE(meldungs_texte().empty());
 }
 
+// A loop whose step transform exceeds degree 22 (a PID controller and a plant of degree 20): one box, no
+// preview, and the root locus stays usable; each gain step moves the value and the markers.
+TEST_F(wok_klein, VorschauUeberGrad22LaesstDieWokBenutzbar) {
+  strecke_grad20_setzen();
+  block_mit_nullen_setzen(6, 9, {1, 1, 0.2L, 0.1L});
+  waehlen(wok_mit);
+  ASSERT_EQ(bild_art, ansicht_wok);
+  ASSERT_EQ(meldungs_texte().size(), 1u);
+  EXPECT_EQ(rechnung_ok, 0);
+  EXPECT_FALSE(RG_wok_mit->isHidden());
+  int kurvenpixel = 0;
+  for (int x = 589; x < 1019; ++x)
+    for (int y = 53; y < 559; ++y) kurvenpixel += pixel(x, y) == static_cast<std::int64_t>(kurven_farben[1]);
+  EXPECT_EQ(kurvenpixel, 0);
+  EXPECT_EQ(bild_links, L);
+  rekorder().leeren();
+  linien_journal_an journal(canvas());
+  klicken(Form1->Bfkt1);
+  EXPECT_EQ(text_bei(L + 50, 480).text, "AKTUELLER WERT : Kr = 1.000010E-001");
+  EXPECT_EQ(block_daten[6].par[1], wok_k);
+  EXPECT_EQ(grad_nenner, 22);
+  EXPECT_GT(marken_im_journal(), 0);
+  // The preview is tried again at the new gain and refused again, with its one box.
+  EXPECT_EQ(meldungs_texte().size(), 1u);
+}
+
 // " WOK + Bode" draws the small diagram, which follows the gain; " WOK" the full screen with the start gain the
 // menu took; "Zum Blockbild" gives that gain back.
 TEST_F(wok_klein, DieAuswahlWechseltZwischenDenDreiBildern) {
