@@ -31,6 +31,7 @@ void wok_steuerelemente_anlegen(QWidget* flaeche) {
   // The root locus alone, with the step-response preview or with the small Bode diagram, side by side.
   RG_wok_mit->eintraege_setzen({" WOK", " WOK + ESA", " WOK + Bode"});
   RG_wok_mit->spalten_setzen(3);
+  RG_wok_mit->bei_klick = rg_wok_mit_klick;
   RG_wok_mit->verbergen();
   RG_hide = new radiogruppe(flaeche, " Linien zeichnen ");
   RG_hide->eintraege_setzen({"alle", "nur sichtbare"});
@@ -39,7 +40,6 @@ void wok_steuerelemente_anlegen(QWidget* flaeche) {
   RG_hide->verbergen();
 }
 
-void wok_mit_esa_bode_zeichnen() { funktion_nicht_verfuegbar(); }
 
 const std::string text_naechster_pn_plan =
     "                     ZUM ZEICHNEN DES NÄCHSTEN PN-PLANS KLICKEN SIE MIT DER MAUS IN DIESEM ";
@@ -229,12 +229,11 @@ void uebersicht_rahmen(leinwand& c) {
   bild_unten = UE_U;
 }
 
-// Frame, plan and overview alike; the plan's step, lines and labels by the target.
-void sebene_zeichnen(leinwand& c, Tbyte ziel) {
-  const bool haupt = ziel == ziel_hauptfenster;
+// Frame, plan and overview alike: the grid step in pixels, the damping and angle lines and their labels.
+void sebene_zeichnen(leinwand& c, int schritt, bool mit_linien, bool mit_beschriftung) {
   const int l = bild_links, o = bild_oben, r = bild_rechts, u = bild_unten;
   const Tsebene_rahmen f = sebene_rahmen_berechnen(l, o, r, u, achse_re_min, achse_re_max, achse_im_min,
-                                                   achse_im_max, haupt ? 35 : 26, haupt, haupt);
+                                                   achse_im_max, schritt, mit_linien, mit_beschriftung);
   const int x0 = f.x0, J = f.J;
   farbe_setzen(c, farbe_vordergrund);
   strecke(c, x0, u, x0, o - 21);
@@ -261,6 +260,12 @@ void sebene_zeichnen(leinwand& c, Tbyte ziel) {
   c.clip_aufheben();
   c.schrift.farbe = farbe_vordergrund;
   for (const Tsebene_text& t : f.beschriftung) c.text(t.x, t.y, t.text);
+}
+
+// The plan's step, lines and labels by the target.
+void sebene_zeichnen(leinwand& c, Tbyte ziel) {
+  const bool haupt = ziel == ziel_hauptfenster;
+  sebene_zeichnen(c, haupt ? 35 : 26, haupt, haupt);
 }
 
 }  // namespace
@@ -402,5 +407,9 @@ Tansicht_zeile pn_plan_zeile() {
 }  // namespace
 
 void sebene_rahmen_zeichnen(leinwand& c, Tbyte ziel) { sebene_zeichnen(c, ziel); }
+
+void sebene_rahmen_zeichnen(leinwand& c, int schritt, bool mit_beschriftung) {
+  sebene_zeichnen(c, schritt, true, mit_beschriftung);
+}
 
 }  // namespace zadov

@@ -87,4 +87,15 @@ void wok_schritt_durch_zehn();
 void wok_k_uebernehmen();
 void wok_verlassen();
 
+// ---- The root locus beside the step-response preview or the small Bode diagram ---------------------------
+//   sebene_rahmen_zeichnen (with a step)   the s-plane frame on the main window with the grid every `schritt`
+//                             pixels from the axes, the damping and angle lines, their labels when asked
+//   wok_klein_singularitaeten the open-loop zeros and poles of the reduced layout, without the degree legend
+//   rg_wok_mit_klick          the click report of RG_wok_mit: " WOK" the full screen, " WOK + ESA" the preview,
+//                             " WOK + Bode" the small Bode diagram beside the reduced root locus
+void sebene_rahmen_zeichnen(leinwand& c, int schritt, bool mit_beschriftung);
+void wok_klein_singularitaeten(Tbyte farbe, int links, int oben, int rechts, int unten, extended re_min,
+                               extended im_max, extended re_max, extended im_min);
+void rg_wok_mit_klick();
+
 }  // namespace zadov

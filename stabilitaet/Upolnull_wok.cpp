@@ -15,6 +15,7 @@
 #include "plattform/Zahltext.h"
 #include "stabilitaet/Upolnull.h"
 #include "stabilitaet/Upolnull_kern.h"
+#include "stabilitaet/Upolnull_wok_teile.h"
 
 namespace zadov {
 
@@ -23,7 +24,9 @@ const std::string text_wok_geduld =
 
 namespace {
 
+// The plot rectangle of the full screen and of the reduced layout beside a side plot.
 constexpr int WOK_L = 475, WOK_R = 895, WOK_O = 105, WOK_U = 525;
+constexpr int KLEIN_L = wok_klein_links, KLEIN_R = wok_klein_rechts, KLEIN_O = wok_klein_oben, KLEIN_U = wok_klein_unten;
 
 // Fkt1 … Fkt5 the gain controls, BXachse the grid panel, "Zum Blockbild"; no cursor, no variable parameter.
 const seitenknopf_zeile knoepfe_wok = {{knopf_ein, knopf_ein, knopf_ein, knopf_ein, knopf_ein},
@@ -146,7 +149,7 @@ Twok_spur_ergebnis spur_zeichnen(leinwand& c) {
   return erg;
 }
 
-void rahmen_zeichnen(leinwand& c) {
+void rahmen_zeichnen(leinwand& c, bool voll) {
   const std::string& N = wok_k_name;
   knoepfe_uebernehmen(knoepfe_wok);
   knoepfe_beschriften({{plotknopf::fkt1, N + ":= " + N + " + d" + N},
@@ -174,23 +177,32 @@ void rahmen_zeichnen(leinwand& c) {
   // The loop's own verdict of the status strip gives way to the verdict at the current gain.
   feld_leeren(c, 494, 634, 1018, 649, false);
 
-  bild_links = WOK_L;
-  bild_rechts = WOK_R;
-  bild_oben = WOK_O;
-  bild_unten = WOK_U;
+  bild_links = voll ? WOK_L : KLEIN_L;
+  bild_rechts = voll ? WOK_R : KLEIN_R;
+  bild_oben = voll ? WOK_O : KLEIN_O;
+  bild_unten = voll ? WOK_U : KLEIN_U;
   c.stift.farbe = farbe_gedimmt;
-  c.rechteck(WOK_L, WOK_O, WOK_R + 1, WOK_U + 1);
+  c.rechteck(bild_links, bild_oben, bild_rechts + 1, bild_unten + 1);
   farbe_setzen(c, farbe_vordergrund);
-  c.text(170, 540, "FÜR REAL- UND IMAGINÄRTEIL GILT");
+  // The reduced layout keeps the left part of the plot area to itself.
+  if (!voll) c.rechteck(150, 52, 589, 582);
+  if (voll) c.text(170, 540, "FÜR REAL- UND IMAGINÄRTEIL GILT");
   std::string raster = "GITTER-RASTER =  " + zahl_9e(wok_gitter);
   if (einheiten_zeigen) raster += "    1 / " + zeit_einheit;
-  c.text(170, 560, raster);
-  sebene_rahmen_zeichnen(c, ziel_hauptfenster);
+  if (voll) c.text(170, 560, raster);
+  else c.text(bild_links + 50, 520, raster);
+  if (voll) sebene_rahmen_zeichnen(c, ziel_hauptfenster);
+  else wok_klein_rahmen_zeichnen(c);
   farbe_setzen(c, farbe_vordergrund);
   if (!wok_ohne_kreuz) {
-    c.text(170, 490, "POLSTELLEN BEIM AKTUELLEN WERT VON  " + N);
-    c.text(170, 510, "SIND MARKIERT DURCH");
-    cursor_kreuz_zeichnen(325, 518, 2);
+    if (voll) {
+      c.text(170, 490, "POLSTELLEN BEIM AKTUELLEN WERT VON  " + N);
+      c.text(170, 510, "SIND MARKIERT DURCH");
+      cursor_kreuz_zeichnen(325, 518, 2);
+    } else {
+      c.text(bild_links + 30, 455, "POLSTELLEN BEIM AKTUELLEN WERT VON  " + N + " : ");
+      cursor_kreuz_zeichnen(490, 463, 2);
+    }
     farbe_setzen(c, farbe_vordergrund);
   }
 }
@@ -238,6 +250,11 @@ void wok_verlassen() {
 void wok_wert_anzeigen() {
   if (!plot_flaeche_da()) return;
   leinwand& c = plot_leinwand();
+  if (!wok_vollbild) {
+    feld_leeren(c, KLEIN_L + 50, 475, 560, 495, false);
+    c.text(KLEIN_L + 50, 480, "AKTUELLER WERT : " + wok_k_name + " = " + zahl_7e(wok_k));
+    return;
+  }
   const int n = kasten_zeile();
   feld_leeren(c, bild_links - 280, bild_oben + 200 + 20 * n, bild_links - 20, bild_oben + 240 + 20 * n, true);
   c.text(bild_links - 270, bild_oben + 212 + 20 * n, "AKTUELLER WERT : " + wok_k_name + " = " + zahl_7e(wok_k));
@@ -246,6 +263,11 @@ void wok_wert_anzeigen() {
 void wok_schrittweite_anzeigen() {
   if (!plot_flaeche_da()) return;
   leinwand& c = plot_leinwand();
+  if (!wok_vollbild) {
+    feld_leeren(c, KLEIN_L + 50, 495, 560, 515, false);
+    c.text(KLEIN_L + 50, 500, "SCHRITTWEITE : d" + wok_k_name + " = " + zahl_7e(wok_schritt));
+    return;
+  }
   const int n = kasten_zeile();
   feld_leeren(c, bild_links - 280, bild_oben + 260 + 20 * n, bild_links - 20, bild_oben + 300 + 20 * n, true);
   c.text(bild_links - 270, bild_oben + 272 + 20 * n,
@@ -310,8 +332,8 @@ bool wok_stabilitaet_aktuell(Tbyte erstmals) {
   return true;
 }
 
-void wok_legende(Tbyte farbe, int links, int oben, int rechts, int unten, extended re_min, extended im_max,
-                 extended re_max, extended im_min) {
+void wok_singularitaeten_symbole(Tbyte farbe, int links, int oben, int rechts, int unten, extended re_min,
+                                 extended im_max, extended re_max, extended im_min) {
   if (!plot_flaeche_da() || farbe < 1 || farbe > 4) return;
   leinwand& c = plot_leinwand();
   const Tfarbe f = kurven_farben[farbe];
@@ -335,6 +357,13 @@ void wok_legende(Tbyte farbe, int links, int oben, int rechts, int unten, extend
   }
   c.clip_aufheben();
   farbe_setzen(c, f);
+}
+
+void wok_legende(Tbyte farbe, int links, int oben, int rechts, int unten, extended re_min, extended im_max,
+                 extended re_max, extended im_min) {
+  if (!plot_flaeche_da() || farbe < 1 || farbe > 4) return;
+  wok_singularitaeten_symbole(farbe, links, oben, rechts, unten, re_min, im_max, re_max, im_min);
+  leinwand& c = plot_leinwand();
   // grad_nenner holds the degree of the characteristic polynomial: d branches end at infinity.
   const int d = grad_zaehler - grad_nenner, versatz = 100 * (farbe - 1), yc = oben + 30 + versatz;
   if (d != 0) {
@@ -356,8 +385,11 @@ void wok_legende(Tbyte farbe, int links, int oben, int rechts, int unten, extend
   farbe_setzen(c, farbe_vordergrund);
 }
 
-void wok_zeichnen() {
+void wok_zeichnen() { wok_bild_zeichnen(true); }
+
+void wok_bild_zeichnen(bool voll) {
   if (!plot_flaeche_da()) return;
+  wok_vollbild = voll ? 1 : 0;
   if (!wok_bereit) {
     // The preparation has shown why: back to the block diagram, the controller as it was.
     zurueck_zum_blockbild();
@@ -366,7 +398,7 @@ void wok_zeichnen() {
   leinwand& c = plot_leinwand();
   cursor_ein = 0;
   cursor_panels_verbergen();
-  if (RG_wok_mit != nullptr) RG_wok_mit->verbergen();
+  if (RG_wok_mit != nullptr && voll) RG_wok_mit->verbergen();
   blockfenster_verbergen();
   // Bringing the main window forward may draw the block diagram, which runs an exit still waiting.
   plot_fenster_vorbereiten(true);
@@ -393,9 +425,9 @@ void wok_zeichnen() {
   achse_re_max = f.re_max;
   achse_im_min = f.im_min;
   achse_im_max = f.im_max;
-  rahmen_zeichnen(c);
+  rahmen_zeichnen(c, voll);
   if (!wok_ohne_kreuz) {
-    parameter_block(c);
+    if (voll) parameter_block(c);
     wok_wert_anzeigen();
     wok_schrittweite_anzeigen();
   }
@@ -403,12 +435,17 @@ void wok_zeichnen() {
   const Twok_spur_ergebnis erg = spur_zeichnen(c);
   wok_k = 1e-6L;
   if (!erg.fehlgeschlagen) {
-    wok_legende(1, bild_links, bild_oben, bild_rechts, bild_unten, achse_re_min, achse_im_max, achse_re_max,
-                achse_im_min);
+    if (voll)
+      wok_legende(1, bild_links, bild_oben, bild_rechts, bild_unten, achse_re_min, achse_im_max, achse_re_max,
+                  achse_im_min);
+    else
+      wok_klein_singularitaeten(1, bild_links, bild_oben, bild_rechts, bild_unten, achse_re_min, achse_im_max,
+                                achse_re_max, achse_im_min);
     wok_stabilitaet_aktuell(1);
   }
   block_daten[block_regler].par[1] = wok_k_start;
   statusleiste_setzen("");
+  if (!voll && !erg.fehlgeschlagen) wok_seitenbild_beginnen();
 }
 
 void wok_k_schritt(int richtung) {
@@ -423,6 +460,7 @@ void wok_k_schritt(int richtung) {
   if (!wok_stabilitaet_aktuell(0)) wok_k = vorher;
   block_daten[block_regler].par[1] = wok_k;
   wok_wert_anzeigen();
+  if (!wok_vollbild) wok_seitenbild_zeichnen();
 }
 
 void wok_k_hoch() { wok_k_schritt(1); }

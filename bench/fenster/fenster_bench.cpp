@@ -1,7 +1,7 @@
 // Window speed through the test driver, headless: the ESA menu action with its chart, a drawn Monte-Carlo
 // family of 500 step responses, one status-bar step of a family of pole-zero plans, the pseudo-3-D picture
-// with its two switches, one tuning press on the overview window, and the root locus: one gain step and the
-// whole screen from the menu.
+// with its two switches, one tuning press on the overview window, and the root locus: one gain step on the
+// full screen and beside each side plot, and the whole screen from the menu.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -294,6 +294,38 @@ void BM_e_wok_vollbild_dreifach(benchmark::State& state) { wok_vollbild_messen(s
 BENCHMARK(BM_e_wok_vollbild_dreifach)->Unit(benchmark::kMillisecond);
 void BM_e_wok_vollbild_zwoelf(benchmark::State& state) { wok_vollbild_messen(state, wok_zwoelf_setzen); }
 BENCHMARK(BM_e_wok_vollbild_zwoelf)->Unit(benchmark::kMillisecond);
+
+const std::vector<std::string> wok_mit = {"  BERECHNUNG WÄHLEN    ", "LAGE DER POL- UND NULLSTELLEN",
+                                          "WURZELORTSKURVE [ WOK ]", "WOK MIT  ESA / BODE"};
+
+// One press of Fkt1 in the reduced layout: poles, markers, verdict and value as above, then the side plot of
+// the choice (1 the step-response preview, 2 the small Bode diagram) at the new gain.
+void wok_klein_schritt_messen(benchmark::State& state, void (*setzen)(), int grad, int wahl) {
+  meldungs_rekorder_aktiv meldungen;
+  setzen();
+  if (!menue_waehlen(*Form1, wok_mit) || bild_art != ansicht_wok) state.SkipWithError("WOK nicht gezeichnet");
+  ereignisse_verarbeiten();
+  RG_wok_mit->index_setzen(wahl);
+  ereignisse_verarbeiten();
+  for (auto _ : state) Form1->Bfkt1Click();
+  if (grad_nenner != grad || rechnung_ok != 1 || RG_wok_mit->index() != wahl || !meldungen.rekorder.eintraege.empty())
+    state.SkipWithError("Schritt fehlgeschlagen");
+  Form1->BBlockbildClick();
+}
+void BM_e_wok_esa_schritt_dreifach(benchmark::State& state) {
+  wok_klein_schritt_messen(state, wok_dreifach_setzen, 3, 1);
+}
+BENCHMARK(BM_e_wok_esa_schritt_dreifach)->Unit(benchmark::kMillisecond);
+void BM_e_wok_esa_schritt_zwoelf(benchmark::State& state) { wok_klein_schritt_messen(state, wok_zwoelf_setzen, 12, 1); }
+BENCHMARK(BM_e_wok_esa_schritt_zwoelf)->Unit(benchmark::kMillisecond);
+void BM_e_wok_bode_schritt_dreifach(benchmark::State& state) {
+  wok_klein_schritt_messen(state, wok_dreifach_setzen, 3, 2);
+}
+BENCHMARK(BM_e_wok_bode_schritt_dreifach)->Unit(benchmark::kMillisecond);
+void BM_e_wok_bode_schritt_zwoelf(benchmark::State& state) {
+  wok_klein_schritt_messen(state, wok_zwoelf_setzen, 12, 2);
+}
+BENCHMARK(BM_e_wok_bode_schritt_zwoelf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -23,6 +23,7 @@
 #include "reglerentwurf/Uoptimum.h"
 #include "reglerentwurf/Uoptimum_kern.h"
 #include "stabilitaet/U6_Stabil.h"
+#include "stabilitaet/Upolnull.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
 #include "tests/fenster/menue_pfade.h"
 #include "tests/gemeinsam/referenzkreise.h"
@@ -295,6 +296,24 @@ TEST_F(layout, SeitenDerLeinwand) {
          pt3_regelkreis_setzen(5);
          block_mit_vorgaben_setzen(6, 11, {2, 1, 0.5L, 0.1L, 0.1L});
          ASSERT_TRUE(menue_waehlen(*Form1, {B, "LAGE DER POL- UND NULLSTELLEN", "WURZELORTSKURVE [ WOK ]", "NUR WOK"}));
+         ASSERT_TRUE(steuer_klicken(Form1->Bfkt1));
+       },
+       strips},
+      // The reduced layout beside each side plot, after a gain step (value text, markers, the side plot redrawn).
+      {"Wurzelortskurve mit ESA",
+       [] {
+         pt3_regelkreis_setzen(5);
+         ASSERT_TRUE(menue_waehlen(*Form1, {B, "LAGE DER POL- UND NULLSTELLEN", "WURZELORTSKURVE [ WOK ]",
+                                            "WOK MIT  ESA / BODE"}));
+         ASSERT_TRUE(steuer_klicken(Form1->Bfkt1));
+       },
+       strips},
+      {"Wurzelortskurve mit Bode",
+       [] {
+         pt3_regelkreis_setzen(5);
+         ASSERT_TRUE(menue_waehlen(*Form1, {B, "LAGE DER POL- UND NULLSTELLEN", "WURZELORTSKURVE [ WOK ]",
+                                            "WOK MIT  ESA / BODE"}));
+         ASSERT_TRUE(radio_klicken(*RG_wok_mit, 2));
          ASSERT_TRUE(steuer_klicken(Form1->Bfkt1));
        },
        strips},

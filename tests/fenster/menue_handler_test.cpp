@@ -87,8 +87,6 @@ const std::vector<Tmenue_fall> menue_faelle = {
     {"Hurwitz offen", [] {}, {B, "STABILITÄT", "TESTS  NACH  HURWITZ  UND  ROUTH"}, {st_geschlossen}},
     {"WOK Regler eins mit Variation", [] { variation_setzen(); },
      {B, "LAGE DER POL- UND NULLSTELLEN", "WURZELORTSKURVE [ WOK ]", "NUR WOK"}, {wok_eins, wok_var}},
-    {"WOK", [] { block_mit_vorgaben_setzen(6, 4, {2, 1}); },
-     {B, "LAGE DER POL- UND NULLSTELLEN", "WURZELORTSKURVE [ WOK ]", "WOK MIT  ESA / BODE"}, {fehlt}},
     {"Bode-Daten einer Familie", [] { variation_setzen(); bode_berechnet = 1; }, {D, BODE_ID, "ERSTELLEN"},
      {id_var}},
     {"ESA", [] {}, {B, Z, "EINHEITS-SPRUNG-ANTWORT [ ESA ]"}, {}},
@@ -128,7 +126,11 @@ TEST_F(menue_handler, WurzelortskurveNimmtDieStartverstaerkungBeiJedemAufruf) {
   EXPECT_EQ(anzahl_kurven, 1);
   EXPECT_EQ(regler_einstellung_text_gesetzt, 0);
   EXPECT_EQ(regler_einstellung_text, "");
-  EXPECT_EQ(meldungs_texte(), (std::vector<std::string>{fehlt}));
+  EXPECT_TRUE(meldungs_texte().empty());
+  EXPECT_EQ(bild_art, ansicht_wok);
+  // The menu waits while the root locus is shown: back to the block diagram, the start gain given back.
+  ASSERT_TRUE(steuer_klicken(Form1->BBlockbild));
+  EXPECT_EQ(block_daten[6].par[1], 2.5L);
 
   // The full view leaves the curve count alone; stepping the gain and leaving gives 2.5 back.
   rekorder().leeren();
