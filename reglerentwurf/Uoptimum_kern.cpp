@@ -290,7 +290,9 @@ bool letzte_auswertung_am_besten = false;
 
 }  // namespace
 
-bool opt_suchen(const Tzielfunktion& ziel) {
+bool opt_suchen(const Tzielfunktion& ziel) { return opt_suchen(ziel, false); }
+
+bool opt_suchen(const Tzielfunktion& ziel, bool null_ist_ziel) {
   opt_aufrufe = 0;
   const int n = ziel.n;
   if (n < 0 || n > Tziel_parameter::anzahl) return false;
@@ -354,6 +356,7 @@ bool opt_suchen(const Tzielfunktion& ziel) {
     opt_wert_aktuell = F;
     if (r > 3) break;
     if (r >= 3 && (d < 1e-5L || std::fabs(dF) < 1e-5L)) break;
+    if (null_ist_ziel && F == 0) break;
     if (q2 < 1e-18L) q2 = 1;
     Fr = F;
     ++r;
@@ -446,7 +449,7 @@ void opt_verfahren(Tbyte n, Tbyte modus, bool& stabil) {
     w = zielfunktion(*static_cast<Tbyte*>(daten), ungezaehlt);
     return pruefung_ok != 0 ? Tbefund{} : Tbefund{Tstatus::abgebrochen};
   };
-  opt_suchen(ziel);
+  opt_suchen(ziel, modus == 5);
   if (!letzte_auswertung_am_besten) {
     // The loop of the returned point, for the stability check and the plot.
     std::uint16_t ungezaehlt = 0;

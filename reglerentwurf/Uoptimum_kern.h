@@ -122,6 +122,9 @@ extended zielfunktion(Tbyte modus, std::uint16_t& aufrufe);
 // as opt_kein_wert. opt_vektor holds the best point evaluated at the end (the start when nothing was better)
 // and opt_wert_aktuell its value. False: the start could not be evaluated, and the vector is unchanged.
 bool opt_suchen(const Tzielfunktion& ziel);
+// The same search for an objective whose least value is 0 (the tolerance scheme, mode 5): a cycle that starts
+// at the value 0 ends the search, since no point can be better.
+bool opt_suchen(const Tzielfunktion& ziel, bool null_ist_ziel);
 
 // One run on the loop objective of modus (3, 4, 5) over opt_vektor[1 … n]: the search, then the best point
 // installed and the loop recomputed, then stabil := opt_stabil_pruefen(false).

@@ -346,4 +346,47 @@ TEST_F(Toleranz, ZielfunktionDesSchemasAmPRegelkreis) {
   EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
 }
 
+TEST_F(Toleranz, SucheEndetSobaldDasSchemaEingehaltenIst) {
+  // P Kp on 1/((1 + s)(1 + 2s)): the final value is Kp/(1 + Kp), 0.5 at Kp = 1, the peak 2.84 % above it.
+  pt1_kette_setzen({1, 2});
+  block_mit_nullen_setzen(6, 2, {1});
+  opt_zustand = 113;
+  regler_vektor_aufbauen(opt_anzahl);
+  const auto schema = [&](extended unten_ende) {
+    for (long k = 1; k <= 6; ++k) {
+      m.marken_t_oben[k] = m.marken_t_unten[k] = 6 * (k - 1);
+      m.marken_y_oben[k] = 1;
+      m.marken_y_unten[k] = k >= 5 ? unten_ende : -1;
+    }
+    marken_geraden_berechnen();
+  };
+  // Met at the start (the response stays within −1 … 1): the run ends at its first evaluation, the vector
+  // as it was.
+  schema(-1);
+  const Topt_vektor vorher = opt_vektor;
+  bool stabil = false;
+  opt_verfahren(opt_anzahl, 5, stabil);
+  EXPECT_TRUE(stabil);
+  EXPECT_EQ(opt_aufrufe, 1);
+  EXPECT_EQ(opt_wert_aktuell, 0);
+  for (int i = 1; i <= opt_anzahl; ++i) EXPECT_EQ(opt_vektor[i], vorher[i]) << i;
+  // The lower polyline rising to 0.55 from t = 24 on asks for Kp >= 1.22: once a run has met it, the next
+  // run starts at the level 0 and ends there at once.
+  schema(0.55L);
+  bool erreicht = false;
+  for (int lauf = 1; lauf <= 5 && !erreicht; ++lauf) {
+    opt_verfahren(opt_anzahl, 5, stabil);
+    ASSERT_TRUE(stabil);
+    erreicht = opt_wert_aktuell == 0;
+  }
+  ASSERT_TRUE(erreicht);
+  const Topt_vektor erfuellt = opt_vektor;
+  opt_verfahren(opt_anzahl, 5, stabil);
+  EXPECT_EQ(opt_aufrufe, 1);
+  for (int i = 1; i <= opt_anzahl; ++i) EXPECT_EQ(opt_vektor[i], erfuellt[i]) << i;
+  const extended kp = block_daten[6].par[2];
+  EXPECT_GE(kp / (1 + kp), 0.55L - 1e-3L);
+  EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
+}
+
 }  // namespace
