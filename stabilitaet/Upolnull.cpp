@@ -1,5 +1,5 @@
-// Pole-zero plan on the main window and the overview; the root locus beside another plot is not built yet and
-// says so.
+// Pole-zero plan on the main window and the overview, the s-plane frame the root locus shares, and the
+// root-locus and pseudo-3-D choices of the main window.
 #include "stabilitaet/Upolnull.h"
 
 #include <cstdlib>

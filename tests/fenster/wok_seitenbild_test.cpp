@@ -205,9 +205,11 @@ TEST_F(wok_seitenbild, KleinesBodeDiagrammZeigtDenBetragDesKreises) {
   linien_journal_an journal(canvas());
   bode_klein_zeichnen();
   bode_db_benutzer = 0;
+  const Tansicht ansicht = bild_art;
+  bild_art = ansicht_blockbild;
   ASSERT_EQ(rechnung_ok, 1);
   EXPECT_TRUE(meldungs_texte().empty());
-  EXPECT_EQ(bild_art, ansicht_wok);
+  EXPECT_EQ(ansicht, ansicht_wok);
   EXPECT_EQ(bode_berechnet, 0);
   EXPECT_EQ(anzahl_kurven, 1);
   EXPECT_EQ(bild_links, KL);
