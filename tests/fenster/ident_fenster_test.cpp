@@ -590,4 +590,31 @@ TEST_F(IdentFenster, GroesstesBodeModellZeigtZehnLaeufe) {
   schliessen();
 }
 
+
+// "Bode-Diagr. zeichnen" with phase bounds -180 and 180 folds the model phase into them: K/(s·(1 + s + s²)) at
+// ω = 100 has the phase -90 - (180 - atan(100/9999)·180/π) = -269.427°, drawn as +90.573°, at
+// y = 440 - round((90.573 + 180)/360·130) = 342.
+TEST_F(IdentFenster, ModellUeberDenDatenMitGefalteterPhase) {
+  bode_datei(4, 51, 0.01L, 100, [](extended l) { return -40 * l; }, [](extended l) { return 170 - 340 * l; }, -180, 180);
+  lesen(menue_pfade::ident_aus_bode, 4);
+  ASSERT_TRUE(Form5->ist_sichtbar());
+  TForm5& f = *Form5;
+  ASSERT_TRUE(steuer_klicken(f.B_bode_uefkt_ein));
+  ASSERT_TRUE(radio_klicken(*f.RG_DI, 2));
+  EXPECT_TRUE(ident_modell.ident_mit_i && !ident_modell.ident_mit_d);
+  eingeben_und_verlassen(*f.E_Wopol[0], "1");
+  eingeben_und_verlassen(*f.E_Dpol[0], "0.5");
+  ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
+  linien_journal_an journal(c5());
+  ASSERT_TRUE(steuer_klicken(f.B_akt_bode_zeichnen));
+  const extended erwartet = -90 - (180 - std::atan(100.0L / 9999) * 180 / pi) + 360;
+  EXPECT_NEAR(double(ident_zustand.modell_winkel[51]), double(erwartet), 1e-3);
+  const auto modell = linien_laeufe(c5(), kurven_farben[2], 3);
+  ASSERT_EQ(modell.size(), 2u);
+  EXPECT_EQ(modell[1].punkte.back(), QPoint(560, 342));
+  // The magnitude at ω = 100: -20·log10(100·|1 - 10⁴ + 100j|) = -119.999 dB.
+  EXPECT_NEAR(double(ident_zustand.modell_betrag[51]), double(-20 * std::log10(100 * std::hypot(9999.0L, 100.0L))), 1e-6);
+  schliessen();
+}
+
 }  // namespace
