@@ -26,7 +26,8 @@ void fortschritt_zeigen(int lauf) {
   leinwand& c = lw();
   schrift_setzen(c.schrift, "Arial", schrift_abstand::variabel, farbe_vordergrund, -12);
   c.pinsel = {Form5->farbe(), pinsel_stil::voll};
-  c.text(180, 570, lauf_text(lauf) + "      ( ABBRUCH MIT  ESC )");
+  // Before the first run only the way to stop it.
+  c.text(180, 570, (lauf > 0 ? lauf_text(lauf) : std::string(14, ' ')) + "      ( ABBRUCH MIT  ESC )");
   c.pinsel.stil = pinsel_stil::leer;
   c.neu_zeichnen();
 }

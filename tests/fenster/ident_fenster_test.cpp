@@ -449,6 +449,7 @@ TEST_F(IdentFenster, EsaVonDerEingabeBisZumFit) {
   ASSERT_NE(text_bei("AKTUELLER WERT DER ZIELFUNKTION  :"), nullptr);
   EXPECT_EQ(text_bei("DIE OPTIMIERUNG WURDE MIT  ESC"), nullptr);
   EXPECT_NE(text_bei("LAUF 10 VON 10"), nullptr);
+  bild_speichern(*Form5, "ident_esa_nach_fit");
   // The model field shows the fitted K.
   EXPECT_EQ(f.E_K->text(), " " + text_exponent(ident_modell.ident_k, 9));
   EXPECT_TRUE(f.Binfo_opt->ist_frei());
@@ -502,7 +503,7 @@ TEST_F(IdentFenster, BodeFitMitFortschrittUndEscape) {
   EXPECT_NEAR(double(ident_modell.ident_ttot), 0.1, 0.0005);
   EXPECT_NEAR(double(ident_modell.ident_k), 1.0, 0.005);
   EXPECT_NE(text_bei("WERT VOR DER LETZTEN OPTIMIERUNG :"), nullptr);
-  // The plot shows data and model: two curves of each colour.
+  bild_speichern(*Form5, "ident_bode_nach_fit");
   ASSERT_TRUE(steuer_klicken(f.B_bode_anzeigen));
   EXPECT_TRUE(f.PUefkt_anzeigen->ist_sichtbar());
   EXPECT_NE(f.Lzeile[3]->text().find(" · exp(- s·"), std::string::npos);
@@ -554,6 +555,65 @@ TEST_F(IdentFenster, VerrauschteEsaDaten) {
   for (const text_eintrag& e : c5().journal()) EXPECT_EQ(e.text.find("???"), std::string::npos) << e.text;
   ASSERT_TRUE(steuer_klicken(f.Binfo_opt)) << ::testing::PrintToString(meldungs_texte()) << f.Binfo_opt->ist_frei();
   EXPECT_NE(text_bei("[  " + text_rechtsbuendig(std::to_string(ident_zustand.fit.aufrufe_letzter_lauf), 4)), nullptr);
+  schliessen();
+}
+
+
+// The largest Bode model (four real factors and four pairs above and below, a dead time: 26 slots) on 301
+// frequencies: the ten runs each show their progress, and the result stays finite.
+TEST_F(IdentFenster, GroesstesBodeModellZeigtZehnLaeufe) {
+  bode_datei(6, 301, 0.01L, 100, [](extended l) { return -20 * l; }, [](extended l) { return -60 * l; }, -180, 0);
+  lesen(menue_pfade::ident_aus_bode, 6);
+  ASSERT_TRUE(Form5->ist_sichtbar());
+  TForm5& f = *Form5;
+  ASSERT_TRUE(steuer_klicken(f.B_bode_uefkt_ein));
+  Tident_modell& m = ident_modell;
+  m.ident_anz_t_null = m.ident_anz_ko_null = m.ident_anz_t_pol = m.ident_anz_ko_pol = 4;
+  for (int i = 1; i <= 4; ++i) {
+    m.ident_t_null[i] = 0.1L * i;
+    m.ident_t_pol[i] = 0.2L * i;
+    m.ident_wo_null[i] = m.ident_wo_pol[i] = 0.5L + i;
+    m.ident_d_null[i] = 0.3L;
+    m.ident_d_pol[i] = 0.6L;
+  }
+  m.ident_ttot = 0.01L;
+  uefkt_kennwerte_anzeigen();
+  ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
+  ASSERT_EQ(uefkt_in_vektor(m).anzahl, 26);
+  rekorder().leeren();
+  ASSERT_TRUE(steuer_klicken(f.B_bode_start_optim));
+  EXPECT_LE(meldungs_texte().size(), 1u);
+  for (int k = 1; k <= 10; ++k) EXPECT_NE(text_bei("LAUF " + std::to_string(k) + " VON 10"), nullptr) << k;
+  EXPECT_EQ(ident_zustand.fit.laeufe, 10);
+  EXPECT_TRUE(std::isfinite(ident_zustand.fit.wert_nachher));
+  EXPECT_LE(ident_zustand.fit.wert_nachher, ident_zustand.fit.wert_vorher);
+  schliessen();
+}
+
+
+// "Bode-Diagr. zeichnen" with phase bounds -180 and 180 folds the model phase into them: K/(s·(1 + s + s²)) at
+// ω = 100 has the phase -90 - (180 - atan(100/9999)·180/π) = -269.427°, drawn as +90.573°, at
+// y = 440 - round((90.573 + 180)/360·130) = 342.
+TEST_F(IdentFenster, ModellUeberDenDatenMitGefalteterPhase) {
+  bode_datei(4, 51, 0.01L, 100, [](extended l) { return -40 * l; }, [](extended l) { return 170 - 340 * l; }, -180, 180);
+  lesen(menue_pfade::ident_aus_bode, 4);
+  ASSERT_TRUE(Form5->ist_sichtbar());
+  TForm5& f = *Form5;
+  ASSERT_TRUE(steuer_klicken(f.B_bode_uefkt_ein));
+  ASSERT_TRUE(radio_klicken(*f.RG_DI, 2));
+  EXPECT_TRUE(ident_modell.ident_mit_i && !ident_modell.ident_mit_d);
+  eingeben_und_verlassen(*f.E_Wopol[0], "1");
+  eingeben_und_verlassen(*f.E_Dpol[0], "0.5");
+  ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
+  linien_journal_an journal(c5());
+  ASSERT_TRUE(steuer_klicken(f.B_akt_bode_zeichnen));
+  const extended erwartet = -90 - (180 - std::atan(100.0L / 9999) * 180 / pi) + 360;
+  EXPECT_NEAR(double(ident_zustand.modell_winkel[51]), double(erwartet), 1e-3);
+  const auto modell = linien_laeufe(c5(), kurven_farben[2], 3);
+  ASSERT_EQ(modell.size(), 2u);
+  EXPECT_EQ(modell[1].punkte.back(), QPoint(560, 342));
+  // The magnitude at ω = 100: -20·log10(100·|1 - 10⁴ + 100j|) = -119.999 dB.
+  EXPECT_NEAR(double(ident_zustand.modell_betrag[51]), double(-20 * std::log10(100 * std::hypot(9999.0L, 100.0L))), 1e-6);
   schliessen();
 }
 
