@@ -290,6 +290,13 @@ void dreid_betrag_umschalten() {
 
 void dreid_bild_zeichnen() {
   if (!plot_flaeche_da()) return;
+  // Asked for over a text page (a side button clicked on it): the page ends here, and the roots come anew
+  // from the loop, as the page's computation left its own in the shared lists.
+  if (textseite_aktiv) {
+    textseite_aktiv = 0;
+    dreid_neu();
+    return;
+  }
   bild_art = ansicht_dreid;
   cursor_ein = 0;
   cursor_panels_verbergen();

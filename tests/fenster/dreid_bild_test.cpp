@@ -289,6 +289,46 @@ TEST_F(dreid_bild, StatusleisteFuehrtZumPlanZurueck) {
   EXPECT_TRUE(meldungs_texte().empty());
 }
 
+// The side buttons stay usable on the transfer-function page: the picture they draw ends the page, so that
+// the next status-bar click leads back to the plan and not to the picture once more.
+TEST_F(dreid_bild, SeitenknoepfeUeberDerTextseiteBeendenSie) {
+  linien_journal_an journal(canvas());
+  bild_oeffnen();
+  ASSERT_TRUE(klicken(Form1->Bfkt1));
+  ASSERT_EQ(textseite_aktiv, 1);
+  ASSERT_TRUE(klicken(Form1->Bfkt5));
+  EXPECT_EQ(textseite_aktiv, 0);
+  EXPECT_EQ(bild_art, ansicht_dreid);
+  EXPECT_EQ(betrag_linear, 1);
+  EXPECT_EQ(flaechen_striche().size(), alle_segmente);
+  // The poles −1 ± j still marked on grid points (120, 180) and (120, 60).
+  EXPECT_TRUE(hat_strich({666, 366}, {674, 374}, farbe_vordergrund, 2));
+  EXPECT_TRUE(hat_strich({546, 486}, {554, 494}, farbe_vordergrund, 2));
+  ASSERT_TRUE(klicken(Form1->StatusBar1));
+  EXPECT_EQ(bild_art, ansicht_pn_plan);
+
+  // The same through a range panel opened over the page and cancelled.
+  ASSERT_TRUE(klicken(Form1->Bfkt2));
+  ASSERT_TRUE(klicken(Form1->Bfkt1));
+  ASSERT_EQ(textseite_aktiv, 1);
+  ASSERT_TRUE(klicken(Form1->BYachse1));
+  ASSERT_TRUE(klicken(Form4->B3dreimabbr));
+  EXPECT_EQ(textseite_aktiv, 0);
+  EXPECT_EQ(bild_art, ansicht_dreid);
+  ASSERT_TRUE(klicken(Form1->StatusBar1));
+  EXPECT_EQ(bild_art, ansicht_pn_plan);
+
+  // The plan's own page: its side button 2 draws the picture and ends the page.
+  ASSERT_TRUE(klicken(Form1->Bfkt1));
+  ASSERT_EQ(textseite_aktiv, 1);
+  ASSERT_TRUE(klicken(Form1->Bfkt2));
+  EXPECT_EQ(textseite_aktiv, 0);
+  EXPECT_EQ(bild_art, ansicht_dreid);
+  ASSERT_TRUE(klicken(Form1->StatusBar1));
+  EXPECT_EQ(bild_art, ansicht_pn_plan);
+  EXPECT_TRUE(meldungs_texte().empty());
+}
+
 TEST_F(dreid_bild, PanelsLehnenUngueltigesAbUndAbbrechenLaesstAllesStehen) {
   bild_oeffnen();
   TForm4& g = *Form4;
