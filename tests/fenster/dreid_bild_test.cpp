@@ -413,6 +413,29 @@ TEST_F(dreid_bild, PanelsLehnenUngueltigesAbUndAbbrechenLaesstAllesStehen) {
   EXPECT_EQ(etiketten, 2);
 }
 
+// A logarithmic range that is no whole number of decades: each decade label stands where the surface puts
+// that magnitude, 300 · log10(u / lo) / log10(hi / lo) pixels up, and the top reads the upper end.
+TEST_F(dreid_bild, LogarithmischeLegendeOhneGanzeDekaden) {
+  linien_journal_an journal(canvas());
+  bild_oeffnen();
+  TForm4& g = *Form4;
+  ASSERT_TRUE(klicken(Form1->BXachse));
+  eingeben_und_verlassen(*g.E_bmin, "1");
+  eingeben_und_verlassen(*g.E_bmax, "50");
+  ASSERT_TRUE(klicken(g.Bbende));
+  EXPECT_TRUE(meldungs_texte().empty());
+  // log10 50 = 1.69897: 10 at 300 / 1.69897 = 176.6 → 177 pixels; 50 at 300 with 20 log10 50 = 33.98 dB.
+  EXPECT_EQ(text_bei(170, 543).text, "1.0000E+000 =   0.00 dB");
+  EXPECT_EQ(text_bei(170, 550 - 177 - 7).text, "1.0000E+001 =  20.00 dB");
+  EXPECT_TRUE(hat_strich({310, 550 - 177}, {320, 550 - 177}, farbe_vordergrund));
+  EXPECT_EQ(text_bei(170, 243).text, "5.0000E+001 =  33.98 dB");
+  int etiketten = 0;
+  for (const text_eintrag& t : canvas().journal()) etiketten += t.text.find(" dB") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(etiketten, 3);
+  // No label for 100, which lies above the range.
+  EXPECT_TRUE(texte("1.0000E+002 =  40.00 dB").empty());
+}
+
 TEST_F(dreid_bild, SigmaBereichOhneNull) {
   bild_oeffnen();
   TForm4& g = *Form4;
