@@ -436,6 +436,35 @@ TEST_F(dreid_bild, LogarithmischeLegendeOhneGanzeDekaden) {
   EXPECT_TRUE(texte("1.0000E+002 =  40.00 dB").empty());
 }
 
+// Escape cancels either range panel like its cancel button: the value already taken by a field goes back.
+TEST_F(dreid_bild, EscapeBrichtDieBereichspanelsAb) {
+  bild_oeffnen();
+  TForm4& g = *Form4;
+  struct fall {
+    knopf* TForm1::*oeffner;
+    eingabefeld* TForm4::*feld;
+    extended* wert;
+    extended vorher;
+  };
+  const fall faelle[] = {{&TForm1::BYachse2, &TForm4::E_3dmin, &sigma_min, -2},
+                         {&TForm1::BYachse1, &TForm4::E_3dgitt, &omega3d_schritt, 0.5L},
+                         {&TForm1::BXachse, &TForm4::E_bmax, &betrag_log_max, 10000}};
+  for (const fall& c : faelle) {
+    SCOPED_TRACE(static_cast<double>(c.vorher));
+    ASSERT_TRUE(klicken(Form1->*c.oeffner));
+    ASSERT_TRUE(g.ist_sichtbar());
+    eingeben_und_verlassen(*(g.*c.feld), "7");
+    EXPECT_EQ(*c.wert, 7.0L);
+    (g.*c.feld)->setFocus();
+    taste_druecken(Qt::Key_Escape);
+    ereignisse_verarbeiten();
+    EXPECT_FALSE(g.ist_sichtbar());
+    EXPECT_EQ(*c.wert, c.vorher);
+    EXPECT_EQ(bild_art, ansicht_dreid);
+  }
+  EXPECT_TRUE(meldungs_texte().empty());
+}
+
 TEST_F(dreid_bild, SigmaBereichOhneNull) {
   bild_oeffnen();
   TForm4& g = *Form4;
