@@ -434,6 +434,7 @@ TEST_F(dreid_bild, LogarithmischeLegendeOhneGanzeDekaden) {
   EXPECT_EQ(etiketten, 3);
   // No label for 100, which lies above the range.
   EXPECT_TRUE(texte("1.0000E+002 =  40.00 dB").empty());
+  bild_speichern(*Form1, "dreid_log_1_50");
 }
 
 // Escape cancels either range panel like its cancel button: the value already taken by a field goes back.
