@@ -338,6 +338,8 @@ void betrag_bereich_bestaetigen() {
   if (m > M) std::swap(m, M);
   if (m == 0) m = betrag_ersatz;
   if (M == 0) M = betrag_ersatz;
+  // Ordered once more: an end of 0 beside one below the replacement has become the upper end.
+  if (m > M) std::swap(m, M);
   if (m == M) M = m * 10;
 }
 

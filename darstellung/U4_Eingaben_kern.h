@@ -79,7 +79,8 @@ void dreid_bereich_bestaetigen(bool sigma);
 // Cancel: minimum, maximum and step back from eingabe_alt[1], [2], [3].
 void dreid_bereich_zuruecksetzen(bool sigma);
 // Confirm: the ends ordered; a linear pair of equal ends widened by a thousandth of its value on either side
-// (0 to 0 … 1E-6); a logarithmic end of 0 becomes 1E-6, and equal ends become lo … 10 lo.
+// (0 to 0 … 1E-6); a logarithmic end of 0 becomes 1E-6 (the ends ordered again), and equal ends become
+// lo … 10 lo.
 void betrag_bereich_bestaetigen();
 // Cancel: the pair of the scale in force back from eingabe_alt[1], [2].
 void betrag_bereich_zuruecksetzen();

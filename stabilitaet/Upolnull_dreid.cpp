@@ -193,16 +193,24 @@ void legende_zeichnen(leinwand& c) {
     if (db == 0) db = 0;
     return e4(u) + " =" + text_festkomma(db, 7, 2, anzeige_trenner()) + " dB";
   };
-  const extended dekaden = b.lo > 0 && b.hi > 0 ? std::nearbyint(std::log(b.hi / b.lo) / std::log(10.0L)) : 0;
+  // The range in decades; the surface puts a magnitude u at the height 300 · log10(u / lo) / d.
+  const extended d = b.lo > 0 && b.hi > 0 ? std::log10(b.hi / b.lo) : 0;
+  const extended dekaden = std::nearbyint(d);
   if (!(dekaden >= 1) || dekaden > 300) {
     // Less than half a decade (or no range to trust): the two ends only.
     if (b.lo > 0) marke(y0, db_text(b.lo));
     if (b.hi > 0) marke(y0 - 300, db_text(b.hi));
     return;
   }
-  const int n = static_cast<int>(dekaden);
-  for (int k = 0; k <= n; ++k)
-    marke(y0 - static_cast<int>(std::nearbyint(300.0L * k / n)), db_text(b.lo * std::pow(10.0L, extended(k))));
+  // The decades within the range at the heights the surface gives them, and the upper end when it is none of
+  // them and stands clear of the last one (a range of 1 … 50 reads 1, 10 and 50, not 1, 10 and 100).
+  const int n = static_cast<int>(std::floor(d + 1e-9L));
+  int oben = y0;
+  for (int k = 0; k <= n; ++k) {
+    oben = y0 - static_cast<int>(std::nearbyint(300.0L * k / d));
+    marke(oben, db_text(b.lo * std::pow(10.0L, extended(k))));
+  }
+  if (oben - (y0 - 300) >= 20) marke(y0 - 300, db_text(b.hi));
 }
 
 void marke_setzen(extended omega, extended sigma, bool pol) {
@@ -290,6 +298,13 @@ void dreid_betrag_umschalten() {
 
 void dreid_bild_zeichnen() {
   if (!plot_flaeche_da()) return;
+  // Asked for over a text page (a side button clicked on it): the page ends here, and the roots come anew
+  // from the loop, as the page's computation left its own in the shared lists.
+  if (textseite_aktiv) {
+    textseite_aktiv = 0;
+    dreid_neu();
+    return;
+  }
   bild_art = ansicht_dreid;
   cursor_ein = 0;
   cursor_panels_verbergen();

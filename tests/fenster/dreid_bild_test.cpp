@@ -289,6 +289,46 @@ TEST_F(dreid_bild, StatusleisteFuehrtZumPlanZurueck) {
   EXPECT_TRUE(meldungs_texte().empty());
 }
 
+// The side buttons stay usable on the transfer-function page: the picture they draw ends the page, so that
+// the next status-bar click leads back to the plan and not to the picture once more.
+TEST_F(dreid_bild, SeitenknoepfeUeberDerTextseiteBeendenSie) {
+  linien_journal_an journal(canvas());
+  bild_oeffnen();
+  ASSERT_TRUE(klicken(Form1->Bfkt1));
+  ASSERT_EQ(textseite_aktiv, 1);
+  ASSERT_TRUE(klicken(Form1->Bfkt5));
+  EXPECT_EQ(textseite_aktiv, 0);
+  EXPECT_EQ(bild_art, ansicht_dreid);
+  EXPECT_EQ(betrag_linear, 1);
+  EXPECT_EQ(flaechen_striche().size(), alle_segmente);
+  // The poles −1 ± j still marked on grid points (120, 180) and (120, 60).
+  EXPECT_TRUE(hat_strich({666, 366}, {674, 374}, farbe_vordergrund, 2));
+  EXPECT_TRUE(hat_strich({546, 486}, {554, 494}, farbe_vordergrund, 2));
+  ASSERT_TRUE(klicken(Form1->StatusBar1));
+  EXPECT_EQ(bild_art, ansicht_pn_plan);
+
+  // The same through a range panel opened over the page and cancelled.
+  ASSERT_TRUE(klicken(Form1->Bfkt2));
+  ASSERT_TRUE(klicken(Form1->Bfkt1));
+  ASSERT_EQ(textseite_aktiv, 1);
+  ASSERT_TRUE(klicken(Form1->BYachse1));
+  ASSERT_TRUE(klicken(Form4->B3dreimabbr));
+  EXPECT_EQ(textseite_aktiv, 0);
+  EXPECT_EQ(bild_art, ansicht_dreid);
+  ASSERT_TRUE(klicken(Form1->StatusBar1));
+  EXPECT_EQ(bild_art, ansicht_pn_plan);
+
+  // The plan's own page: its side button 2 draws the picture and ends the page.
+  ASSERT_TRUE(klicken(Form1->Bfkt1));
+  ASSERT_EQ(textseite_aktiv, 1);
+  ASSERT_TRUE(klicken(Form1->Bfkt2));
+  EXPECT_EQ(textseite_aktiv, 0);
+  EXPECT_EQ(bild_art, ansicht_dreid);
+  ASSERT_TRUE(klicken(Form1->StatusBar1));
+  EXPECT_EQ(bild_art, ansicht_pn_plan);
+  EXPECT_TRUE(meldungs_texte().empty());
+}
+
 TEST_F(dreid_bild, PanelsLehnenUngueltigesAbUndAbbrechenLaesstAllesStehen) {
   bild_oeffnen();
   TForm4& g = *Form4;
@@ -371,6 +411,59 @@ TEST_F(dreid_bild, PanelsLehnenUngueltigesAbUndAbbrechenLaesstAllesStehen) {
   int etiketten = 0;
   for (const text_eintrag& t : canvas().journal()) etiketten += t.text.find(" dB") != std::string::npos ? 1 : 0;
   EXPECT_EQ(etiketten, 2);
+}
+
+// A logarithmic range that is no whole number of decades: each decade label stands where the surface puts
+// that magnitude, 300 · log10(u / lo) / log10(hi / lo) pixels up, and the top reads the upper end.
+TEST_F(dreid_bild, LogarithmischeLegendeOhneGanzeDekaden) {
+  linien_journal_an journal(canvas());
+  bild_oeffnen();
+  TForm4& g = *Form4;
+  ASSERT_TRUE(klicken(Form1->BXachse));
+  eingeben_und_verlassen(*g.E_bmin, "1");
+  eingeben_und_verlassen(*g.E_bmax, "50");
+  ASSERT_TRUE(klicken(g.Bbende));
+  EXPECT_TRUE(meldungs_texte().empty());
+  // log10 50 = 1.69897: 10 at 300 / 1.69897 = 176.6 → 177 pixels; 50 at 300 with 20 log10 50 = 33.98 dB.
+  EXPECT_EQ(text_bei(170, 543).text, "1.0000E+000 =   0.00 dB");
+  EXPECT_EQ(text_bei(170, 550 - 177 - 7).text, "1.0000E+001 =  20.00 dB");
+  EXPECT_TRUE(hat_strich({310, 550 - 177}, {320, 550 - 177}, farbe_vordergrund));
+  EXPECT_EQ(text_bei(170, 243).text, "5.0000E+001 =  33.98 dB");
+  int etiketten = 0;
+  for (const text_eintrag& t : canvas().journal()) etiketten += t.text.find(" dB") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(etiketten, 3);
+  // No label for 100, which lies above the range.
+  EXPECT_TRUE(texte("1.0000E+002 =  40.00 dB").empty());
+  bild_speichern(*Form1, "dreid_log_1_50");
+}
+
+// Escape cancels either range panel like its cancel button: the value already taken by a field goes back.
+TEST_F(dreid_bild, EscapeBrichtDieBereichspanelsAb) {
+  bild_oeffnen();
+  TForm4& g = *Form4;
+  struct fall {
+    knopf* TForm1::*oeffner;
+    eingabefeld* TForm4::*feld;
+    extended* wert;
+    extended vorher;
+  };
+  const fall faelle[] = {{&TForm1::BYachse2, &TForm4::E_3dmin, &sigma_min, -2},
+                         {&TForm1::BYachse1, &TForm4::E_3dgitt, &omega3d_schritt, 0.5L},
+                         {&TForm1::BXachse, &TForm4::E_bmax, &betrag_log_max, 10000}};
+  for (const fall& c : faelle) {
+    SCOPED_TRACE(static_cast<double>(c.vorher));
+    ASSERT_TRUE(klicken(Form1->*c.oeffner));
+    ASSERT_TRUE(g.ist_sichtbar());
+    eingeben_und_verlassen(*(g.*c.feld), "7");
+    EXPECT_EQ(*c.wert, 7.0L);
+    (g.*c.feld)->setFocus();
+    taste_druecken(Qt::Key_Escape);
+    ereignisse_verarbeiten();
+    EXPECT_FALSE(g.ist_sichtbar());
+    EXPECT_EQ(*c.wert, c.vorher);
+    EXPECT_EQ(bild_art, ansicht_dreid);
+  }
+  EXPECT_TRUE(meldungs_texte().empty());
 }
 
 TEST_F(dreid_bild, SigmaBereichOhneNull) {

@@ -121,6 +121,8 @@ TEST_F(dreid_bereich_kern, BetragBestaetigen) {
       {1, 110, 10, 10, 110},          {1, 50, 50, 49.95L, 50.05L}, {1, 0, 0, 0, 1E-6L},
       {0, 100, 0.01L, 0.01L, 100},    {0, 0, 5, 1E-6L, 5},          {0, 7, 0, 1E-6L, 7},
       {0, 0, 0, 1E-6L, 1E-5L},        {0, 3, 3, 3, 30},
+      // An end of 0 beside one below 1E-6: the replaced end is the upper one.
+      {0, 0, 5E-7L, 5E-7L, 1E-6L},    {0, 5E-7L, 0, 5E-7L, 1E-6L},
   };
   for (const fall& f : faelle) {
     SCOPED_TRACE(testing::Message() << int(f.linear) << " " << static_cast<double>(f.min) << " "
