@@ -211,15 +211,15 @@ void bode_bereiche_zeigen() {
 void bode_bild() {
   const Tbode_erstellung& e = bode_erstellung;
   Tident_zustand& z = ident_zustand;
-  Tbode_kopie& d = z.bode;
+  Tbode_daten& d = z.bode;
   d.anzahl = e.anzahl;
-  d.w = e.omega;
+  d.omega = e.omega;
   d.betrag = e.betrag_quelle;
   d.winkel = e.phase_quelle;
   z.betrag_min = z.winkel_min = 1e100L;
   z.betrag_max = z.winkel_max = -1e100L;
   for (long k = 1; k <= e.anzahl; ++k) {
-    d.lage[k] = kurven_speicher[10][k];
+    z.bode_lage[k] = kurven_speicher[10][k];
     z.betrag_min = std::min(z.betrag_min, e.betrag_quelle[k]);
     z.betrag_max = std::max(z.betrag_max, e.betrag_quelle[k]);
     z.winkel_min = std::min(z.winkel_min, e.phase_quelle[k]);

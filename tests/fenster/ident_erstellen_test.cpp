@@ -435,19 +435,15 @@ TEST_F(IdentErstellung, BodeDatenAusPlatz3ErgebenBeiDerIdentifikationDenKreis) {
   ASSERT_TRUE(Form5->ist_sichtbar());
   EXPECT_FALSE(s.P_bode_erstellung->ist_sichtbar());
   EXPECT_FALSE(s.P_Bez_Daten->ist_sichtbar());
-  const Tbode_kopie& d = ident_zustand.bode;
+  const Tbode_daten& d = ident_zustand.bode;
   ASSERT_EQ(d.anzahl, 701);
   for (long i = 1; i <= d.anzahl; ++i) {
-    const extended w = d.w[i], phase = phase_grad(w) - w * 0.05L * 180 / pi;
+    const extended w = d.omega[i], phase = phase_grad(w) - w * 0.05L * 180 / pi;
     EXPECT_NEAR(d.betrag[i], betrag_db(w), toleranz(betrag_db(w), betrag_steigung(w), w)) << i;
     EXPECT_NEAR(d.winkel[i], phase, toleranz(phase, phase_steigung(w, 0.05L), w)) << i;
   }
   // The fit of a PT1 with dead time from a start far off recovers the loop: K = 2, T = 4, Ttot = 0.05.
-  Tbode_daten daten;
-  daten.anzahl = d.anzahl;
-  daten.omega = d.w;
-  daten.betrag = d.betrag;
-  daten.winkel = d.winkel;
+  const Tbode_daten daten = d;
   Tident_modell m = pt1_modell(1, 2, 0.02L);
   Tkurven_zeile betrag{}, winkel{};
   const Tident_fit_ergebnis e = bode_ident_anpassen(m, daten, Tident_gewichte{}, betrag, winkel);
