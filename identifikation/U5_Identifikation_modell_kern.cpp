@@ -137,6 +137,11 @@ Tident_pruefung uefkt_eingabe_pruefen(Tident_modell& m, Tident_feld feld, int nr
       bereich_melden(text, minimum, maximum);
       return Tident_pruefung::abgewiesen;
     }
+    // A subnormal T or Wg has no finite reciprocal: neither the root −1/T nor the time constant 1/Wg exists.
+    if (ist_reell(feld) && wert != 0 && !std::isfinite(1 / wert)) {
+      meldung_fehler(eingabe_meldung(text, eingabe_ergebnis::keine_zahl));
+      return Tident_pruefung::abgewiesen;
+    }
     if (ist_reell(feld) && !mit_zeitkonstanten) wert = 1 / wert;
   }
   if (feld == Tident_feld::k) {
