@@ -345,8 +345,10 @@ bool esa_daten_pruefen(const Tesa_arbeitskopie& daten, bool zeigen) {
   }
   const extended t1 = daten.t[1], tn = daten.t[n];
   const extended dt = (tn - t1) / (n - 1);
-  // The files keep five significant digits: a time may differ from its grid point by that rounding.
-  const extended toleranz = 1e-4L * std::max(std::fabs(t1), std::fabs(tn));
+  // The files keep five significant digits: each written time is off by up to 5e-5 of the largest time, so
+  // a grid point lies within twice that of its written time, with room for the rounding of the step (the
+  // bound the data files' reader takes).
+  const extended toleranz = 2e-4L * std::max(std::fabs(t1), std::fabs(tn));
   bool gleich = std::isfinite(dt) && dt > 0;
   std::int32_t k = 2;
   for (; gleich && k <= n; ++k) {

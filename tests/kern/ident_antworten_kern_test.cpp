@@ -358,6 +358,13 @@ TEST(IdentDaten, GleichabstaendigeZeitenUndSteigendeFrequenzen) {
   Tesa_arbeitskopie schief = zeiten(701, 0, 30);
   schief.t[300] += 0.2L * (30.0L / 700);
   EXPECT_FALSE(esa_daten_pruefen(schief));
+  // The data files' reader takes times within 2e-4 of the largest |t| of their grid point; what it took the
+  // fit takes too, and a step beyond that bound is refused.
+  Tesa_arbeitskopie gelesen = zeiten(701, 10, 40);
+  gelesen.t[350] += 1.9e-4L * 40;
+  EXPECT_TRUE(esa_daten_pruefen(gelesen));
+  gelesen.t[350] += 0.2e-4L * 40;
+  EXPECT_FALSE(esa_daten_pruefen(gelesen, false));
   Tesa_arbeitskopie fallend = zeiten(5, 0, 4);
   fallend.t[5] = -1;
   EXPECT_FALSE(esa_daten_pruefen(fallend));
