@@ -137,6 +137,11 @@ Tident_pruefung uefkt_eingabe_pruefen(Tident_modell& m, Tident_feld feld, int nr
       bereich_melden(text, minimum, maximum);
       return Tident_pruefung::abgewiesen;
     }
+    // A subnormal T or Wg has no finite reciprocal: neither the root −1/T nor the time constant 1/Wg exists.
+    if (ist_reell(feld) && wert != 0 && !std::isfinite(1 / wert)) {
+      meldung_fehler(eingabe_meldung(text, eingabe_ergebnis::keine_zahl));
+      return Tident_pruefung::abgewiesen;
+    }
     if (ist_reell(feld) && !mit_zeitkonstanten) wert = 1 / wert;
   }
   if (feld == Tident_feld::k) {
@@ -340,8 +345,10 @@ bool esa_daten_pruefen(const Tesa_arbeitskopie& daten, bool zeigen) {
   }
   const extended t1 = daten.t[1], tn = daten.t[n];
   const extended dt = (tn - t1) / (n - 1);
-  // The files keep five significant digits: a time may differ from its grid point by that rounding.
-  const extended toleranz = 1e-4L * std::max(std::fabs(t1), std::fabs(tn));
+  // The files keep five significant digits: each written time is off by up to 5e-5 of the largest time, so
+  // a grid point lies within twice that of its written time, with room for the rounding of the step (the
+  // bound the data files' reader takes).
+  const extended toleranz = 2e-4L * std::max(std::fabs(t1), std::fabs(tn));
   bool gleich = std::isfinite(dt) && dt > 0;
   std::int32_t k = 2;
   for (; gleich && k <= n; ++k) {
@@ -407,10 +414,17 @@ Tbefund ident_frequenzgang(const Tident_modell& struktur, Tident_vektor& v, cons
   if (!punktzahl_passt(n)) return {Tstatus::abgebrochen};
   Tident_wurzeln w;
   if (!uefkt_pol_nullstellen_bilden(struktur, v, 1, w)) return {Tstatus::abgebrochen};
-  frequenzgang_exakt_reihe(w.null_re, w.qz, w.null_im, w.grad_zaehler, w.qn, w.pol_re, w.pol_im, w.grad_nenner,
-                           daten.omega, n, betrag, winkel);
+  // The leading factors K·ΠTz·Π1/Woz² and ΠTp·Π1/Wop² leave 1e±100 for fast or slow models, where the root
+  // form clamps them: the roots are evaluated with factors ±1 (the signs give the phase), and the gain's
+  // 20·log10|qz/qn| is added in extended, limited as the root form limits |G|² (1e±500).
+  frequenzgang_exakt_reihe(w.null_re, w.qz < 0 ? -1 : 1, w.null_im, w.grad_zaehler, w.qn < 0 ? -1 : 1, w.pol_re,
+                           w.pol_im, w.grad_nenner, daten.omega, n, betrag, winkel);
+  constexpr extended db_grenze = 5000;
+  const extended gain_db =
+      w.qz == 0 ? -db_grenze : 20 * (std::log10(std::fabs(w.qz)) - std::log10(std::fabs(w.qn)));
   const extended ttot = totzeit_von(v);
   for (std::int32_t k = 1; k <= n; ++k) {
+    betrag[k] = std::clamp(betrag[k] + gain_db, -db_grenze, db_grenze);
     extended phi = winkel[k] - daten.omega[k] * ttot * 180 / pi_l;
     if (!std::isfinite(phi) || !std::isfinite(betrag[k])) return {Tstatus::abgebrochen};
     // Folded into −180 … 180 as by repeated steps of 360 degrees, in one step however large the phase.

@@ -96,7 +96,8 @@ enum class Tident_pruefung {
 // "oo" is refused in every other field, and a typed corner frequency of 0 is refused with the range message.
 // A real factor counts once its T ≠ 0 is stored in the row after the count; a pair once both its Wo and D
 // are ≠ 0; T = 0, or Wo = 0 and D = 0, deletes the row and the rows behind it move up. A value ≠ 0 typed into
-// a row beyond the next free one is refused. Refusals show one error box (meldung_fehler).
+// a row beyond the next free one is refused, and so is a T or Wg without a finite reciprocal (a subnormal
+// number). Refusals show one error box (meldung_fehler).
 Tident_pruefung uefkt_eingabe_pruefen(Tident_modell& m, Tident_feld feld, int nr, const std::string& text,
                                       extended minimum, extended maximum, bool mit_zeitkonstanten);
 
@@ -155,7 +156,8 @@ Tbefund ident_sprungantwort(const Tident_modell& struktur, Tident_vektor& v, con
                             Tkurven_zeile& y);
 
 // The model's magnitude (dB) and phase (degrees) at the data's angular frequencies (whatever frequenz_in_hz
-// says), the dead time's −ω·Ttot included; falten: the phase folded into −180 … 180.
+// says), the dead time's −ω·Ttot included; falten: the phase folded into −180 … 180. The gain K·ΠTz·Π1/Woz²
+// over ΠTp·Π1/Wop² enters in extended, however fast or slow the model; the magnitude is held in ±5000 dB.
 Tbefund ident_frequenzgang(const Tident_modell& struktur, Tident_vektor& v, const Tbode_daten& daten, bool falten,
                            Tkurven_zeile& betrag, Tkurven_zeile& winkel);
 

@@ -188,6 +188,50 @@ TEST(IdentFrequenzgang, GeschlosseneFormInKreisfrequenzAuchMitHz) {
   frequenz_in_hz = 0;
 }
 
+// The full model with every time constant multiplied by s and every Wo divided by s has at ω/s the
+// response of the unscaled model at ω. The reference multiplies the normalised factors (1 + jωT) and
+// (1 − u² + j·2Du) in std::complex, whose values do not depend on s; the root form's leading factors
+// K·ΠTz·Π1/Woz² and ΠTp·Π1/Wop² reach 1e-108 (s 1e-9) and 1e156 (s 1e13).
+TEST(IdentFrequenzgang, SchnelleUndLangsameModelleGleichDerNormiertenForm) {
+  using komplex = std::complex<long double>;
+  const extended tz[] = {0.3L, 0.7L, 1.1L, 2.5L}, tp[] = {0.2L, 0.9L, 1.7L, 3.1L};
+  const extended woz[] = {4, 2, 6, 1.5L}, dz[] = {0.3L, 0.2L, 0.6L, 0.9L};
+  const extended wop[] = {2.5L, 5, 1.2L, 7}, dp[] = {0.5L, 0.15L, 0.8L, 0.7L};
+  const extended K = 0.8L;
+  for (const extended s : {1.0L, 1e-9L, 1e13L}) {
+    SCOPED_TRACE(static_cast<double>(s));
+    std::vector<extended> t_null, t_pol;
+    std::vector<std::pair<extended, extended>> p_null, p_pol;
+    for (int i = 0; i < 4; ++i) {
+      t_null.push_back(tz[i] * s);
+      t_pol.push_back(tp[i] * s);
+      p_null.emplace_back(woz[i] / s, dz[i]);
+      p_pol.emplace_back(wop[i] / s, dp[i]);
+    }
+    const Tident_modell m = modell(K, t_null, p_null, t_pol, p_pol);
+    Tbode_daten d;
+    d.anzahl = 41;
+    for (std::int32_t k = 1; k <= d.anzahl; ++k) d.omega[k] = std::pow(10.0L, -2 + 4.0L * (k - 1) / 40) / s;
+    Tident_vektor v = uefkt_in_vektor(m);
+    Tkurven_zeile betrag{}, winkel{};
+    ASSERT_TRUE(ident_frequenzgang(m, v, d, false, betrag, winkel).ok());
+    for (std::int32_t k = 1; k <= d.anzahl; ++k) {
+      const extended w = d.omega[k] * s;  // the unscaled model's frequency
+      komplex g = K;
+      extended phase = 0;
+      for (int i = 0; i < 4; ++i) {
+        const komplex fz(1, w * tz[i]), fp(1, w * tp[i]);
+        const extended uz = w / woz[i], up = w / wop[i];
+        const komplex pz(1 - uz * uz, 2 * dz[i] * uz), pp(1 - up * up, 2 * dp[i] * up);
+        g = g * fz * pz / (fp * pp);
+        phase += std::arg(fz) + std::arg(pz) - std::arg(fp) - std::arg(pp);
+      }
+      EXPECT_NEAR(static_cast<double>(betrag[k]), static_cast<double>(20 * std::log10(std::abs(g))), 1e-9) << k;
+      EXPECT_NEAR(static_cast<double>(winkel[k]), static_cast<double>(phase * 180 / pi), 1e-9) << k;
+    }
+  }
+}
+
 TEST(IdentFrequenzgang, RiesigeTotzeitphaseWirdInEinemSchrittGefaltet) {
   Tident_modell m = modell(1, {}, {}, {}, {}, 1e12L);
   Tbode_daten d;
@@ -314,6 +358,13 @@ TEST(IdentDaten, GleichabstaendigeZeitenUndSteigendeFrequenzen) {
   Tesa_arbeitskopie schief = zeiten(701, 0, 30);
   schief.t[300] += 0.2L * (30.0L / 700);
   EXPECT_FALSE(esa_daten_pruefen(schief));
+  // The data files' reader takes times within 2e-4 of the largest |t| of their grid point; what it took the
+  // fit takes too, and a step beyond that bound is refused.
+  Tesa_arbeitskopie gelesen = zeiten(701, 10, 40);
+  gelesen.t[350] += 1.9e-4L * 40;
+  EXPECT_TRUE(esa_daten_pruefen(gelesen));
+  gelesen.t[350] += 0.2e-4L * 40;
+  EXPECT_FALSE(esa_daten_pruefen(gelesen, false));
   Tesa_arbeitskopie fallend = zeiten(5, 0, 4);
   fallend.t[5] = -1;
   EXPECT_FALSE(esa_daten_pruefen(fallend));

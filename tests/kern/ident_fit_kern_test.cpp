@@ -68,8 +68,14 @@ TEST(IdentFitEsa, ZweiPoleAusExaktenDaten) {
     Tkurven_zeile y{};
     int meldungen = 0;
     std::vector<int> laeufe;
+    std::vector<std::uint16_t> aufrufe_je_lauf;
+    std::vector<extended> bestwerte;
     Tident_rueckmeldung r;
-    r.fortschritt = [&](int lauf, extended) { laeufe.push_back(lauf), ++meldungen; };
+    r.fortschritt = [&](int lauf, extended wert) {
+      laeufe.push_back(lauf), ++meldungen;
+      aufrufe_je_lauf.push_back(opt_aufrufe);
+      bestwerte.push_back(wert);
+    };
     const Tident_fit_ergebnis e = esa_ident_anpassen(m, d, y, r);
     ASSERT_TRUE(e.ok);
     EXPECT_FALSE(e.gestoppt);
@@ -84,6 +90,16 @@ TEST(IdentFitEsa, ZweiPoleAusExaktenDaten) {
     EXPECT_GT(m.ident_t_pol[2], 0);
     EXPECT_LT(e.wert_nachher, e.wert_vorher);
     EXPECT_LE(e.aufrufe, 2 + 10u * (1 + 28 * 3));
+    // The counts: the whole fit is the start and the final evaluation plus every run's; the report's count
+    // and start value are the tenth run's, which starts from the ninth run's best point.
+    std::uint32_t summe_laeufe = 0;
+    for (const std::uint16_t a : aufrufe_je_lauf) summe_laeufe += a;
+    EXPECT_EQ(e.aufrufe, summe_laeufe + 2);
+    ASSERT_EQ(bestwerte.size(), 10u);
+    EXPECT_EQ(e.aufrufe_letzter_lauf, aufrufe_je_lauf.back());
+    EXPECT_EQ(opt_aufrufe, aufrufe_je_lauf.back());
+    EXPECT_EQ(e.wert_start_letzter_lauf, bestwerte[8]);
+    EXPECT_EQ(opt_wert_start, bestwerte[8]);
     // The values after are those of the stored model: its response is the returned row.
     Tident_vektor v = uefkt_in_vektor(m);
     Tkurven_zeile y2{};

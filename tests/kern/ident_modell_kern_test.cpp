@@ -105,6 +105,19 @@ TEST(IdentModellEingabe, TabelleDerFaelle) {
       {"grenzfrequenz 0 abgewiesen", false, {}, F::t_null, 1, "0", P::abgewiesen,
        [](const Tident_modell& m) { EXPECT_EQ(m.ident_anz_t_null, 0); },
        "Ihre Eingabe   0   liegt ausserhalb des zulässigen Wertebereiches!\r\r" + bereich_t},
+      // 1/T and 1/Wg of a subnormal number are no finite numbers: no time constant of infinity is stored
+      {"subnormale grenzfrequenz", false, {}, F::t_pol, 1, "1e-4950", P::abgewiesen,
+       [](const Tident_modell& m) {
+         EXPECT_EQ(m.ident_anz_t_pol, 0);
+         EXPECT_EQ(m.ident_t_pol[1], 0);
+       },
+       "Ihre Eingabe   1e-4950\rist keine zulässige Zahl!"},
+      {"subnormale zeitkonstante", true, {}, F::t_null, 1, "1e-4950", P::abgewiesen,
+       [](const Tident_modell& m) {
+         EXPECT_EQ(m.ident_anz_t_null, 0);
+         EXPECT_EQ(m.ident_t_null[1], 0);
+       },
+       "Ihre Eingabe   1e-4950\rist keine zulässige Zahl!"},
       {"oo im K abgewiesen", false, {}, F::k, 0, "oo", P::abgewiesen, [](const Tident_modell& m) { EXPECT_EQ(m.ident_k, 1); },
        "Ihre Eingabe   oo\renthält unzulässige Zeichen!"},
       {"oo als zeitkonstante abgewiesen", true, {}, F::t_null, 1, "oo", P::abgewiesen,
