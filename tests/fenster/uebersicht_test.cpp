@@ -279,7 +279,7 @@ TEST_F(uebersicht, TmaxNichtUeberTminWirdAbgewiesen) {
   EXPECT_EQ(Form7->CB_tmax->index(), 9);
   EXPECT_EQ(zeit_min, 5);
   EXPECT_EQ(zeit_max, 30);
-  // 5 itself is refused as well; 10 is taken.
+  // A t max of 1, lower still, is refused as well; with zeit_min at 1, 10 is taken.
   rekorder().leeren();
   ASSERT_TRUE(auswahl_waehlen(*Form7->CB_tmax, 6));
   EXPECT_EQ(meldungs_texte().size(), 1u);
