@@ -74,6 +74,20 @@ class hauptansicht_halten {
   Tansicht vorher_;
 };
 
+// The loop itself in the Bode and time quarters: a list of data sets left by the main window's plot would
+// make the curve loop draw the stored sets instead, on which the tuning buttons have no effect. The list is
+// given back afterwards for the main window's plot, which still shows those sets.
+class datensaetze_zuruecklegen {
+ public:
+  datensaetze_zuruecklegen() : liste_(datensatz_liste) { datensatz_liste.fuellen(0); }
+  ~datensaetze_zuruecklegen() { datensatz_liste = liste_; }
+  datensaetze_zuruecklegen(const datensaetze_zuruecklegen&) = delete;
+  datensaetze_zuruecklegen& operator=(const datensaetze_zuruecklegen&) = delete;
+
+ private:
+  decltype(datensatz_liste) liste_;
+};
+
 // 10^n for the whole decade n.
 extended zehn_hoch(std::int32_t n) { return std::pow(10.0L, static_cast<extended>(n)); }
 
@@ -289,6 +303,7 @@ void epsilon_uebernehmen() {
 
 void uebersicht_bode_zeichnen() {
   const hauptansicht_halten ansicht;
+  const datensaetze_zuruecklegen ohne_datensaetze;
   dekaden_uebernehmen();
   wmin_uebernehmen();
   bode_zeichnen(ziel_uebersicht);
@@ -299,6 +314,7 @@ void uebersicht_zeitverhalten_zeichnen() {
   const int r = f.RG_EIA->index();
   if (r < 0 || r > 2) return;
   const hauptansicht_halten ansicht;
+  const datensaetze_zuruecklegen ohne_datensaetze;
   signal_art = static_cast<Tbyte>(r + 1);
   teilbild_aktiv = 0;
   // E(s) = 1, 1/s or 1/s²; every coefficient above is cleared too, so that an input of higher degree set in

@@ -2,12 +2,14 @@
 // writing into the loop, the controller table with its buttons and their refusals, the margins panel, a
 // Monte-Carlo family under the overview, and the way back to the main window while one of its pages waits.
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "darstellung/U7_Uebersicht.h"
 #include "darstellung/U7_Uebersicht_kern.h"
+#include "darstellung/Ufrequenz.h"
 #include "darstellung/Uallgemein_montecarlo_kern.h"
 #include "hauptfenster/U2_Daten_eingabe_kern.h"
 #include "hauptfenster/U3_Datensatz_kern.h"
@@ -277,7 +279,7 @@ TEST_F(uebersicht, TmaxNichtUeberTminWirdAbgewiesen) {
   EXPECT_EQ(Form7->CB_tmax->index(), 9);
   EXPECT_EQ(zeit_min, 5);
   EXPECT_EQ(zeit_max, 30);
-  // 5 itself is refused as well; 10 is taken.
+  // A t max of 1, lower still, is refused as well; with zeit_min at 1, 10 is taken.
   rekorder().leeren();
   ASSERT_TRUE(auswahl_waehlen(*Form7->CB_tmax, 6));
   EXPECT_EQ(meldungs_texte().size(), 1u);
@@ -461,6 +463,47 @@ TEST_F(uebersicht, RueckkehrBeendetDieWartendeSeite) {
     EXPECT_EQ(bild_art, ansicht_blockbild);
     EXPECT_EQ(blockbild_aktiv, 1);
   }
+}
+
+// Opened over the main window's plot of two stored data sets, the quarters show the loop itself, and a tuning
+// step shows in them. Closed loop 2/(0.1s³ + 0.8s² + 1.7s + 3): poles −6 and −1 ± 2j, so the step has settled
+// to kp/(1 + kp) by t = 30; |G(j0.001)| = 2/|3 − 8E-7 + 0.0017j| = −3.521824 dB. The stored sets have Kp 1
+// and 4 (final values 0.5 and 0.8).
+TEST_F(uebersicht, UeberGespeichertenDatensaetzenZeigtSieDenRegelkreis) {
+  pt3_regelkreis_setzen(1);
+  const int plaetze[] = {93, 96};
+  const extended kp[] = {1, 4};
+  for (int i = 0; i < 2; ++i) {
+    block_daten[6].par[1] = kp[i];
+    ASSERT_TRUE(datensatz_schreiben(datensatz_dateiname(plaetze[i])));
+  }
+  block_daten[6].par[1] = 2;
+  blockschaltbild_zeichnen();
+  datensatz_liste[0] = 2;
+  datensatz_liste[1] = 93;
+  datensatz_liste[2] = 96;
+  bode_zeichnen(1);
+  ereignisse_verarbeiten();
+  ASSERT_EQ(anzahl_kurven, -2);
+  const auto liste = datensatz_liste;
+  oeffnen();
+  EXPECT_EQ(kurven_speicher[1][1], 1e-3L);
+  EXPECT_NEAR(double(kurven_speicher[2][1]), -3.521824, 1e-5);
+  // The time quarter alone: impulse, then step again.
+  ASSERT_TRUE(radio_klicken(*Form7->RG_EIA, 0));
+  ASSERT_TRUE(radio_klicken(*Form7->RG_EIA, 1));
+  EXPECT_NEAR(double(kurven_speicher[2][701]), 2.0 / 3, 1e-9);
+  ASSERT_TRUE(klicken(Form7->Bp[0]));
+  ASSERT_EQ(block_daten[6].par[1], 2.02L);
+  EXPECT_NEAR(double(kurven_speicher[2][1]), -3.493111, 1e-5);
+  ASSERT_TRUE(radio_klicken(*Form7->RG_EIA, 0));
+  ASSERT_TRUE(radio_klicken(*Form7->RG_EIA, 1));
+  EXPECT_NEAR(double(kurven_speicher[2][701]), 2.02 / 3.02, 1e-9);
+  EXPECT_TRUE(meldungs_texte().empty());
+  // The main window's plot still lists its sets.
+  EXPECT_EQ(datensatz_liste, liste);
+  for (int p : plaetze) std::filesystem::remove(datensatz_dateiname(p));
+  datensatz_liste.fuellen(0);
 }
 
 }  // namespace
