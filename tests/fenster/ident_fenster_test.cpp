@@ -324,6 +324,44 @@ TEST_F(IdentFenster, AbgelehnteDateienLassenDieDaten) {
 }
 
 
+// A step file refused while the window works on smoothed and filtered data: the box, and the window goes on with
+// its data and its place in the chain (smoothing and filtering stay closed, the model entry open).
+TEST_F(IdentFenster, AbgelehnteEsaDateiImFensterLaesstDieKette) {
+  esa_datei(7, [](extended t) { return 1 - std::exp(-t); });
+  esa_datei(8, [](extended t) { return t; });
+  std::vector<std::string> ungleich;
+  ASSERT_TRUE(textdatei_lesen(idt_dateiname(8), ungleich).ok());
+  ungleich[100] = "+9.9999E+000" + ungleich[100].substr(12);
+  ASSERT_TRUE(textdatei_schreiben(idt_dateiname(8), ungleich).ok());
+
+  lesen(menue_pfade::ident_aus_esa, 7);
+  ASSERT_TRUE(Form5->ist_sichtbar());
+  TForm5& f = *Form5;
+  ASSERT_TRUE(steuer_klicken(f.Bglatt));
+  ASSERT_TRUE(radio_klicken(*f.RG_glatt, 1));
+  ASSERT_TRUE(steuer_klicken(f.Bfilter));
+  ASSERT_TRUE(radio_klicken(*f.RG_finr, 0));
+  ASSERT_FALSE(f.Bglatt->ist_frei());
+  ASSERT_FALSE(f.Bfilter->ist_frei());
+  const Tesa_arbeitskopie vorher = ident_zustand.esa;
+
+  rekorder().leeren();
+  ASSERT_TRUE(steuer_klicken(f.B_esa_daten_ein));
+  ereignisse_verarbeiten();
+  radio_klicken(*Form3->RGDatensaetze, 8);
+  steuer_klicken(Form3->B_ausfuehren);
+  ereignisse_verarbeiten();
+  ASSERT_EQ(meldungs_texte().size(), 1u);
+  EXPECT_NE(meldungs_texte()[0].find("Zeile 101"), std::string::npos) << meldungs_texte()[0];
+  ASSERT_TRUE(Form5->ist_sichtbar());
+  EXPECT_EQ(ident_zustand.esa.anzahl, vorher.anzahl);
+  EXPECT_EQ(ident_zustand.esa.y[350], vorher.y[350]);
+  EXPECT_FALSE(f.Bglatt->ist_frei());
+  EXPECT_FALSE(f.Bfilter->ist_frei());
+  EXPECT_TRUE(f.B_esa_uefkt_ein->ist_frei());
+  schliessen();
+}
+
 // The model entry: values stored as they are left, refusals keep the model and the typed text, rows beyond the
 // next free one closed, the Wo of a new pair leads on to its D; the end of the entry checks the pairs first;
 // the formula shows the model.
