@@ -430,6 +430,23 @@ TEST_F(IdentFenster, ModellEingabePaarpruefungUndFormel) {
     EXPECT_TRUE(k->ist_frei() && k->ist_sichtbar()) << k->titel();
   EXPECT_FALSE(f.P_Uefkt->ist_frei());
 
+  // Entered again after a passed check: a pair whose D is set back to 0 (Wo stays, so the pair still counts) fails
+  // the check, and the fit and the drawing stay closed until it passes again.
+  ASSERT_TRUE(steuer_klicken(f.B_bode_uefkt_ein));
+  eingeben_und_verlassen(*f.E_Dnull[0], "0");
+  EXPECT_EQ(ident_modell.ident_anz_ko_null, 1);
+  rekorder().leeren();
+  ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
+  ASSERT_EQ(meldungs_texte().size(), 1u);
+  EXPECT_FALSE(f.B_bode_start_optim->ist_frei());
+  EXPECT_FALSE(f.B_akt_bode_zeichnen->ist_frei());
+  eingeben_und_verlassen(*f.E_Dnull[0], "0.5");
+  rekorder().leeren();
+  ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
+  EXPECT_TRUE(meldungs_texte().empty());
+  EXPECT_TRUE(f.B_bode_start_optim->ist_frei());
+  EXPECT_TRUE(f.B_akt_bode_zeichnen->ist_frei());
+
   // 2·(1 + 0.5 s)(1 + 2·0.5·s/3 + s²/9): the factors 1/3 and 1/9; the numerator of 17 + 32 characters stands in
   // one line, the lone denominator "  1  " behind 49 div 2 - 3 = 21 blanks.
   ASSERT_TRUE(steuer_klicken(f.B_bode_anzeigen));
