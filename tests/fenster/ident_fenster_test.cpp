@@ -468,6 +468,63 @@ TEST_F(IdentFenster, ModellEingabePaarpruefungUndFormel) {
 }
 
 
+// A step response exists only for a model with no more zeros than poles (else it holds impulses): K·s and
+// K·(1 + 0.5 s) are refused with one box by "ESA zeichnen" and by "Optimieren", which then leaves the model as it
+// was; (1 + 0.5 s)/(1 + 2 s) is drawn, its response 1 - 0.75·exp(-t/2) jumping to 0.25 at t = 0.
+TEST_F(IdentFenster, EsaModellOhneSprungantwort) {
+  esa_datei(6, [](extended t) { return 1 - std::exp(-t); });
+  struct fall {
+    const char* name;
+    bool d_anteil;
+    const char* t_null;
+    const char* t_pol;
+    bool berechenbar;
+  };
+  const fall faelle[] = {{"D-Anteil allein", true, nullptr, nullptr, false},
+                         {"eine Nullstelle", false, "0.5", nullptr, false},
+                         {"Nullstelle und Pol", false, "0.5", "2", true}};
+  for (const fall& c : faelle) {
+    SCOPED_TRACE(c.name);
+    lesen(menue_pfade::ident_aus_esa, 6);
+    ASSERT_TRUE(Form5->ist_sichtbar());
+    TForm5& f = *Form5;
+    ASSERT_TRUE(steuer_klicken(f.Bglatt));
+    ASSERT_TRUE(radio_klicken(*f.RG_glatt, 0));
+    ASSERT_TRUE(steuer_klicken(f.Bfilter));
+    ASSERT_TRUE(radio_klicken(*f.RG_finr, 0));
+    ASSERT_TRUE(steuer_klicken(f.B_esa_uefkt_ein));
+    if (c.d_anteil) {
+      ASSERT_TRUE(radio_klicken(*f.RG_DI, 1));
+    }
+    if (c.t_null != nullptr) eingeben_und_verlassen(*f.E_Tnull[0], c.t_null);
+    if (c.t_pol != nullptr) eingeben_und_verlassen(*f.E_Tpol[0], c.t_pol);
+    ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
+    const Tident_modell vorher = ident_modell;
+
+    rekorder().leeren();
+    linien_journal_an journal(c5());
+    ASSERT_TRUE(steuer_klicken(f.B_akt_esa_zeichnen));
+    if (c.berechenbar) {
+      EXPECT_TRUE(meldungs_texte().empty());
+      ASSERT_EQ(linien_laeufe(c5(), kurven_farben[2], 3).size(), 1u);
+      EXPECT_NEAR(double(ident_zustand.modell_esa[1]), 0.25, 1e-9);
+      EXPECT_NEAR(double(ident_zustand.modell_esa[701]), 1 - 0.75 * std::exp(-15.0), 1e-9);
+      schliessen();
+      continue;
+    }
+    ASSERT_EQ(meldungs_texte().size(), 1u);
+    EXPECT_EQ(meldungs_texte()[0].rfind("Mit den eingegebenen Kennwerten lässt sich die Sprungantwort", 0), 0u);
+    EXPECT_TRUE(linien_laeufe(c5(), kurven_farben[2], 3).empty());
+    rekorder().leeren();
+    ASSERT_TRUE(steuer_klicken(f.B_esa_start_optim));
+    EXPECT_EQ(meldungs_texte().size(), 1u);
+    EXPECT_EQ(ident_modell.ident_k, vorher.ident_k);
+    EXPECT_EQ(ident_modell.ident_t_null[1], vorher.ident_t_null[1]);
+    EXPECT_FALSE(f.Binfo_opt->ist_frei());
+    schliessen();
+  }
+}
+
 // The step-response workflow to the end: data of K 1.5 with time constants 0.5 and 2, a model entered from K 1,
 // T 0.25 and 4, the model drawn over the data, the fit, its report, the formula, the end.
 TEST_F(IdentFenster, EsaVonDerEingabeBisZumFit) {
