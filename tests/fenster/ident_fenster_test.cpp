@@ -324,6 +324,30 @@ TEST_F(IdentFenster, AbgelehnteDateienLassenDieDaten) {
 }
 
 
+// The head lines (title, file name and date) of a data set loaded over another show that set alone: the band
+// after slot 4 then slot 5 is the band that slot 5 leaves on a band cleared by hand.
+TEST_F(IdentFenster, KopfzeilenEinesNeuenDatensatzes) {
+  bode_datei(4, 51, 1, 100, [](extended l) { return -40 * l; }, [](extended l) { return -90 * l; });
+  bode_datei(5, 51, 1, 100, [](extended l) { return -20 * l; }, [](extended l) { return -45 * l; });
+  const QRect kopf(3, 3, 1010, 42);
+  lesen(menue_pfade::ident_aus_bode, 4);
+  ASSERT_TRUE(Form5->ist_sichtbar());
+  leinwand& c = c5();
+  c.pinsel = {Form5->farbe(), pinsel_stil::voll};
+  c.stift = {Form5->farbe(), 1, stift_stil::voll};
+  c.rechteck(kopf.left(), kopf.top(), kopf.right() + 1, kopf.bottom() + 1);
+  lesen(menue_pfade::ident_aus_bode, 5);
+  const QImage allein = c.bild().copy(kopf);
+  lesen(menue_pfade::ident_aus_bode, 4);
+  lesen(menue_pfade::ident_aus_bode, 5);
+  EXPECT_TRUE(c.bild().copy(kopf) == allein);
+  // A refresh of the panel (a field left) writes the same lines again without thickening them.
+  ASSERT_TRUE(steuer_klicken(Form5->B_bode_uefkt_ein));
+  eingeben_und_verlassen(*Form5->E_K, "2");
+  EXPECT_TRUE(c.bild().copy(kopf) == allein);
+  schliessen();
+}
+
 // A step file refused while the window works on smoothed and filtered data: the box, and the window goes on with
 // its data and its place in the chain (smoothing and filtering stay closed, the model entry open).
 TEST_F(IdentFenster, AbgelehnteEsaDateiImFensterLaesstDieKette) {
