@@ -342,8 +342,6 @@ void ident_fenster_dienste_einrichten() {
     TForm5& f = *Form5;
     f.RG_finr->still_setzen(-1);
     f.RG_glatt->still_setzen(-1);
-    f.Bfilter->freigeben();
-    f.Bglatt->freigeben();
   };
   d.bode_gelesen = [](const std::string&) {};
   d.esa_gelesen = [](const std::string&, const std::string&) {};

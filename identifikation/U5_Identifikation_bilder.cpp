@@ -306,6 +306,12 @@ void ident_panel_auffrischen() {
   if (!f.ist_sichtbar()) f.zeigen();
   leinwand& c = lw();
   const bool bode = ident_modus_bode == 1;
+  // The head lines are written with a clear brush: the band goes first, so that a set loaded over another shows
+  // its own lines only and a refresh does not thicken them.
+  c.pinsel = {f.farbe(), pinsel_stil::voll};
+  c.stift = {f.farbe(), 1, stift_stil::voll};
+  c.rechteck(3, 3, 1014, 46);
+  c.pinsel.stil = pinsel_stil::leer;
   if (!bode) {
     schrift_setzen(c.schrift, "Arial", schrift_abstand::variabel, farbe_vordergrund, -12);
     c.pinsel = {f.farbe(), pinsel_stil::voll};

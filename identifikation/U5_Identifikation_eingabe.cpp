@@ -343,7 +343,12 @@ void TForm5::BEin_beendenClick() {
     PUefkt_Bauform->raise();
     anzeigen->verbergen();
   }
-  if (!vollstaendig) return;
+  if (!vollstaendig) {
+    // Opened by an earlier check that passed: closed again until this one passes.
+    (bode ? B_bode_start_optim : B_esa_start_optim)->freigeben(false);
+    (bode ? B_akt_bode_zeichnen : B_akt_esa_zeichnen)->freigeben(false);
+    return;
+  }
 
   if (bode) {
     PB_Bode->zeigen();

@@ -69,6 +69,26 @@ void befund_anzeigen(const Tident_fit_ergebnis& e) {
   if (!e.befund.ok()) befund_zeigen(e.befund);
 }
 
+// The model's response could not be computed at all (a factor of value 0, a value no arithmetic trusts, or for the
+// step response more zeros than poles: the response would hold impulses). Such a failure has no box of its own.
+void nicht_berechenbar_melden(const Tbefund& b, bool bode) {
+  if (b.status != Tstatus::abgebrochen) {
+    befund_zeigen(b);
+    return;
+  }
+  std::string t = "Mit den eingegebenen Kennwerten lässt sich ";
+  t += bode ? "der Frequenzgang" : "die Sprungantwort";
+  t += " der Übertragungs-Funktion   " + symbol + " ( " + laplace_variable + " )   nicht berechnen.";
+  if (!bode) t += "\r\rFür die ESA darf die Funktion nicht mehr Nullstellen als Polstellen besitzen.";
+  meldung_fehler(t);
+}
+
+// A fit that did not start leaves no progress text behind and says why.
+void nicht_gestartet(const Tident_fit_ergebnis& e, bool bode) {
+  textband_leeren();
+  nicht_berechenbar_melden(e.befund, bode);
+}
+
 }  // namespace
 
 void bode_ident_optimieren() {
@@ -100,8 +120,8 @@ void bode_ident_optimieren() {
   }
   z.fit = e;
   z.fit_gelaufen = e.ok;
+  if (!e.ok) return nicht_gestartet(e, true);
   befund_anzeigen(e);
-  if (!e.ok) return;
   bode_ident_zeichnen(&z.modell_betrag, &z.modell_winkel, false);
   ergebnis_texte(e);
   uefkt_kennwerte_anzeigen();
@@ -122,8 +142,8 @@ void esa_ident_optimieren() {
   }
   z.fit = e;
   z.fit_gelaufen = e.ok;
+  if (!e.ok) return nicht_gestartet(e, false);
   befund_anzeigen(e);
-  if (!e.ok) return;
   // The plot spans data and model.
   z.esa_wert_max = -1e100L;
   z.esa_wert_min = 1e100L;
@@ -203,14 +223,16 @@ void ident_opt_info_anzeigen(bool bode) {
 void TForm5::akt_bode_zeichnen() {
   Tident_zustand& z = ident_zustand;
   Tident_vektor v = uefkt_in_vektor(ident_modell);
-  if (!ident_frequenzgang(ident_modell, v, z.bode, z.winkel_faltung_ein, z.modell_betrag, z.modell_winkel).ok()) return;
+  const Tbefund b = ident_frequenzgang(ident_modell, v, z.bode, z.winkel_faltung_ein, z.modell_betrag, z.modell_winkel);
+  if (!b.ok()) return nicht_berechenbar_melden(b, true);
   bode_ident_zeichnen(&z.modell_betrag, &z.modell_winkel, z.lineale_ein);
 }
 
 void TForm5::akt_esa_zeichnen() {
   Tident_zustand& z = ident_zustand;
   Tident_vektor v = uefkt_in_vektor(ident_modell);
-  if (!ident_sprungantwort(ident_modell, v, z.esa, z.modell_esa).ok()) return;
+  const Tbefund b = ident_sprungantwort(ident_modell, v, z.esa, z.modell_esa);
+  if (!b.ok()) return nicht_berechenbar_melden(b, false);
   anzahl_zeitpunkte = z.esa.anzahl;
   esa_ident_zeichnen(kurven_farben[1], z.esa.y, true, "");
   esa_ident_zeichnen(kurven_farben[2], z.modell_esa, false, "");

@@ -324,6 +324,68 @@ TEST_F(IdentFenster, AbgelehnteDateienLassenDieDaten) {
 }
 
 
+// The head lines (title, file name and date) of a data set loaded over another show that set alone: the band
+// after slot 4 then slot 5 is the band that slot 5 leaves on a band cleared by hand.
+TEST_F(IdentFenster, KopfzeilenEinesNeuenDatensatzes) {
+  bode_datei(4, 51, 1, 100, [](extended l) { return -40 * l; }, [](extended l) { return -90 * l; });
+  bode_datei(5, 51, 1, 100, [](extended l) { return -20 * l; }, [](extended l) { return -45 * l; });
+  const QRect kopf(3, 3, 1010, 42);
+  lesen(menue_pfade::ident_aus_bode, 4);
+  ASSERT_TRUE(Form5->ist_sichtbar());
+  leinwand& c = c5();
+  c.pinsel = {Form5->farbe(), pinsel_stil::voll};
+  c.stift = {Form5->farbe(), 1, stift_stil::voll};
+  c.rechteck(kopf.left(), kopf.top(), kopf.right() + 1, kopf.bottom() + 1);
+  lesen(menue_pfade::ident_aus_bode, 5);
+  const QImage allein = c.bild().copy(kopf);
+  lesen(menue_pfade::ident_aus_bode, 4);
+  lesen(menue_pfade::ident_aus_bode, 5);
+  EXPECT_TRUE(c.bild().copy(kopf) == allein);
+  // A refresh of the panel (a field left) writes the same lines again without thickening them.
+  ASSERT_TRUE(steuer_klicken(Form5->B_bode_uefkt_ein));
+  eingeben_und_verlassen(*Form5->E_K, "2");
+  EXPECT_TRUE(c.bild().copy(kopf) == allein);
+  schliessen();
+}
+
+// A step file refused while the window works on smoothed and filtered data: the box, and the window goes on with
+// its data and its place in the chain (smoothing and filtering stay closed, the model entry open).
+TEST_F(IdentFenster, AbgelehnteEsaDateiImFensterLaesstDieKette) {
+  esa_datei(7, [](extended t) { return 1 - std::exp(-t); });
+  esa_datei(8, [](extended t) { return t; });
+  std::vector<std::string> ungleich;
+  ASSERT_TRUE(textdatei_lesen(idt_dateiname(8), ungleich).ok());
+  ungleich[100] = "+9.9999E+000" + ungleich[100].substr(12);
+  ASSERT_TRUE(textdatei_schreiben(idt_dateiname(8), ungleich).ok());
+
+  lesen(menue_pfade::ident_aus_esa, 7);
+  ASSERT_TRUE(Form5->ist_sichtbar());
+  TForm5& f = *Form5;
+  ASSERT_TRUE(steuer_klicken(f.Bglatt));
+  ASSERT_TRUE(radio_klicken(*f.RG_glatt, 1));
+  ASSERT_TRUE(steuer_klicken(f.Bfilter));
+  ASSERT_TRUE(radio_klicken(*f.RG_finr, 0));
+  ASSERT_FALSE(f.Bglatt->ist_frei());
+  ASSERT_FALSE(f.Bfilter->ist_frei());
+  const Tesa_arbeitskopie vorher = ident_zustand.esa;
+
+  rekorder().leeren();
+  ASSERT_TRUE(steuer_klicken(f.B_esa_daten_ein));
+  ereignisse_verarbeiten();
+  radio_klicken(*Form3->RGDatensaetze, 8);
+  steuer_klicken(Form3->B_ausfuehren);
+  ereignisse_verarbeiten();
+  ASSERT_EQ(meldungs_texte().size(), 1u);
+  EXPECT_NE(meldungs_texte()[0].find("Zeile 101"), std::string::npos) << meldungs_texte()[0];
+  ASSERT_TRUE(Form5->ist_sichtbar());
+  EXPECT_EQ(ident_zustand.esa.anzahl, vorher.anzahl);
+  EXPECT_EQ(ident_zustand.esa.y[350], vorher.y[350]);
+  EXPECT_FALSE(f.Bglatt->ist_frei());
+  EXPECT_FALSE(f.Bfilter->ist_frei());
+  EXPECT_TRUE(f.B_esa_uefkt_ein->ist_frei());
+  schliessen();
+}
+
 // The model entry: values stored as they are left, refusals keep the model and the typed text, rows beyond the
 // next free one closed, the Wo of a new pair leads on to its D; the end of the entry checks the pairs first;
 // the formula shows the model.
@@ -392,6 +454,23 @@ TEST_F(IdentFenster, ModellEingabePaarpruefungUndFormel) {
     EXPECT_TRUE(k->ist_frei() && k->ist_sichtbar()) << k->titel();
   EXPECT_FALSE(f.P_Uefkt->ist_frei());
 
+  // Entered again after a passed check: a pair whose D is set back to 0 (Wo stays, so the pair still counts) fails
+  // the check, and the fit and the drawing stay closed until it passes again.
+  ASSERT_TRUE(steuer_klicken(f.B_bode_uefkt_ein));
+  eingeben_und_verlassen(*f.E_Dnull[0], "0");
+  EXPECT_EQ(ident_modell.ident_anz_ko_null, 1);
+  rekorder().leeren();
+  ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
+  ASSERT_EQ(meldungs_texte().size(), 1u);
+  EXPECT_FALSE(f.B_bode_start_optim->ist_frei());
+  EXPECT_FALSE(f.B_akt_bode_zeichnen->ist_frei());
+  eingeben_und_verlassen(*f.E_Dnull[0], "0.5");
+  rekorder().leeren();
+  ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
+  EXPECT_TRUE(meldungs_texte().empty());
+  EXPECT_TRUE(f.B_bode_start_optim->ist_frei());
+  EXPECT_TRUE(f.B_akt_bode_zeichnen->ist_frei());
+
   // 2·(1 + 0.5 s)(1 + 2·0.5·s/3 + s²/9): the factors 1/3 and 1/9; the numerator of 17 + 32 characters stands in
   // one line, the lone denominator "  1  " behind 49 div 2 - 3 = 21 blanks.
   ASSERT_TRUE(steuer_klicken(f.B_bode_anzeigen));
@@ -412,6 +491,63 @@ TEST_F(IdentFenster, ModellEingabePaarpruefungUndFormel) {
   EXPECT_FALSE(Form5->ist_sichtbar());
 }
 
+
+// A step response exists only for a model with no more zeros than poles (else it holds impulses): K·s and
+// K·(1 + 0.5 s) are refused with one box by "ESA zeichnen" and by "Optimieren", which then leaves the model as it
+// was; (1 + 0.5 s)/(1 + 2 s) is drawn, its response 1 - 0.75·exp(-t/2) jumping to 0.25 at t = 0.
+TEST_F(IdentFenster, EsaModellOhneSprungantwort) {
+  esa_datei(6, [](extended t) { return 1 - std::exp(-t); });
+  struct fall {
+    const char* name;
+    bool d_anteil;
+    const char* t_null;
+    const char* t_pol;
+    bool berechenbar;
+  };
+  const fall faelle[] = {{"D-Anteil allein", true, nullptr, nullptr, false},
+                         {"eine Nullstelle", false, "0.5", nullptr, false},
+                         {"Nullstelle und Pol", false, "0.5", "2", true}};
+  for (const fall& c : faelle) {
+    SCOPED_TRACE(c.name);
+    lesen(menue_pfade::ident_aus_esa, 6);
+    ASSERT_TRUE(Form5->ist_sichtbar());
+    TForm5& f = *Form5;
+    ASSERT_TRUE(steuer_klicken(f.Bglatt));
+    ASSERT_TRUE(radio_klicken(*f.RG_glatt, 0));
+    ASSERT_TRUE(steuer_klicken(f.Bfilter));
+    ASSERT_TRUE(radio_klicken(*f.RG_finr, 0));
+    ASSERT_TRUE(steuer_klicken(f.B_esa_uefkt_ein));
+    if (c.d_anteil) {
+      ASSERT_TRUE(radio_klicken(*f.RG_DI, 1));
+    }
+    if (c.t_null != nullptr) eingeben_und_verlassen(*f.E_Tnull[0], c.t_null);
+    if (c.t_pol != nullptr) eingeben_und_verlassen(*f.E_Tpol[0], c.t_pol);
+    ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
+    const Tident_modell vorher = ident_modell;
+
+    rekorder().leeren();
+    linien_journal_an journal(c5());
+    ASSERT_TRUE(steuer_klicken(f.B_akt_esa_zeichnen));
+    if (c.berechenbar) {
+      EXPECT_TRUE(meldungs_texte().empty());
+      ASSERT_EQ(linien_laeufe(c5(), kurven_farben[2], 3).size(), 1u);
+      EXPECT_NEAR(double(ident_zustand.modell_esa[1]), 0.25, 1e-9);
+      EXPECT_NEAR(double(ident_zustand.modell_esa[701]), 1 - 0.75 * std::exp(-15.0), 1e-9);
+      schliessen();
+      continue;
+    }
+    ASSERT_EQ(meldungs_texte().size(), 1u);
+    EXPECT_EQ(meldungs_texte()[0].rfind("Mit den eingegebenen Kennwerten lässt sich die Sprungantwort", 0), 0u);
+    EXPECT_TRUE(linien_laeufe(c5(), kurven_farben[2], 3).empty());
+    rekorder().leeren();
+    ASSERT_TRUE(steuer_klicken(f.B_esa_start_optim));
+    EXPECT_EQ(meldungs_texte().size(), 1u);
+    EXPECT_EQ(ident_modell.ident_k, vorher.ident_k);
+    EXPECT_EQ(ident_modell.ident_t_null[1], vorher.ident_t_null[1]);
+    EXPECT_FALSE(f.Binfo_opt->ist_frei());
+    schliessen();
+  }
+}
 
 // The step-response workflow to the end: data of K 1.5 with time constants 0.5 and 2, a model entered from K 1,
 // T 0.25 and 4, the model drawn over the data, the fit, its report, the formula, the end.
