@@ -301,6 +301,8 @@ bool e_bode_exit() {
   const Terstellung_pruefung p = erstellung_zahl_pruefen(s.E_bode_ttot->text(), 0, zeit_max / 2);
   if (!p.ok) return abgelehnt(p);
   s.E_bode_ttot->text_setzen(p.anzeige);
+  // Leaving the field with the dead time in force changes nothing: the noise chosen after it stays.
+  if (p.wert == erstellung_ttot && s.RG_bode_ttot->index() == 1) return true;
   erstellung_ttot = p.wert;
   s.RG_bode_ttot->still_setzen(1);
   bode_rausch_betrag_a = bode_rausch_winkel_a = 0;
@@ -488,6 +490,8 @@ bool e_totzeit_exit() {
   const Terstellung_pruefung p = erstellung_zahl_pruefen(s.E_totzeit->text(), 0, zeit_max / 2);
   if (!p.ok) return abgelehnt(p);
   s.E_totzeit->text_setzen(p.anzeige);
+  // The value in force left unchanged keeps the later groups and their data.
+  if (p.wert == erstellung_ttot && s.RG_mit_ttot->index() == 1) return true;
   erstellung_ttot = p.wert;
   s.RG_mit_ttot->still_setzen(1);
   esa_rauschen_sperren();
@@ -502,6 +506,7 @@ bool e_yrausch_exit() {
       erstellung_zahl_pruefen(s.E_yrausch->text(), 0, esa_rauschen_hoechstens(esa_erstellung));
   if (!p.ok) return abgelehnt(p);
   s.E_yrausch->text_setzen(p.anzeige);
+  if (p.wert == rausch_amplitude && s.RG_mit_rausch->index() == 1) return true;
   s.RG_mit_rausch->still_setzen(1);
   esa_quant_sperren();
   rausch_amplitude = p.wert;

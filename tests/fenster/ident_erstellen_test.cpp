@@ -493,4 +493,71 @@ TEST_F(IdentErstellung, SprungdatenAusPlatz3ErgebenBeiDerIdentifikationDenKreis)
   ereignisse_verarbeiten();
 }
 
+// ---- Leaving an edit without a change --------------------------------------------------------------------
+
+// A look into the dead-time field before saving changes nothing: the file holds the noise chosen.
+TEST_F(IdentErstellung, BodeTotzeitfeldOhneAenderungVerlassenBehaeltDasRauschen) {
+  zeichnen_und_zurueck(menue_pfade::bode);
+  ASSERT_TRUE(waehlen(bode_erstellen));
+  radio_klicken(*s.RG_bode_ttot, 1);
+  eingeben_und_verlassen(*s.E_bode_ttot, "0.05");
+  radio_klicken(*s.RG_rausch_betrag, 4);  // 8 dB
+  radio_klicken(*s.RG_rausch_winkel, 4);  // 10 degrees
+  const Tbode_erstellung vorher = bode_erstellung;
+  ASSERT_TRUE(steuer_klicken(s.E_bode_ttot));
+  ereignisse_verarbeiten();
+  steuer_klicken(s.B_bode_speichern);
+  ereignisse_verarbeiten();
+  EXPECT_EQ(s.RG_rausch_betrag->index(), 4);
+  EXPECT_EQ(s.RG_rausch_winkel->index(), 4);
+  slot_waehlen(3);
+  ASSERT_TRUE(beim_blockschaltbild());
+  ASSERT_TRUE(idf_lesen(3));
+  ASSERT_EQ(anzahl_frequenzpunkte, 701);
+  extended betrag_weg = 0, winkel_weg = 0;
+  for (long k = 1; k <= 701; ++k) {
+    const extended w = kurven_speicher[7][k];
+    EXPECT_NEAR(kurven_speicher[8][k], vorher.betrag[k], fuenf_stellen(vorher.betrag[k])) << k;
+    EXPECT_NEAR(kurven_speicher[9][k], vorher.phase[k], fuenf_stellen(vorher.phase[k])) << k;
+    betrag_weg = std::max(betrag_weg, std::fabs(kurven_speicher[8][k] - betrag_db(w)));
+    winkel_weg = std::max(winkel_weg, std::fabs(kurven_speicher[9][k] - (phase_grad(w) - w * 0.05L * 180 / pi)));
+  }
+  // 701 uniform draws in ±8 dB and ±10°: the largest distance from the loop's curve comes near the amplitude.
+  EXPECT_GT(betrag_weg, 7);
+  EXPECT_LE(betrag_weg, 8.01L);
+  EXPECT_GT(winkel_weg, 9);
+  EXPECT_LE(winkel_weg, 10.5L);
+}
+
+// The same on the step-response page: a look into the dead-time or noise field keeps the later choices, and the
+// save button stays available.
+TEST_F(IdentErstellung, EsaFelderOhneAenderungVerlassenBehaltenDieSpaeterenGruppen) {
+  zeichnen_und_zurueck(menue_pfade::sprungantwort);
+  ASSERT_TRUE(waehlen(esa_erstellen));
+  radio_klicken(*s.RG_mit_ttot, 1);
+  eingeben_und_verlassen(*s.E_totzeit, "1.234");
+  radio_klicken(*s.RG_mit_rausch, 1);
+  eingeben_und_verlassen(*s.E_yrausch, "0.1");
+  radio_klicken(*s.RG_mit_quant, 1);
+  eingeben_und_verlassen(*s.E_nbit, "6");
+  ASSERT_TRUE(s.B_esa_speichern->ist_frei());
+  const Tesa_erstellung vorher = esa_erstellung;
+  for (eingabefeld* feld : {s.E_totzeit, s.E_yrausch}) {
+    SCOPED_TRACE(feld->text());
+    ASSERT_TRUE(steuer_klicken(feld));
+    ereignisse_verarbeiten();
+    ASSERT_TRUE(steuer_klicken(s.E_kenn));  // the focus leaves the field
+    ereignisse_verarbeiten();
+    EXPECT_TRUE(meldungs_texte().empty());
+    EXPECT_EQ(s.RG_mit_rausch->index(), 1);
+    EXPECT_EQ(s.RG_mit_quant->index(), 1);
+    EXPECT_EQ(s.E_nbit->text(), "6");
+    EXPECT_TRUE(s.B_esa_speichern->ist_frei());
+    for (long k = 1; k <= vorher.anzahl; ++k) ASSERT_EQ(esa_erstellung.quant[k], vorher.quant[k]) << k;
+  }
+  steuer_klicken(s.B_esa_ende);
+  ereignisse_verarbeiten();
+  EXPECT_TRUE(beim_blockschaltbild());
+}
+
 }  // namespace
