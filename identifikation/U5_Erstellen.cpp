@@ -516,11 +516,18 @@ bool e_yrausch_exit() {
   return true;
 }
 
+// A bit count or bound entered quantises the data: the group shows it too (the field may be reached by Tab while
+// "ohne Signal-Quantisierung" is chosen).
 void quant_neu(std::uint8_t nbit, extended ymax) {
+  if (s.RG_mit_quant->index() != 1) {
+    s.RG_mit_quant->still_setzen(1);
+    s.P_quant_minmax->zeigen();
+  }
   quant_werte_setzen(nbit, ymax);
   s.L_ymin->text_setzen(erstellung_zahl_text(quant_ymin));
   abtast_text_setzen(true);
   esa_schritt_quant();
+  speichern_freigeben();
 }
 
 bool e_ymax_exit() {

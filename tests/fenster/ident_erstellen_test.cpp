@@ -560,4 +560,29 @@ TEST_F(IdentErstellung, EsaFelderOhneAenderungVerlassenBehaltenDieSpaeterenGrupp
   EXPECT_TRUE(beim_blockschaltbild());
 }
 
+// A bit count typed after Tab reached its field, with "ohne Signal-Quantisierung" chosen: the data are quantised,
+// so the group shows the quantisation it holds.
+TEST_F(IdentErstellung, BitzahlPerTastaturWaehltDieQuantisierung) {
+  zeichnen_und_zurueck(menue_pfade::sprungantwort);
+  ASSERT_TRUE(waehlen(esa_erstellen));
+  radio_klicken(*s.RG_mit_ttot, 0);
+  radio_klicken(*s.RG_mit_rausch, 0);
+  radio_klicken(*s.RG_mit_quant, 0);
+  ASSERT_FALSE(s.P_quant_minmax->ist_sichtbar());
+  eingeben_und_verlassen(*s.E_nbit, "3");
+  EXPECT_TRUE(meldungs_texte().empty());
+  EXPECT_EQ(s.RG_mit_quant->index(), 1);
+  EXPECT_TRUE(s.P_quant_minmax->ist_sichtbar());
+  EXPECT_EQ(s.L_ymin->text(), " -7.50000E+000");  // N bit 3, Y max 10: −3 steps of 2.5
+  EXPECT_TRUE(s.B_esa_speichern->ist_frei());
+  // 2(1 − e^(−t/4)) on levels of 2.5: 0 up to t = 4·ln(1.6) ≈ 1.88, then 2.5 (halves to even at 1.25).
+  for (long k = 1; k <= esa_erstellung.anzahl; ++k) {
+    const extended t = esa_erstellung.t[k];
+    ASSERT_EQ(esa_erstellung.quant[k], sprung(t) < 1.25L ? 0 : 2.5L) << k;
+  }
+  steuer_klicken(s.B_esa_ende);
+  ereignisse_verarbeiten();
+  EXPECT_TRUE(beim_blockschaltbild());
+}
+
 }  // namespace
