@@ -646,7 +646,8 @@ void bode_daten_erstellen() {
   beschriftungen_setzen({s.Lbodet1}, arial(-14));
   beschriftungen_setzen({s.Lbodet2, s.Lbodet3, s.Lbodet4}, gothic(-14));
   s.Lbodet1->text_setzen("Die BODE- Daten enthalten " + std::to_string(bode_erstellung.anzahl) + " Wertetripel");
-  const std::string w0 = e5(omega_min), w1 = e5(omega_max);
+  // The range of the data, in angular frequency also while the main window shows Hz.
+  const std::string w0 = e5(bode_erstellung.omega[1]), w1 = e5(bode_erstellung.omega[bode_erstellung.anzahl]);
   s.Lbodet2->text_setzen(einheiten_zeigen != 0 ? " " + w0 + " <= OMEGA · " + zeit_einheit + " <= " + " " + w1
                                                : " " + w0 + " <=   OMEGA   <= " + " " + w1);
   erstellung_ttot = 0;

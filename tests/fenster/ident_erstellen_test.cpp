@@ -117,6 +117,8 @@ TEST_F(IdentErstellung, BodeSeiteNachNyquistSpeichertDenFrequenzgangInPlatz3) {
   EXPECT_TRUE(s.P_bode_erstellung->ist_sichtbar());
   EXPECT_FALSE(s.P_esa_erstellung->ist_sichtbar());
   EXPECT_EQ(s.Lbodet1->text(), "Die BODE- Daten enthalten 701 Wertetripel");
+  // The range 1E-3 … 1E3 Hz as the angular frequency the data hold: 2π·1E-3 … 2π·1E3.
+  EXPECT_EQ(s.Lbodet2->text(), " 6.28319E-003 <= OMEGA · sec <=  6.28319E+003");
   EXPECT_EQ(s.E_kenn->text(), std::string(46, '_'));
   for (radiogruppe* g : {s.RG_bode_ttot, s.RG_rausch_betrag, s.RG_rausch_winkel}) EXPECT_EQ(g->index(), 0);
 
