@@ -476,6 +476,8 @@ void RG_esa_click(radiogruppe* sender) {
         esa_schritt_rauschen();
       else
         esa_schritt_totzeit();
+      // The fields show the bit count and bound in force again (the step set them back to 8 and 10).
+      quant_vorgaben();
     } else {
       s.P_quant_minmax->zeigen();
       abtast_text_setzen(true);
@@ -519,6 +521,8 @@ bool e_yrausch_exit() {
 // A bit count or bound entered quantises the data: the group shows it too (the field may be reached by Tab while
 // "ohne Signal-Quantisierung" is chosen).
 void quant_neu(std::uint8_t nbit, extended ymax) {
+  // The values in force, passed through unchanged, change nothing.
+  if (nbit == quant_nbit && ymax == quant_ymax) return;
   if (s.RG_mit_quant->index() != 1) {
     s.RG_mit_quant->still_setzen(1);
     s.P_quant_minmax->zeigen();

@@ -571,6 +571,10 @@ TEST_F(IdentErstellung, BitzahlPerTastaturWaehltDieQuantisierung) {
   radio_klicken(*s.RG_mit_rausch, 0);
   radio_klicken(*s.RG_mit_quant, 0);
   ASSERT_FALSE(s.P_quant_minmax->ist_sichtbar());
+  // Passing through the field with the bit count in force leaves the choice and the data as they are.
+  eingeben_und_verlassen(*s.E_nbit, s.E_nbit->text());
+  EXPECT_EQ(s.RG_mit_quant->index(), 0);
+  for (long k = 1; k <= esa_erstellung.anzahl; ++k) ASSERT_EQ(esa_erstellung.quant[k], esa_erstellung.quelle[k]) << k;
   eingeben_und_verlassen(*s.E_nbit, "3");
   EXPECT_TRUE(meldungs_texte().empty());
   EXPECT_EQ(s.RG_mit_quant->index(), 1);
@@ -582,6 +586,12 @@ TEST_F(IdentErstellung, BitzahlPerTastaturWaehltDieQuantisierung) {
     const extended t = esa_erstellung.t[k];
     ASSERT_EQ(esa_erstellung.quant[k], sprung(t) < 1.25L ? 0 : 2.5L) << k;
   }
+  // "ohne Signal-Quantisierung" again: the data and the fields return to the unquantised state in force.
+  radio_klicken(*s.RG_mit_quant, 0);
+  EXPECT_EQ(s.E_nbit->text(), "8");
+  eingeben_und_verlassen(*s.E_nbit, s.E_nbit->text());
+  EXPECT_EQ(s.RG_mit_quant->index(), 0);
+  for (long k = 1; k <= esa_erstellung.anzahl; ++k) ASSERT_EQ(esa_erstellung.quant[k], esa_erstellung.quelle[k]) << k;
   steuer_klicken(s.B_esa_ende);
   ereignisse_verarbeiten();
   EXPECT_TRUE(beim_blockschaltbild());
