@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -218,8 +219,10 @@ void bode_bild() {
   d.winkel = e.phase_quelle;
   z.betrag_min = z.winkel_min = 1e100L;
   z.betrag_max = z.winkel_max = -1e100L;
+  // The relative logarithmic position of each frequency: 0 at the first, 1 at the last.
+  const extended l1 = std::log10(e.omega[1]), ln = std::log10(e.omega[e.anzahl]);
   for (long k = 1; k <= e.anzahl; ++k) {
-    z.bode_lage[k] = kurven_speicher[10][k];
+    z.bode_lage[k] = ln > l1 ? (std::log10(e.omega[k]) - l1) / (ln - l1) : 0;
     z.betrag_min = std::min(z.betrag_min, e.betrag_quelle[k]);
     z.betrag_max = std::max(z.betrag_max, e.betrag_quelle[k]);
     z.winkel_min = std::min(z.winkel_min, e.phase_quelle[k]);
@@ -229,9 +232,9 @@ void bode_bild() {
   bode_ident_zeichnen(&e.betrag, &e.phase, false);
 }
 
-// Every step ends with the rows the writer reads, the plot and the ranges shown.
+// Every step ends with the plot and the ranges shown. The curve store is left to the main window's plot until a
+// save writes the page's data into it.
 void bode_zeichnen() {
-  bode_zeilen_schreiben(bode_erstellung);
   if (!bode_seite_offen()) return;
   bode_bereiche_zeigen();
   bode_bild();

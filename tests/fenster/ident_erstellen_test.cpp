@@ -597,4 +597,28 @@ TEST_F(IdentErstellung, BitzahlPerTastaturWaehltDieQuantisierung) {
   EXPECT_TRUE(beim_blockschaltbild());
 }
 
+// A step response drawn in the main window while the Bode page is open keeps its curve store when the user goes
+// on choosing on the page: only a save writes the page's data into the rows.
+TEST_F(IdentErstellung, BodeSeiteLaesstDieKurvenDesHauptfenstersBisZumSpeichern) {
+  zeichnen_und_zurueck(menue_pfade::bode);
+  ASSERT_TRUE(waehlen(bode_erstellen));
+  ASSERT_TRUE(waehlen(menue_pfade::sprungantwort));
+  const std::int32_t n = anzahl_zeitpunkte;
+  Form5->nach_vorne();
+  ereignisse_verarbeiten();
+  radio_klicken(*s.RG_bode_ttot, 1);
+  eingeben_und_verlassen(*s.E_bode_ttot, "0.1");
+  radio_klicken(*s.RG_rausch_betrag, 2);
+  radio_klicken(*s.RG_rausch_winkel, 2);
+  EXPECT_EQ(anzahl_zeitpunkte, n);
+  for (long k = 1; k <= n; ++k) {
+    const extended t = kurven_speicher[1][k];
+    ASSERT_NEAR(t, 30 * extended(k - 1) / (n - 1), 1e-12L) << k;
+    ASSERT_NEAR(kurven_speicher[2][k], sprung(t), 1e-12L) << k;
+  }
+  steuer_klicken(s.B_bode_ende);
+  ereignisse_verarbeiten();
+  EXPECT_TRUE(beim_blockschaltbild());
+}
+
 }  // namespace
