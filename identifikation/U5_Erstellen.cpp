@@ -76,6 +76,25 @@ const std::vector<Tanleitung> esa_anleitung = {
 // A save through the slot dialog is under way: the dialog's return tells whether a file was written.
 bool speichern_wartet = false;
 
+// The main window's count of points, which the page's own count replaces for the writer while the slot dialog
+// is open; given back once the dialog is done.
+struct Tgemerkte_anzahl {
+  bool aktiv = false;
+  bool esa = false;
+  std::int32_t anzahl = 0;
+};
+Tgemerkte_anzahl gemerkte_anzahl;
+
+void anzahl_merken(bool esa) {
+  if (gemerkte_anzahl.aktiv) return;
+  gemerkte_anzahl = {true, esa, esa ? anzahl_zeitpunkte : anzahl_frequenzpunkte};
+}
+void anzahl_zuruecklegen() {
+  if (!gemerkte_anzahl.aktiv) return;
+  (gemerkte_anzahl.esa ? anzahl_zeitpunkte : anzahl_frequenzpunkte) = gemerkte_anzahl.anzahl;
+  gemerkte_anzahl.aktiv = false;
+}
+
 schrift_daten schrift(const std::string& name, schrift_abstand abstand, int hoehe) {
   schrift_daten f;
   schrift_setzen(f, name, abstand, farbe_vordergrund, hoehe);
@@ -577,6 +596,7 @@ void speichern_oeffnen(bool esa) {
   ident_datum = datum_zeit_text();
   s.E_kenn->text_setzen(esa ? idt_titel : idf_titel);
   s.E_datum->text_setzen(ident_datum);
+  anzahl_merken(esa);
   if (esa)
     esa_zeilen_schreiben(esa_erstellung);
   else
@@ -611,6 +631,7 @@ void B_esa_endeClick() {
 // A file was written: the Bode choices back to their first items (the plain data), and the page closes.
 void erstellung_bode_gespeichert() {
   if (!speichern_wartet) return;
+  anzahl_zuruecklegen();
   s.RG_bode_ttot->index_setzen(0);
   s.RG_rausch_betrag->index_setzen(0);
   s.RG_rausch_winkel->index_setzen(0);
@@ -619,6 +640,7 @@ void erstellung_bode_gespeichert() {
 
 void erstellung_esa_gespeichert() {
   if (!speichern_wartet) return;
+  anzahl_zuruecklegen();
   esa_gruppen_leeren();
   seite_schliessen();
 }
@@ -627,6 +649,8 @@ namespace {
 
 // The dialog came back without a written file: the page and its data stay as they were.
 bool zurueck_ohne_datei() {
+  // The dialog is done (also when the page was left while it was open).
+  anzahl_zuruecklegen();
   if (!speichern_wartet) return false;
   speichern_wartet = false;
   Form5->nach_vorne();
@@ -638,6 +662,7 @@ bool zurueck_ohne_datei() {
 // ---- Public routines ----------------------------------------------------------------------------------
 
 void bode_daten_erstellen() {
+  gemerkte_anzahl.aktiv = false;
   const Tbefund b = bode_quelle_berechnen(bode_erstellung);
   if (!b.ok()) {
     befund_zeigen(b);
@@ -670,6 +695,7 @@ void bode_daten_erstellen() {
 }
 
 void esa_daten_erstellen() {
+  gemerkte_anzahl.aktiv = false;
   const Tbefund b = esa_quelle_berechnen(esa_erstellung);
   if (!b.ok()) {
     befund_zeigen(b);

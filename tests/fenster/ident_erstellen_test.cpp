@@ -318,6 +318,8 @@ TEST_F(IdentErstellung, EsaSeiteGibtGruppenNacheinanderFreiUndSpeichertQuantisie
   slot_waehlen(3);
   EXPECT_TRUE(meldungs_texte().empty());
   EXPECT_TRUE(beim_blockschaltbild());
+  // The main window's own count of time points, set meanwhile, is left as the user set it.
+  EXPECT_EQ(anzahl_zeitpunkte, 101);
 
   ASSERT_TRUE(idt_lesen(3));
   EXPECT_EQ(idt_titel, "QUANTISIERT" + std::string(35, '_'));
