@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,25 @@ const std::vector<Tanleitung> esa_anleitung = {
 
 // A save through the slot dialog is under way: the dialog's return tells whether a file was written.
 bool speichern_wartet = false;
+
+// The main window's count of points, which the page's own count replaces for the writer while the slot dialog
+// is open; given back once the dialog is done.
+struct Tgemerkte_anzahl {
+  bool aktiv = false;
+  bool esa = false;
+  std::int32_t anzahl = 0;
+};
+Tgemerkte_anzahl gemerkte_anzahl;
+
+void anzahl_merken(bool esa) {
+  if (gemerkte_anzahl.aktiv) return;
+  gemerkte_anzahl = {true, esa, esa ? anzahl_zeitpunkte : anzahl_frequenzpunkte};
+}
+void anzahl_zuruecklegen() {
+  if (!gemerkte_anzahl.aktiv) return;
+  (gemerkte_anzahl.esa ? anzahl_zeitpunkte : anzahl_frequenzpunkte) = gemerkte_anzahl.anzahl;
+  gemerkte_anzahl.aktiv = false;
+}
 
 schrift_daten schrift(const std::string& name, schrift_abstand abstand, int hoehe) {
   schrift_daten f;
@@ -218,8 +238,10 @@ void bode_bild() {
   d.winkel = e.phase_quelle;
   z.betrag_min = z.winkel_min = 1e100L;
   z.betrag_max = z.winkel_max = -1e100L;
+  // The relative logarithmic position of each frequency: 0 at the first, 1 at the last.
+  const extended l1 = std::log10(e.omega[1]), ln = std::log10(e.omega[e.anzahl]);
   for (long k = 1; k <= e.anzahl; ++k) {
-    z.bode_lage[k] = kurven_speicher[10][k];
+    z.bode_lage[k] = ln > l1 ? (std::log10(e.omega[k]) - l1) / (ln - l1) : 0;
     z.betrag_min = std::min(z.betrag_min, e.betrag_quelle[k]);
     z.betrag_max = std::max(z.betrag_max, e.betrag_quelle[k]);
     z.winkel_min = std::min(z.winkel_min, e.phase_quelle[k]);
@@ -229,9 +251,9 @@ void bode_bild() {
   bode_ident_zeichnen(&e.betrag, &e.phase, false);
 }
 
-// Every step ends with the rows the writer reads, the plot and the ranges shown.
+// Every step ends with the plot and the ranges shown. The curve store is left to the main window's plot until a
+// save writes the page's data into it.
 void bode_zeichnen() {
-  bode_zeilen_schreiben(bode_erstellung);
   if (!bode_seite_offen()) return;
   bode_bereiche_zeigen();
   bode_bild();
@@ -301,6 +323,8 @@ bool e_bode_exit() {
   const Terstellung_pruefung p = erstellung_zahl_pruefen(s.E_bode_ttot->text(), 0, zeit_max / 2);
   if (!p.ok) return abgelehnt(p);
   s.E_bode_ttot->text_setzen(p.anzeige);
+  // Leaving the field with the dead time in force changes nothing: the noise chosen after it stays.
+  if (p.wert == erstellung_ttot && s.RG_bode_ttot->index() == 1) return true;
   erstellung_ttot = p.wert;
   s.RG_bode_ttot->still_setzen(1);
   bode_rausch_betrag_a = bode_rausch_winkel_a = 0;
@@ -474,6 +498,8 @@ void RG_esa_click(radiogruppe* sender) {
         esa_schritt_rauschen();
       else
         esa_schritt_totzeit();
+      // The fields show the bit count and bound in force again (the step set them back to 8 and 10).
+      quant_vorgaben();
     } else {
       s.P_quant_minmax->zeigen();
       abtast_text_setzen(true);
@@ -488,6 +514,8 @@ bool e_totzeit_exit() {
   const Terstellung_pruefung p = erstellung_zahl_pruefen(s.E_totzeit->text(), 0, zeit_max / 2);
   if (!p.ok) return abgelehnt(p);
   s.E_totzeit->text_setzen(p.anzeige);
+  // The value in force left unchanged keeps the later groups and their data.
+  if (p.wert == erstellung_ttot && s.RG_mit_ttot->index() == 1) return true;
   erstellung_ttot = p.wert;
   s.RG_mit_ttot->still_setzen(1);
   esa_rauschen_sperren();
@@ -502,6 +530,7 @@ bool e_yrausch_exit() {
       erstellung_zahl_pruefen(s.E_yrausch->text(), 0, esa_rauschen_hoechstens(esa_erstellung));
   if (!p.ok) return abgelehnt(p);
   s.E_yrausch->text_setzen(p.anzeige);
+  if (p.wert == rausch_amplitude && s.RG_mit_rausch->index() == 1) return true;
   s.RG_mit_rausch->still_setzen(1);
   esa_quant_sperren();
   rausch_amplitude = p.wert;
@@ -511,11 +540,20 @@ bool e_yrausch_exit() {
   return true;
 }
 
+// A bit count or bound entered quantises the data: the group shows it too (the field may be reached by Tab while
+// "ohne Signal-Quantisierung" is chosen).
 void quant_neu(std::uint8_t nbit, extended ymax) {
+  // The values in force, passed through unchanged, change nothing.
+  if (nbit == quant_nbit && ymax == quant_ymax) return;
+  if (s.RG_mit_quant->index() != 1) {
+    s.RG_mit_quant->still_setzen(1);
+    s.P_quant_minmax->zeigen();
+  }
   quant_werte_setzen(nbit, ymax);
   s.L_ymin->text_setzen(erstellung_zahl_text(quant_ymin));
   abtast_text_setzen(true);
   esa_schritt_quant();
+  speichern_freigeben();
 }
 
 bool e_ymax_exit() {
@@ -558,6 +596,7 @@ void speichern_oeffnen(bool esa) {
   ident_datum = datum_zeit_text();
   s.E_kenn->text_setzen(esa ? idt_titel : idf_titel);
   s.E_datum->text_setzen(ident_datum);
+  anzahl_merken(esa);
   if (esa)
     esa_zeilen_schreiben(esa_erstellung);
   else
@@ -592,6 +631,7 @@ void B_esa_endeClick() {
 // A file was written: the Bode choices back to their first items (the plain data), and the page closes.
 void erstellung_bode_gespeichert() {
   if (!speichern_wartet) return;
+  anzahl_zuruecklegen();
   s.RG_bode_ttot->index_setzen(0);
   s.RG_rausch_betrag->index_setzen(0);
   s.RG_rausch_winkel->index_setzen(0);
@@ -600,6 +640,7 @@ void erstellung_bode_gespeichert() {
 
 void erstellung_esa_gespeichert() {
   if (!speichern_wartet) return;
+  anzahl_zuruecklegen();
   esa_gruppen_leeren();
   seite_schliessen();
 }
@@ -608,6 +649,8 @@ namespace {
 
 // The dialog came back without a written file: the page and its data stay as they were.
 bool zurueck_ohne_datei() {
+  // The dialog is done (also when the page was left while it was open).
+  anzahl_zuruecklegen();
   if (!speichern_wartet) return false;
   speichern_wartet = false;
   Form5->nach_vorne();
@@ -619,6 +662,7 @@ bool zurueck_ohne_datei() {
 // ---- Public routines ----------------------------------------------------------------------------------
 
 void bode_daten_erstellen() {
+  gemerkte_anzahl.aktiv = false;
   const Tbefund b = bode_quelle_berechnen(bode_erstellung);
   if (!b.ok()) {
     befund_zeigen(b);
@@ -634,7 +678,8 @@ void bode_daten_erstellen() {
   beschriftungen_setzen({s.Lbodet1}, arial(-14));
   beschriftungen_setzen({s.Lbodet2, s.Lbodet3, s.Lbodet4}, gothic(-14));
   s.Lbodet1->text_setzen("Die BODE- Daten enthalten " + std::to_string(bode_erstellung.anzahl) + " Wertetripel");
-  const std::string w0 = e5(omega_min), w1 = e5(omega_max);
+  // The range of the data, in angular frequency also while the main window shows Hz.
+  const std::string w0 = e5(bode_erstellung.omega[1]), w1 = e5(bode_erstellung.omega[bode_erstellung.anzahl]);
   s.Lbodet2->text_setzen(einheiten_zeigen != 0 ? " " + w0 + " <= OMEGA · " + zeit_einheit + " <= " + " " + w1
                                                : " " + w0 + " <=   OMEGA   <= " + " " + w1);
   erstellung_ttot = 0;
@@ -650,6 +695,7 @@ void bode_daten_erstellen() {
 }
 
 void esa_daten_erstellen() {
+  gemerkte_anzahl.aktiv = false;
   const Tbefund b = esa_quelle_berechnen(esa_erstellung);
   if (!b.ok()) {
     befund_zeigen(b);

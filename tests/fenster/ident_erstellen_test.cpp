@@ -117,6 +117,8 @@ TEST_F(IdentErstellung, BodeSeiteNachNyquistSpeichertDenFrequenzgangInPlatz3) {
   EXPECT_TRUE(s.P_bode_erstellung->ist_sichtbar());
   EXPECT_FALSE(s.P_esa_erstellung->ist_sichtbar());
   EXPECT_EQ(s.Lbodet1->text(), "Die BODE- Daten enthalten 701 Wertetripel");
+  // The range 1E-3 … 1E3 Hz as the angular frequency the data hold: 2π·1E-3 … 2π·1E3.
+  EXPECT_EQ(s.Lbodet2->text(), " 6.28319E-003 <= OMEGA · sec <=  6.28319E+003");
   EXPECT_EQ(s.E_kenn->text(), std::string(46, '_'));
   for (radiogruppe* g : {s.RG_bode_ttot, s.RG_rausch_betrag, s.RG_rausch_winkel}) EXPECT_EQ(g->index(), 0);
 
@@ -316,6 +318,8 @@ TEST_F(IdentErstellung, EsaSeiteGibtGruppenNacheinanderFreiUndSpeichertQuantisie
   slot_waehlen(3);
   EXPECT_TRUE(meldungs_texte().empty());
   EXPECT_TRUE(beim_blockschaltbild());
+  // The main window's own count of time points, set meanwhile, is left as the user set it.
+  EXPECT_EQ(anzahl_zeitpunkte, 101);
 
   ASSERT_TRUE(idt_lesen(3));
   EXPECT_EQ(idt_titel, "QUANTISIERT" + std::string(35, '_'));
@@ -491,6 +495,132 @@ TEST_F(IdentErstellung, SprungdatenAusPlatz3ErgebenBeiDerIdentifikationDenKreis)
   EXPECT_NEAR(static_cast<double>(m.ident_ttot), 1.234, 0.005);
   steuer_klicken(Form5->B_esa_beenden);
   ereignisse_verarbeiten();
+}
+
+// ---- Leaving an edit without a change --------------------------------------------------------------------
+
+// A look into the dead-time field before saving changes nothing: the file holds the noise chosen.
+TEST_F(IdentErstellung, BodeTotzeitfeldOhneAenderungVerlassenBehaeltDasRauschen) {
+  zeichnen_und_zurueck(menue_pfade::bode);
+  ASSERT_TRUE(waehlen(bode_erstellen));
+  radio_klicken(*s.RG_bode_ttot, 1);
+  eingeben_und_verlassen(*s.E_bode_ttot, "0.05");
+  radio_klicken(*s.RG_rausch_betrag, 4);  // 8 dB
+  radio_klicken(*s.RG_rausch_winkel, 4);  // 10 degrees
+  const Tbode_erstellung vorher = bode_erstellung;
+  ASSERT_TRUE(steuer_klicken(s.E_bode_ttot));
+  ereignisse_verarbeiten();
+  steuer_klicken(s.B_bode_speichern);
+  ereignisse_verarbeiten();
+  EXPECT_EQ(s.RG_rausch_betrag->index(), 4);
+  EXPECT_EQ(s.RG_rausch_winkel->index(), 4);
+  slot_waehlen(3);
+  ASSERT_TRUE(beim_blockschaltbild());
+  ASSERT_TRUE(idf_lesen(3));
+  ASSERT_EQ(anzahl_frequenzpunkte, 701);
+  extended betrag_weg = 0, winkel_weg = 0;
+  for (long k = 1; k <= 701; ++k) {
+    const extended w = kurven_speicher[7][k];
+    EXPECT_NEAR(kurven_speicher[8][k], vorher.betrag[k], fuenf_stellen(vorher.betrag[k])) << k;
+    EXPECT_NEAR(kurven_speicher[9][k], vorher.phase[k], fuenf_stellen(vorher.phase[k])) << k;
+    betrag_weg = std::max(betrag_weg, std::fabs(kurven_speicher[8][k] - betrag_db(w)));
+    winkel_weg = std::max(winkel_weg, std::fabs(kurven_speicher[9][k] - (phase_grad(w) - w * 0.05L * 180 / pi)));
+  }
+  // 701 uniform draws in ±8 dB and ±10°: the largest distance from the loop's curve comes near the amplitude.
+  EXPECT_GT(betrag_weg, 7);
+  EXPECT_LE(betrag_weg, 8.01L);
+  EXPECT_GT(winkel_weg, 9);
+  EXPECT_LE(winkel_weg, 10.5L);
+}
+
+// The same on the step-response page: a look into the dead-time or noise field keeps the later choices, and the
+// save button stays available.
+TEST_F(IdentErstellung, EsaFelderOhneAenderungVerlassenBehaltenDieSpaeterenGruppen) {
+  zeichnen_und_zurueck(menue_pfade::sprungantwort);
+  ASSERT_TRUE(waehlen(esa_erstellen));
+  radio_klicken(*s.RG_mit_ttot, 1);
+  eingeben_und_verlassen(*s.E_totzeit, "1.234");
+  radio_klicken(*s.RG_mit_rausch, 1);
+  eingeben_und_verlassen(*s.E_yrausch, "0.1");
+  radio_klicken(*s.RG_mit_quant, 1);
+  eingeben_und_verlassen(*s.E_nbit, "6");
+  ASSERT_TRUE(s.B_esa_speichern->ist_frei());
+  const Tesa_erstellung vorher = esa_erstellung;
+  for (eingabefeld* feld : {s.E_totzeit, s.E_yrausch}) {
+    SCOPED_TRACE(feld->text());
+    ASSERT_TRUE(steuer_klicken(feld));
+    ereignisse_verarbeiten();
+    ASSERT_TRUE(steuer_klicken(s.E_kenn));  // the focus leaves the field
+    ereignisse_verarbeiten();
+    EXPECT_TRUE(meldungs_texte().empty());
+    EXPECT_EQ(s.RG_mit_rausch->index(), 1);
+    EXPECT_EQ(s.RG_mit_quant->index(), 1);
+    EXPECT_EQ(s.E_nbit->text(), "6");
+    EXPECT_TRUE(s.B_esa_speichern->ist_frei());
+    for (long k = 1; k <= vorher.anzahl; ++k) ASSERT_EQ(esa_erstellung.quant[k], vorher.quant[k]) << k;
+  }
+  steuer_klicken(s.B_esa_ende);
+  ereignisse_verarbeiten();
+  EXPECT_TRUE(beim_blockschaltbild());
+}
+
+// A bit count typed after Tab reached its field, with "ohne Signal-Quantisierung" chosen: the data are quantised,
+// so the group shows the quantisation it holds.
+TEST_F(IdentErstellung, BitzahlPerTastaturWaehltDieQuantisierung) {
+  zeichnen_und_zurueck(menue_pfade::sprungantwort);
+  ASSERT_TRUE(waehlen(esa_erstellen));
+  radio_klicken(*s.RG_mit_ttot, 0);
+  radio_klicken(*s.RG_mit_rausch, 0);
+  radio_klicken(*s.RG_mit_quant, 0);
+  ASSERT_FALSE(s.P_quant_minmax->ist_sichtbar());
+  // Passing through the field with the bit count in force leaves the choice and the data as they are.
+  eingeben_und_verlassen(*s.E_nbit, s.E_nbit->text());
+  EXPECT_EQ(s.RG_mit_quant->index(), 0);
+  for (long k = 1; k <= esa_erstellung.anzahl; ++k) ASSERT_EQ(esa_erstellung.quant[k], esa_erstellung.quelle[k]) << k;
+  eingeben_und_verlassen(*s.E_nbit, "3");
+  EXPECT_TRUE(meldungs_texte().empty());
+  EXPECT_EQ(s.RG_mit_quant->index(), 1);
+  EXPECT_TRUE(s.P_quant_minmax->ist_sichtbar());
+  EXPECT_EQ(s.L_ymin->text(), " -7.50000E+000");  // N bit 3, Y max 10: −3 steps of 2.5
+  EXPECT_TRUE(s.B_esa_speichern->ist_frei());
+  // 2(1 − e^(−t/4)) on levels of 2.5: 0 up to t = 4·ln(1.6) ≈ 1.88, then 2.5 (halves to even at 1.25).
+  for (long k = 1; k <= esa_erstellung.anzahl; ++k) {
+    const extended t = esa_erstellung.t[k];
+    ASSERT_EQ(esa_erstellung.quant[k], sprung(t) < 1.25L ? 0 : 2.5L) << k;
+  }
+  // "ohne Signal-Quantisierung" again: the data and the fields return to the unquantised state in force.
+  radio_klicken(*s.RG_mit_quant, 0);
+  EXPECT_EQ(s.E_nbit->text(), "8");
+  eingeben_und_verlassen(*s.E_nbit, s.E_nbit->text());
+  EXPECT_EQ(s.RG_mit_quant->index(), 0);
+  for (long k = 1; k <= esa_erstellung.anzahl; ++k) ASSERT_EQ(esa_erstellung.quant[k], esa_erstellung.quelle[k]) << k;
+  steuer_klicken(s.B_esa_ende);
+  ereignisse_verarbeiten();
+  EXPECT_TRUE(beim_blockschaltbild());
+}
+
+// A step response drawn in the main window while the Bode page is open keeps its curve store when the user goes
+// on choosing on the page: only a save writes the page's data into the rows.
+TEST_F(IdentErstellung, BodeSeiteLaesstDieKurvenDesHauptfenstersBisZumSpeichern) {
+  zeichnen_und_zurueck(menue_pfade::bode);
+  ASSERT_TRUE(waehlen(bode_erstellen));
+  ASSERT_TRUE(waehlen(menue_pfade::sprungantwort));
+  const std::int32_t n = anzahl_zeitpunkte;
+  Form5->nach_vorne();
+  ereignisse_verarbeiten();
+  radio_klicken(*s.RG_bode_ttot, 1);
+  eingeben_und_verlassen(*s.E_bode_ttot, "0.1");
+  radio_klicken(*s.RG_rausch_betrag, 2);
+  radio_klicken(*s.RG_rausch_winkel, 2);
+  EXPECT_EQ(anzahl_zeitpunkte, n);
+  for (long k = 1; k <= n; ++k) {
+    const extended t = kurven_speicher[1][k];
+    ASSERT_NEAR(t, 30 * extended(k - 1) / (n - 1), 1e-12L) << k;
+    ASSERT_NEAR(kurven_speicher[2][k], sprung(t), 1e-12L) << k;
+  }
+  steuer_klicken(s.B_bode_ende);
+  ereignisse_verarbeiten();
+  EXPECT_TRUE(beim_blockschaltbild());
 }
 
 }  // namespace
