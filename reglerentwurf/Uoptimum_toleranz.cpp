@@ -1,5 +1,6 @@
 // The tolerance-scheme screen of the optimiser: the plot with its twelve markers, the marker panels, editing
 // by mouse and keypad, the optimisation starts and the way out.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -228,7 +229,12 @@ void opt_rahmen_zeichnen() {
   const int y0 = opt_pixel_y(0);
   if (124 <= y0 && y0 <= 520) {
     strecke(c, 851, y0, 860, y0);
-    c.text(95, y0 - 8, zahl5f(0));
+    // The zero's label only where it clears the labels of the four value lines: an extreme a few pixels
+    // from zero would have both numbers written over each other (at zero itself its line says 0 already).
+    const int hoehe = c.text_hoehe(zahl5f(0));
+    bool frei = true;
+    for (int y : {124, opt_pixel_y(wert_max), opt_pixel_y(wert_min), 520}) frei = frei && std::abs(y - y0) >= hoehe;
+    if (frei) c.text(95, y0 - 8, zahl5f(0));
     strecke(c, 155, y0, 856, y0);
   }
 

@@ -621,6 +621,22 @@ TEST_F(layout, PanelsDesHauptfensters) {
   bild_speichern(*Form1, "layout_Toleranzschema");
   blockschaltbild_zeichnen();
 
+  // A disturbance response whose undershoot stays just below zero: PI b (Kr 1, Kp 1.25, Ki 0.65) on
+  // 1/((1 + s)(1 + 2s)), X/Z1 = s/(2s³ + 3s² + 2.25s + 0.65), has its minimum at −0.0043 (scipy) against a
+  // peak of 0.374, some 3 pixels from zero: the value line of the minimum and the zero line lie that close.
+  pt1_kette_setzen({1, 2});
+  block_mit_nullen_setzen(6, 5, {1, 1.25L, 0.65L});
+  eingang_nr = 2;
+  blockschaltbild_zeichnen();
+  opt_zustand = 123;
+  opt_menue_pruefen(123);
+  ereignisse_verarbeiten();
+  ASSERT_TRUE(PRGoben->ist_sichtbar());
+  ASSERT_LT(wert_min, 0);
+  ASSERT_GT(wert_min, -0.01L);
+  keine_fehler(leinwand_fehler(canvas(), form1_sichtbar()), "Toleranzschema mit kleinem Unterschwingen");
+  blockschaltbild_zeichnen();
+
   ASSERT_TRUE(menue_waehlen(*Form1, {B, "MONTE-CARLO-ANALYSE"}));
   ASSERT_TRUE(Form1->PMonteCarlo->ist_sichtbar());
   keine_fehler(panel_fehler(*Form1->PMonteCarlo), "Monte-Carlo");
