@@ -68,8 +68,13 @@ void wok_seitenbild_zeichnen() {
   if (RG_wok_mit == nullptr || bild_art != ansicht_wok || wok_vollbild) return;
   // The side plot shows the loop at the gain the markers show.
   block_daten[block_regler].par[1] = wok_k;
+  // The markers are the closed loop's poles: its response is shown even while the block diagram has the loop
+  // cut, and the cut is the user's again afterwards.
+  const Tbyte kreis_vorher = kreis_geschlossen;
+  kreis_geschlossen = 1;
   if (RG_wok_mit->index() == wahl_bode) bode_klein_zeichnen();
   else esa_vorschau();
+  kreis_geschlossen = kreis_vorher;
   rechteck_zuruecksetzen();
 }
 

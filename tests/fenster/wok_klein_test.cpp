@@ -226,6 +226,33 @@ TEST_F(wok_klein, JederSchrittZeichnetDieVorschauBeimNeuenWert) {
   EXPECT_TRUE(meldungs_texte().empty());
 }
 
+// The root locus is the closed loop's: with the loop cut open in the block diagram the preview still shows
+// the closed loop's step response at the markers' gain (the open loop's would rise without bound), and the
+// cut loop is there again on the way back.
+TEST_F(wok_klein, VorschauZeigtDenGeschlossenenKreisAuchBeiOffenemKreis) {
+  dreifach_kreis_setzen(5);
+  kreis_geschlossen = 0;
+  zeit_max = 10;
+  waehlen(wok_mit);
+  ASSERT_EQ(bild_art, ansicht_wok);
+  klicken(Form1->Bfkt3, 2);  // step 10
+  linien_journal_an journal(canvas());
+  klicken(Form1->Bfkt1);
+  ASSERT_NEAR(static_cast<double>(wok_k), 10.000001, 1e-9);
+  const std::array<double, 11> y = sprungantwort(static_cast<double>(wok_k));
+  const std::vector<QPoint> p = kurvenpunkte(VL, VT, VR, VB);
+  ASSERT_FALSE(p.empty());
+  for (int t : {1, 2, 4, 7, 10}) {
+    const double zeile = VB - (y[static_cast<std::size_t>(t)] - static_cast<double>(anzeige_y_min)) /
+                                  static_cast<double>(anzeige_y_max - anzeige_y_min) * (VB - VT);
+    EXPECT_TRUE(kurve_trifft(p, VL + t * (VR - VL) / 10, zeile)) << "t = " << t;
+  }
+  klicken(Form1->BBlockbild);
+  EXPECT_EQ(bild_art, ansicht_blockbild);
+  EXPECT_EQ(kreis_geschlossen, 0);
+  EXPECT_EQ(block_daten[6].par[1], 5);
+}
+
 // A loop whose step transform exceeds degree 22 (a PID controller and a plant of degree 20): one box, no
 // preview, and the root locus stays usable; each gain step moves the value and the markers.
 TEST_F(wok_klein, VorschauUeberGrad22LaesstDieWokBenutzbar) {
