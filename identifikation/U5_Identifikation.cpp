@@ -177,6 +177,8 @@ void TForm5::aktiv() {
   titel_setzen(plot_fenstertitel());
   farbe_setzen(plot_fensterfarbe());
   schrift_setzen(zeichenflaeche().schrift, "Arial", schrift_abstand::variabel, farbe_vordergrund, -11);
+  // The smoothing and filter choices lie on the window's own ground, not on a panel: its text colour.
+  for (radiogruppe* g : {RG_glatt, RG_finr}) g->schriftfarbe_setzen(farbe_vordergrund);
   RG_lin->platzieren(10, 300, 33, 130);
   RG_lin->verbergen();
   RG_lin->still_setzen(-1);

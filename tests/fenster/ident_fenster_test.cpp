@@ -753,4 +753,33 @@ TEST_F(IdentFenster, ModellUeberDenDatenMitGefalteterPhase) {
   schliessen();
 }
 
+// The smoothing and filter choices open over the window's dark ground: their captions and items must stand out
+// from it (drawn as the window shows them, right of the buttons the item texts leave pixels far from the ground
+// inside the frame's right edge).
+TEST_F(IdentFenster, GlaettungsUndFilterwahlSindLesbar) {
+  esa_datei(9, [](extended t) { return 1 - std::exp(-t / 2); });
+  lesen(menue_pfade::ident_aus_esa, 9);
+  TForm5& f = *Form5;
+  const auto lesbar = [&f](radiogruppe& g) {
+    const QImage bild = f.grab(g.geometry()).toImage();
+    const QColor grund = bild.pixelColor(bild.width() - 4, bild.height() / 2);
+    long hell = 0;
+    for (int y = 0; y < bild.height(); ++y)
+      for (int x = 30; x < bild.width(); ++x) {
+        const QColor c = bild.pixelColor(x, y);
+        if (std::abs(c.lightness() - grund.lightness()) > 100) ++hell;
+      }
+    return hell;
+  };
+  ASSERT_TRUE(steuer_klicken(f.Bglatt));
+  ASSERT_TRUE(f.RG_glatt->ist_sichtbar());
+  EXPECT_GT(lesbar(*f.RG_glatt), 200);
+  ASSERT_TRUE(radio_klicken(*f.RG_glatt, 0));
+  ASSERT_TRUE(steuer_klicken(f.Bfilter));
+  ASSERT_TRUE(f.RG_finr->ist_sichtbar());
+  EXPECT_GT(lesbar(*f.RG_finr), 200);
+  ASSERT_TRUE(radio_klicken(*f.RG_finr, 0));
+  schliessen();
+}
+
 }  // namespace
