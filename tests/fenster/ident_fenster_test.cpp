@@ -97,7 +97,9 @@ class IdentFenster : public hauptfenster_test {
 
   void schliessen() {
     if (!Form5->ist_sichtbar()) return;
-    steuer_klicken(Form5->PB_Bode->ist_sichtbar() ? Form5->B_bode_beenden : Form5->B_esa_beenden);
+    // A model entry still open covers the button panel: the user ends it first.
+    if (Form5->PUefkt_Bauform->ist_sichtbar()) steuer_klicken(Form5->BEin_beenden);
+    steuer_klicken(ident_modus_bode == 1 ? Form5->B_bode_beenden : Form5->B_esa_beenden);
     ereignisse_verarbeiten();
   }
 
