@@ -80,6 +80,12 @@ class IdentFenster : public hauptfenster_test {
     ASSERT_TRUE(idt_schreiben(idt_dateiname(nr)));
   }
 
+  // Two decades 1 … 100 at 51 points, the magnitude falling linearly in log ω from 0 to -40 dB and the phase
+  // from 0 to -90°: the set most tests read.
+  static void zwei_dekaden_datei(int nr) {
+    bode_datei(nr, 51, 1, 100, [](extended l) { return -40 * l; }, [](extended l) { return -90 * l; });
+  }
+
   void lesen(const menue_pfade::pfad& menue, int nr) {
     ASSERT_TRUE(menue_waehlen(*Form1, menue));
     radio_klicken(*Form3->RGDatensaetze, nr);
@@ -110,7 +116,7 @@ class IdentFenster : public hauptfenster_test {
 // x = 120, 340 and 560 (i/G·440, G = 2); the ruler "-40dB / DEK" has 2·2 + 25 - (-25) + 1 = 55 lines, and over the
 // box's 220 pixels of height it moves 220·(max - min)/40 = 220 pixels to the left (40 dB per 220-pixel decade).
 TEST_F(IdentFenster, BodeDatenDekadenUndLineale) {
-  bode_datei(4, 51, 1, 100, [](extended l) { return -40 * l; }, [](extended l) { return -90 * l; });
+  zwei_dekaden_datei(4);
   const std::string datum_vorher = datum_text, feld_vorher = Form1->E_datum->text();
   linien_journal_an journal(c5());
   lesen(menue_pfade::ident_aus_bode, 4);
@@ -170,7 +176,7 @@ TEST_F(IdentFenster, BodeDatenDekadenUndLineale) {
 
 // The magnitude weight runs 1 -> 10 -> 0 (with the warning) -> 0.01 -> 0.1 -> 1; the phase weight names itself.
 TEST_F(IdentFenster, GewichteImKreis) {
-  bode_datei(4, 51, 1, 100, [](extended l) { return -40 * l; }, [](extended l) { return -90 * l; });
+  zwei_dekaden_datei(4);
   lesen(menue_pfade::ident_aus_bode, 4);
   ASSERT_TRUE(Form5->ist_sichtbar());
   const char* folge[] = {"K_Betrag = 10", "K_Betrag = 0", "K_Betrag = 0.01", "K_Betrag = 0.1", "K_Betrag = 1"};
@@ -276,7 +282,7 @@ TEST_F(IdentFenster, EsaKetteUndInformation) {
 
 // Refused files give one box each, Form5 is not opened for them and keeps the data it had.
 TEST_F(IdentFenster, AbgelehnteDateienLassenDieDaten) {
-  bode_datei(4, 51, 1, 100, [](extended l) { return -40 * l; }, [](extended l) { return -90 * l; });
+  zwei_dekaden_datei(4);
   lesen(menue_pfade::ident_aus_bode, 4);
   ASSERT_TRUE(Form5->ist_sichtbar());
   schliessen();
@@ -329,7 +335,7 @@ TEST_F(IdentFenster, AbgelehnteDateienLassenDieDaten) {
 // The head lines (title, file name and date) of a data set loaded over another show that set alone: the band
 // after slot 4 then slot 5 is the band that slot 5 leaves on a band cleared by hand.
 TEST_F(IdentFenster, KopfzeilenEinesNeuenDatensatzes) {
-  bode_datei(4, 51, 1, 100, [](extended l) { return -40 * l; }, [](extended l) { return -90 * l; });
+  zwei_dekaden_datei(4);
   bode_datei(5, 51, 1, 100, [](extended l) { return -20 * l; }, [](extended l) { return -45 * l; });
   const QRect kopf(3, 3, 1010, 42);
   lesen(menue_pfade::ident_aus_bode, 4);
@@ -392,7 +398,7 @@ TEST_F(IdentFenster, AbgelehnteEsaDateiImFensterLaesstDieKette) {
 // next free one closed, the Wo of a new pair leads on to its D; the end of the entry checks the pairs first;
 // the formula shows the model.
 TEST_F(IdentFenster, ModellEingabePaarpruefungUndFormel) {
-  bode_datei(4, 51, 1, 100, [](extended l) { return -40 * l; }, [](extended l) { return -90 * l; });
+  zwei_dekaden_datei(4);
   lesen(menue_pfade::ident_aus_bode, 4);
   ASSERT_TRUE(Form5->ist_sichtbar());
   TForm5& f = *Form5;
