@@ -6,6 +6,7 @@
 #include "modell/Urechne_kurven.h"
 #include "plattform/Meldungen.h"
 #include "reglerentwurf/Ueinreg_kern.h"
+#include "bench/optimum_kreise.h"
 #include "reglerentwurf/Uoptimum_kern.h"
 #include "tests/gemeinsam/referenzkreise.h"
 
@@ -15,22 +16,14 @@ using zadov::test::block_mit_nullen_setzen;
 namespace {
 
 void rahmen_setzen() {
-  test::einstellregel_rahmen_setzen();
-  test::sprungeingang_setzen();
-  zeit_min = 0;
-  zeit_max = 30;
-  anzahl_zeitpunkte = 701;
-  mc_aktiv = 0;
-  opt_zustand = 112;
+  bench::opt_rahmen_setzen(112);
   ziel_eps_anteil = 0.05L;
 }
 
-// A PID b (Kr 1, Kp 1, Ki 0.2, Kd 0.5) on four PT1 blocks T = 1, 0.5, 0.25, 0.125.
+// A PID b on four PT1 blocks (bench/optimum_kreise.h).
 void kreis_vier_pt1() {
-  rahmen_setzen();
-  test::pt1_kette_setzen({1, 0.5L, 0.25L, 0.125L});
-  test::sprungeingang_setzen();
-  block_mit_nullen_setzen(6, 9, {1, 1, 0.2L, 0.5L});
+  bench::opt_kreis_vier_pt1(112);
+  ziel_eps_anteil = 0.05L;
 }
 
 // A PID b (Kr 1, Kp 0.5, Ki 0.05, Kd 0.5) on the twelve first-order lags T = 0.1 … 1.2 of the comparison

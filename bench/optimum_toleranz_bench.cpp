@@ -7,28 +7,17 @@
 #include "modell/Urechne_kurven.h"
 #include "plattform/Meldungen.h"
 #include "reglerentwurf/Ueinreg_kern.h"
+#include "bench/optimum_kreise.h"
 #include "reglerentwurf/Uoptimum_kern.h"
 #include "reglerentwurf/Uoptimum_toleranz_kern.h"
 #include "tests/gemeinsam/referenzkreise.h"
 
 using namespace zadov;
-using zadov::test::block_mit_nullen_setzen;
 
 namespace {
 
-// A PID b (Kr 1, Kp 1, Ki 0.2, Kd 0.5) on four PT1 blocks T = 1, 0.5, 0.25, 0.125, time 0 … 30 at 701 points.
-void kreis_vier_pt1() {
-  test::einstellregel_rahmen_setzen();
-  test::sprungeingang_setzen();
-  zeit_min = 0;
-  zeit_max = 30;
-  anzahl_zeitpunkte = 701;
-  mc_aktiv = 0;
-  opt_zustand = 113;
-  test::pt1_kette_setzen({1, 0.5L, 0.25L, 0.125L});
-  test::sprungeingang_setzen();
-  block_mit_nullen_setzen(6, 9, {1, 1, 0.2L, 0.5L});
-}
+// The settling-time benchmark's PID b on four PT1 blocks, for task 113.
+void kreis_vier_pt1() { bench::opt_kreis_vier_pt1(113); }
 
 // At most 5 % overshoot everywhere; the response above 0.5 by t = 4 and inside 0.95 from t = 8 on. The start
 // loop creeps (Ki 0.2) and violates the lower polyline.
