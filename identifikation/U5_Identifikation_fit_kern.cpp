@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "modell/Urechne_kurven.h"
 #include "reglerentwurf/Uoptimum_kern.h"
@@ -54,6 +55,86 @@ Tbefund auswerten(const Tziel_parameter& x, void* daten, extended& wert) {
   return b;
 }
 
+// The simplex search of Nelder and Mead (reflection 1, expansion 2, contraction and shrink 1/2) from
+// opt_vektor, which receives the best point. The pattern search's runs stall in the long curved valleys of
+// a fit's objective (two time constants that trade against each other), far from the optimum of exact data;
+// the simplex follows such a valley. A simplex run ends when its points agree to 1e-11 of each coordinate
+// or their values agree to 1e-15 of the best; the next run starts from the best point with a fresh simplex,
+// until a whole run improves nothing, or after hoechstens evaluations, or on the stop request.
+std::uint32_t simplex_nachsuchen(const Tzielfunktion& ziel, fit_kontext& k, std::uint32_t hoechstens, extended& bester) {
+  const int n = ziel.n;
+  std::uint32_t aufrufe = 0;
+  if (n <= 0) return aufrufe;
+  auto wert = [&](const Tziel_parameter& x) {
+    ++aufrufe;
+    extended w = opt_kein_wert;
+    if (!ziel.f(x, ziel.daten, w).ok() || !std::isfinite(w)) w = opt_kein_wert;
+    return w;
+  };
+  std::vector<Tziel_parameter> p(static_cast<std::size_t>(n) + 1);
+  std::vector<extended> f(static_cast<std::size_t>(n) + 1);
+  Tziel_parameter bester_punkt{};
+  for (int i = 1; i <= n; ++i) bester_punkt[i] = opt_vektor[i];
+  for (;;) {
+    const extended wert_vor_lauf = bester;
+    // A fresh simplex: the best point and n points 5 % off it along one coordinate each (2.5e-4 for a 0).
+    p[0] = bester_punkt;
+    f[0] = bester;
+    for (int j = 1; j <= n && aufrufe < hoechstens; ++j) {
+      p[j] = bester_punkt;
+      p[j][j] += p[j][j] != 0 ? 0.05L * p[j][j] : 2.5e-4L;
+      f[j] = wert(p[j]);
+    }
+    Tziel_parameter mitte{}, xr{}, xn{};
+    while (aufrufe < hoechstens && !k.gestoppt) {
+      std::vector<int> ord(static_cast<std::size_t>(n) + 1);
+      for (int j = 0; j <= n; ++j) ord[j] = j;
+      std::sort(ord.begin(), ord.end(), [&](int a, int b) { return f[a] < f[b]; });
+      std::vector<Tziel_parameter> q(p.size());
+      std::vector<extended> g(f.size());
+      for (int j = 0; j <= n; ++j) q[j] = p[ord[j]], g[j] = f[ord[j]];
+      p.swap(q);
+      f.swap(g);
+      bool eng = true;
+      for (int j = 1; j <= n && eng; ++j)
+        for (int i = 1; i <= n && eng; ++i)
+          eng = std::fabs(p[j][i] - p[0][i]) <= 1e-11L * std::fabs(p[0][i]) + 1e-300L;
+      if (eng || f[n] - f[0] <= 1e-15L * std::fabs(f[0])) break;
+      mitte.fuellen(0);
+      for (int j = 0; j < n; ++j)
+        for (int i = 1; i <= n; ++i) mitte[i] += p[j][i] / n;
+      auto punkt = [&](extended faktor, Tziel_parameter& x) {
+        for (int i = 1; i <= n; ++i) x[i] = mitte[i] + faktor * (p[n][i] - mitte[i]);
+        return wert(x);
+      };
+      const extended fr = punkt(-1, xr);
+      if (fr < f[0]) {
+        const extended fe = punkt(-2, xn);
+        if (fe < fr) p[n] = xn, f[n] = fe;
+        else p[n] = xr, f[n] = fr;
+      } else if (fr < f[n - 1]) {
+        p[n] = xr, f[n] = fr;
+      } else {
+        const bool aussen = fr < f[n];
+        const extended fc = punkt(aussen ? -0.5L : 0.5L, xn);
+        if (fc < (aussen ? fr : f[n])) {
+          p[n] = xn, f[n] = fc;
+        } else {
+          for (int j = 1; j <= n && aufrufe < hoechstens; ++j) {
+            for (int i = 1; i <= n; ++i) p[j][i] = p[0][i] + 0.5L * (p[j][i] - p[0][i]);
+            f[j] = wert(p[j]);
+          }
+        }
+      }
+    }
+    for (int j = 0; j <= n; ++j)
+      if (f[j] < bester) bester = f[j], bester_punkt = p[j];
+    if (!(bester < wert_vor_lauf) || aufrufe >= hoechstens || k.gestoppt) break;
+  }
+  for (int i = 1; i <= n; ++i) opt_vektor[i] = bester_punkt[i];
+  return aufrufe;
+}
+
 // The fit's common course; vorher/nachher take the deviations after the start and the final evaluation.
 Tident_fit_ergebnis anpassen(Tident_modell& m, Tbyte modus, const std::function<Tbefund(Tident_vektor&, extended&)>& bewerten,
                              const std::function<void()>& vorher, const std::function<void()>& nachher,
@@ -101,6 +182,10 @@ Tident_fit_ergebnis anpassen(Tident_modell& m, Tbyte modus, const std::function<
     e.laeufe = lauf;
     if (rueckmeldung.fortschritt) rueckmeldung.fortschritt(lauf, bester);
   }
+  // The ten runs as the method has them, then the simplex from the best point they reached, so that the fit
+  // ends at the optimum of its objective. Its evaluations count in the fit's, not in the tenth run's.
+  if (!k.gestoppt && e.laeufe == ident_laeufe)
+    e.aufrufe_simplex = simplex_nachsuchen(ziel, k, ident_simplex_hoechstens(k.v.anzahl), bester);
   e.gestoppt = k.gestoppt;
   e.aufrufe += k.aufrufe;
   e.befund = k.erster_befund;
@@ -134,15 +219,27 @@ extended groesste_abweichung(std::int32_t n, F abweichung) {
 
 }  // namespace
 
+std::uint32_t ident_simplex_hoechstens(int n) {
+  // Enough for small models to converge (a two-pole model needs 500 … 1100); for large models, which
+  // converge slowly in so many dimensions, at most twice what ten runs of the pattern search may take for
+  // three slots, so that the fit of the largest model takes at most about half as long again.
+  return std::min<std::uint32_t>(400u * static_cast<std::uint32_t>(n + 1), 2000u);
+}
+
 Tident_fit_ergebnis esa_ident_anpassen(Tident_modell& m, const Tesa_arbeitskopie& daten, Tkurven_zeile& modell,
                                        const Tident_rueckmeldung& rueckmeldung) {
   if (!esa_daten_pruefen(daten, false)) return {};
   const Tident_modell struktur = m;
-  auto bewerten = [&](Tident_vektor& v, extended& wert) { return ziel_esa_ident(struktur, v, daten, modell, wert); };
+  extended versatz = 0;
+  auto bewerten = [&](Tident_vektor& v, extended& wert) {
+    return ziel_esa_ident(struktur, v, daten, modell, wert, &versatz);
+  };
   auto abweichung = [&] { return groesste_abweichung(daten.anzahl, [&](std::int32_t i) { return modell[i] - daten.y[i]; }); };
-  return anpassen(
+  Tident_fit_ergebnis e = anpassen(
       m, 7, bewerten, [&] { ident_abw_esa_vorher = abweichung(); }, [&] { ident_abw_esa_nachher = abweichung(); },
       rueckmeldung);
+  if (e.ok) e.versatz = versatz;  // of the final evaluation, the stored model's
+  return e;
 }
 
 Tident_fit_ergebnis bode_ident_anpassen(Tident_modell& m, const Tbode_daten& daten, const Tident_gewichte& gewichte,

@@ -9,8 +9,9 @@
 //   bode_ident_anpassen   the Bode fit of a model
 //
 // A fit starts from the model, runs the optimiser ten times in a row (each run from the point the previous
-// one returned), writes the returned vector back into the model and evaluates it once more: the values and
-// curves "after" are those of the model as stored. The failures of the thousands of evaluations are
+// one returned), then a simplex search from the best point until a whole simplex run improves nothing (the
+// pattern search's runs stall in the curved valleys of these objectives), writes the returned vector back
+// into the model and evaluates it once more: the values and curves "after" are those of the model as stored. The failures of the thousands of evaluations are
 // collected, never shown: the result carries the first one for the caller to show once.
 #pragma once
 
@@ -62,8 +63,17 @@ struct Tident_fit_ergebnis {
   extended wert_start_letzter_lauf = 0;
   std::uint16_t aufrufe_letzter_lauf = 0;
   std::uint32_t aufrufe = 0;  // evaluations of the whole fit
+  // Of them, the simplex search's after the tenth run (ident_simplex_hoechstens at most).
+  std::uint32_t aufrufe_simplex = 0;
+  // Step response: the start level fitted with the model (ziel_esa_ident), which the model's row includes;
+  // 0 for Bode data and for a model whose response may jump at the start.
+  extended versatz = 0;
   Tbefund befund;             // the first failure collected on the way (ok when none)
 };
+
+// The evaluations the simplex search after the ten runs may take, for a vector of n slots: 400·(n + 1), at
+// most 2000.
+std::uint32_t ident_simplex_hoechstens(int n);
 
 // Fits m to the working data; model[1 .. anzahl] receives the step response of the result. Sets
 // ident_wert_vorher, ident_abw_esa_vorher/_nachher and, when gewicht_geaendert, ident_wert_start (and

@@ -70,6 +70,11 @@ Tbefund opt_letzter_befund;
 extended opt_wert_vorher = 0;
 
 namespace {
+// True while opt_verfahren runs: its evaluations belong to the sequence of runs.
+bool in_lauf = false;
+}  // namespace
+
+namespace {
 
 Tblock_daten& regler() { return block_daten[block_regler]; }
 Tblock_daten& filter() { return block_daten[block_fuehrungsfilter]; }
@@ -84,6 +89,7 @@ void indizes_setzen(Tbyte p, Tbyte i, Tbyte d, Tbyte& anzahl) {
 }  // namespace
 
 void regler_vektor_aufbauen(Tbyte& anzahl) {
+  opt_folge_beenden();
   opt_vektor.fuellen(0);
   const auto& k = regler().par;
   extended vp = 0, vi = 0, vd = 0;
@@ -113,6 +119,7 @@ void regler_vektor_aufbauen(Tbyte& anzahl) {
 }
 
 void fuefi_vektor_aufbauen(Tbyte& anzahl) {
+  opt_folge_beenden();
   for (long i = 1; i <= 3; ++i) opt_vektor[i] = 0;
   auto& f = filter().par;
   if (filter().typ == 13) {
@@ -268,6 +275,7 @@ extended ziel_toleranzschema() {
 }
 
 extended zielfunktion(Tbyte modus, std::uint16_t& aufrufe) {
+  if (!in_lauf) opt_folge_beenden();
   ++aufrufe;
   if (modus < 3 || modus > 5) return opt_kein_wert;
   if (opt_zustand < 200)
@@ -290,9 +298,16 @@ bool letzte_auswertung_am_besten = false;
 
 }  // namespace
 
-bool opt_suchen(const Tzielfunktion& ziel) { return opt_suchen(ziel, false); }
+bool opt_suchen(const Tzielfunktion& ziel) { return opt_suchen(ziel, Tsuch_art{}); }
 
 bool opt_suchen(const Tzielfunktion& ziel, bool null_ist_ziel) {
+  Tsuch_art art;
+  art.null_ist_ziel = null_ist_ziel;
+  return opt_suchen(ziel, art);
+}
+
+bool opt_suchen(const Tzielfunktion& ziel, const Tsuch_art& art) {
+  const bool null_ist_ziel = art.null_ist_ziel;
   opt_aufrufe = 0;
   const int n = ziel.n;
   if (n < 0 || n > Tziel_parameter::anzahl) return false;
@@ -328,7 +343,17 @@ bool opt_suchen(const Tzielfunktion& ziel, bool null_ist_ziel) {
     s[i] = x[i] != 0 ? 0.1L * x[i] : 1e-4L;
     e[i] = x[i] / s[i] - 1;
   }
+  if (art.muster != nullptr && art.muster->gueltig) {
+    extended laenge = 0;
+    for (int i = 1; i <= n; ++i) laenge += (x[i] - art.muster->punkt[i]) * (x[i] - art.muster->punkt[i]);
+    if (laenge > 0)
+      for (int i = 1; i <= n; ++i) e[i] = art.muster->punkt[i] / s[i];
+  }
   w[1] = w[2] = std::sqrt(static_cast<extended>(n));
+  if (art.weiten != nullptr && (*art.weiten)[1] > 0 && (*art.weiten)[2] > 0) w = *art.weiten;
+  // Sets coordinate i to the scaled value y. Keeping the signs mirrors a negative scaled value: every
+  // scaled start value is +10, so each parameter keeps the sign it started with.
+  auto setzen = [&](int i, extended y) { x[i] = (art.vorzeichen_halten ? std::fabs(y) : y) * s[i]; };
 
   bool start_ok = false;
   const extended f0 = bewerten(start_ok);
@@ -368,11 +393,11 @@ bool opt_suchen(const Tzielfunktion& ziel, bool null_ist_ziel) {
       const extended g = std::sqrt(q2);
       int u = 0;
       for (int i = 1; i <= n; ++i) {
-        x[i] = (a[i] + w[m] * b[i] / g) * s[i];
+        setzen(i, a[i] + w[m] * b[i] / g);
         c[i] = x[i] / s[i] - a[i];
       }
       const extended f_plus = wert();
-      for (int i = 1; i <= n; ++i) x[i] = (a[i] - c[i]) * s[i];
+      for (int i = 1; i <= n; ++i) setzen(i, a[i] - c[i]);
       const extended f_minus = wert();
       const extended Q = std::fabs(f_plus - 2 * F + f_minus);
       const extended df = f_plus - f_minus;
@@ -382,7 +407,7 @@ bool opt_suchen(const Tzielfunktion& ziel, bool null_ist_ziel) {
         lambda = -lambda / 4;
         extended h2 = 0;
         for (int i = 1; i <= n; ++i) {
-          x[i] = Q >= 1e-18L ? (a[i] - std::fabs(lambda) * c[i] * df / (2 * Q)) * s[i] : (a[i] + lambda * c[i]) * s[i];
+          setzen(i, Q >= 1e-18L ? a[i] - std::fabs(lambda) * c[i] * df / (2 * Q) : a[i] + lambda * c[i]);
           const extended h = x[i] / s[i] - a[i];
           h2 += h * h;
         }
@@ -392,7 +417,7 @@ bool opt_suchen(const Tzielfunktion& ziel, bool null_ist_ziel) {
           for (int i = 1; i <= n; ++i) {
             if (std::fabs(c[i]) < 1e-18L || std::fabs(df) < 1e-18L) continue;
             const extended weit = 20 * std::fabs(lambda) * std::fabs(c[i]);
-            x[i] = (df / c[i] >= 0 ? a[i] - weit : a[i] + weit) * s[i];
+            setzen(i, df / c[i] >= 0 ? a[i] - weit : a[i] + weit);
           }
           w[m] *= 2;
         }
@@ -435,10 +460,34 @@ bool opt_suchen(const Tzielfunktion& ziel, bool null_ist_ziel) {
   // The best point evaluated, not the last accepted trial (a trial up to the threshold is accepted even when
   // it is worse than the best).
   letzte_auswertung_am_besten = am_besten;
+  if (art.weiten != nullptr) *art.weiten = w;
+  if (art.muster != nullptr) {
+    // e holds the start of the cycle that ended the search, b the displacement that led to it.
+    for (int i = 1; i <= n; ++i) art.muster->punkt[i] = (e[i] - b[i]) * s[i];
+    art.muster->gueltig = true;
+  }
   x = bester_punkt;
   opt_wert_aktuell = bester_wert;
   return true;
 }
+
+namespace {
+
+// What a run hands on to the next run of the same sequence: the widths it ended with, the start of its last
+// cycle and the point it returned. A sequence is the runs between two evaluations of the objective from
+// outside a run (every caller evaluates its start first) or rebuilds of the vector.
+struct Tfolge {
+  bool gueltig = false;
+  Tbyte n = 0, modus = 0;
+  feld<extended, 1, 2> weiten{};
+  Tsuch_art::Tmuster muster;
+  Topt_vektor ende{};
+};
+Tfolge folge;
+
+}  // namespace
+
+void opt_folge_beenden() { folge.gueltig = false; }
 
 void opt_verfahren(Tbyte n, Tbyte modus, bool& stabil) {
   Tzielfunktion ziel;
@@ -449,12 +498,29 @@ void opt_verfahren(Tbyte n, Tbyte modus, bool& stabil) {
     w = zielfunktion(*static_cast<Tbyte*>(daten), ungezaehlt);
     return pruefung_ok != 0 ? Tbefund{} : Tbefund{Tstatus::abgebrochen};
   };
-  opt_suchen(ziel, modus == 5);
+  // A later run of a sequence goes on at the step width the previous one ended with, and along its last
+  // displacement: restarted at the full width it would only repeat the previous run.
+  const bool weiter = folge.gueltig && folge.n == n && folge.modus == modus && folge.ende == opt_vektor;
+  if (!weiter) {
+    folge = Tfolge{};
+    folge.n = n;
+    folge.modus = modus;
+  }
+  Tsuch_art art;
+  art.null_ist_ziel = modus == 5;
+  art.vorzeichen_halten = true;
+  art.weiten = &folge.weiten;
+  art.muster = &folge.muster;
+  in_lauf = true;
+  opt_suchen(ziel, art);
   if (!letzte_auswertung_am_besten) {
     // The loop of the returned point, for the stability check and the plot.
     std::uint16_t ungezaehlt = 0;
     zielfunktion(modus, ungezaehlt);
   }
+  in_lauf = false;
+  folge.ende = opt_vektor;
+  folge.gueltig = true;
   stabil = opt_stabil_pruefen(false);
 }
 
@@ -535,11 +601,27 @@ std::string opt_ergebnis_text() {
 
 // ---- Objectives of the identification fit ----------------------------------------------------------------
 
+bool ident_versatz_frei(const Tident_modell& m) {
+  const int nullstellen = (m.ident_mit_d ? 1 : 0) + m.ident_anz_t_null + 2 * m.ident_anz_ko_null;
+  const int pole = (m.ident_mit_i ? 1 : 0) + m.ident_anz_t_pol + 2 * m.ident_anz_ko_pol;
+  return nullstellen < pole;
+}
+
 Tbefund ziel_esa_ident(const Tident_modell& struktur, Tident_vektor& v, const Tesa_arbeitskopie& daten,
-                       Tkurven_zeile& modell, extended& wert) {
+                       Tkurven_zeile& modell, extended& wert, extended* versatz) {
   wert = opt_kein_wert;
+  if (versatz != nullptr) *versatz = 0;
   const Tbefund b = ident_sprungantwort(struktur, v, daten, modell);
   if (!b.ok()) return b;
+  if (ident_versatz_frei(struktur) && daten.anzahl > 0) {
+    // The level that minimises the sum for this model: the mean deviation of the data from the model.
+    extended c = 0;
+    for (std::int32_t i = 1; i <= daten.anzahl; ++i) c += daten.y[i] - modell[i];
+    c /= daten.anzahl;
+    if (!std::isfinite(c)) return {Tstatus::abgebrochen};
+    for (std::int32_t i = 1; i <= daten.anzahl; ++i) modell[i] += c;
+    if (versatz != nullptr) *versatz = c;
+  }
   extended summe = 0;
   for (std::int32_t i = 1; i <= daten.anzahl; ++i) {
     const extended d = modell[i] - daten.y[i];

@@ -125,10 +125,35 @@ bool opt_suchen(const Tzielfunktion& ziel);
 // The same search for an objective whose least value is 0 (the tolerance scheme, mode 5): a cycle that starts
 // at the value 0 ends the search, since no point can be better.
 bool opt_suchen(const Tzielfunktion& ziel, bool null_ist_ziel);
+// How a search runs beyond its objective.
+struct Tsuch_art {
+  // The objective's least value is 0 (as above).
+  bool null_ist_ziel = false;
+  // Every parameter keeps the sign of its start value (a proposed value of the other sign is mirrored); a
+  // start value of 0 stays at 0 or above.
+  bool vorzeichen_halten = false;
+  // In: the trust widths w1, w2 to start with (none or not positive: √n, the widths of a fresh search);
+  // out: the widths the search ended with, so that a further run can go on at the step it reached.
+  feld<extended, 1, 2>* weiten = nullptr;
+  // In (when gueltig): a point whose displacement to the start is the first pattern direction, instead of
+  // (1, …, 1) in scaled units; out: the start of the search's last cycle.
+  struct Tmuster {
+    Topt_vektor punkt{};
+    bool gueltig = false;
+  };
+  Tmuster* muster = nullptr;
+};
+bool opt_suchen(const Tzielfunktion& ziel, const Tsuch_art& art);
 
 // One run on the loop objective of modus (3, 4, 5) over opt_vektor[1 … n]: the search, then the best point
 // installed and the loop recomputed, then stabil := opt_stabil_pruefen(false).
+// A run that starts where the previous run of the same mode ended (a sequence of runs, as the menu makes)
+// goes on with the widths and the pattern direction that run ended with; the first run of a sequence starts
+// fresh. Every parameter keeps the sign of its start value: a controller gain does not change its sign.
 void opt_verfahren(Tbyte n, Tbyte modus, bool& stabil);
+// Ends a sequence of runs: the next run starts fresh. Done by every evaluation of zielfunktion outside a run
+// and by the two vector builders.
+void opt_folge_beenden();
 
 // The report's number: "%.5e" when |x| >= 1000 or |x| < 0.001, else fixed point with 4 … 9 decimals, the
 // more the smaller |x| (100 … 1000: 4, 10 … 100: 5, 1 … 10: 6, 0.1 … 1: 7, 0.01 … 0.1: 8, 0.001 … 0.01: 9).
@@ -159,9 +184,15 @@ struct Tesa_arbeitskopie;
 struct Tbode_daten;
 struct Tident_gewichte;
 
-// Σ (y_model[i] − y_data[i])², i = 1 … anzahl; modell[1 … anzahl] receives the model's step response.
+// Σ (c + y_model[i] − y_data[i])², i = 1 … anzahl; modell[1 … anzahl] receives c + the model's step
+// response. The level c is the data's start level as the model sees it: the data were shifted by their first
+// value, which carries that sample's noise. For a model whose step response starts at 0 (fewer zeros than
+// poles, D- and I-part counted) c is fitted with the model, as the mean of y_data − y_model (the least sum
+// for the model); for any other model a jump at the start cannot be told from a level, and c is 0. versatz
+// receives c.
+bool ident_versatz_frei(const Tident_modell& struktur);
 Tbefund ziel_esa_ident(const Tident_modell& struktur, Tident_vektor& v, const Tesa_arbeitskopie& daten,
-                       Tkurven_zeile& modell, extended& wert);
+                       Tkurven_zeile& modell, extended& wert, extended* versatz = nullptr);
 // Σ k_betrag·(A − A_data)² + k_winkel·(φ − φ_data)²; betrag/winkel[1 … anzahl] receive the model's curves.
 Tbefund ziel_bode_ident(const Tident_modell& struktur, Tident_vektor& v, const Tbode_daten& daten,
                         const Tident_gewichte& gewichte, Tkurven_zeile& betrag, Tkurven_zeile& winkel, extended& wert);

@@ -3,14 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
 #include <random>
 #include <vector>
 
+#include "identifikation/U5_Erstellen_kern.h"
+#include "identifikation/U5_Identifikation_kern.h"
 #include "modell/Uglobal.h"
 #include "plattform/Meldungen.h"
+#include "plattform/Zufall.h"
 
 using namespace zadov;
 
@@ -89,12 +93,16 @@ TEST(IdentFitEsa, ZweiPoleAusExaktenDaten) {
     EXPECT_GT(m.ident_t_pol[1], 0);
     EXPECT_GT(m.ident_t_pol[2], 0);
     EXPECT_LT(e.wert_nachher, e.wert_vorher);
-    EXPECT_LE(e.aufrufe, 2 + 10u * (1 + 28 * 3));
-    // The counts: the whole fit is the start and the final evaluation plus every run's; the report's count
-    // and start value are the tenth run's, which starts from the ninth run's best point.
+    EXPECT_LE(e.aufrufe_simplex, ident_simplex_hoechstens(3));
+    // The counts: the whole fit is the start and the final evaluation plus every run's and the simplex
+    // search's; the report's count and start value are the tenth run's, which starts from the ninth run's
+    // best point.
     std::uint32_t summe_laeufe = 0;
-    for (const std::uint16_t a : aufrufe_je_lauf) summe_laeufe += a;
-    EXPECT_EQ(e.aufrufe, summe_laeufe + 2);
+    for (const std::uint16_t a : aufrufe_je_lauf) {
+      EXPECT_LE(a, 1 + 28 * 3);
+      summe_laeufe += a;
+    }
+    EXPECT_EQ(e.aufrufe, summe_laeufe + e.aufrufe_simplex + 2);
     ASSERT_EQ(bestwerte.size(), 10u);
     EXPECT_EQ(e.aufrufe_letzter_lauf, aufrufe_je_lauf.back());
     EXPECT_EQ(opt_aufrufe, aufrufe_je_lauf.back());
@@ -105,15 +113,92 @@ TEST(IdentFitEsa, ZweiPoleAusExaktenDaten) {
     Tkurven_zeile y2{};
     ASSERT_TRUE(ident_sprungantwort(m, v, d, y2).ok());
     extended summe = 0, abw = 0;
+    // The returned row is that response plus the fitted start level.
+    EXPECT_LT(std::fabs(e.versatz), 1e-9L);
     for (std::int32_t k = 1; k <= d.anzahl; ++k) {
-      EXPECT_EQ(y2[k], y[k]);
-      summe += (y2[k] - d.y[k]) * (y2[k] - d.y[k]);
-      abw = std::max(abw, std::fabs(y2[k] - d.y[k]));
+      EXPECT_EQ(y2[k] + e.versatz, y[k]);
+      summe += (y[k] - d.y[k]) * (y[k] - d.y[k]);
+      abw = std::max(abw, std::fabs(y[k] - d.y[k]));
     }
     EXPECT_EQ(e.wert_nachher, summe);
     EXPECT_EQ(ident_abw_esa_nachher, abw);
     EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
   }
+}
+
+// Exact data of 1.5/((1 + 0.5s)(1 + 2s)) on 0 … 30 (701 points): from every start the fit ends at the
+// exact parameters, the optimum (value 0) of its objective; the ten runs alone stopped short from many of them
+// (from K 1, T 1 and 4 at 0.286 and 2.241).
+TEST(IdentFitEsa, ExakteDatenVonVerschiedenenStarts) {
+  const Tesa_arbeitskopie d = esa_daten(701, 0, 30, zwei_pole(1.5L, 0.5L, 2));
+  const struct {
+    extended k, t1, t2;
+  } starts[] = {{1, 1, 4}, {1, 0.1L, 10}, {3, 3, 0.2L}, {3, 0.1L, 10}, {0.5L, 0.25L, 4}, {3, 1, 4}, {0.5L, 5, 6}, {1, 1, 1.5L}};
+  for (const auto& st : starts) {
+    SCOPED_TRACE(testing::Message() << "K " << static_cast<double>(st.k) << ", T " << static_cast<double>(st.t1) << ", "
+                                    << static_cast<double>(st.t2));
+    Tident_modell m = zwei_pol_modell(st.k, st.t1, st.t2);
+    Tkurven_zeile y{};
+    const Tident_fit_ergebnis e = esa_ident_anpassen(m, d, y);
+    ASSERT_TRUE(e.ok);
+    relativ_nahe(m.ident_k, 1.5L, 1e-6L, "K");
+    relativ_nahe(std::min(m.ident_t_pol[1], m.ident_t_pol[2]), 0.5L, 1e-6L, "T klein");
+    relativ_nahe(std::max(m.ident_t_pol[1], m.ident_t_pol[2]), 2, 1e-6L, "T gross");
+  }
+}
+
+// Noisy data as the window prepares them: 1.5/((1 + 2s)(1 + 0.5s)) on 0 … 30 (701 points), uniform noise
+// ±0.1, 10 bit with Y max 5, 50 smoothing passes, filter 2, the shift to a start at 0. The shift takes the
+// first processed sample, which keeps most of its noise (the smoothing's end formula hardly smooths, the
+// filter counts the samples before the start as that value); the fit finds the start level with the model.
+// Over 20 fixed seeds the rms gain error is then at the level of the processed data's own noise, measured
+// against the exact response in the tail (t ≥ 10), where the gain alone decides the level (1.1 times it;
+// the start level cannot be known better from data whose early part all carries the first sample's noise);
+// taking the first sample as the level gave twice that noise, correlated −0.99 with the sample.
+TEST(IdentFitEsa, StartpegelVerrauschterDaten) {
+  meldungs_rekorder_aktiv aufnahme;
+  const auto exakt = zwei_pole(1.5L, 2, 0.5L);
+  extended fehler_quadrate = 0, rausch_quadrate = 0;
+  std::int32_t rausch_punkte = 0;
+  std::vector<extended> fehler, erster_wert;
+  for (std::uint64_t saat = 1; saat <= 20; ++saat) {
+    zufall_setzen(saat);
+    Tesa_arbeitskopie d = esa_daten(701, 0, 30, [&](extended t) {
+      const extended q = quant_stufe_berechnen(10, 5);
+      const extended y = std::clamp(exakt(t) + (zufall() - 0.5L) * 0.2L, quant_ymin_berechnen(10, 5), extended{5});
+      return std::nearbyint(y / q) * q;
+    });
+    ASSERT_TRUE(daten_glaetten(50, d));
+    ASSERT_TRUE(fir_filtern(2, d));
+    for (std::int32_t k = 1; k <= d.anzahl; ++k) {
+      if (d.t[k] < 10) continue;
+      const extended r = d.y[k] - exakt(d.t[k]);
+      rausch_quadrate += r * r;
+      ++rausch_punkte;
+    }
+    erster_wert.push_back(d.y[1] - exakt(d.t[1]));
+    ASSERT_TRUE(signal_kennwerte_ermitteln(d).has_value());
+    Tident_modell m = zwei_pol_modell(1, 1, 4);
+    Tkurven_zeile y{};
+    const Tident_fit_ergebnis e = esa_ident_anpassen(m, d, y);
+    ASSERT_TRUE(e.ok);
+    // The level found is the start level of the shifted data: minus the first sample's noise, roughly.
+    EXPECT_TRUE(std::isfinite(e.versatz));
+    const extended f = m.ident_k - 1.5L;
+    fehler.push_back(f);
+    fehler_quadrate += f * f;
+  }
+  const extended rms_fehler = std::sqrt(fehler_quadrate / 20), rms_rauschen = std::sqrt(rausch_quadrate / rausch_punkte);
+  EXPECT_LE(rms_fehler, 1.5L * rms_rauschen) << "noise " << static_cast<double>(rms_rauschen);
+  // The error no longer follows the first sample.
+  extended sf = 0, se = 0, sfe = 0, sff = 0, see = 0;
+  for (std::size_t i = 0; i < fehler.size(); ++i) {
+    sf += fehler[i], se += erster_wert[i], sfe += fehler[i] * erster_wert[i];
+    sff += fehler[i] * fehler[i], see += erster_wert[i] * erster_wert[i];
+  }
+  const extended n = 20, korrelation = (n * sfe - sf * se) / std::sqrt((n * sff - sf * sf) * (n * see - se * se));
+  EXPECT_GT(korrelation, -0.9L);
+  EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
 }
 
 // A dead time of 0.37 on a sample spacing of 0.05 is recovered better than a tenth of the spacing.
@@ -193,9 +278,10 @@ TEST(IdentFitEsa, FeindlicheDaten) {
   einfach.ident_t_pol[1] = 1;
   const std::vector<fall> faelle = {
       {"verrauscht", esa_daten(701, 0, 30, [&](extended t) { return exakt(t) + rauschen(zufall); }), zwei_pol_modell(1, 0.3L, 3), 0},
-      // falls to −1 and rises again to 1: no single lag can follow
+      // rises from −2 with a bend to 1: a single lag with its start level follows it no closer than 0.1182
+      // at the worst point (the least-squares optimum, found by scipy's least_squares from 15 starts)
       {"faellt und steigt", esa_daten(401, 0, 20, [](extended t) { return 1 - 2 * std::exp(-t) * std::cos(0.8L * t) - std::exp(-0.3L * t); }),
-       einfach, 0.3L},
+       einfach, 0.11L},
   };
   for (const fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -204,7 +290,8 @@ TEST(IdentFitEsa, FeindlicheDaten) {
     Tkurven_zeile y{};
     const Tident_fit_ergebnis e = esa_ident_anpassen(m, f.d, y);
     ASSERT_TRUE(e.ok);
-    EXPECT_LE(e.aufrufe, 2 + 10u * (1 + 28 * uefkt_in_vektor(f.start).anzahl));
+    const int n = uefkt_in_vektor(f.start).anzahl;
+    EXPECT_LE(e.aufrufe, 2 + 10u * (1 + 28 * n) + ident_simplex_hoechstens(n));
     EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
     EXPECT_TRUE(alles_endlich(m));
     EXPECT_TRUE(std::isfinite(e.wert_nachher));

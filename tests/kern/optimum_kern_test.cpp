@@ -327,9 +327,10 @@ TEST_F(Optimum, MusterSucheOhneParameterUndAufFlachemZiel) {
 
 TEST_F(Optimum, UeberschwingenEinesPReglersAufZehnProzent) {
   // P Kp on 1/((1 + s)(1 + 2s)) with ü = 10 %: the continuous optimum is Kp = 2.21921 (ζ with
-  // exp(−πζ/√(1 − ζ²)) = 0.1), the one sampled on 0 … 30 at 701 points 2.2196. The search ends within 0.2 %
-  // of it: from the fourth cycle of the first run on, the parabola through probes 10 % apart puts its vertex
-  // on the far side, and the later runs find nothing better there.
+  // exp(−πζ/√(1 − ζ²)) = 0.1); the optimum of the objective as sampled on 0 … 30 at 701 points is
+  // Kp = 2.2195790524298637 (tests/kern/optimum_kern_referenz.py, the root of the sampled overshoot in 30
+  // digits). The five runs reach it to 1e-5: each later run goes on at the step width the previous one
+  // ended with, where a fresh start at the full width only repeats the first run (0.16 % off).
   pt1_kette_setzen({1, 2});
   block_mit_nullen_setzen(6, 2, {1});
   ziel_ueberschwingen_anteil = 0.1L;
@@ -345,17 +346,76 @@ TEST_F(Optimum, UeberschwingenEinesPReglersAufZehnProzent) {
     EXPECT_LE(opt_aufrufe, 1 + 28);
 
   }
-  EXPECT_NEAR(static_cast<double>(opt_vektor[1] / 2.2196L - 1), 0, 2e-3);
+  EXPECT_NEAR(static_cast<double>(opt_vektor[1] / 2.2195790524298637L - 1), 0, 1e-5);
   // The loop as it stands is the one of the returned point: its overshoot is 10 %.
   EXPECT_EQ(block_daten[6].par[2], opt_vektor[1]);
   const extended e = mp_in_extended(uebertragungsfunktion_zaehler[0]) / mp_in_extended(uebertragungsfunktion_nenner[0]);
-  EXPECT_NEAR(static_cast<double>((wert_max - e) / e), 0.1, 0.0005);
+  EXPECT_NEAR(static_cast<double>((wert_max - e) / e), 0.1, 1e-6);
   EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
   bool geaendert = true;
   regler_vektor_zurueck(gesichert_regler_typ, geaendert);
   EXPECT_FALSE(geaendert);
   EXPECT_EQ(block_daten[6].typ, 2);
   EXPECT_EQ(block_daten[6].par[1], opt_vektor[1]);
+}
+
+TEST_F(Optimum, AusregelzeitBehaeltDieVorzeichenDerVerstaerkungen) {
+  // PID b (Kp 1, Ki 0.2, Kd 0.5) on four PT1 T = 1, 0.5, 0.25, 0.125, band ±5 %, five runs: settling time
+  // 20.657 at the start; Nelder–Mead from the same start on the same sampled objective reaches 1.3714 with
+  // all gains positive (tests/kern/optimum_kern_referenz.py). The search keeps every gain's sign (without
+  // that it wrote back Kd = −0.157 and ended at 5.06) and ends no later than that reference.
+  pt1_kette_setzen({1, 0.5L, 0.25L, 0.125L});
+  block_mit_nullen_setzen(6, 9, {1, 1, 0.2L, 0.5L});
+  opt_zustand = 112;
+  ziel_eps_anteil = 0.05L;
+  regler_sichern();
+  fuehrungsfilter_sichern();
+  regler_vektor_aufbauen(opt_anzahl);
+  std::uint16_t a = 0;
+  EXPECT_NEAR(static_cast<double>(zielfunktion(4, a)), 20.657142857142857, 1e-9);
+  for (int lauf = 1; lauf <= 5; ++lauf) {
+    bool stabil = false;
+    opt_verfahren(opt_anzahl, 4, stabil);
+    ASSERT_TRUE(stabil);
+    for (int i = 1; i <= 3; ++i) EXPECT_GT(opt_vektor[i], 0) << "run " << lauf << ", slot " << i;
+  }
+  EXPECT_LE(opt_wert_aktuell, 1.3714285714285714L + 1e-12L);
+  bool geaendert = true;
+  regler_vektor_zurueck(gesichert_regler_typ, geaendert);
+  EXPECT_EQ(block_daten[6].typ, 9);
+  for (long k = 1; k <= 4; ++k) EXPECT_GT(block_daten[6].par[k], 0) << k;
+  EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
+}
+
+TEST_F(Optimum, VorzeichenHaltenUndWeitenWeitergeben) {
+  // (x1 + 2)² + (x2 − 3)²: free, the minimum (−2, 3); with the signs kept x1 cannot leave its side and ends
+  // at 0, the boundary of its half, while x2 is free to reach 3.
+  analytisch quadrat{[](const Tziel_parameter& x) { return (x[1] + 2) * (x[1] + 2) + (x[2] - 3) * (x[2] - 3); }};
+  struct fall {
+    bool halten;
+    extended x1;
+  };
+  for (const fall f : {fall{false, -2}, fall{true, 0}}) {
+    SCOPED_TRACE(f.halten);
+    opt_vektor[1] = 1;
+    opt_vektor[2] = 1;
+    Tsuch_art art;
+    art.vorzeichen_halten = f.halten;
+    feld<extended, 1, 2> weiten{};
+    art.weiten = &weiten;
+    Tsuch_art::Tmuster muster;
+    art.muster = &muster;
+    for (int lauf = 1; lauf <= 10; ++lauf) {
+      ASSERT_TRUE(opt_suchen(als_ziel(quadrat, 2), art));
+      if (f.halten) {
+        EXPECT_GE(opt_vektor[1], 0) << lauf;
+      }
+      EXPECT_GT(weiten[1], 0);
+      EXPECT_GT(weiten[2], 0);
+    }
+    EXPECT_NEAR(static_cast<double>(opt_vektor[1]), static_cast<double>(f.x1), 1e-6);
+    EXPECT_NEAR(static_cast<double>(opt_vektor[2]), 3, 1e-6);
+  }
 }
 
 TEST_F(Optimum, SucheUeberFehlschlagendeAuswertungenZeigtNichts) {
