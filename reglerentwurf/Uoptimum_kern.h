@@ -58,6 +58,7 @@ void marken_verschieber_setzen(std::function<void()> verschieben);
 //   zielfunktion                                      the dispatcher: counts, installs, evaluates
 //   opt_suchen                                        the pattern search over any objective
 //   opt_verfahren                                     one optimiser run on the loop objective of a mode
+//   opt_folge_beenden                                 the next run starts fresh, not as a later run
 //   zahl_format_waehlen, opt_ergebnis_text            the report's number form and the report after a run
 
 namespace zadov {
@@ -168,7 +169,9 @@ std::string opt_ergebnis_text();
 // ---- Objectives of the identification fit (modes 7 and 8) ------------------------------------------------
 //
 // Public routines:
-//   ziel_esa_ident    mode 7: squared deviation of the model's step response from step-response data
+//   ziel_esa_ident    mode 7: squared deviation of the model's step response, on the data's start level
+//                     fitted with it, from step-response data
+//   ident_versatz_frei  the model's response starts at 0, so that its start level can be fitted
 //   ziel_bode_ident   mode 8: weighted squared deviation of the model's Bode curves from Bode data
 //
 // Both read the identification's own copy of the data, passed in (never rows of the curve store, which a
