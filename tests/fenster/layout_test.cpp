@@ -9,6 +9,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
 
@@ -1030,13 +1031,18 @@ TEST_F(layout, PolynomwerkzeugNachGrad20) {
     poly_vielfach[i] = 1;
   }
   poly_konstante_q = 1;
-  ASSERT_TRUE(poly_produkt_in_summe());
-  ASSERT_TRUE(steuer_klicken(Form3->Bsumm_ein_poly));
+  Form3->Brechne_poly->freigeben(true);
+  ASSERT_TRUE(steuer_klicken(Form3->Brechne_poly));
   ereignisse_verarbeiten();
   tabelle& g = *Form3->SG_Summ;
+  ASSERT_TRUE(g.ist_sichtbar());
   std::vector<std::string> f;
+  // The open editor of the current cell shows what the cell holds.
+  if (QLineEdit* e = g.editor(); e && e->isVisible() && e->text().toStdString() != g.item(g.zeile(), 1)->text().toStdString())
+    f.push_back("Editor \"" + e->text().toStdString() + "\" über \"" + g.item(g.zeile(), 1)->text().toStdString() + "\"");
+  EXPECT_EQ(g.item(0, 1)->text().toStdString(), " +2.4329020081766E+018");  // 20! = 2432902008176640000
   for (int i = 0; i <= 20; ++i) {
-    const QString t = QString::fromStdString(g.zelle(1, i));
+    const QString t = g.item(i, 1)->text();
     const QRect zelle = g.visualItemRect(g.item(i, 1));
     if (t.trimmed().isEmpty() || QFontMetrics(g.font()).horizontalAdvance(t) + 6 > zelle.width())
       f.push_back("A[" + std::to_string(i) + "] \"" + t.toStdString() + "\" in " + ort(zelle));
