@@ -139,7 +139,9 @@ TForm7::TForm7(formular* eigner) : formular(1020, 700, eigner) {
   Label2 = text_bei(f, "Regler-Typ :", 532, 416);
   // Six columns of 220 pixels cut the captions beside this platform's wider radio indicators: the group
   // reaches 20 pixels further to the left.
-  RG_eps = gruppe(f, " Epsilon in % ", texte(epsilon_werte), 6, 768, 420, 240, 41);
+  // Two rows of three: six items in one row of 240 pixels left no room between a value and the next
+  // indicator in our font.
+  RG_eps = gruppe(f, " Epsilon in % ", texte(epsilon_werte), 3, 768, 408, 240, 64);
   for (int k = 1; k <= 5; ++k) {
     const int oben = 520 + 24 * (k - 1);
     knopf*& n = Bn[std::size_t(k - 1)];
@@ -174,6 +176,12 @@ TForm7::TForm7(formular* eigner) : formular(1020, 700, eigner) {
   RG_aufzu->bei_klick = [this] { rgaufzu(); };
   Button1->bei_klick = [this] { beenden(); };
   bei_aktivierung = [this] { aktiv(); };
+  // Escape ends the overview as its button does.
+  bei_taste = [this](int& taste) {
+    if (taste != 27) return;
+    taste = 0;
+    Button1->druecken();
+  };
   // The labels on the window's own colour show the canvas beneath them.
   for (beschriftung* l : {L_wmin, L_dek, Label1, Label2, Label4, L_zeit}) l->durchsichtig(true);
   startwahl_setzen();

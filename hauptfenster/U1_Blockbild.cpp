@@ -155,6 +155,7 @@ void TForm1::steuerelemente_anlegen() {
   E_ueber->max_laenge_setzen(86);
   E_datum = new eingabefeld(Pdaten_ueber);
   E_datum->nur_lesen(true);
+  kopf_felder_setzen({E_kenn, E_ueber, E_datum});
 
   Punten = new panel(f);
   Binvertieren = new knopf(Punten, "ANZEIGE INVERTIEREN");

@@ -2,6 +2,7 @@
 // the entry panel's check and button, and the page of the magnitude optimum for reference behaviour.
 #include "reglerentwurf/Ueinreg.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "modell/Urechne.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zahltext.h"
+#include "plattform/qt/Formular.h"
 #include "reglerentwurf/Ueinreg_chr_kern.h"
 #include "reglerentwurf/Ueinreg_dynkomp_kern.h"
 #include "reglerentwurf/Uoptimum_kern.h"
@@ -108,6 +110,8 @@ void seite_oeffnen(int titel_x, int titel_y, const std::string& titel, int stric
   leinwand& c = seite_vorbereiten();
   arial(-14);
   c.text(titel_x, titel_y, titel);
+  // The double underline spans the title as our font draws it, wider than the old desktop's.
+  strich_bis = std::max(strich_bis, titel_x + c.text_breite(titel) + 2);
   linie(strich_von, 87, strich_bis, 87);
   linie(strich_von, 89, strich_bis, 89);
   arial(-12);
@@ -1082,6 +1086,21 @@ void regler_steuerelemente_anlegen(QWidget* flaeche) {
   RG_regler_wahl->platzieren(808, 552, 153, 50);
   RG_regler_wahl->bei_klick = rg_wahl_click;
   RG_regler_wahl->verbergen();
+  // Escape on a rule page takes the way of " Nein": the focused edit's check as before a click, then the
+  // saved controller back and the block diagram. Other keys go on to the window's handler.
+  if (formular* f = formular_von(flaeche)) {
+    f->bei_taste = [weiter = f->bei_taste](int& taste) {
+      if (taste == 27 && RG_regler_wahl->ist_sichtbar()) {
+        taste = 0;
+        if (!eingabe_pruefung_vor_klick(RG_regler_wahl, false)) return;
+        regler_einstellung_text_gesetzt = 0;
+        regler_einstellung_text.clear();
+        einstellung_schliessen();
+        return;
+      }
+      if (weiter) weiter(taste);
+    };
+  }
 }
 
 void einstellregel_starten(const std::string& regel) {

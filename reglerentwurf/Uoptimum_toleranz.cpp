@@ -162,7 +162,11 @@ void toleranz_steuerelemente_anlegen(QWidget* flaeche) {
   Btolinfo->bei_klick = Tol_infos;
   Btolinfo->verbergen();
   for (knopf* b : {Btolstart, Btolende, Btolinfo}) b->tab_stopp(false);
-  if (formular* f = formular_von(flaeche)) f->bei_taste = TForm1_Taste;
+  if (formular* f = formular_von(flaeche))
+    f->bei_taste = [weiter = f->bei_taste](int& taste) {
+      TForm1_Taste(taste);
+      if (taste != 0 && weiter) weiter(taste);
+    };
 }
 
 void marken_fest_setzen() {
@@ -378,6 +382,12 @@ void tol_marke_verschieben() {
 }
 
 void TForm1_Taste(int& taste) {
+  // Escape leaves the scheme as "Rechnung beenden" does, with its question.
+  if (taste == 27 && toleranz_modus == 1 && PRGunten->ist_sichtbar()) {
+    taste = 0;
+    Btolende->druecken();
+    return;
+  }
   if (toleranz_modus != 1 || marke_gewaehlt == 0 || taste < 97 || taste > 105 || taste == 101) return;
   const bool oben = marke_gewaehlt > 0;
   const int k = oben ? marke_gewaehlt : -marke_gewaehlt;

@@ -132,6 +132,15 @@ TForm6::TForm6(formular* eigner) : formular(1020, 700, eigner) {
     form6close();
     return true;
   };
+  // Escape on a stability page or the conversion result takes the way of "Zum Block- Bild". The entry pages
+  // of the conversions leave it to their grids, where it ends the cell being edited.
+  bei_taste = [this](int& taste) {
+    if (taste != 27) return;
+    for (const panel* p : {P_Summe, P_Zeit, P_Produkt, P_pbz})
+      if (p->ist_sichtbar()) return;
+    taste = 0;
+    B_zurueck->druecken();
+  };
 }
 
 // The old desktop's frame of 1024 x 740 pixels: the client area of the main window with its menu bar.
@@ -196,8 +205,8 @@ void TForm6::SG_key(tabelle& gitter, int& taste) {
   if (zeile + 1 <= 20) gitter.zelle_waehlen(1, zeile + 1);
 }
 
-// The page's fixed-pitch font: the columns (roots up to x 300, coefficients up to 450, each list 19 characters
-// wide in frames of 133 to 142 pixels) were laid out for letters 7 pixels apart.
+// The page's fixed-pitch font: the columns (roots up to x 300, each list 19 characters wide, 133 pixels)
+// were laid out for letters 7 pixels apart.
 static void seiten_schrift_setzen(leinwand& c) {
   schrift_setzen(c.schrift, "Letter Gothic", schrift_abstand::fest, farbe_vordergrund, -14);
   c.schrift.zelle = 7;
@@ -429,7 +438,8 @@ void TForm6::zeit_seite_anlegen() {
     rg->farbe_setzen(QApplication::palette().color(QPalette::Button).rgb() & 0xFFFFFFu);
     for (int i = 0; i < 4; ++i)
       widget_schrift_setzen(rg->knopf_von(i), schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -11));
-    rg->platzieren(608, n == 1 ? 180 : 179 + 23 * (n - 1), 160, 22);
+    // One group per grid row, at the grid's pitch of 22 pixels: the old 23 put row 20's group 20 pixels low.
+    rg->platzieren(608, 180 + 22 * (n - 1), 160, 22);
     rg->bei_klick = [this, n] { RGz_click(n); };
     RGz[n] = rg;
   }
@@ -651,7 +661,8 @@ static void pbz_seite_anlegen(TForm6& f) {
     auto* rg = new radiogruppe(f.P_pbz);
     rg->eintraege_setzen({"1", "2", "3"});
     rg->spalten_setzen(3);
-    rg->platzieren(689, 199 + 23 * (n - 1), 120, 23);
+    // Beside its grid row at the grid's pitch of 22 pixels.
+    rg->platzieren(689, 199 + 22 * (n - 1), 120, 22);
     rg->schrift_setzen(schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -11));
     rg->farbe_setzen(knopf_farbe);
     rg->bei_klick = [&f, n] { f.RG_pbz_click(n); };
@@ -858,6 +869,8 @@ extended reg_par_y_min = reg_par_vorgabe_min, reg_par_y_max = reg_par_vorgabe_ma
 
 // Top pixel of parameter row k in the panel for a controller of n parameters: the rows line up with the
 // items of the two radio groups, which share the rows' height between them.
+constexpr int reg_par_panel_links = 526;
+
 constexpr int reg_par_zeilen_oben[6][6] = {
     {}, {0, 64}, {0, 40, 92}, {0, 30, 64, 98}, {0, 28, 53, 78, 103}, {0, 25, 45, 65, 85, 105},
 };
@@ -924,8 +937,8 @@ void reg_par_werte_zeigen() {
     const int oben = reg_par_zeilen_oben[reg_par_anzahl][zeile] - 3;
     e_min->position_setzen(e_min->x(), oben);
     e_max->position_setzen(e_max->x(), oben);
-    e_min->text_setzen(zahl5(min));
-    e_max->text_setzen(zahl5(max));
+    e_min->text_setzen(reg_par_anzeige(min));
+    e_max->text_setzen(reg_par_anzeige(max));
     e_min->zeigen();
     e_max->zeigen();
     f.Lw[zeile]->text_setzen("-------------------->");
@@ -939,7 +952,7 @@ void reg_par_werte_zeigen() {
 void reg_par_einrichten() {
   TForm6& f = *Form6;
   for (eingabefeld* e : {f.E_minx, f.E_maxx, f.E_miny, f.E_maxy}) e->farbe_setzen(f.farbe());
-  f.Preg_par->position_setzen(540, 40);
+  f.Preg_par->position_setzen(reg_par_panel_links, 40);
   f.Preg_par->farbe_setzen(farbe_panel);
   f.Preg_par->schriftfarbe_setzen(farbe_vordergrund);
   reg_par_typ = block_daten[block_regler].typ;
@@ -1008,8 +1021,10 @@ void stab_2_par_rechnen() {
   if (yz != 0) {
     karte_linie(c, 90, 640, 105, 640);
     karte_linie(c, 90, 200, 105, 200);
-    c.text(8, 632, zahl5(reg_par_y_min));
-    c.text(8, 192, zahl5(reg_par_y_max));
+    // Each end label on the map's side of its tick and left of the map's first column at x 96: the 13
+    // letters of "-1.00000E+010" reach past the tick's start at x 90.
+    c.text(2, 622, zahl5(reg_par_y_min));
+    c.text(2, 202, zahl5(reg_par_y_max));
     c.text(50, 440, namen[yz - 1]);
     karte_linie(c, 70, 360, 70, 330);
     karte_linie(c, 70, 330, 64, 336);
@@ -1056,20 +1071,22 @@ void stab_2_par_rechnen() {
 }  // namespace
 
 void TForm6::reg_par_panel_bauen() {
-  Preg_par->platzieren(540, 40, 470, 150);
+  // 14 pixels left of the old desktop's 540 and 22 wider: the range edits show " +1.00000E+010" whole.
+  Preg_par->platzieren(reg_par_panel_links, 40, 492, 150);
   schrift_daten s = schrift("Arial", schrift_abstand::variabel, farbe_vordergrund, -12);
   Preg_par->schrift_setzen(s);
   const struct {
     int x;
     const char* text;
-  } titel[] = {{6, "Parameter"}, {66, "Aktueller Wert"}, {290, "Minimalwert"}, {382, "Maximalwert"}};
+  } titel[] = {{6, "Parameter"}, {74, "Aktueller Wert"}, {290, "Minimalwert"}, {392, "Maximalwert"}};
   for (const auto& t : titel) (new beschriftung(Preg_par, t.text))->position_setzen(t.x, 6);
   for (int k = 1; k <= 5; ++k) {
     Lp[k] = new beschriftung(Preg_par);
     Lp[k]->position_setzen(6, reg_par_zeilen_oben[5][k]);
     Lw[k] = new beschriftung(Preg_par);
     Lw[k]->automatische_groesse(false);
-    Lw[k]->platzieren(66, reg_par_zeilen_oben[5][k], 108, 16);
+    // The value column stands apart from the names: "Parameter" ends near x 60 in our font.
+    Lw[k]->platzieren(74, reg_par_zeilen_oben[5][k], 100, 16);
   }
   RGx = new radiogruppe(Preg_par, "X- Achse");
   RGx->platzieren(176, 6, 52, 123);
@@ -1077,18 +1094,19 @@ void TForm6::reg_par_panel_bauen() {
   RGy->platzieren(232, 6, 52, 123);
   RGx->bei_klick = [this] { RGclick(RGx); };
   RGy->bei_klick = [this] { RGclick(RGy); };
-  const int spalte[] = {288, 380};
+  const int spalte[] = {288, 390};
   eingabefeld** felder[] = {&E_minx, &E_maxx, &E_miny, &E_maxy};
   for (int i = 0; i < 4; ++i) {
     eingabefeld* e = new eingabefeld(Preg_par);
-    e->platzieren(spalte[i % 2], 25, 86, 21);
+    // 20 high: two chosen rows of a five-parameter controller lie 20 pixels apart.
+    e->platzieren(spalte[i % 2], 25, 100, 20);
     e->beim_verlassen = [this, e] { return e6_exit(e); };
     e->bei_klick = [this, e] { e6_click_focus(e); };
     e->verbergen();
     *felder[i] = e;
   }
   Bstart = new knopf(Preg_par, "Start");
-  Bstart->platzieren(380, 125, 86, 22);
+  Bstart->platzieren(390, 125, 100, 22);
   Bstart->schrift_setzen(schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -12));
   Bstart->bei_klick = [this] { BstartClick(); };
 }

@@ -227,16 +227,19 @@ Tseite hurwitz_routh_seite_bilden(const Tmp_polynom& c, int n, extended q, const
   const Tfarbe v = farbe_vordergrund;
   const std::string& lv = laplace_variable;
 
-  // Frames with their heading lines, down to the row below the last value.
+  // Frames with their heading lines, down to the row below the last value. A list entry is 19 letters of
+  // 7 pixels ("C[22]= 1.23456E+000"), its last digit ending 133 pixels right of its column: the right edges
+  // of the coefficient, modified-minor and Routh frames stand 8 pixels right of the old desktop's, where
+  // the three-digit exponent crossed them.
   const int unten = 135 + 18 * (n + 2);
-  rechteck_setzen(s, 55, 95, 450, unten, v);
-  s.linien.push_back({55, 143, 450, 143, v});
+  rechteck_setzen(s, 55, 95, 458, unten, v);
+  s.linien.push_back({55, 143, 458, 143, v});
   s.linien.push_back({300, 122, 300, unten, v});
-  rechteck_setzen(s, 485, 95, 770, unten, v);
-  s.linien.push_back({485, 143, 770, 143, v});
+  rechteck_setzen(s, 485, 95, 778, unten, v);
+  s.linien.push_back({485, 143, 778, 143, v});
   s.linien.push_back({627, 122, 627, unten, v});
-  rechteck_setzen(s, 805, 95, 943, unten, v);
-  s.linien.push_back({805, 143, 943, 143, v});
+  rechteck_setzen(s, 805, 95, 951, unten, v);
+  s.linien.push_back({805, 143, 951, 143, v});
 
   text_setzen(s, 60, 50,
               "STABILITÄTS-TEST ZUR ÜBERTRAGUNGS-FUNKTION  " + symbol + " ( " + lv + " ) = " +
@@ -341,7 +344,8 @@ Tseite stabilitaetskriterien_bilden(const Tpolynom& a, int n) {
               " *)   In Zeile 1, Spalte 1  der Determinante steht der Koeffizient   A [ " + index_text(n - 1) +
                   " ] = " + zahl_text(n >= 1 ? a[n - 1] : 0, 10),
               v);
-  text_setzen(s, 250, 650,
+  // Both footnotes from x 252, their ")" one above the other and the stars clear of the double rule at 245.
+  text_setzen(s, 252, 650,
               "**)   In Zeile 1, Spalte 1  der Determinante steht der Koeffizient   A [  1 ] = " + zahl_text(a[1], 10),
               v);
 

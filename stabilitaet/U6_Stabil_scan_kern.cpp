@@ -307,8 +307,10 @@ Treg_par_zahl reg_par_zahl_pruefen(const std::string& eingabe, extended unten, e
   }
   r.ok = true;
   r.wert = z.wert;
-  r.anzeige = z.wert == 0 ? "  0.0000" : " " + std::string(z.wert > 0 ? "+" : "") + zahl5(z.wert);
+  r.anzeige = reg_par_anzeige(z.wert);
   return r;
 }
+
+std::string reg_par_anzeige(extended x) { return x == 0 ? "  0.0000" : " " + std::string(x > 0 ? "+" : "") + zahl5(x); }
 
 }  // namespace zadov

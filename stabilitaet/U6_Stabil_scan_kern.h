@@ -137,5 +137,7 @@ struct Treg_par_zahl {
   std::string meldung;
 };
 Treg_par_zahl reg_par_zahl_pruefen(const std::string& text, extended unten, extended oben);
+// The one form of a range edit's text, from the panel's set-up on and after every accepted entry.
+std::string reg_par_anzeige(extended x);
 
 }  // namespace zadov

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "hauptfenster/U3_Datensatz_kern.h"  // the grids' error texts, shared with the conversions
 #include "modell/Urechne_antworten.h"
+#include "umrechnung/Uumrechnung_kern.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zahleingabe.h"
 #include "plattform/Zahltext.h"
@@ -103,10 +105,19 @@ bool poly_summe_in_produkt() {
   std::uint8_t anzahl = 0;
   nullstellen_vielfachheit(poly_wurzeln_re_roh, poly_wurzeln_im_roh, n, re, im, anzahl, vielfach);
   poly_konstante_q = lead;
-  // One entry per real root and per conjugate pair (its member with IM > 0).
+  // One entry per real root and per conjugate pair (its member with IM > 0), in the conversions' order of
+  // classes (roots at the origin, real roots, pairs; simple before multiple) and within a class by rising
+  // real part, so that the same polynomial always lists its roots alike.
+  std::vector<int> eintraege;
+  for (int i = 1; i <= std::min<int>(anzahl, poly_max_grad); ++i)
+    if (wurzel_klasse(re[i], im[i], vielfach[i]) != 0) eintraege.push_back(i);
+  std::stable_sort(eintraege.begin(), eintraege.end(), [&](int a, int b) {
+    const int ka = wurzel_klasse(re[a], im[a], vielfach[a]), kb = wurzel_klasse(re[b], im[b], vielfach[b]);
+    if (ka != kb) return ka < kb;
+    return re[a] < re[b] || (re[a] == re[b] && im[a] < im[b]);
+  });
   int eintrag = 0;
-  for (int i = 1; i <= std::min<int>(anzahl, poly_max_grad); ++i) {
-    if (vielfach[i] == 0 || im[i] < 0) continue;
+  for (int i : eintraege) {
     ++eintrag;
     poly_wurzeln_re[eintrag] = re[i];
     poly_wurzeln_im[eintrag] = im[i];

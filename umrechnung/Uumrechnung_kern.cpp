@@ -3,6 +3,7 @@
 // conversion grids and the contents of the result page.
 #include "umrechnung/Uumrechnung_kern.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -170,6 +171,8 @@ void summe_in_produkt() {
   wurzeln_ordnen();
 }
 
+int wurzel_klasse(extended re, extended im, Tbyte vielfach) { return klasse(re, im, vielfach); }
+
 void wurzeln_ordnen() {
   liste_ordnen(nullstellen_re, nullstellen_im, nullstellen_vielfach);
   liste_ordnen(polstellen_re, polstellen_im, polstellen_vielfach);
@@ -303,8 +306,10 @@ Tzelle reelle_zelle_lesen(std::string text, extended grenze) {
 Tzelle ganze_zelle_lesen(const std::string& text, int grenze) {
   const ganzzahl_eingabe e = ganzzahl_lesen(text);
   Tzelle z;
-  z.gueltig = e.ergebnis == eingabe_ergebnis::ok && e.wert >= -grenze && e.wert <= grenze;
-  z.wert = z.gueltig ? std::abs(e.wert) : 0;
+  // A negative power is refused as the multiplicities of the product page and the powers of t are, never
+  // taken as its magnitude.
+  z.gueltig = e.ergebnis == eingabe_ergebnis::ok && e.wert >= 0 && e.wert <= grenze;
+  z.wert = z.gueltig ? e.wert : 0;
   z.text = text;
   return z;
 }
@@ -419,7 +424,12 @@ Tumrechnung_seite umrechnung_ergebnis_bilden() {
   b.text(490, 377, " SUMMANDEN  DER  RÜCKTRANSFORMIERTEN ZEITFUNKTION  f ( t )", -14);
   b.linie(472, 397, 997, 397);
   L = 0;
-  for (const Tzeit_summand& z : zeit_summanden_bilden()) {
+  // A summand below 1e-15 of the largest is a rounding residue of the residues (or exactly 0): not listed.
+  const std::vector<Tzeit_summand> summanden = zeit_summanden_bilden();
+  extended groesster = 0;
+  for (const Tzeit_summand& z : summanden) groesster = std::max(groesster, std::fabs(z.faktor));
+  for (const Tzeit_summand& z : summanden) {
+    if (!(std::fabs(z.faktor) >= 1e-15L * groesster) || z.faktor == 0) continue;
     const std::string potenz = " · t^" + std::to_string(z.potenz);
     std::string t;
     if (z.schwingung)

@@ -68,6 +68,9 @@ void summe_in_produkt();
 // roots, simple and multiple pairs, each class in its old order (exact comparisons with 0). Entries of
 // multiplicity 0 or with IM < 0 are dropped; the counts stay.
 void wurzeln_ordnen();
+// The class of a distinct entry in that order: 1/2 simple/multiple root at the origin, 3/4 real, 5/6 pair;
+// 0 for an entry of multiplicity 0 or with IM < 0.
+int wurzel_klasse(extended re, extended im, Tbyte vielfach);
 
 // The distinct lists expanded into single roots, the poles regrouped (nullstellen_vielfachheit), zeros
 // cancelled against poles (pol_null_kuerzen), then the residues (pbz_residuen_berechnen) with Qz and Qn.
@@ -126,8 +129,7 @@ struct Tzelle {
 // −grenze .. +grenze, both included. "inf", "nan", hexadecimal and any trailing character are refused.
 Tzelle reelle_zelle_lesen(std::string text, extended grenze);
 
-// An integer cell (no comma replacement): a whole 32-bit number whose magnitude is at most grenze; the value
-// is the magnitude.
+// An integer cell (no comma replacement): a whole number 0 .. grenze.
 Tzelle ganze_zelle_lesen(const std::string& text, int grenze);
 
 // ---- The result page -----------------------------------------------------------------------------------

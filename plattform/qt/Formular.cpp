@@ -202,6 +202,14 @@ hauptmenue& formular::menue() {
 int formular::menue_hoehe() const { return menue_ ? menue_->leiste()->sizeHint().height() : 0; }
 
 void formular::fokus_weiter() { focusNextChild(); }
+
+// focusWidget, not QApplication::focusWidget: a click into the title leaves it there while the slot dialog is
+// in front, and the main window gives it back to the title when it is active again.
+void formular::kopf_fokus_abgeben() {
+  QWidget* f = focusWidget();
+  if (f && std::find(kopf_felder_.begin(), kopf_felder_.end(), f) != kopf_felder_.end())
+    flaeche_->setFocus(Qt::OtherFocusReason);
+}
 void formular::fokus_zurueck() { focusPreviousChild(); }
 
 void formular::modal_zum_eigner(bool an) { setWindowModality(an && eigner_ ? Qt::WindowModal : Qt::NonModal); }

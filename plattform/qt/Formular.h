@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QCursor>
 #include <QMargins>
@@ -119,6 +120,11 @@ class formular : public QWidget {
   // Tab and Shift+Tab: the focus to the next or previous control of the window.
   void fokus_weiter();
   void fokus_zurueck();
+  // The header edits of the window (title, date, heading): a view drawn by a menu item or a status-bar click
+  // never leaves the focus in one of them, so a key typed on the view changes nothing the user saves.
+  void kopf_felder_setzen(std::vector<QWidget*> felder) { kopf_felder_ = std::move(felder); }
+  // The window's focus (also while another window is active) out of a header edit into the client area.
+  void kopf_fokus_abgeben();
 
   std::function<void()> bei_aktivierung;
   // Close request from the platform (frame button, Alt+F4): return false to keep the window open.
@@ -161,6 +167,7 @@ class formular : public QWidget {
   QCursor zeiger_vorher_;
   int klient_breite_;
   int klient_hoehe_;
+  std::vector<QWidget*> kopf_felder_;
 };
 
 // The formular a widget belongs to (nullptr for other windows such as message boxes).

@@ -27,6 +27,7 @@ menue_eintrag::menue_eintrag(formular* form, QAction* aktion) : form_(form), akt
     if (untermenue_) return;
     if (!eingabe_pruefung_vor_klick(form_, false)) return;
     if (bei_klick) bei_klick();
+    if (form_) form_->kopf_fokus_abgeben();
   });
 }
 
@@ -93,6 +94,7 @@ bool menue_eintrag::ausloesen() {
   if (form_ && form_->ist_gesperrt()) return false;
   if (!eingabe_pruefung_vor_klick(form_, false)) return false;
   if (bei_klick) bei_klick();
+  if (form_) form_->kopf_fokus_abgeben();
   return true;
 }
 

@@ -200,6 +200,12 @@ void knopf::fokussieren() {
   setFocus(Qt::OtherFocusReason);
 }
 
+bool knopf::druecken() {
+  if (!isVisible() || !isEnabled() || !eingabe_pruefung_vor_klick(this, false)) return false;
+  click();
+  return true;
+}
+
 void knopf::keyPressEvent(QKeyEvent* e) {
   const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
   if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
@@ -505,7 +511,9 @@ void statusleiste::paintEvent(QPaintEvent*) {
 }
 
 void statusleiste::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && bei_klick) bei_klick();
+  if (e->button() != Qt::LeftButton || !rect().contains(e->position().toPoint()) || !bei_klick) return;
+  bei_klick();
+  if (formular* f = formular_von(this)) f->kopf_fokus_abgeben();
 }
 
 // ---- zeitgeber

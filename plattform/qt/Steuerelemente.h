@@ -117,6 +117,9 @@ class knopf : public steuerelement<QPushButton> {
   // Keyboard focus into the button (its edit predecessor runs its check); Enter then presses it. The
   // button shows its focus frame, as after Tab, so that the user sees where Enter goes.
   void fokussieren();
+  // The button pressed by a key (Escape for the way back): as a click, the focused edit's check first; false
+  // when the button is hidden or disabled or the check refused.
+  bool druecken();
 
   std::function<void()> bei_klick;
 

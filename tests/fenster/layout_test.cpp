@@ -1,6 +1,7 @@
 // Every page and panel built so far, measured with the fonts it is drawn in: no text over another text, none
 // past the edge of its window, its frame or its panel, no caption cut off by its control. A new page or panel
 // joins the tables below.
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -8,6 +9,9 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
 
 #include "darstellung/U4_Eingaben.h"
 #include "darstellung/U7_Uebersicht.h"
@@ -19,6 +23,7 @@
 #include "stabilitaet/U6_Stabil.h"
 #include "hauptfenster/U3_Datensatz.h"
 #include "identifikation/U5_Erstellen.h"
+#include "modell/Urechne_antworten.h"
 #include "reglerentwurf/Ueinreg.h"
 #include "reglerentwurf/Uoptimum.h"
 #include "reglerentwurf/Uoptimum_kern.h"
@@ -27,6 +32,9 @@
 #include "tests/fenster/hauptfenster_umgebung.h"
 #include "tests/fenster/menue_pfade.h"
 #include "tests/gemeinsam/referenzkreise.h"
+#include "umrechnung/Upolynom_kern.h"
+#include "umrechnung/Uumrechnung.h"
+#include "umrechnung/Uumrechnung_kern.h"
 
 namespace zadov::test {
 namespace {
@@ -681,6 +689,369 @@ TEST_F(layout, Uebersichtsfenster) {
   Form7->verbergen();
   ereignisse_verarbeiten();
   Form7->startwahl_setzen();
+}
+
+}  // namespace
+}  // namespace zadov::test
+
+// ---- The pages of the stability window, the conversions, the polynomial tool and the rule pages ------------
+
+namespace zadov::test {
+namespace {
+
+// Texts of a canvas that come nearer than frei pixels to an axis-parallel line of its line journal (which the
+// caller switched on before the page was drawn); lines and texts in the window's colour are wiped out ones.
+std::vector<std::string> linien_fehler(const leinwand& c, int frei, const std::vector<int>& nur_senkrechte = {}) {
+  std::vector<std::string> fehler;
+  for (const text_eintrag& e : c.journal()) {
+    if (e.farbe == c.hintergrund()) continue;
+    const QRect r = tinte(QFontMetrics(qt_schrift(e.schrift)), e.x, e.y, QString::fromStdString(e.text));
+    if (r.isEmpty()) continue;
+    const QRect nah = r.adjusted(-frei, -frei, frei, frei);
+    for (const linien_lauf& l : c.linien_journal()) {
+      if (l.stift.farbe == c.hintergrund()) continue;
+      for (std::size_t i = 1; i < l.punkte.size(); ++i) {
+        const QPoint a = l.punkte[i - 1], b = l.punkte[i];
+        if (a.x() != b.x() && a.y() != b.y()) continue;
+        // The line's pixels, its end pixel left out as drawn.
+        if (a == b) continue;
+        if (!nur_senkrechte.empty() && (a.x() != b.x() || std::find(nur_senkrechte.begin(), nur_senkrechte.end(), a.x()) == nur_senkrechte.end()))
+          continue;
+        const QPoint ende = b + QPoint(a.x() < b.x() ? -1 : a.x() > b.x() ? 1 : 0, a.y() < b.y() ? -1 : a.y() > b.y() ? 1 : 0);
+        const QRect strich = QRect(a, ende).normalized();
+        if (nah.intersects(strich))
+          fehler.push_back("\"" + e.text + "\" " + ort(r) + " keine " + std::to_string(frei) + " Pixel neben der Linie " +
+                           ort(strich));
+      }
+    }
+  }
+  return fehler;
+}
+
+// An edit shows its whole text: with the cursor moved from the first to the last character the text does not
+// scroll, and its end stays inside the field.
+std::vector<std::string> feld_fehler(eingabefeld& e) {
+  const QString t = QString::fromStdString(e.text());
+  // The text area: the frame on either side and the line edit's own margin of 2 pixels.
+  const int rahmen = e.hasFrame() ? e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &e) : 0;
+  const QMargins m = e.textMargins();
+  const int platz = e.width() - 2 * rahmen - 4 - m.left() - m.right();
+  if (QFontMetrics(e.font()).horizontalAdvance(t) + 1 <= platz) return {};
+  return {"Feld \"" + e.text() + "\" " + ort(e.geometry()) + " zeigt den Text nicht ganz"};
+}
+
+// A group of radio items: every item's caption whole beside its indicator, no item over the next.
+std::vector<std::string> radio_fehler(radiogruppe& g, const std::string& name) {
+  std::vector<std::string> fehler;
+  std::vector<QRect> k;
+  for (int i = 0; i < g.anzahl(); ++i) {
+    QWidget* b = g.knopf_von(i);
+    if (b->sizeHint().width() > b->width())
+      fehler.push_back(name + ": Eintrag " + std::to_string(i) + " " + ort(b->geometry()) + " braucht " +
+                       std::to_string(b->sizeHint().width()) + " Pixel");
+    k.push_back(b->geometry());
+  }
+  for (std::size_t i = 0; i < k.size(); ++i)
+    for (std::size_t j = i + 1; j < k.size(); ++j)
+      if (k[i].intersects(k[j])) fehler.push_back(name + ": Eintrag " + ort(k[i]) + " über " + ort(k[j]));
+  return fehler;
+}
+
+void fehler_dazu(std::vector<std::string>& f, const std::vector<std::string>& mehr) { f.insert(f.end(), mehr.begin(), mehr.end()); }
+
+const QRect form6_flaeche() { return QRect(0, 0, Form6->klient_breite(), Form6->klient_hoehe()); }
+
+void form6_schliessen() {
+  if (Form6->ist_sichtbar()) Form6->B_zurueckClick();
+  ereignisse_verarbeiten();
+}
+
+TEST_F(layout, HurwitzRouthSeiteGrad3Und22) {
+  // The lists' last digits keep two pixels clear of the frames' right lines, at degree 3 (roots −1 … of the
+  // PT3 loop) and at degree 22: three GRAD 6 blocks (s + 1)^6 and one (s + 1)^4 under the P controller 1,
+  // C(s) = (s + 1)^22 + 1.
+  struct fall {
+    const char* name;
+    std::function<void()> kreis;
+    int grad;
+  };
+  const fall faelle[] = {
+      {"Hurwitz Grad 3", [] { pt3_regelkreis_setzen(5); }, 3},
+      {"Hurwitz Grad 22",
+       [] {
+         for (long nr : {7, 8, 9}) block_mit_nullen_setzen(nr, 18, {1, 1, 0, 0, 0, 0, 0, 0, 1, 6, 15, 20, 15, 6, 1});
+         block_mit_nullen_setzen(10, 18, {1, 1, 0, 0, 0, 0, 0, 0, 1, 4, 6, 4, 1, 0, 0});
+         kreis_geschlossen = 1;
+       },
+       22},
+  };
+  for (const fall& c : faelle) {
+    globale_vorgaben_setzen();
+    c.kreis();
+    blockschaltbild_zeichnen();
+    linien_journal_an an(Form6->zeichenflaeche());
+    ASSERT_TRUE(menue_waehlen(*Form1, {B, "STABILITÄT", "TESTS  NACH  HURWITZ  UND  ROUTH"})) << c.name;
+    ereignisse_verarbeiten();
+    ASSERT_TRUE(Form6->ist_sichtbar()) << c.name;
+    std::vector<std::string> f = leinwand_fehler(Form6->zeichenflaeche(), form6_flaeche());
+    // One pixel from every line; two from the right lines of the coefficient, modified-minor and Routh frames.
+    fehler_dazu(f, linien_fehler(Form6->zeichenflaeche(), 1));
+    fehler_dazu(f, linien_fehler(Form6->zeichenflaeche(), 2, {457, 777, 950}));
+    // The last root row, to see that the page shows the whole degree.
+    bool letzte = false;
+    for (const text_eintrag& e : Form6->zeichenflaeche().journal())
+      letzte = letzte || (e.y == 150 + 18 * c.grad && e.x == 60 && e.text.rfind("RE=", 0) == 0);
+    EXPECT_TRUE(letzte) << c.name;
+    keine_fehler(f, c.name);
+    bild_speichern(*Form6, std::string("layout_") + c.name);
+    form6_schliessen();
+  }
+}
+
+TEST_F(layout, KriterienSeiteUndKarteMitIhrenLinien) {
+  // The criteria page over the Bode diagram: the footnotes beside the double rule at x 245/247.
+  pt3_regelkreis_setzen(13);
+  bode_zeichnen(ziel_hauptfenster);
+  ereignisse_verarbeiten();
+  {
+    linien_journal_an an(canvas());
+    ASSERT_TRUE(steuer_klicken(Form1->Bfkt2));
+    ereignisse_verarbeiten();
+    ASSERT_EQ(textseite_aktiv, 1);
+    std::vector<std::string> f = leinwand_fehler(canvas(), form1_sichtbar());
+    fehler_dazu(f, linien_fehler(canvas(), 1));
+    keine_fehler(f, "Stabilitätskriterien");
+    bild_speichern(*Form1, "layout_Stabilitaetskriterien");
+  }
+  grafik_beenden();
+  blockschaltbild_zeichnen();
+
+  // The map over Kp and Ki of a PID controller, with the widest range texts: the panel's edits show
+  // " +1.00000E+010" whole, the axis labels stand clear of their ticks.
+  globale_vorgaben_setzen();
+  block_mit_vorgaben_setzen(6, 11, {1, 1, 0.5L, 0.1L, 0.05L});
+  for (long nr : {7, 8, 9}) block_mit_vorgaben_setzen(nr, 13, {1, 1});
+  kreis_geschlossen = 1;
+  blockschaltbild_zeichnen();
+  ASSERT_TRUE(menue_waehlen(*Form1, {B, "STABILITÄT", "ALS FKT. VON BIS 2 REGLER-PARAMETERN"}));
+  ereignisse_verarbeiten();
+  ASSERT_TRUE(radio_klicken(*Form6->RGx, 1));
+  ASSERT_TRUE(radio_klicken(*Form6->RGy, 2));
+  eingeben_und_verlassen(*Form6->E_minx, "-1e10");
+  eingeben_und_verlassen(*Form6->E_maxx, "1e10");
+  eingeben_und_verlassen(*Form6->E_miny, "-2e1");
+  eingeben_und_verlassen(*Form6->E_maxy, "2e1");
+  std::vector<std::string> f = panel_fehler(*Form6->Preg_par);
+  for (eingabefeld* e : {Form6->E_minx, Form6->E_maxx, Form6->E_miny, Form6->E_maxy}) fehler_dazu(f, feld_fehler(*e));
+  keine_fehler(f, "Preg_par mit 1E+010");
+  EXPECT_EQ(Form6->E_maxx->text(), " +1.00000E+010");
+  EXPECT_EQ(Form6->E_maxy->text(), " +2.00000E+001");
+  bild_speichern(*Form6, "layout_Preg_par");
+  {
+    linien_journal_an an(Form6->zeichenflaeche());
+    eingeben_und_verlassen(*Form6->E_minx, "0.1");
+    eingeben_und_verlassen(*Form6->E_maxx, "1");
+    ASSERT_TRUE(steuer_klicken(Form6->Bstart));
+    ereignisse_verarbeiten();
+    // One form in the edits before and after Start.
+    EXPECT_EQ(Form6->E_maxy->text(), " +2.00000E+001");
+    EXPECT_EQ(Form6->E_minx->text(), " +1.00000E-001");
+    keine_fehler(linien_fehler(Form6->zeichenflaeche(), 1), "Karte, Achsen");
+    keine_fehler(leinwand_fehler(Form6->zeichenflaeche(), form6_flaeche()), "Karte");
+  }
+  bild_speichern(*Form6, "layout_Karte_Kp_Ki");
+  form6_schliessen();
+}
+
+TEST_F(layout, UmrechnungsseitenTypwahlImRasterDesGitters) {
+  // Each row's type group beside its grid row, on both pages, also row 20: the group's middle within the row.
+  struct fall {
+    const char* punkt;
+    panel* seite;
+    tabelle* gitter;
+    std::function<radiogruppe*(int)> gruppe;
+  };
+  const fall faelle[] = {
+      {"ALS PARTIAL-BRUCH-ZERLEGUNG", Form6->P_pbz, Form6->SG_pbz, [](int n) { return Form6->RG_pbz[n]; }},
+      {"AUS DER ZEITFUNKTION", Form6->P_Zeit, Form6->SG_Zeit, [](int n) { return Form6->RGz[n]; }},
+  };
+  for (const fall& c : faelle) {
+    const menue_pfade::pfad weg = c.seite == Form6->P_Zeit
+                                      ? menue_pfade::pfad{menue_pfade::umrechnungen, c.punkt}
+                                      : menue_pfade::pfad{menue_pfade::umrechnungen, "AUS DER FUNKTION IM BILDBEREICH", c.punkt};
+    ASSERT_TRUE(menue_waehlen(*Form1, weg)) << c.punkt;
+    ereignisse_verarbeiten();
+    ASSERT_TRUE(c.seite->ist_sichtbar()) << c.punkt;
+    std::vector<std::string> f;
+    for (int n = 1; n <= 20; ++n) {
+      const QRect zeile = c.gitter->visualItemRect(c.gitter->item(n, 1)).translated(c.gitter->viewport()->mapTo(c.seite, QPoint(0, 0)));
+      const int mitte = c.gruppe(n)->geometry().center().y();
+      if (mitte < zeile.top() || mitte > zeile.bottom())
+        f.push_back("Typwahl " + std::to_string(n) + " " + ort(c.gruppe(n)->geometry()) + " neben Zeile " + ort(zeile));
+    }
+    keine_fehler(f, c.punkt);
+    bild_speichern(*Form6, std::string("layout_Typwahl ") + c.punkt);
+    ASSERT_TRUE(steuer_klicken(c.seite == Form6->P_pbz ? Form6->B_pbz_abbrechen : Form6->B_zeit_abbrechen));
+    ereignisse_verarbeiten();
+  }
+  ASSERT_FALSE(Form6->ist_sichtbar());
+}
+
+TEST_F(layout, ErgebnisseiteDerUmrechnung) {
+  // F(s) = (s^4 − 3s^3 + 2s + 7)/((s^2 + 2s + 5)^2 (s + 3)(s + 0.5)^2 (s^2 + 4)): pairs, a double pair and
+  // real poles, coefficients of both signs; every row of the three lists apart from the next, every
+  // coefficient inside its box.
+  zaehler_koeffizienten = {};
+  nenner_koeffizienten = {};
+  const Tpolynom z = {7, 2, 0, -3, 1};
+  Tpolynom n{};
+  n[0] = 1;
+  const std::vector<Tpolynom> faktoren = {{5, 2, 1}, {5, 2, 1}, {3, 1}, {0.5L, 1}, {0.5L, 1}, {4, 0, 1}};
+  for (const Tpolynom& p : faktoren) polynom_produkt(n, n, p, 1, 1);
+  for (int i = 0; i <= 22; ++i) {
+    zaehler_koeffizienten[i] = z[i];
+    nenner_koeffizienten[i] = n[i];
+  }
+  ASSERT_TRUE(menue_waehlen(*Form1, {menue_pfade::umrechnungen, "AUS DER FUNKTION IM BILDBEREICH", "IN DER SUMMENFORM"}));
+  ereignisse_verarbeiten();
+  ASSERT_TRUE(Form6->P_Summe->ist_sichtbar());
+  for (int i = 0; i <= 20; ++i) {
+    zaehler_koeffizienten[i] = z[i];
+    nenner_koeffizienten[i] = n[i];
+  }
+  summen_tabelle_anzeigen();
+  ASSERT_TRUE(steuer_klicken(Form6->B_summ_rechnen));
+  ereignisse_verarbeiten();
+  ASSERT_FALSE(Form6->P_Summe->ist_sichtbar());
+  std::vector<std::string> f = leinwand_fehler(Form6->zeichenflaeche(), form6_flaeche());
+  // Rows of a list one pixel apart at least: their inks neither overlap nor touch.
+  const leinwand& c = Form6->zeichenflaeche();
+  std::vector<std::pair<QRect, std::string>> k;
+  for (const text_eintrag& e : c.journal())
+    if (e.farbe != c.hintergrund())
+      k.push_back({tinte(QFontMetrics(qt_schrift(e.schrift)), e.x, e.y, QString::fromStdString(e.text)), e.text});
+  for (std::size_t i = 0; i < k.size(); ++i)
+    for (std::size_t j = i + 1; j < k.size(); ++j)
+      if (!k[i].first.isEmpty() && !k[j].first.isEmpty() && k[i].first.adjusted(0, 0, 0, 1).intersects(k[j].first) &&
+          !k[i].first.intersects(k[j].first))
+        f.push_back("\"" + k[i].second + "\" " + ort(k[i].first) + " berührt \"" + k[j].second + "\" " + ort(k[j].first));
+  keine_fehler(f, "Ergebnisseite");
+  bild_speichern(*Form6, "layout_Ergebnisseite");
+  form6_schliessen();
+}
+
+TEST_F(layout, RegelseitenTitelUeberIhremDoppelstrich) {
+  // The double underline at y 87 and 89 spans the title's ink on every rule page.
+  struct fall {
+    const char* name;
+    std::function<void()> zeigen;
+  };
+  const fall faelle[] = {
+      {"Betragsoptimum Führung",
+       [] {
+         strecke_pt3_gleich_setzen();
+         blockschaltbild_zeichnen();
+         ASSERT_TRUE(menue_waehlen(*Form1, {B, "REGLER EINSTELLEN", "BETRAGS- OPTIMUM", "FÜHRUNGS- VERHALTEN"}));
+       }},
+      {"Chien Hrones Reswick",
+       [] {
+         strecke_pt3_gleich_setzen();
+         eingang_nr = 2;
+         blockschaltbild_zeichnen();
+         ASSERT_TRUE(menue_waehlen(*Form1, {B, "REGLER EINSTELLEN", "CHIEN / HRONES / RESWICK", "STÖR- VERHALTEN",
+                                            "SCHWACHE DÄMPFUNG"}));
+       }},
+      {"Ziegler Nichols",
+       [] {
+         strecke_pt3_gleich_setzen();
+         blockschaltbild_zeichnen();
+         ASSERT_TRUE(menue_waehlen(*Form1, {B, "REGLER EINSTELLEN", "ZIEGLER / NICHOLS"}));
+       }},
+      {"Dynamische Kompensation reeller Pole",
+       [] {
+         pt1_kette_setzen({10, 2, 1, 0.5L});
+         blockschaltbild_zeichnen();
+         ASSERT_TRUE(menue_waehlen(*Form1, {B, "REGLER EINSTELLEN", "DYNAMISCHE KOMPENSATION", "REELLE  POLSTELLEN",
+                                            "AMPLITUDEN-RESERVE VORGEBEN", "IN  dB"}));
+       }},
+  };
+  for (const fall& s : faelle) {
+    globale_vorgaben_setzen();
+    linien_journal_an an(canvas());
+    s.zeigen();
+    ereignisse_verarbeiten();
+    const leinwand& c = canvas();
+    std::vector<std::string> f;
+    const text_eintrag* titel = nullptr;
+    for (const text_eintrag& e : c.journal())
+      if (e.y == 70 && !titel) titel = &e;
+    ASSERT_NE(titel, nullptr) << s.name;
+    const QRect t = tinte(QFontMetrics(qt_schrift(titel->schrift)), titel->x, titel->y, QString::fromStdString(titel->text));
+    for (int y : {87, 89}) {
+      int von = 1 << 20, bis = -1;
+      for (const linien_lauf& l : c.linien_journal())
+        for (std::size_t i = 1; i < l.punkte.size(); ++i)
+          if (l.punkte[i - 1].y() == y && l.punkte[i].y() == y) {
+            von = std::min({von, l.punkte[i - 1].x(), l.punkte[i].x()});
+            bis = std::max({bis, l.punkte[i - 1].x(), l.punkte[i].x()});
+          }
+      if (von > t.left() || bis < t.right())
+        f.push_back("Titel " + ort(t) + " über dem Strich von " + std::to_string(von) + " bis " + std::to_string(bis));
+    }
+    keine_fehler(f, s.name);
+    grafik_beenden();
+    menue_freigeben();
+    blockschaltbild_zeichnen();
+  }
+}
+
+TEST_F(layout, UebersichtEpsilonWahlUndPanelDerZweiParameter) {
+  // The overview's ε items, each caption whole; the two-parameter panel's captions apart.
+  block_mit_vorgaben_setzen(7, 13, {1, 1});
+  kreis_geschlossen = 0;
+  Form7->startwahl_setzen();
+  ASSERT_TRUE(Form1->menue().punkt(9).punkt(0).ausloesen());
+  ereignisse_verarbeiten();
+  ASSERT_TRUE(Form7->ist_sichtbar());
+  std::vector<std::string> f = radio_fehler(*Form7->RG_eps, "Epsilon");
+  keine_fehler(f, "Übersicht, Epsilon");
+  Form7->verbergen();
+  ereignisse_verarbeiten();
+  Form7->startwahl_setzen();
+}
+
+TEST_F(layout, PolynomwerkzeugNachGrad20) {
+  // The roots −1 … −20 to the sum form: every coefficient shown whole in its cell, A[00] = 20! included.
+  ASSERT_TRUE(menue_waehlen(*Form1, {"  UMRECHNUNGEN  ", "POLYNOM [ SUMMENFORM <---> PRODUKTFORM ]"}));
+  ereignisse_verarbeiten();
+  ASSERT_TRUE(steuer_klicken(Form3->Bprod_ein_poly));
+  for (int i = 1; i <= 20; ++i) {
+    poly_wurzeln_re[i] = -i;
+    poly_wurzeln_im[i] = 0;
+    poly_vielfach[i] = 1;
+  }
+  poly_konstante_q = 1;
+  Form3->Brechne_poly->freigeben(true);
+  ASSERT_TRUE(steuer_klicken(Form3->Brechne_poly));
+  ereignisse_verarbeiten();
+  tabelle& g = *Form3->SG_Summ;
+  ASSERT_TRUE(g.ist_sichtbar());
+  std::vector<std::string> f;
+  // The open editor of the current cell shows what the cell holds.
+  if (QLineEdit* e = g.editor(); e && e->isVisible() && e->text().toStdString() != g.item(g.zeile(), 1)->text().toStdString())
+    f.push_back("Editor \"" + e->text().toStdString() + "\" über \"" + g.item(g.zeile(), 1)->text().toStdString() + "\"");
+  EXPECT_EQ(g.item(0, 1)->text().toStdString(), " +2.4329020081766E+018");  // 20! = 2432902008176640000
+  for (int i = 0; i <= 20; ++i) {
+    const QString t = g.item(i, 1)->text();
+    const QRect zelle = g.visualItemRect(g.item(i, 1));
+    if (t.trimmed().isEmpty() || QFontMetrics(g.font()).horizontalAdvance(t) + 6 > zelle.width())
+      f.push_back("A[" + std::to_string(i) + "] \"" + t.toStdString() + "\" in " + ort(zelle));
+  }
+  keine_fehler(f, "Polynom Grad 20");
+  bild_speichern(*Form3, "layout_Polynom_Grad_20");
+  rekorder().antworten({meldung_antwort::ja});
+  ASSERT_TRUE(steuer_klicken(Form3->Bende_poly));
+  ereignisse_verarbeiten();
 }
 
 }  // namespace

@@ -175,7 +175,7 @@ TEST_F(stabil_scan_seiten, KarteUeberKpUndKi) {
   ASSERT_TRUE(Form6->ist_sichtbar());
   EXPECT_TRUE(Form6->Preg_par->ist_sichtbar());
   EXPECT_TRUE(menue_gesperrt());
-  EXPECT_EQ(Form6->Preg_par->geometry().topLeft(), QPoint(540, 40));
+  EXPECT_EQ(Form6->Preg_par->geometry().topLeft(), QPoint(526, 40));
   EXPECT_EQ(form6_text_bei(30, 100), "ALS FUNKTION VON BIS ZU ZWEI REGLER- PARAMETERN");
   EXPECT_EQ(form6_text_bei(650, 246), typ_katalog[5].typ + "-REGLER : ");
   ASSERT_EQ(Form6->RGx->anzahl(), 3);
@@ -192,8 +192,8 @@ TEST_F(stabil_scan_seiten, KarteUeberKpUndKi) {
   ASSERT_TRUE(radio_klicken(*Form6->RGy, 2));
   EXPECT_TRUE(Form6->E_minx->ist_sichtbar());
   EXPECT_TRUE(Form6->E_maxy->ist_sichtbar());
-  EXPECT_EQ(Form6->E_minx->text(), "1.00000E-001");
-  EXPECT_EQ(Form6->E_maxy->text(), "1.00000E+000");
+  EXPECT_EQ(Form6->E_minx->text(), " +1.00000E-001");
+  EXPECT_EQ(Form6->E_maxy->text(), " +1.00000E+000");
   EXPECT_EQ(Form6->Lw[2]->text(), "-------------------->");
   EXPECT_EQ(Form6->Lw[3]->text(), "-------------------->");
   EXPECT_EQ(Form6->Lw[1]->text(), "1.00000E+000");
@@ -278,7 +278,7 @@ TEST_F(stabil_scan_seiten, KarteBereichsfelderFeindlicheEingaben) {
   ereignisse_verarbeiten();
   EXPECT_TRUE(meldungs_texte().empty());
   EXPECT_EQ(Form6->E_minx->text(), " +1.00000E-001");
-  EXPECT_EQ(Form6->E_maxx->text(), "5.00000E-001");
+  EXPECT_EQ(Form6->E_maxx->text(), " +5.00000E-001");
   EXPECT_EQ(form6_text_bei(60, 652), "1.00000E-001");
   EXPECT_EQ(form6_text_bei(500, 652), "5.00000E-001");
   EXPECT_EQ(kreis_stand_lesen(), vorher);

@@ -263,7 +263,8 @@ TEST_F(umrechnung_produkt_pbz, TeilbruchseiteOeffnetOhneTypen) {
     EXPECT_EQ(f.RG_pbz[n]->index(), -1) << n;
     EXPECT_EQ(g.zelle(1, n), "") << n;
   }
-  EXPECT_EQ(f.RG_pbz[20]->geometry().top(), 636);
+  // At the grid's pitch: 199 + 22 · 19, beside row 20 (180 + 22 · 20 = 620 .. 641).
+  EXPECT_EQ(f.RG_pbz[20]->geometry().top(), 617);
   EXPECT_EQ(f.L_pbz_enter2->text(), "DER  E N T E R - TASTE");
 
   // A value in a row without a type: the box, the cell emptied, nothing stored.

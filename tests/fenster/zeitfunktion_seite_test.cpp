@@ -109,7 +109,8 @@ TEST_F(zeitfunktion_seite, OeffnetLeerMitGesperrtemMenueUndVerlangtErstDenTyp) {
   EXPECT_EQ(f.L_z_enter2->text(), "DER  E N T E R - TASTE");
   EXPECT_EQ(f.B_zeit_rechnen->titel(), "UMRECHNEN UND ANZEIGEN");
   EXPECT_EQ(f.P_typwahl->geometry().topLeft(), QPoint(608, 162));
-  EXPECT_EQ(f.RGz[20]->geometry().top(), 616);
+  // At the grid's pitch: 180 + 22 · 19, beside row 20 (160 + 22 · 20 = 600 .. 621).
+  EXPECT_EQ(f.RGz[20]->geometry().top(), 598);
   bild_speichern(f, "zeitfunktion_seite");
 
   // A value in a row without a type: the box, the cell emptied, nothing stored.

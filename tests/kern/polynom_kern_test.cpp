@@ -119,6 +119,23 @@ TEST_F(Polynom, SummeInProdukt) {
   EXPECT_TRUE(rekorder.eintraege.empty());
 }
 
+TEST_F(Polynom, WurzelnNachKlasseUndRealteil) {
+  // (s − 2)(s + 1)(s + 3)^2 · s · (s^2 + 2s + 5) · (s^2 + 1)^2, entered in a jumbled order, multiplied out and
+  // its roots found again: listed as the root at 0, the simple real roots by rising RE, the double one, the
+  // simple pair, the double pair.
+  produktform(1, {{-1, 2, 1}, {0, 1, 2}, {-3, 0, 2}, {2, 0, 1}, {0, 0, 1}, {-1, 0, 1}});
+  ASSERT_TRUE(poly_produkt_in_summe());
+  ASSERT_TRUE(poly_summe_in_produkt());
+  const std::vector<eintrag> soll = {{0, 0, 1}, {-1, 0, 1}, {2, 0, 1}, {-3, 0, 2}, {-1, 2, 1}, {0, 1, 2}};
+  for (std::size_t i = 0; i < soll.size(); ++i) {
+    const long k = static_cast<long>(i) + 1;
+    EXPECT_NEAR(static_cast<double>(poly_wurzeln_re[k]), static_cast<double>(soll[i].re), 1e-6) << k;
+    EXPECT_NEAR(static_cast<double>(poly_wurzeln_im[k]), static_cast<double>(soll[i].im), 1e-6) << k;
+    EXPECT_EQ(poly_vielfach[k], soll[i].vielfach) << k;
+  }
+  EXPECT_EQ(poly_vielfach[7], 0);
+}
+
 TEST_F(Polynom, NullpolynomGiltAlsEins) {
   summenform({0, 0, 0});
   ASSERT_TRUE(poly_summe_in_produkt());

@@ -314,13 +314,14 @@ TEST_F(StabilKern, HurwitzRouthSeiteKopfRahmenUeberschriften) {
   for (const Tseiten_text& t : s.texte) EXPECT_EQ(t.hoehe, 0) << t.text;
 
   // Three frames of four lines each with their heading lines, bottom edge B = 135 + 18·(3 + 2) = 225,
-  // drawn to B − 1 (the bottom row is exclusive).
+  // drawn to B − 1 (the bottom row is exclusive); the right edges 458, 778 and 951 leave the 19 letters of
+  // 7 pixels from x 320, 640 and 810 (ending at 453, 773, 943) clear of the lines.
   const std::vector<std::vector<int>> linien = {
-      {55, 95, 449, 95},    {449, 95, 449, 224},  {449, 224, 55, 224},  {55, 224, 55, 95},
-      {55, 143, 450, 143},  {300, 122, 300, 225}, {485, 95, 769, 95},   {769, 95, 769, 224},
-      {769, 224, 485, 224}, {485, 224, 485, 95},  {485, 143, 770, 143}, {627, 122, 627, 225},
-      {805, 95, 942, 95},   {942, 95, 942, 224},  {942, 224, 805, 224}, {805, 224, 805, 95},
-      {805, 143, 943, 143},
+      {55, 95, 457, 95},    {457, 95, 457, 224},  {457, 224, 55, 224},  {55, 224, 55, 95},
+      {55, 143, 458, 143},  {300, 122, 300, 225}, {485, 95, 777, 95},   {777, 95, 777, 224},
+      {777, 224, 485, 224}, {485, 224, 485, 95},  {485, 143, 778, 143}, {627, 122, 627, 225},
+      {805, 95, 950, 95},   {950, 95, 950, 224},  {950, 224, 805, 224}, {805, 224, 805, 95},
+      {805, 143, 951, 143},
   };
   ASSERT_EQ(s.linien.size(), linien.size());
   for (std::size_t i = 0; i < linien.size(); ++i) {
@@ -494,7 +495,7 @@ TEST_F(StabilKern, KriterienSeiteStabil) {
       {820, 137, "K O E F F I Z I E N T E N ", v},
       {820, 155, "NACH   R O U T H  ", v},
       {252, 630, " *)   In Zeile 1, Spalte 1  der Determinante steht der Koeffizient   A [  2 ] = 6.0000000000E+000", v},
-      {250, 650, "**)   In Zeile 1, Spalte 1  der Determinante steht der Koeffizient   A [  1 ] = 1.1000000000E+001", v},
+      {252, 650, "**)   In Zeile 1, Spalte 1  der Determinante steht der Koeffizient   A [  1 ] = 1.1000000000E+001", v},
       {20, 185, "A [ 00 ] =", v},
       {70, 185, "+6.0000000000E+000", v},
       {70, 203, "+1.1000000000E+001", v},
@@ -557,7 +558,7 @@ TEST_F(StabilKern, KriterienSeiteVerletzteBedingungenUndVorzeichen) {
         {275, 185, "H [  1 ] = 1.0000000000E+000", true},
         {820, 185, "R [  3 ] = +1.0000000000E+000", true},
         {820, 221, "R [  1 ] = -1.0000000000E+000", true},
-        {250, 650, "**)   In Zeile 1, Spalte 1  der Determinante steht der Koeffizient   A [  1 ] = 0.0000000000E+000",
+        {252, 650, "**)   In Zeile 1, Spalte 1  der Determinante steht der Koeffizient   A [  1 ] = 0.0000000000E+000",
          false}}},
       {"-(s^3 + 6s^2 + 11s + 6): shown negative in red, judged as negated",
        {-6, -11, -6, -1},

@@ -478,7 +478,8 @@ TEST_F(Umrechnung, ZellenRegel) {
       {"2 ", false, 0, false, 0, "2 "},
       {"-360", false, 360, true, -360, "-360"},
       {"360.5", false, 360, false, 0, "360.5"},
-      {"-3", true, 5, true, 3, "-3"},
+      {"-3", true, 5, false, 0, "-3"},
+      {"-0", true, 5, true, 0, "-0"},
       {"0", true, 5, true, 0, "0"},
       {"6", true, 5, false, 0, "6"},
       {"-6", true, 5, false, 0, "-6"},
@@ -595,7 +596,8 @@ TEST_F(Ergebnisseite, PaarAufDerImaginaerenAchse) {
 }
 
 TEST_F(Ergebnisseite, DoppelterPolImUrsprung) {
-  // F(s) = 1/s^2: R[2] = 1, R[1] = 0; f(t) = t. The root at the origin shows its zero imaginary part.
+  // F(s) = 1/s^2: R[2] = 1, R[1] = 0; f(t) = t, its summand t^0 of amplitude 0 not listed. The root at the
+  // origin shows its zero imaginary part.
   ASSERT_TRUE(umrechnen({1}, {0, 0, 1}));
   const Tumrechnung_seite s = umrechnung_ergebnis_bilden();
   EXPECT_EQ(text_bei(s, 230, 402), " 0.00000E+000");
@@ -606,7 +608,18 @@ TEST_F(Ergebnisseite, DoppelterPolImUrsprung) {
   EXPECT_EQ(text_bei(s, 540, 109), " 0.00000E+000");
   EXPECT_EQ(text_bei(s, 960, 109), "1");
   EXPECT_EQ(text_bei(s, 490, 402), " 1.00000E+000 · t^1");
-  EXPECT_EQ(text_bei(s, 490, 414), " 0.00000E+000 · t^0");
+  EXPECT_EQ(text_bei(s, 490, 414), "<keiner>");
+}
+
+TEST_F(Ergebnisseite, RestVonRundungenIstKeinSummand) {
+  // F(s) = 2s/(s^2 + 1)^2 = L{t · sin t}: at +j the residue of power 2 is −j/2, that of power 1 is
+  // d/ds [2s/(s + j)^2] at j = (2(2j)^2 − 4j·2j)/(2j)^4 = 0, computed as 0 or a residue near 1e-19: f(t) has
+  // the one summand t · sin t.
+  ASSERT_TRUE(umrechnen({0, 2}, {1, 0, 2, 0, 1}));
+  const Tumrechnung_seite s = umrechnung_ergebnis_bilden();
+  EXPECT_EQ(text_bei(s, 490, 402).rfind(" 1.00000E+000 · t^1 · EXP (  0.00000E+000 · t ) · SIN ( 1.00000E+000 · t", 0), 0u)
+      << text_bei(s, 490, 402);
+  EXPECT_EQ(text_bei(s, 490, 414), "<keiner>");
 }
 
 TEST_F(Ergebnisseite, GradeVorDemKuerzen) {
