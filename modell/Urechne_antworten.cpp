@@ -1268,6 +1268,21 @@ bool zeitwerte_gitter_berechnen(const Tnullstellen& pole_re, const Tnullstellen&
       const extended E1 = schritt_faktor(sigma * dt);
       extended S = std::sin(omega * ts), C = std::cos(omega * ts);
       const extended S1 = std::sin(omega * dt), C1 = std::cos(omega * dt);
+      // A simple pole whose term cannot leave ±zeitwert_grenze (|S|, |C| ≤ 1 + 1e-15 as the rotation
+      // advances, E ≤ e_max) nor turn NaN needs no clamp: the same sums without a test per point.
+      const extended rr = res_re[i][1], ri = res_im[i][1];
+      if (m == 1 && std::isfinite(rr) && std::isfinite(ri) && std::isfinite(S) && std::isfinite(C) &&
+          std::isfinite(E) && std::isfinite(E1) && (std::fabs(rr) + std::fabs(ri)) * 1.001L * e_max < zeitwert_grenze) {
+        for (std::size_t k = k_erst; k <= N; ++k) {
+          summe[k] += (rr * C - ri * S) * E;
+          E = std::min(E * E1, e_max);
+          const extended s_neu = S * C1 + C * S1;
+          const extended c_neu = C * C1 - S * S1;
+          S = s_neu;
+          C = c_neu;
+        }
+        continue;
+      }
       for (std::size_t k = k_erst; k <= N; ++k) {
         extended y = 0;
         if (m == 1) {
