@@ -1273,8 +1273,17 @@ bool zeitwerte_gitter_berechnen(const Tnullstellen& pole_re, const Tnullstellen&
       const extended rr = res_re[i][1], ri = res_im[i][1];
       if (m == 1 && std::isfinite(rr) && std::isfinite(ri) && std::isfinite(S) && std::isfinite(C) &&
           std::isfinite(E) && std::isfinite(E1) && (std::fabs(rr) + std::fabs(ri)) * 1.001L * e_max < zeitwert_grenze) {
+        // Its exact mirror next in the list (sin is odd, so every S is negated and the term is the same
+        // number) is added at each point right after it, as its own pass would add it.
+        const auto j = static_cast<std::size_t>(i + 1);
+        const bool spiegel = i < anzahl && cluster_nr[j] == 0 && vielfachheit[i + 1] == 1 && omega != 0 &&
+                             pole_re[i + 1] == sigma && pole_im[i + 1] == -omega && res_re[i + 1][1] == rr &&
+                             res_im[i + 1][1] == -ri;
+        if (spiegel) ++i;
         for (std::size_t k = k_erst; k <= N; ++k) {
-          summe[k] += (rr * C - ri * S) * E;
+          const extended y = (rr * C - ri * S) * E;
+          summe[k] += y;
+          if (spiegel) summe[k] += y;
           E = std::min(E * E1, e_max);
           const extended s_neu = S * C1 + C * S1;
           const extended c_neu = C * C1 - S * S1;
