@@ -1006,7 +1006,7 @@ extended dezibel(extended g) {
 // forms w − im as (w_hoch − im_hoch) + (w_tief − im_tief) from both split into two doubles (the first
 // difference exact near a root, so that a root on the axis or close to it keeps extended's precision) and,
 // in double, each factor's |jw − root|² and the factor 1 + jx of its phase; a second pass multiplies them
-// up. The magnitude's error is about (2n + 3) units of double's last place, 1e-14 dB. Where the product
+// up. The magnitude's error is about 4n units of double's last place, 1e-13 dB. Where the product
 // leaves double's range, betrag2_wert forms it in extended.
 //
 // The phase of the factor (jw − root), modulo the π that the sign of the gain carries for a root on the
@@ -1027,25 +1027,36 @@ void frequenzwert_exakt(const frequenz_wurzeln& f, extended w, extended& betrag,
   constexpr double pi_halbe = 1.57079632679489661923, zwei_pi = 6.28318530717958647692;
   const frequenz_reihen& r = f.r;
   const int n = r.n;
-  // left uninitialised: only the first n (and one more factor of the phase) are read
-  std::array<double, 44> d;
-  std::array<double, 45> v;
+  // left uninitialised: only the first n (and one more factor for an odd n) are read
+  std::array<double, 45> d, v;
   const double w_hoch = static_cast<double>(w), w_tief = static_cast<double>(w - static_cast<extended>(w_hoch));
   for (int i = 0; i < n; ++i) {
     const auto k = static_cast<std::size_t>(i);
     const double dw = (w_hoch - r.im_hoch[k]) + (w_tief - r.im_tief[k]);
-    d[k] = std::max(dw * dw + r.re2[k], r.boden[k]);
+    const double b2 = std::max(dw * dw + r.re2[k], r.boden[k]);
+    d[k] = k < static_cast<std::size_t>(r.nz) ? b2 : 1 / b2;
     // beyond 1e30 the angle is π/2 to far below double's last place
     v[k] = std::clamp(dw * r.skala[k], -1e30, 1e30);
   }
   // Two factors at a time: their product turns by less than π, which the count's argument allows as well,
   // and the running product's chain is half as long. An odd last factor is paired with 1.
   const int paare = (n + 1) / 2;
-  if (n % 2 == 1) v[static_cast<std::size_t>(n)] = 0;
+  if (n % 2 == 1) {
+    v[static_cast<std::size_t>(n)] = 0;
+    d[static_cast<std::size_t>(n)] = 1;
+  }
   double re = 1, im = 0;
   int umlaeufe = 0;
+  // |G|²/(qz'/qn')² as one product of the zeros' |jw − z|² and the poles' 1/|jw − p|², two at a time beside
+  // the phase's; the smallest and largest partial product (and each factor) within 1e±290: no digit was
+  // lost below the normal numbers of double and nothing overflowed.
+  double g2 = 1, kleinstes = 1, groesstes = 1;
   for (int i = 0; i < paare; ++i) {
     const auto k = static_cast<std::size_t>(2 * i);
+    const double dd = d[k] * d[k + 1];
+    g2 *= dd;
+    kleinstes = std::min({kleinstes, g2, d[k], d[k + 1]});
+    groesstes = std::max({groesstes, g2, d[k], d[k + 1]});
     const double a_re = 1 - v[k] * v[k + 1];
     const double a_im = v[k] + v[k + 1];
     const int oben = !(im < 0);
@@ -1067,22 +1078,9 @@ void frequenzwert_exakt(const frequenz_wurzeln& f, extended w, extended& betrag,
     const int q = (r.achse_ursprung[k] || w > r.achse_im[k]) ? 1 : (w < r.achse_im[k] ? -1 : 0);
     viertel += r.achse_vz[k] * q;
   }
-  // the smallest and largest partial product: all within 1e±290, no digit was lost below the normal
-  // numbers of double and nothing overflowed
-  double zaehler = 1, nenner = 1, kleinstes = 1, groesstes = 1;
-  for (int i = 0; i < r.nz; ++i) {
-    zaehler *= d[static_cast<std::size_t>(i)];
-    kleinstes = std::min(kleinstes, zaehler);
-    groesstes = std::max(groesstes, zaehler);
-  }
-  for (int i = r.nz; i < n; ++i) {
-    nenner *= d[static_cast<std::size_t>(i)];
-    kleinstes = std::min(kleinstes, nenner);
-    groesstes = std::max(groesstes, nenner);
-  }
   const double winkel = im < 0 ? std::atan2(im, re) : std::atan2(std::fabs(im), re);
   const double phi = winkel + zwei_pi * umlaeufe + pi_halbe * viertel;
-  const double g = static_cast<double>(f.q * f.q) * zaehler / nenner;
+  const double g = static_cast<double>(f.q * f.q) * g2;
   const extended phi_l = phi;
   phase = (f.sigma == 1 ? phi_l : phi_l - pi) * konst_grad;
   if (kleinstes >= 1e-290 && groesstes <= 1e290 && g >= 1e-290 && g <= 1e290) {
