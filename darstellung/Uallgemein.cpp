@@ -309,6 +309,7 @@ void plot_titelzeile(leinwand& c, const std::string& titel, Tfarbe titelfarbe, c
 
 bool plot_flaeche_da() { return Form1 != nullptr; }
 leinwand& plot_leinwand() { return Form1->zeichenflaeche(); }
+QWidget* plot_anzeige() { return Form1->flaeche(); }
 Tfarbe plot_fensterfarbe() { return Form1->farbe(); }
 std::string plot_fenstertitel() { return Form1->titel(); }
 void plot_fensteruhr_takt() { Form1->Timer1Timer(); }

@@ -118,6 +118,8 @@ void plot_titelzeile(leinwand& c, const std::string& titel, Tfarbe titelfarbe, c
 bool plot_flaeche_da();
 // Its canvas, its colour in the current scheme and its caption (with the title clock).
 leinwand& plot_leinwand();
+// The widget that shows that canvas.
+QWidget* plot_anzeige();
 Tfarbe plot_fensterfarbe();
 std::string plot_fenstertitel();
 // One tick of its title clock, for a window that shows the same caption while it is in front.

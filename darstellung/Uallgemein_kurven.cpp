@@ -1,6 +1,7 @@
 // Curve drawing on the plots: one clipped segment with its symbol and start marker, one curve of the time chart.
 #include "darstellung/Uallgemein_kurven.h"
 
+#include <QWidget>
 #include <vector>
 
 #include "darstellung/U7_Uebersicht.h"
@@ -34,6 +35,31 @@ static leinwand* ziel_leinwand(Tbyte ziel) {
   if (ziel == ziel_uebersicht && Form7 != nullptr) return &Form7->zeichenflaeche();
   return nullptr;
 }
+
+// While a curve of a Monte-Carlo family is drawn, its widget takes no update per segment: Qt's bookkeeping
+// of 700 small regions costs more than the lines. Switching updates on again schedules one for the whole
+// widget.
+class aktualisierung_je_kurve {
+ public:
+  explicit aktualisierung_je_kurve(Tbyte ziel) {
+    if (!mc_aktiv) return;
+    if (ziel == ziel_hauptfenster && plot_flaeche_da()) flaeche_ = plot_anzeige();
+    if (ziel == ziel_uebersicht && Form7 != nullptr) flaeche_ = Form7->flaeche();
+    if (flaeche_ == nullptr || !flaeche_->updatesEnabled()) {
+      flaeche_ = nullptr;
+      return;
+    }
+    flaeche_->setUpdatesEnabled(false);
+  }
+  ~aktualisierung_je_kurve() {
+    if (flaeche_ != nullptr) flaeche_->setUpdatesEnabled(true);
+  }
+  aktualisierung_je_kurve(const aktualisierung_je_kurve&) = delete;
+  aktualisierung_je_kurve& operator=(const aktualisierung_je_kurve&) = delete;
+
+ private:
+  QWidget* flaeche_ = nullptr;
+};
 
 void segment_zeichnen(const Tplot_rahmen& r, extended x1, extended y1, extended x2, extended y2, Tsegment_art art) {
   leinwand* c = ziel_leinwand(r.ziel);
@@ -90,9 +116,39 @@ static void zeitkurve_segmente(Tbyte ziel, std::int32_t k, int links, int oben, 
   art.anzahl = anzahl_kurven;
   art.kurve = k;
   art.teilbild = teilbild_aktiv != 0;
+  leinwand* c = ziel_leinwand(ziel);
+  if (!mc_aktiv || c == nullptr) {
+    for (long i = 1; i < anzahl_zeitpunkte; ++i) {
+      art.index = i;
+      segment_zeichnen(r, t[i], y[i], t[i + 1], y[i + 1], art);
+    }
+    return;
+  }
+  // A curve of a Monte-Carlo family has no symbols and no start marker: a segment with both ends inside the
+  // box is the line between their pixels, each point mapped once for both its segments; the others are
+  // clipped as one segment alone.
+  const Tplot_box& b = r.box;
+  auto innen = [&](long i, Tpixel& p) {
+    const extended xa = achsen_wert(r.x_achse, t[i]), ya = achsen_wert(r.y_achse, y[i]);
+    if (!koordinate_innen(xa, b.x_min, b.x_max) || !koordinate_innen(ya, b.y_min, b.y_max)) return false;
+    p = welt_nach_pixel(b, xa, ya);
+    return true;
+  };
+  Tpixel p1{}, p2{};
+  bool p1in = anzahl_zeitpunkte > 1 && innen(1, p1);
   for (long i = 1; i < anzahl_zeitpunkte; ++i) {
-    art.index = i;
-    segment_zeichnen(r, t[i], y[i], t[i + 1], y[i + 1], art);
+    const bool p2in = innen(i + 1, p2);
+    if (p1in && p2in) {
+      c->stift.breite = 2;
+      c->bewegen(p1.x, p1.y);
+      c->linie(p2.x, p2.y);
+      c->stift.breite = 1;
+    } else {
+      art.index = i;
+      segment_zeichnen(r, t[i], y[i], t[i + 1], y[i + 1], art);
+    }
+    p1 = p2;
+    p1in = p2in;
   }
 }
 
@@ -221,7 +277,10 @@ void zeitkurve_zeichnen(Tbyte ziel, std::int32_t k, int links, int oben, int rec
   if (ziel == ziel_hauptfenster && !mc_aktiv) c->schrift.farbe = farbe;
   c->stift.stil = stift_stil::voll;
   c->stift.breite = 2;
-  zeitkurve_segmente(ziel, k, links, oben, rechts, unten);
+  {
+    const aktualisierung_je_kurve einmal(ziel);
+    zeitkurve_segmente(ziel, k, links, oben, rechts, unten);
+  }
   c->clip_aufheben();
   if (ziel == ziel_hauptfenster) {
     statusleiste_nach_kurve(k);

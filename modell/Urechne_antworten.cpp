@@ -895,11 +895,26 @@ struct frequenz_faktor {
   bool ursprung = false;     // on the axis at the origin
 };
 
+// The factors once more, zeros first and then poles, as rows of double for the sweep's inner loops: the
+// arc tangent's scale 1/(−a) with a pole's sign folded in (0 on the axis, where the factor has no angle to
+// turn), re², and the floor of |jw − root|² (1e-200 for a pole, 0 for a zero). The roots on the axis turn
+// the phase by whole quarters and are listed apart.
+struct frequenz_reihen {
+  int n = 0, nz = 0;
+  std::array<double, 44> im_hoch{}, im_tief{};   // im = im_hoch + im_tief, to extended's precision
+  std::array<double, 44> skala{}, re2{}, boden{};
+  int n_achse = 0;
+  std::array<extended, 44> achse_im{};
+  std::array<int, 44> achse_vz{};          // +1 for a zero, −1 for a pole
+  std::array<bool, 44> achse_ursprung{};
+};
+
 struct frequenz_wurzeln {
   std::array<frequenz_faktor, 22> z{}, p{};
   int nz = 0, np = 0;
   extended q = 0;   // qz'/qn'
   int sigma = 1;    // the sign of the gain with the π of every root on the right
+  frequenz_reihen r;
 };
 
 frequenz_faktor faktor_vorbereiten(extended re, extended im) {
@@ -937,32 +952,25 @@ frequenz_wurzeln wurzeln_vorbereiten(const Tnullstellen& z_re, extended qz, cons
     f.p[static_cast<std::size_t>(i - 1)] = faktor_vorbereiten(p_re[i], p_im[i]);
   }
   f.sigma = vorzeichen_faktor(rechts_z, qz1) * vorzeichen_faktor(rechts_p, qn1);
+  frequenz_reihen& r = f.r;
+  auto dazu = [&r](const frequenz_faktor& a, bool pol) {
+    const auto i = static_cast<std::size_t>(r.n++);
+    r.im_hoch[i] = static_cast<double>(a.im);
+    r.im_tief[i] = static_cast<double>(a.im - static_cast<extended>(r.im_hoch[i]));
+    r.skala[i] = a.achse ? 0.0 : (pol ? -a.kehrwert_a_d : a.kehrwert_a_d);
+    r.re2[i] = a.re2_d;
+    r.boden[i] = pol ? 1e-200 : 0.0;
+    if (a.achse) {
+      const auto j = static_cast<std::size_t>(r.n_achse++);
+      r.achse_im[j] = a.im;
+      r.achse_vz[j] = pol ? -1 : 1;
+      r.achse_ursprung[j] = a.ursprung;
+    }
+  };
+  for (int i = 0; i < f.nz; ++i) dazu(f.z[static_cast<std::size_t>(i)], false);
+  r.nz = r.n;
+  for (int i = 0; i < f.np; ++i) dazu(f.p[static_cast<std::size_t>(i)], true);
   return f;
-}
-
-// arctan x in double by Moshier's rational approximation x + x³·P(x²)/Q(x²) on 0 … 0.66 (relative error
-// 2.6e-18), reduced there by arctan x = π/4 + arctan((x − 1)/(x + 1)) up to tan(3π/8) and by
-// arctan x = π/2 − arctan(1/x) above; the low part of π/2 (6.1e-17) is added back. A few units of the
-// last place in all, and without the call into the library.
-double arcustangens(double x) {
-  constexpr double pi_halbe = 1.57079632679489661923, pi_halbe_rest = 6.123233995736765886130e-17;
-  const double t = std::fabs(x);
-  double basis = 0, rest = 0, u = t;
-  if (t > 2.41421356237309504880) {
-    basis = pi_halbe;
-    rest = pi_halbe_rest;
-    u = -1 / t;
-  } else if (t > 0.66) {
-    basis = pi_halbe / 2;
-    rest = pi_halbe_rest / 2;
-    u = (t - 1) / (t + 1);
-  }
-  const double z = u * u;
-  const double p = (((-8.750608600031904122785e-1 * z - 1.615753718733365076637e1) * z - 7.500855792314704667340e1) * z -
-                    1.228866684490136173410e2) * z - 6.485021904942025371773e1;
-  const double q = ((((z + 2.485846490142306297962e1) * z + 1.650270098316988542046e2) * z + 4.328810604912902668951e2) * z +
-                    4.853903996359136964868e2) * z + 1.945506571482613964425e2;
-  return std::copysign(basis + ((u + u * z * (p / q)) + rest), x);
 }
 
 // |G(jw)|² = (qz'/qn')²·Π|jw − z|²/Π|jw − p|², each pole's factor at least 1e-200, the product limited to
@@ -995,45 +1003,84 @@ extended dezibel(extended g) {
 }
 
 // Magnitude (dB) and phase (degrees, not wrapped) at the angular frequency w. One pass over the roots
-// forms the phase and |G|² in double from w − im taken in extended (exact near a root on the axis); the
-// magnitude's error is about (2n + 3) units of double's last place, 1e-14 dB. Where the product leaves
-// double's range, betrag2_wert forms it in extended.
+// forms w − im as (w_hoch − im_hoch) + (w_tief − im_tief) from both split into two doubles (the first
+// difference exact near a root, so that a root on the axis or close to it keeps extended's precision) and,
+// in double, each factor's |jw − root|² and the factor 1 + jx of its phase; a second pass multiplies them
+// up. The magnitude's error is about 4n units of double's last place, 1e-13 dB. Where the product
+// leaves double's range, betrag2_wert forms it in extended.
+//
+// The phase of the factor (jw − root), modulo the π that the sign of the gain carries for a root on the
+// right, is arctan((w − im)/(−a)): the angle of 1 + jx, x = (w − im)/(−a), a pole's with the opposite sign.
+// All of them are the angle of one running product in double and the count of its passes through the
+// negative real axis, with one arc tangent per frequency. The factors enter two at a time, as
+// (1 − x1·x2) + j(x1 + x2), which turns by less than π: turning forward by less than π the product leaves
+// the upper half plane only across the negative real axis (a turn on), turning back it enters it only from
+// there (a turn back); on that axis the product counts as upper (angle +π, −0 taken as +0), so that count
+// and final angle agree. Both terms of the new imaginary part then have its sign, so rounding cannot
+// flip it. Each factor adds a few units of double's last place to the angle: near 1e-14 rad for 44 roots.
+//
+// On the axis the factor j(w − im) is purely imaginary: +π/2 above the root, −π/2 below it, 0 at it (the
+// middle of the jump, as the arc tangent gives next to the axis); a root at the origin gives +π/2. These
+// count in quarter turns, exactly; their factor in the product is 1.
 void frequenzwert_exakt(const frequenz_wurzeln& f, extended w, extended& betrag, extended& phase) {
   const extended pi = 3.14159265358979323846264338327950288L;
-  constexpr double pi_halbe = 1.57079632679489661923;
-  // Phase of the factor (jw − root), modulo the π that the sign of the gain carries for a root on the
-  // right: arctan((w − im)/(−a)). On the axis the factor j(w − im) is purely imaginary: +π/2 above the root,
-  // −π/2 below it, 0 at it (the middle of the jump, as the arc tangent gives next to the axis); a root at
-  // the origin gives +π/2. In double: every angle lies within ±π/2, so the sum over 44 roots keeps an
-  // error near 1e-14 rad.
-  auto winkel = [w](const frequenz_faktor& r, double dw) {
-    if (r.achse) {
-      if (r.ursprung || w > r.im) return pi_halbe;
-      return w < r.im ? -pi_halbe : 0.0;
+  constexpr double pi_halbe = 1.57079632679489661923, zwei_pi = 6.28318530717958647692;
+  const frequenz_reihen& r = f.r;
+  const int n = r.n;
+  // left uninitialised: only the first n (and one more factor for an odd n) are read
+  std::array<double, 45> d, v;
+  const double w_hoch = static_cast<double>(w), w_tief = static_cast<double>(w - static_cast<extended>(w_hoch));
+  for (int i = 0; i < n; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    const double dw = (w_hoch - r.im_hoch[k]) + (w_tief - r.im_tief[k]);
+    const double b2 = std::max(dw * dw + r.re2[k], r.boden[k]);
+    d[k] = k < static_cast<std::size_t>(r.nz) ? b2 : 1 / b2;
+    // beyond 1e30 the angle is π/2 to far below double's last place
+    v[k] = std::clamp(dw * r.skala[k], -1e30, 1e30);
+  }
+  // Two factors at a time: their product turns by less than π, which the count's argument allows as well,
+  // and the running product's chain is half as long. An odd last factor is paired with 1.
+  const int paare = (n + 1) / 2;
+  if (n % 2 == 1) {
+    v[static_cast<std::size_t>(n)] = 0;
+    d[static_cast<std::size_t>(n)] = 1;
+  }
+  double re = 1, im = 0;
+  int umlaeufe = 0;
+  // |G|²/(qz'/qn')² as one product of the zeros' |jw − z|² and the poles' 1/|jw − p|², two at a time beside
+  // the phase's; the smallest and largest partial product (and each factor) within 1e±290: no digit was
+  // lost below the normal numbers of double and nothing overflowed.
+  double g2 = 1, kleinstes = 1, groesstes = 1;
+  for (int i = 0; i < paare; ++i) {
+    const auto k = static_cast<std::size_t>(2 * i);
+    const double dd = d[k] * d[k + 1];
+    g2 *= dd;
+    kleinstes = std::min({kleinstes, g2, d[k], d[k + 1]});
+    groesstes = std::max({groesstes, g2, d[k], d[k + 1]});
+    const double a_re = 1 - v[k] * v[k + 1];
+    const double a_im = v[k] + v[k + 1];
+    const int oben = !(im < 0);
+    const double re_neu = re * a_re - im * a_im;
+    im = re * a_im + im * a_re;
+    re = re_neu;
+    const int oben_neu = !(im < 0);
+    umlaeufe += (oben & (1 - oben_neu) & static_cast<int>(a_im > 0)) -
+                ((1 - oben) & oben_neu & static_cast<int>(a_im < 0));
+    // |1 + jx| ≥ 1: the product only grows, by at most 1e60 a step; an exact power of two keeps it in range
+    if (std::fabs(re) + std::fabs(im) > 1e200) {
+      re *= 0x1p-700;
+      im *= 0x1p-700;
     }
-    return arcustangens(dw * r.kehrwert_a_d);
-  };
-  // the smallest and largest partial product: all within 1e±290, no digit was lost below the normal
-  // numbers of double and nothing overflowed
-  double phi = 0, zaehler = 1, nenner = 1, kleinstes = 1, groesstes = 1;
-  for (int i = 0; i < f.nz; ++i) {
-    const frequenz_faktor& r = f.z[static_cast<std::size_t>(i)];
-    const double dw = static_cast<double>(w - r.im);
-    phi += winkel(r, dw);
-    zaehler *= dw * dw + r.re2_d;
-    kleinstes = std::min(kleinstes, zaehler);
-    groesstes = std::max(groesstes, zaehler);
   }
-  for (int i = 0; i < f.np; ++i) {
-    const frequenz_faktor& r = f.p[static_cast<std::size_t>(i)];
-    const double dw = static_cast<double>(w - r.im);
-    phi -= winkel(r, dw);
-    const double d = dw * dw + r.re2_d;
-    nenner *= d < 1e-200 ? 1e-200 : d;
-    kleinstes = std::min(kleinstes, nenner);
-    groesstes = std::max(groesstes, nenner);
+  int viertel = 0;
+  for (int j = 0; j < r.n_achse; ++j) {
+    const auto k = static_cast<std::size_t>(j);
+    const int q = (r.achse_ursprung[k] || w > r.achse_im[k]) ? 1 : (w < r.achse_im[k] ? -1 : 0);
+    viertel += r.achse_vz[k] * q;
   }
-  const double g = static_cast<double>(f.q * f.q) * zaehler / nenner;
+  const double winkel = im < 0 ? std::atan2(im, re) : std::atan2(std::fabs(im), re);
+  const double phi = winkel + zwei_pi * umlaeufe + pi_halbe * viertel;
+  const double g = static_cast<double>(f.q * f.q) * g2;
   const extended phi_l = phi;
   phase = (f.sigma == 1 ? phi_l : phi_l - pi) * konst_grad;
   if (kleinstes >= 1e-290 && groesstes <= 1e290 && g >= 1e-290 && g <= 1e290) {
@@ -1219,6 +1266,30 @@ bool zeitwerte_gitter_berechnen(const Tnullstellen& pole_re, const Tnullstellen&
       const extended E1 = schritt_faktor(sigma * dt);
       extended S = std::sin(omega * ts), C = std::cos(omega * ts);
       const extended S1 = std::sin(omega * dt), C1 = std::cos(omega * dt);
+      // A simple pole whose term cannot leave ±zeitwert_grenze (|S|, |C| ≤ 1 + 1e-15 as the rotation
+      // advances, E ≤ e_max) nor turn NaN needs no clamp: the same sums without a test per point.
+      const extended rr = res_re[i][1], ri = res_im[i][1];
+      if (m == 1 && std::isfinite(rr) && std::isfinite(ri) && std::isfinite(S) && std::isfinite(C) &&
+          std::isfinite(E) && std::isfinite(E1) && (std::fabs(rr) + std::fabs(ri)) * 1.001L * e_max < zeitwert_grenze) {
+        // Its exact mirror next in the list (sin is odd, so every S is negated and the term is the same
+        // number) is added at each point right after it, as its own pass would add it.
+        const auto j = static_cast<std::size_t>(i + 1);
+        const bool spiegel = i < anzahl && cluster_nr[j] == 0 && vielfachheit[i + 1] == 1 && omega != 0 &&
+                             pole_re[i + 1] == sigma && pole_im[i + 1] == -omega && res_re[i + 1][1] == rr &&
+                             res_im[i + 1][1] == -ri;
+        if (spiegel) ++i;
+        for (std::size_t k = k_erst; k <= N; ++k) {
+          const extended y = (rr * C - ri * S) * E;
+          summe[k] += y;
+          if (spiegel) summe[k] += y;
+          E = std::min(E * E1, e_max);
+          const extended s_neu = S * C1 + C * S1;
+          const extended c_neu = C * C1 - S * S1;
+          S = s_neu;
+          C = c_neu;
+        }
+        continue;
+      }
       for (std::size_t k = k_erst; k <= N; ++k) {
         extended y = 0;
         if (m == 1) {

@@ -8,6 +8,7 @@ namespace zadov {
 
 namespace {
 std::function<ortszeit()> installierte_uhr;
+std::function<std::int64_t()> installierter_takt;
 }  // namespace
 
 static ortszeit systemzeit() {
@@ -30,6 +31,14 @@ static std::string zwei_stellen(int n) {
 void uhr_setzen(std::function<ortszeit()> quelle) { installierte_uhr = std::move(quelle); }
 
 ortszeit uhr_jetzt() { return installierte_uhr ? installierte_uhr() : systemzeit(); }
+
+void takt_uhr_setzen(std::function<std::int64_t()> quelle) { installierter_takt = std::move(quelle); }
+
+std::int64_t takt_ms() {
+  if (installierter_takt) return installierter_takt();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
 
 std::string text_datum(const ortszeit& t) {
   return zwei_stellen(t.tag) + "." + zwei_stellen(t.monat) + "." + zwei_stellen(t.jahr);

@@ -1,6 +1,7 @@
 // The clock service (local time, replaceable for tests) and the date and time texts built from it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -13,6 +14,8 @@ namespace zadov {
 //   text_uhrzeit(t)          "hh:nn:ss" (the German long time format, 8 characters).
 //   text_uhrzeit_kurz(t)     "hh:nn".
 //   datum_zeit_text()        the date stamp " dd.mm.yy_hh:nn" of the current time (15 characters).
+//   takt_uhr_setzen(quelle)  installs a steady millisecond count (empty function: the system's steady clock).
+//   takt_ms()                the installed steady clock's milliseconds, for pacing repaints during long work.
 
 // A local broken-down time; monat 1..12, tag 1..31, stunde 0..23, millisekunde 0..999.
 struct ortszeit {
@@ -43,5 +46,10 @@ std::string text_uhrzeit_kurz(const ortszeit& t);
 
 // The date stamp of the current time: " " + "dd.mm.yy" + "_" + "hh:nn" (at 14:05 on 7 March 2024 " 07.03.24_14:05").
 std::string datum_zeit_text();
+
+// A steady count of milliseconds (never set back, unlike the local time) that long work reads to show its
+// progress at a bounded rate; tests install one they advance themselves.
+void takt_uhr_setzen(std::function<std::int64_t()> quelle);
+std::int64_t takt_ms();
 
 }  // namespace zadov

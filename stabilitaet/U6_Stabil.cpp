@@ -16,6 +16,7 @@
 #include "umrechnung/Ulaplace_kern.h"
 #include "modell/Ubefund.h"
 #include "plattform/Meldungen.h"
+#include "plattform/Uhr.h"
 #include "plattform/Zahltext.h"
 #include "plattform/qt/Dienste.h"
 #include "stabilitaet/U6_Stabil_kern.h"
@@ -988,7 +989,8 @@ void reg_par_einrichten() {
   c.text(650, 300, t.fkt3);
 }
 
-// The field, the empty grid, the axes and the legend; then the map row by row, each row shown at once.
+// The field, the empty grid, the axes and the legend; then the map row by row, the picture shown at most
+// every 50 ms while it grows (a repaint costs about as much as a row) and once more when it is complete.
 void stab_2_par_rechnen() {
   leinwand& c = form6_leinwand();
   const rgb_farbe fenster = Form6->farbe();
@@ -1058,12 +1060,19 @@ void stab_2_par_rechnen() {
   {
     // The hourglass while the map is computed; the controller gets its parameters back however it ends.
     const beschaeftigt beschaeftigung;
+    constexpr std::int64_t abstand_ms = 50;
+    std::int64_t gezeigt = takt_ms();
     karte = reg_par_karte_rechnen({xz, yz, reg_par_x_min, reg_par_x_max, reg_par_y_min, reg_par_y_max},
-                                  [&c](int j, const Tkarte& k) {
+                                  [&c, &gezeigt](int j, const Tkarte& k) {
                                     for (int i = 0; i < karte_punkte; ++i)
                                       symbol_zeichnen(c, k.klasse[j][i], 100 + 8 * i, 640 - 8 * j);
-                                    c.neu_zeichnen();
+                                    const std::int64_t jetzt = takt_ms();
+                                    if (jetzt - gezeigt >= abstand_ms) {
+                                      c.neu_zeichnen();
+                                      gezeigt = jetzt;
+                                    }
                                   });
+    c.neu_zeichnen();
   }
   if (!karte.befund.ok()) befund_zeigen(karte.befund);
 }

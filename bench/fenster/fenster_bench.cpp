@@ -1,7 +1,7 @@
-// Window speed through the test driver, headless: the ESA menu action with its chart, a drawn Monte-Carlo
-// family of 500 step responses, one status-bar step of a family of pole-zero plans, the pseudo-3-D picture
-// with its two switches, one tuning press on the overview window, and the root locus: one gain step on the
-// full screen and beside each side plot, and the whole screen from the menu.
+// Window speed through the test driver, headless: the program's start, the ESA menu action with its chart,
+// a drawn Monte-Carlo family of 500 step responses, one status-bar step of a family of pole-zero plans, the
+// pseudo-3-D picture with its two switches, one tuning press on the overview window, and the root locus:
+// one gain step on the full screen and beside each side plot, and the whole screen from the menu.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -28,6 +28,23 @@ using namespace zadov;
 using namespace zadov::test;
 
 namespace {
+
+// The program's start as main() makes it: the defaults, the seven windows, the block diagram shown and
+// painted. Once per process, so it runs as the first benchmark of its process (with a filter naming it
+// alone, or first in the list); take the median of several processes.
+void BM_e_programmstart(benchmark::State& state) {
+  static bool gemessen = false;
+  for (auto _ : state) {
+    if (gemessen) {
+      state.SkipWithError("Programm schon gestartet");
+      break;
+    }
+    gemessen = true;
+    programm_einmal_starten();
+    Form1->flaeche()->repaint();
+  }
+}
+BENCHMARK(BM_e_programmstart)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The program's start state with a closed loop W → X over 0 … 10, the block diagram on the screen.
 void kreis_beginnen() {

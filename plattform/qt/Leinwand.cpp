@@ -112,17 +112,62 @@ QFont qt_schrift(const schrift_daten& schrift) {
   return f;
 }
 
+namespace {
+
+// The empty pictures handed out last, one per size and colour, shared by every canvas of that size and
+// colour until one draws on its copy (QImage copies on the first write): the windows made at the start
+// in their few sizes, and each window cleared or shown, begin with the same fill instead of fresh memory
+// of their own.
+struct leere_flaeche {
+  QImage bild;
+  rgb_farbe farbe = 0;
+};
+constexpr std::size_t leere_flaechen_anzahl = 4;
+std::array<leere_flaeche, leere_flaechen_anzahl>& leere_flaechen() {
+  static std::array<leere_flaeche, leere_flaechen_anzahl> f;
+  return f;
+}
+
+QImage leeres_bild(int breite, int hoehe, rgb_farbe farbe) {
+  auto& vorrat = leere_flaechen();
+  breite = std::max(1, breite);
+  hoehe = std::max(1, hoehe);
+  for (std::size_t i = 0; i < vorrat.size(); ++i) {
+    const leere_flaeche& f = vorrat[i];
+    if (f.bild.width() == breite && f.bild.height() == hoehe && f.farbe == farbe) {
+      // the most recent first
+      const auto k = vorrat.begin() + static_cast<std::ptrdiff_t>(i);
+      std::rotate(vorrat.begin(), k, k + 1);
+      return vorrat.front().bild;
+    }
+  }
+  std::rotate(vorrat.begin(), vorrat.end() - 1, vorrat.end());
+  leere_flaeche& f = vorrat.front();
+  f.bild = QImage(breite, hoehe, QImage::Format_RGB32);
+  f.bild.fill(qt_farbe(farbe));
+  f.farbe = farbe;
+  return f.bild;
+}
+
+// The picture is still a shared empty one of this colour: nothing was drawn on it.
+bool noch_leer(const QImage& bild, rgb_farbe farbe) {
+  for (const leere_flaeche& f : leere_flaechen())
+    if (f.farbe == farbe && !f.bild.isNull() && bild.cacheKey() == f.bild.cacheKey()) return true;
+  return false;
+}
+
+}  // namespace
+
 leinwand::leinwand(int breite, int hoehe, rgb_farbe hintergrund)
-    : bild_(std::max(1, breite), std::max(1, hoehe), QImage::Format_RGB32), hintergrund_(hintergrund) {
-  bild_.fill(qt_farbe(hintergrund_));
+    : bild_(leeres_bild(breite, hoehe, hintergrund)), hintergrund_(hintergrund) {
   clip_ = bild_.rect();
 }
 
 void leinwand::groesse_setzen(int breite, int hoehe) {
   if (breite == bild_.width() && hoehe == bild_.height()) return;
-  QImage neu(std::max(1, breite), std::max(1, hoehe), QImage::Format_RGB32);
-  neu.fill(qt_farbe(hintergrund_));
-  {
+  const bool leer = noch_leer(bild_, hintergrund_);
+  QImage neu = leeres_bild(breite, hoehe, hintergrund_);
+  if (!leer) {
     QPainter p(&neu);
     p.drawImage(0, 0, bild_);
   }
@@ -454,7 +499,7 @@ void leinwand::block_schreiben(int x, int y, const pixel_block& b) {
 }
 
 void leinwand::loeschen() {
-  bild_.fill(qt_farbe(hintergrund_));
+  bild_ = leeres_bild(bild_.width(), bild_.height(), hintergrund_);
   journal_.clear();
   rahmen_journal_.clear();
   linien_journal_.clear();

@@ -27,6 +27,41 @@ std::set<std::pair<int, int>> gesetzte(const leinwand& lw, QRect r) {
   return s;
 }
 
+// Canvases of one size and colour begin with one shared empty picture: whatever one of them draws, clears
+// or resizes, the others keep their own pixels, and a drawn picture keeps its content when it grows.
+TEST(Leinwand, GleicheLeereBilderBleibenGetrennt) {
+  leinwand a(300, 200, 0x102030), b(300, 200, 0x102030), c(300, 200, 0x102030);
+  for (int pixel_art = 0; pixel_art < 3; ++pixel_art) {
+    a.loeschen();
+    b.loeschen();
+    if (pixel_art == 0) {
+      a.pinsel = {0xFF0000, pinsel_stil::voll};
+      a.rechteck_fuellen(10, 10, 20, 20);
+    } else if (pixel_art == 1) {
+      a.pixel_setzen(15, 15, 0xFF0000);
+    } else {
+      a.stift = {0xFF0000, 1, stift_stil::voll, stift_modus::kopieren};
+      a.bewegen(15, 15);
+      a.linie(16, 15);
+    }
+    EXPECT_EQ(a.pixel(15, 15), 0xFF0000) << pixel_art;
+    EXPECT_EQ(b.pixel(15, 15), 0x102030) << pixel_art;
+    EXPECT_EQ(c.pixel(15, 15), 0x102030) << pixel_art;
+  }
+  a.groesse_setzen(400, 250);
+  b.groesse_setzen(400, 250);
+  EXPECT_EQ(a.pixel(15, 15), 0xFF0000);
+  EXPECT_EQ(a.pixel(350, 220), 0x102030);
+  EXPECT_EQ(b.pixel(15, 15), 0x102030);
+  b.pixel_setzen(350, 220, 0x00FF00);
+  EXPECT_EQ(a.pixel(350, 220), 0x102030);
+  a.loeschen();
+  EXPECT_EQ(a.pixel(15, 15), 0x102030);
+  EXPECT_EQ(b.pixel(350, 220), 0x00FF00);
+  EXPECT_EQ(c.pixel(15, 15), 0x102030);
+  EXPECT_EQ(c.breite(), 300);
+}
+
 TEST(Leinwand, RechteckBeruehrtNurZehnBisNeunzehn) {
   leinwand lw(60, 60, weiss);
   lw.stift.farbe = schwarz;

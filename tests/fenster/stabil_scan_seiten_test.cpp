@@ -1,5 +1,8 @@
 // The stability scans on Form6 as the user meets them: the page along the variable parameter and the map
 // over two controller parameters, through the menu, with their ways back and their refusals.
+#include <QEvent>
+#include <QObject>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -7,6 +10,7 @@
 #include "hauptfenster/U1_Blockbild_menue.h"
 #include "plattform/qt/Dienste.h"
 #include "modell/Ukreis_wache.h"
+#include "plattform/Uhr.h"
 #include "stabilitaet/U6_Stabil.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
 #include "tests/gemeinsam/referenzkreise.h"
@@ -222,6 +226,42 @@ TEST_F(stabil_scan_seiten, KarteUeberKpUndKi) {
   EXPECT_FALSE(Form6->Preg_par->ist_sichtbar());
   EXPECT_TRUE(menue_frei());
   EXPECT_EQ(kreis_stand_lesen(), vorher);
+}
+
+// While the map grows, the picture is shown at most every 50 ms of the steady clock, and once more when it
+// is complete: with the clock standing still only the empty grid and the finished map are painted, with
+// 60 ms between two readings every row is. The finished map is the same either way.
+TEST_F(stabil_scan_seiten, KarteZeigtIhrWachsenHoechstensAlle50ms) {
+  pt3_regler(5, {1, 0.5L, 0.5L});
+  blockschaltbild_zeichnen();
+  ASSERT_TRUE(waehlen(zwei_par));
+  ASSERT_TRUE(radio_klicken(*Form6->RGx, 1));
+  ASSERT_TRUE(radio_klicken(*Form6->RGy, 2));
+  struct maler : QObject {
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      n += e->type() == QEvent::Paint;
+      return false;
+    }
+  } zaehler;
+  Form6->flaeche()->installEventFilter(&zaehler);
+  struct fall {
+    std::int64_t schritt_ms;
+    int min, max;
+  };
+  for (const fall f : {fall{0, 2, 3}, fall{60, 56 + 2, 56 + 3}}) {
+    std::int64_t t = 1000;
+    takt_uhr_setzen([&t, &f] { return t += f.schritt_ms; });
+    const linien_journal_an journal(Form6->zeichenflaeche());
+    zaehler.n = 0;
+    ASSERT_TRUE(steuer_klicken(Form6->Bstart));
+    ereignisse_verarbeiten();
+    takt_uhr_setzen({});
+    EXPECT_GE(zaehler.n, f.min) << f.schritt_ms;
+    EXPECT_LE(zaehler.n, f.max) << f.schritt_ms;
+    EXPECT_EQ(symbole_zaehlen(), (symbol_zahlen{3130 + 1, 6 + 1, 0 + 1})) << f.schritt_ms;
+  }
+  Form6->flaeche()->removeEventFilter(&zaehler);
 }
 
 // The range edits refuse what is no number with one box each and keep the focus; equal ends are refused at

@@ -146,6 +146,20 @@ const std::vector<fall>& faelle() {
       // fourteen zeros at the origin and fourteen poles at −1e-13 swept over 1e-12 … 1e-6: numerator and
       // denominator products below 1e-300, their quotient near 1
       {"winzige_produkte", std::vector<wurzel>(14, {0, 0}), std::vector<wurzel>(14, {-1e-13L, 0}), 1, 1, 1e-12L},
+      // 22 zeros and 22 poles, lightly damped pairs on both sides of the axis: the phase turns back and forth
+      // over several full turns within a decade, every factor's angle once near ±π/2
+      {"viele_umlaeufe",
+       {{0.02L, 1}, {0.02L, -1}, {-0.03L, 1.3L}, {-0.03L, -1.3L}, {0.01L, 1.7L}, {0.01L, -1.7L}, {-0.05L, 2.2L},
+        {-0.05L, -2.2L}, {0.04L, 2.9L}, {0.04L, -2.9L}, {-0.02L, 3.5L}, {-0.02L, -3.5L}, {0.03L, 4.1L},
+        {0.03L, -4.1L}, {-0.01L, 5}, {-0.01L, -5}, {0.02L, 6.2L}, {0.02L, -6.2L}, {-0.5L, 0}, {2, 0}, {-7, 0},
+        {3e-3L, 0}},
+       {{-0.01L, 0.9L}, {-0.01L, -0.9L}, {-0.02L, 1.1L}, {-0.02L, -1.1L}, {-0.015L, 1.5L}, {-0.015L, -1.5L},
+        {0.01L, 2}, {0.01L, -2}, {-0.03L, 2.5L}, {-0.03L, -2.5L}, {-0.01L, 3.1L}, {-0.01L, -3.1L}, {0.02L, 3.8L},
+        {0.02L, -3.8L}, {-0.04L, 4.6L}, {-0.04L, -4.6L}, {-0.02L, 5.5L}, {-0.02L, -5.5L}, {-1, 0}, {-3, 0},
+        {0.7L, 0}, {-20, 0}},
+       2, 1, 0.01L},
+      // roots just off the axis (2e-20) swept to 1e12: arc tangents of arguments beyond 1e31
+      {"knapp_neben_der_achse", {{2e-20L, 3}, {2e-20L, -3}}, {{-2e-20L, 5}, {-2e-20L, -5}, {-1, 0}}, 1, 1, 1e6L},
       // no roots at all, gain 0.5
       {"konstant", {}, {}, 1, 2},
   };
