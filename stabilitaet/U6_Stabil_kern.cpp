@@ -532,9 +532,13 @@ Tsuch_gitter such_gitter(long zeile, extended linie) {
   for (int i = 1; i <= anzahl_pole; ++i) um_wurzel(akt_pole_re[i], akt_pole_im[i]);
   for (int i = 1; i <= anzahl_nullstellen; ++i) um_wurzel(akt_nullst_re[i], akt_nullst_im[i]);
   std::sort(dazu.begin(), dazu.end());
+  gitter.omega.reserve(static_cast<std::size_t>(n) + dazu.size());
+  gitter.wert.reserve(static_cast<std::size_t>(n) + dazu.size());
+  const auto& omega_zeile = kurven_speicher[1];
+  const auto& wert_zeile = kurven_speicher[zeile];
   std::size_t j = 0;
   for (std::int32_t k = 1; k <= n; ++k) {
-    const extended w = kurven_speicher[1][k];
+    const extended w = omega_zeile[k];
     for (; j < dazu.size() && dazu[j] <= w; ++j) {
       if (dazu[j] <= unten || dazu[j] == w || (!gitter.omega.empty() && dazu[j] <= gitter.omega.back())) continue;
       extended m = 0, p = 0;
@@ -543,7 +547,7 @@ Tsuch_gitter such_gitter(long zeile, extended linie) {
       gitter.wert.push_back((zeile == 2 ? m : p) - linie);
     }
     gitter.omega.push_back(w);
-    gitter.wert.push_back(kurven_speicher[zeile][k] - linie);
+    gitter.wert.push_back(wert_zeile[k] - linie);
   }
   return gitter;
 }
