@@ -508,7 +508,19 @@ bool schnitt_verfeinern(G g, extended a, extended b, extended& omega) {
 // response turns within less than a step, where the sweep alone cannot see it. werte[k] holds the magnitude
 // (zeile 2) or the phase (zeile 3) of each point, minus linie.
 struct Tsuch_gitter {
-  std::vector<extended> omega, wert;
+  // Without added points the sweep's rows are searched as they stand.
+  const Tkurven_zeile* omega_zeile = nullptr;
+  const Tkurven_zeile* wert_zeile = nullptr;
+  extended linie = 0;
+  std::size_t punkte = 0;
+  std::vector<extended> omega_dazu, wert_dazu;
+  std::size_t size() const { return omega_zeile != nullptr ? punkte : omega_dazu.size(); }
+  extended omega(std::size_t k) const {
+    return omega_zeile != nullptr ? (*omega_zeile)[static_cast<long>(k) + 1] : omega_dazu[k];
+  }
+  extended wert(std::size_t k) const {
+    return omega_zeile != nullptr ? (*wert_zeile)[static_cast<long>(k) + 1] - linie : wert_dazu[k];
+  }
 };
 
 Tsuch_gitter such_gitter(long zeile, extended linie) {
@@ -531,23 +543,31 @@ Tsuch_gitter such_gitter(long zeile, extended linie) {
   };
   for (int i = 1; i <= anzahl_pole; ++i) um_wurzel(akt_pole_re[i], akt_pole_im[i]);
   for (int i = 1; i <= anzahl_nullstellen; ++i) um_wurzel(akt_nullst_re[i], akt_nullst_im[i]);
-  std::sort(dazu.begin(), dazu.end());
-  gitter.omega.reserve(static_cast<std::size_t>(n) + dazu.size());
-  gitter.wert.reserve(static_cast<std::size_t>(n) + dazu.size());
   const auto& omega_zeile = kurven_speicher[1];
   const auto& wert_zeile = kurven_speicher[zeile];
+  if (dazu.empty()) {
+    gitter.omega_zeile = &omega_zeile;
+    gitter.wert_zeile = &wert_zeile;
+    gitter.linie = linie;
+    gitter.punkte = n > 0 ? static_cast<std::size_t>(n) : 0;
+    return gitter;
+  }
+  std::sort(dazu.begin(), dazu.end());
+  gitter.omega_dazu.reserve(static_cast<std::size_t>(n) + dazu.size());
+  gitter.wert_dazu.reserve(static_cast<std::size_t>(n) + dazu.size());
   std::size_t j = 0;
   for (std::int32_t k = 1; k <= n; ++k) {
     const extended w = omega_zeile[k];
     for (; j < dazu.size() && dazu[j] <= w; ++j) {
-      if (dazu[j] <= unten || dazu[j] == w || (!gitter.omega.empty() && dazu[j] <= gitter.omega.back())) continue;
+      if (dazu[j] <= unten || dazu[j] == w || (!gitter.omega_dazu.empty() && dazu[j] <= gitter.omega_dazu.back()))
+        continue;
       extended m = 0, p = 0;
       rand_antwort(dazu[j], m, p);
-      gitter.omega.push_back(dazu[j]);
-      gitter.wert.push_back((zeile == 2 ? m : p) - linie);
+      gitter.omega_dazu.push_back(dazu[j]);
+      gitter.wert_dazu.push_back((zeile == 2 ? m : p) - linie);
     }
-    gitter.omega.push_back(w);
-    gitter.wert.push_back(wert_zeile[k] - linie);
+    gitter.omega_dazu.push_back(w);
+    gitter.wert_dazu.push_back(wert_zeile[k] - linie);
   }
   return gitter;
 }
@@ -597,33 +617,38 @@ extended extremum_suchen(G g, extended a, extended c, int vorzeichen, extended& 
 // is the last. 1 found (omega), 0 none, −1 a refinement failed.
 template <class G>
 int letzten_schnitt_suchen(G g, const Tsuch_gitter& gitter, extended& omega) {
-  const std::vector<extended>& w = gitter.omega;
-  const std::vector<extended>& v = gitter.wert;
-  const std::size_t n = w.size();
-  const auto seite = [&](std::size_t k) { return v[k] > 0 ? 1 : v[k] < 0 ? -1 : 0; };
+  const auto w = [&gitter](std::size_t k) { return gitter.omega(k); };
+  const std::size_t n = gitter.size();
+  // The values of the points k − 1, k, k + 1 as the search walks down, each read once.
+  extended v_oben = 0, v_k = 0, v_unten = n > 0 ? gitter.wert(n - 1) : 0;
   for (std::size_t k = n; k-- > 0;) {
-    if (!std::isfinite(v[k])) continue;
-    if (k + 1 < n && std::isfinite(v[k + 1]) && seite(k) * seite(k + 1) < 0)
-      return schnitt_verfeinern(g, w[k], w[k + 1], omega) ? 1 : -1;
-    if (v[k] == 0) {
-      omega = w[k];
+    v_oben = v_k;
+    v_k = v_unten;
+    v_unten = k > 0 ? gitter.wert(k - 1) : 0;
+    const auto v = [&](std::size_t i) { return i == k ? v_k : i > k ? v_oben : v_unten; };
+    const auto seite = [&](std::size_t i) { return v(i) > 0 ? 1 : v(i) < 0 ? -1 : 0; };
+    if (!std::isfinite(v(k))) continue;
+    if (k + 1 < n && std::isfinite(v(k + 1)) && seite(k) * seite(k + 1) < 0)
+      return schnitt_verfeinern(g, w(k), w(k + 1), omega) ? 1 : -1;
+    if (v(k) == 0) {
+      omega = w(k);
       return 1;
     }
-    if (k == 0 || k + 1 >= n || !std::isfinite(v[k - 1]) || !std::isfinite(v[k + 1])) continue;
+    if (k == 0 || k + 1 >= n || !std::isfinite(v(k - 1)) || !std::isfinite(v(k + 1))) continue;
     const int s = seite(k);
     if (seite(k - 1) != s || seite(k + 1) != s) continue;
-    const extended m = std::fabs(v[k]), links = std::fabs(v[k - 1]), rechts = std::fabs(v[k + 1]);
+    const extended m = std::fabs(v(k)), links = std::fabs(v(k - 1)), rechts = std::fabs(v(k + 1));
     if (!(m < links && m <= rechts)) continue;
     // Within reach: the curve came toward the line by more than it still lies from it.
     if (m > std::max(links, rechts) - m) continue;
     extended gx = 0;
-    const extended x = extremum_suchen(g, w[k - 1], w[k + 1], s, gx);
+    const extended x = extremum_suchen(g, w(k - 1), w(k + 1), s, gx);
     if (gx * s > 0) continue;
     if (gx == 0) {
       omega = x;
       return 1;
     }
-    return schnitt_verfeinern(g, x, w[k + 1], omega) ? 1 : -1;
+    return schnitt_verfeinern(g, x, w(k + 1), omega) ? 1 : -1;
   }
   return 0;
 }
