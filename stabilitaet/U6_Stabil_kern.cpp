@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
+#include <vector>
 
+#include "darstellung/Uallgemein_kern.h"
 #include "modell/Ukreis_wache.h"
 #include "modell/Urechne.h"
 #include "modell/Urechne_antworten.h"
@@ -324,7 +327,9 @@ std::string koeffizient_text(extended a) {
 
 }  // namespace
 
-Tseite stabilitaetskriterien_bilden(const Tpolynom& a, int n) {
+namespace {
+
+Tseite kriterien_seite(const Tpolynom& a, int n, const Tstabil_werte<extended>& w, bool stabil) {
   Tseite s;
   const Tfarbe v = farbe_vordergrund;
   const std::string& lv = laplace_variable;
@@ -361,7 +366,6 @@ Tseite stabilitaetskriterien_bilden(const Tpolynom& a, int n) {
   text_setzen(s, 820, 137, "K O E F F I Z I E N T E N ", v);
   text_setzen(s, 820, 155, "NACH   R O U T H  ", v);
 
-  const Tstabil_werte<extended> w = stabil_werte_berechnen<extended>(a, n);
   if (w.notwendig) {
     text_setzen(s, 30, 95, "DIE BEIDEN NOTWENDIGEN BEDINGUNGEN SIND ERFÜLLT:", v);
     text_setzen(s, 400, 95, "1. ALLE KOEFFIZIENTEN DER CHARAKTERISTISCHEN GLEICHUNG   C ( " + lv + " )   SIND REELL", v);
@@ -375,10 +379,10 @@ Tseite stabilitaetskriterien_bilden(const Tpolynom& a, int n) {
     text_setzen(s, 400, 112, "DAS POLYNOM   C ( " + lv + " )   IST    K E I N    HURWITZ- POLYNOM", farbton_rot);
   }
 
-  const Tfarbe urteil = w.stabil ? farbe_stabil : farbton_rot;
+  const Tfarbe urteil = stabil ? farbe_stabil : farbton_rot;
   rechteck_setzen(s, 250, 578, 788, 618, urteil);
   rechteck_setzen(s, 252, 580, 786, 616, urteil);
-  if (w.stabil)
+  if (stabil)
     text_setzen(s, 290, 590, "C ( " + lv + " )   IST EIN HURWITZ- POLYNOM; DER REGELKREIS VERHÄLT SICH  STABIL", urteil);
   else
     text_setzen(s, 270, 590, "C ( " + lv + " )   IST KEIN HURWITZ- POLYNOM; DER REGELKREIS VERHÄLT SICH  INSTABIL",
@@ -396,14 +400,27 @@ Tseite stabilitaetskriterien_bilden(const Tpolynom& a, int n) {
   return s;
 }
 
+}  // namespace
+
+Tseite stabilitaetskriterien_bilden(const Tpolynom& a, int n) {
+  const Tstabil_werte<extended> w = stabil_werte_berechnen<extended>(a, n);
+  return kriterien_seite(a, n, w, w.stabil);
+}
+
+Tseite stabilitaetskriterien_bilden(const Tmp_polynom& c) {
+  const int n = mp_polynom_grad(c);
+  Tpolynom a = null_polynom;
+  for (int i = 0; i <= n; ++i) a[i] = mp_in_extended(c[i]);
+  extended mass = 0;
+  const bool stabil = stabilitaet_routh_pruefen(c, mass) != 0;
+  return kriterien_seite(a, n, stabil_werte_berechnen<extended>(a, n), stabil);
+}
+
 bool stabilitaetskriterien_rechnen(Tseite& seite) {
   alle_teilpolynome_berechnen();
   Tmp_polynom zaehler, nenner;
   if (!uebertragungsfunktion_berechnen(kreis_geschlossen, eingang_nr, ausgang_nr, zaehler, nenner)) return false;
-  const int n = mp_polynom_grad(nenner);
-  Tpolynom a = null_polynom;
-  for (int i = 0; i <= n; ++i) a[i] = mp_in_extended(nenner[i]);
-  seite = stabilitaetskriterien_bilden(a, n);
+  seite = stabilitaetskriterien_bilden(nenner);
   return true;
 }
 
@@ -443,27 +460,22 @@ void rand_antwort(extended omega, extended& betrag, extended& phase) {
                      akt_pole_re, akt_pole_im, anzahl_pole);
 }
 
-// The margin sweep's sign test, the sweep's own: a point lies above the line when its value exceeds −1e-6.
-constexpr extended rand_eps = 1e-6L;
-
-// The last pair of neighbouring sweep points k, k + 1 (curve 1, rows 1 and zeile) with the value minus linie
-// above the line at k and not above it at k + 1; 0 when there is none.
-std::int32_t klammer_suchen(long zeile, extended linie) {
-  for (std::int32_t k = anzahl_frequenzpunkte - 1; k >= 1; --k)
-    if (kurven_speicher[zeile][k] - linie > -rand_eps && kurven_speicher[zeile][k + 1] - linie <= -rand_eps)
-      return k;
-  return 0;
-}
-
-// The root of g between the sweep points a < b, where g changes its sign: Newton steps with a forward-difference
+// The root of g between the points a < b, where g changes its sign: Newton steps with a forward-difference
 // slope, and where a step would leave the bracket (or meets a flat or non-finite slope), the bisection of the
 // bracket in log ω; every evaluation shrinks the bracket. Ends when |g| < 1e-12 or the bracket is 1e-15 wide
-// relative to ω; false after 100 steps or a value that is not finite.
+// relative to ω; false after 100 steps or a value that is not finite. Ends that the sweep put on either side of
+// the line but that lie within rounding of it are roots themselves.
 template <class G>
 bool schnitt_verfeinern(G g, extended a, extended b, extended& omega) {
   extended ga = g(a);
   const extended gb = g(b);
   if (!std::isfinite(ga) || !std::isfinite(gb)) return false;
+  if ((ga > 0) == (gb > 0)) {
+    const extended am_rand = std::min(std::fabs(ga), std::fabs(gb));
+    if (!(am_rand < 1e-9L)) return false;
+    omega = std::fabs(ga) < std::fabs(gb) ? a : b;
+    return true;
+  }
   if (ga == 0) {
     omega = a;
     return true;
@@ -472,7 +484,6 @@ bool schnitt_verfeinern(G g, extended a, extended b, extended& omega) {
     omega = b;
     return true;
   }
-  if ((ga > 0) == (gb > 0)) return false;
   extended x = std::sqrt(a * b);
   for (int k = 1; k <= 100; ++k) {
     const extended gx = g(x);
@@ -494,6 +505,156 @@ bool schnitt_verfeinern(G g, extended a, extended b, extended& omega) {
     x = neu;
   }
   return false;
+}
+
+// The points of the crossing search: the sweep's (curve 1) and, around every root whose damping |σ| is small
+// against the sweep's step at its frequency ν = |Im|, the points ν and ν ± |σ|·2^k out to one step: there the
+// response turns within less than a step, where the sweep alone cannot see it. werte[k] holds the magnitude
+// (zeile 2) or the phase (zeile 3) of each point, minus linie.
+struct Tsuch_gitter {
+  // Without added points the sweep's rows are searched as they stand.
+  const Tkurven_zeile* omega_zeile = nullptr;
+  const Tkurven_zeile* wert_zeile = nullptr;
+  extended linie = 0;
+  std::size_t punkte = 0;
+  std::vector<extended> omega_dazu, wert_dazu;
+  std::size_t size() const { return omega_zeile != nullptr ? punkte : omega_dazu.size(); }
+  extended omega(std::size_t k) const {
+    return omega_zeile != nullptr ? (*omega_zeile)[static_cast<long>(k) + 1] : omega_dazu[k];
+  }
+  extended wert(std::size_t k) const {
+    return omega_zeile != nullptr ? (*wert_zeile)[static_cast<long>(k) + 1] - linie : wert_dazu[k];
+  }
+};
+
+Tsuch_gitter such_gitter(long zeile, extended linie) {
+  Tsuch_gitter gitter;
+  const std::int32_t n = anzahl_frequenzpunkte;
+  const extended unten = kurven_speicher[1][1], oben = kurven_speicher[1][n];
+  const extended schritt = n > 1 ? kurven_speicher[1][2] / kurven_speicher[1][1] - 1 : 0;
+  const extended einheit = frequenz_in_hz != 0 ? 2 * std::numbers::pi_v<extended> : 1;
+  std::vector<extended> dazu;
+  const auto um_wurzel = [&](extended re, extended im) {
+    const extended nu = std::fabs(im) / einheit, sigma = std::fabs(re) / einheit;
+    if (!(nu >= unten && nu <= oben)) return;
+    const extended breite = nu * schritt;
+    if (sigma >= breite) return;
+    dazu.push_back(nu);
+    for (extended d = std::max(sigma, nu * 1e-15L) / 2; d < breite; d *= 2) {
+      dazu.push_back(nu - d);
+      dazu.push_back(nu + d);
+    }
+  };
+  for (int i = 1; i <= anzahl_pole; ++i) um_wurzel(akt_pole_re[i], akt_pole_im[i]);
+  for (int i = 1; i <= anzahl_nullstellen; ++i) um_wurzel(akt_nullst_re[i], akt_nullst_im[i]);
+  const auto& omega_zeile = kurven_speicher[1];
+  const auto& wert_zeile = kurven_speicher[zeile];
+  if (dazu.empty()) {
+    gitter.omega_zeile = &omega_zeile;
+    gitter.wert_zeile = &wert_zeile;
+    gitter.linie = linie;
+    gitter.punkte = n > 0 ? static_cast<std::size_t>(n) : 0;
+    return gitter;
+  }
+  std::sort(dazu.begin(), dazu.end());
+  gitter.omega_dazu.reserve(static_cast<std::size_t>(n) + dazu.size());
+  gitter.wert_dazu.reserve(static_cast<std::size_t>(n) + dazu.size());
+  std::size_t j = 0;
+  for (std::int32_t k = 1; k <= n; ++k) {
+    const extended w = omega_zeile[k];
+    for (; j < dazu.size() && dazu[j] <= w; ++j) {
+      if (dazu[j] <= unten || dazu[j] == w || (!gitter.omega_dazu.empty() && dazu[j] <= gitter.omega_dazu.back()))
+        continue;
+      extended m = 0, p = 0;
+      rand_antwort(dazu[j], m, p);
+      gitter.omega_dazu.push_back(dazu[j]);
+      gitter.wert_dazu.push_back((zeile == 2 ? m : p) - linie);
+    }
+    gitter.omega_dazu.push_back(w);
+    gitter.wert_dazu.push_back(wert_zeile[k] - linie);
+  }
+  return gitter;
+}
+
+// The extremum of g between a and c (a < c) toward the line, by golden sections in log ω: the first point found
+// on the line's other side (or on it), else the point nearest the line; vorzeichen is the side of a and c.
+template <class G>
+extended extremum_suchen(G g, extended a, extended c, int vorzeichen, extended& gx) {
+  const extended r = (std::sqrt(5.0L) - 1) / 2;
+  extended la = std::log(a), lc = std::log(c);
+  extended l1 = lc - r * (lc - la), l2 = la + r * (lc - la);
+  extended f1 = vorzeichen * g(std::exp(l1)), f2 = vorzeichen * g(std::exp(l2));
+  for (int k = 0; k < 80; ++k) {
+    if (!(f1 > 0)) {
+      gx = vorzeichen * f1;
+      return std::exp(l1);
+    }
+    if (!(f2 > 0)) {
+      gx = vorzeichen * f2;
+      return std::exp(l2);
+    }
+    if (lc - la <= 1e-15L * std::fabs(lc) + 1e-18L) break;
+    if (f1 < f2) {
+      lc = l2;
+      l2 = l1;
+      f2 = f1;
+      l1 = lc - r * (lc - la);
+      f1 = vorzeichen * g(std::exp(l1));
+    } else {
+      la = l1;
+      l1 = l2;
+      f1 = f2;
+      l2 = la + r * (lc - la);
+      f2 = vorzeichen * g(std::exp(l2));
+    }
+  }
+  const bool erster = f1 < f2;
+  gx = vorzeichen * (erster ? f1 : f2);
+  return std::exp(erster ? l1 : l2);
+}
+
+// The last crossing of the line by g (magnitude in dB minus 0, or phase + 180) in the sweep's range: where g
+// changes its sign between two points of the search grid, or where |g| has a minimum at a point k between two
+// points of the same side and the curve, turning there, could reach the line before the next points: the
+// extremum between the neighbours k − 1 and k + 1 is sought, and when it lies on the line's other side, the
+// crossing is the upper of the two it brackets. The grid is searched from the top, so the first crossing found
+// is the last. 1 found (omega), 0 none, −1 a refinement failed.
+template <class G>
+int letzten_schnitt_suchen(G g, const Tsuch_gitter& gitter, extended& omega) {
+  const auto w = [&gitter](std::size_t k) { return gitter.omega(k); };
+  const std::size_t n = gitter.size();
+  // The values of the points k − 1, k, k + 1 as the search walks down, each read once.
+  extended v_oben = 0, v_k = 0, v_unten = n > 0 ? gitter.wert(n - 1) : 0;
+  for (std::size_t k = n; k-- > 0;) {
+    v_oben = v_k;
+    v_k = v_unten;
+    v_unten = k > 0 ? gitter.wert(k - 1) : 0;
+    const auto v = [&](std::size_t i) { return i == k ? v_k : i > k ? v_oben : v_unten; };
+    const auto seite = [&](std::size_t i) { return v(i) > 0 ? 1 : v(i) < 0 ? -1 : 0; };
+    if (!std::isfinite(v(k))) continue;
+    if (k + 1 < n && std::isfinite(v(k + 1)) && seite(k) * seite(k + 1) < 0)
+      return schnitt_verfeinern(g, w(k), w(k + 1), omega) ? 1 : -1;
+    if (v(k) == 0) {
+      omega = w(k);
+      return 1;
+    }
+    if (k == 0 || k + 1 >= n || !std::isfinite(v(k - 1)) || !std::isfinite(v(k + 1))) continue;
+    const int s = seite(k);
+    if (seite(k - 1) != s || seite(k + 1) != s) continue;
+    const extended m = std::fabs(v(k)), links = std::fabs(v(k - 1)), rechts = std::fabs(v(k + 1));
+    if (!(m < links && m <= rechts)) continue;
+    // Within reach: the curve came toward the line by more than it still lies from it.
+    if (m > std::max(links, rechts) - m) continue;
+    extended gx = 0;
+    const extended x = extremum_suchen(g, w(k - 1), w(k + 1), s, gx);
+    if (gx * s > 0) continue;
+    if (gx == 0) {
+      omega = x;
+      return 1;
+    }
+    return schnitt_verfeinern(g, x, w(k + 1), omega) ? 1 : -1;
+  }
+  return 0;
 }
 
 std::string rand_zahl(extended x) { return text_exponent(x, 5, anzeige_trenner()); }
@@ -583,19 +744,28 @@ Tstabilitaetsrand stabilitaetsrand_berechnen() {
   r.phase_stets_ueber = phase_stets_ueber_180 != 0;
   r.phase_stets_unter = phase_stets_unter_180 != 0;
 
-  // A flag set means the line is never crossed inside the range: no start value, no iteration.
-  if (omega_durchtritt > 0 && !r.betrag_stets_ueber && !r.betrag_stets_unter) {
-    if (const std::int32_t k = klammer_suchen(2, 0)) {
-      auto g = [](extended w) {
-        extended m = 0, p = 0;
-        rand_antwort(w, m, p);
-        return m;
-      };
-      extended w = 0;
-      if (!schnitt_verfeinern(g, kurven_speicher[1][k], kurven_speicher[1][k + 1], w)) {
-        r.konvergenz_fehler = rand_keine_konvergenz_0db;
-        return r;
-      }
+  // Both flags of a line together: the curve lies on it throughout, and there is nothing to refine. Otherwise
+  // the whole range is searched, also where the sweep saw the curve on one side only: a crossing may hide
+  // between two of its points. A crossing found contradicts the flags.
+  const auto betrag_von = [](extended w) {
+    extended m = 0, p = 0;
+    rand_antwort(w, m, p);
+    return m;
+  };
+  const auto phase_von = [](extended w) {
+    extended m = 0, p = 0;
+    rand_antwort(w, m, p);
+    return p + 180;
+  };
+  if (!(r.betrag_stets_ueber && r.betrag_stets_unter)) {
+    extended w = 0;
+    const int ergebnis = letzten_schnitt_suchen(betrag_von, such_gitter(2, 0), w);
+    if (ergebnis < 0) {
+      r.konvergenz_fehler = rand_keine_konvergenz_0db;
+      return r;
+    }
+    if (ergebnis > 0) {
+      r.betrag_stets_ueber = r.betrag_stets_unter = false;
       r.durchtritt.gefunden = true;
       r.durchtritt.omega = w;
       rand_antwort(w, r.durchtritt.betrag, r.durchtritt.phase);
@@ -606,18 +776,15 @@ Tstabilitaetsrand stabilitaetsrand_berechnen() {
       r.rand_farbe = r.phasenrand < 0 ? farbton_rot : farbe_rand_gruen;
     }
   }
-  if (omega_phase_180 > 0 && !r.phase_stets_ueber && !r.phase_stets_unter) {
-    if (const std::int32_t k = klammer_suchen(3, -180)) {
-      auto g = [](extended w) {
-        extended m = 0, p = 0;
-        rand_antwort(w, m, p);
-        return p + 180;
-      };
-      extended w = 0;
-      if (!schnitt_verfeinern(g, kurven_speicher[1][k], kurven_speicher[1][k + 1], w)) {
-        r.konvergenz_fehler = rand_keine_konvergenz_180;
-        return r;
-      }
+  if (!(r.phase_stets_ueber && r.phase_stets_unter)) {
+    extended w = 0;
+    const int ergebnis = letzten_schnitt_suchen(phase_von, such_gitter(3, -180), w);
+    if (ergebnis < 0) {
+      r.konvergenz_fehler = rand_keine_konvergenz_180;
+      return r;
+    }
+    if (ergebnis > 0) {
+      r.phase_stets_ueber = r.phase_stets_unter = false;
       r.phase_180.gefunden = true;
       r.phase_180.omega = w;
       rand_antwort(w, r.phase_180.betrag, r.phase_180.phase);

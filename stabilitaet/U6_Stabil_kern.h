@@ -9,7 +9,8 @@
 //   stabil_kopf_bilden           the header line of the stability pages of Form6
 //   hurwitz_routh_seite_bilden   the Hurwitz and Routh page (multi-precision) from a polynomial and its roots
 //   hurwitz_routh_seite_rechnen  the same page for the closed loop's current selection
-//   stabilitaetskriterien_bilden the algebraic criteria page (extended) from a polynomial
+//   stabilitaetskriterien_bilden the algebraic criteria page (extended) from a polynomial, its verdict in
+//                                multi-precision when the polynomial is given so
 //   stabilitaetskriterien_rechnen the same page for the closed loop's current selection
 //   stabilitaetsrand_berechnen   gain and phase margins of the open loop: the record with the page and the
 //                                overview's texts, computed silently
@@ -110,6 +111,10 @@ Thurwitz_ergebnis hurwitz_routh_seite_rechnen(Tseite& seite);
 // the necessary conditions, the minors and quotients of the normalised copy, the verdict box and the
 // footnotes. The title 14 pixels high, everything else in the page's font.
 Tseite stabilitaetskriterien_bilden(const Tpolynom& a, int n);
+// The same page for C(s) in multi-precision: the values in extended, the verdict from the multi-precision Routh
+// test, which tells a polynomial exactly on the stability limit from one just inside it where the quotients in
+// extended cannot.
+Tseite stabilitaetskriterien_bilden(const Tmp_polynom& c);
 
 // The page for C(s) of the current selection, rebuilt from the loop (the callers have refused an open loop): the denominator of the
 // transfer function from eingang_nr to ausgang_nr, its degree from its own coefficients. The loop's global
@@ -163,8 +168,9 @@ struct Tstabilitaetsrand {
 // The margins of the transfer function from eingang_nr to ausgang_nr with the loop switch as it stands (the
 // callers have refused all but the open loop from W). omega_max := omega_min · 10^anzahl_dekaden; one exact
 // sweep over the range (the polygon setting is put back afterwards) into curve 1 of the curve store and the
-// root lists; each crossover that the sweep brackets between two points is refined there and written back to
-// omega_durchtritt / omega_phase_180. Shows nothing: the findings and a failed iteration are in the record.
+// root lists; the last crossing of each line in the range is refined and written back to omega_durchtritt /
+// omega_phase_180: a sign change between two sweep points, or a pair of crossings between two points on the
+// same side, where the curve turns (searched on the sweep and on points around each lightly damped root). Shows nothing: the findings and a failed iteration are in the record.
 // The blocks, catalogue and selections, bode_berechnet and the plot's value range are as before afterwards.
 Tstabilitaetsrand stabilitaetsrand_berechnen();
 

@@ -43,11 +43,14 @@ Tsonderfall punkt_sonderfall(Tbyte block, std::initializer_list<Tbyte> geaendert
   block_polynome_berechnen();
   if (verschwindet(block_zaehler[block])) return {true, Tpunkt_klasse::verstaerkung_null};
   if (verschwindet(block_nenner[block])) return {true, Tpunkt_klasse::nicht_definiert};
+  // Of the block's rules only those on a value's sign name a block that cannot exist (a negative square, a
+  // divisor not above 0). The magnitude rules (a gain of at least 1e-6, not all of a group below it) belong to
+  // the entry of a value: a small gain that the special cases above let through is evaluated like any other.
   for (Tbyte k : geaendert) {
     Tbyte ok = 1;
     std::int16_t fehler = 0;
-    parameter_regeln_pruefen(block, static_cast<std::uint16_t>(b.typ * 100 + k), true, b.par[k], true, ok, fehler);
-    if (!ok) return {true, Tpunkt_klasse::nicht_definiert};
+    parameter_regeln_pruefen(block, static_cast<std::uint16_t>(b.typ * 100 + k), true, b.par[k], false, ok, fehler);
+    if (fehler == pruef_negativ || fehler == pruef_nicht_positiv) return {true, Tpunkt_klasse::nicht_definiert};
   }
   return {};
 }

@@ -41,8 +41,10 @@ inline constexpr int var_par_grenzen_max = 4;
 
 // The special class of block `block` with the parameters `geaendert` just written into it, or ok = false when
 // the point must be evaluated. Gain zero when the block's numerator vanishes; undefined when its denominator
-// vanishes, when a changed parameter is one the block's formula divides by and it is 0, or when the block's
-// rules refuse the values. Builds the block polynomials (except where the formula would divide by 0).
+// vanishes, when a changed parameter is one the block's formula divides by and it is 0, or when a sign rule of
+// the block refuses a changed value (a negative square, a divisor not above 0). A value below the entry's
+// magnitude threshold is no special case. Builds the block polynomials (except where the formula would divide
+// by 0).
 struct Tsonderfall {
   bool ok = false;
   Tpunkt_klasse klasse = Tpunkt_klasse::stabil;

@@ -13,6 +13,7 @@
 #include "plattform/Uhr.h"
 #include "stabilitaet/U6_Stabil.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/fenster/menue_pfade.h"
 #include "tests/gemeinsam/referenzkreise.h"
 
 namespace zadov::test {
@@ -360,6 +361,93 @@ TEST_F(stabil_scan_seiten, KarteEineZeileSonderpunkteUndAchsenwahl) {
       EXPECT_TRUE(l.punkte.front().y() == 640 - 3 || l.punkte.front().y() == 640 + 3) << l.punkte.front().y();
     }
   EXPECT_EQ(kreis_stand_lesen(), vorher);
+}
+
+}  // namespace zadov::test
+
+// ---- Loops with closed-loop poles on the imaginary axis ----
+
+namespace zadov::test {
+
+namespace {
+
+// PID b (Kr 1, Kp 10, Ki 1, Kd) on PT1 blocks with T = 1, 2, 3: 6s⁴ + 11s³ + (6 + Kd)s² + 11s + 1, Hurwitz exactly
+// for Kd > 1 (11·(6 + Kd)·11 > 11²·6 + 11²); Kd = 1 gives (s² + 1)(6s² + 11s + 1), poles at ±j.
+void pid_pt1_kette(extended kd) {
+  globale_vorgaben_setzen();
+  block_mit_vorgaben_setzen(6, 9, {1, 10, 1, kd});
+  block_mit_vorgaben_setzen(7, 13, {1, 1});
+  block_mit_vorgaben_setzen(8, 13, {1, 2});
+  block_mit_vorgaben_setzen(9, 13, {1, 3});
+  kreis_geschlossen = 1;
+}
+
+}  // namespace
+
+// The status strip of a plot calls both marginal loops unstable: the PID loop above with Kd = 1, and P 1 with
+// the GRAD 6 block 1/(s⁶ + 7s⁵ + 18s⁴ + 24s³ + 23s² + 17s + 5), closed: (s + 1)²(s + 2)(s + 3)(s² + 1).
+TEST_F(stabil_scan_seiten, GrenzfaelleInDerStatuszeileInstabil) {
+  const std::string instabil = "DER GESCHLOSSENE REGELKREIS VERHÄLT SICH    I N S T A B I L";
+  const auto status = [] {
+    for (const text_eintrag& e : Form1->zeichenflaeche().journal())
+      if (e.x == 495 && e.y == 634) return e.text;
+    return std::string("<nichts>");
+  };
+  pid_pt1_kette(1);
+  ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::bode));
+  ereignisse_verarbeiten();
+  EXPECT_EQ(status(), instabil);
+  globale_vorgaben_setzen();
+  block_mit_vorgaben_setzen(6, 2, {1});
+  block_mit_nullen_setzen(7, 18, {1, 1, 0, 0, 0, 0, 0, 0, 5, 17, 23, 24, 18, 7, 1});
+  kreis_geschlossen = 1;
+  ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::bode));
+  ereignisse_verarbeiten();
+  EXPECT_EQ(status(), instabil);
+  // A loop just inside the limit still reads stable.
+  pid_pt1_kette(1.001L);
+  ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::bode));
+  ereignisse_verarbeiten();
+  EXPECT_EQ(status(), "DER GESCHLOSSENE REGELKREIS BESITZT    S T A B I L E S    VERHALTEN");
+}
+
+// The map over Kd from exactly 1 (the limit) to 6.5: the first point unstable, the 55 others stable.
+TEST_F(stabil_scan_seiten, KarteGrenzpunktInstabil) {
+  pid_pt1_kette(2);
+  ASSERT_TRUE(waehlen(zwei_par));
+  ASSERT_TRUE(radio_klicken(*Form6->RGx, 3));
+  eingeben_und_verlassen(*Form6->E_minx, "1");
+  eingeben_und_verlassen(*Form6->E_maxx, "6.5");
+  rekorder().leeren();
+  const linien_journal_an journal(Form6->zeichenflaeche());
+  ASSERT_TRUE(steuer_klicken(Form6->Bstart));
+  ereignisse_verarbeiten();
+  EXPECT_TRUE(meldungs_texte().empty());
+  EXPECT_EQ(symbole_zaehlen(), (symbol_zahlen{55 + 1, 1 + 1, 0 + 1}));
+  for (const linien_lauf& l : linien_laeufe(Form6->zeichenflaeche(), farbton_rot))
+    if (l.punkte.front().x() < 600) {
+      EXPECT_EQ(l.punkte.front().x(), 100 - 3);
+    }
+}
+
+// PID b (1, 4, 1, Kd) on 1/(1 + s)⁵ with Kd from 0 to 10: s(1 + s)⁵ + Kd s² + 4s + 1 has a root in the right
+// half-plane for every Kd but 5, where it is (s² + 1)(s⁴ + 5s³ + 9s² + 5s + 1): no stable tick, no limit.
+TEST_F(stabil_scan_seiten, KdScanOhneStabilenPunktUndOhneGrenze) {
+  globale_vorgaben_setzen();
+  block_mit_vorgaben_setzen(6, 9, {1, 4, 1, 2});
+  block_mit_vorgaben_setzen(7, 14, {1, 1, 1});
+  for (long nr : {8, 9, 10}) block_mit_vorgaben_setzen(nr, 13, {1, 1});
+  kreis_geschlossen = 1;
+  var_block = 6;
+  var_parameter = 4;
+  for (long k = 1; k <= 4; ++k) var_werte[k] = std::vector<extended>{0, 2, 8, 10}[static_cast<std::size_t>(k - 1)];
+  blockschaltbild_zeichnen();
+  rekorder().leeren();
+  const linien_journal_an journal(Form6->zeichenflaeche());
+  ASSERT_TRUE(waehlen(var_par));
+  EXPECT_TRUE(meldungs_texte().empty());
+  EXPECT_EQ(striche_nach_farbe(), (std::map<rgb_farbe, int>{{farbton_rot, 101}}));
+  for (const text_eintrag& e : Form6->zeichenflaeche().journal()) EXPECT_LT(e.y, 550) << e.text;
 }
 
 }  // namespace zadov::test

@@ -664,6 +664,46 @@ TEST_F(StabilKern, SeitenAusDemAktuellenKreis) {
   }
 }
 
+// Three GRAD 6 blocks in the open loop, C(s) = (s² + c1·s + 9)(s⁴ + 4s³ + 5s² + 4s + 1) · (s + 3)(s + 4)²(s + 5)
+// (s² + 3s + 3) · (s + 1)²(s + 2)²(s² + 4s + 2): with c1 = 0 a pair at ±3j, on the stability limit, which the
+// quotients in extended do not resolve at degree 18; with c1 = 0.01 every root in the left half-plane.
+TEST_F(StabilKern, KriterienseiteUrteiltAufDerGrenzeMehrstellig) {
+  struct fall {
+    const char* was;
+    std::vector<extended> block1;
+    bool stabil;
+  };
+  const fall faelle[] = {
+      {"pair on the axis", {9, 36, 46, 40, 14, 4, 1}, false},
+      {"the pair damped by 0.005", {9, 36.01L, 46.04L, 40.05L, 14.04L, 4.01L, 1}, true},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    globale_vorgaben_setzen();
+    const auto grad6 = [](long nr, const std::vector<extended>& a) {
+      std::vector<extended> par = {1, 1, 0, 0, 0, 0, 0, 0};
+      par.insert(par.end(), a.begin(), a.end());
+      test::block_mit_nullen_setzen(nr, 18, par);
+    };
+    grad6(7, f.block1);
+    grad6(8, {720, 1464, 1269, 581, 146, 19, 1});
+    grad6(9, {8, 40, 78, 76, 39, 10, 1});
+    kreis_geschlossen = 0;
+    eingang_nr = 1;
+    ausgang_nr = 4;
+    Tseite kriterien;
+    ASSERT_TRUE(stabilitaetskriterien_rechnen(kriterien));
+    if (f.stabil) {
+      EXPECT_EQ(text_bei(kriterien, 290, 590),
+                "C ( s )   IST EIN HURWITZ- POLYNOM; DER REGELKREIS VERHÄLT SICH  STABIL");
+    } else {
+      EXPECT_EQ(text_bei(kriterien, 270, 590),
+                "C ( s )   IST KEIN HURWITZ- POLYNOM; DER REGELKREIS VERHÄLT SICH  INSTABIL");
+      EXPECT_EQ(farbe_bei(kriterien, 270, 590), farbton_rot);
+    }
+  }
+}
+
 TEST_F(StabilKern, WurzelsucheScheitertMitIhrerMeldungUndPROBLEM) {
   // GRAD 6 plant with P controller 1 whose closed loop is (s + 1)^6 = 1/(denominator − 1) + 1: the denominator
   // (s + 1)^6 − 1, numerator 1. Multiplicity 6 exceeds what the root finder takes.

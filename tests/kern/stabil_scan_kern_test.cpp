@@ -156,6 +156,72 @@ TEST_F(StabilScanKern, SonderpunkteInIhrenBaendern) {
   EXPECT_FALSE(text_ab(var_par_seite_bilden(scan), 550));
 }
 
+// Values below the entry's magnitude threshold 1e-6 but above the special cases' 1e-10 are evaluated like any
+// other; the sign rules of a block still name a value it cannot have.
+TEST_F(StabilScanKern, KleineWerteWerdenBewertet) {
+  struct fall {
+    const char* was;
+    Tbyte block, typ;
+    std::vector<extended> par;
+    std::vector<Tbyte> geaendert;
+    bool sonder;
+    K klasse;
+  };
+  const fall faelle[] = {
+      {"P, Kp 1e-8", 6, 2, {1e-8L}, {1}, false, K::stabil},
+      {"P, Kp -5e-7", 6, 2, {-5e-7L}, {1}, false, K::stabil},
+      {"PI a, Kp 5e-7", 6, 4, {5e-7L, 1}, {1}, false, K::stabil},
+      {"PI b, Kp and Ki 1e-8", 6, 5, {1, 1e-8L, 1e-8L}, {2, 3}, false, K::stabil},
+      {"P, Kp 5e-11: gain zero", 6, 2, {5e-11L}, {1}, true, K::verstaerkung_null},
+      {"PT2 b, T2 squared -1", 7, 15, {1, 1, -1}, {3}, true, K::nicht_definiert},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    SetUp();
+    pt3_setzen(2, {1});
+    test::block_mit_vorgaben_setzen(f.block, f.typ, f.par);
+    const Tsonderfall s = f.geaendert.size() == 2 ? punkt_sonderfall(f.block, {f.geaendert[0], f.geaendert[1]})
+                                                  : punkt_sonderfall(f.block, {f.geaendert[0]});
+    EXPECT_EQ(s.ok, f.sonder);
+    if (f.sonder) {
+      EXPECT_EQ(s.klasse, f.klasse);
+    }
+  }
+  // Kp from -1 to 1 in front of 1/(s(1 + s)): s² + s + Kp is Hurwitz exactly for Kp > 0. The limit refined from
+  // the stable side through the band of small gains lands on 0.
+  SetUp();
+  test::block_mit_vorgaben_setzen(6, 2, {1});
+  test::block_mit_vorgaben_setzen(7, 3, {1});
+  test::block_mit_vorgaben_setzen(8, 13, {1, 1});
+  variieren(6, 1, {-1, -0.5L, 0.5L, 1});
+  const Tvar_par_scan scan = var_par_scannen();
+  ASSERT_TRUE(scan.befund.ok());
+  for (int i = 1; i <= 101; ++i)
+    if (std::fabs(scan.x[i]) >= 1e-10L) {
+      EXPECT_EQ(scan.klasse[i], scan.x[i] > 0 ? K::stabil : K::instabil) << i;
+    }
+  ASSERT_EQ(scan.grenzen.anzahl, 1);
+  EXPECT_EQ(scan.grenzen.richtung[1], 1);
+  EXPECT_LT(std::fabs(scan.grenzen.wert[1]), 1e-10L) << static_cast<double>(scan.grenzen.wert[1]);
+  EXPECT_EQ(text_bei(var_par_seite_bilden(scan), 470, 580), "Kp = 0.00000E+000");
+}
+
+// The closed loop exactly on the stability limit is unstable at every point test: PID b (1, 10, 1, 1) on PT1
+// blocks T = 1, 2, 3 gives (s² + 1)(6s² + 11s + 1); Kd 1.001 lies just inside.
+TEST_F(StabilScanKern, PunktAufDerGrenzeInstabil) {
+  for (const extended kd : {1.0L, 1.001L}) {
+    SetUp();
+    test::block_mit_vorgaben_setzen(6, 9, {1, 10, 1, kd});
+    test::block_mit_vorgaben_setzen(7, 13, {1, 1});
+    test::block_mit_vorgaben_setzen(8, 13, {1, 2});
+    test::block_mit_vorgaben_setzen(9, 13, {1, 3});
+    const Tpunkt_urteil u = kreis_punkt_pruefen();
+    ASSERT_TRUE(u.befund.ok());
+    EXPECT_EQ(u.stabil, kd > 1) << static_cast<double>(kd);
+    EXPECT_EQ(u.mass == 1e100L, kd == 1);
+  }
+}
+
 // A range of 2e-15 around the limit 8: h = 2e-17 and the refinement's steps soon fall below the resolution
 // of x (about 8.7e-19 near 8), where a march that kept adding them would never end; the limit still lies on
 // the stable side, within two steps of 8.

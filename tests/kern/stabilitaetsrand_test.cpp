@@ -315,3 +315,142 @@ TEST_F(Stabilitaetsrand, DieSchleifeDesNutzersAuchMitDatensatzListe) {
   nah(r.phasenrand, k.phasenrand, "phase margin");
   nah(r.faktor, k.amplitudenrand, "gain factor");
 }
+
+namespace {
+
+// The open loop from W to X with every block "E I N S" but those `setzen` sets.
+void offen_mit(void (*setzen)()) {
+  globale_vorgaben_setzen();
+  bloecke_vorgeben();
+  var_block = 0;
+  eingang_nr = 1;
+  ausgang_nr = 4;
+  setzen();
+  kreis_geschlossen = 0;
+}
+
+// The largest magnitude (dB) and phase (degrees) the sweep left in curve 1 over the sweep points.
+extended sweep_hoechstwert(long zeile) {
+  extended m = -1e300L;
+  for (std::int32_t k = 1; k <= anzahl_frequenzpunkte; ++k) m = std::max(m, kurven_speicher[zeile][k]);
+  return m;
+}
+extended sweep_tiefstwert(long zeile) {
+  extended m = 1e300L;
+  for (std::int32_t k = 1; k <= anzahl_frequenzpunkte; ++k) m = std::min(m, kurven_speicher[zeile][k]);
+  return m;
+}
+
+// The sweep of the default range: 701 points 10^(-3 + 6(k - 1)/700).
+extended sweep_punkt(int k) { return std::pow(10.0L, -3 + 6.0L * (k - 1) / 700); }
+
+// PT2 c with D = 0.05 whose resonant peak, 1.001 (+0.0087 dB) at ω_r = ω0·√(1 − 2D²), lies midway (in log ω)
+// between the sweep points 1 and 10^(6/700), both below 0 dB.
+constexpr extended spitze_d = 0.05L;
+extended spitze_k() { return 1.001L * 2 * spitze_d * std::sqrt(1 - spitze_d * spitze_d); }
+extended spitze_w0() { return std::pow(10.0L, 3.0L / 700) / std::sqrt(1 - 2 * spitze_d * spitze_d); }
+
+// Kd (1 + s/a)² / s with Kd = 0.01: down through 0 dB near 0.01, up again at ω_c = √(ω_700 · ω_701) between the
+// last two sweep points, and above 0 dB to the end; a = √(Kd ω_c (1 − Kd/ω_c)) puts the upper root there.
+constexpr extended lead_k = 0.01L;
+extended lead_wc() { return std::sqrt(sweep_punkt(700) * sweep_punkt(701)); }
+extended lead_a() { return std::sqrt(lead_k * lead_wc() / (1 - lead_k / lead_wc())); }
+
+}  // namespace
+
+// Crossings that lie between two sweep points, several crossings, and the last one in the last sweep step:
+// every crossing is found and the last one is the one shown.
+TEST_F(Stabilitaetsrand, SchnitteZwischenDenSweeppunktenUndDerLetzte) {
+  struct fall {
+    const char* was;
+    void (*setzen)();
+    bool betrag;            // the 0 dB line, else the −180° line
+    extended omega;         // the last crossing
+    extended winkel_oder_db;  // φ there (0 dB line) or |G| in dB there (−180° line)
+  };
+  const fall faelle[] = {
+      // |G(jx ω0)|² = K²/((1 − x²)² + 4D²x²) = 1: x² = 1 − 2D² ± √((1 − 2D²)² − 1 + K²); φ = −atan2(2Dx, 1 − x²).
+      {"resonant peak just above 0 dB between two sweep points",
+       [] { test::block_mit_vorgaben_setzen(7, 16, {spitze_k(), spitze_w0(), spitze_d}); }, true,
+       [] {
+         const extended b = 1 - 2 * spitze_d * spitze_d;
+         return spitze_w0() * std::sqrt(b + std::sqrt(b * b - 1 + spitze_k() * spitze_k()));
+       }(),
+       [] {
+         const extended b = 1 - 2 * spitze_d * spitze_d;
+         const extended x = std::sqrt(b + std::sqrt(b * b - 1 + spitze_k() * spitze_k()));
+         return -std::atan2(2 * spitze_d * x, 1 - x * x) * 180 / std::numbers::pi_v<extended>;
+       }()},
+      // 0.1/s · (s² + 2ω0 s + ω0²)/(s² + 0.004ω0 s + ω0²), ω0 = 10: down at 0.1000200, up at 9.9014902 and down
+      // at 10.0974694 (tests/kern/stabilitaetsrand_referenz.py, mpmath).
+      {"three crossings of 0 dB",
+       [] {
+         test::block_mit_vorgaben_setzen(6, 3, {0.1L});
+         test::block_mit_nullen_setzen(7, 18, {1, 100, 20, 1, 0, 0, 0, 0, 100, 0.04L, 1});
+       },
+       true, 10.097469385113414961L, -167.79383298134122026L},
+      // Kd(1 + 2s/a + s²/a²)/s: K(1 + ω²/a²) = ω has the roots (1 ± √(1 − 4K²/a²))·a²/(2K); φ = −90° + 2·atan(ω/a).
+      {"last crossing upward between the last two sweep points",
+       [] {
+         const extended a = lead_a();
+         test::block_mit_nullen_setzen(7, 18, {lead_k, 1, 2 / a, 1 / (a * a), 0, 0, 0, 0, 0, 1});
+       },
+       true, lead_wc(),
+       -90 + 2 * std::atan(lead_wc() / lead_a()) * 180 / std::numbers::pi_v<extended>},
+      // 1/(s(1 + s)) · (s² + 2e-3 ω0 s + ω0²)/(s² + 2e-4 ω0 s + ω0²), ω0 = 1.001·ω_467: the phase dips below −180°
+      // between 9.8792661 and 9.9680696, inside one sweep step; |G| = −39.93471 dB at the upper crossing
+      // (tests/kern/stabilitaetsrand_referenz.py, mpmath).
+      {"phase dip below -180 degrees within one sweep step",
+       [] {
+         const extended w0 = 9.879154826501324038190432L;
+         test::block_mit_vorgaben_setzen(6, 3, {1});
+         test::block_mit_vorgaben_setzen(7, 13, {1, 1});
+         test::block_mit_nullen_setzen(8, 18, {1, w0 * w0, 2e-3L * w0, 1, 0, 0, 0, 0, w0 * w0, 2e-4L * w0, 1});
+       },
+       false, 9.9680696203779752241L, -39.934712039962305368L},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    offen_mit(f.setzen);
+    meldungs_rekorder_aktiv aktiv;
+    const Tstabilitaetsrand r = stabilitaetsrand_berechnen();
+    EXPECT_TRUE(aktiv.rekorder.eintraege.empty());
+    ASSERT_TRUE(r.gerechnet);
+    const Trand_schnitt& s = f.betrag ? r.durchtritt : r.phase_180;
+    EXPECT_TRUE(s.gefunden);
+    if (!s.gefunden) continue;
+    nah(s.omega, f.omega, "omega");
+    if (f.betrag) {
+      EXPECT_LE(std::fabs(s.phase - f.winkel_oder_db), 1e-8L) << static_cast<double>(s.phase);
+      EXPECT_LE(std::fabs(r.phasenrand - (f.winkel_oder_db + 180)), 1e-8L);
+      EXPECT_FALSE(r.betrag_stets_unter || r.betrag_stets_ueber);
+    } else {
+      EXPECT_LE(std::fabs(s.betrag - f.winkel_oder_db), 1e-8L) << static_cast<double>(s.betrag);
+      EXPECT_LE(std::fabs(r.amplitudenrand + f.winkel_oder_db), 1e-8L);
+      EXPECT_FALSE(r.phase_stets_ueber || r.phase_stets_unter);
+    }
+  }
+}
+
+// The fixtures above do what they say of the sweep: the peak and the dip lie between sweep points that are all on
+// one side of the line, and the upward crossing lies between the last two.
+TEST_F(Stabilitaetsrand, DieSchnitteLiegenWirklichZwischenSweeppunkten) {
+  offen_mit([] { test::block_mit_vorgaben_setzen(7, 16, {spitze_k(), spitze_w0(), spitze_d}); });
+  (void)stabilitaetsrand_berechnen();
+  EXPECT_LT(sweep_hoechstwert(2), 0);
+  offen_mit([] {
+    const extended w0 = 9.879154826501324038190432L;
+    test::block_mit_vorgaben_setzen(6, 3, {1});
+    test::block_mit_vorgaben_setzen(7, 13, {1, 1});
+    test::block_mit_nullen_setzen(8, 18, {1, w0 * w0, 2e-3L * w0, 1, 0, 0, 0, 0, w0 * w0, 2e-4L * w0, 1});
+  });
+  (void)stabilitaetsrand_berechnen();
+  EXPECT_GT(sweep_tiefstwert(3), -180);
+  offen_mit([] {
+    const extended a = lead_a();
+    test::block_mit_nullen_setzen(7, 18, {lead_k, 1, 2 / a, 1 / (a * a), 0, 0, 0, 0, 0, 1});
+  });
+  (void)stabilitaetsrand_berechnen();
+  EXPECT_LT(kurven_speicher[2][700], 0);
+  EXPECT_GT(kurven_speicher[2][701], 0);
+}
