@@ -73,13 +73,13 @@ feld4_pruefung eingabe_pruefen_kern(Tfeld4 feld, const std::string& roh, extende
     return e;
   }
   if (v < minimum || v > maximum) {
-    meldung_fehler("Ihre Eingabe   " + text + "   liegt ausserhalb des zulässigen Wertebereiches!" + "\r" +
+    meldung_fehler("Ihre Eingabe   " + eingabe_zitat(text) + "   liegt ausserhalb des zulässigen Wertebereiches!" + "\r" +
                    std::string(23, ' ') + neun(minimum) + " <= Zahl <= " + neun(maximum));
     return e;
   }
   if ((feld == Tfeld4::gitter || feld == Tfeld4::d3gitt) && !(v > 0)) {
     meldung_fehler("Der Abstand der Gitterlinien muss grösser als 0 sein!\r" + std::string(23, ' ') +
-                   "Ihre Eingabe:   " + text);
+                   "Ihre Eingabe:   " + eingabe_zitat(text));
     return e;
   }
   e.ok = true;

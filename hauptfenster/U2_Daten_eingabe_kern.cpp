@@ -141,7 +141,7 @@ const std::array<const char*, 14> block_titel{
     "BLOCK MIT DER NR. 4 DER HILFSGLIEDER",
 };
 
-std::string eingabe_text(const std::string& text) { return "Ihre Eingabe   " + text; }
+std::string eingabe_text(const std::string& text) { return "Ihre Eingabe   " + eingabe_zitat(text); }
 
 }  // namespace
 

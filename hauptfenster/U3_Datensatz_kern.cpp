@@ -66,8 +66,6 @@ constexpr int punkte_min = 51, punkte_max = 701;
 // window's lists reach up to 10^15 (a lower end of at most 10^6 and up to nine decades). A loop the program
 // holds must read back.
 constexpr int dekade_untergrenze = -9, dekade_obergrenze = 15;
-// A line quoted in a message: at most this many characters, then "…".
-constexpr std::size_t zitat_laenge = 40;
 
 void modi_loeschen() { modus_datensatz_lesen = modus_datensatz_loeschen = modus_datensatz_speichern = 0; }
 
@@ -366,33 +364,9 @@ std::string loeschfehler_text(const std::string& name) {
 
 }  // namespace
 
-static bool steuerzeichen(unsigned char b0, unsigned char b1) {
-  return b0 < 0x20 || b0 == 0x7F || (b0 == 0xC2 && b1 >= 0x80 && b1 <= 0x9F);  // C0, DEL, C1 (U+0080 .. U+009F)
-}
-
-// A line of the file as a message quotes it: cut to zitat_laenge characters with "…", so that a huge line
-// costs the box nothing, and every control character (NUL, the bell, C1 codes …) shown as "�".
-std::string zitat(const std::string& t) {
-  std::string aus = "\"";
-  std::size_t zeichen = 0;
-  for (std::size_t i = 0; i < t.size();) {
-    const auto b0 = static_cast<unsigned char>(t[i]);
-    std::size_t laenge = 1;
-    while (i + laenge < t.size() && (static_cast<unsigned char>(t[i + laenge]) & 0xC0) == 0x80) ++laenge;
-    if (zeichen == zitat_laenge) {
-      aus += "…";
-      break;
-    }
-    const auto b1 = laenge > 1 ? static_cast<unsigned char>(t[i + 1]) : 0;
-    if (steuerzeichen(b0, b1))
-      aus += "\xEF\xBF\xBD";
-    else
-      aus.append(t, i, laenge);
-    ++zeichen;
-    i += laenge;
-  }
-  return aus + "\"";
-}
+// A line of the file as a message quotes it: in quotation marks, through the same cut as a typed entry, so
+// that a huge line costs the box nothing and no control character reaches it.
+std::string zitat(const std::string& t) { return "\"" + eingabe_zitat(t) + "\""; }
 
 // Refreshes the scan of one slot so that a question shows what the file holds now.
 Tplatz platz_auffrischen(int platz, std::string (*dateiname)(int)) {
@@ -616,7 +590,7 @@ void kurven_dienste_einrichten() {
 // ---- Error boxes of the conversion grids ----
 
 std::string eingabe_bereich_text(const std::string& t, const std::string& bereich) {
-  return "IHRE LETZTE EINGABE  >" + t + "<  IST KEINE ZULÄSSIGE \r\r" + bereich + "\r\r";
+  return "IHRE LETZTE EINGABE  >" + eingabe_zitat(t) + "<  IST KEINE ZULÄSSIGE \r\r" + bereich + "\r\r";
 }
 
 void fehler_ganzzahl_1_5(const std::string& t) {

@@ -76,7 +76,7 @@ std::string bereich_text(extended minimum, extended maximum) {
 }
 
 std::string ausserhalb(const std::string& text) {
-  return "Ihre Eingabe   " + text + "   liegt ausserhalb des zulässigen Wertebereiches!" + "\r" + "\r";
+  return "Ihre Eingabe   " + eingabe_zitat(text) + "   liegt ausserhalb des zulässigen Wertebereiches!" + "\r" + "\r";
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ void zeile_loeschen(Tident_faktoren& a, int k) {
 }
 
 void bereich_melden(const std::string& text, extended minimum, extended maximum) {
-  meldung_fehler("Ihre Eingabe   " + text + "   liegt ausserhalb des zulässigen Wertebereiches!" + "\r" + "\r" +
+  meldung_fehler("Ihre Eingabe   " + eingabe_zitat(text) + "   liegt ausserhalb des zulässigen Wertebereiches!" + "\r" + "\r" +
                  "          " + neun(minimum) + " <= Zahl <= " + neun(maximum));
 }
 
@@ -117,7 +117,7 @@ Tident_pruefung uefkt_eingabe_pruefen(Tident_modell& m, Tident_feld feld, int nr
     if (text.size() > eingabe_laenge_max) break;
   }
   if (text.size() > eingabe_laenge_max) {
-    meldung_fehler("Ihre Eingabe   " + text.substr(0, eingabe_laenge_max) + "...\r" +
+    meldung_fehler("Ihre Eingabe   " + eingabe_zitat(text.substr(0, eingabe_laenge_max)) + "...\r" +
                    "ist zu lang: eine Zahl hat hier höchstens 20 Zeichen!");
     return Tident_pruefung::abgewiesen;
   }
@@ -155,7 +155,7 @@ Tident_pruefung uefkt_eingabe_pruefen(Tident_modell& m, Tident_feld feld, int nr
   const liste_ref l = liste(m, feld);
   Tbyte& c = *l.anzahl;
   if (nr > c + 1 && wert != 0) {
-    meldung_fehler("Ihre Eingabe   " + text + "\r" + "steht nach einer leeren Zeile: bitte zuerst die Zeile " +
+    meldung_fehler("Ihre Eingabe   " + eingabe_zitat(text) + "\r" + "steht nach einer leeren Zeile: bitte zuerst die Zeile " +
                    std::to_string(c + 1) + " ausfüllen!");
     return Tident_pruefung::abgewiesen;
   }

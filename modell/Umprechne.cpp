@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "modell/Ubefund.h"
 
@@ -645,55 +646,110 @@ constexpr int fuehrende_nullen(u128 x) {
 // range needs) are built from exact big integers when the program is compiled, the fine ones are exact.
 constexpr int grob_schritt = 32, grob_grenze = 160;
 
+// The exact big integers are worked in pieces of abschnitt_laenge coarse powers, each piece a constant of its
+// own that starts from the big integer the piece before left: one constant evaluation of the whole table
+// takes more steps than a compiler need allow (clang stops at 2^20).
+constexpr int abschnitt_laenge = 16, abschnitte = grob_grenze / abschnitt_laenge;
+static_assert(abschnitte * abschnitt_laenge == grob_grenze);
+// 10^(-32 i): floor(2^K / 10^(32 i)) by repeated exact floor division, K = 32 * 540 bits.
+constexpr int k_worte = 540;
+
+struct potenz_abschnitt {
+  std::uint32_t w[560] = {};  // a big integer of 32-bit words, least significant first
+  int laenge = 1;             // words in use (the products)
+  zweier_bruch grob[abschnitt_laenge] = {};
+};
+
+// The leading 128 bits of the big integer, rounded down.
+constexpr zweier_bruch oberste(const std::uint32_t (&w)[560], int laenge) {
+  int h = laenge - 1;
+  while (w[h] == 0) --h;
+  const int bits = 32 * h + 32 - __builtin_clz(w[h]);
+  u128 m = 0;
+  for (int b = bits - 1, n = 0; n < 128; --b, ++n) {
+    const std::uint32_t bit = b >= 0 ? (w[b / 32] >> (b % 32)) & 1u : 0u;
+    m = (m << 1) | bit;
+  }
+  return zweier_bruch{m, bits - 128};
+}
+
+// 10^(32 i) for the next abschnitt_laenge i: repeated exact products.
+constexpr potenz_abschnitt mal_weiter(const potenz_abschnitt& vorher) {
+  potenz_abschnitt a = vorher;
+  for (int j = 0; j < abschnitt_laenge; ++j) {
+    for (int n = 0; n < 4; ++n) {
+      u64 uebertrag = 0;
+      for (int k = 0; k < a.laenge; ++k) {
+        const u64 t = static_cast<u64>(a.w[k]) * static_cast<u64>(basis) + uebertrag;
+        a.w[k] = static_cast<std::uint32_t>(t);
+        uebertrag = t >> 32;
+      }
+      if (uebertrag != 0) a.w[a.laenge++] = static_cast<std::uint32_t>(uebertrag);
+    }
+    a.grob[j] = oberste(a.w, a.laenge);
+  }
+  return a;
+}
+
+// 10^(-32 i) for the next abschnitt_laenge i: repeated exact floor divisions.
+constexpr potenz_abschnitt durch_weiter(const potenz_abschnitt& vorher) {
+  potenz_abschnitt a = vorher;
+  for (int j = 0; j < abschnitt_laenge; ++j) {
+    for (int n = 0; n < 4; ++n) {
+      u64 rest = 0;
+      for (int k = k_worte; k >= 0; --k) {
+        const u64 t = (rest << 32) | a.w[k];
+        a.w[k] = static_cast<std::uint32_t>(t / static_cast<u64>(basis));
+        rest = t % static_cast<u64>(basis);
+      }
+    }
+    zweier_bruch z = oberste(a.w, k_worte + 1);
+    z.exponent -= 32 * k_worte;
+    a.grob[j] = z;
+  }
+  return a;
+}
+
+constexpr potenz_abschnitt eins() {
+  potenz_abschnitt a;
+  a.w[0] = 1;
+  return a;
+}
+constexpr potenz_abschnitt zwei_hoch_k() {
+  potenz_abschnitt a;
+  a.w[k_worte] = 1;
+  return a;
+}
+
+// Piece n holds i = abschnitt_laenge (n - 1) + 1 ... abschnitt_laenge n; piece 0 the start.
+template <int n>
+constexpr potenz_abschnitt aufwaerts = mal_weiter(aufwaerts<n - 1>);
+template <>
+constexpr potenz_abschnitt aufwaerts<0> = eins();
+template <int n>
+constexpr potenz_abschnitt abwaerts = durch_weiter(abwaerts<n - 1>);
+template <>
+constexpr potenz_abschnitt abwaerts<0> = zwei_hoch_k();
+
+// The coarse powers of piece n + 1 of both directions into the table (index i + grob_grenze).
+constexpr void abschnitt_eintragen(zweier_bruch (&grob)[2 * grob_grenze + 1], int n, const potenz_abschnitt& auf,
+                                   const potenz_abschnitt& ab) {
+  for (int j = 0; j < abschnitt_laenge; ++j) {
+    const int i = abschnitt_laenge * n + j + 1;
+    grob[grob_grenze + i] = auf.grob[j];
+    grob[grob_grenze - i] = ab.grob[j];
+  }
+}
+template <int... n>
+constexpr void abschnitte_eintragen(zweier_bruch (&grob)[2 * grob_grenze + 1], std::integer_sequence<int, n...>) {
+  (abschnitt_eintragen(grob, n, aufwaerts<n + 1>, abwaerts<n + 1>), ...);
+}
+
 class zehnerpotenzen {
  public:
   constexpr zehnerpotenzen() {
-    // A big integer of 32-bit words, least significant first; its leading 128 bits, rounded down.
-    std::uint32_t w[560] = {};
-    auto oberste = [&](int laenge) {
-      int h = laenge - 1;
-      while (w[h] == 0) --h;
-      const int bits = 32 * h + 32 - __builtin_clz(w[h]);
-      u128 m = 0;
-      for (int b = bits - 1, n = 0; n < 128; --b, ++n) {
-        const std::uint32_t bit = b >= 0 ? (w[b / 32] >> (b % 32)) & 1u : 0u;
-        m = (m << 1) | bit;
-      }
-      return zweier_bruch{m, bits - 128};
-    };
-    // 10^(32 i) for i >= 0: repeated exact products.
-    int laenge = 1;
-    w[0] = 1;
-    grob_[grob_grenze] = oberste(laenge);
-    for (int i = 1; i <= grob_grenze; ++i) {
-      for (int n = 0; n < 4; ++n) {
-        u64 uebertrag = 0;
-        for (int k = 0; k < laenge; ++k) {
-          const u64 t = static_cast<u64>(w[k]) * static_cast<u64>(basis) + uebertrag;
-          w[k] = static_cast<std::uint32_t>(t);
-          uebertrag = t >> 32;
-        }
-        if (uebertrag != 0) w[laenge++] = static_cast<std::uint32_t>(uebertrag);
-      }
-      grob_[grob_grenze + i] = oberste(laenge);
-    }
-    // 10^(-32 i): floor(2^K / 10^(32 i)) by repeated exact floor division, K = 32 * 540 bits.
-    constexpr int k_worte = 540;
-    for (int k = 0; k < 560; ++k) w[k] = 0;
-    w[k_worte] = 1;
-    for (int i = 1; i <= grob_grenze; ++i) {
-      for (int n = 0; n < 4; ++n) {
-        u64 rest = 0;
-        for (int k = k_worte; k >= 0; --k) {
-          const u64 t = (rest << 32) | w[k];
-          w[k] = static_cast<std::uint32_t>(t / static_cast<u64>(basis));
-          rest = t % static_cast<u64>(basis);
-        }
-      }
-      zweier_bruch z = oberste(k_worte + 1);
-      z.exponent -= 32 * k_worte;
-      grob_[grob_grenze - i] = z;
-    }
+    grob_[grob_grenze] = oberste(aufwaerts<0>.w, 1);
+    abschnitte_eintragen(grob_, std::make_integer_sequence<int, abschnitte>{});
     fein_[0] = 1;
     for (int j = 1; j < grob_schritt; ++j) fein_[j] = fein_[j - 1] * 10;
   }

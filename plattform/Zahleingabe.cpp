@@ -116,8 +116,36 @@ std::string eingabe_fehlertext(eingabe_ergebnis ergebnis) {
   return "";
 }
 
+static bool steuerzeichen(unsigned char b0, unsigned char b1) {
+  return b0 < 0x20 || b0 == 0x7F || (b0 == 0xC2 && b1 >= 0x80 && b1 <= 0x9F);  // C0, DEL, C1 (U+0080 .. U+009F)
+}
+
+// A pasted text may hold tens of thousands of characters and control bytes; a box shows a short head of it
+// and every control character (NUL, the bell, C1 codes …) as "�", so that it costs the box nothing.
+std::string eingabe_zitat(std::string_view t) {
+  std::string aus;
+  std::size_t zeichen = 0;
+  for (std::size_t i = 0; i < t.size();) {
+    const auto b0 = static_cast<unsigned char>(t[i]);
+    std::size_t laenge = 1;
+    while (i + laenge < t.size() && (static_cast<unsigned char>(t[i + laenge]) & 0xC0) == 0x80) ++laenge;
+    if (zeichen == eingabe_zitat_laenge) {
+      aus += "…";
+      break;
+    }
+    const auto b1 = laenge > 1 ? static_cast<unsigned char>(t[i + 1]) : 0;
+    if (steuerzeichen(b0, b1))
+      aus += "\xEF\xBF\xBD";
+    else
+      aus.append(t, i, laenge);
+    ++zeichen;
+    i += laenge;
+  }
+  return aus;
+}
+
 std::string eingabe_meldung(const std::string& text, eingabe_ergebnis ergebnis) {
-  return "Ihre Eingabe   " + text + "\r" + eingabe_fehlertext(ergebnis);
+  return "Ihre Eingabe   " + eingabe_zitat(text) + "\r" + eingabe_fehlertext(ergebnis);
 }
 
 }  // namespace zadov

@@ -13,7 +13,8 @@ namespace zadov {
 //   zahl_lesen(text)                  text to extended: ok, wrong character or no valid number.
 //   ganzzahl_lesen(text)              text to a 32-bit integer, same outcomes.
 //   eingabe_fehlertext(ergebnis)      "enthält unzulässige Zeichen!" / "ist keine zulässige Zahl!" / "".
-//   eingabe_meldung(text, ergebnis)   the entry check's box text "Ihre Eingabe   " + text + "\r" + the above.
+//   eingabe_zitat(text)               a typed text as a box quotes it: a short head, control characters replaced.
+//   eingabe_meldung(text, ergebnis)   the entry check's box text "Ihre Eingabe   " + quote + "\r" + the above.
 //
 // Accepted number form: blanks, an optional sign, digits with at most one decimal point ("." or ","
 // alike) and at least one digit, an optional exponent ("E" or "e", optional sign, at least one digit).
@@ -49,7 +50,15 @@ ganzzahl_eingabe ganzzahl_lesen(std::string_view text);
 // The second line of the entry check's error box for an outcome; "" for ok.
 std::string eingabe_fehlertext(eingabe_ergebnis ergebnis);
 
-// The whole text of the entry check's error box: "Ihre Eingabe   " + text + "\r" + eingabe_fehlertext.
+// How many characters of a text a box quotes; a longer text is cut there and ends in "…".
+inline constexpr std::size_t eingabe_zitat_laenge = 40;
+
+// A text as an error box quotes it: at most eingabe_zitat_laenge UTF-8 characters, then "…"; every control
+// character (C0, DEL, C1) shown as U+FFFD. Every box that quotes what was typed or read goes through it.
+std::string eingabe_zitat(std::string_view text);
+
+// The whole text of the entry check's error box: "Ihre Eingabe   " + eingabe_zitat(text) + "\r" +
+// eingabe_fehlertext.
 std::string eingabe_meldung(const std::string& text, eingabe_ergebnis ergebnis);
 
 }  // namespace zadov

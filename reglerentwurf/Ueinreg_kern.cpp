@@ -395,7 +395,7 @@ bool wert_text_pruefen(const std::string& text, wert_format format, extended min
     return format == wert_format::exponent5 ? text_exponent(x, 5) : text_festkomma(x, 0, 3);
   };
   if (e.wert < minimum || e.wert > maximum) {
-    meldung_fehler("Ihre Eingabe   " + kopie + "   liegt ausserhalb des zulässigen Wertebereiches!" + "\r" +
+    meldung_fehler("Ihre Eingabe   " + eingabe_zitat(kopie) + "   liegt ausserhalb des zulässigen Wertebereiches!" + "\r" +
                    "                       " + formatiert(minimum) + " <= Zahl <= " + formatiert(maximum));
     return false;
   }

@@ -304,7 +304,7 @@ Treg_par_zahl reg_par_zahl_pruefen(const std::string& eingabe, extended unten, e
     return r;
   }
   if (z.wert < unten || z.wert > oben) {
-    r.meldung = "Ihre Eingabe   " + text + "   liegt ausserhalb des zulässigen Wertebereiches!" + "\r" +
+    r.meldung = "Ihre Eingabe   " + eingabe_zitat(text) + "   liegt ausserhalb des zulässigen Wertebereiches!" + "\r" +
                 "                       " + zahl5(unten) + " <= Zahl <= " + zahl5(oben);
     return r;
   }

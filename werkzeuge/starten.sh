@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program alone (no tests, no benchmarks) and starts it (it needs a display).
+# Installs what is missing (xvfb included), builds the program alone (no tests, no benchmarks) and starts it in
+# arbeit/. Without a display it runs under xvfb-run on a virtual display of its own, where nothing is seen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "ZADOV braucht eine grafische Oberfläche: DISPLAY ist nicht gesetzt." >&2
-  echo "Starten Sie den Befehl in einer Desktop-Sitzung oder unter 'xvfb-run -a'." >&2
-  exit 2
-fi
 werkzeuge/einrichten.sh zadov
 mkdir -p arbeit
 cd arbeit
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "Keine grafische Oberfläche (DISPLAY ist nicht gesetzt): ZADOV läuft unter 'xvfb-run -a' auf einem" >&2
+  echo "unsichtbaren Bildschirm. Zum Ansehen in einer Desktop-Sitzung starten." >&2
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" ../build/zadov
+fi
 exec ../build/zadov

@@ -23,7 +23,6 @@ namespace fs = std::filesystem;
 
 const std::string& P = menue_pfade::programm;
 const std::string& D = menue_pfade::datensatz;
-const std::string& B = menue_pfade::berechnung;
 
 // Each test in its own working directory, so that the configuration and data-set files it writes reach
 // no other test.

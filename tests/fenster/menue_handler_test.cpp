@@ -22,11 +22,9 @@
 namespace zadov::test {
 namespace {
 
-const std::string& P = menue_pfade::programm;
 const std::string& D = menue_pfade::datensatz;
 const std::string& B = menue_pfade::berechnung;
 const std::string& O = menue_pfade::optimierung;
-const std::string& U = menue_pfade::umrechnungen;
 const std::string& Z = menue_pfade::zeitverhalten;
 const std::string& R = menue_pfade::regler_einstellen;
 const std::string& BODE_ID = menue_pfade::bode_identdaten;

@@ -1,0 +1,289 @@
+// A random walk through the whole program as a user's hands would make it: menu items, buttons, entries,
+// clicks on the canvas, keys, choices in radio groups (the slots among them) and lists, questions answered at
+// random. After every action the program must still take input, show no hourglass, and hold a loop that
+// its data-set writer writes and its reader reads back equal. Fixed seeds; a failure names the seed and the
+// actions that led to it.
+#include <QApplication>
+#include <QMenuBar>
+
+#include <functional>
+#include <iostream>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/eigener_arbeitsordner.h"
+#include "hauptfenster/U3_Identdaten_kern.h"
+#include "plattform/Zahltext.h"
+#include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/fenster/menue_pfade.h"
+
+namespace zadov::test {
+namespace {
+
+// Texts a user types or pastes: numbers in and beyond every range, a decimal comma, exponents at the ends of
+// the extended range, wrong characters, an empty entry and a long paste with a control character.
+const std::vector<std::string> eingabe_texte = {
+    "1",    "0",     "-1",    "2,5",  "0.001", "1000",  "1E10",   "-1E10",    "1E-9",  "1E15",  "1E300",
+    "1E-300", "1E4000", "-0", "7",    "12a",   "",      "oo",     "3.5E-3",   "100",   "0.5",   "20",
+    "1e99", std::string(300, '9'),    std::string("1\a2", 3)};
+
+const std::vector<int> tasten = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Tab,  Qt::Key_Backtab,
+                                 Qt::Key_F1,     Qt::Key_Space,  Qt::Key_Left, Qt::Key_Down};
+
+std::string fenster_name(const formular* f) {
+  if (f == Form1) return "Form1";
+  for (const eigenes_fenster& e : eigene_fenster())
+    if (e.fenster == f) return e.name;
+  return "Fenster";
+}
+
+std::vector<formular*> sichtbare_fenster() {
+  std::vector<formular*> r;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* f = dynamic_cast<formular*>(w); f != nullptr && f->ist_sichtbar()) r.push_back(f);
+  return r;
+}
+
+// The menu leaves a user can click now, with their caption paths (several top-level items share the blank
+// caption of a symbol: the leaves are kept as items, not found again by caption). PROGRAMM / BEENDEN is
+// left out: it ends the process the walk runs in.
+struct blatt {
+  menue_eintrag* eintrag;
+  std::vector<std::string> pfad;
+};
+void blaetter_sammeln(menue_eintrag& e, std::vector<std::string>& pfad, std::vector<blatt>& aus) {
+  if (!e.ist_frei() || !e.ist_sichtbar() || e.titel() == "-") return;
+  pfad.push_back(e.titel());
+  if (e.ist_untermenue()) {
+    for (int i = 0; i < e.anzahl(); ++i) blaetter_sammeln(e.punkt(i), pfad, aus);
+  } else if (!(pfad.size() == 2 && pfad[0] == menue_pfade::programm && pfad[1] == "BEENDEN")) {
+    aus.push_back({&e, pfad});
+  }
+  pfad.pop_back();
+}
+
+template <class T>
+std::vector<T*> bedienbare(formular& f) {
+  std::vector<T*> r;
+  for (T* w : f.findChildren<T*>())
+    if (w->isVisible() && w->isEnabled()) r.push_back(w);
+  return r;
+}
+
+std::string pfad_text(const std::vector<std::string>& pfad) {
+  std::string t;
+  for (const std::string& p : pfad) t += (t.empty() ? "" : " / ") + p;
+  return t;
+}
+
+std::string kurz(const std::string& t) { return t.size() > 24 ? t.substr(0, 24) + "…" : t; }
+
+class zufallsgang : public hauptfenster_test {
+ protected:
+  void SetUp() override {
+    hauptfenster_test::SetUp();
+    // What the program installs at its start: a written identification file ends its page.
+    ident_fenster_dienste_einrichten();
+  }
+  void TearDown() override {
+    ident_fenster_setzen({});
+    frequenz_in_hz = 0;
+    dialog_modus = Tdialog_modus::keiner;
+    eigene_fenster_verbergen();
+    globale_vorgaben_setzen();
+    anzeige_trenner_setzen('.');
+    hauptfenster_test::TearDown();
+  }
+
+  // One random action; returns what it did, for the record of the walk.
+  std::string handeln(std::mt19937& z) {
+    auto wahl = [&z](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(z); };
+    std::vector<formular*> offen;
+    for (formular* f : sichtbare_fenster())
+      if (!f->ist_gesperrt()) offen.push_back(f);
+    if (offen.empty()) return "keine Aktion: kein Fenster nimmt Eingaben";
+    formular& f = *offen[wahl(offen.size())];
+    const std::string wo = fenster_name(&f) + ": ";
+    // Every question of this action gets a random answer.
+    rekorder().leeren();
+    for (int i = 0; i < 4; ++i)
+      rekorder().skript.push_back(wahl(2) == 0 ? meldung_antwort::ja : meldung_antwort::nein);
+    switch (wahl(10)) {
+      case 0:
+      case 1:
+      case 2: {
+        if (f.menue_hoehe() == 0) break;
+        std::vector<blatt> blaetter;
+        std::vector<std::string> pfad;
+        for (int i = 0; i < f.menue().anzahl(); ++i) blaetter_sammeln(f.menue().punkt(i), pfad, blaetter);
+        if (blaetter.empty()) break;
+        const blatt& b = blaetter[wahl(blaetter.size())];
+        const std::string was = wo + "Menü " + pfad_text(b.pfad);
+        b.eintrag->ausloesen();
+        ereignisse_verarbeiten();
+        return was;
+      }
+      case 3:
+      case 4: {
+        const auto k = bedienbare<knopf>(f);
+        if (k.empty()) break;
+        knopf* b = k[wahl(k.size())];
+        // The action may take the control away: its name is read before.
+        const std::string was = wo + "Knopf \"" + b->text().toStdString() + "\"";
+        steuer_klicken(b);
+        return was;
+      }
+      case 5: {
+        const auto e = bedienbare<eingabefeld>(f);
+        if (e.empty()) break;
+        eingabefeld* feld = e[wahl(e.size())];
+        const std::string& t = eingabe_texte[wahl(eingabe_texte.size())];
+        const std::string was = wo + "Eingabe \"" + kurz(t) + "\" in Feld " + std::to_string(feld->x()) + "," +
+                                std::to_string(feld->y());
+        eingeben_und_verlassen(*feld, t);
+        return was;
+      }
+      case 6: {
+        const auto g = bedienbare<radiogruppe>(f);
+        const auto l = bedienbare<auswahlliste>(f);
+        if (!g.empty() && (l.empty() || wahl(2) == 0)) {
+          radiogruppe* r = g[wahl(g.size())];
+          if (r->anzahl() == 0) break;
+          const int i = int(wahl(std::size_t(r->anzahl())));
+          const std::string was = wo + "Auswahl " + std::to_string(i) + " \"" + r->eintrag(i) + "\"";
+          radio_klicken(*r, i);
+          return was;
+        }
+        if (l.empty()) break;
+        auswahlliste* a = l[wahl(l.size())];
+        if (a->anzahl() == 0) break;
+        const int i = int(wahl(std::size_t(a->anzahl())));
+        auswahl_waehlen(*a, i);
+        return wo + "Liste " + std::to_string(i);
+      }
+      case 7:
+      case 8: {
+        const int x = int(wahl(std::size_t(f.klient_breite()))), y = int(wahl(std::size_t(f.klient_hoehe())));
+        const bool rechts = wahl(4) == 0;
+        leinwand_klicken(f, x, y, rechts ? maus_taste::rechts : maus_taste::links);
+        return wo + (rechts ? "Rechtsklick " : "Klick ") + std::to_string(x) + "," + std::to_string(y);
+      }
+      default: {
+        f.nach_vorne();
+        const int t = tasten[wahl(tasten.size())];
+        taste_druecken(t, t == Qt::Key_Return ? "\r" : t == Qt::Key_Escape ? "\x1b" : t == Qt::Key_Space ? " " : "");
+        return wo + "Taste " + std::to_string(t);
+      }
+    }
+    return wo + "nichts zu tun";
+  }
+
+  // What must hold after every action; "" when all does.
+  static std::string pruefen() {
+    if (sanduhr_an()) return "die Sanduhr ist noch an";
+    const std::vector<formular*> offen = sichtbare_fenster();
+    if (offen.empty()) return "kein Fenster ist mehr offen";
+    bool eines_nimmt = false;
+    for (formular* f : offen) {
+      const bool nimmt = f->ist_frei() && !f->ist_gesperrt();
+      eines_nimmt = eines_nimmt || nimmt;
+      if (f->ist_gesperrt()) {
+        const formular* s = f->sperrendes_formular();
+        if (s == nullptr || !s->ist_sichtbar() || !s->ist_frei())
+          return fenster_name(f) + " ist gesperrt, ohne dass ein offenes Fenster Eingaben nimmt";
+      } else if (!f->ist_frei()) {
+        return fenster_name(f) + " ist offen und nimmt keine Eingaben";
+      }
+    }
+    if (!eines_nimmt) return "kein offenes Fenster nimmt Eingaben";
+    // The block data window and the input window check their fields as a whole when they close: until then
+    // the loop may hold a half-entered state.
+    if (Form2->ist_sichtbar() || Form4->ist_sichtbar()) return "";
+    const std::vector<std::string> zeilen = datensatz_zeilen();
+    std::string fehler;
+    if (!datensatz_pruefen(zeilen, fehler)) return "der Regelkreis ist nicht speicherbar: " + fehler;
+    const std::vector<std::string> wieder = datensatz_zeilen();
+    for (std::size_t i = 0; i < zeilen.size() && i < wieder.size(); ++i)
+      if (zeilen[i] != wieder[i])
+        return "Zeile " + std::to_string(i + 1) + " liest sich anders zurück: \"" + zeilen[i] + "\" -> \"" +
+               wieder[i] + "\"";
+    if (zeilen.size() != wieder.size()) return "die Zeilenzahl liest sich anders zurück";
+    return "";
+  }
+};
+
+TEST_F(zufallsgang, DasProgrammBleibtBedienbarUndDerRegelkreisSpeicherbar) {
+  // The identification window needs identification data, which a user makes from a Bode diagram or a step
+  // response just drawn and saves into a slot: two walks start with those steps, the Bode walk then reads the
+  // file into the identification as a student would; the others start at the block diagram.
+  struct vorlauf_schritt {
+    std::string was;
+    std::function<bool()> tun;
+  };
+  auto menue = [](const std::vector<std::string>& pfad) {
+    return vorlauf_schritt{"Form1: Menü " + pfad_text(pfad), [pfad] { return menue_waehlen(*Form1, pfad); }};
+  };
+  const vorlauf_schritt bode_speichern{"Bode-Daten in Platz 1", [] {
+                                         const bool ok = idf_schreiben(idf_dateiname(1));
+                                         eigene_fenster_verbergen();
+                                         return ok;
+                                       }};
+  const vorlauf_schritt platz_1_lesen{"Form3: Platz 1 ausführen", [] {
+                                        if (!Form3->ist_sichtbar()) return false;
+                                        radio_klicken(*Form3->RGDatensaetze, 1);
+                                        return steuer_klicken(Form3->B_ausfuehren);
+                                      }};
+  const std::vector<vorlauf_schritt> bode_daten = {
+      menue(menue_pfade::bode), menue({menue_pfade::datensatz, menue_pfade::bode_identdaten, "ERSTELLEN"}),
+      bode_speichern, menue(menue_pfade::ident_aus_bode), platz_1_lesen};
+  const std::vector<vorlauf_schritt> esa_daten = {
+      menue(menue_pfade::sprungantwort), menue({menue_pfade::datensatz, menue_pfade::esa_identdaten, "ERSTELLEN"})};
+  struct gang {
+    unsigned saat;
+    int aktionen;
+    std::vector<vorlauf_schritt> anfang;
+  };
+  const gang gaenge[] = {{1, 400, {}}, {2, 400, {}}, {3, 400, {}}, {4, 400, bode_daten}, {5, 400, esa_daten}};
+  std::set<std::string> erreicht;
+  for (const gang& g : gaenge) {
+    std::cout << "Zufallsgang mit Saat " << g.saat << ", " << g.aktionen << " Aktionen" << std::endl;
+    // The walk saves, deletes and writes the configuration: in a folder of its own.
+    const eigener_arbeitsordner ordner;
+    eigene_fenster_verbergen();
+    SetUp();
+    std::mt19937 zufall(g.saat);
+    std::vector<std::string> protokoll;
+    std::string fehler;
+    for (const vorlauf_schritt& v : g.anfang) {
+      if (!fehler.empty()) break;
+      protokoll.push_back(v.was);
+      ASSERT_TRUE(v.tun()) << v.was;
+      ereignisse_verarbeiten();
+      for (formular* f : sichtbare_fenster()) erreicht.insert(fenster_name(f));
+      fehler = pruefen();
+    }
+    for (int n = 0; n < g.aktionen && fehler.empty(); ++n) {
+      protokoll.push_back(handeln(zufall));
+      for (formular* f : sichtbare_fenster()) erreicht.insert(fenster_name(f));
+      fehler = pruefen();
+    }
+    if (!fehler.empty()) {
+      std::ostringstream weg;
+      for (std::size_t i = 0; i < protokoll.size(); ++i) weg << "\n  " << i + 1 << ". " << protokoll[i];
+      ADD_FAILURE() << "Saat " << g.saat << " nach Aktion " << protokoll.size() << ": " << fehler
+                    << "\nDer Weg dorthin:" << weg.str();
+    }
+    std::cout << "  erreicht bisher:";
+    for (const std::string& e : erreicht) std::cout << " " << e;
+    std::cout << std::endl;
+    eigene_fenster_verbergen();
+    sanduhr_aus();
+  }
+  for (const eigenes_fenster& f : eigene_fenster()) EXPECT_TRUE(erreicht.count(f.name)) << f.name << " nie erreicht";
+}
+
+}  // namespace
+}  // namespace zadov::test
