@@ -127,8 +127,6 @@ TEST_F(IdentFenster, BodeDatenDekadenUndLineale) {
   EXPECT_EQ(Form1->E_datum->text(), feld_vorher);
   ASSERT_NE(text_bei("DATEINAMEN : ZADOV_IDF_04.DAT     VOM     "), nullptr);
   EXPECT_EQ(text_bei("DATEINAMEN : ")->text, "DATEINAMEN : ZADOV_IDF_04.DAT     VOM     " + ident_datum);
-  EXPECT_EQ(omega_min, 1.0L);
-  EXPECT_EQ(omega_max, 100.0L);
 
   // Only loading, the rulers and the model entry work after the start.
   EXPECT_TRUE(frei(Form5->B_bode_daten_ein) && frei(Form5->BLineal) && frei(Form5->B_bode_uefkt_ein));
@@ -375,6 +373,10 @@ TEST_F(IdentFenster, AbgelehnteEsaDateiImFensterLaesstDieKette) {
   ASSERT_TRUE(radio_klicken(*f.RG_finr, 0));
   ASSERT_FALSE(f.Bglatt->ist_frei());
   ASSERT_FALSE(f.Bfilter->ist_frei());
+  ASSERT_TRUE(steuer_klicken(f.B_esa_uefkt_ein));
+  eingeben_und_verlassen(*f.E_Tpol[0], "1");
+  ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
+  ASSERT_TRUE(f.B_akt_esa_zeichnen->ist_frei() && f.B_esa_start_optim->ist_frei());
   const Tesa_arbeitskopie vorher = ident_zustand.esa;
 
   rekorder().leeren();
@@ -391,6 +393,18 @@ TEST_F(IdentFenster, AbgelehnteEsaDateiImFensterLaesstDieKette) {
   EXPECT_FALSE(f.Bglatt->ist_frei());
   EXPECT_FALSE(f.Bfilter->ist_frei());
   EXPECT_TRUE(f.B_esa_uefkt_ein->ist_frei());
+  // The model entered stays drawable and fittable, and a refresh of the header shows the data's counts.
+  EXPECT_TRUE(f.B_akt_esa_zeichnen->ist_frei());
+  EXPECT_TRUE(f.B_esa_start_optim->ist_frei());
+  const auto zuletzt = [](const std::string& anfang) {
+    std::string t;
+    for (const text_eintrag& e : c5().journal())
+      if (e.text.rfind(anfang, 0) == 0) t = e.text;
+    return t;
+  };
+  ASSERT_TRUE(steuer_klicken(f.Binfo_idt));
+  EXPECT_EQ(zuletzt("ANZAHL DER GLÄTTUNGEN = "), "ANZAHL DER GLÄTTUNGEN = 50");
+  EXPECT_EQ(zuletzt("FILTER NUMMER = "), "FILTER NUMMER = 0");
   schliessen();
 }
 
@@ -601,11 +615,26 @@ TEST_F(IdentFenster, EsaVonDerEingabeBisZumFit) {
   ASSERT_TRUE(steuer_klicken(f.Binfo_opt));
   const text_eintrag* z = text_bei("[  ");
   ASSERT_NE(z, nullptr);
-  EXPECT_EQ(z->text, "[  " + text_rechtsbuendig(std::to_string(ident_zustand.fit.aufrufe_letzter_lauf), 4) +
+  // The count of the whole click: every run's evaluations and those before and after the runs.
+  EXPECT_EQ(z->text, "[  " + text_rechtsbuendig(std::to_string(ident_zustand.fit.aufrufe), 4) +
                          "  Aufrufe der Zielfunktion  ]");
   // A run evaluates at most 1 + 28·n times (n = 3: K and two time constants).
   EXPECT_LE(ident_zustand.fit.aufrufe_letzter_lauf, 1 + 28 * 3);
-  EXPECT_GT(ident_zustand.fit.aufrufe_letzter_lauf, 0);
+  EXPECT_GT(ident_zustand.fit.aufrufe, ident_zustand.fit.aufrufe_letzter_lauf);
+  EXPECT_LE(ident_zustand.fit.aufrufe, 2 + 10 * (1 + 28 * 3));
+  // Before the fit means the start of this click: after one fit the report's sum before equals the band's value
+  // "AM START" (at 430, 480), and it belongs to the model entered (K 1, T 0.25 and 4), not to the last run.
+  const auto zuletzt_bei = [](int x_ab, int y) {
+    std::string t;
+    for (const text_eintrag& e : c5().journal())
+      if (e.y == y && e.x >= x_ab) t = e.text;
+    return t;
+  };
+  const std::string am_start = zuletzt_bei(430, 480), vor = zuletzt_bei(100, 513);
+  EXPECT_FALSE(am_start.empty());
+  EXPECT_EQ(vor, am_start);
+  EXPECT_EQ(ident_zustand.fit.wert_vorher, ident_wert_start);
+  EXPECT_NE(ident_zustand.fit.wert_start_letzter_lauf, ident_wert_start);
 
   ASSERT_TRUE(steuer_klicken(f.B_esa_anzeigen));
   EXPECT_EQ(f.Lzeile[4]->text().rfind("(1+s·", 0), 0u);
@@ -698,7 +727,7 @@ TEST_F(IdentFenster, VerrauschteEsaDaten) {
   EXPECT_TRUE(std::isfinite(ident_zustand.fit.wert_nachher));
   for (const text_eintrag& e : c5().journal()) EXPECT_EQ(e.text.find("???"), std::string::npos) << e.text;
   ASSERT_TRUE(steuer_klicken(f.Binfo_opt)) << ::testing::PrintToString(meldungs_texte()) << f.Binfo_opt->ist_frei();
-  EXPECT_NE(text_bei("[  " + text_rechtsbuendig(std::to_string(ident_zustand.fit.aufrufe_letzter_lauf), 4)), nullptr);
+  EXPECT_NE(text_bei("[  " + text_rechtsbuendig(std::to_string(ident_zustand.fit.aufrufe), 4)), nullptr);
   schliessen();
 }
 
@@ -791,3 +820,84 @@ TEST_F(IdentFenster, GlaettungsUndFilterwahlSindLesbar) {
 }
 
 }  // namespace
+
+namespace {
+
+// The loop's ranges and counts, which the identification must leave as the student set them.
+struct Tkreis_bereiche {
+  extended w_min, w_max, t_min, t_max;
+  std::int32_t n_frequenz, n_zeit;
+  bool operator==(const Tkreis_bereiche&) const = default;
+};
+Tkreis_bereiche kreis_bereiche() {
+  return {omega_min, omega_max, zeit_min, zeit_max, anzahl_frequenzpunkte, anzahl_zeitpunkte};
+}
+
+}  // namespace
+
+// Files the identification readers accept whose ranges the data-set file would refuse (below 10^-9, less than a
+// decade, the point fields' extremes) and an ordinary one: read into Form5, drawn, the model drawn over them,
+// left. The loop keeps its ranges and counts, saves to a slot and to ZADOV_XX.DAT, and reads back equal.
+TEST_F(IdentFenster, IdentifikationLaesstDieBereicheDesKreises) {
+  const Tkreis_bereiche vorher = kreis_bereiche();
+  const std::vector<std::string> zeilen_vorher = datensatz_zeilen();
+  const struct {
+    const char* name;
+    long n;
+    extended w1, wn;
+  } bode_faelle[] = {
+      {"1E-10 ... 1E+2", 61, 1e-10L, 1e2L},
+      {"1 ... 2 rad/s", 51, 1, 2},
+      {"1E-999 ... 9.9999E+999", 51, 1e-999L, 9.9999e999L},
+      {"1E-2 ... 1E+2", 51, 1e-2L, 1e2L},
+  };
+  int platz = 20;
+  for (const auto& f : bode_faelle) {
+    SCOPED_TRACE(f.name);
+    bode_datei(++platz, f.n, f.w1, f.wn, [](extended l) { return -20 * l; }, [](extended l) { return -90 * l; });
+    anzahl_frequenzpunkte = vorher.n_frequenz;
+    lesen(menue_pfade::ident_aus_bode, platz);
+    ASSERT_TRUE(Form5->ist_sichtbar());
+    ASSERT_EQ(ident_zustand.bode.anzahl, f.n);
+    ASSERT_TRUE(steuer_klicken(Form5->B_bode_uefkt_ein));
+    ASSERT_TRUE(steuer_klicken(Form5->BEin_beenden));
+    ASSERT_TRUE(steuer_klicken(Form5->B_akt_bode_zeichnen));
+    schliessen();
+    EXPECT_EQ(kreis_bereiche(), vorher);
+  }
+  // Step data at 701 points from 0 to 30, filtered (the filter shortens the working copy), the model drawn.
+  esa_datei(++platz, [](extended t) { return 1 - std::exp(-t); });
+  anzahl_zeitpunkte = vorher.n_zeit;
+  lesen(menue_pfade::ident_aus_esa, platz);
+  ASSERT_TRUE(Form5->ist_sichtbar());
+  TForm5& f = *Form5;
+  ASSERT_TRUE(steuer_klicken(f.Bglatt));
+  ASSERT_TRUE(radio_klicken(*f.RG_glatt, 0));
+  ASSERT_TRUE(steuer_klicken(f.Bfilter));
+  ASSERT_TRUE(radio_klicken(*f.RG_finr, 5));
+  ASSERT_LT(ident_zustand.esa.anzahl, 701);
+  ASSERT_TRUE(steuer_klicken(f.B_esa_uefkt_ein));
+  eingeben_und_verlassen(*f.E_Tpol[0], "1");
+  ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
+  ASSERT_TRUE(steuer_klicken(f.B_akt_esa_zeichnen));
+  schliessen();
+  EXPECT_EQ(kreis_bereiche(), vorher);
+
+  rekorder().leeren();
+  datensatz_speichern(7);
+  EXPECT_TRUE(meldungs_texte().empty());
+  ASSERT_TRUE(datensatz_letzte_rechnung_schreiben());
+  EXPECT_TRUE(meldungs_texte().empty());
+  for (const std::string& name : {datensatz_dateiname(7), datensatz_dateiname(99)}) {
+    SCOPED_TRACE(name);
+    std::vector<std::string> zeilen;
+    ASSERT_TRUE(textdatei_lesen(name, zeilen).ok());
+    std::string fehler;
+    ASSERT_TRUE(datensatz_pruefen(zeilen, fehler)) << fehler;
+    EXPECT_EQ(kreis_bereiche(), vorher);
+    // Line 4 is the date stamp of the save.
+    std::vector<std::string> jetzt = datensatz_zeilen(), frueher = zeilen_vorher;
+    jetzt[3] = frueher[3] = "";
+    EXPECT_EQ(jetzt, frueher);
+  }
+}
