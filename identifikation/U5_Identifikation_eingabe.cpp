@@ -260,6 +260,9 @@ void modell_panels_anlegen(TForm5& f) {
                                       {2, 114}, {8, 135},  {8, 150}, {8, 170},  {16, 187}, {16, 205}};
   for (int i = 5; i <= 17; ++i) {
     f.Lbau[std::size_t(i)] = text_auf(b, orte[i - 5].first, orte[i - 5].second);
+    // The width of the panel: a size taken from the text would cut the last letter of the spaced type.
+    f.Lbau[std::size_t(i)]->automatische_groesse(false);
+    f.Lbau[std::size_t(i)]->groesse_setzen(617 - 4 - orte[i - 5].first, 16);
     // The old fixed-pitch type set these lines in cells of about 6 pixels: the longest (89 characters) fits.
     schrift_daten g = schrift("Letter Gothic", schrift_abstand::fest, farbe_vordergrund, -13);
     g.zelle = 6;
@@ -448,7 +451,8 @@ void uefkt_formel_anzeigen(bool bode) {
     schrift_daten g = schrift("Letter Gothic", schrift_abstand::fest, farbe_vordergrund, i == 0 ? -13 : -11);
     g.zelle = i == 0 ? 7 : 6;
     l->schrift_setzen(g);
-    l->position_setzen(orte[i].first, orte[i].second);
+    l->automatische_groesse(false);
+    l->platzieren(orte[i].first, orte[i].second, 1008 - 4 - orte[i].first, 16);
     l->text_setzen(z[i]);
   }
   f.PUefkt_anzeigen->zeigen();

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QColor>
+#include <QImage>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -900,4 +902,102 @@ TEST_F(IdentFenster, IdentifikationLaesstDieBereicheDesKreises) {
     jetzt[3] = frueher[3] = "";
     EXPECT_EQ(jetzt, frueher);
   }
+}
+
+// Enter and Tab go down each group of the model entry, and a click into the next row, closed while the row before
+// is being typed in, moves the focus there: "0.5 ⏎ 5 ⏎" in the real poles gives two real poles and no pair;
+// typing 0.5 into pole 1 and clicking straight into pole 2 keeps the 0.5 in pole 1.
+TEST_F(IdentFenster, ModellfelderGehenJedeGruppeHinunter) {
+  zwei_dekaden_datei(4);
+  const auto tippen = [](const std::string& t) {
+    for (const char c : t) taste_druecken(c == '.' ? Qt::Key_Period : Qt::Key_0 + (c - '0'), std::string(1, c));
+    ereignisse_verarbeiten();
+  };
+  TForm5& f = *Form5;
+  lesen(menue_pfade::ident_aus_bode, 4);
+  ASSERT_TRUE(steuer_klicken(f.B_bode_uefkt_ein));
+  eintippen(f.E_Tpol[0], "0.5");
+  taste_druecken(Qt::Key_Return);
+  ereignisse_verarbeiten();
+  EXPECT_TRUE(f.E_Tpol[1]->hasFocus());
+  f.E_Tpol[1]->selectAll();
+  tippen("5");
+  taste_druecken(Qt::Key_Return);
+  ereignisse_verarbeiten();
+  EXPECT_EQ(ident_modell.ident_anz_t_pol, 2);
+  EXPECT_EQ(ident_modell.ident_t_pol[1], 0.5L);
+  EXPECT_EQ(ident_modell.ident_t_pol[2], 5.0L);
+  EXPECT_EQ(ident_modell.ident_anz_ko_pol, 0);
+  EXPECT_EQ(ident_modell.ident_wo_pol[1], 0.0L);
+  // Tab from a real zero goes to the next real zero, from a pair's Wo to its D, from the last real pole to the
+  // first pole pair.
+  const struct {
+    eingabefeld* von;
+    eingabefeld* nach;
+  } schritte[] = {{f.E_Tnull[0], f.E_Tnull[1]}, {f.E_Tnull[3], f.E_Wonull[0]}, {f.E_Wonull[0], f.E_Dnull[0]},
+                  {f.E_Dnull[0], f.E_Wonull[1]}, {f.E_Dnull[3], f.E_Tpol[0]}, {f.E_Tpol[3], f.E_Wopol[0]},
+                  {f.E_K, f.E_Ttot}, {f.E_Ttot, f.E_Tnull[0]}};
+  for (std::size_t i = 0; i < std::size(schritte); ++i) {
+    QWidget* w = schritte[i].von->nextInFocusChain();
+    while (w != schritte[i].von && !(w->focusPolicy() & Qt::TabFocus)) w = w->nextInFocusChain();
+    EXPECT_EQ(w, schritte[i].nach) << i;
+  }
+  ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
+  EXPECT_TRUE(meldungs_texte().empty());
+  schliessen();
+
+  // The click: pole 2 is closed until pole 1 has been left.
+  lesen(menue_pfade::ident_aus_bode, 4);
+  ASSERT_TRUE(steuer_klicken(f.B_bode_uefkt_ein));
+  eintippen(f.E_Tpol[0], "0.5");
+  ASSERT_FALSE(f.E_Tpol[1]->ist_frei());
+  steuer_klicken(f.E_Tpol[1]);
+  EXPECT_TRUE(f.E_Tpol[1]->hasFocus());
+  f.E_Tpol[1]->selectAll();
+  tippen("5");
+  taste_druecken(Qt::Key_Tab);
+  ereignisse_verarbeiten();
+  EXPECT_EQ(ident_modell.ident_anz_t_pol, 2);
+  EXPECT_EQ(ident_modell.ident_t_pol[1], 0.5L);
+  EXPECT_EQ(ident_modell.ident_t_pol[2], 5.0L);
+  EXPECT_TRUE(meldungs_texte().empty());
+  schliessen();
+}
+
+// In entry mode the labels of the model fields and the caption of the end button stand out from their ground:
+// pixels near the foreground colour in the label, caption pixels far from the button's face.
+TEST_F(IdentFenster, EingabeBeschriftungenSindLesbar) {
+  zwei_dekaden_datei(4);
+  TForm5& f = *Form5;
+  lesen(menue_pfade::ident_aus_bode, 4);
+  const auto pixel_der_farbe = [](QWidget* w, QRgb farbe) {
+    const QImage b = w->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < b.height(); ++y)
+      for (int x = 0; x < b.width(); ++x) {
+      const QColor p(b.pixel(x, y)), v(farbe);
+      n += std::abs(p.red() - v.red()) + std::abs(p.green() - v.green()) + std::abs(p.blue() - v.blue()) < 120;
+    }
+    return n;
+  };
+  for (bool offen : {false, true}) {
+    SCOPED_TRACE(offen ? "Eingabe offen" : "Eingabe zu");
+    if (offen) {
+      ASSERT_TRUE(steuer_klicken(f.B_bode_uefkt_ein));
+    }
+    for (beschriftung* l : {f.L_K_Ttot, f.L_tp[0], f.Lzko[0], f.Lps_re})
+      EXPECT_GT(pixel_der_farbe(l, farbe_vordergrund), 10) << l->text();
+  }
+  // The caption: pixels far from the button's face.
+  const QImage b = f.BEin_beenden->grab().toImage();
+  const QColor grund(b.pixel(b.width() / 2, 3));
+  int schrift = 0;
+  for (int y = 4; y < b.height() - 4; ++y)
+    for (int x = 4; x < b.width() - 4; ++x) {
+      const QColor p(b.pixel(x, y));
+      schrift += std::abs(p.red() - grund.red()) + std::abs(p.green() - grund.green()) + std::abs(p.blue() - grund.blue()) > 200;
+    }
+  EXPECT_GT(schrift, 30);
+  ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
+  schliessen();
 }
