@@ -1001,3 +1001,59 @@ TEST_F(IdentFenster, EingabeBeschriftungenSindLesbar) {
   ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
   schliessen();
 }
+
+// A phase of 0 ... -2000 degrees (a dead time) gets the Bode diagram's step for its span, 180 degrees, doubled to
+// 360 so that at most 8 lines fit: lines at 0, -360, ..., -1800 at y = 440 - round((φ + 2000)/2000·130), by hand
+// 310, 333, 357, 380, 404, 427, each with its label.
+TEST_F(IdentFenster, PhasengitterNachDerSpanne) {
+  bode_datei(4, 51, 1, 100, [](extended l) { return -40 * l; }, [](extended l) { return -2000 * l; }, -2000, 0);
+  linien_journal_an journal(c5());
+  lesen(menue_pfade::ident_aus_bode, 4);
+  ASSERT_TRUE(Form5->ist_sichtbar());
+  std::vector<int> linien;
+  for (const linien_lauf& l : linien_laeufe(c5(), farbe_vordergrund, 1))
+    if (l.punkte.size() == 2 && l.punkte[0].x() == 120 && l.punkte[1].x() == 563 && l.punkte[0].y() == l.punkte[1].y() &&
+        l.punkte[0].y() >= 310 && l.punkte[0].y() <= 440)
+      linien.push_back(l.punkte[0].y());
+  EXPECT_EQ(linien, (std::vector<int>{427, 404, 380, 357, 333, 310}));
+  for (const auto& [text, y] : std::vector<std::pair<std::string, int>>{{"-1800 °", 422}, {"-360 °", 328}, {"0 °", 305}}) {
+    const text_eintrag* e = text_bei(text);
+    ASSERT_NE(e, nullptr) << text;
+    EXPECT_EQ(e->x, 569);
+    EXPECT_EQ(e->y, y);
+  }
+  schliessen();
+}
+
+// Step data that are 0 everywhere: after a fit the model's response (a residue of the search, far below the unit
+// step of the input) is drawn flat at 0 and both bounds of the value axis read 0.
+TEST_F(IdentFenster, NulldatenBleibenNachDemFitFlach) {
+  esa_datei(5, [](extended) { return 0; });
+  lesen(menue_pfade::ident_aus_esa, 5);
+  ASSERT_TRUE(Form5->ist_sichtbar());
+  TForm5& f = *Form5;
+  ASSERT_TRUE(steuer_klicken(f.Bglatt));
+  ASSERT_TRUE(radio_klicken(*f.RG_glatt, 0));
+  ASSERT_TRUE(steuer_klicken(f.Bfilter));
+  ASSERT_TRUE(radio_klicken(*f.RG_finr, 0));
+  ASSERT_TRUE(steuer_klicken(f.B_esa_uefkt_ein));
+  eingeben_und_verlassen(*f.E_Tpol[0], "1");
+  ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
+  linien_journal_an journal(c5());
+  rekorder().leeren();
+  ASSERT_TRUE(steuer_klicken(f.B_esa_start_optim));
+  const auto modell = linien_laeufe(c5(), kurven_farben[2], 3);
+  ASSERT_EQ(modell.size(), 1u);
+  extended groesste = 0;
+  for (long k = 1; k <= ident_zustand.esa.anzahl; ++k) groesste = std::max(groesste, std::fabs(ident_zustand.modell_esa[k]));
+  EXPECT_LT(groesste, 1e-9L);
+  for (const QPoint& p : modell[0].punkte) EXPECT_EQ(p.y(), modell[0].punkte.front().y());
+  std::string unten, oben;
+  for (const text_eintrag& e : c5().journal()) {
+    if (e.x == 25 && e.y == 423) unten = e.text;
+    if (e.x == 25 && e.y == 53) oben = e.text;
+  }
+  EXPECT_EQ(unten, text_exponent(0, 5));
+  EXPECT_EQ(oben, text_exponent(0, 5));
+  schliessen();
+}
