@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -831,6 +832,10 @@ struct Tkreis_bereiche {
   std::int32_t n_frequenz, n_zeit;
   bool operator==(const Tkreis_bereiche&) const = default;
 };
+void PrintTo(const Tkreis_bereiche& b, std::ostream* os) {
+  *os << "omega " << double(b.w_min) << " .. " << double(b.w_max) << ", t " << double(b.t_min) << " .. "
+      << double(b.t_max) << ", Punkte " << b.n_frequenz << " / " << b.n_zeit;
+}
 Tkreis_bereiche kreis_bereiche() {
   return {omega_min, omega_max, zeit_min, zeit_max, anzahl_frequenzpunkte, anzahl_zeitpunkte};
 }
