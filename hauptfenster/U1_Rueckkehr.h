@@ -10,6 +10,7 @@
 //   menue_sperren, menue_freigeben   the lock of the main menu's items 0 to 8 while a page waits (defined in
 //                              U1_Blockbild_menue)
 //   idf_speichern_dialog, idt_speichern_dialog   the slot dialog saving generated identification data
+//   ident_speichern_dialog_abbrechen   cancels that dialog when it is open
 //   wartende_seite_setzen, wartende_seite_beenden   the exit of the page that waits with the menu locked
 //                              (defined in Ublockbild)
 #pragma once
@@ -42,6 +43,9 @@ void wartende_seite_beenden();
 // that generate such data open it.
 void idf_speichern_dialog();
 void idt_speichern_dialog();
+// Cancels the slot dialog, as its item 00 does, when it is open in one of these two save modes: a page that
+// ends leaves no dialog that could still write its data.
+void ident_speichern_dialog_abbrechen();
 
 }  // namespace zadov
 

@@ -404,4 +404,11 @@ void idt_lesen_dialog() { dialog_oeffnen(Tdialog_modus::idt_lesen); }
 void idt_loeschen_dialog() { dialog_oeffnen(Tdialog_modus::idt_loeschen); }
 void idt_speichern_dialog() { dialog_oeffnen(Tdialog_modus::idt_speichern); }
 
+void ident_speichern_dialog_abbrechen() {
+  if (Form3 == nullptr || !Form3->ist_sichtbar()) return;
+  if (dialog_modus != Tdialog_modus::idf_speichern && dialog_modus != Tdialog_modus::idt_speichern) return;
+  // The close button's way: item 00, which writes nothing.
+  Form3->close();
+}
+
 }  // namespace zadov

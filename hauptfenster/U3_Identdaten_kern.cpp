@@ -18,12 +18,13 @@ namespace zadov {
 
 std::string idf_titel, idt_titel;
 extended idf_winkel_min = 0, idf_winkel_max = 0;
-std::int32_t esa_daten_anzahl = 0;
+std::int32_t esa_daten_anzahl = 0, idf_daten_anzahl = 0;
 Tbyte ident_daten_gelesen = 0;
 extended idt_zusatzwert = 0;
 Tbyte filter_nummer = 0;
 std::int32_t glaettungen_anzahl = 0;
 std::string ident_datum;
+Tidt_quantisierung idt_quantisierung;
 Tbyte modus_idf_lesen = 0, modus_idf_loeschen = 0, modus_idf_speichern = 0;
 Tbyte modus_idt_lesen = 0, modus_idt_loeschen = 0, modus_idt_speichern = 0;
 
@@ -261,28 +262,21 @@ struct Tschreibdaten {
   std::vector<std::pair<const char*, extended>> kopf;
   std::int32_t anzahl;
   std::vector<long> zeilen;
+  // The reader of the kind, which throws lesefehler for what it refuses.
+  void (*lesen)(const std::vector<std::string>&);
 };
 
 Tschreibdaten idf_schreibdaten() {
   return {{{"die untere Phasengrenze", idf_winkel_min}, {"die obere Phasengrenze", idf_winkel_max}},
           anzahl_frequenzpunkte,
-          {zeile_abszisse, idf_zeile_betrag, idf_zeile_phase}};
+          {zeile_abszisse, idf_zeile_betrag, idf_zeile_phase},
+          [](const std::vector<std::string>& z) { idf_auswerten(z); }};
 }
 Tschreibdaten idt_schreibdaten() {
-  return {{{"der Zusatzwert", idt_zusatzwert}}, anzahl_zeitpunkte, {zeile_abszisse, idt_zeile_wert}};
-}
-
-// Why the data cannot be written so that they read back; "" when they can.
-std::string nicht_schreibbar(const Tschreibdaten& s) {
-  if (s.anzahl < punkte_min || s.anzahl > punkte_max)
-    return "die Zahl der Punkte " + std::to_string(s.anzahl) + " liegt nicht in " + std::to_string(punkte_min) +
-           " .. " + std::to_string(punkte_max);
-  for (const auto& [was, wert] : s.kopf)
-    if (!std::isfinite(wert)) return std::string(was) + " ist keine endliche Zahl";
-  for (long i = 1; i <= s.anzahl; ++i)
-    for (long z : s.zeilen)
-      if (!std::isfinite(kurven_speicher[z][i])) return "Punkt " + std::to_string(i) + " ist keine endliche Zahl";
-  return "";
+  return {{{"der Zusatzwert", idt_zusatzwert}},
+          anzahl_zeitpunkte,
+          {zeile_abszisse, idt_zeile_wert},
+          [](const std::vector<std::string>& z) { idt_auswerten(z); }};
 }
 
 std::vector<std::string> zeilen_bauen(const std::string& titel, const std::string& datum, const Tschreibdaten& s,
@@ -297,6 +291,26 @@ std::vector<std::string> zeilen_bauen(const std::string& titel, const std::strin
   }
   z.push_back(endzeile);
   return z;
+}
+
+// Why the data cannot be written so that they read back; "" when they can. Beyond the count and the finite
+// values, the lines are put to the kind's reader: what it would refuse (frequencies or times that coincide in
+// the files' five digits, a time grid the reader does not take as equidistant) is not written.
+std::string nicht_schreibbar(const Tschreibdaten& s) {
+  if (s.anzahl < punkte_min || s.anzahl > punkte_max)
+    return "die Zahl der Punkte " + std::to_string(s.anzahl) + " liegt nicht in " + std::to_string(punkte_min) +
+           " .. " + std::to_string(punkte_max);
+  for (const auto& [was, wert] : s.kopf)
+    if (!std::isfinite(wert)) return std::string(was) + " ist keine endliche Zahl";
+  for (long i = 1; i <= s.anzahl; ++i)
+    for (long z : s.zeilen)
+      if (!std::isfinite(kurven_speicher[z][i])) return "Punkt " + std::to_string(i) + " ist keine endliche Zahl";
+  try {
+    s.lesen(zeilen_bauen("", std::string(laenge_datum, ' '), s, ""));
+  } catch (const lesefehler& f) {
+    return "die Datei würde beim Lesen abgewiesen (Zeile " + std::to_string(f.zeile) + ": " + f.grund + ")";
+  }
+  return "";
 }
 
 // Data that cannot be written so that they read back are not written (nicht_darstellbar, line 0).
@@ -359,6 +373,8 @@ std::string idt_dateiname(int platz) { return "ZADOV_IDT_" + text_ganzzahl(platz
 bool idf_datei_vorhanden(const std::string& name) { return datei_existiert(name); }
 bool idt_datei_vorhanden(const std::string& name) { return datei_existiert(name); }
 
+extended rest_als_null(extended x, extended bereich) { return std::fabs(x) < 1e-15L * bereich ? 0 : x; }
+
 std::string punkt_feld(extended x) {
   const char* const vorzeichen = x < 0 ? "-" : "+";
   std::string t = text_exponent(std::fabs(x), 4, '.', 3);
@@ -373,7 +389,7 @@ bool idf_pruefen(const std::vector<std::string>& zeilen, std::string& fehler) {
     idf_titel = d.titel;
     idf_winkel_min = d.kopf_1;
     idf_winkel_max = d.kopf_2;
-    anzahl_frequenzpunkte = static_cast<std::int32_t>(d.punkte.size());
+    idf_daten_anzahl = static_cast<std::int32_t>(d.punkte.size());
   });
 }
 
@@ -382,7 +398,7 @@ bool idt_pruefen(const std::vector<std::string>& zeilen, std::string& fehler) {
     punkte_uebernehmen(d);
     idt_titel = d.titel;
     idt_zusatzwert = d.kopf_1;
-    esa_daten_anzahl = anzahl_zeitpunkte = static_cast<std::int32_t>(d.punkte.size());
+    esa_daten_anzahl = static_cast<std::int32_t>(d.punkte.size());
   });
 }
 
@@ -403,6 +419,7 @@ bool idt_lesen(int platz) {
   pruefung_ok = 1;
   ident_daten_gelesen = 1;
   const bool gelesen = platz_gueltig(platz) && datei_einlesen(idt_dateiname(platz), idt_pruefen);
+  if (gelesen && !(datei_name == idt_quantisierung.datei && ident_datum == idt_quantisierung.datum)) idt_quantisierung = {};
   if (gelesen && ident_fenster.esa_gelesen) ident_fenster.esa_gelesen(idt_titel, ident_datum);
   idt_modi_loeschen();
   return gelesen;

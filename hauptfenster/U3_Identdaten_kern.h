@@ -12,6 +12,7 @@
 //   idf_zeilen(), idt_zeilen()                   the lines the writers write, dated ident_datum (UTF-8, without line ends)
 //   idf_pruefen(zeilen, fehler), idt_pruefen(zeilen, fehler)   check the lines of a file; take them over if all pass
 //   punkt_feld(x)                                the 12-character point field of a value
+//   rest_als_null(x, bereich)                    0 for a cancellation residue below 1e-15 of a range
 //   idf_plaetze_lesen(), idt_plaetze_lesen()     the scan of slots 1 .. 98 for the slot dialog
 //   ident_fenster_setzen(fenster)                installs what the identification window shows of a read or a save
 #pragma once
@@ -29,7 +30,10 @@ namespace zadov {
 // The data read last or generated last, shared with the identification window.
 extern std::string idf_titel, idt_titel;
 extern extended idf_winkel_min, idf_winkel_max;  // phase bounds of the Bode data, degrees
+// The numbers of points read last; the loop's own counts (anzahl_frequenzpunkte, anzahl_zeitpunkte) stay
+// as the student set them, so that a file read for the identification never changes the loop.
 extern std::int32_t esa_daten_anzahl;            // number of step-response points
+extern std::int32_t idf_daten_anzahl;            // number of Bode points
 extern Tbyte ident_daten_gelesen;                // the last identification read did not fail
 extern extended idt_zusatzwert;                  // line 5 of a step-response file, kept and written back
 extern Tbyte filter_nummer;                      // FIR filter of the step-response data (0: none)
@@ -37,6 +41,16 @@ extern std::int32_t glaettungen_anzahl;          // smoothing passes of the step
 // The date line of the identification file read or written last. It is the data's own and stays apart from
 // datum_text, the stamp of the loop's data set.
 extern std::string ident_datum;
+
+// A step-response file holds no quantisation step. The generation notes the step of the file it has just written
+// with quantisation (its name and date line); a read of exactly that file keeps the note, the read of any other
+// file clears it, and a generation without quantisation clears it too.
+struct Tidt_quantisierung {
+  bool an = false;
+  extended stufe = 0;
+  std::string datei, datum;
+};
+extern Tidt_quantisierung idt_quantisierung;
 
 // Modes of the slot dialog for the identification files; every worker clears its family's three.
 extern Tbyte modus_idf_lesen, modus_idf_loeschen, modus_idf_speichern;
@@ -73,7 +87,8 @@ void idf_speichern(int platz);
 void idt_speichern(int platz);
 
 // Write the file with a fresh date stamp; on success ident_datum holds it. False when nothing was written (the
-// old file then stays as it was): a value that is no finite number, or a file that could not be written.
+// old file then stays as it was): a value that is no finite number, data the reader would refuse (the writers
+// put their lines to the reader first), or a file that could not be written.
 bool idf_schreiben(const std::string& name);
 bool idt_schreiben(const std::string& name);
 
@@ -94,6 +109,10 @@ bool idt_pruefen(const std::vector<std::string>& zeilen, std::string& fehler);
 // beyond the three-digit exponents is clamped to the field's largest (9.9999E+999) or smallest (1.0000E-999)
 // value, so that every field reads back. Not for NaN or infinity.
 std::string punkt_feld(extended x);
+
+// x, or 0 when |x| lies below 1e-15 of bereich (the range of the values x belongs to): a residue of a
+// cancellation is no value to show or to write.
+extended rest_als_null(extended x, extended bereich);
 
 std::vector<Tplatz> idf_plaetze_lesen();
 std::vector<Tplatz> idt_plaetze_lesen();

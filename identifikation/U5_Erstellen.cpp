@@ -208,7 +208,10 @@ void fenster_vorbereiten() {
 // The end of a page by save or abort: the window closes and the main window shows the block diagram.
 void seite_schliessen() {
   erstellung_ttot = 0;
+  // A slot dialog the page opened ends with it: nothing of the page is written after it was left.
   speichern_wartet = false;
+  ident_speichern_dialog_abbrechen();
+  anzahl_zuruecklegen();
   erstellung_panels_verbergen();
   Form5->zeichenflaeche().schrift = arial(-11);
   Form5->verbergen();
@@ -579,22 +582,43 @@ void e_esa_setfocus(radiogruppe* g) {
 
 // ---- Title, save, abort -------------------------------------------------------------------------------
 
+// The title field's text through the title rule into the title of the page's kind, shown in the field.
+void titel_uebernehmen() {
+  const std::string titel = ident_titel_aus(s.E_kenn->text());
+  (erstellung_modus_esa == 1 ? idt_titel : idf_titel) = titel;
+  s.E_kenn->text_setzen(titel);
+  s.E_kenn->schreibmarke_setzen(0);
+}
+
 void EKenn_taste(eingabefeld* sender) {
   if (sender == s.E_kenn) {
-    const std::string titel = ident_titel_aus(s.E_kenn->text());
-    (erstellung_modus_esa == 1 ? idt_titel : idf_titel) = titel;
-    s.E_kenn->text_setzen(titel);
-    s.E_kenn->schreibmarke_setzen(0);
+    titel_uebernehmen();
     ident_datum = datum_zeit_text();
     s.E_datum->text_setzen(ident_datum);
   }
+  // The focus leaves the title through the auxiliary edit, which is then disabled: a key typed next does not
+  // land in the title.
+  s.E_kenn->fokussieren();
+  s.E_Ueber->freigeben();
+  s.E_Ueber->fokussieren();
+  s.E_Ueber->freigeben(false);
+}
+
+// A click into the title: through the auxiliary edit into the title, which takes it whole, so that typing
+// replaces the underscores.
+void EKenn_click_focus() {
+  s.E_Ueber->freigeben();
+  s.E_Ueber->fokussieren();
+  s.E_kenn->fokussieren();
+  s.E_kenn->selectAll();
 }
 
 // The page's data into the rows and counts the writer reads, then the slot dialog in its save mode. The page
-// stays open until a file was written: a declined overwrite or a refused write leaves it usable.
+// stays open until a file was written: a declined overwrite or a refused write leaves it usable. A title typed
+// without Enter is taken as Enter takes it.
 void speichern_oeffnen(bool esa) {
   ident_datum = datum_zeit_text();
-  s.E_kenn->text_setzen(esa ? idt_titel : idf_titel);
+  titel_uebernehmen();
   s.E_datum->text_setzen(ident_datum);
   anzahl_merken(esa);
   if (esa)
@@ -640,6 +664,9 @@ void erstellung_bode_gespeichert() {
 
 void erstellung_esa_gespeichert() {
   if (!speichern_wartet) return;
+  // The file just written: the identification's information names its quantisation step while it is read.
+  idt_quantisierung = {};
+  if (s.RG_mit_quant->index() == 1) idt_quantisierung = {true, quant_stufe, datei_name, ident_datum};
   anzahl_zuruecklegen();
   esa_gruppen_leeren();
   seite_schliessen();
@@ -757,8 +784,7 @@ void erstellung_steuerelemente_anlegen(TForm5& form) {
   s.E_kenn = edit_feld(s.P_Bez_Daten, 440, 6, 330, 22);
   s.E_kenn->max_laenge_setzen(70);
   s.E_kenn->bei_enter = [] { EKenn_taste(s.E_kenn); };
-  // A click into the title takes it whole, so that typing replaces the underscores.
-  s.E_kenn->bei_klick = [] { s.E_kenn->selectAll(); };
+  s.E_kenn->bei_klick = EKenn_click_focus;
   s.E_datum = edit_feld(s.P_Bez_Daten, 775, 6, 115, 22);
   s.E_datum->bei_enter = [] { EKenn_taste(s.E_datum); };
   s.E_Ueber = edit_feld(s.P_Bez_Daten, 280, 30, 610, 22);

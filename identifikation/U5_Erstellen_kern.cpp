@@ -35,6 +35,14 @@ void extreme(const Tkurven_zeile& z, std::int32_t n, extended& min, extended& ma
   }
 }
 
+// A value below 1e-15 of its row's range is the residue of a cancellation (a PT2's response at t = 0 computed as
+// 1.08E-19): it is 0 on the plot's axis and in the file.
+void reste_nullen(Tkurven_zeile& z, std::int32_t n) {
+  extended lo = 0, hi = 0;
+  extreme(z, n, lo, hi);
+  for (long k = 1; k <= n; ++k) z[k] = rest_als_null(z[k], hi - lo);
+}
+
 // The rows and globals a curve computation of the main window's routines changes besides its curve, put back
 // when the generation's own computation ends.
 struct rechen_wache {
@@ -69,6 +77,7 @@ void esa_bereich(Tesa_erstellung& e, const Tkurven_zeile& z) {
 void esa_werte(const Tesa_erstellung& e, extended ttot, Tkurven_zeile& werte) {
   zeitwerte_gitter_berechnen(e.pole_re, e.pole_im, e.res_re, e.res_im, e.vielfachheit, e.pole_anzahl, 0, e.dt,
                              e.anzahl, ttot, werte);
+  reste_nullen(werte, e.anzahl);
 }
 
 std::string bereich_text(extended minimum, extended maximum) {
@@ -97,6 +106,8 @@ Tbefund bode_quelle_berechnen(Tbode_erstellung& e) {
     e.betrag_quelle[k] = kurven_speicher[z_quelle_1][k];
     e.phase_quelle[k] = kurven_speicher[z_quelle_2][k];
   }
+  reste_nullen(e.betrag_quelle, e.anzahl);
+  reste_nullen(e.phase_quelle, e.anzahl);
   bode_uebernehmen(e);
   return b;
 }

@@ -121,7 +121,9 @@ TForm5::TForm5(formular* eigner) : formular(1020, 700, eigner) {
                         {"    0  : OHNE GLÄTTEN, DATEN UNVERÄNDERT", "  50  : SCHWACHE GLÄTTUNG", "100  : GERINGE GLÄTTUNG",
                          "150  : KLEINE GLÄTTUNG", "200  : MITTLERE GLÄTTUNG", "250  : STÄRKERE GLÄTTUNG",
                          "300  : STARKE GLÄTTUNG"});
-  RG_glatt->platzieren(120, 457, 400, 160);
+  // The choices stand over the model entry, unused until the data are prepared, so that the guidance text in the
+  // band under the plot stays readable while the student chooses.
+  RG_glatt->platzieren(622, 232, 388, 160);
   RG_finr = gruppe_auf(f, "  WELCHES FILTER SOLL FÜR DIE DATEN VERWENDET WERDEN?  ",
                        {"0   :  KEIN FILTER VERWENDEN, DATEN UNVERÄNDERT",
                         "1   :  FIR- TP  fd=0.01·fabt, fs=0.05·fabt, ad<0.1 dB, as>60 dB",
@@ -129,7 +131,7 @@ TForm5::TForm5(formular* eigner) : formular(1020, 700, eigner) {
                         "3   :  FIR- TP  fd=0.03·fabt, fs=0.15·fabt, ad<0.1 dB, as>60 dB ",
                         "4   :  FIR- TP  fd=0.04·fabt, fs=0.20·fabt, ad<0.1 dB, as>60 dB",
                         "5   :  FIR- TP  fd=0.05·fabt, fs=0.25·fabt, ad<0.1 dB, as>60 dB"});
-  RG_finr->platzieren(120, 457, 480, 140);
+  RG_finr->platzieren(622, 232, 388, 140);
   RG_lin = gruppe_auf(f, "", {"", "", "", "", ""});
   RG_lin->platzieren(10, 300, 33, 130);
 
@@ -257,8 +259,9 @@ void esa_ident_starten() {
   f.P_Uefkt->freigeben(false);
   signal_steigung = 0;
   signal_endwert = 0;
-  glaettungen_anzahl = 0;
+  glaettungen_anzahl = z.glaettungen = 0;
   filter_nummer = 0;
+  z.filter = 0;
   z.kennwerte.reset();
   gewicht_geaendert = true;
   esa_daten_uebernehmen();
@@ -309,18 +312,16 @@ void TForm5::RG_linear_click() { bode_ident_zeichnen(nullptr, nullptr, ident_zus
 
 // ---- Loading and ending --------------------------------------------------------------------------------
 
+// The buttons keep their state until a file is read: a refused file or item 00 leaves the data in force, and
+// with them the chain's place; a file read starts the identification anew.
 void TForm5::B_bode_daten_einClick() {
   PUefkt_anzeigen->verbergen();
-  B_akt_bode_zeichnen->freigeben(false);
   P_Uefkt->zeigen();
   idf_lesen_dialog();
 }
 
 void TForm5::B_esa_daten_einClick() {
-  glaettungen_anzahl = 0;
-  filter_nummer = 0;
   PUefkt_anzeigen->verbergen();
-  B_akt_esa_zeichnen->freigeben(false);
   idt_lesen_dialog();
 }
 

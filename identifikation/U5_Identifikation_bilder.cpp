@@ -7,6 +7,7 @@
 #include <QPoint>
 
 #include "darstellung/Uallgemein.h"
+#include "darstellung/Ufrequenz_kern.h"
 #include "hauptfenster/U3_Datensatz_kern.h"
 #include "hauptfenster/U3_Identdaten_kern.h"
 #include "identifikation/U5_Identifikation.h"
@@ -94,19 +95,28 @@ void bode_rahmen(leinwand& c, const Tbode_skala& s, extended g) {
   c.text(250, 295, einheiten_zeigen ? "OMEGA · " + zeit_einheit + "  ( LOG. TEILUNG ) ---->"
                                     : std::string("OMEGA  ( LOG. TEILUNG ) ---->"));
   const char t = anzeige_trenner();
-  c.text(66, 430, text_festkomma(s.w_min, 8, 3, t) + " °");
-  c.text(66, 306, text_festkomma(s.w_max, 8, 3, t) + " °");
-  c.text(55, 284, text_festkomma(s.b_min, 8, 3, t) + " dB");
-  c.text(55, 66, text_festkomma(s.b_max, 8, 3, t) + " dB");
+  // A value wider than its 8 characters (a dead time's phase of -11600 degrees) moves left, clear of the box.
+  const auto achsenwert = [&](int x, int y, const std::string& text) {
+    c.text(std::min(x, bode_links - 4 - c.text_breite(text)), y, text);
+  };
+  const extended b_bereich = s.b_max - s.b_min;
+  achsenwert(66, 430, text_festkomma(s.w_min, 8, 3, t) + " °");
+  achsenwert(66, 306, text_festkomma(s.w_max, 8, 3, t) + " °");
+  achsenwert(55, 284, text_festkomma(rest_als_null(s.b_min, b_bereich), 8, 3, t) + " dB");
+  achsenwert(55, 66, text_festkomma(rest_als_null(s.b_max, b_bereich), 8, 3, t) + " dB");
 
-  // Phase lines every 45 degrees (dashed at the odd multiples), magnitude lines every 20 dB.
-  for (int k = -40; k <= 40; ++k) {
-    const extended phi = 45.0L * k;
+  // Phase lines at the step the Bode diagram takes for the span, doubled until at most 8 lines fit the box (a
+  // dead time spans thousands of degrees); dashed at the odd multiples. Magnitude lines every 20 dB.
+  const extended spanne = s.w_max - s.w_min;
+  extended schritt = bode_phasen_schritt(spanne);
+  while (spanne / schritt > 8) schritt *= 2;
+  for (long k = long(std::ceil(s.w_min / schritt)); extended(k) * schritt <= s.w_max; ++k) {
+    const extended phi = schritt * extended(k);
     const int y = winkel_y(phi, s);
     if (y < winkel_oben || y > winkel_unten) continue;
     c.stift = {farbe_vordergrund, 1, k % 2 == 0 ? stift_stil::voll : stift_stil::gestrichelt};
     strich(c, bode_links, y, 563, y);
-    c.text(569, y - 5, std::to_string(45 * k) + " °");
+    c.text(569, y - 5, std::to_string(std::lround(phi)) + " °");
   }
   c.stift = {farbe_vordergrund, 1, stift_stil::voll};
   for (int k = -40; k <= 40; ++k) {
@@ -149,9 +159,9 @@ bool bode_daten_uebernehmen() {
   z.betrag_min = 1e100L;
   z.betrag_max = -1e100L;
   z.winkel_faltung_ein = idf_winkel_min == -180 && idf_winkel_max == 180;
-  if (ident_daten_gelesen == 0 || anzahl_frequenzpunkte < 1) return false;
+  if (ident_daten_gelesen == 0 || idf_daten_anzahl < 1) return false;
   Tbode_daten& d = z.bode;
-  d.anzahl = anzahl_frequenzpunkte;
+  d.anzahl = idf_daten_anzahl;
   const long n = d.anzahl;
   for (long k = 1; k <= n; ++k) {
     d.omega[k] = kurven_speicher[7][k];
@@ -167,8 +177,6 @@ bool bode_daten_uebernehmen() {
   }
   z.winkel_min = idf_winkel_min;
   z.winkel_max = idf_winkel_max;
-  omega_min = d.omega[1];
-  omega_max = d.omega[n];
   z.titel = idf_titel;
   z.datei = datei_name;
   z.datum = ident_datum;
@@ -201,6 +209,8 @@ void bode_ident_zeichnen(const Tkurven_zeile* betrag, const Tkurven_zeile* winke
   if (d.anzahl < 1) return;
   f.RG_lin->platzieren(15, 120, 29, 130);
   leinwand& c = lw();
+  // The plot's own type, whatever the texts drawn before it left (the fit's texts are larger).
+  schrift_setzen(c.schrift, "Arial", schrift_abstand::variabel, farbe_vordergrund, -11);
   f.farbe_setzen(plot_fensterfarbe());
   c.pinsel = {f.farbe(), pinsel_stil::voll};
   c.stift = {f.farbe(), 1, stift_stil::voll};
@@ -233,6 +243,17 @@ void esa_ident_zeichnen(Tfarbe farbe, const Tkurven_zeile& zeile, bool mit_achse
   const long n = d.anzahl;
   if (n < 1) return;
   leinwand& c = lw();
+  schrift_setzen(c.schrift, "Arial", schrift_abstand::variabel, farbe_vordergrund, -11);
+  // A range that is rounding beside the values and the input's step height 1 is no range to scale to (a fit on
+  // data that are 0 everywhere leaves the model at about 1e-13, which would fill the plot as a full step):
+  // values that small count as 0, and the curve is a flat line.
+  const extended klein = 1e-12L * std::max<extended>(1, std::max(std::fabs(z.esa_wert_min), std::fabs(z.esa_wert_max)));
+  const bool flach = z.esa_wert_max - z.esa_wert_min < klein;
+  const auto gezeigt = [&](extended y) { return flach && std::fabs(y) < klein ? 0 : y; };
+  if (flach) {
+    z.esa_wert_min = gezeigt(z.esa_wert_min);
+    z.esa_wert_max = gezeigt(z.esa_wert_max);
+  }
   if (mit_achsen) {
     f.farbe_setzen(plot_fensterfarbe());
     c.pinsel = {f.farbe(), pinsel_stil::voll};
@@ -253,11 +274,9 @@ void esa_ident_zeichnen(Tfarbe farbe, const Tkurven_zeile& zeile, bool mit_achse
     c.stift.stil = stift_stil::punktiert;
     strich(c, 103, esa_oben, 583, esa_oben);
     c.stift.stil = stift_stil::voll;
-    // The loop's time range follows the data, as the other time plots then use it.
-    zeit_min = d.t[1];
-    zeit_max = d.t[n];
-    c.text(90, 435, zahl(zeit_min, 5));
-    c.text(530, 435, zahl(zeit_max, 5));
+    // The time axis is the data's own: the loop's time range stays as the student set it.
+    c.text(90, 435, zahl(d.t[1], 5));
+    c.text(530, 435, zahl(d.t[n], 5));
     c.text(295, 435, einheiten_zeigen ? "t / " + zeit_einheit + " ---->" : std::string("t  ---->"));
     // The final value of a response that has settled: its slope at the end is small against it.
     const extended e = signal_endwert, tn = d.t[n];
@@ -271,8 +290,10 @@ void esa_ident_zeichnen(Tfarbe farbe, const Tkurven_zeile& zeile, bool mit_achse
       c.text(25, ty, "ENDWERT: ---");
       c.text(25, ty + 15, zahl(e, 5));
     }
-    c.text(25, 423, zahl(z.esa_wert_min, 5));
-    c.text(25, 53, zahl(z.esa_wert_max, 5));
+    // A bound below 1e-15 of the range is a cancellation residue: 0.
+    const extended bereich = z.esa_wert_max - z.esa_wert_min;
+    c.text(25, 423, zahl(rest_als_null(z.esa_wert_min, bereich), 5));
+    c.text(25, 53, zahl(rest_als_null(z.esa_wert_max, bereich), 5));
     c.text(30, 270, "Y ( t )");
   }
   if (z.esa_wert_max == z.esa_wert_min) {
@@ -283,7 +304,7 @@ void esa_ident_zeichnen(Tfarbe farbe, const Tkurven_zeile& zeile, bool mit_achse
   std::vector<QPoint> p;
   for (long k = 1; k <= n; ++k)
     p.emplace_back(pixel_runden((d.t[k] - t1) / (tn - t1) * (esa_rechts - esa_links) + esa_links),
-                   pixel_runden((zeile[k] - z.esa_wert_min) / (z.esa_wert_max - z.esa_wert_min) * (esa_oben - esa_unten) + esa_unten));
+                   pixel_runden((gezeigt(zeile[k]) - z.esa_wert_min) / (z.esa_wert_max - z.esa_wert_min) * (esa_oben - esa_unten) + esa_unten));
   polylinie_zeichnen(c, farbe, p);
   c.schrift.farbe = farbe;
   c.text(320, mit_achsen ? 390 : 410, titel);
@@ -315,8 +336,8 @@ void ident_panel_auffrischen() {
   if (!bode) {
     schrift_setzen(c.schrift, "Arial", schrift_abstand::variabel, farbe_vordergrund, -12);
     c.pinsel = {f.farbe(), pinsel_stil::voll};
-    c.text(220, 25, "ANZAHL DER GLÄTTUNGEN = " + std::to_string(glaettungen_anzahl));
-    c.text(450, 25, "FILTER NUMMER = " + std::to_string(int(filter_nummer)));
+    c.text(220, 25, "ANZAHL DER GLÄTTUNGEN = " + std::to_string(z.glaettungen));
+    c.text(450, 25, "FILTER NUMMER = " + std::to_string(z.filter));
     c.pinsel.stil = pinsel_stil::leer;
   }
   f.PB_Bode->sichtbar_setzen(bode);

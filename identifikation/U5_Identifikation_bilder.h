@@ -46,6 +46,10 @@ struct Tident_zustand {
   // Value range of the step-response plot.
   extended esa_wert_min = 0, esa_wert_max = 1;
   std::optional<Tsignal_kennwerte> kennwerte;
+  // Smoothing passes and filter of the working copy: the header shows them, also after a file refused later
+  // (whose read sets the shared counts back).
+  std::int32_t glaettungen = 0;
+  int filter = 0;
   // The latest fit and its report.
   Tident_fit_ergebnis fit;
   bool fit_gelaufen = false;

@@ -24,9 +24,13 @@ void zeilen(int x, std::initializer_list<std::pair<int, std::string>> texte) {
 void kopfzahl(int x, const std::string& text) {
   leinwand& c = lw();
   schrift_setzen(c.schrift, "Arial", schrift_abstand::variabel, farbe_vordergrund, -12);
+  // The count of the step before goes first (it may be longer).
   c.pinsel = {Form5->farbe(), pinsel_stil::voll};
+  c.stift = {Form5->farbe(), 1, stift_stil::voll};
+  c.rechteck(x, 22, x + 225, 42);
   c.text(x, 25, text);
   c.pinsel.stil = pinsel_stil::leer;
+  c.stift.farbe = farbe_vordergrund;
 }
 
 }  // namespace
@@ -49,7 +53,7 @@ void TForm5::RG_glatt_click() {
   if (wahl < 0) return;
   RG_glatt->verbergen();
   if (!daten_glaetten(std::uint16_t(50 * wahl), z.esa)) return;
-  glaettungen_anzahl = 50 * wahl;
+  glaettungen_anzahl = z.glaettungen = 50 * wahl;
   kopfzahl(220, "ANZAHL DER GLÄTTUNGEN = " + std::to_string(glaettungen_anzahl));
   Bglatt->freigeben(false);
   Bfilter->freigeben();
@@ -73,6 +77,7 @@ void TForm5::RG_finr_click() {
   RG_finr->verbergen();
   if (!fir_filtern(wahl, z.esa)) return;
   filter_nummer = Tbyte(wahl);
+  z.filter = wahl;
   kopfzahl(450, "FILTER NUMMER = " + std::to_string(wahl));
   Bfilter->freigeben(false);
   B_esa_uefkt_ein->freigeben();

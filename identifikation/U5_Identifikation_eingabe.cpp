@@ -1,6 +1,9 @@
 // The model entry of the identification window: the panel of the 26 fields with its labels and data-set
 // information, the structure panel, the two switches, the end of the entry with its pair check, and the model's
 // share of the starts and of the end.
+#include <QMouseEvent>
+#include <QColor>
+#include <QPalette>
 #include <QTimer>
 
 #include <string>
@@ -90,15 +93,19 @@ std::string daten_information() {
            vier(wn);
   }
   const Tesa_arbeitskopie& d = z.esa;
-  if (z.esa_messung_anzahl < 2) return "";
-  const extended t1 = d.t[1], t2 = d.t[2], tn = d.t[z.esa_messung_anzahl];
-  // The generation's quantisation step belongs to data made in this run; read data carry none.
-  return "DER AKTUELLE DATENSATZ BESTEHT AUS   " + std::to_string(z.esa_messung_anzahl) + "   WERTEPAAREN\n" +
-         "IM ZEITBEREICH      " + fuenf(t1) + (einheiten ? "  <=  t / " + zeit_einheit + "  <=  " : "  <=    t    <=  ") +
-         fuenf(tn) + "\n\n" + "               T abt = " + fuenf(t2 - t1) + (einheiten ? " " + zeit_einheit : "") +
-         (einheiten ? "         F abt  = " : "             F abt  = ") + fuenf(1 / (t2 - t1)) + (einheiten ? " Hz" : "") +
-         "\n" + "               DAS SIGNAL WURDE OHNE QUANTISIERUNG ERFASST\n" +
-         "               DIE SPRUNGHÖHE AM EINGANG BETRÄGT    " + fuenf(1);
+  const std::int32_t n = z.esa_messung_anzahl;
+  if (n < 2) return "";
+  const extended t1 = d.t[1], tn = d.t[n];
+  // The sampling from the whole span: the five digits of a single step would show 14 Hz as 1.39999E+001 Hz.
+  const extended t_abt = (tn - t1) / extended(n - 1);
+  const Tidt_quantisierung& q = idt_quantisierung;
+  const std::string zeit = einheiten ? "  <=  t / " + zeit_einheit + "  <=  " : q.an ? "  <=  t  <=  " : "  <=    t    <=  ";
+  return "DER AKTUELLE DATENSATZ BESTEHT AUS   " + std::to_string(n) + "   WERTEPAAREN\n" + "IM ZEITBEREICH      " +
+         fuenf(t1) + zeit + fuenf(tn) + "\n\n" + "               T abt = " + fuenf(t_abt) + (einheiten ? " " + zeit_einheit : "") +
+         (einheiten ? "         F abt  = " : "             F abt  = ") + fuenf(1 / t_abt) + (einheiten ? " Hz" : "") + "\n" +
+         (q.an ? "               SIGNAL- QUANTISIERUNG MIT    dY = " + fuenf(q.stufe)
+               : std::string("               DAS SIGNAL WURDE OHNE QUANTISIERUNG ERFASST")) +
+         "\n" + "               DIE SPRUNGHÖHE AM EINGANG BETRÄGT    " + fuenf(1);
 }
 
 void zeilentexte(TForm5& f) {
@@ -144,6 +151,30 @@ bool feld_verlassen(TForm5& f, const Tfeld_ort& o) {
   }
   return true;
 }
+
+// Qt hands a press on a disabled field to its parent, the panel: the press then goes the way of a click into the
+// field, which first takes the focus out of the field being typed in.
+class Tklick_in_gesperrtes_feld : public QObject {
+ public:
+  explicit Tklick_in_gesperrtes_feld(TForm5& form) : QObject(form.P_Uefkt), f(form) {}
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::MouseButtonPress || o != f.P_Uefkt) return false;
+    const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
+    for (const Tfeld_ort& g : felder(f)) {
+      eingabefeld* feld = g.feld;
+      if (feld->ist_frei() || !feld->ist_sichtbar() || !feld->geometry().contains(p)) continue;
+      f.BEin_beenden->fokussieren();
+      if (feld->ist_frei()) feld->fokussieren();
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  TForm5& f;
+};
 
 }  // namespace
 
@@ -207,6 +238,18 @@ void modell_panels_anlegen(TForm5& f) {
       if (o.feld->ist_frei() && o.feld->ist_sichtbar()) o.feld->fokussieren();
     };
   }
+  // Enter and Tab go down each group: K, the dead time, the real zeros, the zero pairs (Wo then D), the real
+  // poles, the pole pairs.
+  std::vector<QWidget*> reihe = {f.E_K, f.E_Ttot};
+  for (eingabefeld* e : f.E_Tnull) reihe.push_back(e);
+  for (std::size_t i = 0; i < 4; ++i) reihe.insert(reihe.end(), {f.E_Wonull[i], f.E_Dnull[i]});
+  for (eingabefeld* e : f.E_Tpol) reihe.push_back(e);
+  for (std::size_t i = 0; i < 4; ++i) reihe.insert(reihe.end(), {f.E_Wopol[i], f.E_Dpol[i]});
+  reihe.insert(reihe.end(), {f.RG_DI, f.BEin_beenden, f.RG_T_omeg});
+  for (std::size_t i = 1; i < reihe.size(); ++i) QWidget::setTabOrder(reihe[i - 1], reihe[i]);
+  // A click into the next row, still closed while the field before it has not been left, moves the focus there:
+  // the field left first is checked, which opens the row.
+  f.P_Uefkt->installEventFilter(new Tklick_in_gesperrtes_feld(f));
   f.RG_DI->bei_klick = [&f] { f.RGDI_wahl(); };
   f.RG_T_omeg->bei_klick = [&f] { f.RG_T_omegClick(); };
   f.BEin_beenden->bei_klick = [&f] { f.BEin_beendenClick(); };
@@ -217,7 +260,13 @@ void modell_panels_anlegen(TForm5& f) {
                                       {2, 114}, {8, 135},  {8, 150}, {8, 170},  {16, 187}, {16, 205}};
   for (int i = 5; i <= 17; ++i) {
     f.Lbau[std::size_t(i)] = text_auf(b, orte[i - 5].first, orte[i - 5].second);
-    f.Lbau[std::size_t(i)]->schrift_setzen(schrift("Letter Gothic", schrift_abstand::fest, farbe_vordergrund, -13));
+    // The width of the panel: a size taken from the text would cut the last letter of the spaced type.
+    f.Lbau[std::size_t(i)]->automatische_groesse(false);
+    f.Lbau[std::size_t(i)]->groesse_setzen(617 - 4 - orte[i - 5].first, 16);
+    // The old fixed-pitch type set these lines in cells of about 6 pixels: the longest (89 characters) fits.
+    schrift_daten g = schrift("Letter Gothic", schrift_abstand::fest, farbe_vordergrund, -13);
+    g.zelle = 6;
+    f.Lbau[std::size_t(i)]->schrift_setzen(g);
   }
   f.Lbau[6]->text_setzen("     Nur falls   Produkt der            Produkt der konjugiert");
   f.Lbau[7]->text_setzen("     D- Anteil   reellen Nullstellen    komplexen Nullstellen                Totzeit");
@@ -264,6 +313,17 @@ void uefkt_kennwerte_anzeigen() {
     o.feld->freigeben(uefkt_feld_frei(m, o.art, o.nr));
   }
   zeilentexte(f);
+  // The labels in the foreground colour while the entry is open as while it is closed (the panel in the
+  // window's colour would leave the default text colour unreadable on it); the end button in the button
+  // panels' colour, so that its black caption stands out.
+  for (QObject* o : f.P_Uefkt->children())
+    if (auto* l = dynamic_cast<beschriftung*>(o)) {
+      QPalette pal = l->palette();
+      for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(g, QPalette::WindowText, QColor(QRgb(0xFF000000u | (farbe_vordergrund & 0xFFFFFFu))));
+      l->setPalette(pal);
+    }
+  f.BEin_beenden->farbe_setzen(farbe_panel);
   f.LText_Daten->text_setzen(daten_information());
   f.LText_Daten->position_setzen(ident_modus_bode == 1 ? 20 : 23, ident_modus_bode == 1 ? 20 : 6);
   f.RG_DI->farbe_setzen(farbe_panel);
@@ -387,8 +447,12 @@ void uefkt_formel_anzeigen(bool bode) {
   const std::pair<int, int> orte[] = {{10, 15}, {125, 40}, {125, 60}, {10, 80}, {125, 100}, {125, 120}};
   for (std::size_t i = 0; i < z.size(); ++i) {
     beschriftung* l = f.Lzeile[i];
-    l->schrift_setzen(schrift("Letter Gothic", schrift_abstand::fest, farbe_vordergrund, i == 0 ? -13 : -11));
-    l->position_setzen(orte[i].first, orte[i].second);
+    // In cells of 7 and 6 pixels, as the old fixed-pitch type: the heading and lines of 140 characters fit.
+    schrift_daten g = schrift("Letter Gothic", schrift_abstand::fest, farbe_vordergrund, i == 0 ? -13 : -11);
+    g.zelle = i == 0 ? 7 : 6;
+    l->schrift_setzen(g);
+    l->automatische_groesse(false);
+    l->platzieren(orte[i].first, orte[i].second, 1008 - 4 - orte[i].first, 16);
     l->text_setzen(z[i]);
   }
   f.PUefkt_anzeigen->zeigen();

@@ -179,8 +179,10 @@ void TForm5::Binfo_optClick() {
   ident_opt_info_anzeigen(ident_modus_bode == 1);
 }
 
-// The values before and after the latest fit: the deviations, the sums of squares at the start of its last
-// run and of the stored result, and the evaluations of that last run.
+// The values before and after the latest "Optimieren": the deviations and the sums of squares of the model
+// at the start of the click (the value the band under the plot shows at the start of a first fit) and of the
+// stored result, and the evaluations of all its runs. Each column keeps its labels apart from its values and
+// ends inside the band (3 .. 618).
 void ident_opt_info_anzeigen(bool bode) {
   const Tident_zustand& z = ident_zustand;
   Form5->PUefkt_anzeigen->verbergen();
@@ -189,31 +191,42 @@ void ident_opt_info_anzeigen(bool bode) {
   leinwand& c = lw();
   schrift_setzen(c.schrift, "Arial", schrift_abstand::variabel, kurven_farben[1], -12);
   const Tident_fit_ergebnis& e = z.fit;
-  const std::string aufrufe = text_rechtsbuendig(std::to_string(e.aufrufe_letzter_lauf), 4);
+  const std::string aufrufe = text_rechtsbuendig(std::to_string(e.aufrufe), 4);
   const char t = anzeige_trenner();
+  constexpr int band_rechts = 612, luecke = 12;
   if (!bode) {
-    c.text(220, 495, "DATEN VOR DER OPTIMIERUNG :");
-    c.text(220, 513, neun(ident_abw_esa_vorher));
-    c.text(220, 531, neun(e.wert_start_letzter_lauf));
-    c.schrift.farbe = farbe_vordergrund;
-    c.text(10, 513, "Maximal- Abweichung in der ESA :");
-    c.text(10, 531, "Summe der quadrierten Abweichungen :");
+    // Before, then after, each block with its labels, as the Bode report: the two would not fit side by side.
+    const char* const l1 = "Maximal- Abweichung in der ESA :";
+    const char* const l2 = "Summe der quadrierten Abweichungen :";
+    const int x_wert = 10 + std::max(c.text_breite(l1), c.text_breite(l2)) + luecke;
+    const auto block = [&](int y, Tfarbe farbe, const std::string& kopf, extended abw, extended summe) {
+      c.schrift.farbe = farbe;
+      c.text(10, y, kopf);
+      c.text(x_wert, y + 18, neun(abw));
+      c.text(x_wert, y + 36, neun(summe));
+      c.schrift.farbe = farbe_vordergrund;
+      c.text(10, y + 18, l1);
+      c.text(10, y + 36, l2);
+    };
+    block(477, kurven_farben[1], "DATEN VOR DER OPTIMIERUNG :", ident_abw_esa_vorher, e.wert_vorher);
+    block(531, kurven_farben[2], "DATEN NACH DER OPTIMIERUNG :", ident_abw_esa_nachher, e.wert_nachher);
     c.schrift.farbe = kurven_farben[2];
-    c.text(420, 495, "DATEN NACH DER OPTIMIERUNG :");
-    c.text(420, 513, neun(ident_abw_esa_nachher));
-    c.text(420, 531, neun(e.wert_nachher));
-    c.text(420, 549, "[  " + aufrufe + "  Aufrufe der Zielfunktion  ]");
+    const std::string zaehler = "[  " + aufrufe + "  Aufrufe der Zielfunktion  ]";
+    c.text(std::max(x_wert, band_rechts - c.text_breite(zaehler)), 531, zaehler);
   } else {
-    const std::string fuenf_s = text_exponent(e.wert_start_letzter_lauf, 5, t), fuenf_n = text_exponent(e.wert_nachher, 5, t);
+    const std::string fuenf_s = text_exponent(e.wert_vorher, 5, t), fuenf_n = text_exponent(e.wert_nachher, 5, t);
     c.text(10, 475, "DATEN VOR DER OPTIMIERUNG :");
     c.text(10, 493, "Maximale Abweichung beim Betrag    : " + text_festkomma(ident_abw_betrag_vorher, 8, 3, t) + " dB");
     c.text(10, 511, "Maximale Abweichung beim Winkel    : " + text_festkomma(ident_abw_winkel_vorher, 8, 3, t) + " °");
     c.text(10, 529, "Summe der quadrierten Abweichungen : " + fuenf_s);
     c.schrift.farbe = kurven_farben[2];
     c.text(10, 549, "DATEN NACH DER OPTIMIERUNG mit " + aufrufe + " Aufrufen der Zielfunktion");
-    c.text(10, 577, "Maximale Abweichung beim Betrag    : " + text_festkomma(ident_abw_betrag_nachher, 8, 3, t) + " dB");
-    c.text(20, 595, "Maximale Abweichung beim Winkel    : " + text_festkomma(ident_abw_winkel_nachher, 8, 3, t) + " °");
-    c.text(330, 577, "Summe der quadrierten Abweichungen : " + fuenf_n);
+    const std::string betrag = "Maximale Abweichung beim Betrag    : " + text_festkomma(ident_abw_betrag_nachher, 8, 3, t) + " dB";
+    c.text(10, 567, betrag);
+    c.text(10, 585, "Maximale Abweichung beim Winkel    : " + text_festkomma(ident_abw_winkel_nachher, 8, 3, t) + " °");
+    // The sum after the fit beside the two deviations, right-aligned in the band.
+    const std::string summe = "Summe der quadrierten Abweichungen : " + fuenf_n;
+    c.text(std::max(10 + c.text_breite(betrag) + luecke, band_rechts - c.text_breite(summe)), 567, summe);
   }
   c.schrift.farbe = farbe_vordergrund;
 }
@@ -233,7 +246,6 @@ void TForm5::akt_esa_zeichnen() {
   Tident_vektor v = uefkt_in_vektor(ident_modell);
   const Tbefund b = ident_sprungantwort(ident_modell, v, z.esa, z.modell_esa);
   if (!b.ok()) return nicht_berechenbar_melden(b, false);
-  anzahl_zeitpunkte = z.esa.anzahl;
   esa_ident_zeichnen(kurven_farben[1], z.esa.y, true, "");
   esa_ident_zeichnen(kurven_farben[2], z.modell_esa, false, "");
 }

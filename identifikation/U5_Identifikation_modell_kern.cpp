@@ -132,8 +132,13 @@ Tident_pruefung uefkt_eingabe_pruefen(Tident_modell& m, Tident_feld feld, int nr
     }
     wert = z.wert;
     // A corner frequency of 0 would be a time constant of infinity: only "oo" deletes the factor.
-    const bool grenzfrequenz_null = ist_reell(feld) && !mit_zeitkonstanten && wert == 0;
-    if (wert < minimum || wert > maximum || grenzfrequenz_null) {
+    if (ist_reell(feld) && !mit_zeitkonstanten && wert == 0) {
+      meldung_fehler("Ihre Eingabe   " + text + "   ist als Grenzfrequenz nicht zulässig!" + "\r" + "\r" +
+                     "          Wg = 0  gäbe eine unendliche Zeitkonstante." + "\r" +
+                     "          Löschen reeller Polstellen oder Nullstellen :  Wg = oo eingeben");
+      return Tident_pruefung::abgewiesen;
+    }
+    if (wert < minimum || wert > maximum) {
       bereich_melden(text, minimum, maximum);
       return Tident_pruefung::abgewiesen;
     }

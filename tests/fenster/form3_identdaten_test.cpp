@@ -141,7 +141,7 @@ TEST_F(Form3Identdaten, EinlesenStartetDieIdentifikationNurNachDemLesen) {
   ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::ident_aus_bode));
   waehlen_und_ausfuehren(2);
   EXPECT_TRUE(meldungs_texte().empty());
-  EXPECT_EQ(anzahl_frequenzpunkte, 51);
+  EXPECT_EQ(idf_daten_anzahl, 51);
   EXPECT_EQ(kurven_speicher[8][4], -1.0L);
   EXPECT_EQ(idf_titel, "BODE" + std::string(42, '_'));
   ASSERT_TRUE(Form5->ist_sichtbar());
@@ -202,7 +202,10 @@ TEST_F(Form3Identdaten, LoeschenAusDemMenue) {
 TEST_F(Form3Identdaten, SpeichernSchreibtDieErzeugtenDaten) {
   vorrat_anlegen();
   anzahl_zeitpunkte = 51;
-  for (long i = 1; i <= 51; ++i) kurven_speicher[5][i] = 0.5L;
+  for (long i = 1; i <= 51; ++i) {
+    kurven_speicher[1][i] = 0.1L * extended(i - 1);
+    kurven_speicher[5][i] = 0.5L;
+  }
   idt_titel = "NEU" + std::string(43, '_');
   idt_speichern_dialog();
   EXPECT_EQ(Form3->RGDatensaetze->anzahl(), 99);

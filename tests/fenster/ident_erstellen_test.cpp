@@ -16,6 +16,7 @@
 #include "identifikation/U5_Identifikation_fit_kern.h"
 #include "modell/Uglobal.h"
 #include "modell/Urechne_kurven.h"
+#include "plattform/Textdatei.h"
 #include "plattform/Uhr.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
 #include "tests/fenster/menue_pfade.h"
@@ -51,6 +52,7 @@ class IdentErstellung : public hauptfenster_test {
   }
   void TearDown() override {
     ident_fenster_setzen({});
+    idt_quantisierung = {};
     // A display option the defaults keep.
     frequenz_in_hz = 0;
     Form3->verbergen();
@@ -624,3 +626,136 @@ TEST_F(IdentErstellung, BodeSeiteLaesstDieKurvenDesHauptfenstersBisZumSpeichern)
 }
 
 }  // namespace
+
+// ---- What the identification says of generated data ----------------------------------------------------------
+
+// The information of step data names the quantisation step of data the generation has just quantised (N bit 6,
+// Y max 1.5: dY = 1.5/32), and says "OHNE" for data generated without it and for data read from another file
+// (after which the quantised file, too, is read as any file). The sampling comes from the whole span: 701 points
+// over 0 … 30 give T abt = 30/700 and F abt = 23.3333 (the first step alone, 4.2857E-002 in five digits, would
+// give 23.3334).
+TEST_F(IdentErstellung, InformationNenntDieQuantisierungDerErzeugtenDaten) {
+  const auto erzeugen = [this](int platz, bool quantisiert) {
+    zeichnen_und_zurueck(menue_pfade::sprungantwort);
+    ASSERT_TRUE(waehlen(esa_erstellen));
+    radio_klicken(*s.RG_mit_ttot, 0);
+    radio_klicken(*s.RG_mit_rausch, 0);
+    radio_klicken(*s.RG_mit_quant, quantisiert ? 1 : 0);
+    if (quantisiert) {
+      eingeben_und_verlassen(*s.E_nbit, "6");
+      eingeben_und_verlassen(*s.E_ymax, "1.5");
+    }
+    ASSERT_TRUE(s.B_esa_speichern->ist_frei());
+    steuer_klicken(s.B_esa_speichern);
+    ereignisse_verarbeiten();
+    slot_waehlen(platz);
+    ASSERT_TRUE(beim_blockschaltbild());
+  };
+  const auto information = [this](int platz) {
+    EXPECT_TRUE(waehlen(menue_pfade::ident_aus_esa));
+    slot_waehlen(platz);
+    EXPECT_TRUE(Form5->ist_sichtbar());
+    const std::string t = Form5->LText_Daten->text();
+    steuer_klicken(Form5->B_esa_beenden);
+    ereignisse_verarbeiten();
+    return t;
+  };
+  const std::string mit = "               SIGNAL- QUANTISIERUNG MIT    dY = 4.68750E-002\n";
+  const std::string ohne = "               DAS SIGNAL WURDE OHNE QUANTISIERUNG ERFASST\n";
+
+  erzeugen(3, true);
+  std::string t = information(3);
+  EXPECT_NE(t.find(mit), std::string::npos) << t;
+  EXPECT_NE(t.find("T abt = 4.28571E-002"), std::string::npos) << t;
+  EXPECT_NE(t.find("F abt  = 2.33333E+001"), std::string::npos) << t;
+
+  erzeugen(4, false);
+  t = information(4);
+  EXPECT_NE(t.find(ohne), std::string::npos) << t;
+
+  erzeugen(6, true);
+  std::vector<std::string> zeilen;
+  ASSERT_TRUE(textdatei_lesen(idt_dateiname(6), zeilen).ok());
+  ASSERT_TRUE(textdatei_schreiben(idt_dateiname(5), zeilen).ok());
+  for (int platz : {5, 6}) {
+    SCOPED_TRACE(platz);
+    t = information(platz);
+    EXPECT_NE(t.find(ohne), std::string::npos) << t;
+  }
+}
+
+// ---- Title and slot dialog of a page ------------------------------------------------------------------------
+
+// A title typed without Enter is saved through the title rule (upper case, "_" to 46 characters) on both pages.
+// Enter takes it too and leaves the title field through the auxiliary edit, disabled again; a click into the
+// title passes through the auxiliary edit into the title.
+TEST_F(IdentErstellung, TitelOhneEnterWirdGespeichert) {
+  const struct {
+    bool esa;
+    int platz;
+  } faelle[] = {{false, 7}, {true, 8}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.esa ? "ESA" : "Bode");
+    zeichnen_und_zurueck(f.esa ? menue_pfade::sprungantwort : menue_pfade::bode);
+    ASSERT_TRUE(waehlen(f.esa ? esa_erstellen : bode_erstellen));
+    if (f.esa) {
+      radio_klicken(*s.RG_mit_ttot, 0);
+      radio_klicken(*s.RG_mit_rausch, 0);
+      radio_klicken(*s.RG_mit_quant, 0);
+    }
+    ASSERT_TRUE(steuer_klicken(s.E_kenn));
+    EXPECT_TRUE(s.E_kenn->hasFocus());
+    eintippen(s.E_kenn, "ohne enter");
+    steuer_klicken(f.esa ? s.B_esa_speichern : s.B_bode_speichern);
+    ereignisse_verarbeiten();
+    slot_waehlen(f.platz);
+    EXPECT_TRUE(meldungs_texte().empty());
+    ASSERT_TRUE(f.esa ? idt_lesen(f.platz) : idf_lesen(f.platz));
+    EXPECT_EQ(f.esa ? idt_titel : idf_titel, "OHNE ENTER" + std::string(36, '_'));
+  }
+  zeichnen_und_zurueck(menue_pfade::bode);
+  ASSERT_TRUE(waehlen(bode_erstellen));
+  ASSERT_TRUE(steuer_klicken(s.E_kenn));
+  titel_eingeben("mit enter");
+  EXPECT_EQ(idf_titel, "MIT ENTER" + std::string(37, '_'));
+  EXPECT_EQ(s.E_kenn->text(), idf_titel);
+  EXPECT_FALSE(s.E_kenn->hasFocus());
+  EXPECT_FALSE(s.E_Ueber->ist_frei());
+  steuer_klicken(s.B_bode_ende);
+  ereignisse_verarbeiten();
+}
+
+// Ending a page while its slot dialog is open cancels the dialog: no file is written, not even by a later press
+// of the dialog's button, and the loop keeps its count of points.
+TEST_F(IdentErstellung, BeendenSchliesstDenOffenenSlotdialog) {
+  const struct {
+    bool esa;
+    const char* datei;
+  } faelle[] = {{false, "ZADOV_IDF_05.DAT"}, {true, "ZADOV_IDT_05.DAT"}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.datei);
+    zeichnen_und_zurueck(f.esa ? menue_pfade::sprungantwort : menue_pfade::bode);
+    const std::int32_t n_zeit = anzahl_zeitpunkte, n_frequenz = anzahl_frequenzpunkte;
+    ASSERT_TRUE(waehlen(f.esa ? esa_erstellen : bode_erstellen));
+    if (f.esa) {
+      radio_klicken(*s.RG_mit_ttot, 0);
+      radio_klicken(*s.RG_mit_rausch, 0);
+      radio_klicken(*s.RG_mit_quant, 0);
+    }
+    steuer_klicken(f.esa ? s.B_esa_speichern : s.B_bode_speichern);
+    ereignisse_verarbeiten();
+    ASSERT_TRUE(Form3->ist_sichtbar());
+    radio_klicken(*Form3->RGDatensaetze, 5);
+    steuer_klicken(f.esa ? s.B_esa_ende : s.B_bode_ende);
+    ereignisse_verarbeiten();
+    EXPECT_FALSE(Form3->ist_sichtbar());
+    EXPECT_EQ(dialog_modus, Tdialog_modus::keiner);
+    EXPECT_TRUE(beim_blockschaltbild());
+    Form3->B_ausfuehrenClick();
+    ereignisse_verarbeiten();
+    EXPECT_FALSE(fs::exists(f.datei));
+    EXPECT_EQ(anzahl_zeitpunkte, n_zeit);
+    EXPECT_EQ(anzahl_frequenzpunkte, n_frequenz);
+    EXPECT_TRUE(meldungs_texte().empty());
+  }
+}

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QColor>
+#include <QImage>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -127,8 +130,6 @@ TEST_F(IdentFenster, BodeDatenDekadenUndLineale) {
   EXPECT_EQ(Form1->E_datum->text(), feld_vorher);
   ASSERT_NE(text_bei("DATEINAMEN : ZADOV_IDF_04.DAT     VOM     "), nullptr);
   EXPECT_EQ(text_bei("DATEINAMEN : ")->text, "DATEINAMEN : ZADOV_IDF_04.DAT     VOM     " + ident_datum);
-  EXPECT_EQ(omega_min, 1.0L);
-  EXPECT_EQ(omega_max, 100.0L);
 
   // Only loading, the rulers and the model entry work after the start.
   EXPECT_TRUE(frei(Form5->B_bode_daten_ein) && frei(Form5->BLineal) && frei(Form5->B_bode_uefkt_ein));
@@ -375,6 +376,10 @@ TEST_F(IdentFenster, AbgelehnteEsaDateiImFensterLaesstDieKette) {
   ASSERT_TRUE(radio_klicken(*f.RG_finr, 0));
   ASSERT_FALSE(f.Bglatt->ist_frei());
   ASSERT_FALSE(f.Bfilter->ist_frei());
+  ASSERT_TRUE(steuer_klicken(f.B_esa_uefkt_ein));
+  eingeben_und_verlassen(*f.E_Tpol[0], "1");
+  ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
+  ASSERT_TRUE(f.B_akt_esa_zeichnen->ist_frei() && f.B_esa_start_optim->ist_frei());
   const Tesa_arbeitskopie vorher = ident_zustand.esa;
 
   rekorder().leeren();
@@ -391,6 +396,18 @@ TEST_F(IdentFenster, AbgelehnteEsaDateiImFensterLaesstDieKette) {
   EXPECT_FALSE(f.Bglatt->ist_frei());
   EXPECT_FALSE(f.Bfilter->ist_frei());
   EXPECT_TRUE(f.B_esa_uefkt_ein->ist_frei());
+  // The model entered stays drawable and fittable, and a refresh of the header shows the data's counts.
+  EXPECT_TRUE(f.B_akt_esa_zeichnen->ist_frei());
+  EXPECT_TRUE(f.B_esa_start_optim->ist_frei());
+  const auto zuletzt = [](const std::string& anfang) {
+    std::string t;
+    for (const text_eintrag& e : c5().journal())
+      if (e.text.rfind(anfang, 0) == 0) t = e.text;
+    return t;
+  };
+  ASSERT_TRUE(steuer_klicken(f.Binfo_idt));
+  EXPECT_EQ(zuletzt("ANZAHL DER GLÄTTUNGEN = "), "ANZAHL DER GLÄTTUNGEN = 50");
+  EXPECT_EQ(zuletzt("FILTER NUMMER = "), "FILTER NUMMER = 0");
   schliessen();
 }
 
@@ -601,11 +618,26 @@ TEST_F(IdentFenster, EsaVonDerEingabeBisZumFit) {
   ASSERT_TRUE(steuer_klicken(f.Binfo_opt));
   const text_eintrag* z = text_bei("[  ");
   ASSERT_NE(z, nullptr);
-  EXPECT_EQ(z->text, "[  " + text_rechtsbuendig(std::to_string(ident_zustand.fit.aufrufe_letzter_lauf), 4) +
+  // The count of the whole click: every run's evaluations and those before and after the runs.
+  EXPECT_EQ(z->text, "[  " + text_rechtsbuendig(std::to_string(ident_zustand.fit.aufrufe), 4) +
                          "  Aufrufe der Zielfunktion  ]");
   // A run evaluates at most 1 + 28·n times (n = 3: K and two time constants).
   EXPECT_LE(ident_zustand.fit.aufrufe_letzter_lauf, 1 + 28 * 3);
-  EXPECT_GT(ident_zustand.fit.aufrufe_letzter_lauf, 0);
+  EXPECT_GT(ident_zustand.fit.aufrufe, ident_zustand.fit.aufrufe_letzter_lauf);
+  EXPECT_LE(ident_zustand.fit.aufrufe, 2 + 10 * (1 + 28 * 3));
+  // Before the fit means the start of this click: after one fit the report's sum before equals the band's value
+  // "AM START" (at 430, 480), and it belongs to the model entered (K 1, T 0.25 and 4), not to the last run.
+  const auto zuletzt_bei = [](int x_ab, int y) {
+    std::string t;
+    for (const text_eintrag& e : c5().journal())
+      if (e.y == y && e.x >= x_ab) t = e.text;
+    return t;
+  };
+  const std::string am_start = zuletzt_bei(430, 480), vor = zuletzt_bei(100, 513);
+  EXPECT_FALSE(am_start.empty());
+  EXPECT_EQ(vor, am_start);
+  EXPECT_EQ(ident_zustand.fit.wert_vorher, ident_wert_start);
+  EXPECT_NE(ident_zustand.fit.wert_start_letzter_lauf, ident_wert_start);
 
   ASSERT_TRUE(steuer_klicken(f.B_esa_anzeigen));
   EXPECT_EQ(f.Lzeile[4]->text().rfind("(1+s·", 0), 0u);
@@ -698,7 +730,7 @@ TEST_F(IdentFenster, VerrauschteEsaDaten) {
   EXPECT_TRUE(std::isfinite(ident_zustand.fit.wert_nachher));
   for (const text_eintrag& e : c5().journal()) EXPECT_EQ(e.text.find("???"), std::string::npos) << e.text;
   ASSERT_TRUE(steuer_klicken(f.Binfo_opt)) << ::testing::PrintToString(meldungs_texte()) << f.Binfo_opt->ist_frei();
-  EXPECT_NE(text_bei("[  " + text_rechtsbuendig(std::to_string(ident_zustand.fit.aufrufe_letzter_lauf), 4)), nullptr);
+  EXPECT_NE(text_bei("[  " + text_rechtsbuendig(std::to_string(ident_zustand.fit.aufrufe), 4)), nullptr);
   schliessen();
 }
 
@@ -791,3 +823,242 @@ TEST_F(IdentFenster, GlaettungsUndFilterwahlSindLesbar) {
 }
 
 }  // namespace
+
+namespace {
+
+// The loop's ranges and counts, which the identification must leave as the student set them.
+struct Tkreis_bereiche {
+  extended w_min, w_max, t_min, t_max;
+  std::int32_t n_frequenz, n_zeit;
+  bool operator==(const Tkreis_bereiche&) const = default;
+};
+void PrintTo(const Tkreis_bereiche& b, std::ostream* os) {
+  *os << "omega " << double(b.w_min) << " .. " << double(b.w_max) << ", t " << double(b.t_min) << " .. "
+      << double(b.t_max) << ", Punkte " << b.n_frequenz << " / " << b.n_zeit;
+}
+Tkreis_bereiche kreis_bereiche() {
+  return {omega_min, omega_max, zeit_min, zeit_max, anzahl_frequenzpunkte, anzahl_zeitpunkte};
+}
+
+}  // namespace
+
+// Files the identification readers accept whose ranges the data-set file would refuse (below 10^-9, less than a
+// decade, the point fields' extremes) and an ordinary one: read into Form5, drawn, the model drawn over them,
+// left. The loop keeps its ranges and counts, saves to a slot and to ZADOV_XX.DAT, and reads back equal.
+TEST_F(IdentFenster, IdentifikationLaesstDieBereicheDesKreises) {
+  const Tkreis_bereiche vorher = kreis_bereiche();
+  const std::vector<std::string> zeilen_vorher = datensatz_zeilen();
+  const struct {
+    const char* name;
+    long n;
+    extended w1, wn;
+  } bode_faelle[] = {
+      {"1E-10 ... 1E+2", 61, 1e-10L, 1e2L},
+      {"1 ... 2 rad/s", 51, 1, 2},
+      {"1E-999 ... 9.9999E+999", 51, 1e-999L, 9.9999e999L},
+      {"1E-2 ... 1E+2", 51, 1e-2L, 1e2L},
+  };
+  int platz = 20;
+  for (const auto& f : bode_faelle) {
+    SCOPED_TRACE(f.name);
+    bode_datei(++platz, f.n, f.w1, f.wn, [](extended l) { return -20 * l; }, [](extended l) { return -90 * l; });
+    anzahl_frequenzpunkte = vorher.n_frequenz;
+    lesen(menue_pfade::ident_aus_bode, platz);
+    ASSERT_TRUE(Form5->ist_sichtbar());
+    ASSERT_EQ(ident_zustand.bode.anzahl, f.n);
+    ASSERT_TRUE(steuer_klicken(Form5->B_bode_uefkt_ein));
+    ASSERT_TRUE(steuer_klicken(Form5->BEin_beenden));
+    ASSERT_TRUE(steuer_klicken(Form5->B_akt_bode_zeichnen));
+    schliessen();
+    EXPECT_EQ(kreis_bereiche(), vorher);
+  }
+  // Step data at 701 points from 0 to 30, filtered (the filter shortens the working copy), the model drawn.
+  esa_datei(++platz, [](extended t) { return 1 - std::exp(-t); });
+  anzahl_zeitpunkte = vorher.n_zeit;
+  lesen(menue_pfade::ident_aus_esa, platz);
+  ASSERT_TRUE(Form5->ist_sichtbar());
+  TForm5& f = *Form5;
+  ASSERT_TRUE(steuer_klicken(f.Bglatt));
+  ASSERT_TRUE(radio_klicken(*f.RG_glatt, 0));
+  ASSERT_TRUE(steuer_klicken(f.Bfilter));
+  ASSERT_TRUE(radio_klicken(*f.RG_finr, 5));
+  ASSERT_LT(ident_zustand.esa.anzahl, 701);
+  ASSERT_TRUE(steuer_klicken(f.B_esa_uefkt_ein));
+  eingeben_und_verlassen(*f.E_Tpol[0], "1");
+  ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
+  ASSERT_TRUE(steuer_klicken(f.B_akt_esa_zeichnen));
+  schliessen();
+  EXPECT_EQ(kreis_bereiche(), vorher);
+
+  rekorder().leeren();
+  datensatz_speichern(7);
+  EXPECT_TRUE(meldungs_texte().empty());
+  ASSERT_TRUE(datensatz_letzte_rechnung_schreiben());
+  EXPECT_TRUE(meldungs_texte().empty());
+  for (const std::string& name : {datensatz_dateiname(7), datensatz_dateiname(99)}) {
+    SCOPED_TRACE(name);
+    std::vector<std::string> zeilen;
+    ASSERT_TRUE(textdatei_lesen(name, zeilen).ok());
+    std::string fehler;
+    ASSERT_TRUE(datensatz_pruefen(zeilen, fehler)) << fehler;
+    EXPECT_EQ(kreis_bereiche(), vorher);
+    // Line 4 is the date stamp of the save.
+    std::vector<std::string> jetzt = datensatz_zeilen(), frueher = zeilen_vorher;
+    jetzt[3] = frueher[3] = "";
+    EXPECT_EQ(jetzt, frueher);
+  }
+}
+
+// Enter and Tab go down each group of the model entry, and a click into the next row, closed while the row before
+// is being typed in, moves the focus there: "0.5 ⏎ 5 ⏎" in the real poles gives two real poles and no pair;
+// typing 0.5 into pole 1 and clicking straight into pole 2 keeps the 0.5 in pole 1.
+TEST_F(IdentFenster, ModellfelderGehenJedeGruppeHinunter) {
+  zwei_dekaden_datei(4);
+  const auto tippen = [](const std::string& t) {
+    for (const char c : t) taste_druecken(c == '.' ? Qt::Key_Period : Qt::Key_0 + (c - '0'), std::string(1, c));
+    ereignisse_verarbeiten();
+  };
+  TForm5& f = *Form5;
+  lesen(menue_pfade::ident_aus_bode, 4);
+  ASSERT_TRUE(steuer_klicken(f.B_bode_uefkt_ein));
+  eintippen(f.E_Tpol[0], "0.5");
+  taste_druecken(Qt::Key_Return);
+  ereignisse_verarbeiten();
+  EXPECT_TRUE(f.E_Tpol[1]->hasFocus());
+  f.E_Tpol[1]->selectAll();
+  tippen("5");
+  taste_druecken(Qt::Key_Return);
+  ereignisse_verarbeiten();
+  EXPECT_EQ(ident_modell.ident_anz_t_pol, 2);
+  EXPECT_EQ(ident_modell.ident_t_pol[1], 0.5L);
+  EXPECT_EQ(ident_modell.ident_t_pol[2], 5.0L);
+  EXPECT_EQ(ident_modell.ident_anz_ko_pol, 0);
+  EXPECT_EQ(ident_modell.ident_wo_pol[1], 0.0L);
+  // Tab from a real zero goes to the next real zero, from a pair's Wo to its D, from the last real pole to the
+  // first pole pair.
+  const struct {
+    eingabefeld* von;
+    eingabefeld* nach;
+  } schritte[] = {{f.E_Tnull[0], f.E_Tnull[1]}, {f.E_Tnull[3], f.E_Wonull[0]}, {f.E_Wonull[0], f.E_Dnull[0]},
+                  {f.E_Dnull[0], f.E_Wonull[1]}, {f.E_Dnull[3], f.E_Tpol[0]}, {f.E_Tpol[3], f.E_Wopol[0]},
+                  {f.E_K, f.E_Ttot}, {f.E_Ttot, f.E_Tnull[0]}};
+  for (std::size_t i = 0; i < std::size(schritte); ++i) {
+    QWidget* w = schritte[i].von->nextInFocusChain();
+    while (w != schritte[i].von && !(w->focusPolicy() & Qt::TabFocus)) w = w->nextInFocusChain();
+    EXPECT_EQ(w, schritte[i].nach) << i;
+  }
+  ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
+  EXPECT_TRUE(meldungs_texte().empty());
+  schliessen();
+
+  // The click: pole 2 is closed until pole 1 has been left.
+  lesen(menue_pfade::ident_aus_bode, 4);
+  ASSERT_TRUE(steuer_klicken(f.B_bode_uefkt_ein));
+  eintippen(f.E_Tpol[0], "0.5");
+  ASSERT_FALSE(f.E_Tpol[1]->ist_frei());
+  steuer_klicken(f.E_Tpol[1]);
+  EXPECT_TRUE(f.E_Tpol[1]->hasFocus());
+  f.E_Tpol[1]->selectAll();
+  tippen("5");
+  taste_druecken(Qt::Key_Tab);
+  ereignisse_verarbeiten();
+  EXPECT_EQ(ident_modell.ident_anz_t_pol, 2);
+  EXPECT_EQ(ident_modell.ident_t_pol[1], 0.5L);
+  EXPECT_EQ(ident_modell.ident_t_pol[2], 5.0L);
+  EXPECT_TRUE(meldungs_texte().empty());
+  schliessen();
+}
+
+// In entry mode the labels of the model fields and the caption of the end button stand out from their ground:
+// pixels near the foreground colour in the label, caption pixels far from the button's face.
+TEST_F(IdentFenster, EingabeBeschriftungenSindLesbar) {
+  zwei_dekaden_datei(4);
+  TForm5& f = *Form5;
+  lesen(menue_pfade::ident_aus_bode, 4);
+  const auto pixel_der_farbe = [](QWidget* w, QRgb farbe) {
+    const QImage b = w->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < b.height(); ++y)
+      for (int x = 0; x < b.width(); ++x) {
+      const QColor p(b.pixel(x, y)), v(farbe);
+      n += std::abs(p.red() - v.red()) + std::abs(p.green() - v.green()) + std::abs(p.blue() - v.blue()) < 120;
+    }
+    return n;
+  };
+  for (bool offen : {false, true}) {
+    SCOPED_TRACE(offen ? "Eingabe offen" : "Eingabe zu");
+    if (offen) {
+      ASSERT_TRUE(steuer_klicken(f.B_bode_uefkt_ein));
+    }
+    for (beschriftung* l : {f.L_K_Ttot, f.L_tp[0], f.Lzko[0], f.Lps_re})
+      EXPECT_GT(pixel_der_farbe(l, farbe_vordergrund), 10) << l->text();
+  }
+  // The caption: pixels far from the button's face.
+  const QImage b = f.BEin_beenden->grab().toImage();
+  const QColor grund(b.pixel(b.width() / 2, 3));
+  int schrift = 0;
+  for (int y = 4; y < b.height() - 4; ++y)
+    for (int x = 4; x < b.width() - 4; ++x) {
+      const QColor p(b.pixel(x, y));
+      schrift += std::abs(p.red() - grund.red()) + std::abs(p.green() - grund.green()) + std::abs(p.blue() - grund.blue()) > 200;
+    }
+  EXPECT_GT(schrift, 30);
+  ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
+  schliessen();
+}
+
+// A phase of 0 ... -2000 degrees (a dead time) gets the Bode diagram's step for its span, 180 degrees, doubled to
+// 360 so that at most 8 lines fit: lines at 0, -360, ..., -1800 at y = 440 - round((φ + 2000)/2000·130), by hand
+// 310, 333, 357, 380, 404, 427, each with its label.
+TEST_F(IdentFenster, PhasengitterNachDerSpanne) {
+  bode_datei(4, 51, 1, 100, [](extended l) { return -40 * l; }, [](extended l) { return -2000 * l; }, -2000, 0);
+  linien_journal_an journal(c5());
+  lesen(menue_pfade::ident_aus_bode, 4);
+  ASSERT_TRUE(Form5->ist_sichtbar());
+  std::vector<int> linien;
+  for (const linien_lauf& l : linien_laeufe(c5(), farbe_vordergrund, 1))
+    if (l.punkte.size() == 2 && l.punkte[0].x() == 120 && l.punkte[1].x() == 563 && l.punkte[0].y() == l.punkte[1].y() &&
+        l.punkte[0].y() >= 310 && l.punkte[0].y() <= 440)
+      linien.push_back(l.punkte[0].y());
+  EXPECT_EQ(linien, (std::vector<int>{427, 404, 380, 357, 333, 310}));
+  for (const auto& [text, y] : std::vector<std::pair<std::string, int>>{{"-1800 °", 422}, {"-360 °", 328}, {"0 °", 305}}) {
+    const text_eintrag* e = text_bei(text);
+    ASSERT_NE(e, nullptr) << text;
+    EXPECT_EQ(e->x, 569);
+    EXPECT_EQ(e->y, y);
+  }
+  schliessen();
+}
+
+// Step data that are 0 everywhere: after a fit the model's response (a residue of the search, far below the unit
+// step of the input) is drawn flat at 0 and both bounds of the value axis read 0.
+TEST_F(IdentFenster, NulldatenBleibenNachDemFitFlach) {
+  esa_datei(5, [](extended) { return 0; });
+  lesen(menue_pfade::ident_aus_esa, 5);
+  ASSERT_TRUE(Form5->ist_sichtbar());
+  TForm5& f = *Form5;
+  ASSERT_TRUE(steuer_klicken(f.Bglatt));
+  ASSERT_TRUE(radio_klicken(*f.RG_glatt, 0));
+  ASSERT_TRUE(steuer_klicken(f.Bfilter));
+  ASSERT_TRUE(radio_klicken(*f.RG_finr, 0));
+  ASSERT_TRUE(steuer_klicken(f.B_esa_uefkt_ein));
+  eingeben_und_verlassen(*f.E_Tpol[0], "1");
+  ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
+  linien_journal_an journal(c5());
+  rekorder().leeren();
+  ASSERT_TRUE(steuer_klicken(f.B_esa_start_optim));
+  const auto modell = linien_laeufe(c5(), kurven_farben[2], 3);
+  ASSERT_EQ(modell.size(), 1u);
+  extended groesste = 0;
+  for (long k = 1; k <= ident_zustand.esa.anzahl; ++k) groesste = std::max(groesste, std::fabs(ident_zustand.modell_esa[k]));
+  EXPECT_LT(groesste, 1e-9L);
+  for (const QPoint& p : modell[0].punkte) EXPECT_EQ(p.y(), modell[0].punkte.front().y());
+  std::string unten, oben;
+  for (const text_eintrag& e : c5().journal()) {
+    if (e.x == 25 && e.y == 423) unten = e.text;
+    if (e.x == 25 && e.y == 53) oben = e.text;
+  }
+  EXPECT_EQ(unten, text_exponent(0, 5));
+  EXPECT_EQ(oben, text_exponent(0, 5));
+  schliessen();
+}

@@ -22,8 +22,11 @@
 #include "hauptfenster/U1_Blockbild_menue.h"
 #include "stabilitaet/U6_Stabil.h"
 #include "hauptfenster/U3_Datensatz.h"
+#include "hauptfenster/U3_Identdaten_kern.h"
 #include "identifikation/U5_Erstellen.h"
 #include "modell/Urechne_antworten.h"
+#include "identifikation/U5_Identifikation.h"
+#include "tests/eigener_arbeitsordner.h"
 #include "reglerentwurf/Ueinreg.h"
 #include "reglerentwurf/Uoptimum.h"
 #include "reglerentwurf/Uoptimum_kern.h"
@@ -566,6 +569,119 @@ TEST_F(layout, SeitenDerDatenerstellung) {
   keine_fehler(panel_fehler(*e.P_quant_minmax), "P_quant_minmax");
   bild_speichern(*Form5, "layout_ESA_Daten_erstellen");
   ASSERT_TRUE(steuer_klicken(e.B_esa_ende));
+  ereignisse_verarbeiten();
+}
+
+// The canvas texts of Form5 that a visible panel or choice box on the window cuts (the canvas lies under them).
+std::vector<std::string> verdeckte_texte(const std::initializer_list<QWidget*>& ueber) {
+  std::vector<std::string> fehler;
+  const leinwand& c = Form5->zeichenflaeche();
+  for (const text_eintrag& e : c.journal()) {
+    if (e.farbe == c.hintergrund()) continue;
+    const QRect r = tinte(QFontMetrics(qt_schrift(e.schrift)), e.x, e.y, QString::fromStdString(e.text));
+    if (r.isEmpty()) continue;
+    // A text the panel hides whole is gone; one it cuts is a fault.
+    for (QWidget* w : ueber)
+      if (w->isVisible() && w->geometry().intersects(r) && !w->geometry().contains(r))
+        fehler.push_back("\"" + e.text + "\" " + ort(r) + " unter " + name_von(w));
+  }
+  return fehler;
+}
+
+// Form5 in each state a student meets: the Bode and the step-response identification with the model entry and
+// its structure panel open, after a fit with its report, with the formula shown, and the smoothing and filter
+// choices open over the guidance text. A model with a dead time spans thousands of degrees of phase.
+TEST_F(layout, Identifikationsfenster) {
+  const eigener_arbeitsordner ordner;
+  const QRect sichtbar(0, 0, Form5->klient_breite(), Form5->klient_hoehe());
+  TForm5& f = *Form5;
+  const auto pruefen = [&](const std::string& wo) {
+    keine_fehler(leinwand_fehler(f.zeichenflaeche(), sichtbar), wo + ": Leinwand");
+    for (panel* p : {f.P_Uefkt, f.PUefkt_Bauform, f.PUefkt_anzeigen, f.PB_Bode, f.PB_ESA}) {
+      if (!p->isVisible()) continue;
+      std::vector<std::string> fehler = panel_fehler(*p);
+      // The model entry's labels hold blanks where their fields stand, and its rules cross its left edge.
+      if (p == f.P_Uefkt)
+        std::erase_if(fehler, [](const std::string& t) {
+          return (t.find(": Label ") != std::string::npos && t.find(" über Feld ") != std::string::npos) ||
+                 t.find(": Panel \"\" (0, 0)-(2, 689) (0, 0)-(2, 689) über Panel") != std::string::npos;
+        });
+      keine_fehler(fehler, wo + ": " + name_von(p));
+    }
+    keine_fehler(verdeckte_texte({f.PUefkt_Bauform, f.PUefkt_anzeigen, f.RG_glatt, f.RG_finr, f.PB_Bode, f.PB_ESA, f.P_Uefkt}),
+                 wo + ": verdeckt");
+  };
+  const auto lesen = [](const std::vector<std::string>& menue, int platz) {
+    ASSERT_TRUE(menue_waehlen(*Form1, menue));
+    radio_klicken(*Form3->RGDatensaetze, platz);
+    steuer_klicken(Form3->B_ausfuehren);
+    ereignisse_verarbeiten();
+  };
+
+  // Bode data of a PT1 (T = 1) with a dead time of 2 over 0.01 ... 100.
+  anzahl_frequenzpunkte = 101;
+  for (long i = 1; i <= 101; ++i) {
+    const extended w = std::pow(10.0L, -2 + 4.0L * (i - 1) / 100);
+    kurven_speicher[1][i] = w;
+    kurven_speicher[4][i] = -10 * std::log10(1 + w * w);
+    kurven_speicher[6][i] = -(std::atan(w) + 2 * w) * 180 / 3.14159265358979323846L;
+  }
+  idf_titel = "TOTZEIT" + std::string(39, '_');
+  idf_winkel_min = -11600;
+  idf_winkel_max = 0;
+  ASSERT_TRUE(idf_schreiben(idf_dateiname(1)));
+  lesen(menue_pfade::ident_aus_bode, 1);
+  ASSERT_TRUE(f.ist_sichtbar());
+  ASSERT_TRUE(steuer_klicken(f.B_bode_uefkt_ein));
+  pruefen("Bode, Eingabe offen");
+  bild_speichern(f, "layout_Form5_Bode_Eingabe");
+  eingeben_und_verlassen(*f.E_Ttot, "1.5");
+  eingeben_und_verlassen(*f.E_Tpol[0], "0.5");
+  ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
+  ASSERT_TRUE(steuer_klicken(f.B_bode_start_optim));
+  pruefen("Bode, nach dem Fit");
+  bild_speichern(f, "layout_Form5_Bode_Fit");
+  ASSERT_TRUE(steuer_klicken(f.B_bode_anzeigen));
+  pruefen("Bode, Formel");
+  ASSERT_TRUE(steuer_klicken(f.Bzurueck));
+  ASSERT_TRUE(steuer_klicken(f.B_bode_beenden));
+  ereignisse_verarbeiten();
+
+  // Step data of a PT2 whose response starts at 0.
+  anzahl_zeitpunkte = 701;
+  for (long i = 1; i <= 701; ++i) {
+    const extended t = 20.0L * (i - 1) / 700;
+    kurven_speicher[1][i] = t;
+    kurven_speicher[5][i] = 1 - (1 + t) * std::exp(-t);
+  }
+  idt_titel = "PT2" + std::string(43, '_');
+  ASSERT_TRUE(idt_schreiben(idt_dateiname(1)));
+  lesen(menue_pfade::ident_aus_esa, 1);
+  ASSERT_TRUE(f.ist_sichtbar());
+  pruefen("ESA, Start");
+  ASSERT_TRUE(steuer_klicken(f.Bglatt));
+  pruefen("ESA, Glättung wählen");
+  bild_speichern(f, "layout_Form5_Glaettung");
+  ASSERT_TRUE(radio_klicken(*f.RG_glatt, 1));
+  ASSERT_TRUE(steuer_klicken(f.Bfilter));
+  pruefen("ESA, Filter wählen");
+  ASSERT_TRUE(radio_klicken(*f.RG_finr, 1));
+  ASSERT_TRUE(steuer_klicken(f.Binfo_idt));
+  pruefen("ESA, Infos zu IDT-Daten");
+  ASSERT_TRUE(steuer_klicken(f.B_esa_uefkt_ein));
+  pruefen("ESA, Eingabe offen");
+  bild_speichern(f, "layout_Form5_ESA_Eingabe");
+  eingeben_und_verlassen(*f.E_Tpol[0], "2");
+  ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
+  ASSERT_TRUE(steuer_klicken(f.B_esa_start_optim));
+  pruefen("ESA, nach dem Fit");
+  ASSERT_TRUE(steuer_klicken(f.Binfo_opt));
+  pruefen("ESA, Infos zur Optimierung");
+  bild_speichern(f, "layout_Form5_ESA_Infos");
+  ASSERT_TRUE(steuer_klicken(f.B_esa_anzeigen));
+  pruefen("ESA, Formel");
+  ASSERT_TRUE(steuer_klicken(f.Bzurueck));
+  ASSERT_TRUE(steuer_klicken(f.B_esa_beenden));
   ereignisse_verarbeiten();
 }
 

@@ -36,7 +36,6 @@ Tident_modell zwei_reelle_nullen() {
   return m;
 }
 
-const std::string bereich_t = "           -1.000000000E+010 <= Zahl <=  1.000000000E+010";
 
 TEST(IdentModellEingabe, TabelleDerFaelle) {
   const std::vector<eingabe_fall> faelle = {
@@ -102,9 +101,17 @@ TEST(IdentModellEingabe, TabelleDerFaelle) {
          EXPECT_EQ(m.ident_t_null[1], 3);
        },
        ""},
+      // The range -1E10 .. 1E10 holds 0: the box names the rule that refuses it, and the way to delete.
       {"grenzfrequenz 0 abgewiesen", false, {}, F::t_null, 1, "0", P::abgewiesen,
        [](const Tident_modell& m) { EXPECT_EQ(m.ident_anz_t_null, 0); },
-       "Ihre Eingabe   0   liegt ausserhalb des zulässigen Wertebereiches!\r\r" + bereich_t},
+       "Ihre Eingabe   0   ist als Grenzfrequenz nicht zulässig!\r\r"
+       "          Wg = 0  gäbe eine unendliche Zeitkonstante.\r"
+       "          Löschen reeller Polstellen oder Nullstellen :  Wg = oo eingeben"},
+      {"grenzfrequenz 0,0 ebenso", false, {}, F::t_pol, 1, "0,0", P::abgewiesen,
+       [](const Tident_modell& m) { EXPECT_EQ(m.ident_anz_t_pol, 0); },
+       "Ihre Eingabe   0.0   ist als Grenzfrequenz nicht zulässig!\r\r"
+       "          Wg = 0  gäbe eine unendliche Zeitkonstante.\r"
+       "          Löschen reeller Polstellen oder Nullstellen :  Wg = oo eingeben"},
       // 1/T and 1/Wg of a subnormal number are no finite numbers: no time constant of infinity is stored
       {"subnormale grenzfrequenz", false, {}, F::t_pol, 1, "1e-4950", P::abgewiesen,
        [](const Tident_modell& m) {

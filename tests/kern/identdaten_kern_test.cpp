@@ -54,13 +54,13 @@ void bytes_schreiben(const std::string& name, const std::string& bytes) {
 // Everything a read may change.
 struct ident_abbild {
   std::vector<Tkurven_zeile> zeilen;  // curve-store rows 1 .. 24
-  std::int32_t frequenzpunkte, zeitpunkte, esa_anzahl;
+  std::int32_t frequenzpunkte, zeitpunkte, esa_anzahl, idf_anzahl;
   std::string titel_f, titel_t, datum, datum_ident;
   extended winkel_min, winkel_max, zusatz;
   Tbyte bode, esa;
 
   static ident_abbild jetzt(bool mit_zeilen = true) {
-    ident_abbild a{{}, anzahl_frequenzpunkte, anzahl_zeitpunkte, esa_daten_anzahl, idf_titel, idt_titel, datum_text, ident_datum,
+    ident_abbild a{{}, anzahl_frequenzpunkte, anzahl_zeitpunkte, esa_daten_anzahl, idf_daten_anzahl, idf_titel, idt_titel, datum_text, ident_datum,
                    idf_winkel_min, idf_winkel_max, idt_zusatzwert, bode_berechnet, esa_berechnet};
     a.zeilen.reserve(24);
     for (long z = 1; mit_zeilen && z <= 24; ++z) a.zeilen.push_back(kurven_speicher[z]);
@@ -187,7 +187,7 @@ class Identdaten : public ::testing::Test {
   static void speicher_leeren() {
     for (long z = 1; z <= 24; ++z) kurven_speicher[z].fuellen(-7);
     anzahl_frequenzpunkte = anzahl_zeitpunkte = 701;
-    esa_daten_anzahl = 0;
+    esa_daten_anzahl = idf_daten_anzahl = 0;
     idf_titel = idt_titel = datum_text = ident_datum = "alt";
     idf_winkel_min = idf_winkel_max = idt_zusatzwert = 99;
   }
@@ -231,7 +231,9 @@ TEST_F(Identdaten, BodeDateiBytebildUndRundreise) {
   EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
   EXPECT_EQ(ident_daten_gelesen, 1);
   EXPECT_EQ(pruefung_ok, 1);
-  EXPECT_EQ(anzahl_frequenzpunkte, 61);
+  EXPECT_EQ(idf_daten_anzahl, 61);
+  // The loop's own counts are not the file's.
+  EXPECT_EQ(anzahl_frequenzpunkte, 701);
   EXPECT_EQ(anzahl_zeitpunkte, 701);
   EXPECT_EQ(idf_titel, "BODE-DATEN ÄÖÜ" + std::string(32, '_'));
   EXPECT_EQ(ident_datum, datum_fest);
@@ -278,7 +280,7 @@ TEST_F(Identdaten, EsaDateiBytebildUndRundreise) {
   glaettungen_anzahl = 5;
   EXPECT_TRUE(idt_lesen(98));
   EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
-  EXPECT_EQ(anzahl_zeitpunkte, 51);
+  EXPECT_EQ(anzahl_zeitpunkte, 701);
   EXPECT_EQ(esa_daten_anzahl, 51);
   EXPECT_EQ(anzahl_frequenzpunkte, 701);
   EXPECT_EQ(idt_zusatzwert, -2.5e-300L);
@@ -319,7 +321,7 @@ TEST_F(Identdaten, AbweichendeAberLesbareDateien) {
   EXPECT_EQ(kurven_speicher[9][2], 7.0L);
   EXPECT_EQ(kurven_speicher[8][3], 20.0L);
   EXPECT_EQ(kurven_speicher[9][3], 30.0L);
-  EXPECT_EQ(anzahl_frequenzpunkte, 61);
+  EXPECT_EQ(idf_daten_anzahl, 61);
 
   std::vector<std::string> e = esa_zeilen();
   e[6] = "+0.0000E+000 ä +2.0000E+001";
@@ -526,6 +528,65 @@ TEST_F(Identdaten, SpeichernFragtVorDemUeberschreiben) {
   EXPECT_FALSE(fs::exists("ZADOV_IDF_99.DAT") || fs::exists("ZADOV_IDF_00.DAT") || fs::exists("ZADOV_IDT_99.DAT"));
 }
 
+// What the readers refuse is not written: each case spoils valid generated data so that the lines the writer
+// would make fail the reader (line numbers by hand: a Bode file's points start at line 8, a step file's at 7).
+// The save is refused with the reader's reason, no file is made, and the data written unspoilt read back.
+TEST_F(Identdaten, SchreiberWeisenAbWasDieLeserAbweisen) {
+  const struct {
+    const char* name;
+    bool bode;
+    std::function<void()> verderben;
+    const char* grund;
+  } faelle[] = {
+      {"Zeitgitter 1000 ... 1000.01", false,
+       [] {
+         anzahl_zeitpunkte = 701;
+         for (long i = 1; i <= 701; ++i) {
+           kurven_speicher[1][i] = 1000 + 0.01L * (i - 1) / 700;
+           kurven_speicher[5][i] = 1;
+         }
+       },
+       "Zeile 707: die letzte Zeit ist nicht größer als die erste"},
+      {"fallende Zeiten", false, [] { for (long i = 1; i <= 51; ++i) kurven_speicher[1][i] = 50 - i; },
+       "Zeile 57: die letzte Zeit ist nicht größer als die erste"},
+      {"ungleicher Abstand", false, [] { kurven_speicher[1][20] += 0.5L; },
+       "Zeile 26: die Zeit liegt nicht im gleichen Abstand wie die übrigen"},
+      {"Frequenz 0", true, [] { kurven_speicher[1][10] = 0; }, "Zeile 17: die Frequenz ist nicht positiv"},
+      {"Frequenzen gleich in fünf Stellen", true, [] { kurven_speicher[1][11] = kurven_speicher[1][10] * (1 + 1e-7L); },
+       "Zeile 18: die Frequenz ist nicht größer als die der Zeile davor"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    // Both kinds take their abscissa from row 1.
+    f.bode ? bode_daten(61) : esa_daten(51);
+    f.verderben();
+    meldungen.rekorder.leeren();
+    const std::string name = f.bode ? "ZADOV_IDF_04.DAT" : "ZADOV_IDT_04.DAT";
+    f.bode ? idf_speichern(4) : idt_speichern(4);
+    ASSERT_EQ(meldungen.rekorder.eintraege.size(), 1u);
+    EXPECT_EQ(meldungen.rekorder.eintraege[0].art, meldung_art::fehler);
+    EXPECT_EQ(meldungen.rekorder.eintraege[0].text, "Die Datei mit dem Namen  " + name +
+                                                        "  konnte nicht angelegt werden !\r\r"
+                                                        "die Datei würde beim Lesen abgewiesen (" +
+                                                        f.grund + ").");
+    EXPECT_FALSE(fs::exists(name));
+    EXPECT_FALSE(f.bode ? idf_schreiben(name) : idt_schreiben(name));
+    EXPECT_FALSE(fs::exists(name));
+    // The reader says the same of the lines the writer would have made.
+    std::string fehler;
+    EXPECT_FALSE(f.bode ? idf_pruefen(idf_zeilen(), fehler) : idt_pruefen(idt_zeilen(), fehler));
+    EXPECT_EQ(fehler, f.grund);
+  }
+  EXPECT_TRUE(anzeigen.empty());
+  // Unspoilt, both are written and read back.
+  bode_daten(61);
+  EXPECT_TRUE(idf_schreiben("ZADOV_IDF_04.DAT"));
+  esa_daten(51);
+  EXPECT_TRUE(idt_schreiben("ZADOV_IDT_04.DAT"));
+  EXPECT_TRUE(idf_lesen(4));
+  EXPECT_TRUE(idt_lesen(4));
+}
+
 // A value that is no number could not be read back: the save is refused, and a failed write keeps the old file.
 TEST_F(Identdaten, UnlesbaresWirdNichtGeschrieben) {
   esa_daten(51);
@@ -570,7 +631,8 @@ TEST_F(Identdaten, UnlesbaresWirdNichtGeschrieben) {
             std::string::npos);
   EXPECT_FALSE(fs::exists("ZADOV_IDF_04.DAT"));
 
-  // The temporary file cannot be made: the box, and the old file stays.
+  // The temporary file cannot be made: the box, and the old file stays. (The Bode data took row 1.)
+  esa_daten(51);
   fs::create_directory(textdatei_temp_name("ZADOV_IDT_04.DAT"));
   meldungen.rekorder.leeren();
   meldungen.rekorder.antworten({meldung_antwort::ja});
@@ -670,7 +732,7 @@ TEST_F(Identdaten, ZufallsdateienStuerzenNichtAbUndAendernBeiAblehnungNichts) {
     meldungen.rekorder.leeren();
     if (ist_bode ? idf_lesen(50) : idt_lesen(50)) {
       ++angenommen;
-      const std::int32_t n = ist_bode ? anzahl_frequenzpunkte : anzahl_zeitpunkte;
+      const std::int32_t n = ist_bode ? idf_daten_anzahl : esa_daten_anzahl;
       ASSERT_GE(n, 51);
       ASSERT_LE(n, 701);
       EXPECT_TRUE(meldungen.rekorder.eintraege.empty());

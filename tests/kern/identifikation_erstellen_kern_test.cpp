@@ -397,3 +397,24 @@ TEST(ErstellungTitel, GrossbuchstabenUndSechsundvierzigZeichen) {
 }
 
 }  // namespace
+
+// The PT2 2/((1 + 0.5s)(1 + 3s)): y(t) = 2·(1 + (0.5·e^(−2t) − 3·e^(−t/3))/2.5), so y(0) = 0, which the residues
+// leave as −1.0842E-19. A value below 1e-15 of the data's range is 0 in the rows the plot and the file take; the
+// first step after it keeps its closed-form value.
+TEST_F(Erstellung, AusloeschungsresteSindNull) {
+  block_mit_vorgaben_setzen(7, 14, {2, 0.5L, 3});
+  Tesa_erstellung e;
+  ASSERT_TRUE(esa_quelle_berechnen(e).ok());
+  EXPECT_EQ(e.quelle[1], 0.0L);
+  EXPECT_EQ(e.quant[1], 0.0L);
+  const extended dt = e.t[2] - e.t[1];
+  EXPECT_NEAR(e.quelle[2], 2 * (1 + (0.5L * std::exp(-2 * dt) - 3 * std::exp(-dt / 3)) / 2.5L), 1e-15L);
+  EXPECT_GT(e.quelle[2], 0.0L);
+  esa_totzeit_anwenden(e, 0.3L * dt);
+  EXPECT_EQ(e.totzeit[1], 0.0L);
+  esa_zeilen_schreiben(e);
+  ident_datum = " 01.01.20_00:00";
+  const std::vector<std::string> z = idt_zeilen();
+  EXPECT_EQ(z[6], "+0.0000E+000 , +0.0000E+000");
+}
+
