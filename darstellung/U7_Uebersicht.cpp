@@ -219,14 +219,18 @@ void TForm7::aktiv() {
 void TForm7::beenden() { verbergen(); }
 
 void TForm7::rgaufzu() {
-  kreis_geschlossen = RG_aufzu->index() == 1 ? 1 : 0;
+  const Tbyte geschlossen = RG_aufzu->index() == 1 ? 1 : 0;
+  if (geschlossen != kreis_geschlossen) kreis_geaendert();
+  kreis_geschlossen = geschlossen;
   P_rand->sichtbar_setzen(kreis_geschlossen == 0);
   // The margins follow in the redraw, for the loop as it now stands.
   uebersicht_zeichnen();
 }
 
 void TForm7::verhalten() {
-  eingang_nr = RG_verhalten->index() == 0 ? eingang_w : eingang_z1;
+  const Tbyte eingang = RG_verhalten->index() == 0 ? eingang_w : eingang_z1;
+  if (eingang != eingang_nr) kreis_geaendert();
+  eingang_nr = eingang;
   uebersicht_zeichnen();
 }
 

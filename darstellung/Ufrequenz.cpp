@@ -68,12 +68,15 @@ struct bode_geometrie {
   // omega_min at links + omega_min_dx and omega_max at rechts + omega_max_dx.
   int titel_dx = 250, titel_kurz_dx = 250, pfeil_von_dx = 380, pfeil_bis_dx = 430, omega_min_dx = -20,
       omega_max_dx = -40;
+  // The grid labels (main window only) start at rechts + 20, or, when this is set, end at this x.
+  int beschriftung_bis = 0;
 };
 constexpr bode_geometrie geometrie_hauptfenster = {240, 940, 70, 320, 350, 570, 180, -80, 50, 130, 80};
 constexpr bode_geometrie geometrie_uebersicht = {80, 500, 10, 160, 200, 335, 30, -70, 30, 100, 50};
-// The small diagram beside the root locus.
-constexpr bode_geometrie geometrie_klein = {680, 1000, 70, 320, 350, 520, 610, -80, 50, 130, 80,
-                                            75,  105,  180, 230, -40, -50};
+// The small diagram beside the root locus. Its labels end 4 pixels inside the canvas (1020 wide), and the
+// diagram ends short of 1000 so that a label of five characters stays clear of its ticks.
+constexpr bode_geometrie geometrie_klein = {680, 970, 70, 320, 350, 520, 610, -80, 50, 130, 80,
+                                            75,  105,  180, 230, -40, -50, 1016};
 
 // Side-button rows of the frequency views (seitenknopf_zeile: Uallgemein.h).
 const seitenknopf_zeile knoepfe_datensaetze = {{knopf_aus, knopf_aus, knopf_aus, knopf_aus, knopf_aus},
@@ -211,9 +214,12 @@ void rahmen_und_skalen(Tbyte ziel, leinwand& c, const bode_geometrie& g) {
 // ---- Grids -----------------------------------------------------------------------------------------------
 
 // The tick beside a grid line and its value, right-aligned in 5 characters (main window only).
-void gitter_beschriftung(leinwand& c, int R, int y, extended k) {
+void gitter_beschriftung(leinwand& c, const bode_geometrie& g, int y, extended k) {
   stift(c, farbe_vordergrund);
-  achsen_strich(c, R, y, R + 5, y, R + 20, y - 6, text_festkomma(k, 5, 0, anzeige_trenner()));
+  const int R = g.rechts;
+  const std::string text = text_festkomma(k, 5, 0, anzeige_trenner());
+  const int x = g.beschriftung_bis > 0 ? g.beschriftung_bis - c.text_breite(text) : R + 20;
+  achsen_strich(c, R, y, R + 5, y, x, y - 6, text);
 }
 
 // Grid values g0, g0 + step, …: the loop stops after the first value above the maximum (at once when the
@@ -243,7 +249,7 @@ void betrag_gitter(Tbyte ziel, leinwand& c, const bode_geometrie& g) {
       stift(c, kreis_geschlossen ? farbe_gedimmt : farbe_gitter);
       strecke(c, g.links, y, rand, y);
     }
-    if (ziel == ziel_hauptfenster) gitter_beschriftung(c, g.rechts, y, k);
+    if (ziel == ziel_hauptfenster) gitter_beschriftung(c, g, y, k);
   });
 }
 
@@ -263,7 +269,7 @@ void phasen_gitter(Tbyte ziel, leinwand& c, const bode_geometrie& g) {
       stift(c, geschlossen ? farbe_gedimmt : farbe_gitter);
       strecke(c, g.links, y, rand, y);
     }
-    if (ziel == ziel_hauptfenster) gitter_beschriftung(c, g.rechts, y, k);
+    if (ziel == ziel_hauptfenster) gitter_beschriftung(c, g, y, k);
   });
 }
 

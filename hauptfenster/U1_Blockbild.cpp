@@ -378,7 +378,7 @@ bool ansicht_passt(Tansichten a) {
 
 bool variiert() { return var_parameter != 0; }
 
-// The actions; those whose page or panel is not built yet show the stand-in box.
+// The actions of the side buttons, by view (the rows of seitenfunktionen below).
 void zeit_optimierungsbericht() {
   if (bild_art == ansicht_zeit && opt_gelaufen) opt_ergebnis_anzeigen();
 }

@@ -171,7 +171,6 @@ void wok_click(bool vollbild) {
   if (!vollbild) anzahl_kurven = 1;
   // The start gain is the controller's at every entry: a gain edited since the last visit is kept.
   wok_k_start = block_daten[block_regler].par[1];
-  wok_erster_aufruf = 0;
   wok_vorbereiten();
   wok_gitter_fest = 0;
   wok_vollbild = vollbild ? 1 : 0;

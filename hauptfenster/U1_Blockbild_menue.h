@@ -7,7 +7,7 @@
 //   menue_sperren              disables the top-level items 0 to 8; item 9 ("ÜBERSICHTSBILD") stays enabled
 //   menue_freigeben            enables the top-level items 0 to 8 (both declared in U1_Rueckkehr.h)
 //   regelkreis_ruecksetzen     complete reset of the loop, the header texts, then back to the block diagram
-// The stand-in funktion_nicht_verfuegbar lies in U1_Rueckkehr.h.
+// zurueck_zum_blockbild, the way back of every plot and page, lies in U1_Rueckkehr.h.
 // The refusal boxes meldung_nur_geschlossen, meldung_kein_var_par and meldung_menuepunkt_gesperrt are GUI-free
 // (U1_Blockbild_menue_kern.h); meldung_kombination_sinnlos lies with the mouse zones (U1_Blockbild_zonen_kern.h).
 #pragma once

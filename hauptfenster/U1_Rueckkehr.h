@@ -3,8 +3,6 @@
 //
 // Public routines:
 //   zurueck_zum_blockbild      leaves whatever plot or page is active and draws the block diagram
-//   funktion_nicht_verfuegbar  the stand-in of a worker that does not exist yet: an information box, then back
-//                              to the block diagram
 //   blockschaltbild_zeichnen   shows and draws the block-diagram screen (the return point of every page;
 //                              defined in Ublockbild)
 //   menue_sperren, menue_freigeben   the lock of the main menu's items 0 to 8 while a page waits (defined in
@@ -20,9 +18,6 @@ namespace zadov {
 // grafik_beenden, then the block diagram with its zones live, the option items shown and the prompt in the
 // status bar.
 void zurueck_zum_blockbild();
-
-// "Diese Funktion ist noch nicht verfügbar." as an information box, then zurueck_zum_blockbild.
-void funktion_nicht_verfuegbar();
 
 void blockschaltbild_zeichnen();
 

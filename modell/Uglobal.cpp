@@ -83,7 +83,6 @@ feld<extended, 1, 6> eingabe_alt;
 Tbyte frequenz_in_hz = 0;
 Tbyte einheiten_zeigen = 1;
 Tbyte wok_ohne_kreuz = 0;
-Tbyte wok_erster_aufruf = 1;
 
 extended sinus_amplitude = 0, sinus_omega = 0, sinus_phase = 0;
 feld<extended, 0, 2> allg_signal_zaehler, allg_signal_nenner;

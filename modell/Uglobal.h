@@ -195,7 +195,6 @@ extern feld<extended, 1, 6> eingabe_alt;  // values an input panel showed when i
 extern Tbyte frequenz_in_hz;     // 0
 extern Tbyte einheiten_zeigen;   // 1
 extern Tbyte wok_ohne_kreuz;     // 0
-extern Tbyte wok_erster_aufruf;  // 1
 inline constexpr extended konst_ln10 = 2.302585092994045684017991454684364208L;  // ln 10
 inline constexpr extended konst_grad = 57.29577951308232087679815481410517033L;  // 180 / pi
 inline constexpr extended konst_1e_minus100 = 1e-100L;

@@ -4,12 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <QRadioButton>
 
 #include "darstellung/Uallgemein.h"
 #include "darstellung/Uallgemein_kern.h"
 #include "hauptfenster/U1_Rueckkehr.h"
+#include "hauptfenster/U2_Daten_eingabe_kern.h"
 #include "modell/Urechne.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zahltext.h"
@@ -217,8 +222,12 @@ bool zeile_einbauen(int k, Tbyte typ, const std::vector<std::pair<long, extended
   return true;
 }
 
-// Step 7: the page waits for the choice.
-void seite_fertig() { lw().neu_zeichnen(); }
+// Step 7: the page waits for the choice; a row without a valid result is not offered.
+void seite_fertig() {
+  for (int k = 1; k < RG_regler_wahl->anzahl() && k <= 4; ++k)
+    RG_regler_wahl->knopf_von(k)->setEnabled(regel_ergebnis_gueltig[k]);
+  lw().neu_zeichnen();
+}
 
 // ---- Magnitude optimum for reference behaviour ----------------------------------------------------------------
 
@@ -269,13 +278,16 @@ void betragsoptimum_fuehrung() {
   c.text(30, 535 + 40, "Kr = 1.000");
   c.text(30, 620 + 40, "Kr = 1.000");
 
-  const Tbo_zeilen z =
+  Tbo_zeilen z =
       betragsoptimum_fuehrung_berechnen(strecke_nenner, strecke_zaehler, anzahl_i_anteile, strecke_nenner_grad);
+  bo_nullstellen_pruefen(z);
   // Row 1, I.
   if (!z.i_moeglich) {
     rote_zeile(1, "Hier ist   KEIN  I - REGLER  MÖGLICH ! [ Regelstrecke mit I -  Anteil ]");
   } else if (z.i_singulaer) {
     rote_zeile(1, "Hier ist   KEIN  I - REGLER  BERECHENBAR ! [ Bestimmungsgleichung singulär ]");
+  } else if (z.i_nullstelle_langsam) {
+    rote_zeile(1, "Hier ist   KEIN  I - REGLER  ANWENDBAR ! [ 3 a.) verletzt :  To >= T1 ]");
   } else {
     regel_ergebnis_p2[1] = z.ki1;
     if (!zeile_einbauen(1, typ_i, {{1, z.ki1}}, {1})) return abbruch();
@@ -285,6 +297,8 @@ void betragsoptimum_fuehrung() {
     rote_zeile(2, "Hier ist   KEIN  PI b - REGLER  MÖGLICH,  da der Grad der Strecke < 2 ist.");
   } else if (z.pi_singulaer) {
     rote_zeile(2, "Hier ist   KEIN  PI b - REGLER  BERECHENBAR ! [ Gleichungssystem singulär ]");
+  } else if (z.pi_nullstelle_langsam) {
+    rote_zeile(2, "Hier ist   KEIN  PI b - REGLER  ANWENDBAR ! [ 3 b.) verletzt :  To >= T2 ]");
   } else {
     regel_ergebnis_p1[2] = z.kp2;
     regel_ergebnis_p2[2] = z.ki2;
@@ -979,13 +993,40 @@ void tsumme_regel(bool schnell) {
 
 // ---- Choice, entry panel -------------------------------------------------------------------------------------
 
+// A row whose values a data set could not keep: its box, and the page waits on with the row as it was.
+void zeile_nicht_speicherbar(std::int16_t fehler, long nummer) {
+  if (fehler != 0) {
+    parameter_fehler_melden(block_regler, fehler);
+    return;
+  }
+  const Tblock_daten& b = block_daten[block_regler];
+  meldung_fehler("\rDER WERT VON  " + typ_katalog[b.typ].partext[nummer] + "  LÄGE AUSSERHALB DES ZULÄSSIGEN " +
+                 "WERTEBEREICHES\r\r" + text_exponent(-parameter_grenze, 7) + "  <=  " +
+                 typ_katalog[b.typ].partext[nummer] + "  <=  " + text_exponent(parameter_grenze, 7) +
+                 "\r\rDER REGLER WIRD NICHT ÜBERNOMMEN.\r");
+}
+
 void rg_wahl_click() {
   const int k = RG_regler_wahl->index();
+  const Tblock_daten zeile_vorher = block_daten[block_regler];
+  const Tbyte eingang_vorher = eingang_nr, text_gesetzt_vorher = regler_einstellung_text_gesetzt;
+  const std::string text_vorher = regler_einstellung_text;
   // " Nein", or a row that was not computed (the take-over changes nothing then).
   if (k < 1 || k > 4 || !regel_zeile_uebernehmen(einstellregel, k)) {
     regler_einstellung_text_gesetzt = 0;
     regler_einstellung_text.clear();
     einstellung_schliessen();
+    return;
+  }
+  std::int16_t fehler = 0;
+  long nummer = 0;
+  if (!block_fuer_datensatz(block_regler, fehler, nummer)) {
+    zeile_nicht_speicherbar(fehler, nummer);
+    block_daten[block_regler] = zeile_vorher;
+    eingang_nr = eingang_vorher;
+    regler_einstellung_text_gesetzt = text_gesetzt_vorher;
+    regler_einstellung_text = text_vorher;
+    RG_regler_wahl->still_setzen(-1);
     return;
   }
   // A take-over keeps the row: the registered exit, which would restore the saved controller, is dropped.
@@ -1032,10 +1073,9 @@ void rechnung_der_regel() {
   if (einstellregel.rfind("dynkomp_", 0) == 0) {
     regler_wiederherstellen();
     if (einstellregel.rfind("dynkomp_reell", 0) == 0) dynkomp_reell(); else dynkomp_kompl();
-  } else if (einstellregel == "komp_reg") {
-    kompensationsregler(kompensation_t);
   } else {
-    funktion_nicht_verfuegbar();
+    // The only other key with an entered value (eingabe_bereich).
+    kompensationsregler(kompensation_t);
   }
 }
 
@@ -1127,7 +1167,10 @@ void einstellregel_starten(const std::string& regel) {
   } else if (regel == "tsumme_normal" || regel == "tsumme_schnell") {
     tsumme_regel(regel == "tsumme_schnell");
   } else {
-    funktion_nicht_verfuegbar();
+    // The menu sets only the seventeen keys, and the dispatcher's checks refuse any other: a fault of the
+    // program's build.
+    std::fprintf(stderr, "ZADOV: keine Seite für die Einstellregel \"%s\"\n", regel.c_str());
+    std::abort();
   }
 }
 

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
+#include "hauptfenster/U2_Daten_eingabe_kern.h"
 #include "modell/Umprechne.h"
 #include "modell/Urechne.h"
 #include "plattform/Meldungen.h"
@@ -380,6 +382,25 @@ bool regel_zeile_uebernehmen(const std::string& regel, int k) {
   return true;
 }
 
+bool block_fuer_datensatz(Tbyte block, std::int16_t& fehler, long& nummer) {
+  Tblock_daten b = block_daten[block];
+  const long n = typ_katalog[b.typ].anzpar;
+  fehler = 0;
+  for (nummer = 1; nummer <= n; ++nummer) {
+    extended x = b.par[nummer];
+    if (!auf_dateistellen(x) || !(std::fabs(x) <= parameter_grenze)) return false;
+    b.par[nummer] = x;
+  }
+  for (nummer = 1; nummer <= n; ++nummer) {
+    Tbyte ok = 0;
+    parameter_regeln_pruefen(b, static_cast<std::uint16_t>(b.typ * 100 + nummer), true, b.par[nummer], true, ok,
+                             fehler);
+    if (!ok) return false;
+  }
+  block_daten[block] = b;
+  return true;
+}
+
 // ---- Numeric entry ---------------------------------------------------------------------------------------
 
 bool wert_text_pruefen(const std::string& text, wert_format format, extended minimum, extended maximum,
@@ -477,6 +498,32 @@ Tbo_zeilen betragsoptimum_fuehrung_berechnen(const Tmp_polynom& A, const Tmp_pol
     }
   }
   return e;
+}
+
+void bo_nullstellen_pruefen(Tbo_zeilen& zeilen) {
+  // 1/|r|, a root at the origin infinitely slow.
+  auto zeitkonstante = [](extended re, extended im) {
+    const extended betrag = std::hypot(re, im);
+    return betrag < klassen_schwelle ? std::numeric_limits<extended>::infinity() : 1 / betrag;
+  };
+  if (strecke_zaehler_grad == 0) return;
+  extended t_null = 0;
+  for (long i = 1; i <= strecke_zaehler_grad; ++i)
+    t_null = std::max(t_null, zeitkonstante(akt_nullst_re[i], akt_nullst_im[i]));
+  extended t1 = 0, t2 = 0;
+  for (long i = 1; i <= anzahl_pole_verschieden; ++i) {
+    const extended t = zeitkonstante(akt_pole_re[i], akt_pole_im[i]);
+    for (int m = 0; m < pol_vielfachheit[i]; ++m) {
+      if (t > t1) {
+        t2 = t1;
+        t1 = t;
+      } else if (t > t2) {
+        t2 = t;
+      }
+    }
+  }
+  zeilen.i_nullstelle_langsam = t_null >= t1;
+  zeilen.pi_nullstelle_langsam = t_null >= t2;
 }
 
 }  // namespace zadov

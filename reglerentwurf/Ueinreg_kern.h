@@ -9,8 +9,10 @@
 //   einstellregel_pruefen                     the dispatcher's checks in their order, with their boxes
 //   regel_zeile_uebernehmen                   writes row k of the result store into block 6 and sets the caption
 //   regel_ueberschrift                        the caption of a key for the status strip
+//   block_fuer_datensatz                      a written controller or filter as a data set keeps it, checked
 //   wert_text_pruefen                         the numeric entry check of the rule and target edits
 //   betragsoptimum_fuehrung_berechnen         the three rows of the magnitude optimum for reference behaviour
+//   bo_nullstellen_pruefen                    its condition on the plant's zeros for the I and PI b rows
 #pragma once
 
 #include <cstdint>
@@ -83,6 +85,12 @@ std::string regel_ueberschrift(const std::string& regel);
 // the saved one. False (nothing changed) when the key has no row k or the row is not valid.
 bool regel_zeile_uebernehmen(const std::string& regel, int k);
 
+// Block `block` (the controller or the reference filter) as the data-set file keeps it: every parameter of its
+// type rounded to the file's 15 digits, then the bound ±1E10 and the value and block rules as the
+// block-parameter window applies them. False, with the block as it was, when one fails: fehler is the rule's
+// code for parameter_fehler_melden, or 0 for a value beyond the bound (parameter number in nummer).
+bool block_fuer_datensatz(Tbyte block, std::int16_t& fehler, long& nummer);
+
 // ---- Numeric entry ---------------------------------------------------------------------------------------
 
 enum class wert_format { exponent5, festkomma3 };  // "%.5e" and "%.3f"
@@ -102,12 +110,20 @@ struct Tbo_zeilen {
   bool i_moeglich = false, pi_moeglich = false, pid_moeglich = false;   // the plant allows the row
   bool i_singulaer = false, pi_singulaer = false, pid_singulaer = false;  // its system has no unique solution
   extended ki1 = 0, kp2 = 0, ki2 = 0, kp3 = 0, ki3 = 0, kd3 = 0;
+  // The plant's slowest zero is not faster than its slowest pole (I) or its second slowest (PI b): the rule's
+  // condition on the zeros fails and the row's values do not apply.
+  bool i_nullstelle_langsam = false, pi_nullstelle_langsam = false;
 };
 // From the plant polynomials A (denominator) and B (numerator) as the analysis built them, the number of
 // I-parts and the denominator degree. A system whose determinant is below 1e-20 in magnitude is singular and
 // gives no values.
 Tbo_zeilen betragsoptimum_fuehrung_berechnen(const Tmp_polynom& A, const Tmp_polynom& B, int i_anteile,
                                              int nenner_grad);
+// The condition on the zeros from the roots strecke_analysieren left (after cancellation): To = the largest
+// 1/|z| over the zeros (a zero at the origin infinitely slow), T1 >= T2 the two largest 1/|p| over the poles
+// counted by multiplicity (an I-part infinitely slow, 0 where there is none). To >= T1 sets
+// i_nullstelle_langsam, To >= T2 pi_nullstelle_langsam; a plant without zeros sets neither.
+void bo_nullstellen_pruefen(Tbo_zeilen& zeilen);
 
 }  // namespace zadov
 
@@ -145,6 +161,9 @@ struct Tbo_z_zeilen {
   bool i_anteil = false;  // row 1 is refused for the plant's I-part (its own text)
   int newton_schritte = 0;
   extended ki1 = 0, kp2 = 0, ki2 = 0, kp3 = 0, ki3 = 0, kd3 = 0;
+  // The plant's slowest zero is not faster than its slowest pole (I) or its second slowest (PI b): the rule's
+  // condition on the zeros fails and the row's values do not apply.
+  bool i_nullstelle_langsam = false, pi_nullstelle_langsam = false;
 };
 // Newton's method from Ki = Kp = Kd = 1 on the ω², ω⁴, ω⁶ coefficients of |D(jω)|², D = s·A + b0·(Ki + Kp·s +
 // Kd·s²), in multi-precision arithmetic; at most 51 steps, converged when a step's corrections sum below 1e-10.

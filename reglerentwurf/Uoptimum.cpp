@@ -174,6 +174,8 @@ void opt_menue_pruefen(Tbyte code) {
 
 void opt_vorgabe_eingabe(std::int32_t z) {
   statusleiste_setzen("");
+  // A tolerance-scheme task before may have left its red bar.
+  plot_statusleiste_faerben(plot_fensterfarbe());
   POpt_eingabe->farbe_setzen(farbe_panel);
   Pueber_opt_eingabe->farbe_setzen(farbe_panel);
   POpt_eingabe->schriftfarbe_setzen(farbe_vordergrund);
@@ -262,6 +264,14 @@ void opt_vorbereiten() {
     regler_vektor_aufbauen(opt_anzahl);
   else
     fuefi_vektor_aufbauen(opt_anzahl);
+  const std::string unmoeglich = opt_aufgabe_unmoeglich();
+  if (!unmoeglich.empty()) {
+    POpt_eingabe->verbergen();
+    alles_zurueck();
+    meldung_information(unmoeglich);
+    zurueck_zum_blockbild();
+    return;
+  }
   if (z % 10 == 3) {
     opt_modus = 5;
     statusleiste_setzen("   1. MARKE VARIABEL SCHALTEN,   2. MARKE VERSCHIEBEN : MIT MAUS  ODER  DRÜCKEN DER TASTEN"
@@ -276,6 +286,7 @@ void opt_vorbereiten() {
 }
 
 void opt_starten(std::int32_t z) {
+  plot_unterpanel_verbergen();
   POpt_eingabe->verbergen();
   {
     const beschaeftigt sanduhr;

@@ -1,6 +1,7 @@
 // State of the optimiser and of the tolerance-scheme markers, and the mouse bookkeeping of the marker drag.
 #include "reglerentwurf/Uoptimum_kern.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -557,6 +558,21 @@ std::string opt_ergebnis_text() {
     regler_vektor_zurueck(gesichert_regler_typ, geaendert);
   else
     fuefi_vektor_zurueck();
+  // Written as a data set keeps it; values it could not keep leave the block as the task found it.
+  std::int16_t regel_fehler = 0;
+  long nummer = 0;
+  const bool speicherbar =
+      block_fuer_datensatz(regler_aufgabe ? block_regler : block_fuehrungsfilter, regel_fehler, nummer);
+  if (!speicherbar) {
+    if (regler_aufgabe) {
+      regler_wiederherstellen();
+    } else {
+      Tblock_daten& f = filter();
+      f.typ = gesichert_filter_typ;
+      for (long j = 1; j <= 7; ++j) f.par[j] = gesichert_filter_parameter[j];
+    }
+  }
+  kreis_geaendert();
   const char t = anzeige_trenner();
   std::vector<std::string> zeilen;
   zeilen.push_back(regler_aufgabe
@@ -594,9 +610,82 @@ std::string opt_ergebnis_text() {
     zeilen.push_back("          T1  =  " + zahl_format_waehlen(opt_vektor[1]));
     zeilen.push_back("          T2² = " + zahl_format_waehlen(opt_vektor[2]));
   }
+  if (!speicherbar)
+    zeilen.push_back(std::string("EIN DATENSATZ KÖNNTE DIESE WERTE NICHT AUFNEHMEN :  ") +
+                     (regler_aufgabe ? "DER REGLER BLEIBT, WIE ER WAR." : "DAS FILTER BLEIBT, WIE ES WAR."));
   std::string text = zeilen[0] + "\r\r" + zeilen[1] + "\r" + zeilen[2] + "\r\r";
   for (std::size_t i = 3; i < zeilen.size(); ++i) text += zeilen[i] + "\r";
   return text;
+}
+
+// ---- Tasks without anything to optimise -------------------------------------------------------------------
+
+namespace {
+
+// Curve 1 with opt_vektor installed, silently; false when it cannot be computed.
+bool antwort_mit_vektor(Tkurven_zeile& y) {
+  if (opt_zustand < 200)
+    regler_vektor_einsetzen();
+  else
+    fuefi_vektor_einsetzen();
+  if (!kurve_auswerten(Tkurven_art::zeit, 1).ok()) return false;
+  y = kurven_speicher[2];
+  return true;
+}
+
+// Every slot of opt_vektor changed alone by a quarter (from 0 to 0.1) leaves curve 1 as it was, to 1e-9 of
+// its largest value: the task's response does not depend on what the optimiser may change.
+bool vektor_ohne_einfluss() {
+  const Topt_vektor start = opt_vektor;
+  Tkurven_zeile y0{}, y{};
+  bool ohne = antwort_mit_vektor(y0);
+  for (long j = 1; ohne && j <= opt_anzahl; ++j) {
+    opt_vektor = start;
+    opt_vektor[j] = start[j] != 0 ? start[j] * 1.25L : 0.1L;
+    if (!antwort_mit_vektor(y)) {
+      ohne = false;
+      break;
+    }
+    extended abstand = 0, groesse = 0;
+    for (long i = 1; i <= anzahl_zeitpunkte; ++i) {
+      abstand = std::max(abstand, std::fabs(y[i] - y0[i]));
+      groesse = std::max({groesse, std::fabs(y0[i]), std::fabs(y[i])});
+    }
+    ohne = abstand <= 1e-9L * groesse;
+  }
+  opt_vektor = start;
+  return ohne;
+}
+
+}  // namespace
+
+std::string opt_aufgabe_unmoeglich() {
+  const std::int32_t z = opt_zustand;
+  if (z % 10 == 2) {
+    // The band lies about 1 for a reference step and about 0 for a disturbance step (ausregelzeit_halbbreite).
+    const extended e = ziel_eps_anteil, mitte = eingang_nr == eingang_w ? 1 : 0;
+    const extended endwert =
+        mp_in_extended(uebertragungsfunktion_zaehler[0]) / mp_in_extended(uebertragungsfunktion_nenner[0]);
+    if (ausregelzeit_halbbreite(2, e) >= 2 * zeit_max && std::isfinite(endwert) && std::fabs(endwert - mitte) > e)
+      return "DIE SPRUNGANTWORT DES REGELKREISES STREBT GEGEN DEN ENDWERT   " + zahl_format_waehlen(endwert) +
+             "\rUND ERREICHT DAS TOLERANZBAND   " + zahl_format_waehlen(mitte - e) + " <= X ( t ) <= " +
+             zahl_format_waehlen(mitte + e) + "   NICHT.\r\r"
+             "EINE AUSREGELZEIT IST DESHALB NICHT DEFINIERT; DIE OPTIMIERUNG KANN NICHT GESTARTET WERDEN.";
+  }
+  const Tblock_daten regler_vorher = block_daten[block_regler], filter_vorher = block_daten[block_fuehrungsfilter];
+  const extended min_vorher = wert_min, max_vorher = wert_max;
+  const bool ohne = vektor_ohne_einfluss();
+  block_daten[block_regler] = regler_vorher;
+  block_daten[block_fuehrungsfilter] = filter_vorher;
+  wert_min = konst_1e100;
+  wert_max = -konst_1e100;
+  (void)kurve_auswerten(Tkurven_art::zeit, 1);
+  wert_min = min_vorher;
+  wert_max = max_vorher;
+  if (!ohne) return {};
+  return std::string(z < 200 ? "DIE PARAMETER DES REGLERS" : "DIE KENNWERTE DES FÜHRUNGS-FILTERS") +
+         "   HABEN KEINEN EINFLUSS AUF DIE BETRACHTETE SPRUNGANTWORT  [ EINGANG " + eingang_abk[eingang_nr] +
+         " ].\r\rDIE OPTIMIERUNG KANN DARAN NICHTS ÄNDERN; SIE WIRD NICHT GESTARTET.";
 }
 
 // ---- Objectives of the identification fit ----------------------------------------------------------------

@@ -60,6 +60,7 @@ void marken_verschieber_setzen(std::function<void()> verschieben);
 //   opt_verfahren                                     one optimiser run on the loop objective of a mode
 //   opt_folge_beenden                                 the next run starts fresh, not as a later run
 //   zahl_format_waehlen, opt_ergebnis_text            the report's number form and the report after a run
+//   opt_aufgabe_unmoeglich                            a task the loop gives nothing to optimise, and why
 
 namespace zadov {
 
@@ -163,6 +164,13 @@ std::string zahl_format_waehlen(extended x);
 // the report of task opt_zustand: heading, target and values before and after, the optimised parameters;
 // "\r" between lines. A settling time that never entered its band is reported as such.
 std::string opt_ergebnis_text();
+
+// Why the task opt_zustand cannot be worked on from the loop as it stands, or an empty text; read after the
+// start loop's step response was computed into curve 1. A settling-time task whose response never stays in
+// its band and ends outside it has no settling time to start from; a task whose step response none of the
+// slots of opt_vektor reaches (each one changed alone leaves the response as it was) has nothing to tune.
+// Blocks 5 and 6 and curve 1 are as they were when it returns.
+std::string opt_aufgabe_unmoeglich();
 
 }  // namespace zadov
 

@@ -504,6 +504,7 @@ void wok_k_uebernehmen() {
     parameter_fehler_melden(block_regler, fehler);
     return;
   }
+  if (k != wok_k_start) kreis_geaendert();
   wok_k_start = k;
   bild_art = ansicht_blockbild;
   blockschaltbild_zeichnen();

@@ -41,7 +41,7 @@ TEST(ansichten_tabelle, JederGebauteCodeHatSeineZeile) {
   for (const code_fall& f : view_codes) {
     SCOPED_TRACE(static_cast<int>(f.code));
     const Tansicht_zeile* z = ansicht_zeile(f.code);
-    if (!f.gebaut) continue;  // the stand-ins get their rows when their views are built
+    if (!f.gebaut) continue;  // a code the table has no row for (the root locus draws by its own routines)
     ASSERT_NE(z, nullptr);
     EXPECT_EQ(z->code, f.code);
     EXPECT_EQ(z->gruppe == Tansichtsgruppe::zeit, ist_zeitansicht(f.code));

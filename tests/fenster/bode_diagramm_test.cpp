@@ -31,6 +31,7 @@ namespace {
 constexpr int L = 240, R = 940, BO = 70, BU = 320, PO = 350, PU = 570;
 const std::string aufforderung =
     "                     ZUM ZEICHNEN DES NÄCHSTEN VERLAUFS KLICKEN SIE MIT DER MAUS IN DIESEM GELBEN RECHTECK";
+// The box of a worker missing from the build, which no button may show.
 const std::string fehlt = "Diese Funktion ist noch nicht verfügbar.";
 const std::string polygon_schar =
     "Die Polygonzug- Näherung des Bode- Diagramms\r       kann nur angezeigt werden, wenn\r\r"
@@ -489,9 +490,8 @@ TEST_F(bode_diagramm, FehlgeschlageneRechnungLaesstEinBrauchbaresBlockbild) {
 
 // ---- Side buttons --------------------------------------------------------------------------------------
 
-// What a side button does in a view. W::platzhalter marks a button whose page or panel is still to be built:
-// it shows the stand-in box and returns to the block diagram; when its page lands, its rows name the action.
-enum class Twirkung { platzhalter, blockbild, polygon, meldung, zeitpanel, frequenzpanel, wertepanel, varpanel, seite,
+// What a side button does in a view.
+enum class Twirkung { blockbild, polygon, meldung, zeitpanel, frequenzpanel, wertepanel, varpanel, seite,
                         cursor, kriterien, gitterpanel, dreid_bild, betrag_skala, dreid_panel, betrag_panel,
                         verstaerkung };
 
@@ -560,7 +560,7 @@ const std::string stabilitaet_titel =
 
 // One row per view and enabled button: the action of the plot buttons in the time, Bode, Nyquist, Nichols,
 // pole-zero and pseudo-3-D views; every button the view leaves hidden or disabled has no row.
-TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
+TEST_F(bode_diagramm, JederFreieSeitenknopfHandelt) {
   using W = Twirkung;
   const ansicht_fall faelle[] = {
       {"step response",
@@ -739,11 +739,6 @@ TEST_F(bode_diagramm, JederFreieSeitenknopfHandeltOderMeldetDenPlatzhalter) {
           EXPECT_TRUE(meldungs_texte().empty());
           EXPECT_EQ(bild_art, ansicht);
           EXPECT_TRUE(wok_k != k_vorher || wok_schritt != schritt_vorher);
-          break;
-        case W::platzhalter:
-          EXPECT_EQ(meldungs_texte(), std::vector<std::string>{fehlt});
-          EXPECT_EQ(bild_art, 0);
-          EXPECT_EQ(f.E_ueber->text(), blockbild_ueber);
           break;
         case W::blockbild:
           EXPECT_TRUE(meldungs_texte().empty());

@@ -12,6 +12,7 @@
 #include "hauptfenster/Ublockbild.h"
 #include "stabilitaet/Upolnull.h"
 #include "stabilitaet/Upolnull_kern.h"
+#include "tests/fenster/datensatz_rundreise.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
 #include "tests/gemeinsam/referenzkreise.h"
 
@@ -483,6 +484,10 @@ TEST_F(dreid_bild, SigmaBereichOhneNull) {
   // The jω axis at i = (0 − 0.5) / 1.5 · 240 = −80, left of the base plane.
   EXPECT_TRUE(hat_strich({285, 555}, {536, 304}, farbe_vordergrund));
   EXPECT_EQ(text_bei(334, 560).text, "SIGMA = 5.0000E-001");
+  // The picture's ranges are its own: the loop saves and reads back as it was.
+  grafik_beenden();
+  blockschaltbild_zeichnen();
+  rundreise_pruefen(rekorder(), 90);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <QRadioButton>
+
 #include "hauptfenster/U1_Blockbild_menue.h"
 #include "reglerentwurf/Ueinreg.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
@@ -196,8 +198,13 @@ TEST_F(dynkomp_seite, UnerreichbarerRandUndVerweigerteZeilen) {
   EXPECT_FALSE(regel_ergebnis_gueltig[3]);
   EXPECT_TRUE(enthaelt("HIER IST   K E I N  PI a - REGLER   MÖGLICH: "));
   EXPECT_TRUE(enthaelt("DER GEFORDERTE PHASENRAND IST MIT KEINER VERSTÄRKUNG ERREICHBAR !"));
-  // A refused row cannot be taken: the former controller comes back.
+  // A refused row is not offered: its item cannot be chosen and the page waits; " Nein" gives the former
+  // controller back.
+  EXPECT_FALSE(RG_regler_wahl->knopf_von(2)->isEnabled());
   radio_klicken(*RG_regler_wahl, 2);
+  ereignisse_verarbeiten();
+  EXPECT_TRUE(RG_regler_wahl->ist_sichtbar());
+  radio_klicken(*RG_regler_wahl, 0);
   ereignisse_verarbeiten();
   EXPECT_EQ(block_daten[6].typ, 5);
 

@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include <QRadioButton>
+
 #include "hauptfenster/U1_Blockbild_menue.h"
 #include "reglerentwurf/Ueinreg.h"
+#include "tests/fenster/datensatz_rundreise.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
 #include "tests/fenster/regel_seite_umgebung.h"
 #include "tests/fenster/menue_pfade.h"
@@ -95,7 +98,6 @@ TEST_F(einstellregel_seite, JederWegZurueckGibtDenFruherenRegler) {
        false,
        true},
       {"blockbild", [] { blockschaltbild_zeichnen(); }, {}, false, true},
-      {"ungueltige_zeile", [] { radio_klicken(*RG_regler_wahl, 1); }, {}, true},
   };
   for (const weg& w : wege) {
     SCOPED_TRACE(w.name);
@@ -127,6 +129,90 @@ TEST_F(einstellregel_seite, JederWegZurueckGibtDenFruherenRegler) {
   }
 }
 
+// A row that was not computed is not offered: its item cannot be chosen, and a click on it leaves the page
+// waiting with the last row installed; " Nein" then gives the former controller back.
+TEST_F(einstellregel_seite, NichtBerechneteZeileIstNichtWaehlbar) {
+  vorher_setzen();
+  // 1/(s(1 + s)): the I row is refused (I-part), PI b is computed, PID b is refused (degree 2).
+  block_mit_nullen_setzen(7, 3, {1});
+  block_mit_nullen_setzen(8, 1, {1});
+  const Tbloecke vorher = block_daten;
+  ASSERT_TRUE(waehlen(bo_w_pfad));
+  ASSERT_EQ(RG_regler_wahl->anzahl(), 4);
+  EXPECT_TRUE(RG_regler_wahl->knopf_von(0)->isEnabled());
+  EXPECT_FALSE(RG_regler_wahl->knopf_von(1)->isEnabled());
+  EXPECT_TRUE(RG_regler_wahl->knopf_von(2)->isEnabled());
+  EXPECT_FALSE(RG_regler_wahl->knopf_von(3)->isEnabled());
+  for (int k : {1, 3}) {
+    SCOPED_TRACE(k);
+    rekorder().leeren();
+    radio_klicken(*RG_regler_wahl, k);
+    ereignisse_verarbeiten();
+    EXPECT_TRUE(meldungs_texte().empty());
+    EXPECT_TRUE(RG_regler_wahl->ist_sichtbar());
+    EXPECT_TRUE(menue_gesperrt());
+    EXPECT_EQ(block_daten[6].typ, 5);
+  }
+  radio_klicken(*RG_regler_wahl, 0);
+  ereignisse_verarbeiten();
+  EXPECT_EQ(block_daten, vorher);
+  EXPECT_FALSE(RG_regler_wahl->ist_sichtbar());
+}
+
+// The condition on the plant's zeros: its slowest zero must be faster than the slowest pole for the I row and
+// than the second slowest for the PI b row. On A = (1 + s)(1 + 2s) = 1 + 3s + 2s² and B = 1 + To·s (T1 = 2,
+// T2 = 1), by hand: P1 = 3 − To, Q1 = −1, R1 = −2To, S1 = 3To − 2, X = 1/2, Y = −5/2; I: Ki = X/P1;
+// PI b: Δ = P1·S1 − Q1·R1, Ki = (X·S1 − Y·Q1)/Δ, Kp = (P1·Y − X·R1)/Δ.
+TEST_F(einstellregel_seite, LangsameNullstelleSchliesstIUndPiBAus) {
+  struct fall {
+    const char* name;
+    extended t_null;
+    bool i_gilt, pi_gilt;
+    std::vector<std::string> werte;  // the value lines of the rows that apply
+  };
+  const std::string i_rot = "Hier ist   KEIN  I - REGLER  ANWENDBAR ! [ 3 a.) verletzt :  To >= T1 ]";
+  const std::string pi_rot = "Hier ist   KEIN  PI b - REGLER  ANWENDBAR ! [ 3 b.) verletzt :  To >= T2 ]";
+  const std::vector<fall> faelle = {
+      // To = 5: I Ki = 0.5/(−2) = −1/4, PI b (Δ = −36) Kp = −5/18, Ki = −1/9: negative gains that would apply.
+      {"langsamer als T1", 5, false, false, {}},
+      // To = 1.5: Ki = 0.5/1.5 = 1/3; PI b Δ = 3/4 gives Kp = −3, Ki = −5/3.
+      {"zwischen T1 und T2", 1.5L, true, false, {"Ki = 3.33333E-001 1/sec"}},
+      // To = 0.5: Ki = 0.5/2.5 = 0.2; PI b Δ = −9/4, Kp = 23/9, Ki = 11/9.
+      {"schneller als T2", 0.5L, true, true,
+       {"Ki = 2.00000E-001 1/sec", "Kp = 2.55556E+000", "Ki = 1.22222E+000 1/sec"}},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    strecke_grad6_setzen({1, f.t_null}, {1, 3, 2});
+    ASSERT_TRUE(waehlen(bo_w_pfad));
+    const std::vector<std::string> t = texte();
+    EXPECT_EQ(enthaelt(t, i_rot), !f.i_gilt);
+    EXPECT_EQ(enthaelt(t, pi_rot), !f.pi_gilt);
+    for (const std::string& w : f.werte) EXPECT_TRUE(enthaelt(t, w)) << w;
+    EXPECT_EQ(regel_ergebnis_gueltig[1], f.i_gilt);
+    EXPECT_EQ(regel_ergebnis_gueltig[2], f.pi_gilt);
+    EXPECT_EQ(RG_regler_wahl->knopf_von(1)->isEnabled(), f.i_gilt);
+    EXPECT_EQ(RG_regler_wahl->knopf_von(2)->isEnabled(), f.pi_gilt);
+    radio_klicken(*RG_regler_wahl, 0);
+    ereignisse_verarbeiten();
+  }
+}
+
+// A row taken over is written as a data set keeps it: I Ki = 1/6 on 1/(1 + s)³ saves and reads back equal.
+TEST_F(einstellregel_seite, UebernommeneZeileBleibtSpeicherbar) {
+  vorher_setzen();
+  ASSERT_TRUE(waehlen(bo_w_pfad));
+  bode_berechnet = 1;
+  esa_berechnet = 1;
+  ASSERT_TRUE(radio_klicken(*RG_regler_wahl, 1));
+  ereignisse_verarbeiten();
+  ASSERT_EQ(block_daten[6].typ, 3);
+  EXPECT_NEAR(static_cast<double>(block_daten[6].par[1]), 1.0 / 6, 1e-14);
+  EXPECT_EQ(bode_berechnet, 0);
+  EXPECT_EQ(esa_berechnet, 0);
+  rundreise_pruefen(rekorder(), 93);
+}
+
 // Leaving a rule page by " Nein" draws the block diagram exactly as before the page: the page's fixed letter
 // cell does not carry over into the block names ("E I N S" kept its spacing).
 TEST_F(einstellregel_seite, BlockbildNachDerSeiteWieVorher) {
@@ -141,11 +227,12 @@ TEST_F(einstellregel_seite, BlockbildNachDerSeiteWieVorher) {
   EXPECT_TRUE(Form1->zeichenflaeche().bild() == vorher);
 }
 
-// (1 + 2.5s)/(1 + s)³, units off: the I row is stable, the PI b and PID b rows are not (sympy: Ki = 1; Kp = −10/17,
-// Ki = −3/17; closed-loop roots with largest real part −0.18, +0.28, +0.40); each row keeps its own verdict.
+// (1 + 1.5s)/((1 + 4s)(1 + 2s)(1 + s)) = (1 + 1.5s)/(1 + 7s + 14s² + 8s³), units off: the zero is faster than
+// T2 = 2, the I and PI b rows are stable, the PID b row is not (by hand: Ki = 1/11; Kp = 205/129, Ki = 49/129;
+// numpy: PID b Kp = −10.7422, Ki = −1.86222, Kd = −13.1467, closed-loop roots with largest real part −0.10,
+// −0.23, +2.27); each row keeps its own verdict.
 TEST_F(einstellregel_seite, InstabileZeileRotFruehereBehaltenIhrUrteil) {
-  strecke_pt3_gleich_setzen();
-  block_mit_nullen_setzen(10, 18, {1, 1, 2.5L, 0, 0, 0, 0, 0, 1});
+  strecke_grad6_setzen({1, 1.5L}, {1, 7, 14, 8});
   einheiten_zeigen = 0;
   ASSERT_TRUE(waehlen(bo_w_pfad));
   einheiten_zeigen = 1;
@@ -158,10 +245,10 @@ TEST_F(einstellregel_seite, InstabileZeileRotFruehereBehaltenIhrUrteil) {
   const std::string stabil = "S T A B I L E S    V E R H A L T E N",
                     instabil = "I N S T A B I L E S     V E R H A L T E N";
   EXPECT_EQ(urteile, (std::vector<std::pair<std::string, rgb_farbe>>{
-                         {stabil, farbe_stabil}, {instabil, farbton_rot}, {instabil, farbton_rot}}));
-  EXPECT_TRUE(enthaelt(t, "Ki = 1.00000E+000"));
-  EXPECT_TRUE(enthaelt(t, "Kp = -5.88235E-001"));
-  EXPECT_TRUE(enthaelt(t, "Ki = -1.76471E-001"));
+                         {stabil, farbe_stabil}, {stabil, farbe_stabil}, {instabil, farbton_rot}}));
+  for (const char* zeile : {"Ki = 9.09091E-002", "Kp = 1.58915E+000", "Ki = 3.79845E-001", "Kp = -1.07422E+001",
+                            "Ki = -1.86222E+000", "Kd = -1.31467E+001"})
+    EXPECT_TRUE(enthaelt(t, zeile)) << zeile;
 }
 
 // A plant of degree 18 passes the dispatcher, but the first row's closed loop has degree 19: one box, then the

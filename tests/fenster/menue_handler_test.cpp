@@ -1,5 +1,5 @@
 // The main menu's handlers as the user meets them: refusals or the worker, the globals handed to the workers,
-// time responses with their flags, the complete reset, the options, and one box per stand-in worker.
+// time responses with their flags, the complete reset, the options, and the views every item draws.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -30,7 +30,6 @@ const std::string& R = menue_pfade::regler_einstellen;
 const std::string& BODE_ID = menue_pfade::bode_identdaten;
 const std::string& ESA_ID = menue_pfade::esa_identdaten;
 
-const std::string fehlt = "Diese Funktion ist noch nicht verfügbar.";
 const std::string st_geschlossen = "Die gewünschte Berechnung ist nur möglich,\rwenn   DER  REGELKREIS GESCHLOSSEN  IST!";
 const std::string st_ausgang_xr =
     "Die gewünschte Berechnung ist nur möglich, wenn\rALS AUSGANG DIE RÜCKFÜHR- GRÖSSE EINGESTELLT IST!";
@@ -160,9 +159,6 @@ TEST_F(menue_handler, RegelnUndOptimierungenGebenIhrenSchluessel) {
   const std::string FV = "FÜHRUNGS- VERHALTEN", SV = "STÖR- VERHALTEN";
   // Each key with a loop whose checks it passes: the plant 1/(1 + s)³ (two PT1 for the compensation controller),
   // input Z1 for the disturbance rules. Every key opens its page (left by " Nein").
-  const std::vector<std::string> mit_seite = {"bo_w",          "bo_z",        "komp_reg",      "symm_opt",
-                                              "tsumme_normal", "tsumme_schnell", "chr_w_stark", "chr_w_schwach",
-                                              "chr_z_stark",   "chr_z_schwach", "zn"};
   struct regel_fall {
     std::vector<std::string> pfad;
     std::string schluessel;
@@ -199,15 +195,10 @@ TEST_F(menue_handler, RegelnUndOptimierungenGebenIhrenSchluessel) {
     rekorder().leeren();
     ASSERT_TRUE(waehlen(pfad));
     EXPECT_EQ(einstellregel, schluessel);
-    if (std::find(mit_seite.begin(), mit_seite.end(), schluessel) != mit_seite.end() ||
-        schluessel.rfind("dynkomp_", 0) == 0) {
-      EXPECT_TRUE(meldungs_texte().empty());
-      EXPECT_TRUE(RG_regler_wahl->ist_sichtbar());
-      radio_klicken(*RG_regler_wahl, 0);
-      ereignisse_verarbeiten();
-    } else {
-      EXPECT_EQ(meldungs_texte(), std::vector<std::string>{fehlt});
-    }
+    EXPECT_TRUE(meldungs_texte().empty());
+    EXPECT_TRUE(RG_regler_wahl->ist_sichtbar());
+    radio_klicken(*RG_regler_wahl, 0);
+    ereignisse_verarbeiten();
     EXPECT_TRUE(auf_dem_blockschaltbild());
   }
 
@@ -510,10 +501,10 @@ TEST_F(menue_handler, DatensatzPunkteOeffnenDenPlatzDialog) {
   EXPECT_TRUE(meldungs_texte().empty());
 }
 
-// ---- Stand-ins -----------------------------------------------------------------------------------------
+// ---- Views of the menu ----------------------------------------------------------------------------------
 
-TEST_F(menue_handler, JederFehlendeArbeiterMeldetSichEinmal) {
-  // The frequency diagrams of the menu are drawn, not stand-ins.
+TEST_F(menue_handler, FrequenzbilderUndUebersichtWerdenOhneMeldungGezeichnet) {
+  // The frequency diagrams of the menu are drawn, without a box.
   const std::pair<const char*, Tansicht> frequenzbilder[] = {
       {"BODE-DIAGRAMM", 2}, {"ORTSKURVE", 3}, {"NICHOLS-DIAGRAMM", 4}};
   for (const auto& [punkt, ansicht] : frequenzbilder) {

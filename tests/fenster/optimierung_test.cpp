@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "darstellung/Uallgemein.h"
+#include "darstellung/U7_Uebersicht.h"
 #include "hauptfenster/U1_Blockbild.h"
 #include "hauptfenster/U1_Blockbild_menue.h"
 #include "reglerentwurf/Uoptimum.h"
 #include "reglerentwurf/Uoptimum_kern.h"
+#include "tests/fenster/datensatz_rundreise.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
 #include "tests/fenster/menue_pfade.h"
 #include "tests/gemeinsam/referenzkreise.h"
@@ -224,7 +226,10 @@ TEST_F(optimierung, PidAKommtAlsPidBZurueck) {
 }
 
 TEST_F(optimierung, FilteraufgabeBerichtetNurT1) {
+  // A PI b controller, so that the step response ends at 1, inside the band (Routh of 2s³ + 3s² + 4s + 1:
+  // 3·4 > 2·1, stable).
   p_regelkreis(3);
+  block_mit_nullen_setzen(6, 5, {1, 3, 1});
   block_mit_nullen_setzen(5, 13, {1, 0.5L});
   blockschaltbild_zeichnen();
   starten(202, "5");
@@ -236,8 +241,8 @@ TEST_F(optimierung, FilteraufgabeBerichtetNurT1) {
   ASSERT_EQ(z[6].substr(0, 17), "          T1  =  ");
   EXPECT_EQ(block_daten[5].par[1], 1);
   EXPECT_NEAR(zahl_nach(z[6], "=  "), static_cast<double>(block_daten[5].par[2]), 1e-5);
-  EXPECT_EQ(block_daten[6].typ, 2);  // the controller is not touched
-  EXPECT_EQ(block_daten[6].par[1], 3);
+  EXPECT_EQ(block_daten[6].typ, 5);  // the controller is not touched
+  EXPECT_EQ(block_daten[6].par[2], 3);
 }
 
 TEST_F(optimierung, AbgewieseneAuswertungenZeigenKeineMeldung) {
@@ -270,6 +275,104 @@ TEST_F(optimierung, UeberschwingenOhneEndwertWirdAbgewiesen) {
   EXPECT_EQ(block_daten, bloecke);
   EXPECT_EQ(opt_gelaufen, 0);
   EXPECT_EQ(bild_art, 0);
+}
+
+TEST_F(optimierung, ZielfeldNachToleranzschemaAufFensterfarbe) {
+  // The tolerance scheme paints the status bar red; left by the overview, the next task's panel stands over
+  // a bar in the window's colour again.
+  p_regelkreis(1);
+  rekorder().leeren();
+  ASSERT_TRUE(aufgabe(113));
+  ASSERT_EQ(toleranz_modus, 1);
+  const auto statusfarbe = [] { return Form1->StatusBar1->palette().color(QPalette::Window).rgb() & 0xFFFFFFu; };
+  ASSERT_EQ(statusfarbe(), 0xFF0000u);
+  ASSERT_TRUE(Form1->menue().punkt(9).punkt(0).ausloesen());
+  ereignisse_verarbeiten();
+  ASSERT_TRUE(Form7->ist_sichtbar());
+  ASSERT_TRUE(steuer_klicken(Form7->Button1));
+  if (!Form1->ist_aktiv()) Form1->nach_vorne();
+  ereignisse_verarbeiten();
+  ASSERT_TRUE(aufgabe(111));
+  ASSERT_TRUE(POpt_eingabe->ist_sichtbar());
+  EXPECT_EQ(statusfarbe(), plot_fensterfarbe() & 0xFFFFFFu);
+  EXPECT_EQ(Form1->StatusBar1->text(0), "");
+  // The runs keep the strip under the block diagram hidden.
+  eingeben_und_verlassen(*E_opt, "10");
+  steuer_klicken(Bstartopt);
+  ereignisse_verarbeiten();
+  EXPECT_EQ(opt_gelaufen, 1);
+  EXPECT_FALSE(Form1->Punten->ist_sichtbar());
+}
+
+TEST_F(optimierung, ZurueckgeschriebenerReglerGehoertZumNeuenKreisUndBleibtSpeicherbar) {
+  // The write-back changes the loop: results derived from it before no longer count, and the optimised Kp
+  // (about 2.2196, not a number of 15 digits) saves and reads back equal.
+  p_regelkreis(1);
+  bode_berechnet = 1;
+  esa_berechnet = 1;
+  starten(111, "10");
+  ASSERT_EQ(opt_gelaufen, 1);
+  EXPECT_EQ(bode_berechnet, 0);
+  EXPECT_EQ(esa_berechnet, 0);
+  EXPECT_NE(block_daten[6].par[1], 1);
+  grafik_beenden();
+  blockschaltbild_zeichnen();
+  rundreise_pruefen(rekorder(), 92);
+}
+
+TEST_F(optimierung, AufgabeOhneZielWirdVorDenLaeufenAbgewiesen) {
+  // P Kp 1 on 1/((1 + s)(1 + 2s)): W to X ends at Kp/(1 + Kp) = 0.5, Z1 to X at 1/(1 + Kp) = 0.5, both outside
+  // a band of ±5 % about 1 and about 0. With the feedback block a P of gain 0, Z2 reaches X as Zn/Zd = 1
+  // whatever the controller: nothing a task on it can change.
+  struct fall {
+    const char* name;
+    int code;
+    Tbyte eingang;
+    bool rueckfuehrung_null;
+    std::string meldung;
+  };
+  const std::string keine_zeit =
+      "\r\rEINE AUSREGELZEIT IST DESHALB NICHT DEFINIERT; DIE OPTIMIERUNG KANN NICHT GESTARTET WERDEN.";
+  const std::string kein_einfluss = "DIE PARAMETER DES REGLERS   HABEN KEINEN EINFLUSS AUF DIE BETRACHTETE "
+                                    "SPRUNGANTWORT  [ EINGANG " + eingang_abk[3] +
+                                    " ].\r\rDIE OPTIMIERUNG KANN DARAN NICHTS ÄNDERN; SIE WIRD NICHT GESTARTET.";
+  const std::vector<fall> faelle = {
+      {"Fuehrung", 112, 1, false,
+       "DIE SPRUNGANTWORT DES REGELKREISES STREBT GEGEN DEN ENDWERT   0.5000000\rUND ERREICHT DAS TOLERANZBAND   "
+       "0.9500000 <= X ( t ) <= 1.050000   NICHT." + keine_zeit},
+      {"Stoerung an der Strecke", 122, 2, false,
+       "DIE SPRUNGANTWORT DES REGELKREISES STREBT GEGEN DEN ENDWERT   0.5000000\rUND ERREICHT DAS TOLERANZBAND   "
+       "-0.05000000 <= X ( t ) <= 0.05000000   NICHT." + keine_zeit},
+      {"Stoerweg ohne Regler, Regelfehler", 131, 3, true, kein_einfluss},
+      // Z2 reaches X as 1/s: its settling band about 0 is never reached either, and that is said first.
+      {"Stoerweg ohne Regler, Ausregelzeit", 132, 3, true,
+       "DIE SPRUNGANTWORT DES REGELKREISES STREBT GEGEN DEN ENDWERT   1.000000\rUND ERREICHT DAS TOLERANZBAND   "
+       "-0.05000000 <= X ( t ) <= 0.05000000   NICHT." + keine_zeit},
+      {"Stoerweg ohne Regler, Toleranzschema", 133, 3, true, kein_einfluss},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    p_regelkreis(1);
+    block_mit_nullen_setzen(11, f.rueckfuehrung_null ? 2 : 1, {f.rueckfuehrung_null ? 0.0L : 1.0L});
+    eingang_nr = f.eingang;
+    blockschaltbild_zeichnen();
+    const Tbloecke bloecke = block_daten;
+    rekorder().leeren();
+    ASSERT_TRUE(aufgabe(f.code));
+    if (POpt_eingabe->ist_sichtbar()) {
+      eingeben_und_verlassen(*E_opt, "5");
+      rekorder().leeren();
+      ASSERT_TRUE(steuer_klicken(Bstartopt));
+      ereignisse_verarbeiten();
+    }
+    EXPECT_EQ(meldungs_texte(), std::vector<std::string>{f.meldung});
+    EXPECT_EQ(block_daten, bloecke);
+    EXPECT_EQ(eingang_nr, f.eingang);
+    EXPECT_EQ(opt_gelaufen, 0);
+    EXPECT_EQ(toleranz_modus, 0);
+    EXPECT_EQ(bild_art, 0);
+    EXPECT_FALSE(POpt_eingabe->ist_sichtbar());
+  }
 }
 
 TEST_F(optimierung, InstabilerStartMeldetUndAendertNichts) {

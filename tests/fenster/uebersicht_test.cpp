@@ -15,6 +15,7 @@
 #include "hauptfenster/U3_Datensatz_kern.h"
 #include "reglerentwurf/Ueinreg.h"
 #include "stabilitaet/U6_Stabil_kern.h"
+#include "tests/fenster/datensatz_rundreise.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
 #include "tests/fenster/menue_pfade.h"
 #include "tests/gemeinsam/referenzkreise.h"
@@ -121,6 +122,7 @@ TEST_F(uebersicht, ErsteOeffnungSetztDieStartwerte) {
 
 // Each list writes its value into the loop description; the settings keep their values for the main window.
 TEST_F(uebersicht, ListenSchreibenInDenRegelkreis) {
+  block_mit_nullen_setzen(6, 5, {1, 2, 0.5L});
   oeffnen();
   // ω min 1E6 with 9 decades reaches 1E15.
   ASSERT_TRUE(auswahl_waehlen(*Form7->CB_wmin, 12));
@@ -143,10 +145,24 @@ TEST_F(uebersicht, ListenSchreibenInDenRegelkreis) {
   // ε 0.1 %; the loop closed from the overview is closed for the whole system.
   ASSERT_TRUE(radio_klicken(*Form7->RG_eps, 0));
   EXPECT_EQ(uebersicht_epsilon, 0.001L);
+  // The switch and the input are the loop's: the stored step curve of the loop before no longer belongs to it
+  // (the Bode curve the overview's quarter draws anew is the new loop's).
+  esa_berechnet = 1;
   ASSERT_TRUE(radio_klicken(*Form7->RG_aufzu, 1));
   EXPECT_EQ(kreis_geschlossen, 1);
   EXPECT_FALSE(Form7->P_rand->ist_sichtbar());
+  EXPECT_EQ(esa_berechnet, 0);
+  esa_berechnet = 1;
+  ASSERT_TRUE(radio_klicken(*Form7->RG_verhalten, 1));
+  EXPECT_EQ(eingang_nr, eingang_z1);
+  EXPECT_EQ(esa_berechnet, 0);
+  // A tuning step by 1 + ε: Kp 2 · 1.001.
+  ASSERT_TRUE(klicken(Form7->Bp[1]));
+  EXPECT_NEAR(static_cast<double>(block_daten[6].par[2]), 2.002, 1e-12);
   EXPECT_TRUE(meldungs_texte().empty());
+  // Everything the overview wrote, the loop saves and reads back.
+  ASSERT_TRUE(klicken(Form7->Button1));
+  rundreise_pruefen(rekorder(), 91);
 }
 
 TEST_F(uebersicht, EingangZ2LaesstDasVerhaltenOhneWahl) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <QFontMetrics>
+
 #include <QImage>
 
 #include "darstellung/Ufrequenz.h"
@@ -28,7 +30,7 @@ const std::vector<std::string> wok_mit = {menue_pfade::berechnung, "LAGE DER POL
 // The reduced plot rectangle, the preview's box and the small Bode diagram's magnitude half.
 constexpr int L = 170, O = 90, R = 530, U = 450;
 constexpr int VL = 700, VT = 70, VR = 1000, VB = 500;
-constexpr int KL = 680, KR = 1000, BO = 70, BU = 320;
+constexpr int KL = 680, KR = 970, BO = 70, BU = 320;
 
 // P controller K and the plant 1/(s(s + 2)(s + 4)): closed K/(s³ + 6s² + 8s + K), stable for 0 < K < 48.
 void dreifach_kreis_setzen(extended k) {
@@ -298,6 +300,16 @@ TEST_F(wok_klein, DieAuswahlWechseltZwischenDenDreiBildern) {
   EXPECT_EQ(bild_rechts, R);
   EXPECT_EQ(bild_art, ansicht_wok);
   bild_speichern(*Form1, "wok_mit_bode");
+  // The grid labels of the magnitude and the phase stand right of their ticks and end 4 pixels inside the
+  // canvas, where the student sees them.
+  int beschriftungen = 0;
+  for (const text_eintrag& e : canvas().journal()) {
+    if (e.x <= KR + 5 || e.y < BO - 10 || e.y > 530) continue;
+    const int ende = e.x + QFontMetrics(qt_schrift(e.schrift)).horizontalAdvance(QString::fromStdString(e.text));
+    EXPECT_EQ(ende, 1016) << e.text;
+    ++beschriftungen;
+  }
+  EXPECT_GE(beschriftungen, 4);
 
   linien_journal_an journal(canvas());
   klicken(Form1->Bfkt1);

@@ -20,7 +20,7 @@ namespace {
 
 // The preview's box, the small diagram's column and the area both clear.
 constexpr int VL = 700, VT = 70, VR = 1000, VB = 500;
-constexpr int KL = 680, KR = 1000, BO = 70, BU = 320, PO = 350, PU = 520;
+constexpr int KL = 680, KR = 970, BO = 70, BU = 320, PO = 350, PU = 520;
 constexpr int FL = 588, FT = 52, FR = 1020, FB = 560;
 
 class wok_seitenbild : public hauptfenster_test {

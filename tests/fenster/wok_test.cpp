@@ -136,7 +136,12 @@ TEST_F(wurzelortskurve, Fkt5BehaeltDieNeueVerstaerkungUndAllesGehtDanach) {
   ASSERT_TRUE(waehlen(nur_wok));
   klicken(Form1->Bfkt3, 2);
   klicken(Form1->Bfkt1, 4);
+  bode_berechnet = 1;
+  esa_berechnet = 1;
   klicken(Form1->Bfkt5);
+  // The loop changed: its stored Bode and step curves no longer belong to it.
+  EXPECT_EQ(bode_berechnet, 0);
+  EXPECT_EQ(esa_berechnet, 0);
   // Kept as a data set keeps it: 15 digits.
   extended k = 40.000001L;
   auf_dateistellen(k);

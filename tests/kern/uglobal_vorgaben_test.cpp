@@ -174,7 +174,6 @@ TEST(FesteStartwerte, OptionenUndKonstanten) {
   EXPECT_EQ(frequenz_in_hz, 0);
   EXPECT_EQ(einheiten_zeigen, 1);
   EXPECT_EQ(wok_ohne_kreuz, 0);
-  EXPECT_EQ(wok_erster_aufruf, 1);
   EXPECT_EQ(konst_ln10, std::log(10.0L));
   EXPECT_EQ(konst_grad, 180.0L / std::acos(-1.0L));
   EXPECT_EQ(konst_1e100, 1e100L);
