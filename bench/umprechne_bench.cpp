@@ -100,6 +100,18 @@ void BM_nullstellen_grad22(benchmark::State& state) {
 }
 BENCHMARK(BM_nullstellen_grad22);
 
+// A fivefold root among simple ones, and four distinct poles 3.15e-7 apart (PT1 blocks with close time
+// constants): the two cases in which the search has to tell a multiple root from a cluster.
+void BM_nullstellen_fuenffach(benchmark::State& state) {
+  nullstellen_messen(state, aus_wurzeln({-0.25L, -0.25L, -0.25L, -0.25L, -0.25L, -1.5L, -3}, {{-0.5L, 0.75L}}));
+}
+BENCHMARK(BM_nullstellen_fuenffach);
+
+void BM_nullstellen_cluster(benchmark::State& state) {
+  nullstellen_messen(state, aus_wurzeln({-1 / 2.6L, -1 / 2.600000819L, -1 / 2.600001638L, -1 / 2.600002457L, -0.1L}, {}));
+}
+BENCHMARK(BM_nullstellen_cluster);
+
 }  // namespace
 
 namespace {

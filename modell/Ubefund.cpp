@@ -24,7 +24,7 @@ constexpr bool nie(const Tbefund&) { return false; }
 const std::string abgebrochen_text = "DIE RECHNUNG WURDE ABGEBROCHEN !";
 
 // Every status and its box, in the order of Tstatus.
-constexpr std::array<befund_box, 10> boxen{{
+constexpr std::array<befund_box, 11> boxen{{
     {Tstatus::ok, "", nie, [](const Tbefund&) { return std::string(); }},
     {Tstatus::nullstellen_abbruch, "", nie,
      [](const Tbefund& b) { return "DIE ITERATIVE NULLSTELLEN-SUCHE WURDE ABGEBROCHEN.\r\r" + b.text + "\r\r"; }},
@@ -63,6 +63,11 @@ constexpr std::array<befund_box, 10> boxen{{
        return "Die Liste der aufgerufenen Datensätze nennt " + std::to_string(b.zahl) + " Datensätze;\r" +
               "gemeinsam darstellen lassen sich höchstens " + std::to_string(b.grund) + ".\r\r" +
               "ZADOV bricht deshalb die Berechnung ab.";
+     }},
+    {Tstatus::pol_zu_vielfach, "PROBLEM", nie,
+     [](const Tbefund& b) {
+       return "EINE POLSTELLE HAT DIE VIELFACHHEIT  " + std::to_string(b.zahl) + " .\r" +
+              "DIE PARTIALBRUCHZERLEGUNG FASST HÖCHSTENS  5  GLEICHE POLE.\r\r" + abgebrochen_text;
      }},
     {Tstatus::abgebrochen, "", nie, [](const Tbefund&) { return std::string(); }},
 }};

@@ -29,6 +29,7 @@ enum class Tstatus {
                             // the routine's message with the argument
   datensatz_variiert,       // a listed data set carries a variable parameter; zahl: its list position
   datensatz_liste_zu_lang,  // the data-set list names too many sets; zahl: their count, grund: the most allowed
+  pol_zu_vielfach,          // a pole more than fivefold, where partial fractions are needed; zahl: its multiplicity
   abgebrochen,              // stopped without a reason of its own (nothing to show)
 };
 

@@ -1,8 +1,12 @@
 // The polynomial root finder: complex Newton iteration in multi-precision arithmetic with rescaling,
 // multiplicity detection through derivatives, random restarts, deflation and a check of the roots found.
+#include <algorithm>
 #include <cmath>
+#include <complex>
+#include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "modell/Ubefund.h"
 #include "modell/Umprechne.h"
@@ -27,7 +31,9 @@ constexpr Tmp_zahl grenze_1e_32 = zahl(1, -4);
 constexpr Tmp_zahl grenze_1e_48 = zahl(1, -6);
 constexpr Tmp_zahl grenze_1e_64 = zahl(1, -8);
 
-constexpr int hoechste_vielfachheit = 5;
+// The search itself takes any multiplicity the degree allows; the residue tables' limit of five equal poles
+// is the callers' to apply (the plant analysis of the tuning rules needs only the roots).
+constexpr int hoechste_vielfachheit = 22;
 constexpr int schritte_je_versuch = 500;
 constexpr int versuche_je_aufruf = 3;
 constexpr extended bereinigungs_grenze = 1e-20L;
@@ -72,19 +78,24 @@ struct komplexwert {
   Tmp_zahl re, im, abs2;
 };
 
-// f_j = j (j - 1) ... (j - k + 1), the factor of s^(j - k) in the k-th derivative (0 for j < k).
-std::int64_t ableitungs_faktor(int j, int k) {
+// f_j = j (j - 1) ... (j - k + 1), the factor of s^(j - k) in the k-th derivative (0 for j < k). It reaches
+// 22! = 1.1e21 for the highest order, so it is formed from partial products below 10^8, each one group.
+Tmp_zahl ableitungs_faktor(int j, int k) {
+  std::optional<Tmp_zahl> r;
   std::int64_t f = 1;
-  for (int i = 0; i < k; ++i) f *= j - i;
-  return f;
+  for (int i = 0; i < k; ++i) {
+    if (f * (j - i) >= 100000000) {
+      r = r ? mal(*r, zahl(f, 0)) : zahl(f, 0);
+      f = 1;
+    }
+    f *= j - i;
+  }
+  return r ? mal(*r, zahl(f, 0)) : zahl(f, 0);
 }
 
 // c[j] := W[j] * f_j for j = k .. d.
 void gewichten(const Tmp_polynom& w, int d, int k, Tmp_polynom& c) {
-  for (int j = k; j <= d; ++j) {
-    const std::int64_t f = ableitungs_faktor(j, k);
-    c[j] = f == 1 ? w[j] : mal(w[j], zahl(f, 0));
-  }
+  for (int j = k; j <= d; ++j) c[j] = k == 0 || (k == 1 && j == 1) ? w[j] : mal(w[j], ableitungs_faktor(j, k));
 }
 
 // Horner over the weighted coefficients: F = c[d], then F := z F + c[j] for j = d - 1 down to k. F and
@@ -366,6 +377,255 @@ void leeren(Tnullstellen& re, Tnullstellen& im, int ab) {
 
 }  // namespace
 
+namespace {
+
+// ---- Multiplicity decision ---------------------------------------------------------------------------------
+//
+// The search takes a root for m-fold when value and derivatives are small at its point, and accepts it when
+// its step or value falls below a threshold; for a multiple root that threshold is met up to 1e-32/m of its
+// magnitude away, so the roots deflated after it come back as a cluster of simple roots, while a tight cluster
+// of distinct roots can pass the multiplicity test and come back as one multiple root. The root list is
+// therefore examined once more against the coefficients themselves: the roots of a cluster are one root of
+// multiplicity m exactly when W, W', ..., W^(m-1) all vanish at one point, to the precision of the 72-digit
+// coefficients and their evaluation. The point is found as the simple root of W^(m-1) near the cluster's mean.
+
+// Roots closer than this fraction of their magnitude are examined together (a fivefold root met only to
+// 1e-32/5 leaves its cluster 1e-6 wide; the search's own check admits spreads up to 1e-2 for eight roots).
+constexpr extended haufen_abstand = 1e-2L;
+// W^(j)(c) counts as zero below this fraction of sum |w_i| f_ij |c|^(i-j): the coefficients come with 64 to
+// 72 digits, and the operations that formed them and the evaluation leave errors of some 1e-62; a cluster of
+// distinct roots d apart (relative) leaves about d^2 of that sum in W^(m-2), so clusters down to 1e-20 stay
+// resolved.
+constexpr extended eine_wurzel_toleranz = 1e-46L;
+constexpr int polier_schritte = 40;
+constexpr Tmp_zahl grenze_1e_120 = zahl(1, -15);
+
+using zkomplex = std::complex<extended>;
+
+// A root of the list standing for itself: a real root, or the member of a pair with the positive imaginary part.
+struct vertreter {
+  int index;
+  zkomplex z;
+  bool reell() const { return z.imag() == 0; }
+  int gewicht() const { return reell() ? 1 : 2; }
+};
+
+// A multiple root the decision confirmed: its value (polished in the decimal numbers) and multiplicity.
+struct mehrfache_wurzel {
+  zkomplex z;
+  Tmp_zahl x, y;
+  int m;
+};
+
+class vielfachheit_pruefung {
+ public:
+  vielfachheit_pruefung(const Tmp_polynom& w, int d) : w_(w), d_(d), ableitung_(w, d) {
+    for (int i = 0; i <= d; ++i) betraege_[i] = std::fabs(mp_in_extended(w[i]));
+  }
+
+  // Decides the multiplicities of the roots re/im[k + 1 .. k + d]. Writes the list anew with every multiple
+  // root as equal values; returns false when equal values of the list are no multiple root.
+  const std::vector<mehrfache_wurzel>& mehrfache() const { return werte_; }
+
+  bool klaeren(int k, Tnullstellen& re, Tnullstellen& im) {
+    for (int i = k + 1; i <= k + d_; ++i)
+      if (im[i] >= 0) rep_.push_back({i, zkomplex(re[i], im[i])});
+    const int n = static_cast<int>(rep_.size());
+    gruppe_.assign(rep_.size(), -1);
+    // clusters: single linkage over the relative distance
+    std::vector<int> haufen(rep_.size());
+    for (int i = 0; i < n; ++i) haufen[i] = i;
+    auto wurzel_von = [&](int i) {
+      while (haufen[i] != i) i = haufen[i] = haufen[haufen[i]];
+      return i;
+    };
+    bool eng = false;
+    for (int i = 0; i < n; ++i)
+      for (int j = i + 1; j < n; ++j)
+        if (nahe(rep_[i].z, rep_[j].z)) {
+          haufen[wurzel_von(i)] = wurzel_von(j);
+          eng = true;
+        }
+    for (int i = 0; i < n; ++i) {
+      if (!rep_[i].reell() && rep_[i].z.imag() <= haufen_abstand * std::abs(rep_[i].z)) eng = true;
+    }
+    if (!eng) return true;
+    for (int i = 0; i < n; ++i) {
+      if (wurzel_von(i) != i) continue;
+      std::vector<int> menge;
+      for (int j = 0; j < n; ++j)
+        if (wurzel_von(j) == i) menge.push_back(j);
+      pruefen(menge);
+    }
+    if (werte_.empty()) return eindeutig_;
+    // the list anew, in the order of each root's (or group's) first member
+    std::vector<std::pair<extended, extended>> neu;
+    std::vector<bool> geschrieben(werte_.size(), false);
+    for (int r = 0; r < n; ++r) {
+      const int g = gruppe_[r];
+      if (g < 0) {
+        neu.emplace_back(rep_[r].z.real(), rep_[r].z.imag());
+        if (!rep_[r].reell()) neu.emplace_back(rep_[r].z.real(), -rep_[r].z.imag());
+        continue;
+      }
+      if (geschrieben[g]) continue;
+      geschrieben[g] = true;
+      for (int q = 0; q < werte_[g].m; ++q) {
+        neu.emplace_back(werte_[g].z.real(), werte_[g].z.imag());
+        if (werte_[g].z.imag() != 0) neu.emplace_back(werte_[g].z.real(), -werte_[g].z.imag());
+      }
+    }
+    if (static_cast<int>(neu.size()) != d_) return eindeutig_;
+    for (int i = 0; i < d_; ++i) {
+      re[k + 1 + i] = neu[i].first;
+      im[k + 1 + i] = neu[i].second;
+    }
+    return eindeutig_;
+  }
+
+ private:
+
+  static bool nahe(zkomplex a, zkomplex b) {
+    return std::abs(a - b) <= haufen_abstand * std::max(std::abs(a), std::abs(b));
+  }
+
+  // The representatives menge: one root, or split where their minimal spanning tree has its longest edge.
+  void pruefen(const std::vector<int>& menge) {
+    const bool alle_komplex =
+        std::none_of(menge.begin(), menge.end(), [&](int r) { return rep_[r].reell(); });
+    if (menge.size() == 1 && rep_[menge[0]].reell()) return;
+    int gewicht = 0;
+    zkomplex summe = 0, summe_oben = 0;
+    extended im_max = 0;
+    for (int r : menge) {
+      gewicht += rep_[r].gewicht();
+      summe += static_cast<extended>(rep_[r].gewicht()) * rep_[r].z.real();
+      summe_oben += rep_[r].z;
+      im_max = std::max(im_max, rep_[r].z.imag());
+    }
+    const zkomplex mitte = summe / static_cast<extended>(gewicht);
+    const zkomplex mitte_oben = summe_oben / static_cast<extended>(menge.size());
+    // a real root of multiplicity 'gewicht' when the cluster reaches the real axis, else a complex one
+    if (!alle_komplex || im_max <= haufen_abstand * std::abs(mitte_oben)) {
+      if (eine_wurzel(mitte, gewicht, true, menge)) return;
+    }
+    if (alle_komplex && menge.size() >= 2 && eine_wurzel(mitte_oben, static_cast<int>(menge.size()), false, menge))
+      return;
+    if (menge.size() == 1) return;
+    // Prim over the cluster; the longest edge of the tree separates the two parts
+    const std::size_t n = menge.size();
+    std::vector<bool> drin(n, false);
+    std::vector<extended> abstand(n, std::numeric_limits<extended>::infinity());
+    std::vector<std::size_t> von(n, 0);
+    abstand[0] = 0;
+    extended laengste = -1;
+    std::size_t kante = 0;
+    for (std::size_t schritt = 0; schritt < n; ++schritt) {
+      std::size_t b = n;
+      for (std::size_t i = 0; i < n; ++i)
+        if (!drin[i] && (b == n || abstand[i] < abstand[b])) b = i;
+      drin[b] = true;
+      if (schritt > 0 && abstand[b] > laengste) {
+        laengste = abstand[b];
+        kante = b;
+      }
+      for (std::size_t i = 0; i < n; ++i) {
+        const extended a = std::abs(rep_[menge[i]].z - rep_[menge[b]].z);
+        if (!drin[i] && a < abstand[i]) {
+          abstand[i] = a;
+          von[i] = b;
+        }
+      }
+    }
+    if (!(laengste > 0)) {
+      eindeutig_ = false;  // equal values that are no multiple root
+      return;
+    }
+    // the part on kante's side of the cut: kante and every node whose tree path to node 0 passes through it
+    std::vector<int> teil_a, teil_b;
+    for (std::size_t i = 0; i < n; ++i) {
+      std::size_t j = i;
+      bool hinter = false;
+      while (j != 0) {
+        if (j == kante) {
+          hinter = true;
+          break;
+        }
+        j = von[j];
+      }
+      (hinter ? teil_b : teil_a).push_back(menge[i]);
+    }
+    pruefen(teil_a);
+    pruefen(teil_b);
+  }
+
+  // Whether the roots menge are one root of multiplicity m near start (real when reell); records it.
+  bool eine_wurzel(zkomplex start, int m, bool reell, const std::vector<int>& menge) {
+    zkomplex c;
+    Tmp_zahl x, y;
+    if (!(abweichung(start, m, reell, c, x, y) <= eine_wurzel_toleranz)) return false;
+    for (int r : menge) gruppe_[r] = static_cast<int>(werte_.size());
+    werte_.push_back({c, x, y, m});
+    return true;
+  }
+
+  // The largest |W^(j)(c)| / sum |w_i| f_ij |c|^(i-j), j < m, at the point c near start where W^(m-1) vanishes
+  // (infinite when there is none).
+  extended abweichung(zkomplex start, int m, bool reell, zkomplex& c, Tmp_zahl& x, Tmp_zahl& y) {
+    constexpr extended keine = std::numeric_limits<extended>::infinity();
+    if (m < 2 || m > d_) return keine;
+    x = y = Tmp_zahl{};
+    extended_in_mp(x, start.real());
+    if (!reell) extended_in_mp(y, start.imag());
+    // Newton's method on W^(m-1), of which an m-fold root of W is a simple root
+    for (int i = 0; i < polier_schritte; ++i) {
+      const komplexwert f = ableitung_.bei(x, y, m - 1);
+      if (f.abs2.g[0] == 0) break;
+      const komplexwert f1 = ableitung_.bei(x, y, m);
+      if (f1.abs2.g[0] == 0) return keine;
+      Tmp_zahl g;
+      MP_INV(f1.abs2, g);
+      const Tmp_zahl dx = mal(plus(mal(f.re, f1.re), mal(f.im, f1.im)), g);
+      x = minus(x, dx);
+      Tmp_zahl dz2 = mal(dx, dx);
+      if (!reell) {
+        const Tmp_zahl dy = mal(minus(mal(f.im, f1.re), mal(f.re, f1.im)), g);
+        y = minus(y, dy);
+        dz2 = plus(dz2, mal(dy, dy));
+      }
+      if (!kleiner(mal(grenze_1e_120, plus(mal(x, x), mal(y, y))), dz2)) break;
+    }
+    c = zkomplex(mp_in_extended(x), mp_in_extended(y));
+    if (!(std::abs(c - start) <= haufen_abstand * std::abs(start))) return keine;
+    const extended betrag = std::abs(c);
+    extended groesste = 0;
+    for (int j = 0; j < m; ++j) {
+      extended schranke = 0, faktor;
+      for (int i = d_; i >= j; --i) {
+        faktor = 1;
+        for (int q = 0; q < j; ++q) faktor *= static_cast<extended>(i - q);
+        schranke = schranke * betrag + betraege_[i] * faktor;
+      }
+      const komplexwert f = ableitung_.bei(x, y, j);
+      const extended q = std::sqrt(mp_in_extended(f.abs2)) / schranke;
+      if (!(q <= groesste)) groesste = std::isnan(q) ? keine : q;
+      if (groesste > eine_wurzel_toleranz) break;
+    }
+    return groesste;
+  }
+
+  const Tmp_polynom& w_;
+  int d_;
+  ableitungen ableitung_;
+  extended betraege_[23] = {};
+  std::vector<vertreter> rep_;
+  std::vector<int> gruppe_;
+  std::vector<mehrfache_wurzel> werte_;
+  bool eindeutig_ = true;
+};
+
+}  // namespace
+
 void mp_polynom_komplex_auswerten(const Tmp_polynom& w, int grad, const Tmp_zahl& x, const Tmp_zahl& y, int k,
                                   Tmp_zahl& f_re, Tmp_zahl& f_im, Tmp_zahl& f_abs2) {
   Tmp_polynom c;
@@ -408,7 +668,9 @@ void MP_NULLSTELLE(Tmp_polynom p, std::uint8_t& n, extended& lead, Tnullstellen&
   // The search as ordered; if its roots do not rebuild the polynomial, once more with the real-root test
   // suited to multiple roots, and then with every root taken as simple, which resolves a cluster of
   // distinct roots that the multiplicity test takes for one multiple root. Roots that still disagree
-  // are refused.
+  // are refused. The multiplicities of roots that pass are decided against the coefficients: a multiple
+  // root found as a cluster becomes equal values; equal values that are no multiple root of exact
+  // coefficients are searched anew as simple roots.
   for (const suchart art : {suchart::mehrfach, suchart::mehrfach_lose, suchart::einfach}) {
     leeren(re, im, k + 1);
     const int ergebnis = suchen(w, d, k, re, im, art);
@@ -418,6 +680,50 @@ void MP_NULLSTELLE(Tmp_polynom p, std::uint8_t& n, extended& lead, Tnullstellen&
     }
     if (wurzeln_passen(p, grad, re, im)) {
       ok = 1;
+      Tnullstellen re_neu = re, im_neu = im;
+      vielfachheit_pruefung pruefung(w, d);
+      if (!pruefung.klaeren(k, re_neu, im_neu) && art != suchart::einfach) {
+        // The confirmed multiple roots are divided out; the rest, where equal values stood for distinct
+        // roots, is searched with every root simple.
+        Tmp_polynom rest = w;
+        int d_rest = d;
+        for (const mehrfache_wurzel& r : pruefung.mehrfache()) {
+          for (int mal_nr = 0; mal_nr < r.m; ++mal_nr) {
+            if (r.y.g[0] == 0) {
+              linear_abspalten(rest, d_rest, r.x);
+              d_rest -= 1;
+            } else {
+              Tmp_zahl b1 = mal(zahl(2, 0), r.x);
+              b1.vorzeichen = b1.vorzeichen == 255 ? 1 : 255;
+              quadratisch_abspalten(rest, d_rest, b1, plus(mal(r.x, r.x), mal(r.y, r.y)));
+              d_rest -= 2;
+            }
+          }
+        }
+        Tnullstellen re_einfach = re, im_einfach = im;
+        leeren(re_einfach, im_einfach, k + 1);
+        if (suchen(rest, d_rest, k, re_einfach, im_einfach, suchart::einfach) == gefunden) {
+          int j = k + d_rest;
+          for (const mehrfache_wurzel& r : pruefung.mehrfache()) {
+            for (int mal_nr = 0; mal_nr < r.m; ++mal_nr) {
+              re_einfach[++j] = r.z.real();
+              im_einfach[j] = std::fabs(r.z.imag());
+              if (r.z.imag() != 0) {
+                re_einfach[++j] = r.z.real();
+                im_einfach[j] = -std::fabs(r.z.imag());
+              }
+            }
+          }
+          if (wurzeln_passen(p, grad, re_einfach, im_einfach)) {
+            re_neu = re_einfach;
+            im_neu = im_einfach;
+          }
+        }
+      }
+      if (wurzeln_passen(p, grad, re_neu, im_neu)) {
+        re = re_neu;
+        im = im_neu;
+      }
       // Both members of a pair see the same magnitude, so a pair is cleaned to two equal real roots.
       for (int i = 1; i <= grad; ++i) {
         const extended betrag = std::hypot(re[i], im[i]);

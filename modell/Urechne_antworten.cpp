@@ -21,10 +21,10 @@ std::uint8_t phase_stets_unter_180 = 0;
 
 namespace {
 
-// Two roots are one multiple root when they agree to 1e-12 of their magnitude. The root finder hands a
-// multiple root back as equal values (or, resolved as single roots, within about 1e-14 of each other);
-// roots farther apart are distinct and keep their own residues, however close they lie.
-constexpr extended gleich_schwelle = 1e-12L;
+// Two roots are one multiple root when they agree to 1e-14 of their magnitude. The root finder hands a
+// multiple root back as equal values; distinct roots of a cluster come back at their own spacing, down to
+// 1e-12 of their magnitude and below, and keep their own residues, however close they lie.
+constexpr extended gleich_schwelle = 1e-14L;
 // A stored time value below this fraction of the curve's largest magnitude is exactly 0.
 constexpr extended null_schwelle = 1e-15L;
 // A residue part below this fraction of the residue's magnitude is rounding and is exactly 0 (the
@@ -377,17 +377,14 @@ bool kuerzt_sich(extended z_re, extended z_im, extended p_re, extended p_im) {
 
 void meldung_nullstellen_fehler() { befund_melden({Tstatus::nullstellen_fehler}); }
 
-// A multiplicity found too large after grouping is told as the root finder tells its own: the reason,
-// then the general message.
-void meldung_vielfachheit_zu_gross() {
-  nullstellen_abbruch_melden(2);
-  meldung_nullstellen_fehler();
-}
+// The root finder takes any multiplicity; the residue tables hold powers 1 … 5, and a pole of higher
+// multiplicity is refused where partial fractions are needed, with the limit named.
+void meldung_vielfachheit_zu_gross(int m) { befund_melden({Tstatus::pol_zu_vielfach, 0, m}); }
 
 bool vielfachheiten_pruefen(const Tvielfachheiten& vielfachheit, std::uint8_t anzahl) {
   for (int k = 1; k <= anzahl; ++k) {
     if (vielfachheit[k] > max_pol_vielfachheit) {
-      meldung_vielfachheit_zu_gross();
+      meldung_vielfachheit_zu_gross(vielfachheit[k]);
       return false;
     }
   }
@@ -419,7 +416,7 @@ void nullstellen_vielfachheit(Tnullstellen re_in, Tnullstellen im_in, std::uint8
 }
 
 bool pol_null_kuerzen(Tnullstellen& z_re, Tnullstellen& z_im, std::uint8_t& nz, Tnullstellen& p_re,
-                      Tnullstellen& p_im, std::uint8_t& np, Tvielfachheiten& vielfachheit) {
+                      Tnullstellen& p_im, std::uint8_t& np, Tvielfachheiten& vielfachheit, bool fuer_residuen) {
   // The distinct poles, expanded into one entry per multiplicity.
   feld<extended, 1, 22> PR{}, PI{};
   int cnt = 0;
@@ -487,7 +484,7 @@ bool pol_null_kuerzen(Tnullstellen& z_re, Tnullstellen& z_im, std::uint8_t& nz, 
     ++vielfachheit[runs];
   }
   np = static_cast<std::uint8_t>(runs);
-  return vielfachheiten_pruefen(vielfachheit, np);
+  return !fuer_residuen || vielfachheiten_pruefen(vielfachheit, np);
 }
 
 void polynom_linearkombination(Tpolynom& R, Tpolynom P1, Tpolynom P2, extended a, extended b) {
@@ -520,7 +517,7 @@ bool pbz_residuen_berechnen(Tresiduen& res_re, Tresiduen& res_im, const Tnullste
   letzte_zerlegung.gueltig = false;
   for (int k = 1; k <= np; ++k) {
     if (vielfachheit[k] == 0 || vielfachheit[k] > max_pol_vielfachheit) {
-      if (vielfachheit[k] == 0) meldung_nullstellen_fehler(); else meldung_vielfachheit_zu_gross();
+      if (vielfachheit[k] == 0) meldung_nullstellen_fehler(); else meldung_vielfachheit_zu_gross(vielfachheit[k]);
       return false;
     }
   }
@@ -658,7 +655,7 @@ bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maxi
   const int np = anzahl_pole_verschieden;
   for (int i = 1; i <= np; ++i) {
     if (pol_vielfachheit[i] == 0 || pol_vielfachheit[i] > max_pol_vielfachheit) {
-      if (pol_vielfachheit[i] == 0) meldung_nullstellen_fehler(); else meldung_vielfachheit_zu_gross();
+      if (pol_vielfachheit[i] == 0) meldung_nullstellen_fehler(); else meldung_vielfachheit_zu_gross(pol_vielfachheit[i]);
       return false;
     }
   }

@@ -37,17 +37,18 @@ extern std::uint8_t betrag_stets_ueber_0db;
 extern std::uint8_t phase_stets_ueber_180;
 extern std::uint8_t phase_stets_unter_180;
 
-// Groups the roots 1 … n: roots that agree to 1e-12 of their magnitude form one distinct root, stored as
+// Groups the roots 1 … n: roots that agree to 1e-14 of their magnitude form one distinct root, stored as
 // its first member. The inputs are copied first, so the outputs may be the inputs.
 void nullstellen_vielfachheit(Tnullstellen re_in, Tnullstellen im_in, std::uint8_t n, Tnullstellen& re_out,
                               Tnullstellen& im_out, std::uint8_t& anzahl, Tvielfachheiten& vielfachheit);
 
 // Cancels every zero against the first unpaired pole equal to it to the accuracy of the roots
 // (|z − p| <= 1e-15·max(|z|, |p|)), except poles in the right half-plane, and regroups the
-// remaining poles with the grouping's own test. Returns false, after the root-failure message, when a
-// regrouped pole is more than max_pol_vielfachheit-fold or the poles count more than 22 in all.
+// remaining poles with the grouping's own test. Returns false, after the root-failure message, when the
+// poles count more than 22 in all, and, for a caller that goes on to the residues (fuer_residuen), after
+// the box naming the residue tables' limit, when a regrouped pole is more than max_pol_vielfachheit-fold.
 bool pol_null_kuerzen(Tnullstellen& z_re, Tnullstellen& z_im, std::uint8_t& nz, Tnullstellen& p_re,
-                      Tnullstellen& p_im, std::uint8_t& np, Tvielfachheiten& vielfachheit);
+                      Tnullstellen& p_im, std::uint8_t& np, Tvielfachheiten& vielfachheit, bool fuer_residuen = true);
 
 // True when every multiplicity 1 … anzahl is at most max_pol_vielfachheit; otherwise shows the
 // root-failure message and returns false.

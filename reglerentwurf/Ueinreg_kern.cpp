@@ -112,8 +112,9 @@ bool strecke_analysieren(Tbyte& i_anteile, Tbyte& reelle_pole, Tbyte& kompl_polp
   if (!wurzeln(strecke_nenner, np, akt_qn, akt_pole_re, akt_pole_im)) return false;
   nullstellen_vielfachheit(akt_pole_re, akt_pole_im, np, akt_pole_re, akt_pole_im, anzahl_pole_verschieden,
                            pol_vielfachheit);
+  // The rules read the poles only, so a chain of more than five equal lags is a plant like any other.
   if (!pol_null_kuerzen(akt_nullst_re, akt_nullst_im, nz, akt_pole_re, akt_pole_im, anzahl_pole_verschieden,
-                        pol_vielfachheit))
+                        pol_vielfachheit, false))
     return false;
   zaehler_grad = nz;
 

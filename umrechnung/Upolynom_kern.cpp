@@ -47,13 +47,28 @@ static Tmp_zahl genau_in_mp(extended x) {
   return r;
 }
 
-// The multi-precision value of a coefficient: the decimal of 18 digits that reads back as x (the number as
-// typed), else x exactly. Cutting a computed coefficient to 18 digits would move the roots of an
-// ill-conditioned polynomial by far more than its own rounding (prod (s + k/2), k = 1 .. 20: 1e-5).
+// The significant decimal digits of a (0 for zero).
+static int ziffern(const Tmp_zahl& a) {
+  if (a.g[0] == 0) return 0;
+  int letzte = 8;
+  while (letzte > 0 && a.g[letzte] == 0) --letzte;
+  int n = 8 * letzte;
+  for (std::int64_t g = a.g[0]; g > 0; g /= 10) ++n;
+  for (std::int64_t g = a.g[letzte]; g % 10 == 0; g /= 10) --n;
+  return n;
+}
+
+// The multi-precision value of a coefficient: x exactly when that is a binary fraction of at most 40 digits
+// (products of such numbers, typed in full: their 18-digit reading would split the multiple roots they
+// carry), else the decimal of 18 digits that reads back as x (the number as typed), else x exactly. Cutting a
+// computed coefficient to 18 digits would move the roots of an ill-conditioned polynomial by far more than its
+// own rounding (prod (s + k/2), k = 1 .. 20: 1e-5).
 static void koeffizient_in_mp(Tmp_zahl& r, extended x) {
   extended_in_mp(r, x);
-  if (x == 0 || mp_in_extended(r) == x) return;
-  r = genau_in_mp(x);
+  if (x == 0) return;
+  const Tmp_zahl genau = genau_in_mp(x);
+  if (mp_in_extended(r) == x && ziffern(genau) > 40) return;
+  r = genau;
 }
 static constexpr extended grenze_q = 1e-100L;
 
@@ -85,6 +100,11 @@ int poly_gesamtgrad() {
   return n;
 }
 
+static std::string text_vielfachheit_zu_hoch(int m) {
+  return "DAS POLYNOM HAT EINE NULLSTELLE DER VIELFACHHEIT   " + std::to_string(m) +
+         " .\r\rALS MAXIMALWERT FÜR JEDE VIELFACHHEIT IST   5   ZULÄSSIG.\r\r";
+}
+
 bool poly_summe_in_produkt() {
   if (std::all_of(poly_koeffizienten.werte.begin(), poly_koeffizienten.werte.end(),
                   [](extended a) { return a == 0; }))
@@ -104,6 +124,13 @@ bool poly_summe_in_produkt() {
   Tvielfachheiten vielfach{};
   std::uint8_t anzahl = 0;
   nullstellen_vielfachheit(poly_wurzeln_re_roh, poly_wurzeln_im_roh, n, re, im, anzahl, vielfach);
+  // The root finder takes any multiplicity; an entry of the product form holds at most five.
+  const int hoechste = *std::max_element(vielfach.werte.begin(), vielfach.werte.end());
+  if (hoechste > poly_max_vielfach) {
+    meldung_fehler(text_vielfachheit_zu_hoch(hoechste));
+    produktform_leeren();
+    return false;
+  }
   poly_konstante_q = lead;
   // One entry per real root and per conjugate pair (its member with IM > 0), in the conversions' order of
   // classes (roots at the origin, real roots, pairs; simple before multiple) and within a class by rising

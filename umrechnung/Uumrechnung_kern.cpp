@@ -87,6 +87,16 @@ bool wurzeln_finden(const Tmp_polynom& p, Tbyte& grad, extended& q, Tnullstellen
     meldung_nullstellen_fehler();
     return false;
   }
+  // The root finder takes any multiplicity; the product form and the residue tables hold five, as the
+  // input pages do.
+  for (int i = 1; i <= anzahl; ++i) {
+    if (vielfach[i] > max_pol_vielfachheit) {
+      rechnung_ok = 0;
+      meldung_fehler(std::string(&p == &uebertragungsfunktion_zaehler ? "Eine NULLSTELLE" : "Eine POLSTELLE") +
+                     " mit der VIELFACHHEIT  " + std::to_string(vielfach[i]) + "   ist NICHT ZULÄSSIG !\r\r");
+      return false;
+    }
+  }
   return true;
 }
 

@@ -132,17 +132,14 @@ TEST_F(stabil_seiten, SeiteAufForm6MitGesperrtemMenueUndZurueck) {
   EXPECT_TRUE(block_daten == bloecke);
 }
 
-TEST_F(stabil_seiten, WurzelsucheScheitertDannPROBLEMUndNurDerKopf) {
+TEST_F(stabil_seiten, SechsfacheWurzelGibtDieSeite) {
+  // the closed loop (s + 1)^6: the root finder takes the six-fold root, the page needs no residues
   sechsfache_wurzel_setzen();
   ASSERT_TRUE(waehlen(hurwitz));
-  ASSERT_EQ(rekorder().eintraege.size(), 2u);
-  EXPECT_NE(rekorder().eintraege[0].text.find("VIELFACHHEIT"), std::string::npos) << rekorder().eintraege[0].text;
-  EXPECT_EQ(rekorder().eintraege[1].titel, "PROBLEM");
-  EXPECT_EQ(rekorder().eintraege[1].text,
-            "FEHLER BEI DER ITERATIVEN NULLSTELLEN-BERECHNUNG\rDIE RECHNUNG WURDE ABGEBROCHEN !");
+  EXPECT_TRUE(rekorder().eintraege.empty());
   EXPECT_TRUE(Form6->ist_sichtbar());
   const std::vector<std::string> texte = form6_texte();
-  ASSERT_EQ(texte.size(), 1u);
+  ASSERT_GT(texte.size(), 1u);
   EXPECT_EQ(texte[0].rfind(kopf_anfang, 0), 0u);
   EXPECT_TRUE(menue_gesperrt());
   steuer_klicken(Form6->B_zurueck);

@@ -240,16 +240,15 @@ TEST_F(umrechnung_seiten, AbgelehnteUmrechnungenLassenDieSeiteOffenUndDieTabelle
   EXPECT_TRUE(f.SG_Summe_Z->hasFocus() || f.SG_Summe_Z->isAncestorOf(QApplication::focusWidget()));
   EXPECT_TRUE(stand() == vorher);
 
-  // N = (s + 1)^6 over Z = 1: the root finder refuses; its reason, then "PROBLEM"; the page stays as typed.
+  // N = (s + 1)^6 over Z = 1: a six-fold pole, which the product form cannot hold; the page stays as typed.
   eingeben(*f.SG_Summe_Z, 1, "0");
   const char* binom6[] = {"1", "6", "15", "20", "15", "6", "1"};
   for (int i = 0; i <= 6; ++i) eingeben(*f.SG_Summe_N, i, binom6[i]);
   vorher = stand();
   umrechnen();
   const std::vector<std::string> t = meldungs_texte();
-  ASSERT_EQ(t.size(), 2u);
-  EXPECT_NE(t[0].find("VIELFACHHEIT"), std::string::npos) << t[0];
-  EXPECT_EQ(t[1], "FEHLER BEI DER ITERATIVEN NULLSTELLEN-BERECHNUNG\rDIE RECHNUNG WURDE ABGEBROCHEN !");
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_EQ(t[0], "Eine POLSTELLE mit der VIELFACHHEIT  6   ist NICHT ZULÄSSIG !\r\r");
   EXPECT_TRUE(f.P_Summe->ist_sichtbar());
   EXPECT_TRUE(menue_gesperrt());
   EXPECT_FALSE(sanduhr_an());

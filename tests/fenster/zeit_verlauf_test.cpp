@@ -489,19 +489,18 @@ TEST_F(zeit_verlauf, AbgewieseneRechnungNachEinerScharKehrtZumBlockbildZurueck) 
 
 TEST_F(zeit_verlauf, SechsfacherPolZeigtDenGrundUndZeichnetNichts) {
   // controller and plant blocks 7 … 10 of type I, loop open, step: X(s) = 1/s⁶. The search finds the roots,
-  // the grouping finds the multiplicity six: the reason box, then the general box, and nothing else
+  // the grouping finds the multiplicity six: one box naming the residue tables' limit, and nothing else
   for (long i = 6; i <= 10; ++i) block_parameter_setzen(i, 3, {1});
   kreis_geschlossen = 0;
   const std::size_t texte_vorher = canvas().journal().size();
   ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::sprungantwort));
   ereignisse_verarbeiten();
   EXPECT_EQ(rechnung_ok, 0);
-  ASSERT_EQ(rekorder().eintraege.size(), 2u);
+  ASSERT_EQ(rekorder().eintraege.size(), 1u);
+  EXPECT_EQ(rekorder().eintraege[0].titel, "PROBLEM");
   EXPECT_EQ(rekorder().eintraege[0].text,
-            "DIE ITERATIVE NULLSTELLEN-SUCHE WURDE ABGEBROCHEN.\r\r     DIE VIELFACHHEIT EINER NULLSTELLE IST ZU GROSS\r\r");
-  EXPECT_EQ(rekorder().eintraege[1].titel, "PROBLEM");
-  EXPECT_EQ(rekorder().eintraege[1].text,
-            "FEHLER BEI DER ITERATIVEN NULLSTELLEN-BERECHNUNG\rDIE RECHNUNG WURDE ABGEBROCHEN !");
+            "EINE POLSTELLE HAT DIE VIELFACHHEIT  6 .\rDIE PARTIALBRUCHZERLEGUNG FASST HÖCHSTENS  5  GLEICHE POLE.\r\r"
+            "DIE RECHNUNG WURDE ABGEBROCHEN !");
   EXPECT_EQ(canvas().journal().size(), texte_vorher);
   EXPECT_FALSE(Form1->Poptionen->ist_sichtbar());
   EXPECT_EQ(Form1->E_ueber->text(), "BLOCKSCHALTBILD  DES REGELKREISES  IM PROGRAMM    Z A D O V");

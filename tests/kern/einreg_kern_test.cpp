@@ -87,6 +87,67 @@ TEST_F(Einstellregel, StreckenanalyseZaehltKlassifiziertUndSortiert) {
   EXPECT_TRUE(texte().empty());
 }
 
+// Chains of six to eight equal lags, and six equal lags beside six others: the analysis takes the multiple
+// poles (T ges = n·T by hand) and the rules that read the poles pass their checks.
+TEST_F(Einstellregel, KettenGleicherVerzoegerungen) {
+  // (1 + T s)^6 as a GRAD 6 block: a_i = C(6, i) T^i
+  const auto sechsfach = [](long nr, extended T) {
+    std::vector<extended> par(15, 0);
+    par[0] = 1;
+    par[1] = 1;
+    extended c = 1;
+    for (int i = 0; i <= 6; ++i) {
+      par[static_cast<std::size_t>(8 + i)] = c * std::pow(T, static_cast<extended>(i));
+      c = c * (6 - i) / (i + 1);
+    }
+    block_mit_nullen_setzen(nr, 18, par);
+  };
+  struct fall {
+    const char* name;
+    std::function<void()> setzen;
+    std::vector<extended> zeitkonstanten;
+  };
+  const std::vector<fall> faelle = {
+      {"hoch6", [&] { einstellregel_rahmen_setzen(); sechsfach(7, 1); }, std::vector<extended>(6, 1)},
+      {"hoch7", [&] { einstellregel_rahmen_setzen(); sechsfach(7, 1); block_mit_nullen_setzen(8, 13, {1, 1}); },
+       std::vector<extended>(7, 1)},
+      {"hoch8",
+       [&] {
+         einstellregel_rahmen_setzen();
+         sechsfach(7, 1);
+         block_mit_nullen_setzen(8, 13, {1, 1});
+         block_mit_nullen_setzen(9, 13, {1, 1});
+       },
+       std::vector<extended>(8, 1)},
+      {"sechs_und_sechs", [&] { einstellregel_rahmen_setzen(); sechsfach(7, 1); sechsfach(8, 0.3L); },
+       {1, 1, 1, 1, 1, 1, 0.3L, 0.3L, 0.3L, 0.3L, 0.3L, 0.3L}},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    meldungen.rekorder.leeren();
+    f.setzen();
+    Tbyte i = 9, r = 9, k = 9, z = 9;
+    feld<extended, 1, 20> t{};
+    bool rechts_frei = false;
+    ASSERT_TRUE(strecke_analysieren(i, r, k, z, t, rechts_frei));
+    EXPECT_EQ(i, 0);
+    EXPECT_EQ(r, f.zeitkonstanten.size());
+    EXPECT_EQ(k, 0);
+    extended summe = 0;
+    for (std::size_t j = 0; j < f.zeitkonstanten.size(); ++j) {
+      nahe(t[static_cast<long>(j + 1)], f.zeitkonstanten[j], "T" + std::to_string(j + 1), 1e-15L);
+      summe += f.zeitkonstanten[j];
+    }
+    nahe(t_summe, summe, "t_summe", 1e-15L);
+    EXPECT_TRUE(rechts_frei);
+    for (const char* regel : {"tsumme_normal", "tsumme_schnell", "chr_w_stark", "zn"}) {
+      f.setzen();
+      EXPECT_TRUE(einstellregel_pruefen(regel)) << regel;
+    }
+    for (const std::string& text : texte()) EXPECT_EQ(text.find("NULLSTELLEN"), std::string::npos) << text;
+  }
+}
+
 // A plant of degree 22 (above the table of 20 time constants): the degree refusal, never a write past the table.
 TEST_F(Einstellregel, StreckeUeberTabellengroesseBekommtDieGradverweigerung) {
   einstellregel_rahmen_setzen();

@@ -315,8 +315,7 @@ TEST(IdentFitEsa, NichtBerechenbarerStartUndAbgewieseneDaten) {
   Tkurven_zeile y{};
   const Tident_fit_ergebnis e = esa_ident_anpassen(sechs, d, y);
   EXPECT_FALSE(e.ok);
-  EXPECT_EQ(e.befund.status, Tstatus::nullstellen_abbruch);  // the reason: a multiplicity too large
-  EXPECT_EQ(e.befund.grund, 2);
+  EXPECT_EQ(e.befund.status, Tstatus::pol_zu_vielfach);  // more equal poles than the residue tables hold
   EXPECT_EQ(sechs.ident_t_pol, vorher.ident_t_pol);
   Tesa_arbeitskopie schief = d;
   schief.t[50] += 0.05L;

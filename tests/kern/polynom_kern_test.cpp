@@ -173,15 +173,18 @@ TEST_F(Polynom, GetippteDezimalzahlBleibtDezimal) {
   EXPECT_EQ(ist, "+10000000." + std::string(56, '0') + "E-0008");
 }
 
-TEST_F(Polynom, WurzelsucheScheitertProduktformGeleert) {
-  // (s+1)^6: the root finder refuses a six-fold root.
+TEST_F(Polynom, SechsfacheWurzelProduktformGeleert) {
+  // (s+1)^6: found as one six-fold root, which no entry of the product form can hold.
   produktform(7, {{-4, 1, 2}});
   summenform({1, 6, 15, 20, 15, 6, 1});
   EXPECT_FALSE(poly_summe_in_produkt());
   EXPECT_EQ(poly_konstante_q, 1);
   entries_sind({}, 0);
-  ASSERT_GE(rekorder.eintraege.size(), 1u);
+  ASSERT_EQ(rekorder.eintraege.size(), 1u);
   EXPECT_EQ(rekorder.eintraege.back().art, meldung_art::fehler);
+  EXPECT_EQ(rekorder.eintraege.back().text,
+            "DAS POLYNOM HAT EINE NULLSTELLE DER VIELFACHHEIT   6 .\r\rALS MAXIMALWERT FÜR JEDE VIELFACHHEIT IST   5   "
+            "ZULÄSSIG.\r\r");
   // The sum form the user typed stays.
   EXPECT_EQ(poly_koeffizienten[3], 20);
 }

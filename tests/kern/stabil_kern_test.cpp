@@ -704,9 +704,9 @@ TEST_F(StabilKern, KriterienseiteUrteiltAufDerGrenzeMehrstellig) {
   }
 }
 
-TEST_F(StabilKern, WurzelsucheScheitertMitIhrerMeldungUndPROBLEM) {
+TEST_F(StabilKern, SechsfacheWurzelWirdGefunden) {
   // GRAD 6 plant with P controller 1 whose closed loop is (s + 1)^6 = 1/(denominator − 1) + 1: the denominator
-  // (s + 1)^6 − 1, numerator 1. Multiplicity 6 exceeds what the root finder takes.
+  // (s + 1)^6 − 1, numerator 1. The root finder takes the six-fold root; the page needs no residues.
   std::vector<extended> nenner = binom(1, 6);
   nenner[0] -= 1;
   std::vector<extended> par = {1, 1, 0, 0, 0, 0, 0, 0};
@@ -718,13 +718,9 @@ TEST_F(StabilKern, WurzelsucheScheitertMitIhrerMeldungUndPROBLEM) {
   ausgang_nr = 4;
   meldungs_rekorder_aktiv aktiv;
   Tseite s;
-  EXPECT_EQ(hurwitz_routh_seite_rechnen(s), Thurwitz_ergebnis::nullstellen_fehler);
-  EXPECT_EQ(rechnung_ok, 0);
-  ASSERT_EQ(aktiv.rekorder.eintraege.size(), 2u);
-  EXPECT_NE(aktiv.rekorder.eintraege[0].text.find("VIELFACHHEIT"), std::string::npos) << aktiv.rekorder.eintraege[0].text;
-  EXPECT_EQ(aktiv.rekorder.eintraege[1].titel, "PROBLEM");
-  EXPECT_EQ(aktiv.rekorder.eintraege[1].text,
-            "FEHLER BEI DER ITERATIVEN NULLSTELLEN-BERECHNUNG\rDIE RECHNUNG WURDE ABGEBROCHEN !");
+  EXPECT_NE(hurwitz_routh_seite_rechnen(s), Thurwitz_ergebnis::nullstellen_fehler);
+  EXPECT_EQ(rechnung_ok, 1);
+  EXPECT_TRUE(aktiv.rekorder.eintraege.empty());
 }
 
 TEST_F(StabilKern, FeindlicheKreise) {

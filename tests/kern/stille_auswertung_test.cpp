@@ -57,14 +57,14 @@ const fehl_fall fehl_faelle[] = {
     {"IdentischNull", [] { block_mit_vorgaben_setzen(6, 2, {0}); }, Tkurven_art::frequenz, Tstatus::identisch_null, 0, 0,
      "IDENTISCH NULL IST DIE ÜBERTRAGUNGSFUNKTION VON :", 1},
     // Three integrators and 1/s², open, with the step: a six-fold pole at 0, more than the residue tables hold.
-    // The reason of the root finder, then the general root failure.
+    // One box naming the residue tables' limit.
     {"VielfachheitZuGross",
      [] {
        for (long b = 7; b <= 9; ++b) block_mit_vorgaben_setzen(b, 3, {1});
        block_mit_vorgaben_setzen(10, 18, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0});
        kreis_geschlossen = 0;
      },
-     Tkurven_art::zeit, Tstatus::nullstellen_abbruch, 2, 0, "DIE VIELFACHHEIT EINER NULLSTELLE IST ZU GROSS", 2},
+     Tkurven_art::zeit, Tstatus::pol_zu_vielfach, 0, 6, "DIE PARTIALBRUCHZERLEGUNG FASST HÖCHSTENS  5  GLEICHE POLE", 1},
     // An open loop of gain 1E4900: the reciprocal of a number beyond the decimal range fails.
     {"ZahlFehler",
      [] {

@@ -171,13 +171,35 @@ TEST_F(Nullstelle, WinzigeTeileWerdenNull) {
   EXPECT_EQ(null_wurzeln, 2);
 }
 
-TEST_F(Nullstelle, SechsfacheWurzelWirdAbgelehnt) {
-  const ergebnis e = suchen(aus_wurzeln({-1, -1, -1, -1, -1, -1}));
-  EXPECT_EQ(e.ok, 0);
-  EXPECT_EQ(e.n, 6);
-  ASSERT_EQ(rekorder.eintraege.size(), 1u);
-  EXPECT_EQ(rekorder.eintraege[0].art, meldung_art::fehler);
-  EXPECT_EQ(rekorder.eintraege[0].text, abbruch + "     DIE VIELFACHHEIT EINER NULLSTELLE IST ZU GROSS\r\r");
+// Six to eight equal roots, alone and beside other multiple roots: each comes back as equal values.
+TEST_F(Nullstelle, HoheVielfachheitenAlsGleicheWerte) {
+  struct fall {
+    std::vector<wurzel> wurzeln;
+  } faelle[] = {
+      {{-1, -1, -1, -1, -1, -1}},
+      {{-1, -1, -1, -1, -1, -1, -1}},
+      {{-1, -1, -1, -1, -1, -1, -1, -1}},
+      {{-1, -1, -1, -1, -1, -1, -1 / 0.3L, -1 / 0.3L, -1 / 0.3L, -1 / 0.3L, -1 / 0.3L, -1 / 0.3L}},
+      {{{-0.5L, 2}, {-0.5L, 2}, {-0.5L, 2}, {-0.5L, 2}, {-0.5L, 2}, {-0.5L, 2}, -4}},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.wurzeln.size()) + " roots, the first " +
+                 std::to_string(static_cast<double>(f.wurzeln[0].real())));
+    rekorder.leeren();
+    const ergebnis e = suchen(aus_wurzeln(f.wurzeln));
+    ASSERT_EQ(e.ok, 1);
+    EXPECT_TRUE(rekorder.eintraege.empty());
+    wurzeln_vergleichen(f.wurzeln, e, 1e-15L);
+    // equal roots are stored as equal values
+    for (int i = 1; i <= e.n; ++i) {
+      int gleiche = 0, nahe = 0;
+      for (int j = 1; j <= e.n; ++j) {
+        gleiche += e.re[j] == e.re[i] && e.im[j] == e.im[i];
+        nahe += std::abs(wurzel(e.re[j] - e.re[i], e.im[j] - e.im[i])) < 1e-3L;
+      }
+      EXPECT_EQ(gleiche, nahe) << i;
+    }
+  }
 }
 
 TEST_F(Nullstelle, AbbruchmeldungKeineKonvergenz) {

@@ -292,17 +292,14 @@ TEST_F(Umrechnung, ReihenfolgeDerKlassenBeiGleichenKlassenDieAlte) {
   }
 }
 
-TEST_F(Umrechnung, WurzelsucheScheitertDannKeineTeilbrueche) {
-  // N = (s + 1)^6: the root finder refuses the multiplicity; the residue tables are not touched.
+TEST_F(Umrechnung, SechsfacherPolDannKeineTeilbrueche) {
+  // N = (s + 1)^6: found as one six-fold pole, which neither the product form nor the residue tables hold;
+  // the residue tables are not touched.
   residuen_re[1][1] = 42;
   pbz_pol_vielfach[1] = 3;
   EXPECT_FALSE(umrechnen({1}, {1, 6, 15, 20, 15, 6, 1}));
   EXPECT_EQ(rechnung_ok, 0);
-  const std::vector<std::string> t = texte();
-  ASSERT_EQ(t.size(), 2u);
-  EXPECT_NE(t[0].find("VIELFACHHEIT"), std::string::npos) << t[0];
-  EXPECT_EQ(t[1], problem);
-  EXPECT_EQ(aufnahme.rekorder.eintraege[1].titel, "PROBLEM");
+  EXPECT_EQ(texte(), std::vector<std::string>{"Eine POLSTELLE mit der VIELFACHHEIT  6   ist NICHT ZULÄSSIG !\r\r"});
   EXPECT_EQ(residuen_re[1][1], 42);
   EXPECT_EQ(pbz_pol_vielfach[1], 3);
   // The typed coefficients stay.

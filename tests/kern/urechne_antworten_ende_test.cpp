@@ -133,11 +133,10 @@ TEST_F(Ende, FuenfIntegratorenUndEinSprungWerdenAbgelehnt) {
   EXPECT_EQ(pol_vielfachheit[1], 6);
   EXPECT_FALSE(pol_null_kuerzen(akt_nullst_re, akt_nullst_im, nz, akt_pole_re, akt_pole_im, anzahl_pole_verschieden,
                                 pol_vielfachheit));
-  // the reason, as the root finder gives it when it finds the multiplicity itself, then the general box
-  ASSERT_EQ(aktiv.rekorder.eintraege.size(), 2u);
+  // one box naming the residue tables' limit
+  ASSERT_EQ(aktiv.rekorder.eintraege.size(), 1u);
+  EXPECT_EQ(aktiv.rekorder.eintraege[0].titel, "PROBLEM");
   EXPECT_EQ(aktiv.rekorder.eintraege[0].text,
-            "DIE ITERATIVE NULLSTELLEN-SUCHE WURDE ABGEBROCHEN.\r\r     DIE VIELFACHHEIT EINER NULLSTELLE IST ZU GROSS\r\r");
-  EXPECT_EQ(aktiv.rekorder.eintraege[1].titel, "PROBLEM");
-  EXPECT_EQ(aktiv.rekorder.eintraege[1].text,
-            "FEHLER BEI DER ITERATIVEN NULLSTELLEN-BERECHNUNG\rDIE RECHNUNG WURDE ABGEBROCHEN !");
+            "EINE POLSTELLE HAT DIE VIELFACHHEIT  6 .\rDIE PARTIALBRUCHZERLEGUNG FASST HÖCHSTENS  5  GLEICHE POLE.\r\r"
+            "DIE RECHNUNG WURDE ABGEBROCHEN !");
 }

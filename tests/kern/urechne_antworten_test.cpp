@@ -58,15 +58,14 @@ void erwarte_nullstellen_fehler(const meldungs_rekorder& r) {
   EXPECT_EQ(r.eintraege[0].text, nullstellen_fehler_text);
 }
 
-// A multiplicity above five: the root finder's abort text with its reason, then the general message.
+// A six-fold pole where residues are needed: one box that names the residue tables' limit.
 void erwarte_vielfachheit_zu_gross(const meldungs_rekorder& r) {
-  ASSERT_EQ(r.eintraege.size(), 2u);
+  ASSERT_EQ(r.eintraege.size(), 1u);
   EXPECT_EQ(r.eintraege[0].art, meldung_art::fehler);
-  EXPECT_EQ(r.eintraege[0].text, "DIE ITERATIVE NULLSTELLEN-SUCHE WURDE ABGEBROCHEN.\r\r"
-                                 "     DIE VIELFACHHEIT EINER NULLSTELLE IST ZU GROSS\r\r");
-  EXPECT_EQ(r.eintraege[1].art, meldung_art::fehler);
-  EXPECT_EQ(r.eintraege[1].titel, "PROBLEM");
-  EXPECT_EQ(r.eintraege[1].text, nullstellen_fehler_text);
+  EXPECT_EQ(r.eintraege[0].titel, "PROBLEM");
+  EXPECT_EQ(r.eintraege[0].text, "EINE POLSTELLE HAT DIE VIELFACHHEIT  6 .\r"
+                                 "DIE PARTIALBRUCHZERLEGUNG FASST HÖCHSTENS  5  GLEICHE POLE.\r\r"
+                                 "DIE RECHNUNG WURDE ABGEBROCHEN !");
 }
 
 }  // namespace
@@ -111,23 +110,23 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         gruppen_fall{"DoppelteUndEinfache", {-1.0L, -1.0L, -2.0L}, {{-1.0L, 2}, {-2.0L, 1}}},
         gruppen_fall{"Leer", {}, {}},
-        // the test is relative: 5e-13 of the magnitude joins, 1e-11 does not (two time constants 1e-7 apart
+        // the test is relative: 5e-15 of the magnitude joins, 1e-12 does not (three time constants 1e-12 apart
         // are distinct poles with residues of their own)
-        gruppen_fall{"Abstand5e13Relativ", {-3.0L, -3.0L * (1 + 5e-13L)}, {{-3.0L, 2}}},
-        gruppen_fall{"Abstand1e11Relativ", {-3.0L, -3.0L * (1 + 1e-11L)}, {{-3.0L, 1}, {-3.0L * (1 + 1e-11L), 1}}},
+        gruppen_fall{"Abstand5e15Relativ", {-3.0L, -3.0L * (1 + 5e-15L)}, {{-3.0L, 2}}},
+        gruppen_fall{"Abstand1e12Relativ", {-3.0L, -3.0L * (1 + 1e-12L)}, {{-3.0L, 1}, {-3.0L * (1 + 1e-12L), 1}}},
         gruppen_fall{"Abstand1e7", {-3.0L, -3.0L + 1e-7L}, {{-3.0L, 1}, {-3.0L + 1e-7L, 1}}},
         gruppen_fall{"KleineWurzelnRelativ", {-1e-9L, -1e-9L * (1 + 1e-4L)}, {{-1e-9L, 1}, {-1e-9L * (1 + 1e-4L), 1}}},
         gruppen_fall{"NullIstNurNull", {0.0L, 0.0L, -1e-30L}, {{0.0L, 2}, {-1e-30L, 1}}},
-        // a chain: the third root is 1.6e-12 from the first but 8e-13 from the (marked) second, so it joins too
-        gruppen_fall{"KetteUeberMarkierteWurzel", {-1.0L, -1.0L - 8e-13L, -1.0L - 1.6e-12L}, {{-1.0L, 3}}},
+        // a chain: the third root is 1.6e-14 from the first but 8e-15 from the (marked) second, so it joins too
+        gruppen_fall{"KetteUeberMarkierteWurzel", {-1.0L, -1.0L - 8e-15L, -1.0L - 1.6e-14L}, {{-1.0L, 3}}},
         gruppen_fall{"KomplexesPaarBleibtGetrennt",
                      {wurzel(-1, 2), wurzel(-1, -2), wurzel(-1, 2), wurzel(-1, -2)},
                      {{wurzel(-1, 2), 2}, {wurzel(-1, -2), 2}}},
         gruppen_fall{"ReihenfolgeDesErstenGliedes", {-2.0L, -1.0L, -2.0L, 0.0L, -1.0L},
                      {{-2.0L, 2}, {-1.0L, 2}, {0.0L, 1}}},
-        // two poles 5e-7 apart (relative) near −1000 stay apart, 5e-13 apart they are one
+        // two poles 5e-7 apart (relative) near −1000 stay apart, 5e-15 apart they are one
         gruppen_fall{"GrosseWurzelnGetrennt", {-1000.0L, -1000.0005L}, {{-1000.0L, 1}, {-1000.0005L, 1}}},
-        gruppen_fall{"GrosseWurzelnGleich", {-1000.0L, -1000.0000000005L}, {{-1000.0L, 2}}}),
+        gruppen_fall{"GrosseWurzelnGleich", {-1000.0L, -1000.000000000005L}, {{-1000.0L, 2}}}),
     [](const testing::TestParamInfo<gruppen_fall>& fall_info) { return std::string(fall_info.param.name); });
 
 TEST(Gruppierung, DarfInDieEingabeSchreiben) {
@@ -220,6 +219,13 @@ TEST(Kuerzen, SechsfacherPolWirdAbgelehnt) {
   pol_liste p = pole({{0.0L, 6}, {-1.0L, 1}});
   EXPECT_FALSE(pol_null_kuerzen(z.re, z.im, z.n, p.re, p.im, p.n, p.mult));
   erwarte_vielfachheit_zu_gross(aktiv.rekorder);
+  // a caller that needs no residues (the plant analysis of the tuning rules) keeps the pole
+  aktiv.rekorder.leeren();
+  p = pole({{0.0L, 6}, {-1.0L, 1}});
+  EXPECT_TRUE(pol_null_kuerzen(z.re, z.im, z.n, p.re, p.im, p.n, p.mult, false));
+  EXPECT_EQ(p.n, 2);
+  EXPECT_EQ(p.mult[1], 6);
+  EXPECT_TRUE(aktiv.rekorder.eintraege.empty());
 }
 
 TEST(Kuerzen, MehrAlsZweiundzwanzigPolstellenWerdenAbgelehnt) {

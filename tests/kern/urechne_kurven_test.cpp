@@ -264,7 +264,7 @@ TEST_F(Kurvenschleife, FehlschlagBeiKurveDreiBeendetDieFamilieUndStelltDenParame
 
   zeitverlaeufe_berechnen();
   EXPECT_EQ(rechnung_ok, 0);
-  EXPECT_TRUE(meldung_enthaelt(meldungen.rekorder, "FEHLER BEI DER ITERATIVEN NULLSTELLEN-BERECHNUNG"));
+  EXPECT_TRUE(meldung_enthaelt(meldungen.rekorder, "HÖCHSTENS  5  GLEICHE POLE"));
   EXPECT_EQ(block_daten[10].par[9], 2.5L);
   for (long c = 1; c <= 2; ++c) {
     const extended a = var_werte[c];

@@ -333,15 +333,15 @@ TEST_F(Antworten, ZuHoheVielfachheitWirdAbgelehnt) {
   kurven_speicher[2][1] = 42;
   long double mn = 1e100L, mx = -1e100L;
   EXPECT_FALSE(zeitverlauf_berechnen(1, mn, mx));
-  // the reason, then the general message
-  ASSERT_EQ(aktiv.rekorder.eintraege.size(), 2u);
-  EXPECT_NE(aktiv.rekorder.eintraege[0].text.find("DIE VIELFACHHEIT EINER NULLSTELLE IST ZU GROSS"), std::string::npos);
-  EXPECT_EQ(aktiv.rekorder.eintraege[1].titel, "PROBLEM");
+  // one box naming the residue tables' limit
+  ASSERT_EQ(aktiv.rekorder.eintraege.size(), 1u);
+  EXPECT_NE(aktiv.rekorder.eintraege[0].text.find("HÖCHSTENS  5  GLEICHE POLE"), std::string::npos);
+  EXPECT_EQ(aktiv.rekorder.eintraege[0].titel, "PROBLEM");
   EXPECT_EQ(kurven_speicher[2][1], 42.0L);
 
   Tresiduen re{}, im{};
   EXPECT_EQ(zeitwert_berechnen(akt_pole_re, akt_pole_im, re, im, pol_vielfachheit, 1, 1), 0.0L);
-  EXPECT_EQ(aktiv.rekorder.eintraege.size(), 4u);
+  EXPECT_EQ(aktiv.rekorder.eintraege.size(), 2u);
 }
 
 // ---------------------------------------------------------------------------------------------------
