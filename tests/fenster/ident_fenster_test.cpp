@@ -21,6 +21,7 @@
 #include "hauptfenster/U3_Identdaten_kern.h"
 #include "identifikation/U5_Identifikation.h"
 #include "identifikation/U5_Identifikation_bilder.h"
+#include "identifikation/U5_Identifikation_fit_kern.h"
 #include "modell/Uglobal.h"
 #include "plattform/Textdatei.h"
 #include "plattform/Zahltext.h"
@@ -624,7 +625,9 @@ TEST_F(IdentFenster, EsaVonDerEingabeBisZumFit) {
   // A run evaluates at most 1 + 28·n times (n = 3: K and two time constants).
   EXPECT_LE(ident_zustand.fit.aufrufe_letzter_lauf, 1 + 28 * 3);
   EXPECT_GT(ident_zustand.fit.aufrufe, ident_zustand.fit.aufrufe_letzter_lauf);
-  EXPECT_LE(ident_zustand.fit.aufrufe, 2 + 10 * (1 + 28 * 3));
+  // The ten runs, then the simplex search from the best point with its own bound.
+  EXPECT_LE(ident_zustand.fit.aufrufe_simplex, ident_simplex_hoechstens(3));
+  EXPECT_LE(ident_zustand.fit.aufrufe, 2 + 10 * (1 + 28 * 3) + ident_zustand.fit.aufrufe_simplex);
   // Before the fit means the start of this click: after one fit the report's sum before equals the band's value
   // "AM START" (at 430, 480), and it belongs to the model entered (K 1, T 0.25 and 4), not to the last run.
   const auto zuletzt_bei = [](int x_ab, int y) {
