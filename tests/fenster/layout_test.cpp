@@ -245,6 +245,51 @@ TEST(layout_pruefung, FindetUeberdeckungRahmenUndRand) {
   EXPECT_NE(g[2].find("über Feld"), std::string::npos) << g[2];
 }
 
+// The rule pages, each opened from the menu on the plant it needs; more than one layout check walks them.
+struct regelseite {
+  const char* name;
+  std::function<void()> zeigen;
+};
+std::vector<regelseite> regelseiten() {
+  return {
+    {"Betragsoptimum Führung",
+     [] {
+       strecke_pt3_gleich_setzen();
+       blockschaltbild_zeichnen();  // the submenus follow the input
+       ASSERT_TRUE(menue_waehlen(*Form1, {B, "REGLER EINSTELLEN", "BETRAGS- OPTIMUM", "FÜHRUNGS- VERHALTEN"}));
+     }},
+    {"Chien Hrones Reswick",
+     [] {
+       strecke_pt3_gleich_setzen();
+       eingang_nr = 2;
+       blockschaltbild_zeichnen();
+       ASSERT_TRUE(menue_waehlen(*Form1, {B, "REGLER EINSTELLEN", "CHIEN / HRONES / RESWICK", "STÖR- VERHALTEN",
+                                          "SCHWACHE DÄMPFUNG"}));
+     }},
+    {"Ziegler Nichols",
+     [] {
+       strecke_pt3_gleich_setzen();
+       blockschaltbild_zeichnen();
+       ASSERT_TRUE(menue_waehlen(*Form1, {B, "REGLER EINSTELLEN", "ZIEGLER / NICHOLS"}));
+     }},
+    {"Dynamische Kompensation reeller Pole",
+     [] {
+       pt1_kette_setzen({10, 2, 1, 0.5L});
+       blockschaltbild_zeichnen();
+       ASSERT_TRUE(menue_waehlen(*Form1, {B, "REGLER EINSTELLEN", "DYNAMISCHE KOMPENSATION", "REELLE  POLSTELLEN",
+                                          "AMPLITUDEN-RESERVE VORGEBEN", "IN  dB"}));
+     }},
+    {"Dynamische Kompensation eines Polpaares",
+     [] {
+       pt1_kette_setzen({1, 0.5L});
+       block_mit_nullen_setzen(9, 15, {1, 0.2L, 1});
+       blockschaltbild_zeichnen();
+       ASSERT_TRUE(menue_waehlen(*Form1, {B, "REGLER EINSTELLEN", "DYNAMISCHE KOMPENSATION",
+                                          "KONJUGIERT KOMPLEXES POLPAAR", "PHASEN-RESERVE VORGEBEN"}));
+     }},
+  };
+}
+
 TEST_F(layout, SeitenDerLeinwand) {
   struct seite {
     const char* name;
@@ -253,7 +298,7 @@ TEST_F(layout, SeitenDerLeinwand) {
   };
   // The status strips of a plot start in row 601; the plot helpers draw them for every plot and page alike.
   constexpr int strips = 601;
-  const seite seiten[] = {
+  std::vector<seite> seiten = {
       {"Blockschaltbild", [] { voller_kreis(); blockschaltbild_zeichnen(); }},
       {"Blockschaltbild mit variablem Parameter",
        [] {
@@ -335,42 +380,8 @@ TEST_F(layout, SeitenDerLeinwand) {
          ASSERT_TRUE(steuer_klicken(Form1->Bfkt1));
        },
        strips},
-      {"Betragsoptimum Führung",
-       [] {
-         strecke_pt3_gleich_setzen();
-         blockschaltbild_zeichnen();  // the submenus follow the input
-         ASSERT_TRUE(menue_waehlen(*Form1, {B, "REGLER EINSTELLEN", "BETRAGS- OPTIMUM", "FÜHRUNGS- VERHALTEN"}));
-       }},
-      {"Chien Hrones Reswick",
-       [] {
-         strecke_pt3_gleich_setzen();
-         eingang_nr = 2;
-         blockschaltbild_zeichnen();
-         ASSERT_TRUE(menue_waehlen(*Form1, {B, "REGLER EINSTELLEN", "CHIEN / HRONES / RESWICK", "STÖR- VERHALTEN",
-                                            "SCHWACHE DÄMPFUNG"}));
-       }},
-      {"Ziegler Nichols",
-       [] {
-         strecke_pt3_gleich_setzen();
-         blockschaltbild_zeichnen();
-         ASSERT_TRUE(menue_waehlen(*Form1, {B, "REGLER EINSTELLEN", "ZIEGLER / NICHOLS"}));
-       }},
-      {"Dynamische Kompensation reeller Pole",
-       [] {
-         pt1_kette_setzen({10, 2, 1, 0.5L});
-         blockschaltbild_zeichnen();
-         ASSERT_TRUE(menue_waehlen(*Form1, {B, "REGLER EINSTELLEN", "DYNAMISCHE KOMPENSATION", "REELLE  POLSTELLEN",
-                                            "AMPLITUDEN-RESERVE VORGEBEN", "IN  dB"}));
-       }},
-      {"Dynamische Kompensation eines Polpaares",
-       [] {
-         pt1_kette_setzen({1, 0.5L});
-         block_mit_nullen_setzen(9, 15, {1, 0.2L, 1});
-         blockschaltbild_zeichnen();
-         ASSERT_TRUE(menue_waehlen(*Form1, {B, "REGLER EINSTELLEN", "DYNAMISCHE KOMPENSATION",
-                                            "KONJUGIERT KOMPLEXES POLPAAR", "PHASEN-RESERVE VORGEBEN"}));
-       }},
   };
+  for (const regelseite& r : regelseiten()) seiten.push_back({r.name, r.zeigen});
   for (const seite& s : seiten) {
     s.zeigen();
     ereignisse_verarbeiten();
@@ -1058,40 +1069,7 @@ TEST_F(layout, ErgebnisseiteDerUmrechnung) {
 
 TEST_F(layout, RegelseitenTitelUeberIhremDoppelstrich) {
   // The double underline at y 87 and 89 spans the title's ink on every rule page.
-  struct fall {
-    const char* name;
-    std::function<void()> zeigen;
-  };
-  const fall faelle[] = {
-      {"Betragsoptimum Führung",
-       [] {
-         strecke_pt3_gleich_setzen();
-         blockschaltbild_zeichnen();
-         ASSERT_TRUE(menue_waehlen(*Form1, {B, "REGLER EINSTELLEN", "BETRAGS- OPTIMUM", "FÜHRUNGS- VERHALTEN"}));
-       }},
-      {"Chien Hrones Reswick",
-       [] {
-         strecke_pt3_gleich_setzen();
-         eingang_nr = 2;
-         blockschaltbild_zeichnen();
-         ASSERT_TRUE(menue_waehlen(*Form1, {B, "REGLER EINSTELLEN", "CHIEN / HRONES / RESWICK", "STÖR- VERHALTEN",
-                                            "SCHWACHE DÄMPFUNG"}));
-       }},
-      {"Ziegler Nichols",
-       [] {
-         strecke_pt3_gleich_setzen();
-         blockschaltbild_zeichnen();
-         ASSERT_TRUE(menue_waehlen(*Form1, {B, "REGLER EINSTELLEN", "ZIEGLER / NICHOLS"}));
-       }},
-      {"Dynamische Kompensation reeller Pole",
-       [] {
-         pt1_kette_setzen({10, 2, 1, 0.5L});
-         blockschaltbild_zeichnen();
-         ASSERT_TRUE(menue_waehlen(*Form1, {B, "REGLER EINSTELLEN", "DYNAMISCHE KOMPENSATION", "REELLE  POLSTELLEN",
-                                            "AMPLITUDEN-RESERVE VORGEBEN", "IN  dB"}));
-       }},
-  };
-  for (const fall& s : faelle) {
+  for (const regelseite& s : regelseiten()) {
     globale_vorgaben_setzen();
     linien_journal_an an(canvas());
     s.zeigen();
