@@ -97,6 +97,18 @@ class IdentFenster : public hauptfenster_test {
     ereignisse_verarbeiten();
   }
 
+  // Step data of slot nr read into Form5 and taken unsmoothed and unfiltered to the open model entry.
+  void esa_zur_modelleingabe(int nr) {
+    lesen(menue_pfade::ident_aus_esa, nr);
+    ASSERT_TRUE(Form5->ist_sichtbar());
+    TForm5& f = *Form5;
+    ASSERT_TRUE(steuer_klicken(f.Bglatt));
+    ASSERT_TRUE(radio_klicken(*f.RG_glatt, 0));
+    ASSERT_TRUE(steuer_klicken(f.Bfilter));
+    ASSERT_TRUE(radio_klicken(*f.RG_finr, 0));
+    ASSERT_TRUE(steuer_klicken(f.B_esa_uefkt_ein));
+  }
+
   static leinwand& c5() { return Form5->zeichenflaeche(); }
   static const text_eintrag* text_bei(const std::string& anfang) {
     for (const text_eintrag& e : c5().journal())
@@ -535,14 +547,8 @@ TEST_F(IdentFenster, EsaModellOhneSprungantwort) {
                          {"Nullstelle und Pol", false, "0.5", "2", true}};
   for (const fall& c : faelle) {
     SCOPED_TRACE(c.name);
-    lesen(menue_pfade::ident_aus_esa, 6);
-    ASSERT_TRUE(Form5->ist_sichtbar());
+    ASSERT_NO_FATAL_FAILURE(esa_zur_modelleingabe(6));
     TForm5& f = *Form5;
-    ASSERT_TRUE(steuer_klicken(f.Bglatt));
-    ASSERT_TRUE(radio_klicken(*f.RG_glatt, 0));
-    ASSERT_TRUE(steuer_klicken(f.Bfilter));
-    ASSERT_TRUE(radio_klicken(*f.RG_finr, 0));
-    ASSERT_TRUE(steuer_klicken(f.B_esa_uefkt_ein));
     if (c.d_anteil) {
       ASSERT_TRUE(radio_klicken(*f.RG_DI, 1));
     }
@@ -579,14 +585,8 @@ TEST_F(IdentFenster, EsaModellOhneSprungantwort) {
 // T 0.25 and 4, the model drawn over the data, the fit, its report, the formula, the end.
 TEST_F(IdentFenster, EsaVonDerEingabeBisZumFit) {
   esa_datei(5, [](extended t) { return 1.5L * (1 - (2 * std::exp(-t / 2) - 0.5L * std::exp(-2 * t)) / 1.5L); });
-  lesen(menue_pfade::ident_aus_esa, 5);
-  ASSERT_TRUE(Form5->ist_sichtbar());
+  ASSERT_NO_FATAL_FAILURE(esa_zur_modelleingabe(5));
   TForm5& f = *Form5;
-  ASSERT_TRUE(steuer_klicken(f.Bglatt));
-  ASSERT_TRUE(radio_klicken(*f.RG_glatt, 0));
-  ASSERT_TRUE(steuer_klicken(f.Bfilter));
-  ASSERT_TRUE(radio_klicken(*f.RG_finr, 0));
-  ASSERT_TRUE(steuer_klicken(f.B_esa_uefkt_ein));
   eingeben_und_verlassen(*f.E_Tpol[0], "0.25");
   eingeben_und_verlassen(*f.E_Tpol[1], "4");
   ASSERT_EQ(ident_modell.ident_anz_t_pol, 2);
@@ -717,13 +717,8 @@ TEST_F(IdentFenster, VerrauschteEsaDaten) {
     const extended r = extended((zustand >> 8) & 0xFFFF) / 65535 - 0.5L;
     return 1 - std::exp(-t) + 0.1L * r;
   });
-  lesen(menue_pfade::ident_aus_esa, 8);
+  ASSERT_NO_FATAL_FAILURE(esa_zur_modelleingabe(8));
   TForm5& f = *Form5;
-  ASSERT_TRUE(steuer_klicken(f.Bglatt));
-  ASSERT_TRUE(radio_klicken(*f.RG_glatt, 0));
-  ASSERT_TRUE(steuer_klicken(f.Bfilter));
-  ASSERT_TRUE(radio_klicken(*f.RG_finr, 0));
-  ASSERT_TRUE(steuer_klicken(f.B_esa_uefkt_ein));
   eingeben_und_verlassen(*f.E_Tpol[0], "3");
   ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
   rekorder().leeren();
@@ -1037,14 +1032,8 @@ TEST_F(IdentFenster, PhasengitterNachDerSpanne) {
 // step of the input) is drawn flat at 0 and both bounds of the value axis read 0.
 TEST_F(IdentFenster, NulldatenBleibenNachDemFitFlach) {
   esa_datei(5, [](extended) { return 0; });
-  lesen(menue_pfade::ident_aus_esa, 5);
-  ASSERT_TRUE(Form5->ist_sichtbar());
+  ASSERT_NO_FATAL_FAILURE(esa_zur_modelleingabe(5));
   TForm5& f = *Form5;
-  ASSERT_TRUE(steuer_klicken(f.Bglatt));
-  ASSERT_TRUE(radio_klicken(*f.RG_glatt, 0));
-  ASSERT_TRUE(steuer_klicken(f.Bfilter));
-  ASSERT_TRUE(radio_klicken(*f.RG_finr, 0));
-  ASSERT_TRUE(steuer_klicken(f.B_esa_uefkt_ein));
   eingeben_und_verlassen(*f.E_Tpol[0], "1");
   ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
   linien_journal_an journal(c5());
