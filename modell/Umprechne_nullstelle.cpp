@@ -419,7 +419,7 @@ struct mehrfache_wurzel {
 
 class vielfachheit_pruefung {
  public:
-  vielfachheit_pruefung(const Tmp_polynom& w, int d) : w_(w), d_(d), ableitung_(w, d) {
+  vielfachheit_pruefung(const Tmp_polynom& w, int d) : d_(d), ableitung_(w, d) {
     for (int i = 0; i <= d; ++i) betraege_[i] = std::fabs(mp_in_extended(w[i]));
   }
 
@@ -614,7 +614,6 @@ class vielfachheit_pruefung {
     return groesste;
   }
 
-  const Tmp_polynom& w_;
   int d_;
   ableitungen ableitung_;
   extended betraege_[23] = {};
