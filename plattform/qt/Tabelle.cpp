@@ -38,6 +38,12 @@ class zellen_delegat : public QStyledItemDelegate {
   QWidget* createEditor(QWidget* eltern, const QStyleOptionViewItem&, const QModelIndex&) const override {
     return new zellen_editor(eltern, grid_);
   }
+  // A cell is entered with its text selected, as the old grid's in-place editor did: what the user types
+  // replaces the value instead of being appended to it.
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    QStyledItemDelegate::setEditorData(editor, index);
+    if (auto* e = qobject_cast<QLineEdit*>(editor)) e->selectAll();
+  }
   // Enter belongs to the grid's key handler; the delegate would commit and close the editor on its own.
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() == QEvent::KeyPress) {
@@ -145,7 +151,12 @@ void tabelle::zelle_setzen(int spalte, int zeile, const std::string& text) {
   if (!it) return;
   it->setText(QString::fromStdString(text));
   if (spalte == currentColumn() && zeile == currentRow() && state() == QAbstractItemView::EditingState)
-    if (QLineEdit* e = editor()) e->setText(QString::fromStdString(text));
+    if (QLineEdit* e = editor()) {
+      // The program writes the current cell only when it has taken an entry or redraws the page: the editor
+      // shows the new text selected, so the next keys replace it.
+      e->setText(QString::fromStdString(text));
+      e->selectAll();
+    }
 }
 
 void tabelle::zelle_waehlen(int spalte, int zeile) {

@@ -1,6 +1,7 @@
 // The polynomial tool on Form3: entry by Enter, both conversions, reset, closing, hostile cells, and how the tool
 // and the slot dialog share the window with the main menu.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <filesystem>
@@ -81,6 +82,41 @@ TEST_F(PolynomWerkzeug, EinrichtenZeigtDasPolynomEins) {
   // Nothing was entered: closing asks nothing and returns to the block diagram.
   EXPECT_TRUE(rekorder().eintraege.empty());
   EXPECT_FALSE(poly_werkzeug_offen());
+}
+
+// Enter moves to the next cell with its text selected, so what the student types next replaces the old value
+// (the keys go straight to the cell's editor; nothing selects its text first).
+TEST_F(PolynomWerkzeug, EnterOeffnetDieNaechsteZelleZumUeberschreiben) {
+  oeffnen();
+  ASSERT_TRUE(steuer_klicken(f().Bprod_ein_poly));
+  // The keys go to whichever of the three grids has its editor open: Enter runs Q, RE, IM, VIELFACH, RE, ...
+  const auto tippen = [](const std::string& text) {
+    for (char c : text + "\r") {
+      QLineEdit* e = nullptr;
+      for (tabelle* g : {f().SG_real, f().SG_imag, f().SG_viel})
+        if (g->ist_sichtbar() && g->editor() && g->hasFocus()) e = g->editor();
+      if (!e)
+        for (tabelle* g : {f().SG_real, f().SG_imag, f().SG_viel})
+          if (g->editor() && g->editor()->hasFocus()) e = g->editor();
+      ASSERT_NE(e, nullptr) << "vor '" << c << "' von " << text;
+      const int k = c == '\r' ? int(Qt::Key_Return) : c == '-' ? int(Qt::Key_Minus) : int(c);
+      QKeyEvent druck(QEvent::KeyPress, k, Qt::NoModifier, QString(QChar(c)));
+      QApplication::sendEvent(e, &druck);
+      ereignisse_verarbeiten();
+    }
+  };
+  tabelle& re = *f().SG_real;
+  re.setFocus(Qt::MouseFocusReason);
+  re.zelle_waehlen(1, 0);
+  ereignisse_verarbeiten();
+  for (const char* wert : {"2", "-1", "0.5", "2"}) ASSERT_NO_FATAL_FAILURE(tippen(wert));
+  EXPECT_TRUE(rekorder().eintraege.empty());
+  EXPECT_EQ(re.zelle(1, 0), " +2.0000000E+000");
+  EXPECT_EQ(re.zelle(1, 1), " -1.0000000E+000");
+  // The grids of IM and VIELFACH have no row for Q: the first root is their row 0.
+  EXPECT_EQ(std::stold(f().SG_imag->zelle(1, 0)), 0.5L);
+  EXPECT_EQ(std::stoi(f().SG_viel->zelle(1, 0)), 2);
+  beenden_ohne_frage();
 }
 
 TEST_F(PolynomWerkzeug, SummeInProduktUndZurueck) {
