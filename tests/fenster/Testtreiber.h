@@ -3,13 +3,17 @@
 //
 // Public routines: ereignisse_verarbeiten, menue_waehlen, leinwand_klicken, leinwand_maus, maus_bewegen,
 // steuer_klicken, radio_klicken, auswahl_waehlen, eintippen, taste_druecken, eingeben_und_verlassen, zustand,
-// bild_speichern, linien_laeufe, dialog_spaeter_beantworten; the guard linien_journal_an; the fixture
+// bild_speichern, linien_laeufe, dialog_spaeter_beantworten; the guard linien_journal_an; the paint counter
+// mal_zaehler; the fixture
 // fenster_test (recorder installed, meldungs_texte).
 #pragma once
 
 #include <initializer_list>
 #include <string>
 #include <vector>
+
+#include <QEvent>
+#include <QObject>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +27,15 @@ namespace zadov::test {
 
 // Delivers pending events (activations, repaints, queued calls) a few rounds, without sleeping.
 void ereignisse_verarbeiten();
+
+// Counts the paint events of the objects it is installed on as an event filter.
+struct mal_zaehler : QObject {
+  int n = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    n += e->type() == QEvent::Paint;
+    return false;
+  }
+};
 
 // The mouse reaches a window as it reaches a real user's: a window blocked by a modal window of ours (or by a
 // message box) takes no click and no move, and the calls below then deliver nothing and return false.

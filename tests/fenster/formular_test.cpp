@@ -344,13 +344,7 @@ TEST_F(Formular, BeschaeftigtZeigtPanelUndSanduhrSofortUndNimmtSieZurueck) {
   p.verbergen();
   form.zeigen();
   ereignisse_verarbeiten();
-  struct maler : QObject {
-    int n = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-      n += e->type() == QEvent::Paint;
-      return false;
-    }
-  } zaehler;
+  test::mal_zaehler zaehler;
   p.installEventFilter(&zaehler);
   struct fall { bool sanduhr_vorher; bool abbruch; };
   for (const fall c : {fall{false, false}, fall{false, true}, fall{true, false}}) {

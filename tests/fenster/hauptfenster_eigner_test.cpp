@@ -220,13 +220,7 @@ TEST_F(eigner_test, BeschaeftigtPanelIstGemaltBevorDieRechnungLaeuft) {
   sprung_vorbereiten();
   datensatz_liste[0] = 1;
   datensatz_liste[1] = 97;
-  struct maler : QObject {
-    int n = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-      n += e->type() == QEvent::Paint;
-      return false;
-    }
-  } zaehler;
+  mal_zaehler zaehler;
   Form1->PProgramm_aktiv->installEventFilter(&zaehler);
   beobachter b;
   b.malzaehler = &zaehler.n;

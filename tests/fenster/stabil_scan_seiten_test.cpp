@@ -238,13 +238,7 @@ TEST_F(stabil_scan_seiten, KarteZeigtIhrWachsenHoechstensAlle50ms) {
   ASSERT_TRUE(waehlen(zwei_par));
   ASSERT_TRUE(radio_klicken(*Form6->RGx, 1));
   ASSERT_TRUE(radio_klicken(*Form6->RGy, 2));
-  struct maler : QObject {
-    int n = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-      n += e->type() == QEvent::Paint;
-      return false;
-    }
-  } zaehler;
+  mal_zaehler zaehler;
   Form6->flaeche()->installEventFilter(&zaehler);
   struct fall {
     std::int64_t schritt_ms;
