@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Self-test of werkzeuge/schichten_pruefen.sh on a copy of the tree: the copy passes; then wrong includes are
 # planted (each at the end of a file) and every one is reported at its file and line, includes the rules allow
-# stay silent, nothing else is reported, and an unlisted folder and an unused exception are named.
+# stay silent, nothing else is reported, and an unlisted folder and unused exceptions are named.
 set -euo pipefail
 quelle="$(cd "$(dirname "$0")/.." && pwd)"
 kopie="$(mktemp -d)"
@@ -55,6 +55,11 @@ faelle=(
   'darstellung/Ucursor_kern.cpp|#include "hauptfenster/U2_Daten_eingabe_kern.h"|darstellung/ bindet hauptfenster/ nur über die Ausnahmen'
   'stabilitaet/Upolnull_kern.cpp|#include "plattform/qt/Leinwand.h"|Kerndatei bindet die Qt-Schicht ein'
   'umrechnung/Uneu_kern.h|#include "tests/gemeinsam/referenzkreise.h"|Kerndatei bindet nur Kerndateien ein'
+  # The two lateral ways into a subsystem's window: from the plot helpers, and from another subsystem.
+  'darstellung/Uzeit.cpp|#include "stabilitaet/Upolnull.h"|darstellung/ bindet aus stabilitaet/ nur Kernköpfe'
+  'darstellung/Ufrequenz.h|#include <reglerentwurf/Uoptimum.h>|darstellung/ bindet aus reglerentwurf/ nur Kernköpfe'
+  'identifikation/U5_Identifikation.cpp|#include "reglerentwurf/Uoptimum.h"|identifikation/ bindet aus reglerentwurf/ nur Kernköpfe'
+  'reglerentwurf/Uoptimum.cpp|#include "../stabilitaet/Upolnull_wok_teile.h"|reglerentwurf/ bindet aus stabilitaet/ nur Kernköpfe'
   # Allowed.
   'modell/Urechne.cpp|#include "Uglobal.h"|-'
   'modell/Urechne.cpp|#include <vector>|-'
@@ -63,6 +68,10 @@ faelle=(
   'hauptfenster/U1_Blockbild.cpp|#include "darstellung/Uzeit.h"|-'
   'darstellung/Uzeit_kern.cpp|#include "modell/Uglobal.h"|-'
   'programm/main.cpp|#include "stabilitaet/U6_Stabil.h"|-'
+  'darstellung/Uzeit.cpp|#include "stabilitaet/U6_Stabil_kern.h"|-'
+  'identifikation/U5_Identifikation.cpp|#include "reglerentwurf/Uoptimum_kern.h"|-'
+  'stabilitaet/Upolnull.cpp|#include "stabilitaet/U6_Stabil.h"|-'
+  'hauptfenster/U1_Blockbild.cpp|#include "identifikation/U5_Identifikation.h"|-'
 )
 
 # An exception whose include goes: the first include of hauptfenster/ in darstellung/, made a comment.
@@ -75,6 +84,11 @@ if [ -n "$treffer" ]; then
   alt_kopf="${alt_kopf%\"*}"
   sed -i "${alt_nr}s|^#include|// #include|" "$kopie/$alt_datei"
 fi
+
+# Exceptions of the two lateral rules that no include uses.
+sed -i -e '/^darstellung_teilsystem_ausnahmen=($/a\  "darstellung/Uzeit.cpp stabilitaet/U6_Stabil.h"' \
+  -e '/^quer_ausnahmen=($/a\  "umrechnung/Uumrechnung.cpp identifikation/U5_Identifikation.h"' "$kopie/werkzeuge/schichten_pruefen.sh"
+tot=("darstellung/Uzeit.cpp -> stabilitaet/U6_Stabil.h" "umrechnung/Uumrechnung.cpp -> identifikation/U5_Identifikation.h")
 
 # The new folder the newcomer listed, and one nobody listed.
 mkdir -p "$kopie/optimierung" "$kopie/neu"
@@ -112,6 +126,10 @@ if [ -n "$treffer" ]; then
   grep -qF "Hinweis: Ausnahme ohne Include, aus der Tabelle streichen: $alt_datei -> $alt_kopf" <<< "$ausgabe" ||
     scheitern "die unbenutzte Ausnahme $alt_datei -> $alt_kopf wird nicht genannt"
 fi
+for t in "${tot[@]}"; do
+  grep -qF "Hinweis: Ausnahme ohne Include, aus der Tabelle streichen: $t" <<< "$ausgabe" ||
+    scheitern "die unbenutzte Ausnahme $t wird nicht genannt"
+done
 # Nothing is reported beyond the plants, the folder and the closing line.
 while IFS= read -r z; do
   case "$z" in
