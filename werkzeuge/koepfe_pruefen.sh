@@ -11,9 +11,8 @@
 # gone, is named on stderr (the check still passes): strike it.
 # An optional argument names the source root (default: the tree this script lies in).
 set -euo pipefail
-wurzel="${1:-$(dirname "$0")/..}"
-cd "$wurzel"
-liste=werkzeuge/quellordner.txt
+source "$(dirname "$0")/pfade.sh"
+baum_betreten "$@"
 
 # The headers no test includes, each with the test that reaches it and why that is enough.
 ohne_direkten_test=(
@@ -46,22 +45,6 @@ while read -r ordner art rest; do
 done < "$liste"
 
 set -f
-# Sets norm to the path p with "." and ".." resolved; fails when the path leaves the tree.
-normieren() {
-  local IFS=/ teil
-  local -a aus=()
-  for teil in $1; do
-    case "$teil" in
-      '' | .) ;;
-      ..)
-        [ ${#aus[@]} -gt 0 ] || return 1
-        unset 'aus[${#aus[@]}-1]'
-        ;;
-      *) aus+=("$teil") ;;
-    esac
-  done
-  norm="${aus[*]}"
-}
 
 # The headers the files under tests/ include.
 declare -A getestet=()

@@ -3,34 +3,8 @@
 # with and without a test that includes them, and every one without is reported, those with stay silent,
 # nothing else is reported, and the entries of the table that no longer hold are named.
 set -euo pipefail
-quelle="$(cd "$(dirname "$0")/.." && pwd)"
-kopie="$(mktemp -d)"
-trap 'rm -rf "$kopie"' EXIT
-
-# The listed folders (tests and benchmarks too) and the tools.
-while read -r ordner art; do
-  [[ -z "$ordner" || "$ordner" == \#* ]] && continue
-  oben="${ordner%%/*}"
-  [ -d "$kopie/$oben" ] || cp -r "$quelle/$oben" "$kopie/$oben"
-done < "$quelle/werkzeuge/quellordner.txt"
-mkdir -p "$kopie/werkzeuge"
-cp "$quelle/werkzeuge/koepfe_pruefen.sh" "$quelle/werkzeuge/quellordner.txt" "$kopie/werkzeuge/"
-
-fehlschlag=0
-scheitern() {
-  echo "koepfe_pruefen_test: $*" >&2
-  fehlschlag=1
-}
-
-# Runs the check on the copy; sets ausgabe and rc.
-pruefen() {
-  rc=0
-  ausgabe="$(bash "$kopie/werkzeuge/koepfe_pruefen.sh" "$kopie" 2>&1)" || rc=$?
-}
-
-pruefen
-[ "$rc" -eq 0 ] || scheitern "die unveränderte Kopie fällt durch: $ausgabe"
-if [ -n "$ausgabe" ] && grep -qv '^Hinweis:' <<< "$ausgabe"; then scheitern "die unveränderte Kopie meldet: $ausgabe"; fi
+name=koepfe_pruefen_test
+source "$(dirname "$0")/selbsttest.sh"
 
 # Plants: new header | file that includes it ("-" for none) | include line | reported (1) or silent (0).
 faelle=(
@@ -44,6 +18,13 @@ faelle=(
   'plattform/qt/Usieben.h|tests/kern/sieben_test.cpp|#  include "plattform/./qt/Usieben.h"|0'
   'umrechnung/Ugelistet.h|-|-|0'
 )
+
+# The listed folders (tests and benchmarks too) and the check.
+kopie_anlegen 1 koepfe_pruefen.sh
+
+unveraendert_pruefen koepfe_pruefen.sh
+
+# The plants in the copy.
 for fall in "${faelle[@]}"; do
   IFS='|' read -r kopf datei zeile gemeldet <<< "$fall"
   printf '// A planted header.\n#pragma once\n' > "$kopie/$kopf"
@@ -63,7 +44,7 @@ sed -i -e '/^ohne_direkten_test=($/a\
   "modell/Uweg.h            planted\"\
   "plattform/Zahltext.h     planted\"' "$kopie/werkzeuge/koepfe_pruefen.sh"
 
-pruefen
+pruefen koepfe_pruefen.sh
 [ "$rc" -eq 1 ] || scheitern "die Kopie mit Köpfen ohne Test besteht (Status $rc)"
 for fall in "${faelle[@]}"; do
   IFS='|' read -r kopf datei zeile gemeldet <<< "$fall"
@@ -90,8 +71,4 @@ while IFS= read -r z; do
   [ "$bekannt" = 1 ] || scheitern "unerwartete Meldung: $z"
 done <<< "$ausgabe"
 
-if [ "$fehlschlag" -ne 0 ]; then
-  echo "Ausgabe der Prüfung:" >&2
-  echo "$ausgabe" >&2
-  exit 1
-fi
+selbsttest_ende

@@ -23,9 +23,8 @@
 # An exception that no include uses any more is named on stderr (the check still passes): strike it.
 # An optional argument names the source root (default: the tree this script lies in).
 set -euo pipefail
-wurzel="${1:-$(dirname "$0")/..}"
-cd "$wurzel"
-liste=werkzeuge/quellordner.txt
+source "$(dirname "$0")/pfade.sh"
+baum_betreten "$@"
 
 # What these four folders may include from hauptfenster/ besides hauptfenster/U1_Rueckkehr.h and the GUI-free
 # *_kern.h headers: nothing today. A line is file, then the header it includes; keep the table empty.
@@ -131,22 +130,6 @@ for o in "${!schicht[@]}"; do
 done
 
 set -f
-# Sets norm to the path p with "." and ".." resolved; fails when the path leaves the tree.
-normieren() {
-  local IFS=/ teil
-  local -a aus=()
-  for teil in $1; do
-    case "$teil" in
-      '' | .) ;;
-      ..)
-        [ ${#aus[@]} -gt 0 ] || return 1
-        unset 'aus[${#aus[@]}-1]'
-        ;;
-      *) aus+=("$teil") ;;
-    esac
-  done
-  norm="${aus[*]}"
-}
 
 # Sets art to the layer of the file at path p ("" when no listed folder holds it) and kern to 1 for a core file.
 einordnen() {

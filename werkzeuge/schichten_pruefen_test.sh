@@ -3,34 +3,13 @@
 # planted (each at the end of a file) and every one is reported at its file and line, includes the rules allow
 # stay silent, nothing else is reported, and an unlisted folder and unused exceptions are named.
 set -euo pipefail
-quelle="$(cd "$(dirname "$0")/.." && pwd)"
-kopie="$(mktemp -d)"
-trap 'rm -rf "$kopie"' EXIT
+name=schichten_pruefen_test
+source "$(dirname "$0")/selbsttest.sh"
 
-# The listed source folders (without tests and benchmarks) and the tools.
-while read -r ordner art; do
-  [[ -z "$ordner" || "$ordner" == \#* || "$art" == pruefung ]] && continue
-  oben="${ordner%%/*}"
-  [ -d "$kopie/$oben" ] || cp -r "$quelle/$oben" "$kopie/$oben"
-done < "$quelle/werkzeuge/quellordner.txt"
-mkdir -p "$kopie/werkzeuge"
-cp "$quelle/werkzeuge/schichten_pruefen.sh" "$quelle/werkzeuge/quellordner.txt" "$kopie/werkzeuge/"
+# The listed source folders (without tests and benchmarks) and the check.
+kopie_anlegen 0 schichten_pruefen.sh
 
-fehlschlag=0
-scheitern() {
-  echo "schichten_pruefen_test: $*" >&2
-  fehlschlag=1
-}
-
-# Runs the check on the copy; sets ausgabe and rc.
-pruefen() {
-  rc=0
-  ausgabe="$(bash "$kopie/werkzeuge/schichten_pruefen.sh" "$kopie" 2>&1)" || rc=$?
-}
-
-pruefen
-[ "$rc" -eq 0 ] || scheitern "die unveränderte Kopie fällt durch: $ausgabe"
-if [ -n "$ausgabe" ] && grep -qv '^Hinweis:' <<< "$ausgabe"; then scheitern "die unveränderte Kopie meldet: $ausgabe"; fi
+unveraendert_pruefen schichten_pruefen.sh
 
 # Plants: file | include line | what the report says ("-" for an include the rules allow).
 faelle=(
@@ -108,7 +87,7 @@ for fall in "${faelle[@]}"; do
   erwartet+=("$datei:$(wc -l < "$f")|$zeile|$meldung")
 done
 
-pruefen
+pruefen schichten_pruefen.sh
 [ "$rc" -eq 1 ] || scheitern "die Kopie mit falschen Includes besteht (Status $rc)"
 for e in "${erwartet[@]}"; do
   IFS='|' read -r ort zeile meldung <<< "$e"
@@ -142,8 +121,4 @@ while IFS= read -r z; do
   [ "$bekannt" = 1 ] || scheitern "unerwartete Meldung: $z"
 done <<< "$ausgabe"
 
-if [ "$fehlschlag" -ne 0 ]; then
-  echo "Ausgabe der Prüfung:" >&2
-  echo "$ausgabe" >&2
-  exit 1
-fi
+selbsttest_ende
