@@ -130,7 +130,6 @@ for o in "${!schicht[@]}"; do
 done
 
 set -f
-
 # Sets art to the layer of the file at path p ("" when no listed folder holds it) and kern to 1 for a core file.
 einordnen() {
   local p="$1" o
@@ -217,7 +216,7 @@ if [ ${#dateien[@]} -gt 0 ]; then
       esac
       continue
     fi
-    z_ordner="${pfad%/*}"
+    z_ordner="${pfad%%/*}"
     if [ "$z_ordner" = hauptfenster ]; then
       case "$d_ordner" in
         stabilitaet | reglerentwurf | identifikation | umrechnung)
@@ -245,7 +244,7 @@ if [ ${#dateien[@]} -gt 0 ]; then
           melden "$ort" "darstellung/ bindet aus $z_ordner/ nur Kernköpfe (*_kern.h) ein, keinen Fensterkopf wie $zeige"
         ;;
       stabilitaet | reglerentwurf | identifikation | umrechnung)
-        [ "$d_ordner" = "$z_ordner" ] && continue
+        [ "${d_ordner%%/*}" = "$z_ordner" ] && continue
         ausnahme_gilt quer_ausnahmen "$datei" "$pfad" ||
           melden "$ort" "$d_ordner/ bindet aus $z_ordner/ nur Kernköpfe (*_kern.h) ein, keinen Fensterkopf wie $zeige"
         ;;
