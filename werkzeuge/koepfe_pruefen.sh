@@ -11,6 +11,7 @@
 # gone, is named on stderr (the check still passes): strike it.
 # An optional argument names the source root (default: the tree this script lies in).
 set -euo pipefail
+# shellcheck source=werkzeuge/pfade.sh
 source "$(dirname "$0")/pfade.sh"
 baum_betreten "$@"
 

@@ -3,7 +3,7 @@
 # with and without a test that includes them, and every one without is reported, those with stay silent,
 # nothing else is reported, and the entries of the table that no longer hold are named.
 set -euo pipefail
-name=koepfe_pruefen_test
+# shellcheck source=werkzeuge/selbsttest.sh
 source "$(dirname "$0")/selbsttest.sh"
 
 # Plants: new header | file that includes it ("-" for none) | include line | reported (1) or silent (0).

@@ -1,8 +1,10 @@
+# shellcheck shell=bash
 # Path helpers the checks of the tree source (werkzeuge/schichten_pruefen.sh, werkzeuge/koepfe_pruefen.sh).
 
 # Enters the source root $1 (default: the tree these tools lie in) and sets liste to its folder list.
 baum_betreten() {
-  cd "${1:-$(dirname "${BASH_SOURCE[0]}")/..}"
+  cd "${1:-$(dirname "${BASH_SOURCE[0]}")/..}" || return 1
+  # shellcheck disable=SC2034  # read by the caller
   liste=werkzeuge/quellordner.txt
 }
 
@@ -21,5 +23,6 @@ normieren() {
       *) aus+=("$teil") ;;
     esac
   done
+  # shellcheck disable=SC2034  # read by the caller
   norm="${aus[*]}"
 }

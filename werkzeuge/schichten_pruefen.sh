@@ -23,6 +23,7 @@
 # An exception that no include uses any more is named on stderr (the check still passes): strike it.
 # An optional argument names the source root (default: the tree this script lies in).
 set -euo pipefail
+# shellcheck source=werkzeuge/pfade.sh
 source "$(dirname "$0")/pfade.sh"
 baum_betreten "$@"
 
@@ -86,14 +87,19 @@ done < "$liste"
 
 # An exception holds for its own rule only: the key is the table's name, the file and the header.
 declare -A ausnahme=() benutzt=()
-for tabelle in rueckkehr_ausnahmen darstellung_ausnahmen darstellung_teilsystem_ausnahmen quer_ausnahmen; do
-  declare -n eintraege="$tabelle"
-  for a in "${eintraege[@]}"; do
+# ausnahmen_lesen TABLE LINE...: enters the lines of the table named.
+ausnahmen_lesen() {
+  local tabelle="$1" a d z
+  shift
+  for a in "$@"; do
     read -r d z <<< "$a"
     ausnahme["$tabelle $d $z"]=1
   done
-  unset -n eintraege
-done
+}
+ausnahmen_lesen rueckkehr_ausnahmen "${rueckkehr_ausnahmen[@]}"
+ausnahmen_lesen darstellung_ausnahmen "${darstellung_ausnahmen[@]}"
+ausnahmen_lesen darstellung_teilsystem_ausnahmen "${darstellung_teilsystem_ausnahmen[@]}"
+ausnahmen_lesen quer_ausnahmen "${quer_ausnahmen[@]}"
 
 # Succeeds when table $1 lists the include of header $3 by file $2, and marks that exception used.
 ausnahme_gilt() {

@@ -3,7 +3,7 @@
 # planted (each at the end of a file) and every one is reported at its file and line, includes the rules allow
 # stay silent, nothing else is reported, and an unlisted folder and unused exceptions are named.
 set -euo pipefail
-name=schichten_pruefen_test
+# shellcheck source=werkzeuge/selbsttest.sh
 source "$(dirname "$0")/selbsttest.sh"
 
 # The listed source folders (without tests and benchmarks) and the check.

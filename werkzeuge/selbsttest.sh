@@ -1,10 +1,12 @@
+# shellcheck shell=bash
 # The frame the self-tests of the checks source: a copy of the tree, the check run on it, the failures.
-# The sourcing script sets name (its own name for the failure lines) before it sources this file.
 
 quelle="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 kopie="$(mktemp -d)"
 trap 'rm -rf "$kopie"' EXIT
 fehlschlag=0
+# The self-test's name for its failure lines.
+name="$(basename "$0" .sh)"
 
 # Copies into the copy the top folders of the listed folders (those of tests and benchmarks too when $1 is
 # 1) and the named files of werkzeuge/ with the folder list and the path helpers.
