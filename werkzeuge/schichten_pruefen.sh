@@ -12,6 +12,10 @@
 #     hauptfenster/U1_Rueckkehr.h and its GUI-free *_kern.h headers (and, for now, the includes of the table
 #     rueckkehr_ausnahmen);
 #   - darstellung/ includes from hauptfenster/ only the includes of the table darstellung_ausnahmen;
+#   - darstellung/ includes no window header of the four subsystem folders, only their *_kern.h headers (and,
+#     for now, the includes of the table darstellung_teilsystem_ausnahmen);
+#   - none of the four subsystem folders includes a window header of another, only its *_kern.h headers (and,
+#     for now, the includes of the table quer_ausnahmen);
 #   - every folder that holds sources is listed.
 # An include is resolved as the compiler finds it: "x" beside the including file first, then from the top of
 # the tree, <x> from the top of the tree; "." and ".." are resolved, and a path that leaves the tree is an error.
@@ -19,9 +23,9 @@
 # An exception that no include uses any more is named on stderr (the check still passes): strike it.
 # An optional argument names the source root (default: the tree this script lies in).
 set -euo pipefail
-wurzel="${1:-$(dirname "$0")/..}"
-cd "$wurzel"
-liste=werkzeuge/quellordner.txt
+# shellcheck source=werkzeuge/pfade.sh
+source "$(dirname "$0")/pfade.sh"
+baum_betreten "$@"
 
 # What these four folders may include from hauptfenster/ besides hauptfenster/U1_Rueckkehr.h and the GUI-free
 # *_kern.h headers: nothing today. A line is file, then the header it includes; keep the table empty.
@@ -44,6 +48,23 @@ darstellung_ausnahmen=(
   "darstellung/U4_Wertebereich_kern.cpp hauptfenster/U2_Daten_eingabe_kern.h"
 )
 
+# The includes by which darstellung/ reaches a subsystem's window. File, then the header it includes; the
+# plot helpers are to reach a subsystem only through the view table and hooks, so the table is to go.
+darstellung_teilsystem_ausnahmen=(
+  "darstellung/U4_Eingaben_dreid.cpp   stabilitaet/Upolnull.h"
+  "darstellung/U4_Eingaben_gitter.cpp  stabilitaet/Upolnull.h"
+  "darstellung/U7_Uebersicht.cpp       stabilitaet/U6_Stabil.h"
+  "darstellung/U7_Uebersicht.cpp       stabilitaet/Upolnull.h"
+  "darstellung/Uallgemein.cpp          stabilitaet/Upolnull.h"
+)
+
+# The includes by which one subsystem reaches another's window. File, then the header it includes; the
+# table is to go.
+quer_ausnahmen=(
+  "stabilitaet/U6_Stabil.cpp           umrechnung/Uumrechnung.h"
+  "umrechnung/Uumrechnung.cpp          stabilitaet/U6_Stabil.h"
+)
+
 fehler=0
 melden() {
   echo "$1: $2" >&2
@@ -64,11 +85,30 @@ while IFS= read -r zeile || [ -n "$zeile" ]; do
   fi
 done < "$liste"
 
+# An exception holds for its own rule only: the key is the table's name, the file and the header.
 declare -A ausnahme=() benutzt=()
-for a in "${rueckkehr_ausnahmen[@]}" "${darstellung_ausnahmen[@]}"; do
-  read -r d z <<< "$a"
-  ausnahme["$d $z"]=1
-done
+# ausnahmen_lesen TABLE LINE...: enters the lines of the table named.
+ausnahmen_lesen() {
+  local tabelle="$1" a d z
+  shift
+  for a in "$@"; do
+    read -r d z <<< "$a"
+    ausnahme["$tabelle $d $z"]=1
+  done
+}
+ausnahmen_lesen rueckkehr_ausnahmen "${rueckkehr_ausnahmen[@]}"
+ausnahmen_lesen darstellung_ausnahmen "${darstellung_ausnahmen[@]}"
+ausnahmen_lesen darstellung_teilsystem_ausnahmen "${darstellung_teilsystem_ausnahmen[@]}"
+ausnahmen_lesen quer_ausnahmen "${quer_ausnahmen[@]}"
+
+# Succeeds when table $1 lists the include of header $3 by file $2, and marks that exception used.
+ausnahme_gilt() {
+  if [ -n "${ausnahme["$1 $2 $3"]:-}" ]; then
+    benutzt["$1 $2 $3"]=1
+    return 0
+  fi
+  return 1
+}
 
 # Every folder with sources is listed (a "pruefung" folder covers its subfolders); build trees are skipped.
 oben=()
@@ -96,23 +136,6 @@ for o in "${!schicht[@]}"; do
 done
 
 set -f
-# Sets norm to the path p with "." and ".." resolved; fails when the path leaves the tree.
-normieren() {
-  local IFS=/ teil
-  local -a aus=()
-  for teil in $1; do
-    case "$teil" in
-      '' | .) ;;
-      ..)
-        [ ${#aus[@]} -gt 0 ] || return 1
-        unset 'aus[${#aus[@]}-1]'
-        ;;
-      *) aus+=("$teil") ;;
-    esac
-  done
-  norm="${aus[*]}"
-}
-
 # Sets art to the layer of the file at path p ("" when no listed folder holds it) and kern to 1 for a core file.
 einordnen() {
   local p="$1" o
@@ -199,30 +222,46 @@ if [ ${#dateien[@]} -gt 0 ]; then
       esac
       continue
     fi
-    [[ "$pfad" == hauptfenster/* ]] || continue
+    z_ordner="${pfad%%/*}"
+    if [ "$z_ordner" = hauptfenster ]; then
+      case "$d_ordner" in
+        stabilitaet | reglerentwurf | identifikation | umrechnung)
+          [ "$pfad" = hauptfenster/U1_Rueckkehr.h ] && continue
+          [[ "$pfad" == hauptfenster/*_kern.h ]] && continue
+          ausnahme_gilt rueckkehr_ausnahmen "$datei" "$pfad" ||
+            melden "$ort" "$d_ordner/ bindet aus hauptfenster/ nur hauptfenster/U1_Rueckkehr.h und Kernköpfe ein, nicht $zeige"
+          ;;
+        darstellung)
+          ausnahme_gilt darstellung_ausnahmen "$datei" "$pfad" ||
+            melden "$ort" "darstellung/ bindet hauptfenster/ nur über die Ausnahmen dieses Skripts ein, nicht $zeige"
+          ;;
+      esac
+      continue
+    fi
+    # A window header of a subsystem: from darstellung/ or another subsystem only its *_kern.h headers.
+    case "$z_ordner" in
+      stabilitaet | reglerentwurf | identifikation | umrechnung) ;;
+      *) continue ;;
+    esac
+    [ "$z_kern" = 1 ] && continue
     case "$d_ordner" in
-      stabilitaet | reglerentwurf | identifikation | umrechnung)
-        [ "$pfad" = hauptfenster/U1_Rueckkehr.h ] && continue
-        [[ "$pfad" == hauptfenster/*_kern.h ]] && continue
-        if [ -n "${ausnahme["$datei $pfad"]:-}" ]; then
-          benutzt["$datei $pfad"]=1
-        else
-          melden "$ort" "$d_ordner/ bindet aus hauptfenster/ nur hauptfenster/U1_Rueckkehr.h und Kernköpfe ein, nicht $zeige"
-        fi
-        ;;
       darstellung)
-        if [ -n "${ausnahme["$datei $pfad"]:-}" ]; then
-          benutzt["$datei $pfad"]=1
-        else
-          melden "$ort" "darstellung/ bindet hauptfenster/ nur über die Ausnahmen dieses Skripts ein, nicht $zeige"
-        fi
+        ausnahme_gilt darstellung_teilsystem_ausnahmen "$datei" "$pfad" ||
+          melden "$ort" "darstellung/ bindet aus $z_ordner/ nur Kernköpfe (*_kern.h) ein, keinen Fensterkopf wie $zeige"
+        ;;
+      stabilitaet | reglerentwurf | identifikation | umrechnung)
+        [ "${d_ordner%%/*}" = "$z_ordner" ] && continue
+        ausnahme_gilt quer_ausnahmen "$datei" "$pfad" ||
+          melden "$ort" "$d_ordner/ bindet aus $z_ordner/ nur Kernköpfe (*_kern.h) ein, keinen Fensterkopf wie $zeige"
         ;;
     esac
   done < <(grep -HnE '^[[:space:]]*#[[:space:]]*include' "${dateien[@]}" | LC_ALL=C sort -t: -k1,1 -k2,2n)
 fi
 
 for a in "${!ausnahme[@]}"; do
-  [ -n "${benutzt[$a]:-}" ] || echo "Hinweis: Ausnahme ohne Include, aus der Tabelle streichen: ${a/ / -> }" >&2
+  [ -n "${benutzt[$a]:-}" ] && continue
+  read -r tabelle d z <<< "$a"
+  echo "Hinweis: Ausnahme ohne Include, aus der Tabelle streichen: $d -> $z ($tabelle)" >&2
 done
 
 if [ "$fehler" -ne 0 ]; then

@@ -1,36 +1,15 @@
 #!/usr/bin/env bash
 # Self-test of werkzeuge/schichten_pruefen.sh on a copy of the tree: the copy passes; then wrong includes are
 # planted (each at the end of a file) and every one is reported at its file and line, includes the rules allow
-# stay silent, nothing else is reported, and an unlisted folder and an unused exception are named.
+# stay silent, nothing else is reported, and an unlisted folder and unused exceptions are named.
 set -euo pipefail
-quelle="$(cd "$(dirname "$0")/.." && pwd)"
-kopie="$(mktemp -d)"
-trap 'rm -rf "$kopie"' EXIT
+# shellcheck source=werkzeuge/selbsttest.sh
+source "$(dirname "$0")/selbsttest.sh"
 
-# The listed source folders (without tests and benchmarks) and the tools.
-while read -r ordner art; do
-  [[ -z "$ordner" || "$ordner" == \#* || "$art" == pruefung ]] && continue
-  oben="${ordner%%/*}"
-  [ -d "$kopie/$oben" ] || cp -r "$quelle/$oben" "$kopie/$oben"
-done < "$quelle/werkzeuge/quellordner.txt"
-mkdir -p "$kopie/werkzeuge"
-cp "$quelle/werkzeuge/schichten_pruefen.sh" "$quelle/werkzeuge/quellordner.txt" "$kopie/werkzeuge/"
+# The listed source folders (without tests and benchmarks) and the check.
+kopie_anlegen 0 schichten_pruefen.sh
 
-fehlschlag=0
-scheitern() {
-  echo "schichten_pruefen_test: $*" >&2
-  fehlschlag=1
-}
-
-# Runs the check on the copy; sets ausgabe and rc.
-pruefen() {
-  rc=0
-  ausgabe="$(bash "$kopie/werkzeuge/schichten_pruefen.sh" "$kopie" 2>&1)" || rc=$?
-}
-
-pruefen
-[ "$rc" -eq 0 ] || scheitern "die unveränderte Kopie fällt durch: $ausgabe"
-if [ -n "$ausgabe" ] && grep -qv '^Hinweis:' <<< "$ausgabe"; then scheitern "die unveränderte Kopie meldet: $ausgabe"; fi
+unveraendert_pruefen schichten_pruefen.sh
 
 # Plants: file | include line | what the report says ("-" for an include the rules allow).
 faelle=(
@@ -55,6 +34,11 @@ faelle=(
   'darstellung/Ucursor_kern.cpp|#include "hauptfenster/U2_Daten_eingabe_kern.h"|darstellung/ bindet hauptfenster/ nur über die Ausnahmen'
   'stabilitaet/Upolnull_kern.cpp|#include "plattform/qt/Leinwand.h"|Kerndatei bindet die Qt-Schicht ein'
   'umrechnung/Uneu_kern.h|#include "tests/gemeinsam/referenzkreise.h"|Kerndatei bindet nur Kerndateien ein'
+  # The two lateral ways into a subsystem's window: from the plot helpers, and from another subsystem.
+  'darstellung/Uzeit.cpp|#include "stabilitaet/Upolnull.h"|darstellung/ bindet aus stabilitaet/ nur Kernköpfe'
+  'darstellung/Ufrequenz.h|#include <reglerentwurf/Uoptimum.h>|darstellung/ bindet aus reglerentwurf/ nur Kernköpfe'
+  'identifikation/U5_Identifikation.cpp|#include "reglerentwurf/Uoptimum.h"|identifikation/ bindet aus reglerentwurf/ nur Kernköpfe'
+  'reglerentwurf/Uoptimum.cpp|#include "../stabilitaet/Upolnull_wok_teile.h"|reglerentwurf/ bindet aus stabilitaet/ nur Kernköpfe'
   # Allowed.
   'modell/Urechne.cpp|#include "Uglobal.h"|-'
   'modell/Urechne.cpp|#include <vector>|-'
@@ -63,6 +47,10 @@ faelle=(
   'hauptfenster/U1_Blockbild.cpp|#include "darstellung/Uzeit.h"|-'
   'darstellung/Uzeit_kern.cpp|#include "modell/Uglobal.h"|-'
   'programm/main.cpp|#include "stabilitaet/U6_Stabil.h"|-'
+  'darstellung/Uzeit.cpp|#include "stabilitaet/U6_Stabil_kern.h"|-'
+  'identifikation/U5_Identifikation.cpp|#include "reglerentwurf/Uoptimum_kern.h"|-'
+  'stabilitaet/Upolnull.cpp|#include "stabilitaet/U6_Stabil.h"|-'
+  'hauptfenster/U1_Blockbild.cpp|#include "identifikation/U5_Identifikation.h"|-'
 )
 
 # An exception whose include goes: the first include of hauptfenster/ in darstellung/, made a comment.
@@ -75,6 +63,11 @@ if [ -n "$treffer" ]; then
   alt_kopf="${alt_kopf%\"*}"
   sed -i "${alt_nr}s|^#include|// #include|" "$kopie/$alt_datei"
 fi
+
+# Exceptions of the two lateral rules that no include uses.
+sed -i -e '/^darstellung_teilsystem_ausnahmen=($/a\  "darstellung/Uzeit.cpp stabilitaet/U6_Stabil.h"' \
+  -e '/^quer_ausnahmen=($/a\  "umrechnung/Uumrechnung.cpp identifikation/U5_Identifikation.h"' "$kopie/werkzeuge/schichten_pruefen.sh"
+tot=("darstellung/Uzeit.cpp -> stabilitaet/U6_Stabil.h" "umrechnung/Uumrechnung.cpp -> identifikation/U5_Identifikation.h")
 
 # The new folder the newcomer listed, and one nobody listed.
 mkdir -p "$kopie/optimierung" "$kopie/neu"
@@ -94,7 +87,7 @@ for fall in "${faelle[@]}"; do
   erwartet+=("$datei:$(wc -l < "$f")|$zeile|$meldung")
 done
 
-pruefen
+pruefen schichten_pruefen.sh
 [ "$rc" -eq 1 ] || scheitern "die Kopie mit falschen Includes besteht (Status $rc)"
 for e in "${erwartet[@]}"; do
   IFS='|' read -r ort zeile meldung <<< "$e"
@@ -112,6 +105,10 @@ if [ -n "$treffer" ]; then
   grep -qF "Hinweis: Ausnahme ohne Include, aus der Tabelle streichen: $alt_datei -> $alt_kopf" <<< "$ausgabe" ||
     scheitern "die unbenutzte Ausnahme $alt_datei -> $alt_kopf wird nicht genannt"
 fi
+for t in "${tot[@]}"; do
+  grep -qF "Hinweis: Ausnahme ohne Include, aus der Tabelle streichen: $t" <<< "$ausgabe" ||
+    scheitern "die unbenutzte Ausnahme $t wird nicht genannt"
+done
 # Nothing is reported beyond the plants, the folder and the closing line.
 while IFS= read -r z; do
   case "$z" in
@@ -124,8 +121,4 @@ while IFS= read -r z; do
   [ "$bekannt" = 1 ] || scheitern "unerwartete Meldung: $z"
 done <<< "$ausgabe"
 
-if [ "$fehlschlag" -ne 0 ]; then
-  echo "Ausgabe der Prüfung:" >&2
-  echo "$ausgabe" >&2
-  exit 1
-fi
+selbsttest_ende
