@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "darstellung/Uallgemein_kern.h"
 #include "identifikation/U5_Identifikation_fit_kern.h"
 #include "identifikation/U5_Identifikation_modell_kern.h"
 #include "modell/Umprechne.h"
@@ -15,6 +14,7 @@
 #include "plattform/Zahltext.h"
 #include "reglerentwurf/Ueinreg_kern.h"
 #include "reglerentwurf/Uoptimum_toleranz_kern.h"
+#include "stabilitaet/U6_Stabil_routh_kern.h"
 
 namespace zadov {
 
