@@ -336,6 +336,30 @@ void symbol_nicht_definiert(leinwand& c, int x, int y) {
   c.stift.farbe = farbe_vordergrund;
 }
 
+// An axis of the map: the ticks at its ends, the range's ends and the parameter's name, the arrow beside the
+// name; each line from (x1, y1) to (x2, y2).
+struct Tkarten_achse {
+  int striche[2][4];
+  int min_x, min_y, max_x, max_y, name_x, name_y;
+  int pfeil[3][4];
+};
+constexpr Tkarten_achse karte_x_achse{{{100, 650, 100, 635}, {540, 650, 540, 635}},
+                                      60, 652, 500, 652, 300, 652,
+                                      {{380, 658, 410, 658}, {410, 658, 404, 652}, {410, 658, 404, 664}}};
+// Each end label on the map's side of its tick and left of the map's first column at x 96: the 13 letters of
+// "-1.00000E+010" reach past the tick's start at x 90.
+constexpr Tkarten_achse karte_y_achse{{{90, 640, 105, 640}, {90, 200, 105, 200}},
+                                      2, 622, 2, 202, 50, 440,
+                                      {{70, 360, 70, 330}, {70, 330, 64, 336}, {70, 330, 76, 336}}};
+
+void karten_achse_zeichnen(leinwand& c, const Tkarten_achse& a, extended min, extended max, const std::string& name) {
+  for (const auto& l : a.striche) karte_linie(c, l[0], l[1], l[2], l[3]);
+  c.text(a.min_x, a.min_y, zahl5(min));
+  c.text(a.max_x, a.max_y, zahl5(max));
+  c.text(a.name_x, a.name_y, name);
+  for (const auto& l : a.pfeil) karte_linie(c, l[0], l[1], l[2], l[3]);
+}
+
 void symbol_zeichnen(leinwand& c, Tpunkt_klasse k, int x, int y) {
   switch (k) {
     case Tpunkt_klasse::stabil: symbol_stabil(c, x, y); break;
@@ -430,27 +454,9 @@ void stab_2_par_rechnen() {
       else
         symbol_nicht_berechnet(c, 100 + 8 * i, 640);
     }
-    karte_linie(c, 100, 650, 100, 635);
-    karte_linie(c, 540, 650, 540, 635);
-    c.text(60, 652, zahl5(reg_par_x_min));
-    c.text(500, 652, zahl5(reg_par_x_max));
-    c.text(300, 652, namen[xz - 1]);
-    karte_linie(c, 380, 658, 410, 658);
-    karte_linie(c, 410, 658, 404, 652);
-    karte_linie(c, 410, 658, 404, 664);
+    karten_achse_zeichnen(c, karte_x_achse, reg_par_x_min, reg_par_x_max, namen[xz - 1]);
   }
-  if (yz != 0) {
-    karte_linie(c, 90, 640, 105, 640);
-    karte_linie(c, 90, 200, 105, 200);
-    // Each end label on the map's side of its tick and left of the map's first column at x 96: the 13
-    // letters of "-1.00000E+010" reach past the tick's start at x 90.
-    c.text(2, 622, zahl5(reg_par_y_min));
-    c.text(2, 202, zahl5(reg_par_y_max));
-    c.text(50, 440, namen[yz - 1]);
-    karte_linie(c, 70, 360, 70, 330);
-    karte_linie(c, 70, 330, 64, 336);
-    karte_linie(c, 70, 330, 76, 336);
-  }
+  if (yz != 0) karten_achse_zeichnen(c, karte_y_achse, reg_par_y_min, reg_par_y_max, namen[yz - 1]);
   c.text(650, 350, "SYMBOL   BEDEUTUNG ");
   karte_linie(c, 650, 368, 820, 368);
   karte_linie(c, 650, 371, 820, 371);
