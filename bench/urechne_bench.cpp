@@ -1,7 +1,7 @@
 // Cost of building the loop's transfer function and of the Routh test, per call.
 #include <benchmark/benchmark.h>
 
-#include "darstellung/Uallgemein_kern.h"
+#include "stabilitaet/U6_Stabil_routh_kern.h"
 #include "modell/Urechne.h"
 
 using namespace zadov;

@@ -9,6 +9,7 @@
 #include "hauptfenster/U1_Rueckkehr.h"
 #include "hauptfenster/Ublockbild.h"
 #include "plattform/Zahltext.h"
+#include "stabilitaet/U6_Stabil_routh_kern.h"
 #include "stabilitaet/Upolnull.h"
 
 namespace zadov {

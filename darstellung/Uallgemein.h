@@ -44,7 +44,6 @@
 #include <string>
 #include <utility>
 
-#include "darstellung/Uallgemein_kern.h"
 #include "darstellung/Uallgemein_kurven.h"
 #include "modell/Uglobal.h"
 #include "plattform/Uhr.h"

@@ -7,6 +7,7 @@
 // Public routines:
 //   esa_ident_anpassen    the step-response fit of a model
 //   bode_ident_anpassen   the Bode fit of a model
+//   ziel_esa_ident, ident_versatz_frei, ziel_bode_ident   the objectives of modes 7 and 8 (below)
 //
 // A fit starts from the model, runs the optimiser ten times in a row (each run from the point the previous
 // one returned), then a simplex search from the best point until a whole simplex run improves nothing (the
@@ -86,5 +87,31 @@ Tident_fit_ergebnis esa_ident_anpassen(Tident_modell& m, const Tesa_arbeitskopie
 Tident_fit_ergebnis bode_ident_anpassen(Tident_modell& m, const Tbode_daten& daten, const Tident_gewichte& gewichte,
                                         Tkurven_zeile& betrag, Tkurven_zeile& winkel,
                                         const Tident_rueckmeldung& rueckmeldung = {});
+
+// ---- Objectives of the identification fit (modes 7 and 8) ------------------------------------------------
+//
+// Public routines:
+//   ziel_esa_ident    mode 7: squared deviation of the model's step response, on the data's start level
+//                     fitted with it, from step-response data
+//   ident_versatz_frei  the model's response starts at 0, so that its start level can be fitted
+//   ziel_bode_ident   mode 8: weighted squared deviation of the model's Bode curves from Bode data
+//
+// Both read the identification's own copy of the data, passed in (never rows of the curve store, which a
+// plot of the main window rewrites meanwhile), form the model from the vector (pole values made positive
+// in it) and write the model's curves into the caller's rows. A model that cannot be evaluated has no value:
+// the finding says why, and wert is opt_kein_wert.
+
+// Σ (c + y_model[i] − y_data[i])², i = 1 … anzahl; modell[1 … anzahl] receives c + the model's step
+// response. The level c is the data's start level as the model sees it: the data were shifted by their first
+// value, which carries that sample's noise. For a model whose step response starts at 0 (fewer zeros than
+// poles, D- and I-part counted) c is fitted with the model, as the mean of y_data − y_model (the least sum
+// for the model); for any other model a jump at the start cannot be told from a level, and c is 0. versatz
+// receives c.
+bool ident_versatz_frei(const Tident_modell& struktur);
+Tbefund ziel_esa_ident(const Tident_modell& struktur, Tident_vektor& v, const Tesa_arbeitskopie& daten,
+                       Tkurven_zeile& modell, extended& wert, extended* versatz = nullptr);
+// Σ k_betrag·(A − A_data)² + k_winkel·(φ − φ_data)²; betrag/winkel[1 … anzahl] receive the model's curves.
+Tbefund ziel_bode_ident(const Tident_modell& struktur, Tident_vektor& v, const Tbode_daten& daten,
+                        const Tident_gewichte& gewichte, Tkurven_zeile& betrag, Tkurven_zeile& winkel, extended& wert);
 
 }  // namespace zadov

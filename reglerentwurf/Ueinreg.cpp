@@ -12,7 +12,6 @@
 #include <QRadioButton>
 
 #include "darstellung/Uallgemein.h"
-#include "darstellung/Uallgemein_kern.h"
 #include "hauptfenster/U1_Rueckkehr.h"
 #include "hauptfenster/U2_Daten_eingabe_kern.h"
 #include "modell/Urechne.h"
@@ -22,6 +21,7 @@
 #include "reglerentwurf/Ueinreg_chr_kern.h"
 #include "reglerentwurf/Ueinreg_dynkomp_kern.h"
 #include "reglerentwurf/Uoptimum_kern.h"
+#include "stabilitaet/U6_Stabil_routh_kern.h"
 
 namespace zadov {
 

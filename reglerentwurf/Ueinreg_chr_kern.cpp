@@ -4,11 +4,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "darstellung/Uallgemein_kern.h"
 #include "modell/Ukreis_wache.h"
 #include "modell/Umprechne.h"
 #include "modell/Urechne.h"
 #include "modell/Urechne_antworten.h"
+#include "stabilitaet/U6_Stabil_routh_kern.h"
 
 namespace zadov {
 

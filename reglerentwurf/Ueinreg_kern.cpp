@@ -532,8 +532,8 @@ void bo_nullstellen_pruefen(Tbo_zeilen& zeilen) {
 // ==== Rules with closed forms: magnitude optimum for disturbances, compensation controller, symmetric optimum,
 // ==== T-sum rule
 
-#include "darstellung/Uallgemein_kern.h"
 #include "modell/Ubefund.h"
+#include "stabilitaet/U6_Stabil_routh_kern.h"
 
 namespace zadov {
 

@@ -7,14 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "darstellung/Uallgemein_kern.h"
-#include "identifikation/U5_Identifikation_fit_kern.h"
-#include "identifikation/U5_Identifikation_modell_kern.h"
 #include "modell/Umprechne.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zahltext.h"
 #include "reglerentwurf/Ueinreg_kern.h"
 #include "reglerentwurf/Uoptimum_toleranz_kern.h"
+#include "stabilitaet/U6_Stabil_routh_kern.h"
 
 namespace zadov {
 
@@ -686,55 +684,6 @@ std::string opt_aufgabe_unmoeglich() {
   return std::string(z < 200 ? "DIE PARAMETER DES REGLERS" : "DIE KENNWERTE DES FÜHRUNGS-FILTERS") +
          "   HABEN KEINEN EINFLUSS AUF DIE BETRACHTETE SPRUNGANTWORT  [ EINGANG " + eingang_abk[eingang_nr] +
          " ].\r\rDIE OPTIMIERUNG KANN DARAN NICHTS ÄNDERN; SIE WIRD NICHT GESTARTET.";
-}
-
-// ---- Objectives of the identification fit ----------------------------------------------------------------
-
-bool ident_versatz_frei(const Tident_modell& m) {
-  const int nullstellen = (m.ident_mit_d ? 1 : 0) + m.ident_anz_t_null + 2 * m.ident_anz_ko_null;
-  const int pole = (m.ident_mit_i ? 1 : 0) + m.ident_anz_t_pol + 2 * m.ident_anz_ko_pol;
-  return nullstellen < pole;
-}
-
-Tbefund ziel_esa_ident(const Tident_modell& struktur, Tident_vektor& v, const Tesa_arbeitskopie& daten,
-                       Tkurven_zeile& modell, extended& wert, extended* versatz) {
-  wert = opt_kein_wert;
-  if (versatz != nullptr) *versatz = 0;
-  const Tbefund b = ident_sprungantwort(struktur, v, daten, modell);
-  if (!b.ok()) return b;
-  if (ident_versatz_frei(struktur) && daten.anzahl > 0) {
-    // The level that minimises the sum for this model: the mean deviation of the data from the model.
-    extended c = 0;
-    for (std::int32_t i = 1; i <= daten.anzahl; ++i) c += daten.y[i] - modell[i];
-    c /= daten.anzahl;
-    if (!std::isfinite(c)) return {Tstatus::abgebrochen};
-    for (std::int32_t i = 1; i <= daten.anzahl; ++i) modell[i] += c;
-    if (versatz != nullptr) *versatz = c;
-  }
-  extended summe = 0;
-  for (std::int32_t i = 1; i <= daten.anzahl; ++i) {
-    const extended d = modell[i] - daten.y[i];
-    summe += d * d;
-  }
-  if (!std::isfinite(summe)) return {Tstatus::abgebrochen};
-  wert = summe;
-  return {};
-}
-
-Tbefund ziel_bode_ident(const Tident_modell& struktur, Tident_vektor& v, const Tbode_daten& daten,
-                        const Tident_gewichte& gewichte, Tkurven_zeile& betrag, Tkurven_zeile& winkel, extended& wert) {
-  wert = opt_kein_wert;
-  const Tbefund b = ident_frequenzgang(struktur, v, daten, gewichte.winkel_falten, betrag, winkel);
-  if (!b.ok()) return b;
-  extended summe = 0;
-  for (std::int32_t i = 1; i <= daten.anzahl; ++i) {
-    const extended da = betrag[i] - daten.betrag[i];
-    const extended dp = winkel[i] - daten.winkel[i];
-    summe += gewichte.k_betrag * da * da + gewichte.k_winkel * dp * dp;
-  }
-  if (!std::isfinite(summe)) return {Tstatus::abgebrochen};
-  wert = summe;
-  return {};
 }
 
 }  // namespace zadov

@@ -173,39 +173,3 @@ std::string opt_ergebnis_text();
 std::string opt_aufgabe_unmoeglich();
 
 }  // namespace zadov
-
-// ---- Objectives of the identification fit (modes 7 and 8) ------------------------------------------------
-//
-// Public routines:
-//   ziel_esa_ident    mode 7: squared deviation of the model's step response, on the data's start level
-//                     fitted with it, from step-response data
-//   ident_versatz_frei  the model's response starts at 0, so that its start level can be fitted
-//   ziel_bode_ident   mode 8: weighted squared deviation of the model's Bode curves from Bode data
-//
-// Both read the identification's own copy of the data, passed in (never rows of the curve store, which a
-// plot of the main window rewrites meanwhile), form the model from the vector (pole values made positive
-// in it) and write the model's curves into the caller's rows. A model that cannot be evaluated has no value:
-// the finding says why, and wert is opt_kein_wert.
-
-namespace zadov {
-
-struct Tident_modell;
-struct Tident_vektor;
-struct Tesa_arbeitskopie;
-struct Tbode_daten;
-struct Tident_gewichte;
-
-// Σ (c + y_model[i] − y_data[i])², i = 1 … anzahl; modell[1 … anzahl] receives c + the model's step
-// response. The level c is the data's start level as the model sees it: the data were shifted by their first
-// value, which carries that sample's noise. For a model whose step response starts at 0 (fewer zeros than
-// poles, D- and I-part counted) c is fitted with the model, as the mean of y_data − y_model (the least sum
-// for the model); for any other model a jump at the start cannot be told from a level, and c is 0. versatz
-// receives c.
-bool ident_versatz_frei(const Tident_modell& struktur);
-Tbefund ziel_esa_ident(const Tident_modell& struktur, Tident_vektor& v, const Tesa_arbeitskopie& daten,
-                       Tkurven_zeile& modell, extended& wert, extended* versatz = nullptr);
-// Σ k_betrag·(A − A_data)² + k_winkel·(φ − φ_data)²; betrag/winkel[1 … anzahl] receive the model's curves.
-Tbefund ziel_bode_ident(const Tident_modell& struktur, Tident_vektor& v, const Tbode_daten& daten,
-                        const Tident_gewichte& gewichte, Tkurven_zeile& betrag, Tkurven_zeile& winkel, extended& wert);
-
-}  // namespace zadov

@@ -1,8 +1,7 @@
-// The stability and conversion window Form6, and the algebraic criteria page over a frequency view.
+// The stability and conversion window Form6, and the algebraic criteria page over a frequency view. The entry
+// pages of the conversions on it are built and handled in umrechnung/Uumrechnung_seiten.cpp.
 #include "stabilitaet/U6_Stabil.h"
 
-#include <QApplication>
-#include <QRadioButton>
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -11,9 +10,7 @@
 #include "darstellung/Uallgemein.h"
 #include "darstellung/Uansichten.h"
 #include "darstellung/Useite.h"
-#include "hauptfenster/U1_Rueckkehr.h"        // menue_sperren, wartende_seite_setzen, blockschaltbild_zeichnen
-#include "hauptfenster/U3_Datensatz_kern.h"   // the error boxes of the grids
-#include "umrechnung/Ulaplace_kern.h"
+#include "hauptfenster/U1_Rueckkehr.h"        // menue_sperren, wartende_seite_setzen
 #include "modell/Ubefund.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Uhr.h"
@@ -21,8 +18,6 @@
 #include "plattform/qt/Dienste.h"
 #include "stabilitaet/U6_Stabil_kern.h"
 #include "stabilitaet/U6_Stabil_scan_kern.h"
-#include "umrechnung/Uumrechnung.h"
-#include "umrechnung/Uumrechnung_kern.h"
 
 namespace zadov {
 
@@ -50,52 +45,7 @@ void form6_seite_beenden() {
   menue_freigeben();
 }
 
-// A grid of the sum-form page: the label column and the value column, 21 rows from 0, edited in place.
-tabelle* summen_gitter(QWidget* eltern, int links, const char* name) {
-  auto* g = new tabelle(eltern);
-  g->spalten_setzen(2);
-  g->zeilen_setzen(21);
-  g->feste_setzen(1, 0);
-  g->zeilenhoehe_setzen(18);
-  g->spaltenbreite_setzen(0, 65);
-  g->spaltenbreite_setzen(1, 160);
-  g->platzieren(links, 105, 225, 403);
-  // White under the cells and the editor, whatever the colour of the panel; the 21 rows need no scroll bars.
-  g->farbe_setzen(farbton_weiss);
-  g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  g->zellen_farben_setzen(farbton_weiss, farbton_schwarz);
-  g->fest_farbe_setzen(farbton_silber);
-  g->schrift_setzen(schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -11));
-  for (int i = 0; i <= 20; ++i)
-    g->zelle_setzen(0, i, std::string(" ") + name + (i < 10 ? "[0" : "[") + std::to_string(i) + "] = ");
-  g->bearbeitbar(true);
-  return g;
-}
-
-// A button of the sum-form page in the system's button colours (the panel under it takes the window's colour).
-knopf* summen_knopf(QWidget* eltern, const char* titel, int links) {
-  auto* b = new knopf(eltern, titel);
-  b->platzieren(links, 665, 225, 25);
-  b->farbe_setzen(QApplication::palette().color(QPalette::Button).rgb() & 0xFFFFFFu);
-  b->schrift_setzen(schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -11));
-  return b;
-}
-
-beschriftung* summen_text(QWidget* eltern, int links, int oben) {
-  auto* l = new beschriftung(eltern, "");
-  l->position_setzen(links, oben);
-  return l;
-}
-
 }  // namespace
-
-// The product-form and partial-fraction pages (below): their controls, and Enter in their grids (true when
-// the grid is theirs).
-static void produkt_seite_anlegen(TForm6& f);
-static void pbz_seite_anlegen(TForm6& f);
-static bool produkt_taste(TForm6& f, tabelle& g);
-static bool pbz_taste(TForm6& f, tabelle& g);
 
 TForm6::TForm6(formular* eigner) : formular(1020, 700, eigner) {
   Preg_par = new panel(flaeche());
@@ -105,28 +55,7 @@ TForm6::TForm6(formular* eigner) : formular(1020, 700, eigner) {
   // A push button draws its caption in the system's button colours, whatever the window's font colour.
   B_zurueck->schrift_setzen(schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -14));
   B_zurueck->bei_klick = [this] { B_zurueckClick(); };
-  P_Summe = new panel(flaeche());
-  P_Summe->platzieren(1, 1, 1023, 715);
-  P_Summe->rand_setzen(0);
-  P_Summe->titel_setzen("");
-  SG_Summe_Z = summen_gitter(P_Summe, 200, "Z");
-  SG_Summe_N = summen_gitter(P_Summe, 520, "N");
-  for (tabelle* g : {SG_Summe_Z, SG_Summe_N}) g->bei_taste = [this, g](int& taste) { SG_key(*g, taste); };
-  L_sueber = summen_text(P_Summe, 245, 30);
-  L_szaehler = summen_text(P_Summe, 210, 60);
-  L_snenner = summen_text(P_Summe, 530, 60);
-  L_s_enter = summen_text(P_Summe, 220, 535);
-  L_sfkt1 = summen_text(P_Summe, 130, 580);
-  L_sfkt2 = summen_text(P_Summe, 130, 600);
-  L_sfkt3 = summen_text(P_Summe, 130, 620);
-  B_summ_rechnen = summen_knopf(P_Summe, "UMRECHNEN UND ANZEIGEN", 520);
-  B_summ_rechnen->bei_klick = [this] { B_summ_rechnenClick(); };
-  B_summ_abbrechen = summen_knopf(P_Summe, "EINGABE ABBRECHEN", 200);
-  B_summ_abbrechen->bei_klick = [this] { B_summ_abbrechenClick(); };
-  P_Summe->verbergen();
-  produkt_seite_anlegen(*this);
-  pbz_seite_anlegen(*this);
-  zeit_seite_anlegen();
+  umrechnung_seiten_anlegen();
   reg_par_panel_bauen();
   bei_aktivierung = [this] { form6aktiv(); };
   bei_schliessen = [this] {
@@ -158,52 +87,6 @@ void TForm6::form6close() {
 void TForm6::B_zurueckClick() {
   Preg_par->verbergen();
   close();
-}
-
-void TForm6::B_summ_abbrechenClick() {
-  close();
-  P_Summe->verbergen();
-  blockschaltbild_zeichnen();
-}
-
-void TForm6::B_summ_rechnenClick() {
-  const Tsummen_pruefung p = summe_pruefen(zaehler_koeffizienten, nenner_koeffizienten);
-  if (!p.ok) {
-    meldung_fehler(p.meldung);
-    tabelle* g = p.nenner ? SG_Summe_N : SG_Summe_Z;
-    g->setFocus(Qt::OtherFocusReason);
-    g->zelle_waehlen(1, p.zeile);
-    return;
-  }
-  sanduhr_ein();
-  const bool umgerechnet = summe_umrechnen();
-  mauszeiger_zurueck();
-  // A failure of the root finder has told the user; the page stays with what was typed.
-  if (!umgerechnet) return;
-  P_Summe->verbergen();
-  umrechnung_ergebnis_anzeigen();
-}
-
-void TForm6::SG_key(tabelle& gitter, int& taste) {
-  if (taste != 13) return;
-  taste = 0;
-  if (produkt_taste(*this, gitter) || pbz_taste(*this, gitter)) return;
-  if (&gitter == SG_Zeit) return zeit_zelle_enter();
-  const int zeile = gitter.zeile();
-  if (zeile < 0 || zeile > 20) return;
-  const Tzelle z = reelle_zelle_lesen(gitter.zelle(1, zeile), 1e99L);
-  gitter.zelle_setzen(1, zeile, z.text);
-  if (!z.gueltig) {
-    fehler_gleitkomma_1e99(z.text);
-    // The box took the focus and the cell's editor closed behind it: the cell gets both back, with its text.
-    gitter.setFocus(Qt::OtherFocusReason);
-    gitter.zelle_waehlen(1, zeile);
-    return;
-  }
-  (&gitter == SG_Summe_N ? nenner_koeffizienten : zaehler_koeffizienten)[zeile] = z.wert;
-  // Redrawn before the cursor moves on, so that the next cell's editor opens on its new text, all selected.
-  summen_tabelle_anzeigen();
-  if (zeile + 1 <= 20) gitter.zelle_waehlen(1, zeile + 1);
 }
 
 // The page's fixed-pitch font: the columns (roots up to x 300, each list 19 characters wide, 133 pixels)
@@ -382,470 +265,6 @@ void stab_var_par_seite() {
   c.schrift.farbe = farbe_vordergrund;
 }
 
-// ---- The time-function page ---------------------------------------------------------------------------
-
-namespace {
-
-// Columns a row's type uses: type 1 all five, type 2 KONST, N, ALPHA, type 3 KONST, N, type 4 KONST.
-constexpr int zeit_spalten_des_typs[5] = {0, 5, 3, 2, 1};
-
-}  // namespace
-
-void TForm6::zeit_seite_anlegen() {
-  P_Zeit = new panel(flaeche());
-  P_Zeit->platzieren(1, 1, 1023, 715);
-  P_Zeit->rand_setzen(0);
-  P_Zeit->titel_setzen("");
-  SG_Zeit = new tabelle(P_Zeit);
-  SG_Zeit->spalten_setzen(6);
-  SG_Zeit->zeilen_setzen(21);
-  SG_Zeit->feste_setzen(1, 1);
-  SG_Zeit->zeilenhoehe_setzen(22);
-  SG_Zeit->standard_spaltenbreite_setzen(120);
-  SG_Zeit->spaltenbreite_setzen(0, 40);
-  SG_Zeit->spaltenbreite_setzen(2, 30);
-  SG_Zeit->spaltenbreite_setzen(5, 60);
-  SG_Zeit->platzieren(110, 160, 662, 488);
-  SG_Zeit->farbe_setzen(farbton_weiss);
-  SG_Zeit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  SG_Zeit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  SG_Zeit->zellen_farben_setzen(farbton_weiss, farbton_schwarz);
-  SG_Zeit->fest_farbe_setzen(farbton_silber);
-  // The values' 19 characters fill the 120-pixel columns with letters 6 pixels apart, as on the old desktop.
-  schrift_daten gitter_schrift = schrift("Letter Gothic", schrift_abstand::fest, farbton_schwarz, -13);
-  gitter_schrift.zelle = 6;
-  SG_Zeit->schrift_setzen(gitter_schrift);
-  SG_Zeit->setTextElideMode(Qt::ElideNone);
-  SG_Zeit->setWordWrap(false);
-  // The cells stand right-aligned: the columns hold the leading blanks of their texts but not the cells'
-  // margins as well, so the blanks give way and no digit is cut off. The headings stay left-aligned, but for PHI.
-  for (int n = 0; n <= 20; ++n)
-    for (int c = 0; c <= 5; ++c)
-      if (n > 0 || c == 5) SG_Zeit->item(n, c)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  SG_Zeit->bearbeitbar(true);
-  SG_Zeit->bei_taste = [this](int& taste) { SG_key(*SG_Zeit, taste); };
-  // The type choice lies over the grid's empty right part, one group beside each row.
-  P_typwahl = new panel(P_Zeit, "WAHL DES TYPS");
-  P_typwahl->platzieren(608, 162, 160, 18);
-  P_typwahl->farbe_setzen(QApplication::palette().color(QPalette::Button).rgb() & 0xFFFFFFu);
-  P_typwahl->schrift_setzen(schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -11));
-  for (int n = 1; n <= 20; ++n) {
-    auto* rg = new radiogruppe(P_Zeit);
-    rg->spalten_setzen(4);
-    rg->eintraege_setzen({"1", "2", "3", "4"});
-    // No caption: a font of two pixels keeps the caption's line out of the 22 pixels, which the items need; the
-    // items have their own font, in the system's control colours.
-    rg->schrift_setzen(schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -2));
-    rg->farbe_setzen(QApplication::palette().color(QPalette::Button).rgb() & 0xFFFFFFu);
-    for (int i = 0; i < 4; ++i)
-      widget_schrift_setzen(rg->knopf_von(i), schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -11));
-    // One group per grid row, at the grid's pitch of 22 pixels: the old 23 put row 20's group 20 pixels low.
-    rg->platzieren(608, 180 + 22 * (n - 1), 160, 22);
-    rg->bei_klick = [this, n] { RGz_click(n); };
-    RGz[n] = rg;
-  }
-  L_zueber = summen_text(P_Zeit, 40, 20);
-  L_fkt1 = summen_text(P_Zeit, 40, 60);
-  L_fkt2 = summen_text(P_Zeit, 40, 78);
-  L_fkt3 = summen_text(P_Zeit, 40, 96);
-  L_fkt4 = summen_text(P_Zeit, 40, 114);
-  L_z_enter1 = summen_text(P_Zeit, 815, 350);
-  L_z_enter2 = summen_text(P_Zeit, 815, 370);
-  L_z_enter3 = summen_text(P_Zeit, 815, 390);
-  B_zeit_abbrechen = summen_knopf(P_Zeit, "EINGABE ABBRECHEN", 200);
-  B_zeit_abbrechen->bei_klick = [this] { B_zeit_abbrechenClick(); };
-  B_zeit_rechnen = summen_knopf(P_Zeit, "UMRECHNEN UND ANZEIGEN", 520);
-  B_zeit_rechnen->bei_klick = [this] { B_zeit_rechnenClick(); };
-  P_Zeit->verbergen();
-}
-
-void TForm6::RGz_click(int n) {
-  zeit_konst[n] = 0;
-  zeit_potenz[n] = 0;
-  zeit_alpha[n] = 0;
-  zeit_beta[n] = 0;
-  zeit_phi[n] = 90;
-  const std::array<std::string, 5> t = zeit_start_texte();
-  for (int c = 1; c <= 5; ++c) SG_Zeit->zelle_setzen(c, n, t[static_cast<std::size_t>(c - 1)]);
-  SG_Zeit->setFocus(Qt::OtherFocusReason);
-  SG_Zeit->zelle_waehlen(1, n);
-}
-
-void TForm6::B_zeit_abbrechenClick() {
-  close();
-  P_Zeit->verbergen();
-  blockschaltbild_zeichnen();
-}
-
-void TForm6::B_zeit_rechnenClick() {
-  const auto zur_zelle = [this](int zeile) {
-    SG_Zeit->setFocus(Qt::OtherFocusReason);
-    SG_Zeit->zelle_waehlen(1, zeile);
-  };
-  Tzeit_typen typen{};
-  for (int n = 1; n <= 20; ++n) typen[n] = static_cast<Tbyte>(RGz[n]->index() + 1);
-  for (int n = 1; n <= 20; ++n)
-    if (typen[n] != 0 && zeit_konst[n] == 0 && meldung_frage(zeit_null_frage(n), true)) {
-      zur_zelle(n);
-      return;
-    }
-  // The transform works on a copy: a refusal leaves the rows as the user typed them.
-  const Tzeit_umrechnung u = zeit_laplace_berechnen(typen);
-  if (!u.ok) {
-    meldung_fehler(u.meldung);
-    zur_zelle(1);
-    return;
-  }
-  sanduhr_ein();
-  const bool umgerechnet = summe_umrechnen();
-  mauszeiger_zurueck();
-  // A failure of the root finder has told the user; the page stays with what was typed.
-  if (!umgerechnet) return;
-  P_Zeit->verbergen();
-  umrechnung_ergebnis_anzeigen();
-}
-
-void TForm6::zeit_zelle_enter() {
-  tabelle& g = *SG_Zeit;
-  const int n = g.zeile(), c = g.spalte();
-  if (n < 1 || n > 20 || c < 1 || c > 5) return;
-  // The box takes the focus and the cell's editor closes behind it: the cell gets both back.
-  const auto zurueck_zur_zelle = [&] {
-    g.setFocus(Qt::OtherFocusReason);
-    g.zelle_waehlen(c, n);
-  };
-  const int typ = RGz[n]->index() + 1;
-  if (typ == 0) {
-    meldung_erst_typ_waehlen();
-    g.zelle_setzen(c, n, "");
-    zurueck_zur_zelle();
-    return;
-  }
-  if (c == 2) {
-    const Tzelle z = zeit_potenz_lesen(g.zelle(c, n));
-    if (!z.gueltig) {
-      fehler_ganzzahl_0_4(z.text);
-      zurueck_zur_zelle();
-      return;
-    }
-    zeit_potenz[n] = static_cast<Tbyte>(z.wert);
-  } else {
-    const Tzelle z = reelle_zelle_lesen(g.zelle(c, n), c == 5 ? 360.0L : 1e99L);
-    g.zelle_setzen(c, n, z.text);
-    if (!z.gueltig) {
-      if (c == 5) fehler_gleitkomma_360(z.text);
-      else fehler_gleitkomma_1e99(z.text);
-      zurueck_zur_zelle();
-      return;
-    }
-    (c == 1 ? zeit_konst : c == 3 ? zeit_alpha : c == 4 ? zeit_beta : zeit_phi)[n] = z.wert;
-  }
-  // The table is redrawn before the cursor moves on: the next cell's editor then opens on its new text with all
-  // of it selected, so that typing replaces it (a redraw under an open editor would leave its text unselected
-  // and the typing appended to it).
-  zeit_tabelle_anzeigen();
-  if (c < zeit_spalten_des_typs[typ]) g.zelle_waehlen(c + 1, n);
-  else g.zelle_waehlen(1, n < 20 ? n + 1 : 20);
-}
-
-// ---- The product-form page and the partial-fraction page -----------------------------------------------
-
-namespace {
-
-// A grid of the conversion pages: fixed column 0, white cells, silver fixed cells, edited in place.
-tabelle* umrechnung_gitter(QWidget* eltern, int spalten, int zeilen, int links, int oben, int breite, int hoehe) {
-  auto* g = new tabelle(eltern);
-  g->spalten_setzen(spalten);
-  g->zeilen_setzen(zeilen);
-  g->platzieren(links, oben, breite, hoehe);
-  g->farbe_setzen(farbton_weiss);
-  g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  g->zellen_farben_setzen(farbton_weiss, farbton_schwarz);
-  g->fest_farbe_setzen(farbton_silber);
-  g->bearbeitbar(true);
-  return g;
-}
-
-tabelle* produkt_gitter(QWidget* eltern, int zeilen, int links, int oben, int hoehe, int b0, int b1) {
-  tabelle* g = umrechnung_gitter(eltern, 2, zeilen, links, oben, b0 + b1, hoehe);
-  g->feste_setzen(1, 0);
-  g->zeilenhoehe_setzen(18);
-  g->spaltenbreite_setzen(0, b0);
-  g->spaltenbreite_setzen(1, b1);
-  // A size smaller than the other grids': the labels "RE{so[01]}=" and the values in "%.13e" fit their columns.
-  g->schrift_setzen(schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -10));
-  return g;
-}
-
-bool ja_gesagt(const std::string& text) { return meldung_frage(text, true); }
-
-// The focus after a refusal or a question: the grid and the cell named.
-void fokus_setzen(tabelle* g, int spalte, int zeile) {
-  g->setFocus(Qt::OtherFocusReason);
-  g->zelle_waehlen(spalte, zeile);
-}
-
-tabelle* gitter_von(TForm6& f, Tumrechnung_gitter g) {
-  switch (g) {
-    case Tumrechnung_gitter::zre: return f.SG_zre;
-    case Tumrechnung_gitter::nre: return f.SG_nre;
-    case Tumrechnung_gitter::zviel: return f.SG_zviel;
-    case Tumrechnung_gitter::nviel: return f.SG_nviel;
-    case Tumrechnung_gitter::pbz: break;
-  }
-  return f.SG_pbz;
-}
-
-// A refused cell: its box, the cell keeps the text and gets the focus and its editor back.
-void zelle_abgelehnt(tabelle& g, int spalte, int zeile, const Tzelle& z, void (*kasten)(const std::string&)) {
-  g.zelle_setzen(spalte, zeile, z.text);
-  kasten(z.text);
-  fokus_setzen(&g, spalte, zeile);
-}
-
-}  // namespace
-
-static void produkt_seite_anlegen(TForm6& f) {
-  f.P_Produkt = new panel(f.flaeche());
-  f.P_Produkt->platzieren(1, 1, 1023, 715);
-  f.P_Produkt->rand_setzen(0);
-  f.P_Produkt->titel_setzen("");
-  // The value columns 5 pixels, the real parts' labels 2 and the multiplicities' labels 8 wider than the old
-  // layout's, within the gaps between the grids: the values in "%.13e" and the labels are seen whole.
-  f.SG_zre = produkt_gitter(f.P_Produkt, 21, 20, 105, 403, 67, 133);
-  f.SG_zim = produkt_gitter(f.P_Produkt, 20, 220, 123, 385, 72, 133);
-  f.SG_zviel = produkt_gitter(f.P_Produkt, 20, 427, 123, 385, 48, 20);
-  f.SG_nre = produkt_gitter(f.P_Produkt, 21, 527, 105, 403, 67, 133);
-  f.SG_nim = produkt_gitter(f.P_Produkt, 20, 727, 123, 385, 72, 133);
-  f.SG_nviel = produkt_gitter(f.P_Produkt, 20, 934, 123, 385, 48, 20);
-  for (tabelle* g : {f.SG_zre, f.SG_zim, f.SG_zviel, f.SG_nre, f.SG_nim, f.SG_nviel})
-    g->bei_taste = [&f, g](int& taste) { f.SG_key(*g, taste); };
-  f.L_pueber = summen_text(f.P_Produkt, 245, 30);
-  f.L_pzaehler = summen_text(f.P_Produkt, 30, 65);
-  f.L_pnenner = summen_text(f.P_Produkt, 530, 65);
-  f.L_p_enter = summen_text(f.P_Produkt, 220, 535);
-  f.L_pfkt1 = summen_text(f.P_Produkt, 65, 580);
-  f.L_pfkt2 = summen_text(f.P_Produkt, 65, 600);
-  f.L_pfkt3 = summen_text(f.P_Produkt, 65, 620);
-  f.B_prod_rechnen = summen_knopf(f.P_Produkt, "UMRECHNEN UND ANZEIGEN", 520);
-  f.B_prod_rechnen->bei_klick = [&f] { f.B_prod_rechnenClick(); };
-  f.B_prod_abbrechen = summen_knopf(f.P_Produkt, "EINGABE ABBRECHEN", 200);
-  f.B_prod_abbrechen->bei_klick = [&f] { f.B_prod_abbrechenClick(); };
-  f.P_Produkt->verbergen();
-}
-
-static void pbz_seite_anlegen(TForm6& f) {
-  f.P_pbz = new panel(f.flaeche());
-  f.P_pbz->platzieren(1, 1, 1023, 715);
-  f.P_pbz->rand_setzen(0);
-  f.P_pbz->titel_setzen("");
-  // As wide as its columns, so that it ends left of the type groups.
-  tabelle* g = umrechnung_gitter(f.P_pbz, 6, 21, 40, 180, 648, 488);
-  f.SG_pbz = g;
-  g->feste_setzen(1, 1);
-  g->zeilenhoehe_setzen(22);
-  // Columns of 121 pixels, not the old 115: the values in "%.11e" are seen whole; the type groups stand 25
-  // pixels further right, beside the last column, still left of the Enter hint.
-  g->standard_spaltenbreite_setzen(121);
-  g->spaltenbreite_setzen(0, 40);
-  // The grid takes the font of its panel, the window's, one size smaller as on the product-form page.
-  g->schrift_setzen(schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -10));
-  g->bei_taste = [&f, g](int& taste) { f.SG_key(*g, taste); };
-  f.P_wahltyp = new panel(f.P_pbz, "WAHL DES TYPS");
-  f.P_wahltyp->platzieren(689, 182, 120, 17);
-  const Tfarbe knopf_farbe = QApplication::palette().color(QPalette::Button).rgb() & 0xFFFFFFu;
-  f.P_wahltyp->schrift_setzen(schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -11));
-  f.P_wahltyp->farbe_setzen(knopf_farbe);
-  f.RG_pbz[0] = nullptr;
-  for (int n = 1; n <= 20; ++n) {
-    auto* rg = new radiogruppe(f.P_pbz);
-    rg->eintraege_setzen({"1", "2", "3"});
-    rg->spalten_setzen(3);
-    // Beside its grid row at the grid's pitch of 22 pixels.
-    rg->platzieren(689, 199 + 22 * (n - 1), 120, 22);
-    rg->schrift_setzen(schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -11));
-    rg->farbe_setzen(knopf_farbe);
-    rg->bei_klick = [&f, n] { f.RG_pbz_click(n); };
-    f.RG_pbz[n] = rg;
-  }
-  f.L_pbzueber = summen_text(f.P_pbz, 40, 5);
-  f.L_pbz_enter1 = summen_text(f.P_pbz, 815, 350);
-  f.L_pbz_enter2 = summen_text(f.P_pbz, 815, 370);
-  f.L_pbz_enter3 = summen_text(f.P_pbz, 815, 390);
-  f.L_pfkt11 = summen_text(f.P_pbz, 20, 35);
-  f.L_pfkt12 = summen_text(f.P_pbz, 20, 48);
-  f.L_pfkt13 = summen_text(f.P_pbz, 20, 61);
-  f.L_pfkt21 = summen_text(f.P_pbz, 280, 32);
-  f.L_pfkt22 = summen_text(f.P_pbz, 280, 48);
-  f.L_pfkt23 = summen_text(f.P_pbz, 280, 61);
-  f.L_pfkt31 = summen_text(f.P_pbz, 730, 35);
-  f.L_pfkt32 = summen_text(f.P_pbz, 730, 48);
-  f.L_pfkt33 = summen_text(f.P_pbz, 730, 61);
-  f.L_kenn1 = summen_text(f.P_pbz, 78, 90);
-  f.L_kenn2 = summen_text(f.P_pbz, 78, 106);
-  f.L_kenn3 = summen_text(f.P_pbz, 78, 122);
-  f.L_kenn4 = summen_text(f.P_pbz, 78, 138);
-  f.L_kenn5 = summen_text(f.P_pbz, 78, 154);
-  f.B_pbz_abbrechen = summen_knopf(f.P_pbz, "EINGABE ABBRECHEN", 150);
-  f.B_pbz_abbrechen->position_setzen(150, 678);
-  f.B_pbz_abbrechen->bei_klick = [&f] { f.B_pbz_abbrechenClick(); };
-  f.B_pbz_rechnen = summen_knopf(f.P_pbz, "UMRECHNEN UND ANZEIGEN", 470);
-  f.B_pbz_rechnen->position_setzen(470, 678);
-  f.B_pbz_rechnen->bei_klick = [&f] { f.B_pbz_rechnenClick(); };
-  f.P_pbz->verbergen();
-}
-
-Tbyte pbz_typ(int n) {
-  const int i = Form6->RG_pbz[n]->index();
-  return static_cast<Tbyte>(i < 0 ? 0 : i + 1);
-}
-
-static bool produkt_taste(TForm6& f, tabelle& g) {
-  const bool nenner = &g == f.SG_nre || &g == f.SG_nim || &g == f.SG_nviel;
-  tabelle* re = nenner ? f.SG_nre : f.SG_zre;
-  tabelle* im = nenner ? f.SG_nim : f.SG_zim;
-  tabelle* viel = nenner ? f.SG_nviel : f.SG_zviel;
-  if (&g != re && &g != im && &g != viel) return false;
-  const int zeile = g.zeile();
-  if (zeile < 0 || zeile >= g.zeilen()) return true;
-  if (&g == viel) {
-    const Tzelle z = vielfachheit_lesen(g.zelle(1, zeile));
-    if (!z.gueltig) {
-      zelle_abgelehnt(g, 1, zeile, z, fehler_ganzzahl_0_5);
-      return true;
-    }
-    (nenner ? polstellen_vielfach : nullstellen_vielfach)[zeile + 1] = static_cast<Tbyte>(z.wert);
-    if (zeile + 1 < 20) {
-      produkt_tabelle_anzeigen();
-      fokus_setzen(re, 1, zeile + 2);
-    }
-    return true;
-  }
-  const Tzelle z = reelle_zelle_lesen(g.zelle(1, zeile), 1e99L);
-  if (!z.gueltig) {
-    zelle_abgelehnt(g, 1, zeile, z, fehler_gleitkomma_1e99);
-    return true;
-  }
-  // The grids are rewritten before the cursor moves on: the next cell's editor opens over its new text, all
-  // of it chosen, so that typing replaces it.
-  if (&g == im) {
-    (nenner ? polstellen_im : nullstellen_im)[zeile + 1] = std::fabs(z.wert);
-    produkt_tabelle_anzeigen();
-    fokus_setzen(viel, 1, zeile);
-  } else if (zeile == 0) {
-    (nenner ? konstante_qn : konstante_qz) = z.wert;
-    produkt_tabelle_anzeigen();
-    fokus_setzen(re, 1, 1);
-  } else {
-    (nenner ? polstellen_re : nullstellen_re)[zeile] = z.wert;
-    produkt_tabelle_anzeigen();
-    fokus_setzen(im, 1, zeile - 1);
-  }
-  return true;
-}
-
-static bool pbz_taste(TForm6& f, tabelle& g) {
-  if (&g != f.SG_pbz) return false;
-  const int n = g.zeile(), c = g.spalte();
-  if (n < 1 || n > 20 || c < 1 || c > 5) return true;
-  const Tbyte typ = pbz_typ(n);
-  if (typ == 0) {
-    meldung_erst_typ_waehlen();
-    g.zelle_setzen(c, n, "");
-    fokus_setzen(&g, c, n);
-    return true;
-  }
-  g.setFocus(Qt::OtherFocusReason);
-  const int spalten = typ == 1 ? 3 : 5;
-  const bool potenz = (typ == 1 && c == 3) || (typ == 2 && c == 5);
-  if (c <= spalten) {
-    const Tzelle z = potenz ? ganze_zelle_lesen(g.zelle(c, n), 5) : reelle_zelle_lesen(g.zelle(c, n), 1e99L);
-    if (!z.gueltig) {
-      zelle_abgelehnt(g, c, n, z, potenz ? fehler_ganzzahl_1_5 : fehler_gleitkomma_1e99);
-      return true;
-    }
-    pbz_kennwerte[n].k[c] = z.wert;
-    pbz_tabelle_anzeigen();
-    if (c < spalten) g.zelle_waehlen(c + 1, n);
-    else g.zelle_waehlen(1, n < 20 ? n + 1 : 20);
-    return true;
-  }
-  pbz_tabelle_anzeigen();
-  return true;
-}
-
-void TForm6::RG_pbz_click(int n) {
-  const Tbyte typ = pbz_typ(n);
-  if (typ == 0) return;
-  // The row's values go with its old type: what the row shows is what is computed.
-  pbz_kennwerte[n] = {};
-  const std::string null = "  0.0000000000", potenz = "   0";
-  for (int k = 1; k <= 5; ++k) SG_pbz->zelle_setzen(k, n, "");
-  switch (typ) {
-    case 1:
-      SG_pbz->zelle_setzen(1, n, null);
-      SG_pbz->zelle_setzen(2, n, null);
-      SG_pbz->zelle_setzen(3, n, potenz);
-      break;
-    case 2:
-      for (int k = 1; k <= 4; ++k) SG_pbz->zelle_setzen(k, n, null);
-      SG_pbz->zelle_setzen(5, n, potenz);
-      break;
-    default:
-      for (int k = 1; k <= 5; ++k) SG_pbz->zelle_setzen(k, n, null);
-      break;
-  }
-  fokus_setzen(SG_pbz, 1, n);
-}
-
-void TForm6::B_prod_abbrechenClick() {
-  close();
-  P_Produkt->verbergen();
-  blockschaltbild_zeichnen();
-}
-
-void TForm6::B_prod_rechnenClick() {
-  const Tseiten_pruefung p = produkt_pruefen(ja_gesagt);
-  if (!p.ok) {
-    if (!p.meldung.empty()) meldung_fehler(p.meldung);
-    fokus_setzen(gitter_von(*this, p.gitter), 1, p.zeile);
-    return;
-  }
-  sanduhr_ein();
-  const bool umgerechnet = produkt_umrechnen();
-  mauszeiger_zurueck();
-  if (!umgerechnet) return;
-  P_Produkt->verbergen();
-  umrechnung_ergebnis_anzeigen();
-}
-
-void TForm6::B_pbz_abbrechenClick() {
-  close();
-  P_pbz->verbergen();
-  blockschaltbild_zeichnen();
-}
-
-void TForm6::B_pbz_rechnenClick() {
-  Tpbz_typen t{};
-  for (int n = 1; n <= 20; ++n) t[n] = pbz_typ(n);
-  if (const Tseiten_pruefung p = pbz_pruefen(pbz_kennwerte, t, ja_gesagt); !p.ok) {
-    if (!p.meldung.empty()) meldung_fehler(p.meldung);
-    fokus_setzen(SG_pbz, p.spalte, p.zeile);
-    return;
-  }
-  sanduhr_ein();
-  const Tseiten_pruefung p = pbz_umrechnen(t);
-  mauszeiger_zurueck();
-  if (!p.ok) {
-    if (!p.meldung.empty()) meldung_fehler(p.meldung);
-    fokus_setzen(SG_pbz, p.spalte, p.zeile);
-    return;
-  }
-  P_pbz->verbergen();
-  umrechnung_ergebnis_anzeigen();
-}
-
 namespace {
 
 void regler_parameter_verbergen() {
@@ -915,6 +334,30 @@ void symbol_nicht_definiert(leinwand& c, int x, int y) {
   karte_linie(c, x - 3, y - 3, x + 4, y + 4);
   karte_linie(c, x - 3, y + 3, x + 4, y - 4);
   c.stift.farbe = farbe_vordergrund;
+}
+
+// An axis of the map: the ticks at its ends, the range's ends and the parameter's name, the arrow beside the
+// name; each line from (x1, y1) to (x2, y2).
+struct Tkarten_achse {
+  int striche[2][4];
+  int min_x, min_y, max_x, max_y, name_x, name_y;
+  int pfeil[3][4];
+};
+constexpr Tkarten_achse karte_x_achse{{{100, 650, 100, 635}, {540, 650, 540, 635}},
+                                      60, 652, 500, 652, 300, 652,
+                                      {{380, 658, 410, 658}, {410, 658, 404, 652}, {410, 658, 404, 664}}};
+// Each end label on the map's side of its tick and left of the map's first column at x 96: the 13 letters of
+// "-1.00000E+010" reach past the tick's start at x 90.
+constexpr Tkarten_achse karte_y_achse{{{90, 640, 105, 640}, {90, 200, 105, 200}},
+                                      2, 622, 2, 202, 50, 440,
+                                      {{70, 360, 70, 330}, {70, 330, 64, 336}, {70, 330, 76, 336}}};
+
+void karten_achse_zeichnen(leinwand& c, const Tkarten_achse& a, extended min, extended max, const std::string& name) {
+  for (const auto& l : a.striche) karte_linie(c, l[0], l[1], l[2], l[3]);
+  c.text(a.min_x, a.min_y, zahl5(min));
+  c.text(a.max_x, a.max_y, zahl5(max));
+  c.text(a.name_x, a.name_y, name);
+  for (const auto& l : a.pfeil) karte_linie(c, l[0], l[1], l[2], l[3]);
 }
 
 void symbol_zeichnen(leinwand& c, Tpunkt_klasse k, int x, int y) {
@@ -1011,27 +454,9 @@ void stab_2_par_rechnen() {
       else
         symbol_nicht_berechnet(c, 100 + 8 * i, 640);
     }
-    karte_linie(c, 100, 650, 100, 635);
-    karte_linie(c, 540, 650, 540, 635);
-    c.text(60, 652, zahl5(reg_par_x_min));
-    c.text(500, 652, zahl5(reg_par_x_max));
-    c.text(300, 652, namen[xz - 1]);
-    karte_linie(c, 380, 658, 410, 658);
-    karte_linie(c, 410, 658, 404, 652);
-    karte_linie(c, 410, 658, 404, 664);
+    karten_achse_zeichnen(c, karte_x_achse, reg_par_x_min, reg_par_x_max, namen[xz - 1]);
   }
-  if (yz != 0) {
-    karte_linie(c, 90, 640, 105, 640);
-    karte_linie(c, 90, 200, 105, 200);
-    // Each end label on the map's side of its tick and left of the map's first column at x 96: the 13
-    // letters of "-1.00000E+010" reach past the tick's start at x 90.
-    c.text(2, 622, zahl5(reg_par_y_min));
-    c.text(2, 202, zahl5(reg_par_y_max));
-    c.text(50, 440, namen[yz - 1]);
-    karte_linie(c, 70, 360, 70, 330);
-    karte_linie(c, 70, 330, 64, 336);
-    karte_linie(c, 70, 330, 76, 336);
-  }
+  if (yz != 0) karten_achse_zeichnen(c, karte_y_achse, reg_par_y_min, reg_par_y_max, namen[yz - 1]);
   c.text(650, 350, "SYMBOL   BEDEUTUNG ");
   karte_linie(c, 650, 368, 820, 368);
   karte_linie(c, 650, 371, 820, 371);

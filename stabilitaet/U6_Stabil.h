@@ -10,9 +10,10 @@
 //   hurwitz_routh_seite             the Hurwitz and Routh tests of the closed loop
 //   stabilitaetskriterien_anzeigen  the algebraic criteria page over the Bode, Nyquist or Nichols view
 //   umrechnung_fenster_zeigen       shows Form6, cleared, for a conversion page; locks the menu like a stability page
-// Handlers of TForm6: form6aktiv, form6close, B_zurueckClick; of the sum-form page B_summ_rechnenClick,
-// B_summ_abbrechenClick and the grids' key handler SG_key; of the time-function page RGz_click,
-// B_zeit_rechnenClick and B_zeit_abbrechenClick; of the product-form page B_prod_rechnenClick,
+// Handlers of TForm6: form6aktiv, form6close, B_zurueckClick. The entry pages of the conversions keep their
+// controls here and are built and handled by umrechnung/Uumrechnung_seiten.cpp: of the sum-form page
+// B_summ_rechnenClick, B_summ_abbrechenClick and the grids' key handler SG_key; of the time-function page
+// RGz_click, B_zeit_rechnenClick and B_zeit_abbrechenClick; of the product-form page B_prod_rechnenClick,
 // B_prod_abbrechenClick; of the partial-fraction page RG_pbz_click, B_pbz_rechnenClick, B_pbz_abbrechenClick.
 // Public data: Form6 (class TForm6) created once at program start.
 #pragma once
@@ -115,15 +116,14 @@ class TForm6 : public formular {
 
  private:
   void reg_par_panel_bauen();
+  // The four entry pages of the conversions with their controls, each hidden.
+  void umrechnung_seiten_anlegen();
   void zeit_seite_anlegen();
   // Enter in SG_Zeit: the cell of row n, column c checked and stored, the cursor moved, the table redrawn.
   void zeit_zelle_enter();
 };
 
 extern TForm6* Form6;
-
-// The type of row n of the partial-fraction page (0: none).
-Tbyte pbz_typ(int n);
 
 void stabil_kopf_zeichnen();
 void stab_var_par_seite();

@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "darstellung/Uallgemein_kern.h"
 #include "modell/Ukreis_wache.h"
 #include "modell/Urechne.h"
 #include "modell/Urechne_antworten.h"
 #include "modell/Urechne_kurven.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zahltext.h"
+#include "stabilitaet/U6_Stabil_routh_kern.h"
 
 namespace zadov {
 

@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "darstellung/Uallgemein_kern.h"
 #include "hauptfenster/U2_Daten_eingabe_kern.h"
 #include "modell/Ukreis_wache.h"
 #include "modell/Urechne.h"
 #include "plattform/Zahleingabe.h"
 #include "plattform/Zahltext.h"
+#include "stabilitaet/U6_Stabil_routh_kern.h"
 
 namespace zadov {
 

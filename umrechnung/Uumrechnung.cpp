@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -47,20 +48,40 @@ void summen_text_setzen(beschriftung* l, const std::string& text, Tfarbe farbe) 
   l->text_setzen(text);
 }
 
+// The canvas of a conversion page: the fixed-pitch font, the brush clear in the window's colour.
+void seiten_leinwand(TForm6& f) {
+  leinwand& c = f.zeichenflaeche();
+  schrift_setzen(c.schrift, "Letter Gothic", schrift_abstand::fest, farbe_vordergrund, -14);
+  c.pinsel.stil = pinsel_stil::leer;
+  c.pinsel.farbe = f.farbe();
+}
+
+// A page's panel over the window's client area, from (1, 1): 1023 x 715 pixels of the old desktop's frame, no
+// more than the client area holds.
+void seite_platzieren(TForm6& f, panel* p) {
+  p->platzieren(1, 1, std::min(1023, f.flaeche()->width() - 1), std::min(715, f.flaeche()->height() - 1));
+}
+
+const char* const umrechnung_titel = "   UMRECHNUNGEN  IM  PROGRAMM     Z A D O V       VERSION   15.02   STAND 06.09.15";
+
+// Form6 shown for the entry page seite, the pages named in andere hidden, seite (placed anew when asked) in front
+// in the window's colour.
+void seite_oeffnen(TForm6& f, panel* seite, std::initializer_list<panel*> andere, bool platzieren) {
+  umrechnung_fenster_zeigen(umrechnung_titel);
+  seiten_leinwand(f);
+  for (panel* p : andere) p->verbergen();
+  if (platzieren) seite_platzieren(f, seite);
+  seite->farbe_setzen(f.farbe());
+  seite->zeigen();
+  seite->raise();
+}
+
 }  // namespace
 
 void summen_eingabe_einrichten() {
   TForm6& f = *Form6;
   const std::string& v = laplace_variable;
-  umrechnung_fenster_zeigen("   UMRECHNUNGEN  IM  PROGRAMM     Z A D O V       VERSION   15.02   STAND 06.09.15");
-  leinwand& c = f.zeichenflaeche();
-  schrift_setzen(c.schrift, "Letter Gothic", schrift_abstand::fest, farbe_vordergrund, -14);
-  c.pinsel.stil = pinsel_stil::leer;
-  c.pinsel.farbe = f.farbe();
-
-  f.P_Summe->farbe_setzen(f.farbe());
-  f.P_Summe->zeigen();
-  f.P_Summe->raise();
+  seite_oeffnen(f, f.P_Summe, {}, false);
   summen_text_setzen(f.L_sueber, "EINGABE DER BILDFUNKTION  F ( " + v + " )  IN DER SUMMEN - FORM", farbe_vordergrund);
   summen_text_setzen(f.L_szaehler, "ZÄHLER - POLYNOM  Z ( " + v + " )", farbe_vordergrund);
   summen_text_setzen(f.L_snenner, "NENNER - POLYNOM  N ( " + v + " )", farbe_vordergrund);
@@ -106,16 +127,7 @@ void summen_tabelle_anzeigen() {
 void zeit_eingabe_einrichten() {
   TForm6& f = *Form6;
   const std::string& v = laplace_variable;
-  umrechnung_fenster_zeigen("   UMRECHNUNGEN  IM  PROGRAMM     Z A D O V       VERSION   15.02   STAND 06.09.15");
-  leinwand& c = f.zeichenflaeche();
-  schrift_setzen(c.schrift, "Letter Gothic", schrift_abstand::fest, farbe_vordergrund, -14);
-  c.pinsel.stil = pinsel_stil::leer;
-  c.pinsel.farbe = f.farbe();
-  f.P_Summe->verbergen();
-
-  f.P_Zeit->farbe_setzen(f.farbe());
-  f.P_Zeit->zeigen();
-  f.P_Zeit->raise();
+  seite_oeffnen(f, f.P_Zeit, {f.P_Summe}, false);
   tabelle& g = *f.SG_Zeit;
   for (int n = 1; n <= 20; ++n) g.zelle_setzen(0, n, (n < 10 ? "     " : "    ") + std::to_string(n));
   const char* const kopf[6] = {"Lfd. Nr.", "   KONST", "   N", "   ALPHA", "   BETA", "   PHI / °"};
@@ -232,35 +244,12 @@ Tfarbe hinweis_farbe() {
   return anzeige_farbig == 0 ? farbton_schwarz : anzeige_invertiert == 1 ? farbton_fuchsia : farbton_gelb;
 }
 
-// The canvas of a conversion page: the fixed-pitch font, the brush clear in the window's colour.
-void seiten_leinwand(TForm6& f) {
-  leinwand& c = f.zeichenflaeche();
-  schrift_setzen(c.schrift, "Letter Gothic", schrift_abstand::fest, farbe_vordergrund, -14);
-  c.pinsel.stil = pinsel_stil::leer;
-  c.pinsel.farbe = f.farbe();
-}
-
-// A page's panel over the window's client area, from (1, 1): 1023 x 715 pixels of the old desktop's frame, no
-// more than the client area holds.
-void seite_platzieren(TForm6& f, panel* p) {
-  p->platzieren(1, 1, std::min(1023, f.flaeche()->width() - 1), std::min(715, f.flaeche()->height() - 1));
-}
-
-const char* const umrechnung_titel = "   UMRECHNUNGEN  IM  PROGRAMM     Z A D O V       VERSION   15.02   STAND 06.09.15";
-
 }  // namespace
 
 void produkt_eingabe_einrichten() {
   TForm6& f = *Form6;
   const std::string& v = laplace_variable;
-  umrechnung_fenster_zeigen(umrechnung_titel);
-  seiten_leinwand(f);
-  f.P_Summe->verbergen();
-  f.P_pbz->verbergen();
-  seite_platzieren(f, f.P_Produkt);
-  f.P_Produkt->farbe_setzen(f.farbe());
-  f.P_Produkt->zeigen();
-  f.P_Produkt->raise();
+  seite_oeffnen(f, f.P_Produkt, {f.P_Summe, f.P_pbz}, true);
   for (const bool nenner : {false, true}) {
     tabelle* re = nenner ? f.SG_nre : f.SG_zre;
     tabelle* im = nenner ? f.SG_nim : f.SG_zim;
@@ -322,14 +311,7 @@ void produkt_tabelle_anzeigen() {
 void pbz_eingabe_einrichten() {
   TForm6& f = *Form6;
   const std::string& v = laplace_variable;
-  umrechnung_fenster_zeigen(umrechnung_titel);
-  seiten_leinwand(f);
-  f.P_Summe->verbergen();
-  f.P_Produkt->verbergen();
-  seite_platzieren(f, f.P_pbz);
-  f.P_pbz->farbe_setzen(f.farbe());
-  f.P_pbz->zeigen();
-  f.P_pbz->raise();
+  seite_oeffnen(f, f.P_pbz, {f.P_Summe, f.P_Produkt}, true);
   tabelle& g = *f.SG_pbz;
   g.zelle_setzen(0, 0, "Lfd. Nr.");
   for (int k = 1; k <= 5; ++k) g.zelle_setzen(k, 0, "     KENNWERT " + std::to_string(k));

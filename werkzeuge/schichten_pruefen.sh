@@ -61,7 +61,7 @@ darstellung_teilsystem_ausnahmen=(
 # The includes by which one subsystem reaches another's window. File, then the header it includes; the
 # table is to go.
 quer_ausnahmen=(
-  "stabilitaet/U6_Stabil.cpp           umrechnung/Uumrechnung.h"
+  "umrechnung/Uumrechnung_seiten.cpp   stabilitaet/U6_Stabil.h"
   "umrechnung/Uumrechnung.cpp          stabilitaet/U6_Stabil.h"
 )
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "darstellung/Uallgemein_kern.h"
+#include "stabilitaet/U6_Stabil_routh_kern.h"
 #include "modell/Uglobal.h"
 #include "modell/Umprechne.h"
 #include "modell/Urechne.h"

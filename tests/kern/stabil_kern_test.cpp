@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "darstellung/Uallgemein_kern.h"
+#include "stabilitaet/U6_Stabil_routh_kern.h"
 #include "tests/gemeinsam/referenzkreise.h"
 #include "tests/gemeinsam/wurzelpolynom.h"
 #include "modell/Urechne.h"

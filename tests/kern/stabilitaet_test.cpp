@@ -1,5 +1,5 @@
 // The Routh stability test: verdicts and measure on chosen polynomials and on the loop's transfer function.
-#include "darstellung/Uallgemein_kern.h"
+#include "stabilitaet/U6_Stabil_routh_kern.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Closed-loop stability test: the Routh scheme in multi-precision arithmetic with its stability measure.
-#include "darstellung/Uallgemein_kern.h"
+#include "stabilitaet/U6_Stabil_routh_kern.h"
 
 #include <algorithm>
 #include <cmath>
