@@ -654,7 +654,8 @@ void residuen_nachrechnen(Tresiduen& res_re, Tresiduen& res_im, const Tmp_polyno
 namespace {
 
 // The evaluated points erst … letzt of a time curve: τ = t0 at the first, dt apart, kd the steps of the
-// dead time before it. e_max bounds a growing exponential.
+// dead time before it. e_max bounds a growing exponential. The loops take it by value: a copy of their own,
+// which their stores into the values cannot alias, keeps its fields in registers.
 struct zeit_punkte {
   std::size_t erst = 0, letzt = 0;
   std::int32_t kd = 0;
@@ -675,7 +676,7 @@ bool abklingend(extended e1, extended e, extended c_re, extended c_im) {
 // a fast decaying pole and scale its whole term down.
 
 template <bool pruefen>
-void reell_paar_lauf(zeit_werte& werte, const zeit_punkte& z, extended c, extended E, extended E1, extended c2,
+void reell_paar_lauf(zeit_werte& werte, zeit_punkte z, extended c, extended E, extended E1, extended c2,
                      extended E2, extended E21) {
   for (std::size_t k = z.erst; k <= z.letzt; ++k) {
     if constexpr (pruefen) {
@@ -691,7 +692,7 @@ void reell_paar_lauf(zeit_werte& werte, const zeit_punkte& z, extended c, extend
 }
 
 // Two real simple poles σ, σ2 with residues c, c2 in one pass, their terms added one after the other.
-void reell_paar_verlauf(zeit_werte& werte, const zeit_punkte& z, extended sigma, extended c, extended sigma2,
+void reell_paar_verlauf(zeit_werte& werte, zeit_punkte z, extended sigma, extended c, extended sigma2,
                         extended c2) {
   const extended E = exp_saettigen(sigma * z.t0), E1 = schritt_faktor(sigma * z.dt);
   const extended E2 = exp_saettigen(sigma2 * z.t0), E21 = schritt_faktor(sigma2 * z.dt);
@@ -702,7 +703,7 @@ void reell_paar_verlauf(zeit_werte& werte, const zeit_punkte& z, extended sigma,
 }
 
 template <bool pruefen>
-void reell_lauf(zeit_werte& werte, const zeit_punkte& z, extended c, extended E, extended E1) {
+void reell_lauf(zeit_werte& werte, zeit_punkte z, extended c, extended E, extended E1) {
   for (std::size_t k = z.erst; k <= z.letzt; ++k) {
     if constexpr (pruefen) {
       werte[k] += begrenzen(c * E);
@@ -715,7 +716,7 @@ void reell_lauf(zeit_werte& werte, const zeit_punkte& z, extended c, extended E,
 }
 
 // A real simple pole σ with residue c: S stays 0 and C 1, the term is c·E.
-void reell_verlauf(zeit_werte& werte, const zeit_punkte& z, extended sigma, extended c) {
+void reell_verlauf(zeit_werte& werte, zeit_punkte z, extended sigma, extended c) {
   const extended E = exp_saettigen(sigma * z.t0), E1 = schritt_faktor(sigma * z.dt);
   if (abklingend(E1, E, c, 0))
     reell_lauf<false>(werte, z, c, E, E1);
@@ -731,7 +732,7 @@ void drehen(extended& S, extended& C, extended S1, extended C1) {
 }
 
 template <bool pruefen>
-void komplex_lauf(zeit_werte& werte, const zeit_punkte& z, extended omega, extended c_re, extended c_im, extended E,
+void komplex_lauf(zeit_werte& werte, zeit_punkte z, extended omega, extended c_re, extended c_im, extended E,
                   extended E1) {
   extended S = std::sin(omega * z.t0), C = std::cos(omega * z.t0);
   const extended S1 = std::sin(omega * z.dt), C1 = std::cos(omega * z.dt);
@@ -748,7 +749,7 @@ void komplex_lauf(zeit_werte& werte, const zeit_punkte& z, extended omega, exten
 }
 
 // A complex simple pole σ + jω: the term Re c·e^(pτ) = (Re c·C − Im c·S)·E, with c the pair's sum below.
-void komplex_verlauf(zeit_werte& werte, const zeit_punkte& z, extended sigma, extended omega, extended c_re,
+void komplex_verlauf(zeit_werte& werte, zeit_punkte z, extended sigma, extended omega, extended c_re,
                      extended c_im) {
   const extended E = exp_saettigen(sigma * z.t0), E1 = schritt_faktor(sigma * z.dt);
   if (abklingend(E1, E, c_re, c_im))
@@ -759,7 +760,7 @@ void komplex_verlauf(zeit_werte& werte, const zeit_punkte& z, extended sigma, ex
 
 // A multiple pole σ + jω (real or complex) of multiplicity m with the coefficients a[r] + j·b[r] of
 // 1/(s − p)^r: the terms (a[r]·C − b[r]·S)·τ^(r−1)/(r−1)!·E, r = m … 1, each bounded.
-void mehrfach_verlauf(zeit_werte& werte, const zeit_punkte& z, extended sigma, extended omega, int m,
+void mehrfach_verlauf(zeit_werte& werte, zeit_punkte z, extended sigma, extended omega, int m,
                       const extended* a, const extended* b) {
   extended E = exp_saettigen(sigma * z.t0);
   const extended E1 = schritt_faktor(sigma * z.dt);
@@ -779,7 +780,7 @@ void mehrfach_verlauf(zeit_werte& werte, const zeit_punkte& z, extended sigma, e
 // The terms of the poles outside clusters (cluster_nr 0), one pole at a time over all points, each term
 // added into the row in the order of the poles and, per pole, of the powers m … 1, as the sum at one point
 // runs. A conjugate pair is summed as one pole, two real simple poles in a row in one pass.
-void einzelpole_verlauf(zeit_werte& werte, const zeit_punkte& z, const std::array<int, 23>& cluster_nr, int np) {
+void einzelpole_verlauf(zeit_werte& werte, zeit_punkte z, const std::array<int, 23>& cluster_nr, int np) {
   auto im_cluster = [&](int i) { return cluster_nr[static_cast<std::size_t>(i)] != 0; };
   for (int i = 1; i <= np; ++i) {
     if (im_cluster(i)) continue;
@@ -813,7 +814,7 @@ void einzelpole_verlauf(zeit_werte& werte, const zeit_punkte& z, const std::arra
 // The values bounded, and those below 1e-15 of the curve's own largest magnitude 0: a curve of tiny values
 // stays a curve. A smallest or largest value (kurve_min, kurve_max) that is cleaned becomes 0; every value
 // between lies as close to 0. Returns the largest magnitude.
-extended werte_saeubern(zeit_werte& werte, const zeit_punkte& z, extended& kurve_min, extended& kurve_max) {
+extended werte_saeubern(zeit_werte& werte, zeit_punkte z, extended& kurve_min, extended& kurve_max) {
   kurve_min = konst_1e100;
   kurve_max = -konst_1e100;
   for (std::size_t k = z.erst; k <= z.letzt; ++k) {
