@@ -651,38 +651,137 @@ void residuen_nachrechnen(Tresiduen& res_re, Tresiduen& res_im, const Tmp_polyno
   }
 }
 
-bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maximum, extended totzeit) {
-  const int np = anzahl_pole_verschieden;
-  for (int i = 1; i <= np; ++i) {
-    if (pol_vielfachheit[i] == 0 || pol_vielfachheit[i] > max_pol_vielfachheit) {
-      if (pol_vielfachheit[i] == 0) meldung_nullstellen_fehler(); else meldung_vielfachheit_zu_gross(pol_vielfachheit[i]);
-      return false;
+namespace {
+
+// The evaluated points erst … letzt of a time curve: τ = t0 at the first, dt apart, kd the steps of the
+// dead time before it. e_max bounds a growing exponential. The loops take it by value: a copy of their own,
+// which their stores into the values cannot alias, keeps its fields in registers.
+struct zeit_punkte {
+  std::size_t erst = 0, letzt = 0;
+  std::int32_t kd = 0;
+  extended t0 = 0, dt = 0, e_max = 0;
+};
+using zeit_werte = std::array<extended, 702>;
+
+// A decaying term (step factor at most 1, so E never grows) whose start magnitude (|Re c| + |Im c|)·E
+// lies below 1e99 never reaches e_max nor begrenzen's bound of 1e100 (|S|, |C| stay within 1 + 1e-15):
+// its loop leaves out both tests, with the same values.
+bool abklingend(extended e1, extended e, extended c_re, extended c_im) {
+  return e1 <= 1 && (std::fabs(c_re) + std::fabs(c_im)) * e <= 1e99L;
+}
+
+// Per pole: exponential E, sine S and cosine C at the first evaluated point (τ = t0), and their step
+// factors, applied from the second point on; the start values are exact (saturated only where σ·t0 itself
+// exceeds 200), only the growth per step is limited. Starting one step earlier would saturate e^(−σ·dt) of
+// a fast decaying pole and scale its whole term down.
+
+template <bool pruefen>
+void reell_paar_lauf(zeit_werte& werte, zeit_punkte z, extended c, extended E, extended E1, extended c2,
+                     extended E2, extended E21) {
+  for (std::size_t k = z.erst; k <= z.letzt; ++k) {
+    if constexpr (pruefen) {
+      werte[k] = (werte[k] + begrenzen(c * E)) + begrenzen(c2 * E2);
+      E = std::min(E * E1, z.e_max);
+      E2 = std::min(E2 * E21, z.e_max);
+    } else {
+      werte[k] = (werte[k] + c * E) + c2 * E2;
+      E = E * E1;
+      E2 = E2 * E21;
     }
   }
-  const std::int32_t N = anzahl_zeitpunkte;
-  const extended dt = (zeit_max - zeit_min) / (N - 1);
+}
 
-  const std::int32_t kd = totzeit_schritte(totzeit, dt, N);
+// Two real simple poles σ, σ2 with residues c, c2 in one pass, their terms added one after the other.
+void reell_paar_verlauf(zeit_werte& werte, zeit_punkte z, extended sigma, extended c, extended sigma2,
+                        extended c2) {
+  const extended E = exp_saettigen(sigma * z.t0), E1 = schritt_faktor(sigma * z.dt);
+  const extended E2 = exp_saettigen(sigma2 * z.t0), E21 = schritt_faktor(sigma2 * z.dt);
+  if (abklingend(E1, E, c, 0) && abklingend(E21, E2, c2, 0))
+    reell_paar_lauf<false>(werte, z, c, E, E1, c2, E2, E21);
+  else
+    reell_paar_lauf<true>(werte, z, c, E, E1, c2, E2, E21);
+}
 
-  // Per pole: exponential E, sine S and cosine C at the first evaluated point (τ = zeit_min), and their
-  // step factors, applied from the second point on; the start values are exact (saturated only where
-  // σ·zeit_min itself exceeds 200), only the growth per step is limited. Starting one step earlier
-  // would saturate e^(−σ·dt) of a fast decaying pole and scale its whole term down.
-  const extended t0 = zeit_min;
-  const extended e_max = std::exp(exponent_grenze);
-  const extended tau_max = zeit_min + (N - 1 - kd) * dt;
-  // Clusters of close poles are summed as divided differences, when the residues come from the last
-  // decomposition (whose zeros the clusters need).
-  std::array<int, 23> cluster_nr{};
-  if (zerlegung_passt(akt_pole_re, akt_pole_im, residuen_re, residuen_im, pol_vielfachheit, np))
-    cluster_nr = cluster_bilden(akt_pole_re, akt_pole_im, np, std::max(std::fabs(t0), std::fabs(tau_max)));
+template <bool pruefen>
+void reell_lauf(zeit_werte& werte, zeit_punkte z, extended c, extended E, extended E1) {
+  for (std::size_t k = z.erst; k <= z.letzt; ++k) {
+    if constexpr (pruefen) {
+      werte[k] += begrenzen(c * E);
+      E = std::min(E * E1, z.e_max);
+    } else {
+      werte[k] += c * E;
+      E = E * E1;
+    }
+  }
+}
+
+// A real simple pole σ with residue c: S stays 0 and C 1, the term is c·E.
+void reell_verlauf(zeit_werte& werte, zeit_punkte z, extended sigma, extended c) {
+  const extended E = exp_saettigen(sigma * z.t0), E1 = schritt_faktor(sigma * z.dt);
+  if (abklingend(E1, E, c, 0))
+    reell_lauf<false>(werte, z, c, E, E1);
+  else
+    reell_lauf<true>(werte, z, c, E, E1);
+}
+
+// Sine S and cosine C of ωτ one step on, S1 and C1 those of ω·dt.
+void drehen(extended& S, extended& C, extended S1, extended C1) {
+  const extended s_neu = S * C1 + C * S1;
+  C = C * C1 - S * S1;
+  S = s_neu;
+}
+
+template <bool pruefen>
+void komplex_lauf(zeit_werte& werte, zeit_punkte z, extended omega, extended c_re, extended c_im, extended E,
+                  extended E1) {
+  extended S = std::sin(omega * z.t0), C = std::cos(omega * z.t0);
+  const extended S1 = std::sin(omega * z.dt), C1 = std::cos(omega * z.dt);
+  for (std::size_t k = z.erst; k <= z.letzt; ++k) {
+    if constexpr (pruefen) {
+      werte[k] += begrenzen((c_re * C - c_im * S) * E);
+      E = std::min(E * E1, z.e_max);
+    } else {
+      werte[k] += (c_re * C - c_im * S) * E;
+      E = E * E1;
+    }
+    drehen(S, C, S1, C1);
+  }
+}
+
+// A complex simple pole σ + jω: the term Re c·e^(pτ) = (Re c·C − Im c·S)·E, with c the pair's sum below.
+void komplex_verlauf(zeit_werte& werte, zeit_punkte z, extended sigma, extended omega, extended c_re,
+                     extended c_im) {
+  const extended E = exp_saettigen(sigma * z.t0), E1 = schritt_faktor(sigma * z.dt);
+  if (abklingend(E1, E, c_re, c_im))
+    komplex_lauf<false>(werte, z, omega, c_re, c_im, E, E1);
+  else
+    komplex_lauf<true>(werte, z, omega, c_re, c_im, E, E1);
+}
+
+// A multiple pole σ + jω (real or complex) of multiplicity m with the coefficients a[r] + j·b[r] of
+// 1/(s − p)^r: the terms (a[r]·C − b[r]·S)·τ^(r−1)/(r−1)!·E, r = m … 1, each bounded.
+void mehrfach_verlauf(zeit_werte& werte, zeit_punkte z, extended sigma, extended omega, int m,
+                      const extended* a, const extended* b) {
+  extended E = exp_saettigen(sigma * z.t0);
+  const extended E1 = schritt_faktor(sigma * z.dt);
+  extended S = std::sin(omega * z.t0), C = std::cos(omega * z.t0);
+  const extended S1 = std::sin(omega * z.dt), C1 = std::cos(omega * z.dt);
+  for (std::size_t k = z.erst; k <= z.letzt; ++k) {
+    const extended tau = z.t0 + (static_cast<std::int32_t>(k) - 1 - z.kd) * z.dt;
+    extended y = werte[k];
+    for (int r = m; r >= 1; --r) y += begrenzen((a[r] * C - b[r] * S) * potenz_durch_fakultaet(tau, r) * E);
+    werte[k] = y;
+    E = E * E1;
+    if (E > z.e_max) E = z.e_max;
+    drehen(S, C, S1, C1);
+  }
+}
+
+// The terms of the poles outside clusters (cluster_nr 0), one pole at a time over all points, each term
+// added into the row in the order of the poles and, per pole, of the powers m … 1, as the sum at one point
+// runs. A conjugate pair is summed as one pole, two real simple poles in a row in one pass.
+void einzelpole_verlauf(zeit_werte& werte, zeit_punkte z, const std::array<int, 23>& cluster_nr, int np) {
   auto im_cluster = [&](int i) { return cluster_nr[static_cast<std::size_t>(i)] != 0; };
-  extended summe_betraege_max = betraege_schranke(t0, tau_max, dt, cluster_nr);
-
-  // One pole at a time over all points, its state in locals, each term added into the row in the
-  // order of the poles and, per pole, of the powers m … 1, as the sum at one point runs.
-  std::array<extended, 702> werte{};
-  const std::size_t k_erst = static_cast<std::size_t>(kd + 1), k_letzt = static_cast<std::size_t>(N);
   for (int i = 1; i <= np; ++i) {
     if (im_cluster(i)) continue;
     const extended sigma = akt_pole_re[i];
@@ -697,97 +796,28 @@ bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maxi
       a[r] = paar ? residuen_re[i][r] + residuen_re[i + 1][r] : residuen_re[i][r];
       b[r] = paar ? residuen_im[i][r] - residuen_im[i + 1][r] : residuen_im[i][r];
     }
-    extended E = exp_saettigen(sigma * t0);
-    const extended E1 = schritt_faktor(sigma * dt);
-    // A decaying term (step factor at most 1, so E never grows) whose start magnitude (|Re c| + |Im c|)·E
-    // lies below 1e99 never reaches e_max nor begrenzen's bound of 1e100 (|S|, |C| stay within 1 + 1e-15):
-    // its loop leaves out both tests, with the same values.
-    auto abklingend = [&](extended e1, extended e, extended c_re, extended c_im) {
-      return e1 <= 1 && (std::fabs(c_re) + std::fabs(c_im)) * e <= 1e99L;
-    };
     const bool reell_einfach = omega == 0 && m == 1;
     if (reell_einfach && i < np && !im_cluster(i + 1) && akt_pole_im[i + 1] == 0 && pol_vielfachheit[i + 1] == 1) {
-      // two real simple poles in one pass, their terms added one after the other as before
-      const extended c = a[1], c2 = residuen_re[i + 1][1];
-      extended E2 = exp_saettigen(akt_pole_re[i + 1] * t0);
-      const extended E21 = schritt_faktor(akt_pole_re[i + 1] * dt);
-      auto lauf = [&](auto pruefen) {
-        for (std::size_t k = k_erst; k <= k_letzt; ++k) {
-          if constexpr (decltype(pruefen)::value) {
-            werte[k] = (werte[k] + begrenzen(c * E)) + begrenzen(c2 * E2);
-            E = std::min(E * E1, e_max);
-            E2 = std::min(E2 * E21, e_max);
-          } else {
-            werte[k] = (werte[k] + c * E) + c2 * E2;
-            E = E * E1;
-            E2 = E2 * E21;
-          }
-        }
-      };
-      if (abklingend(E1, E, c, 0) && abklingend(E21, E2, c2, 0)) lauf(std::false_type{}); else lauf(std::true_type{});
+      reell_paar_verlauf(werte, z, sigma, a[1], akt_pole_re[i + 1], residuen_re[i + 1][1]);
       ++i;
     } else if (reell_einfach) {
-      // a real simple pole: S stays 0 and C 1, the term is c·E
-      const extended c = a[1];
-      auto lauf = [&](auto pruefen) {
-        for (std::size_t k = k_erst; k <= k_letzt; ++k) {
-          if constexpr (decltype(pruefen)::value) {
-            werte[k] += begrenzen(c * E);
-            E = std::min(E * E1, e_max);
-          } else {
-            werte[k] += c * E;
-            E = E * E1;
-          }
-        }
-      };
-      if (abklingend(E1, E, c, 0)) lauf(std::false_type{}); else lauf(std::true_type{});
+      reell_verlauf(werte, z, sigma, a[1]);
     } else if (m == 1) {
-      extended S = std::sin(omega * t0), C = std::cos(omega * t0);
-      const extended S1 = std::sin(omega * dt), C1 = std::cos(omega * dt);
-      const extended c_re = a[1], c_im = b[1];
-      auto lauf = [&](auto pruefen) {
-        for (std::size_t k = k_erst; k <= k_letzt; ++k) {
-          if constexpr (decltype(pruefen)::value) {
-            werte[k] += begrenzen((c_re * C - c_im * S) * E);
-            E = std::min(E * E1, e_max);
-          } else {
-            werte[k] += (c_re * C - c_im * S) * E;
-            E = E * E1;
-          }
-          const extended s_neu = S * C1 + C * S1;
-          const extended c_neu = C * C1 - S * S1;
-          S = s_neu;
-          C = c_neu;
-        }
-      };
-      if (abklingend(E1, E, c_re, c_im)) lauf(std::false_type{}); else lauf(std::true_type{});
+      komplex_verlauf(werte, z, sigma, omega, a[1], b[1]);
     } else {
-      extended S = std::sin(omega * t0), C = std::cos(omega * t0);
-      const extended S1 = std::sin(omega * dt), C1 = std::cos(omega * dt);
-      for (std::size_t k = k_erst; k <= k_letzt; ++k) {
-        const extended tau = zeit_min + (static_cast<std::int32_t>(k) - 1 - kd) * dt;
-        extended y = werte[k];
-        for (int r = m; r >= 1; --r) y += begrenzen((a[r] * C - b[r] * S) * potenz_durch_fakultaet(tau, r) * E);
-        werte[k] = y;
-        E = E * E1;
-        if (E > e_max) E = e_max;
-        const extended s_neu = S * C1 + C * S1;
-        const extended c_neu = C * C1 - S * S1;
-        S = s_neu;
-        C = c_neu;
-      }
+      mehrfach_verlauf(werte, z, sigma, omega, m, a, b);
     }
     if (paar) ++i;
   }
-  for (int nummer = 1; nummer <= np; ++nummer) {
-    if (std::find(cluster_nr.begin() + 1, cluster_nr.begin() + np + 1, nummer) == cluster_nr.begin() + np + 1) continue;
-    summe_betraege_max += cluster_verlauf(cluster_aufstellen(cluster_nr, nummer), t0, dt, werte, k_erst, k_letzt);
-  }
-  // The values go to the curve store only when the sum can be trusted (see summe_vertrauenswuerdig).
-  // Values below 1e-15 of the curve's own largest magnitude are 0: a curve of tiny values stays a curve.
-  // A smallest or largest value that is cleaned becomes 0; every value between lies as close to 0.
-  extended kurve_min = konst_1e100, kurve_max = -konst_1e100;
-  for (std::size_t k = k_erst; k <= k_letzt; ++k) {
+}
+
+// The values bounded, and those below 1e-15 of the curve's own largest magnitude 0: a curve of tiny values
+// stays a curve. A smallest or largest value (kurve_min, kurve_max) that is cleaned becomes 0; every value
+// between lies as close to 0. Returns the largest magnitude.
+extended werte_saeubern(zeit_werte& werte, zeit_punkte z, extended& kurve_min, extended& kurve_max) {
+  kurve_min = konst_1e100;
+  kurve_max = -konst_1e100;
+  for (std::size_t k = z.erst; k <= z.letzt; ++k) {
     const extended y = begrenzen(werte[k]);
     if (y > kurve_max) kurve_max = y;
     if (y < kurve_min) kurve_min = y;
@@ -795,11 +825,50 @@ bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maxi
   }
   const extended betrag_max = std::max(std::fabs(kurve_min), std::fabs(kurve_max));
   const extended schwelle = null_schwelle * betrag_max;
-  for (std::size_t k = k_erst; k <= k_letzt; ++k)
+  for (std::size_t k = z.erst; k <= z.letzt; ++k)
     if (std::fabs(werte[k]) < schwelle) werte[k] = 0;
   if (std::fabs(kurve_min) < schwelle) kurve_min = 0;
   if (std::fabs(kurve_max) < schwelle) kurve_max = 0;
-  if (kd < N && !summe_vertrauenswuerdig(summe_betraege_max, betrag_max)) {
+  return betrag_max;
+}
+
+}  // namespace
+
+bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maximum, extended totzeit) {
+  const int np = anzahl_pole_verschieden;
+  for (int i = 1; i <= np; ++i) {
+    if (pol_vielfachheit[i] == 0 || pol_vielfachheit[i] > max_pol_vielfachheit) {
+      if (pol_vielfachheit[i] == 0) meldung_nullstellen_fehler(); else meldung_vielfachheit_zu_gross(pol_vielfachheit[i]);
+      return false;
+    }
+  }
+  const std::int32_t N = anzahl_zeitpunkte;
+  const extended dt = (zeit_max - zeit_min) / (N - 1);
+  zeit_punkte z;
+  z.kd = totzeit_schritte(totzeit, dt, N);
+  z.erst = static_cast<std::size_t>(z.kd + 1);
+  z.letzt = static_cast<std::size_t>(N);
+  z.t0 = zeit_min;
+  z.dt = dt;
+  z.e_max = std::exp(exponent_grenze);
+  const extended tau_max = zeit_min + (N - 1 - z.kd) * dt;
+  // Clusters of close poles are summed as divided differences, when the residues come from the last
+  // decomposition (whose zeros the clusters need).
+  std::array<int, 23> cluster_nr{};
+  if (zerlegung_passt(akt_pole_re, akt_pole_im, residuen_re, residuen_im, pol_vielfachheit, np))
+    cluster_nr = cluster_bilden(akt_pole_re, akt_pole_im, np, std::max(std::fabs(z.t0), std::fabs(tau_max)));
+  extended summe_betraege_max = betraege_schranke(z.t0, tau_max, dt, cluster_nr);
+
+  zeit_werte werte{};
+  einzelpole_verlauf(werte, z, cluster_nr, np);
+  for (int nummer = 1; nummer <= np; ++nummer) {
+    if (std::find(cluster_nr.begin() + 1, cluster_nr.begin() + np + 1, nummer) == cluster_nr.begin() + np + 1) continue;
+    summe_betraege_max += cluster_verlauf(cluster_aufstellen(cluster_nr, nummer), z.t0, dt, werte, z.erst, z.letzt);
+  }
+  // The values go to the curve store only when the sum can be trusted (see summe_vertrauenswuerdig).
+  extended kurve_min = 0, kurve_max = 0;
+  const extended betrag_max = werte_saeubern(werte, z, kurve_min, kurve_max);
+  if (z.kd < N && !summe_vertrauenswuerdig(summe_betraege_max, betrag_max)) {
     meldung_zeitfunktion_ungenau();
     return false;
   }
@@ -807,7 +876,7 @@ bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maxi
     kurven_speicher[1][k] = zeit_min + (k - 1) * dt;
     kurven_speicher[kurve + 1][k] = werte[static_cast<std::size_t>(k)];
   }
-  if (kd < N) {
+  if (z.kd < N) {
     if (kurve_max > maximum) maximum = kurve_max;
     if (kurve_min < minimum) minimum = kurve_min;
   }

@@ -295,7 +295,205 @@ namespace {
 // True when the last evaluation of opt_suchen was at the point it returned.
 bool letzte_auswertung_am_besten = false;
 
+// One evaluation at opt_vektor, counted in opt_aufrufe; its computability goes to ok. A value without
+// number counts as opt_kein_wert; a value below the best so far makes opt_vektor the best point.
+extended suche_bewerten(Topt_suche& z, bool& ok) {
+  ++opt_aufrufe;
+  Tziel_parameter p{};
+  for (int i = 1; i <= z.n; ++i) p[i] = opt_vektor[i];
+  extended w = opt_kein_wert;
+  ok = z.ziel.f(p, z.ziel.daten, w).ok();
+  if (!ok || !std::isfinite(w)) w = opt_kein_wert;
+  z.am_besten = false;
+  if (w < z.bester_wert) {
+    z.bester_wert = w;
+    z.bester_punkt = opt_vektor;
+    z.am_besten = true;
+  }
+  return w;
+}
+
+extended suche_wert(Topt_suche& z) {
+  bool ok = false;
+  return suche_bewerten(z, ok);
+}
+
+// Sets coordinate i to the scaled value y. Keeping the signs mirrors a negative scaled value: every scaled
+// start value is +10, so each parameter keeps the sign it started with.
+void suche_koordinate_setzen(const Topt_suche& z, int i, extended y) {
+  opt_vektor[i] = (z.art.vorzeichen_halten ? std::fabs(y) : y) * z.s[i];
+}
+
+// Cycle start: the pattern direction b is the displacement since the previous cycle start e, in scaled
+// units; a is the scaled point, p the correction of the direction rebuild cleared.
+void suche_zyklus_beginnen(Topt_suche& z) {
+  z.q2 = 0;
+  for (int i = 1; i <= z.n; ++i) {
+    z.a[i] = opt_vektor[i] / z.s[i];
+    z.b[i] = z.a[i] - z.e[i];
+    z.p[i] = 0;
+    z.e[i] = z.a[i];
+    z.q2 += z.b[i] * z.b[i];
+  }
+  z.d = std::sqrt(z.q2);
+  z.dF = z.F - z.Fr;
+  opt_wert_aktuell = z.F;
+}
+
+// The trials along the current direction c (scaled) from a with trust width w[m]: a parabola through the
+// two probes ±c, or a far step downhill, shrunk by four until a trial lies at or below the threshold T
+// (at most five trials). An accepted trial becomes F, and a new best B moves T halfway towards it.
+void suche_richtung(Topt_suche& z, int m) {
+  const int n = z.n;
+  auto& x = opt_vektor;
+  auto& a = z.a;
+  auto& b = z.b;
+  auto& c = z.c;
+  auto& w = z.w;
+  if (z.d > 20 * w[m]) w[m] = z.d;
+  extended lambda = -4;
+  const extended g = std::sqrt(z.q2);
+  int u = 0;
+  for (int i = 1; i <= n; ++i) {
+    suche_koordinate_setzen(z, i, a[i] + w[m] * b[i] / g);
+    c[i] = x[i] / z.s[i] - a[i];
+  }
+  const extended f_plus = suche_wert(z);
+  for (int i = 1; i <= n; ++i) suche_koordinate_setzen(z, i, a[i] - c[i]);
+  const extended f_minus = suche_wert(z);
+  const extended Q = std::fabs(f_plus - 2 * z.F + f_minus);
+  const extended df = f_plus - f_minus;
+  for (;;) {
+    for (int i = 1; i <= n; ++i) x[i] = a[i] * z.s[i];
+    if (++u > 5) break;
+    lambda = -lambda / 4;
+    extended h2 = 0;
+    for (int i = 1; i <= n; ++i) {
+      suche_koordinate_setzen(z, i,
+                              Q >= 1e-18L ? a[i] - std::fabs(lambda) * c[i] * df / (2 * Q) : a[i] + lambda * c[i]);
+      const extended h = x[i] / z.s[i] - a[i];
+      h2 += h * h;
+    }
+    if (w[m] * w[m] > 16 * h2) w[m] /= 4;
+    if (h2 >= 400 * w[m] * w[m] || Q <= 1e-18L) {
+      // Far step: twenty probe steps downhill, coordinate by coordinate.
+      for (int i = 1; i <= n; ++i) {
+        if (std::fabs(c[i]) < 1e-18L || std::fabs(df) < 1e-18L) continue;
+        const extended weit = 20 * std::fabs(lambda) * std::fabs(c[i]);
+        suche_koordinate_setzen(z, i, df / c[i] >= 0 ? a[i] - weit : a[i] + weit);
+      }
+      w[m] *= 2;
+    }
+    const extended ft = suche_wert(z);
+    if (ft > z.T) continue;
+    z.F = ft;
+    if (z.F < z.B) {
+      z.T = (z.B + z.F) / 2;
+      z.B = z.F;
+    }
+    break;
+  }
+}
+
+// Next direction: the unit vector e_j minus its projection onto the current direction, plus the correction
+// carried from the previous rebuild. A direction that vanishes is skipped; after n vanishing ones in a row
+// the plain unit vector is taken, so that the rebuild always ends.
+void suche_richtung_erneuern(Topt_suche& z) {
+  const int n = z.n;
+  auto& c = z.c;
+  const extended q2_teiler = std::fabs(z.q2) < 1e-100L ? 1e-100L : z.q2;
+  extended h3 = 0;
+  for (int versuch = 1;; ++versuch) {
+    z.j = z.j % n + 1;
+    const extended bj = z.b[z.j];
+    h3 = 0;
+    for (int i = 1; i <= n; ++i) {
+      c[i] = versuch > n ? 0 : z.p[i] - bj * z.b[i] / q2_teiler;
+      if (i == z.j) c[i] += 1;
+      h3 += c[i] * c[i];
+    }
+    if (h3 >= 1e-18L) break;
+  }
+  for (int i = 1; i <= n; ++i) {
+    z.a[i] = opt_vektor[i] / z.s[i];
+    z.b[i] = c[i];
+    z.p[i] = c[i];
+  }
+  z.p[z.j] = c[z.j] - 1;
+  z.q2 = h3;
+}
+
 }  // namespace
+
+bool opt_suche_setzen(Topt_suche& z, const Tzielfunktion& ziel, const Tsuch_art& art) {
+  opt_aufrufe = 0;
+  const int n = ziel.n;
+  if (n < 0 || n > Tziel_parameter::anzahl) return false;
+  z = Topt_suche{};
+  z.ziel = ziel;
+  z.art = art;
+  z.n = n;
+  const auto& x = opt_vektor;
+  z.bester_punkt = x;
+  for (int i = 1; i <= n; ++i) {
+    z.s[i] = x[i] != 0 ? 0.1L * x[i] : 1e-4L;
+    z.e[i] = x[i] / z.s[i] - 1;
+  }
+  if (art.muster != nullptr && art.muster->gueltig) {
+    extended laenge = 0;
+    for (int i = 1; i <= n; ++i) laenge += (x[i] - art.muster->punkt[i]) * (x[i] - art.muster->punkt[i]);
+    if (laenge > 0)
+      for (int i = 1; i <= n; ++i) z.e[i] = art.muster->punkt[i] / z.s[i];
+  }
+  z.w[1] = z.w[2] = std::sqrt(static_cast<extended>(n));
+  if (art.weiten != nullptr && (*art.weiten)[1] > 0 && (*art.weiten)[2] > 0) z.w = *art.weiten;
+
+  bool start_ok = false;
+  const extended f0 = suche_bewerten(z, start_ok);
+  if (!start_ok) {
+    letzte_auswertung_am_besten = true;  // nothing moved
+    return false;
+  }
+  opt_wert_start = opt_wert_aktuell = f0;
+  z.F = z.Fr = z.B = z.T = f0;
+  z.bester_wert = f0;
+  z.bester_punkt = x;
+  suche_zyklus_beginnen(z);
+  return true;
+}
+
+bool opt_suche_fertig(const Topt_suche& z) {
+  if (z.r > 3) return true;
+  if (z.r >= 3 && (z.d < 1e-5L || std::fabs(z.dF) < 1e-5L)) return true;
+  if (z.art.null_ist_ziel && z.F == 0) return true;
+  return z.n == 0;
+}
+
+void opt_suche_schritt(Topt_suche& z) {
+  if (z.q2 < 1e-18L) z.q2 = 1;
+  z.Fr = z.F;
+  ++z.r;
+  for (int k = 1; k <= z.n; ++k) {
+    suche_richtung(z, k == 1 ? 1 : 2);
+    if (k == z.n) break;
+    suche_richtung_erneuern(z);
+  }
+  suche_zyklus_beginnen(z);
+}
+
+void opt_suche_abschliessen(Topt_suche& z) {
+  // The best point evaluated, not the last accepted trial (a trial up to the threshold is accepted even when
+  // it is worse than the best).
+  letzte_auswertung_am_besten = z.am_besten;
+  if (z.art.weiten != nullptr) *z.art.weiten = z.w;
+  if (z.art.muster != nullptr) {
+    // e holds the start of the cycle that ended the search, b the displacement that led to it.
+    for (int i = 1; i <= z.n; ++i) z.art.muster->punkt[i] = (z.e[i] - z.b[i]) * z.s[i];
+    z.art.muster->gueltig = true;
+  }
+  opt_vektor = z.bester_punkt;
+  opt_wert_aktuell = z.bester_wert;
+}
 
 bool opt_suchen(const Tzielfunktion& ziel) { return opt_suchen(ziel, Tsuch_art{}); }
 
@@ -306,167 +504,10 @@ bool opt_suchen(const Tzielfunktion& ziel, bool null_ist_ziel) {
 }
 
 bool opt_suchen(const Tzielfunktion& ziel, const Tsuch_art& art) {
-  const bool null_ist_ziel = art.null_ist_ziel;
-  opt_aufrufe = 0;
-  const int n = ziel.n;
-  if (n < 0 || n > Tziel_parameter::anzahl) return false;
-  auto& x = opt_vektor;
-  Topt_vektor bester_punkt = x;
-  extended bester_wert = opt_kein_wert;
-  bool am_besten = false;
-  // One evaluation at opt_vektor; its computability goes to ok.
-  auto bewerten = [&](bool& ok) {
-    ++opt_aufrufe;
-    Tziel_parameter p{};
-    for (int i = 1; i <= n; ++i) p[i] = x[i];
-    extended w = opt_kein_wert;
-    ok = ziel.f(p, ziel.daten, w).ok();
-    if (!ok || !std::isfinite(w)) w = opt_kein_wert;
-    am_besten = false;
-    if (w < bester_wert) {
-      bester_wert = w;
-      bester_punkt = x;
-      am_besten = true;
-    }
-    return w;
-  };
-  auto wert = [&]() {
-    bool ok = false;
-    return bewerten(ok);
-  };
-
-  feld<extended, 1, opt_vektor_platz> s{}, a{}, b{}, c{}, p{}, e{};
-  feld<extended, 1, 2> w{};
-  long j = 0;
-  for (int i = 1; i <= n; ++i) {
-    s[i] = x[i] != 0 ? 0.1L * x[i] : 1e-4L;
-    e[i] = x[i] / s[i] - 1;
-  }
-  if (art.muster != nullptr && art.muster->gueltig) {
-    extended laenge = 0;
-    for (int i = 1; i <= n; ++i) laenge += (x[i] - art.muster->punkt[i]) * (x[i] - art.muster->punkt[i]);
-    if (laenge > 0)
-      for (int i = 1; i <= n; ++i) e[i] = art.muster->punkt[i] / s[i];
-  }
-  w[1] = w[2] = std::sqrt(static_cast<extended>(n));
-  if (art.weiten != nullptr && (*art.weiten)[1] > 0 && (*art.weiten)[2] > 0) w = *art.weiten;
-  // Sets coordinate i to the scaled value y. Keeping the signs mirrors a negative scaled value: every
-  // scaled start value is +10, so each parameter keeps the sign it started with.
-  auto setzen = [&](int i, extended y) { x[i] = (art.vorzeichen_halten ? std::fabs(y) : y) * s[i]; };
-
-  bool start_ok = false;
-  const extended f0 = bewerten(start_ok);
-  if (!start_ok) {
-    letzte_auswertung_am_besten = true;  // nothing moved
-    return false;
-  }
-  opt_wert_start = opt_wert_aktuell = f0;
-  extended F = f0, Fr = f0, B = f0, T = f0;
-  bester_wert = f0;
-  bester_punkt = x;
-  int r = 0;
-  for (;;) {
-    // Cycle start: the pattern direction is the displacement since the previous cycle start.
-    extended q2 = 0;
-    for (int i = 1; i <= n; ++i) {
-      a[i] = x[i] / s[i];
-      b[i] = a[i] - e[i];
-      p[i] = 0;
-      e[i] = a[i];
-      q2 += b[i] * b[i];
-    }
-    const extended d = std::sqrt(q2);
-    const extended dF = F - Fr;
-    opt_wert_aktuell = F;
-    if (r > 3) break;
-    if (r >= 3 && (d < 1e-5L || std::fabs(dF) < 1e-5L)) break;
-    if (null_ist_ziel && F == 0) break;
-    if (q2 < 1e-18L) q2 = 1;
-    Fr = F;
-    ++r;
-    int m = 1;
-    if (n == 0) break;
-    for (int k = 1; k <= n; ++k) {
-      if (d > 20 * w[m]) w[m] = d;
-      extended lambda = -4;
-      const extended g = std::sqrt(q2);
-      int u = 0;
-      for (int i = 1; i <= n; ++i) {
-        setzen(i, a[i] + w[m] * b[i] / g);
-        c[i] = x[i] / s[i] - a[i];
-      }
-      const extended f_plus = wert();
-      for (int i = 1; i <= n; ++i) setzen(i, a[i] - c[i]);
-      const extended f_minus = wert();
-      const extended Q = std::fabs(f_plus - 2 * F + f_minus);
-      const extended df = f_plus - f_minus;
-      for (;;) {
-        for (int i = 1; i <= n; ++i) x[i] = a[i] * s[i];
-        if (++u > 5) break;
-        lambda = -lambda / 4;
-        extended h2 = 0;
-        for (int i = 1; i <= n; ++i) {
-          setzen(i, Q >= 1e-18L ? a[i] - std::fabs(lambda) * c[i] * df / (2 * Q) : a[i] + lambda * c[i]);
-          const extended h = x[i] / s[i] - a[i];
-          h2 += h * h;
-        }
-        if (w[m] * w[m] > 16 * h2) w[m] /= 4;
-        if (h2 >= 400 * w[m] * w[m] || Q <= 1e-18L) {
-          // Far step: twenty probe steps downhill, coordinate by coordinate.
-          for (int i = 1; i <= n; ++i) {
-            if (std::fabs(c[i]) < 1e-18L || std::fabs(df) < 1e-18L) continue;
-            const extended weit = 20 * std::fabs(lambda) * std::fabs(c[i]);
-            setzen(i, df / c[i] >= 0 ? a[i] - weit : a[i] + weit);
-          }
-          w[m] *= 2;
-        }
-        const extended ft = wert();
-        if (ft > T) continue;
-        F = ft;
-        if (F < B) {
-          T = (B + F) / 2;
-          B = F;
-        }
-        break;
-      }
-      if (k == n) break;
-      // Next direction: the unit vector e_j minus its projection onto the current direction, plus the
-      // correction carried from the previous rebuild. A direction that vanishes is skipped; after n
-      // vanishing ones in a row the plain unit vector is taken, so that the rebuild always ends.
-      const extended q2_teiler = std::fabs(q2) < 1e-100L ? 1e-100L : q2;
-      extended h3 = 0;
-      for (int versuch = 1;; ++versuch) {
-        j = j % n + 1;
-        const extended bj = b[j];
-        h3 = 0;
-        for (int i = 1; i <= n; ++i) {
-          c[i] = versuch > n ? 0 : p[i] - bj * b[i] / q2_teiler;
-          if (i == j) c[i] += 1;
-          h3 += c[i] * c[i];
-        }
-        if (h3 >= 1e-18L) break;
-      }
-      for (int i = 1; i <= n; ++i) {
-        a[i] = x[i] / s[i];
-        b[i] = c[i];
-        p[i] = c[i];
-      }
-      p[j] = c[j] - 1;
-      q2 = h3;
-      m = 2;
-    }
-  }
-  // The best point evaluated, not the last accepted trial (a trial up to the threshold is accepted even when
-  // it is worse than the best).
-  letzte_auswertung_am_besten = am_besten;
-  if (art.weiten != nullptr) *art.weiten = w;
-  if (art.muster != nullptr) {
-    // e holds the start of the cycle that ended the search, b the displacement that led to it.
-    for (int i = 1; i <= n; ++i) art.muster->punkt[i] = (e[i] - b[i]) * s[i];
-    art.muster->gueltig = true;
-  }
-  x = bester_punkt;
-  opt_wert_aktuell = bester_wert;
+  Topt_suche z;
+  if (!opt_suche_setzen(z, ziel, art)) return false;
+  while (!opt_suche_fertig(z)) opt_suche_schritt(z);
+  opt_suche_abschliessen(z);
   return true;
 }
 

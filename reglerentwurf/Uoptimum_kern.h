@@ -57,6 +57,7 @@ void marken_verschieber_setzen(std::function<void()> verschieben);
 //   ziel_ueberschwingen, ziel_ausregelzeit, ziel_toleranzschema   the objectives of modes 3, 4 and 5
 //   zielfunktion                                      the dispatcher: counts, installs, evaluates
 //   opt_suchen                                        the pattern search over any objective
+//   opt_suche_setzen, _schritt, _fertig, _abschliessen   the same search, driven by its caller
 //   opt_verfahren                                     one optimiser run on the loop objective of a mode
 //   opt_folge_beenden                                 the next run starts fresh, not as a later run
 //   zahl_format_waehlen, opt_ergebnis_text            the report's number form and the report after a run
@@ -146,6 +147,41 @@ struct Tsuch_art {
   Tmuster* muster = nullptr;
 };
 bool opt_suchen(const Tzielfunktion& ziel, const Tsuch_art& art);
+
+// The same search as a minimiser its caller drives, in the manner of GSL's minimisers: opt_suche_setzen
+// evaluates the start (false, as above, when it cannot be evaluated or n is out of range; the state is then
+// unusable), each opt_suche_schritt makes one cycle along n directions (at most 2 + 5 evaluations each) and
+// opt_suche_fertig tells whether the search has ended: after four cycles, after three when a cycle moved
+// less than 1e-5 (scaled) or changed the value less than 1e-5, at the value 0 when that is the least, and at
+// once for n = 0. opt_suche_abschliessen leaves the best point in opt_vektor, its value in opt_wert_aktuell
+// and the widths and pattern in art's places. The search works on opt_vektor and counts into opt_aufrufe
+// throughout, so a state is used by one search at a time; opt_suchen is the loop over these.
+struct Topt_suche {
+  Tzielfunktion ziel;
+  Tsuch_art art;
+  int n = 0;
+  // The best point evaluated and its value; am_besten: the latest evaluation was that point.
+  Topt_vektor bester_punkt{};
+  extended bester_wert = opt_kein_wert;
+  bool am_besten = false;
+  // Scales s (a tenth of each start value), and in scaled units the point a of the current trials, the
+  // direction b, the trial step c, the rebuild's correction p and the start e of the current cycle.
+  Topt_vektor s{}, a{}, b{}, c{}, p{}, e{};
+  // Trust widths of the first and of the further directions of a cycle.
+  feld<extended, 1, 2> w{};
+  // The unit vector the next direction is built from.
+  long j = 0;
+  // Value of the accepted point, at the previous cycle start, the best, and the acceptance threshold.
+  extended F = 0, Fr = 0, B = 0, T = 0;
+  // At the cycle start: squared length and length of the pattern direction, change of the value.
+  extended q2 = 0, d = 0, dF = 0;
+  // Cycles made.
+  int r = 0;
+};
+bool opt_suche_setzen(Topt_suche& z, const Tzielfunktion& ziel, const Tsuch_art& art);
+void opt_suche_schritt(Topt_suche& z);
+bool opt_suche_fertig(const Topt_suche& z);
+void opt_suche_abschliessen(Topt_suche& z);
 
 // One run on the loop objective of modus (3, 4, 5) over opt_vektor[1 … n]: the search, then the best point
 // installed and the loop recomputed, then stabil := opt_stabil_pruefen(false).
