@@ -735,4 +735,202 @@ void MP_NULLSTELLE(Tmp_polynom p, std::uint8_t& n, extended& lead, Tnullstellen&
   nullstellen_abbruch_melden(keine_konvergenz);
 }
 
+namespace {
+
+// ---- Following the roots of a neighbouring polynomial ------------------------------------------------------
+//
+// Each root of the start list is carried over to P by Newton's method on P itself: in extended until the step
+// is below 1e-17 of the root's magnitude (or stops shrinking), then in the decimal numbers until it is below
+// 1e-32, the full search's own acceptance. The list is kept only where the full search would have kept its
+// own without a second look: no two roots within haufen_abstand of each other (where that search examines
+// them together as a possible multiple root) and no pair that near the real axis.
+
+constexpr int folge_schritte_extended = 60;
+constexpr int folge_schritte_mp = 6;
+constexpr extended folge_genau_extended = 1e-17L;
+// A root not settled to this fraction in extended is no start for the decimal numbers.
+constexpr extended folge_grob = 1e-8L;
+
+// Newton's method in extended on the monic polynomial a (degree d) from z, real or in the upper half plane.
+bool folgen_extended(const extended* a, int d, bool reell, zkomplex& z) {
+  extended x = z.real(), y = reell ? 0 : z.imag();
+  extended schritt_vorher = std::numeric_limits<extended>::infinity(), schritt = 0, betrag = 0;
+  for (int s = 0; s < folge_schritte_extended; ++s) {
+    // F and F' together by Horner's scheme
+    extended f_re = a[d], f_im = 0, g_re = 0, g_im = 0;
+    for (int i = d - 1; i >= 0; --i) {
+      const extended gr = g_re * x - g_im * y + f_re, gi = g_re * y + g_im * x + f_im;
+      g_re = gr;
+      g_im = gi;
+      const extended fr = f_re * x - f_im * y + a[i], fi = f_re * y + f_im * x;
+      f_re = fr;
+      f_im = fi;
+    }
+    const extended n2 = g_re * g_re + g_im * g_im;
+    if (!(n2 > 0) || !std::isfinite(n2)) return false;
+    const extended dx = (f_re * g_re + f_im * g_im) / n2;
+    const extended dy = reell ? 0 : (f_im * g_re - f_re * g_im) / n2;
+    x -= dx;
+    y -= dy;
+    schritt = std::hypot(dx, dy);
+    betrag = std::hypot(x, y);
+    if (!std::isfinite(betrag)) return false;
+    if (schritt <= folge_genau_extended * betrag) break;
+    if (schritt < folge_grob * betrag && schritt >= schritt_vorher) break;  // the rounding floor of extended
+    schritt_vorher = schritt;
+  }
+  z = zkomplex(x, y);
+  return schritt <= folge_grob * betrag;
+}
+
+// Newton's method in the decimal numbers on the monic W (degree d) from z until the step is below 1e-32 |z|.
+bool folgen_mp(const Tmp_polynom& w, int d, bool reell, zkomplex& z) {
+  Tmp_zahl x, y, fr, fi, gr, gi, t1, t2, t3, t4;
+  extended_in_mp(x, z.real());
+  if (!reell) extended_in_mp(y, z.imag());
+  for (int s = 0; s < folge_schritte_mp; ++s) {
+    fr = w[d];
+    fi = gr = gi = Tmp_zahl{};
+    if (reell) {
+      for (int i = d - 1; i >= 0; --i) {
+        mp_multiplizieren(gr, x, t1);
+        mp_addieren(t1, fr, gr);
+        mp_multiplizieren(fr, x, t1);
+        mp_addieren(t1, w[i], fr);
+      }
+      if (fr.g[0] == 0) {
+        z = zkomplex(mp_in_extended(x), 0);
+        return true;
+      }
+      if (gr.g[0] == 0) return false;
+      Tmp_zahl dx;
+      mp_dividieren(fr, gr, dx);
+      mp_subtrahieren(x, dx, x);
+      if (!kleiner(mal(grenze_1e_64, mal(x, x)), mal(dx, dx))) {
+        z = zkomplex(mp_in_extended(x), 0);
+        return true;
+      }
+      continue;
+    }
+    for (int i = d - 1; i >= 0; --i) {
+      // G := G z + F, F := F z + w[i]
+      mp_multiplizieren(gr, x, t1);
+      mp_multiplizieren(gi, y, t2);
+      mp_multiplizieren(gr, y, t3);
+      mp_multiplizieren(gi, x, t4);
+      mp_subtrahieren(t1, t2, gr);
+      mp_addieren(gr, fr, gr);
+      mp_addieren(t3, t4, gi);
+      mp_addieren(gi, fi, gi);
+      mp_multiplizieren(fr, x, t1);
+      mp_multiplizieren(fi, y, t2);
+      mp_multiplizieren(fr, y, t3);
+      mp_multiplizieren(fi, x, t4);
+      mp_subtrahieren(t1, t2, fr);
+      mp_addieren(fr, w[i], fr);
+      mp_addieren(t3, t4, fi);
+    }
+    if (fr.g[0] == 0 && fi.g[0] == 0) {
+      z = zkomplex(mp_in_extended(x), mp_in_extended(y));
+      return true;
+    }
+    const Tmp_zahl n2 = plus(mal(gr, gr), mal(gi, gi));
+    if (n2.g[0] == 0) return false;
+    Tmp_zahl g;
+    MP_INV(n2, g);
+    const Tmp_zahl dx = mal(plus(mal(fr, gr), mal(fi, gi)), g);
+    const Tmp_zahl dy = mal(minus(mal(fi, gr), mal(fr, gi)), g);
+    x = minus(x, dx);
+    y = minus(y, dy);
+    if (!kleiner(mal(grenze_1e_64, plus(mal(x, x), mal(y, y))), plus(mal(dx, dx), mal(dy, dy)))) {
+      z = zkomplex(mp_in_extended(x), mp_in_extended(y));
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+namespace {
+
+struct gefolgte_wurzel {
+  zkomplex z;
+  bool reell;
+};
+
+// No two roots where the full search would look at them together, no pair near the real axis.
+bool wurzeln_getrennt(const std::vector<gefolgte_wurzel>& w) {
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    if (!w[i].reell && !(w[i].z.imag() > haufen_abstand * std::abs(w[i].z))) return false;
+    for (std::size_t j = 0; j < i; ++j)
+      if (!(std::abs(w[i].z - w[j].z) > haufen_abstand * std::max(std::abs(w[i].z), std::abs(w[j].z)))) return false;
+  }
+  return true;
+}
+
+bool nachfuehren(const Tmp_polynom& p, const Tnullstellen& start_re, const Tnullstellen& start_im, int start_n,
+                 std::uint8_t& n, extended& lead, Tnullstellen& re, Tnullstellen& im) {
+  const int grad = mp_polynom_grad(p);
+  // A root at 0 is split off exactly by the full search; a start list of another length has lost a root.
+  if (grad < 1 || grad != start_n || p[grad].g[0] == 0 || p[0].g[0] == 0) return false;
+  std::vector<gefolgte_wurzel> w;
+  for (int j = 1; j <= grad; ++j) {
+    if (!std::isfinite(start_re[j]) || !std::isfinite(start_im[j])) return false;
+    if (start_im[j] == 0) {
+      w.push_back({zkomplex(start_re[j], 0), true});
+      continue;
+    }
+    // a pair as the search lists it: the upper member, then its conjugate
+    if (j == grad || !(start_im[j] > 0) || start_im[j + 1] != -start_im[j] || start_re[j + 1] != start_re[j])
+      return false;
+    w.push_back({zkomplex(start_re[j], start_im[j]), false});
+    ++j;
+  }
+  Tmp_polynom monisch = p;
+  Tmp_zahl q;
+  MP_INV(monisch[grad], q);
+  extended a[23] = {};
+  for (int i = 0; i <= grad; ++i) {
+    monisch[i] = mal(monisch[i], q);
+    a[i] = mp_in_extended(monisch[i]);
+    if (!std::isfinite(a[i])) return false;
+  }
+  for (gefolgte_wurzel& r : w)
+    if (!folgen_extended(a, grad, r.reell, r.z)) return false;
+  if (!wurzeln_getrennt(w)) return false;
+  for (gefolgte_wurzel& r : w)
+    if (!folgen_mp(monisch, grad, r.reell, r.z)) return false;
+  if (!wurzeln_getrennt(w)) return false;
+
+  leeren(re, im, 0);
+  int k = 0;
+  for (const gefolgte_wurzel& r : w) {
+    re[++k] = r.z.real();
+    im[k] = r.reell ? 0 : r.z.imag();
+    if (r.reell) continue;
+    re[++k] = r.z.real();
+    im[k] = -r.z.imag();
+  }
+  n = static_cast<std::uint8_t>(grad);
+  lead = mp_in_extended(p[grad]);
+  if (!wurzeln_passen(p, grad, re, im)) return false;
+  for (int i = 1; i <= grad; ++i)
+    if (std::fabs(re[i]) < bereinigungs_grenze) re[i] = 0;
+  return true;
+}
+
+}  // namespace
+
+bool mp_nullstellen_nachfuehren(const Tmp_polynom& p, const Tnullstellen& start_re, const Tnullstellen& start_im,
+                                int start_n, std::uint8_t& n, extended& lead, Tnullstellen& re, Tnullstellen& im,
+                                std::uint8_t& ok) {
+  if (nachfuehren(p, start_re, start_im, start_n, n, lead, re, im)) {
+    ok = 1;
+    return true;
+  }
+  MP_NULLSTELLE(p, n, lead, re, im, ok);
+  return false;
+}
+
 }  // namespace zadov

@@ -5,6 +5,7 @@
 
 #include "modell/Ubefund.h"
 #include "modell/Umprechne.h"
+#include "modell/Umprechne_wurzelpruefung.h"
 #include "modell/Urechne.h"
 #include "modell/Urechne_antworten.h"
 #include "stabilitaet/Upolnull_kern.h"
@@ -22,13 +23,24 @@ Tbyte wok_bereit = 0;
 
 namespace {
 
-// The roots of p; the search's own abort report stays unshown, the caller tells a failure by its one message.
-bool wurzeln_suchen(const Tmp_polynom& p, Tbyte& n, extended& lead, Tnullstellen& re, Tnullstellen& im) {
+// The closed-loop poles of the last gain computed; the next gain's are followed from them.
+struct {
+  Tnullstellen re{}, im{};
+  int anzahl = 0;
+} letzte_pole;
+
+// The roots of p (followed from start when it holds any); the search's own abort report stays unshown, the
+// caller tells a failure by its one message.
+bool wurzeln_suchen(const Tmp_polynom& p, Tbyte& n, extended& lead, Tnullstellen& re, Tnullstellen& im,
+                    const decltype(letzte_pole)* start = nullptr) {
   Tbyte ok = 0;
   re.fuellen(0);
   im.fuellen(0);
   befund_sammlung still;
-  MP_NULLSTELLE(p, n, lead, re, im, ok);
+  if (start != nullptr && start->anzahl > 0)
+    mp_nullstellen_nachfuehren(p, start->re, start->im, start->anzahl, n, lead, re, im, ok);
+  else
+    MP_NULLSTELLE(p, n, lead, re, im, ok);
   if (ok == 0 || !std::isfinite(lead)) return false;
   // A root the arithmetic cannot trust is no root to draw.
   for (int i = 1; i <= n && i <= 22; ++i)
@@ -54,6 +66,7 @@ extended abstand2(extended re1, extended im1, extended re2, extended im2) {
 
 bool wok_vorbereiten() {
   wok_bereit = 0;
+  letzte_pole.anzahl = 0;
   for (int a = 1; a <= 2; ++a)
     for (int b = 1; b <= 2; ++b) wok_singularitaeten[a][b].fuellen(0);
   grad_zaehler = 0;
@@ -112,10 +125,12 @@ void wok_pole_berechnen(Tnullstellen& re, Tnullstellen& im, Tbyte& ok, extended 
                                        uebertragungsfunktion_nenner))
     return;
   extended lead = 0;
-  if (wurzeln_suchen(uebertragungsfunktion_nenner, grad_nenner, lead, re, im)) {
+  if (wurzeln_suchen(uebertragungsfunktion_nenner, grad_nenner, lead, re, im, &letzte_pole)) {
+    letzte_pole = {re, im, grad_nenner};
     ok = 1;
     return;
   }
+  letzte_pole.anzahl = 0;
   meldung_nullstellen_fehler();
 }
 
