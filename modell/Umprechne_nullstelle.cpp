@@ -740,114 +740,113 @@ namespace {
 // ---- Following the roots of a neighbouring polynomial ------------------------------------------------------
 //
 // Each root of the start list is carried over to P by Newton's method on P itself: in extended until the step
-// is below 1e-17 of the root's magnitude (or stops shrinking), then in the decimal numbers until it is below
-// 1e-32, the full search's own acceptance. The list is kept only where the full search would have kept its
-// own without a second look: no two roots within haufen_abstand of each other (where that search examines
-// them together as a possible multiple root) and no pair that near the real axis.
+// is below 1e-17 of the root's magnitude (or stops shrinking), then with P evaluated in the decimal numbers
+// until the step is below 1e-32, the full search's own acceptance. There the derivative is taken in extended:
+// its relative error of some 1e-18 leaves each step's error at 1e-18 of the step, which from a start good to
+// 1e-17 gives 1e-35 after one step and far below 1e-50 after the second, the one that shows convergence. The
+// list is kept only where the full search would have kept its own without a second look: no two roots within
+// haufen_abstand of each other (where that search examines them together as a possible multiple root) and no
+// pair that near the real axis.
 
 constexpr int folge_schritte_extended = 60;
 constexpr int folge_schritte_mp = 6;
 constexpr extended folge_genau_extended = 1e-17L;
 // A root not settled to this fraction in extended is no start for the decimal numbers.
 constexpr extended folge_grob = 1e-8L;
+// Squares of magnitudes inside this range keep the squared tests below (down to 1e-64 of them) in extended.
+constexpr extended folge_betrag2_min = 1e-2000L;
+constexpr extended folge_betrag2_max = 1e2000L;
+
+// P and P' at x + iy from the extended coefficients a of degree d.
+void auswerten_extended(const extended* a, int d, extended x, extended y, extended& f_re, extended& f_im,
+                        extended& g_re, extended& g_im) {
+  f_re = a[d];
+  f_im = g_re = g_im = 0;
+  for (int i = d - 1; i >= 0; --i) {
+    const extended gr = g_re * x - g_im * y + f_re, gi = g_re * y + g_im * x + f_im;
+    g_re = gr;
+    g_im = gi;
+    const extended fr = f_re * x - f_im * y + a[i], fi = f_re * y + f_im * x;
+    f_re = fr;
+    f_im = fi;
+  }
+}
 
 // Newton's method in extended on the monic polynomial a (degree d) from z, real or in the upper half plane.
 bool folgen_extended(const extended* a, int d, bool reell, zkomplex& z) {
   extended x = z.real(), y = reell ? 0 : z.imag();
-  extended schritt_vorher = std::numeric_limits<extended>::infinity(), schritt = 0, betrag = 0;
+  extended schritt2_vorher = std::numeric_limits<extended>::infinity(), schritt2 = 0, betrag2 = 0;
   for (int s = 0; s < folge_schritte_extended; ++s) {
-    // F and F' together by Horner's scheme
-    extended f_re = a[d], f_im = 0, g_re = 0, g_im = 0;
-    for (int i = d - 1; i >= 0; --i) {
-      const extended gr = g_re * x - g_im * y + f_re, gi = g_re * y + g_im * x + f_im;
-      g_re = gr;
-      g_im = gi;
-      const extended fr = f_re * x - f_im * y + a[i], fi = f_re * y + f_im * x;
-      f_re = fr;
-      f_im = fi;
-    }
+    extended f_re, f_im, g_re, g_im;
+    auswerten_extended(a, d, x, y, f_re, f_im, g_re, g_im);
     const extended n2 = g_re * g_re + g_im * g_im;
     if (!(n2 > 0) || !std::isfinite(n2)) return false;
     const extended dx = (f_re * g_re + f_im * g_im) / n2;
     const extended dy = reell ? 0 : (f_im * g_re - f_re * g_im) / n2;
     x -= dx;
     y -= dy;
-    schritt = std::hypot(dx, dy);
-    betrag = std::hypot(x, y);
-    if (!std::isfinite(betrag)) return false;
-    if (schritt <= folge_genau_extended * betrag) break;
-    if (schritt < folge_grob * betrag && schritt >= schritt_vorher) break;  // the rounding floor of extended
-    schritt_vorher = schritt;
+    schritt2 = dx * dx + dy * dy;
+    betrag2 = x * x + y * y;
+    if (!(betrag2 >= folge_betrag2_min && betrag2 <= folge_betrag2_max)) return false;
+    if (schritt2 <= folge_genau_extended * folge_genau_extended * betrag2) break;
+    // the rounding floor of extended
+    if (schritt2 < folge_grob * folge_grob * betrag2 && schritt2 >= schritt2_vorher) break;
+    schritt2_vorher = schritt2;
   }
   z = zkomplex(x, y);
-  return schritt <= folge_grob * betrag;
+  return schritt2 <= folge_grob * folge_grob * betrag2;
 }
 
-// Newton's method in the decimal numbers on the monic W (degree d) from z until the step is below 1e-32 |z|.
-bool folgen_mp(const Tmp_polynom& w, int d, bool reell, zkomplex& z) {
-  Tmp_zahl x, y, fr, fi, gr, gi, t1, t2, t3, t4;
+// Newton's method from z with P in the decimal numbers (the monic W, degree d) and P' in extended (a) until the
+// step is below 1e-32 |z|.
+bool folgen_mp(const Tmp_polynom& w, const extended* a, int d, bool reell, zkomplex& z) {
+  Tmp_zahl x, y, fr, fi, t1, t2, t3, t4, dx, dy;
   extended_in_mp(x, z.real());
   if (!reell) extended_in_mp(y, z.imag());
+  extended xe = z.real(), ye = reell ? 0 : z.imag();
   for (int s = 0; s < folge_schritte_mp; ++s) {
     fr = w[d];
-    fi = gr = gi = Tmp_zahl{};
+    fi = Tmp_zahl{};
     if (reell) {
       for (int i = d - 1; i >= 0; --i) {
-        mp_multiplizieren(gr, x, t1);
-        mp_addieren(t1, fr, gr);
         mp_multiplizieren(fr, x, t1);
         mp_addieren(t1, w[i], fr);
       }
-      if (fr.g[0] == 0) {
-        z = zkomplex(mp_in_extended(x), 0);
-        return true;
+    } else {
+      for (int i = d - 1; i >= 0; --i) {
+        // F := F z + w[i]
+        mp_multiplizieren(fr, x, t1);
+        mp_multiplizieren(fi, y, t2);
+        mp_multiplizieren(fr, y, t3);
+        mp_multiplizieren(fi, x, t4);
+        mp_subtrahieren(t1, t2, fr);
+        mp_addieren(fr, w[i], fr);
+        mp_addieren(t3, t4, fi);
       }
-      if (gr.g[0] == 0) return false;
-      Tmp_zahl dx;
-      mp_dividieren(fr, gr, dx);
-      mp_subtrahieren(x, dx, x);
-      if (!kleiner(mal(grenze_1e_64, mal(x, x)), mal(dx, dx))) {
-        z = zkomplex(mp_in_extended(x), 0);
-        return true;
-      }
-      continue;
     }
-    for (int i = d - 1; i >= 0; --i) {
-      // G := G z + F, F := F z + w[i]
-      mp_multiplizieren(gr, x, t1);
-      mp_multiplizieren(gi, y, t2);
-      mp_multiplizieren(gr, y, t3);
-      mp_multiplizieren(gi, x, t4);
-      mp_subtrahieren(t1, t2, gr);
-      mp_addieren(gr, fr, gr);
-      mp_addieren(t3, t4, gi);
-      mp_addieren(gi, fi, gi);
-      mp_multiplizieren(fr, x, t1);
-      mp_multiplizieren(fi, y, t2);
-      mp_multiplizieren(fr, y, t3);
-      mp_multiplizieren(fi, x, t4);
-      mp_subtrahieren(t1, t2, fr);
-      mp_addieren(fr, w[i], fr);
-      mp_addieren(t3, t4, fi);
-    }
-    if (fr.g[0] == 0 && fi.g[0] == 0) {
-      z = zkomplex(mp_in_extended(x), mp_in_extended(y));
-      return true;
-    }
-    const Tmp_zahl n2 = plus(mal(gr, gr), mal(gi, gi));
-    if (n2.g[0] == 0) return false;
-    Tmp_zahl g;
-    MP_INV(n2, g);
-    const Tmp_zahl dx = mal(plus(mal(fr, gr), mal(fi, gi)), g);
-    const Tmp_zahl dy = mal(minus(mal(fi, gr), mal(fr, gi)), g);
-    x = minus(x, dx);
-    y = minus(y, dy);
-    if (!kleiner(mal(grenze_1e_64, plus(mal(x, x), mal(y, y))), plus(mal(dx, dx), mal(dy, dy)))) {
-      z = zkomplex(mp_in_extended(x), mp_in_extended(y));
+    if (fr.g[0] == 0 && fi.g[0] == 0) break;  // met exactly
+    extended e_re, e_im, g_re, g_im;
+    auswerten_extended(a, d, xe, ye, e_re, e_im, g_re, g_im);
+    const extended n2 = g_re * g_re + g_im * g_im;
+    const extended f_re = mp_in_extended(fr), f_im = mp_in_extended(fi);
+    const extended sx = (f_re * g_re + f_im * g_im) / n2;
+    const extended sy = reell ? 0 : (f_im * g_re - f_re * g_im) / n2;
+    if (!(n2 > 0) || !std::isfinite(sx) || !std::isfinite(sy)) return false;
+    extended_in_mp(dx, sx);
+    extended_in_mp(dy, sy);
+    mp_subtrahieren(x, dx, x);
+    if (!reell) mp_subtrahieren(y, dy, y);
+    xe = mp_in_extended(x);
+    ye = mp_in_extended(y);
+    const extended betrag2 = xe * xe + ye * ye;
+    if (!(betrag2 >= folge_betrag2_min && betrag2 <= folge_betrag2_max)) return false;
+    if (sx * sx + sy * sy <= 1e-64L * betrag2) {
+      z = zkomplex(xe, ye);
       return true;
     }
   }
-  return false;
+  z = zkomplex(mp_in_extended(x), mp_in_extended(y));
+  return fr.g[0] == 0 && fi.g[0] == 0;
 }
 
 }  // namespace
@@ -861,10 +860,12 @@ struct gefolgte_wurzel {
 
 // No two roots where the full search would look at them together, no pair near the real axis.
 bool wurzeln_getrennt(const std::vector<gefolgte_wurzel>& w) {
+  constexpr extended h2 = haufen_abstand * haufen_abstand;
   for (std::size_t i = 0; i < w.size(); ++i) {
-    if (!w[i].reell && !(w[i].z.imag() > haufen_abstand * std::abs(w[i].z))) return false;
+    const extended b2 = std::norm(w[i].z);
+    if (!w[i].reell && !(w[i].z.imag() * w[i].z.imag() > h2 * b2)) return false;
     for (std::size_t j = 0; j < i; ++j)
-      if (!(std::abs(w[i].z - w[j].z) > haufen_abstand * std::max(std::abs(w[i].z), std::abs(w[j].z)))) return false;
+      if (!(std::norm(w[i].z - w[j].z) > h2 * std::max(b2, std::norm(w[j].z)))) return false;
   }
   return true;
 }
@@ -900,7 +901,7 @@ bool nachfuehren(const Tmp_polynom& p, const Tnullstellen& start_re, const Tnull
     if (!folgen_extended(a, grad, r.reell, r.z)) return false;
   if (!wurzeln_getrennt(w)) return false;
   for (gefolgte_wurzel& r : w)
-    if (!folgen_mp(monisch, grad, r.reell, r.z)) return false;
+    if (!folgen_mp(monisch, a, grad, r.reell, r.z)) return false;
   if (!wurzeln_getrennt(w)) return false;
 
   leeren(re, im, 0);
