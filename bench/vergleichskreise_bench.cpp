@@ -116,6 +116,18 @@ void BM_c_bode_offen_pt3(benchmark::State& state) {
 }
 BENCHMARK(BM_c_bode_offen_pt3)->Unit(benchmark::kMicrosecond);
 
+// The same open loop as a Nyquist plot: real and imaginary parts at the 701 frequencies.
+void BM_c_nyquist_offen_pt3(benchmark::State& state) {
+  meldungs_rekorder_aktiv meldungen;
+  kreis_a(0);
+  for (auto _ : state) {
+    frequenzgaenge_berechnen(0);
+    benchmark::DoNotOptimize(kurven_speicher[3][701]);
+  }
+  ergebnis_pruefen(state);
+}
+BENCHMARK(BM_c_nyquist_offen_pt3)->Unit(benchmark::kMicrosecond);
+
 void BM_e_sprungantwort_zwanzig_verzoegerungen(benchmark::State& state) {
   meldungs_rekorder_aktiv meldungen;
   kreis_e();
