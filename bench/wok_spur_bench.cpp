@@ -2,35 +2,20 @@
 // the part of the root-locus screen that is arithmetic.
 #include <benchmark/benchmark.h>
 
+#include "bench/zwoelf_verzoegerungen.h"
 #include "modell/Urechne.h"
 #include "plattform/Meldungen.h"
 #include "stabilitaet/Upolnull_kern.h"
-#include "tests/gemeinsam/referenzkreise.h"
 
 using namespace zadov;
-using zadov::test::block_mit_vorgaben_setzen;
 
 namespace {
 
-// P(Kp 0.5) with twelve first-order lags T = 0.1 … 1.2, the loop of the screen's benchmark.
-void zwoelf_setzen() {
-  globale_vorgaben_setzen();
-  wok_gitter_fest = 0;
-  block_mit_vorgaben_setzen(6, 2, {0.5L});
-  block_mit_vorgaben_setzen(7, 14, {1, 0.1L, 0.2L});
-  block_mit_vorgaben_setzen(8, 14, {1, 0.3L, 0.4L});
-  block_mit_vorgaben_setzen(9, 14, {1, 0.5L, 0.6L});
-  extended a[7] = {1, 0, 0, 0, 0, 0, 0};
-  for (int t = 7; t <= 12; ++t) {
-    const extended T = t / 10.0L;
-    for (int k = 6; k >= 1; --k) a[k] += T * a[k - 1];
-  }
-  block_mit_vorgaben_setzen(10, 18, {1, 1, 0, 0, 0, 0, 0, 0, a[0], a[1], a[2], a[3], a[4], a[5], a[6]});
-}
-
 void BM_wok_spur_zwoelf(benchmark::State& state) {
   meldungs_rekorder_aktiv meldungen;
-  zwoelf_setzen();
+  globale_vorgaben_setzen();
+  wok_gitter_fest = 0;
+  bench::zwoelf_verzoegerungen_setzen();
   int versuche = 0;
   for (auto _ : state) {
     if (!wok_vorbereiten()) state.SkipWithError("Vorbereitung abgewiesen");

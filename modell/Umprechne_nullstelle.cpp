@@ -800,29 +800,22 @@ bool folgen_extended(const extended* a, int d, bool reell, zkomplex& z) {
 // Newton's method from z with P in the decimal numbers (the monic W, degree d) and P' in extended (a) until the
 // step is below 1e-32 |z|.
 bool folgen_mp(const Tmp_polynom& w, const extended* a, int d, bool reell, zkomplex& z) {
-  Tmp_zahl x, y, fr, fi, t1, t2, t3, t4, dx, dy;
+  Tmp_zahl x, y, fr, fi, t1, dx, dy;
   extended_in_mp(x, z.real());
   if (!reell) extended_in_mp(y, z.imag());
   extended xe = z.real(), ye = reell ? 0 : z.imag();
   for (int s = 0; s < folge_schritte_mp; ++s) {
-    fr = w[d];
-    fi = Tmp_zahl{};
     if (reell) {
+      fr = w[d];
+      fi = Tmp_zahl{};
       for (int i = d - 1; i >= 0; --i) {
         mp_multiplizieren(fr, x, t1);
         mp_addieren(t1, w[i], fr);
       }
     } else {
-      for (int i = d - 1; i >= 0; --i) {
-        // F := F z + w[i]
-        mp_multiplizieren(fr, x, t1);
-        mp_multiplizieren(fi, y, t2);
-        mp_multiplizieren(fr, y, t3);
-        mp_multiplizieren(fi, x, t4);
-        mp_subtrahieren(t1, t2, fr);
-        mp_addieren(fr, w[i], fr);
-        mp_addieren(t3, t4, fi);
-      }
+      const komplexwert f = horner(w, d, x, y, 0);
+      fr = f.re;
+      fi = f.im;
     }
     if (fr.g[0] == 0 && fi.g[0] == 0) break;  // met exactly
     extended e_re, e_im, g_re, g_im;
