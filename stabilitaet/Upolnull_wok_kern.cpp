@@ -133,7 +133,8 @@ void wok_pole_berechnen(Tnullstellen& re, Tnullstellen& im, Tbyte& ok, extended 
     return;
   extended lead = 0;
   const bool von_erster = erste_pole.anzahl > 0 && std::fabs(K - erste_pole.k) < std::fabs(K - letzte_pole.k);
-  if (wurzeln_suchen(uebertragungsfunktion_nenner, grad_nenner, lead, re, im, von_erster ? &erste_pole : &letzte_pole)) {
+  const Tpol_start& start = von_erster ? erste_pole : letzte_pole;
+  if (wurzeln_suchen(uebertragungsfunktion_nenner, grad_nenner, lead, re, im, &start)) {
     letzte_pole = {re, im, grad_nenner, K};
     if (erste_pole.anzahl == 0) erste_pole = letzte_pole;
     ok = 1;

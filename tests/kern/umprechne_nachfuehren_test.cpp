@@ -72,7 +72,8 @@ std::vector<std::pair<extended, extended>> sortiert(const liste& l) {
 bool folgen_und_vergleichen(const Tmp_polynom& p, const liste& start, liste& ergebnis) {
   std::uint8_t n = 0, ok = 0;
   extended lead = 0;
-  const bool gedient = mp_nullstellen_nachfuehren(p, start.re, start.im, start.n, n, lead, ergebnis.re, ergebnis.im, ok);
+  const bool gedient =
+      mp_nullstellen_nachfuehren(p, start.re, start.im, start.n, n, lead, ergebnis.re, ergebnis.im, ok);
   ergebnis.n = n;
   EXPECT_EQ(ok, 1);
   const liste v = voll(p);
