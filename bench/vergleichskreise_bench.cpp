@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "bench/zwoelf_verzoegerungen.h"
 #include "darstellung/Uallgemein_montecarlo_kern.h"
 #include "modell/Umprechne.h"
 #include "modell/Urechne_kurven.h"
@@ -42,20 +43,10 @@ void kreis_a(Tbyte geschlossen) {
   block_mit_vorgaben_setzen(9, 13, {1, 0.2L});
 }
 
-// (b) P(Kp 0.5) with twelve first-order lags T = 0.1 … 1.2: three PT2 a for 0.1 … 0.6 and a GRAD 6 block
-// holding 1/((1 + 0.7 s) … (1 + 1.2 s)), its denominator expanded here.
+// (b) P(Kp 0.5) with twelve first-order lags T = 0.1 … 1.2.
 void kreis_b() {
   kreis_vorbereiten(1);
-  block_mit_vorgaben_setzen(6, 2, {0.5L});
-  block_mit_vorgaben_setzen(7, 14, {1, 0.1L, 0.2L});
-  block_mit_vorgaben_setzen(8, 14, {1, 0.3L, 0.4L});
-  block_mit_vorgaben_setzen(9, 14, {1, 0.5L, 0.6L});
-  extended a[7] = {1, 0, 0, 0, 0, 0, 0};
-  for (int t = 7; t <= 12; ++t) {
-    const extended T = t / 10.0L;
-    for (int k = 6; k >= 1; --k) a[k] += T * a[k - 1];
-  }
-  block_mit_vorgaben_setzen(10, 18, {1, 1, 0, 0, 0, 0, 0, 0, a[0], a[1], a[2], a[3], a[4], a[5], a[6]});
+  bench::zwoelf_verzoegerungen_setzen();
 }
 
 // (e) P(Kp 0.5) with twenty first-order lags T = 0.1 … 2.0: three GRAD 6 blocks for 0.1 … 1.8, their
@@ -105,16 +96,23 @@ void BM_b_sprungantwort_zwoelf_verzoegerungen(benchmark::State& state) {
 }
 BENCHMARK(BM_b_sprungantwort_zwoelf_verzoegerungen)->Unit(benchmark::kMicrosecond);
 
-void BM_c_bode_offen_pt3(benchmark::State& state) {
+// The open loop (a) at the 701 frequencies: polar 1 magnitude and phase (Bode), 0 real and imaginary parts
+// (Nyquist).
+void frequenzgang_messen(benchmark::State& state, Tbyte polar) {
   meldungs_rekorder_aktiv meldungen;
   kreis_a(0);
   for (auto _ : state) {
-    frequenzgaenge_berechnen(1);
+    frequenzgaenge_berechnen(polar);
     benchmark::DoNotOptimize(kurven_speicher[3][701]);
   }
   ergebnis_pruefen(state);
 }
+
+void BM_c_bode_offen_pt3(benchmark::State& state) { frequenzgang_messen(state, 1); }
 BENCHMARK(BM_c_bode_offen_pt3)->Unit(benchmark::kMicrosecond);
+
+void BM_c_nyquist_offen_pt3(benchmark::State& state) { frequenzgang_messen(state, 0); }
+BENCHMARK(BM_c_nyquist_offen_pt3)->Unit(benchmark::kMicrosecond);
 
 void BM_e_sprungantwort_zwanzig_verzoegerungen(benchmark::State& state) {
   meldungs_rekorder_aktiv meldungen;

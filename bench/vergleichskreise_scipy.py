@@ -7,7 +7,8 @@
 #   for i in 1 2 3 4 5 6 7; do build/bench/zadov_bench --benchmark_filter='^BM_[a-e]_' \
 #       --benchmark_format=csv 2>/dev/null | tail -n +2; /usr/bin/python3 bench/vergleichskreise_scipy.py; done
 # The step cases build the closed loop as scipy's users do (polynomial products, then signal.step);
-# Bode (c) is timed end to end (with the model) and, in brackets, signal.bode on a ready model.
+# Bode (c) is timed end to end (with the model) and, in brackets, signal.bode on a ready model; the Nyquist
+# plot of the same loop likewise with signal.freqresp, whose complex values give the real and imaginary parts.
 import statistics
 import sys
 import time
@@ -50,6 +51,14 @@ def fall_c_bloss():
     return signal.bode(bode_modell, w=w_frequenz)
 
 
+def fall_c_nyquist():
+    return signal.freqresp(signal.TransferFunction([2.0], lags([1, 0.5, 0.2])), w=w_frequenz)
+
+
+def fall_c_nyquist_bloss():
+    return signal.freqresp(bode_modell, w=w_frequenz)
+
+
 zufall = np.random.default_rng(1)
 
 
@@ -77,7 +86,9 @@ def messen(f, mindestzeit=0.3):
 
 if __name__ == "__main__":
     faelle = [("a_sprung_pt3", fall_a), ("b_sprung_zwoelf", fall_b), ("c_bode_pt3", fall_c),
-              ("c_bode_pt3_ohne_modell", fall_c_bloss), ("d_monte_carlo_500", fall_d), ("e_sprung_zwanzig", fall_e)]
+              ("c_bode_pt3_ohne_modell", fall_c_bloss), ("c_nyquist_pt3", fall_c_nyquist),
+              ("c_nyquist_pt3_ohne_modell", fall_c_nyquist_bloss), ("d_monte_carlo_500", fall_d),
+              ("e_sprung_zwanzig", fall_e)]
     for name, f in faelle:
         print(f"scipy,{name},{messen(f):.1f}")
     sys.stdout.flush()

@@ -5,6 +5,7 @@
 
 #include "modell/Ubefund.h"
 #include "modell/Umprechne.h"
+#include "modell/Umprechne_wurzelpruefung.h"
 #include "modell/Urechne.h"
 #include "modell/Urechne_antworten.h"
 #include "stabilitaet/Upolnull_kern.h"
@@ -22,13 +23,28 @@ Tbyte wok_bereit = 0;
 
 namespace {
 
-// The roots of p; the search's own abort report stays unshown, the caller tells a failure by its one message.
-bool wurzeln_suchen(const Tmp_polynom& p, Tbyte& n, extended& lead, Tnullstellen& re, Tnullstellen& im) {
+// Closed-loop poles at a gain, from which those at a gain near it are followed.
+struct Tpol_start {
+  Tnullstellen re{}, im{};
+  int anzahl = 0;  // 0: none
+  extended k = 0;
+};
+// The last gain computed, and the first since the preparation (where the tracer starts and its markers are
+// drawn afterwards); before any gain, the open-loop poles stand for those at a vanishing gain.
+Tpol_start letzte_pole, erste_pole;
+
+// The roots of p (followed from start when it holds any); the search's own abort report stays unshown, the
+// caller tells a failure by its one message.
+bool wurzeln_suchen(const Tmp_polynom& p, Tbyte& n, extended& lead, Tnullstellen& re, Tnullstellen& im,
+                    const Tpol_start* start = nullptr) {
   Tbyte ok = 0;
   re.fuellen(0);
   im.fuellen(0);
   befund_sammlung still;
-  MP_NULLSTELLE(p, n, lead, re, im, ok);
+  if (start != nullptr && start->anzahl > 0)
+    mp_nullstellen_nachfuehren(p, start->re, start->im, start->anzahl, n, lead, re, im, ok);
+  else
+    MP_NULLSTELLE(p, n, lead, re, im, ok);
   if (ok == 0 || !std::isfinite(lead)) return false;
   // A root the arithmetic cannot trust is no root to draw.
   for (int i = 1; i <= n && i <= 22; ++i)
@@ -54,6 +70,8 @@ extended abstand2(extended re1, extended im1, extended re2, extended im2) {
 
 bool wok_vorbereiten() {
   wok_bereit = 0;
+  letzte_pole.anzahl = 0;
+  erste_pole.anzahl = 0;
   for (int a = 1; a <= 2; ++a)
     for (int b = 1; b <= 2; ++b) wok_singularitaeten[a][b].fuellen(0);
   grad_zaehler = 0;
@@ -100,6 +118,8 @@ bool wok_vorbereiten() {
   re[0] = im[0] = 0;
   nullstellen_vielfachheit(re, im, nn, akt_pole_re, akt_pole_im, pn_pol_anzahl[1], pn_pol_vielfach[1]);
   wok_konstante = lead_z / lead_n;
+  letzte_pole = {w[1][1], w[2][1], nn, 0};
+  letzte_pole.re[0] = letzte_pole.im[0] = 0;
   wok_bereit = 1;
   return true;
 }
@@ -112,10 +132,15 @@ void wok_pole_berechnen(Tnullstellen& re, Tnullstellen& im, Tbyte& ok, extended 
                                        uebertragungsfunktion_nenner))
     return;
   extended lead = 0;
-  if (wurzeln_suchen(uebertragungsfunktion_nenner, grad_nenner, lead, re, im)) {
+  const bool von_erster = erste_pole.anzahl > 0 && std::fabs(K - erste_pole.k) < std::fabs(K - letzte_pole.k);
+  const Tpol_start& start = von_erster ? erste_pole : letzte_pole;
+  if (wurzeln_suchen(uebertragungsfunktion_nenner, grad_nenner, lead, re, im, &start)) {
+    letzte_pole = {re, im, grad_nenner, K};
+    if (erste_pole.anzahl == 0) erste_pole = letzte_pole;
     ok = 1;
     return;
   }
+  letzte_pole.anzahl = 0;
   meldung_nullstellen_fehler();
 }
 

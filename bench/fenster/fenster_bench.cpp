@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/zwoelf_verzoegerungen.h"
 #include "darstellung/U7_Uebersicht.h"
 #include "darstellung/Uallgemein_montecarlo_kern.h"
 #include "darstellung/Uzeit.h"
@@ -259,20 +260,10 @@ void wok_dreifach_setzen() {
   block_mit_vorgaben_setzen(9, 13, {0.25L, 0.25L});
 }
 
-// The comparison loop (b) of the core benchmarks: P(Kp 0.5) with twelve first-order lags T = 0.1 … 1.2, three
-// PT2 a for 0.1 … 0.6 and a GRAD 6 block holding 1/((1 + 0.7 s) … (1 + 1.2 s)).
+// The comparison loop (b) of the core benchmarks.
 void wok_zwoelf_setzen() {
   kreis_beginnen();
-  block_mit_vorgaben_setzen(6, 2, {0.5L});
-  block_mit_vorgaben_setzen(7, 14, {1, 0.1L, 0.2L});
-  block_mit_vorgaben_setzen(8, 14, {1, 0.3L, 0.4L});
-  block_mit_vorgaben_setzen(9, 14, {1, 0.5L, 0.6L});
-  extended a[7] = {1, 0, 0, 0, 0, 0, 0};
-  for (int t = 7; t <= 12; ++t) {
-    const extended T = t / 10.0L;
-    for (int k = 6; k >= 1; --k) a[k] += T * a[k - 1];
-  }
-  block_mit_vorgaben_setzen(10, 18, {1, 1, 0, 0, 0, 0, 0, 0, a[0], a[1], a[2], a[3], a[4], a[5], a[6]});
+  bench::zwoelf_verzoegerungen_setzen();
 }
 
 const std::vector<std::string> nur_wok = {"  BERECHNUNG WÄHLEN    ", "LAGE DER POL- UND NULLSTELLEN",

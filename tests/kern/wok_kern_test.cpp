@@ -6,8 +6,11 @@
 #include <cmath>
 #include <complex>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+#include "modell/Umprechne.h"
 #include "modell/Urechne.h"
 #include "plattform/Meldungen.h"
 #include "stabilitaet/Upolnull_kern.h"
@@ -139,6 +142,107 @@ TEST_F(Wurzelortskurve, DreifachKreisVerzweigtKreuztUndBleibtInDenSchritten) {
       EXPECT_NEAR(std::fabs(static_cast<double>(a.im1)), std::sqrt(8.0), static_cast<double>(grenze));
     }
   EXPECT_EQ(kreuzungen, 2);
+}
+
+// The poles at every gain of a trace, each gain's followed from the gain computed before, are those the full
+// search finds in the same characteristic polynomial, bit for bit as a set, and the trace draws the same pieces
+// as with the full search at every gain; so are the poles of a loop changed behind the tracer's back, whose
+// start list belongs to another loop.
+TEST_F(Wurzelortskurve, PoleJederVerstaerkungSindDieDerVollenSuche) {
+  auto voll_gleich = [](const Tnullstellen& re, const Tnullstellen& im, int n) {
+    Tnullstellen vre{}, vim{};
+    Tbyte vn = 0, ok = 0;
+    extended lead = 0;
+    MP_NULLSTELLE(uebertragungsfunktion_nenner, vn, lead, vre, vim, ok);
+    if (ok != 1 || vn != n) return false;
+    std::vector<std::pair<extended, extended>> a, b;
+    for (int i = 1; i <= n; ++i) {
+      a.emplace_back(re[i], im[i]);
+      b.emplace_back(vre[i], vim[i]);
+    }
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    return a == b;
+  };
+  struct kreis {
+    const char* name;
+    void (*setzen)();
+  };
+  const kreis kreise[] = {
+      {"dreifach", [] { dreifach_kreis_setzen(5); }},
+      // (s + 3)/(s(s + 1)(s + 2)): one branch into the zero
+      {"Nullstelle", [] {
+         strecke_grad6_setzen({3, 1}, {0, 2, 3, 1});
+         block_mit_vorgaben_setzen(6, 2, {1});
+       }},
+      // degree 20 with twenty zeros
+      {"Grad 20", [] {
+         strecke_grad20_setzen();
+         block_mit_vorgaben_setzen(6, 2, {1});
+       }},
+  };
+  auto gleiche_stuecke = [](const stueck& a, const stueck& b) {
+    return a.k == b.k && a.re1 == b.re1 && a.im1 == b.im1 && a.re2 == b.re2 && a.im2 == b.im2;
+  };
+  for (const kreis& k : kreise) {
+    SCOPED_TRACE(k.name);
+    globale_vorgaben_setzen();
+    k.setzen();
+    ASSERT_TRUE(wok_vorbereiten());
+    const Twok_spur_eingabe e = wok_spur_eingabe(wok_fenster_setzen());
+    int gleich = 0, aufrufe = 0;
+    std::vector<stueck> gefolgt, gesucht;
+    const Twok_spur_ergebnis erg = wok_spur_verfolgen(
+        e,
+        [&](extended kk, Tnullstellen& re, Tnullstellen& im, int& n) {
+          Tbyte ok = 0;
+          wok_pole_berechnen(re, im, ok, kk);
+          n = grad_nenner;
+          ++aufrufe;
+          gleich += ok == 1 && voll_gleich(re, im, n);
+          return ok != 0;
+        },
+        [&gefolgt](extended kk, extended re1, extended im1, extended re2, extended im2) {
+          gefolgt.push_back({kk, re1, im1, re2, im2});
+        });
+    EXPECT_FALSE(erg.fehlgeschlagen);
+    EXPECT_GT(aufrufe, 20);
+    EXPECT_EQ(gleich, aufrufe);
+    // The same trace with every gain's poles from the full search draws the same pieces.
+    const Twok_spur_ergebnis erg_voll = wok_spur_verfolgen(
+        e,
+        [](extended kk, Tnullstellen& re, Tnullstellen& im, int& n) {
+          Tbyte ok = 0, vn = 0;
+          extended lead = 0;
+          wok_pole_berechnen(re, im, ok, kk);
+          if (ok == 0) return false;
+          MP_NULLSTELLE(uebertragungsfunktion_nenner, vn, lead, re, im, ok);
+          n = vn;
+          return ok != 0;
+        },
+        [&gesucht](extended kk, extended re1, extended im1, extended re2, extended im2) {
+          gesucht.push_back({kk, re1, im1, re2, im2});
+        });
+    EXPECT_EQ(erg_voll.versuche, erg.versuche);
+    EXPECT_EQ(erg_voll.an_nullstellen, erg.an_nullstellen);
+    // (the branches of one step in the order of their start lists)
+    auto ordnen = [](std::vector<stueck>& v) {
+      std::sort(v.begin(), v.end(), [](const stueck& a, const stueck& b) {
+        return std::tie(a.k, a.re1, a.im1, a.re2, a.im2) < std::tie(b.k, b.re1, b.im1, b.re2, b.im2);
+      });
+    };
+    ordnen(gefolgt);
+    ordnen(gesucht);
+    ASSERT_EQ(gefolgt.size(), gesucht.size());
+    EXPECT_TRUE(std::equal(gefolgt.begin(), gefolgt.end(), gesucht.begin(), gleiche_stuecke));
+  }
+  pol_setzen(9, 7);
+  Tnullstellen re{}, im{};
+  Tbyte ok = 0;
+  wok_pole_berechnen(re, im, ok, 5);
+  ASSERT_EQ(ok, 1);
+  EXPECT_TRUE(voll_gleich(re, im, grad_nenner));
+  EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
 }
 
 // A plant zero inside the window, (s + 3)/(s(s + 1)(s + 2)): one branch ends in it, with a last piece to the
