@@ -10,6 +10,7 @@
 #include "darstellung/Uallgemein_kern.h"
 #include "identifikation/U5_Identifikation_fit_kern.h"
 #include "identifikation/U5_Identifikation_modell_kern.h"
+#include "modell/Ukreis_wache.h"
 #include "modell/Umprechne.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zahltext.h"
@@ -168,7 +169,9 @@ void regler_vektor_zurueck(Tbyte typ, bool& geaendert) {
   b.typ = typ;
   b.anzahl = gesichert_regler_anzpar;
   b.name = kurztext(gesichert_regler_name, laenge_blockname);
-  b.par.fuellen(0);
+  // The returned vector is the user's loop from now on.
+  const auto setze = [](long j, extended x) { block_parameter_schreiben(block_regler, j, x, Tgeltung::neu); };
+  for (long j = 1; j <= 15; ++j) setze(j, 0);
   geaendert = false;
   // A PI a or PDT1 a whose gain came out 0 has no a form (Tn = Kp/Ki, Tv = Kd/Kp): it stays in the b form.
   if ((typ == 4 && vi == 0) || (typ == 7 && vp == 0)) {
@@ -177,35 +180,35 @@ void regler_vektor_zurueck(Tbyte typ, bool& geaendert) {
     geaendert = true;
   }
   switch (typ) {
-    case 2: b.par[1] = vp; break;
-    case 3: b.par[1] = vi; break;
-    case 4: b.par[1] = vp; b.par[2] = vp / vi; break;
-    case 5: b.par[1] = 1; b.par[2] = vp; b.par[3] = vi; break;
-    case 6: b.par[1] = vd; break;
-    case 7: b.par[1] = vp; b.par[2] = vd / vp; break;
-    case 8: b.par[1] = 1; b.par[2] = vp; b.par[3] = vd; break;
+    case 2: setze(1, vp); break;
+    case 3: setze(1, vi); break;
+    case 4: setze(1, vp); setze(2, vp / vi); break;
+    case 5: setze(1, 1); setze(2, vp); setze(3, vi); break;
+    case 6: setze(1, vd); break;
+    case 7: setze(1, vp); setze(2, vd / vp); break;
+    case 8: setze(1, 1); setze(2, vp); setze(3, vd); break;
     case 9:
     case 11:
-    case 22: b.par[1] = 1; b.par[2] = vp; b.par[3] = vi; b.par[4] = vd; break;
+    case 22: setze(1, 1); setze(2, vp); setze(3, vi); setze(4, vd); break;
     case 10:
     case 12:
       geaendert = true;
       als_typ(9);
-      b.par[1] = 1;
-      b.par[2] = vp;
-      b.par[3] = vi;
-      b.par[4] = vd;
+      setze(1, 1);
+      setze(2, vp);
+      setze(3, vi);
+      setze(4, vd);
       break;
     default: break;
   }
 }
 
 void fuefi_vektor_zurueck() {
-  auto& f = filter();
-  for (long j = 1; j <= 7; ++j) f.par[j] = 0;
-  f.par[1] = 1;
-  f.par[2] = opt_vektor[1];
-  if (f.typ == 15) f.par[3] = opt_vektor[2];
+  const auto setze = [](long j, extended x) { block_parameter_schreiben(block_fuehrungsfilter, j, x, Tgeltung::neu); };
+  for (long j = 1; j <= 7; ++j) setze(j, 0);
+  setze(1, 1);
+  setze(2, opt_vektor[1]);
+  if (filter().typ == 15) setze(3, opt_vektor[2]);
 }
 
 void fuehrungsfilter_sichern() {
@@ -567,9 +570,9 @@ std::string opt_ergebnis_text() {
     if (regler_aufgabe) {
       regler_wiederherstellen();
     } else {
-      Tblock_daten& f = filter();
-      f.typ = gesichert_filter_typ;
-      for (long j = 1; j <= 7; ++j) f.par[j] = gesichert_filter_parameter[j];
+      filter().typ = gesichert_filter_typ;
+      for (long j = 1; j <= 7; ++j)
+        block_parameter_schreiben(block_fuehrungsfilter, j, gesichert_filter_parameter[j], Tgeltung::neu);
     }
   }
   kreis_geaendert();
