@@ -386,8 +386,9 @@ bool regel_zeile_uebernehmen(const std::string& regel, int k) {
   Tblock_daten& b = block_daten[block_regler];
   b.typ = z.typ;
   b.anzahl = typ_katalog[z.typ].anzpar;
-  b.par.fuellen(0);
-  for (long j = 1; j <= 5 && j <= b.anzahl; ++j) b.par[j] = z.par[j];
+  // Tried: the caller keeps the row only when a data set keeps it, and then clears the loop's results.
+  for (long j = 1; j <= 15; ++j)
+    block_parameter_schreiben(block_regler, j, j <= 5 && j <= b.anzahl ? z.par[j] : 0, Tgeltung::probe);
   b.name = kurztext(typ_katalog[z.typ].typ, laenge_blockname);
   regler_einstellung_text_gesetzt = 1;
   regler_einstellung_text = regel_ueberschrift(regel);
@@ -575,9 +576,9 @@ const std::string text_nicht_berechenbar =
 
 Tzeilen_urteil regelzeile_pruefen(Tbyte typ, std::initializer_list<extended> parameter, bool grad_pruefen) {
   Tblock_daten& b = block_daten[block_regler];
-  b.par.fuellen(0);
-  long j = 1;
-  for (extended w : parameter) b.par[j++] = w;
+  const auto* w = parameter.begin();
+  for (long j = 1; j <= 15; ++j)
+    block_parameter_schreiben(block_regler, j, w != parameter.end() ? *w++ : 0, Tgeltung::probe);
   b.typ = typ;
   b.name = kurztext(typ_katalog[typ].typ, laenge_blockname);
   b.anzahl = typ_katalog[typ].anzpar;
