@@ -12,6 +12,7 @@
 #include "darstellung/Ufrequenz.h"
 #include "darstellung/Uzeit.h"
 #include "hauptfenster/U1_Blockbild_menue_kern.h"
+#include "modell/Ukreis_wache.h"
 #include "modell/Umprechne.h"
 #include "plattform/Meldungen.h"
 #include "stabilitaet/U6_Stabil.h"
@@ -63,30 +64,14 @@ int wahl_index(const auswahlliste* l, int anzahl) {
 // The main window's view code as it was before the overview drew: the quarters' plot routines set their own
 // (the pole-zero plan 5), but the main window still shows its own view, and its status-bar click and the
 // exits of its waiting pages go by that code.
-class hauptansicht_halten {
- public:
-  hauptansicht_halten() : vorher_(bild_art) {}
-  ~hauptansicht_halten() { bild_art = vorher_; }
-  hauptansicht_halten(const hauptansicht_halten&) = delete;
-  hauptansicht_halten& operator=(const hauptansicht_halten&) = delete;
-
- private:
-  Tansicht vorher_;
-};
+wert_wache<Tansicht> hauptansicht_halten() { return wert_wache<Tansicht>(bild_art); }
 
 // The loop itself in the Bode and time quarters: a list of data sets left by the main window's plot would
 // make the curve loop draw the stored sets instead, on which the tuning buttons have no effect. The list is
 // given back afterwards for the main window's plot, which still shows those sets.
-class datensaetze_zuruecklegen {
- public:
-  datensaetze_zuruecklegen() : liste_(datensatz_liste) { datensatz_liste.fuellen(0); }
-  ~datensaetze_zuruecklegen() { datensatz_liste = liste_; }
-  datensaetze_zuruecklegen(const datensaetze_zuruecklegen&) = delete;
-  datensaetze_zuruecklegen& operator=(const datensaetze_zuruecklegen&) = delete;
-
- private:
-  decltype(datensatz_liste) liste_;
-};
+wert_wache<decltype(datensatz_liste)> datensaetze_zuruecklegen() {
+  return wert_wache<decltype(datensatz_liste)>(datensatz_liste, {});
+}
 
 // 10^n for the whole decade n.
 extended zehn_hoch(std::int32_t n) { return std::pow(10.0L, static_cast<extended>(n)); }
@@ -264,7 +249,7 @@ void TForm7::tmax_click() {
 void TForm7::eia_klick() { uebersicht_zeitverhalten_zeichnen(); }
 
 void TForm7::pngitterklick() {
-  const hauptansicht_halten ansicht;
+  const auto ansicht = hauptansicht_halten();
   pn_gitter_uebernehmen();
   pn_plan_zeichnen(ziel_uebersicht);
 }
@@ -314,8 +299,8 @@ void epsilon_uebernehmen() {
 // ---- The quarters and the full redraw -----------------------------------------------------------------------
 
 void uebersicht_bode_zeichnen() {
-  const hauptansicht_halten ansicht;
-  const datensaetze_zuruecklegen ohne_datensaetze;
+  const auto ansicht = hauptansicht_halten();
+  const auto ohne_datensaetze = datensaetze_zuruecklegen();
   dekaden_uebernehmen();
   wmin_uebernehmen();
   bode_zeichnen(ziel_uebersicht);
@@ -325,8 +310,8 @@ void uebersicht_zeitverhalten_zeichnen() {
   TForm7& f = *Form7;
   const int r = f.RG_EIA->index();
   if (r < 0 || r > 2) return;
-  const hauptansicht_halten ansicht;
-  const datensaetze_zuruecklegen ohne_datensaetze;
+  const auto ansicht = hauptansicht_halten();
+  const auto ohne_datensaetze = datensaetze_zuruecklegen();
   signal_art = static_cast<Tbyte>(r + 1);
   teilbild_aktiv = 0;
   // E(s) = 1, 1/s or 1/s²; every coefficient above is cleared too, so that an input of higher degree set in
@@ -373,7 +358,7 @@ void uebersicht_raender_zeigen() {
 }
 
 void uebersicht_zeichnen() {
-  const hauptansicht_halten ansicht;
+  const auto ansicht = hauptansicht_halten();
   TForm7& f = *Form7;
   const bool neu = !f.ist_sichtbar();
   f.zeigen();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "modell/Ukreis_wache.h"
 #include "plattform/Zufall.h"
 
 namespace zadov {
@@ -31,9 +32,10 @@ void parameter_streuen() {
     const Tblock_daten& nominal = block_daten_nominal[i];
     for (long j = 1; j <= nominal.anzahl && j <= 15; ++j) {
       if (j == 1 && verstaerkung_eins_bleibt(nominal.typ) && nominal.par[1] == 1)
-        block_daten[i].par[1] = 1;
+        block_parameter_schreiben(static_cast<Tbyte>(i), 1, 1, Tgeltung::probe);
       else
-        block_daten[i].par[j] = mc_toleranz_faktor(static_cast<Tbyte>(i), nominal.par[j]);
+        block_parameter_schreiben(static_cast<Tbyte>(i), j, mc_toleranz_faktor(static_cast<Tbyte>(i), nominal.par[j]),
+                                  Tgeltung::probe);
     }
   }
 }

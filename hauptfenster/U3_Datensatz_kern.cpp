@@ -10,6 +10,7 @@
 
 #include "darstellung/Uallgemein_montecarlo_kern.h"
 #include "hauptfenster/U2_Daten_eingabe_kern.h"
+#include "modell/Ukreis_wache.h"
 #include "modell/Urechne_kurven.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Textdatei.h"
@@ -316,7 +317,7 @@ void datensatz_uebernehmen(const Tdatensatz& d) {
     blk.typ = d.typ[b];
     blk.name = kurztext(k.typ, laenge_blockname);
     blk.anzahl = k.anzpar;
-    blk.par = d.par[b];
+    for (long j = 1; j <= 15; ++j) block_parameter_schreiben(static_cast<Tbyte>(b), j, d.par[b][j], Tgeltung::neu);
   }
   var_block = d.var_block;
   var_parameter = d.var_parameter;

@@ -8,6 +8,7 @@
 #include "darstellung/Uallgemein_kurven_kern.h"
 #include "hauptfenster/U3_Datensatz_kern.h"
 #include "hauptfenster/U3_Identdaten_kern.h"
+#include "modell/Ukreis_wache.h"
 #include "modell/Urechne_antworten.h"
 #include "modell/Urechne_kurven.h"
 #include "plattform/Zahleingabe.h"
@@ -42,21 +43,6 @@ void reste_nullen(Tkurven_zeile& z, std::int32_t n) {
   extreme(z, n, lo, hi);
   for (long k = 1; k <= n; ++k) z[k] = rest_als_null(z[k], hi - lo);
 }
-
-// The rows and globals a curve computation of the main window's routines changes besides its curve, put back
-// when the generation's own computation ends.
-struct rechen_wache {
-  extended w1 = wert_min, w2 = wert_max, w3 = wert2_min, w4 = wert2_max;
-  Tbyte polygon = polygonzug, echt = bildfunktion_echt;
-  ~rechen_wache() {
-    wert_min = w1;
-    wert_max = w2;
-    wert2_min = w3;
-    wert2_max = w4;
-    polygonzug = polygon;
-    bildfunktion_echt = echt;
-  }
-};
 
 // Uniform noise in [−a, a): (r − 0.5)·2·a with r in [0, 1).
 extended rauschwert(extended amplitude) { return (zufall() - 0.5L) * 2 * amplitude; }
@@ -93,7 +79,7 @@ std::string ausserhalb(const std::string& text) {
 // ---- Bode data -------------------------------------------------------------------------------------
 
 Tbefund bode_quelle_berechnen(Tbode_erstellung& e) {
-  const rechen_wache wache;
+  const bildbereich_wache wache;
   // The Bode view may have left the asymptotic polygon on: the data are the exact response.
   polygonzug = 0;
   const Tbefund b = kurve_auswerten(Tkurven_art::frequenz, 1, 1);
@@ -162,7 +148,7 @@ void bode_zeilen_schreiben(const Tbode_erstellung& e) {
 // ---- Step-response data ----------------------------------------------------------------------------
 
 Tbefund esa_quelle_berechnen(Tesa_erstellung& e) {
-  const rechen_wache wache;
+  const bildbereich_wache wache;
   const Tbefund b = kurve_auswerten(Tkurven_art::zeit, 1);
   if (!b.ok()) return b;
   e.anzahl = anzahl_zeitpunkte;

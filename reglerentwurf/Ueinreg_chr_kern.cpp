@@ -138,8 +138,7 @@ bool zn_kreis_auswerten(extended kp, bool& stabil, Tmp_polynom& nenner) {
   b.typ = 2;
   b.anzahl = typ_katalog[2].anzpar;
   b.name = kurztext(typ_katalog[2].typ, laenge_blockname);
-  b.par.fuellen(0);
-  b.par[1] = kp;
+  for (long j = 1; j <= 15; ++j) block_parameter_schreiben(block_regler, j, j == 1 ? kp : 0, Tgeltung::probe);
   alle_teilpolynome_berechnen();
   Tmp_polynom zaehler{};
   if (!uebertragungsfunktion_berechnen(1, eingang_w, ausgang_x, zaehler, nenner)) return false;

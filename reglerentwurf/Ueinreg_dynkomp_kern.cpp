@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "modell/Ukreis_wache.h"
 #include "modell/Umprechne.h"
 #include "modell/Urechne.h"
 #include "modell/Urechne_antworten.h"
@@ -173,8 +174,8 @@ bool dynkomp_verstaerkung_suchen(Tbyte typ, const std::vector<std::pair<long, ex
                                  bool& fehler) {
   fehler = true;
   Tblock_daten& b = block_daten[block_regler];
-  b.par.fuellen(0);
-  for (const auto& [j, w] : werte) b.par[j] = w;
+  for (long j = 1; j <= 15; ++j) block_parameter_schreiben(block_regler, j, 0, Tgeltung::probe);
+  for (const auto& [j, w] : werte) block_parameter_schreiben(block_regler, j, w, Tgeltung::probe);
   b.typ = typ;
   b.name = kurztext(typ_katalog[typ].typ, laenge_blockname);
   b.anzahl = typ_katalog[typ].anzpar;

@@ -34,28 +34,40 @@ extended t_summe = 0;
 
 extended a_rand_db = 0, a_rand_faktor = 1, phi_rand = 0;
 
+namespace {
+
+// Before the first save, the state the fields above start from: type 1 with one parameter 0, W to X, closed.
+Tkreis_stand sicherung_vor_dem_ersten_mal() {
+  Tkreis_stand s;
+  s.bloecke[block_regler].typ = gesichert_regler_typ;
+  s.katalog[gesichert_regler_typ].anzpar = gesichert_regler_anzpar;
+  s.eingang = gesichert_eingang;
+  s.ausgang = gesichert_ausgang;
+  s.geschlossen = gesichert_kreis_geschlossen;
+  return s;
+}
+
+}  // namespace
+
+Tkreis_stand regler_sicherung = sicherung_vor_dem_ersten_mal();
+
 void regler_sichern() {
-  const Tbyte t = block_daten[block_regler].typ;
-  gesichert_regler_typ = t;
-  gesichert_regler_anzpar = typ_katalog[t].anzpar;
-  gesichert_regler_name = typ_katalog[t].typ;
+  regler_sicherung = kreis_stand_lesen();
+  const Tblock_daten& b = regler_sicherung.bloecke[block_regler];
+  const Twahl_typ& t = regler_sicherung.katalog[b.typ];
+  gesichert_regler_typ = b.typ;
+  gesichert_regler_anzpar = t.anzpar;
+  gesichert_regler_name = t.typ;
   gesichert_regler_parameter.fuellen(0);
-  for (long j = 1; j <= gesichert_regler_anzpar; ++j) gesichert_regler_parameter[j] = block_daten[block_regler].par[j];
-  gesichert_eingang = eingang_nr;
-  gesichert_ausgang = ausgang_nr;
-  gesichert_kreis_geschlossen = kreis_geschlossen;
+  for (long j = 1; j <= gesichert_regler_anzpar; ++j) gesichert_regler_parameter[j] = b.par[j];
+  gesichert_eingang = regler_sicherung.eingang;
+  gesichert_ausgang = regler_sicherung.ausgang;
+  gesichert_kreis_geschlossen = regler_sicherung.geschlossen;
 }
 
 void regler_wiederherstellen() {
-  Tblock_daten& b = block_daten[block_regler];
-  b.typ = gesichert_regler_typ;
-  b.anzahl = gesichert_regler_anzpar;
-  b.name = kurztext(gesichert_regler_name, laenge_blockname);
-  b.par.fuellen(0);
-  for (long j = 1; j <= gesichert_regler_anzpar; ++j) b.par[j] = gesichert_regler_parameter[j];
-  kreis_geschlossen = gesichert_kreis_geschlossen;
-  eingang_nr = gesichert_eingang;
-  ausgang_nr = gesichert_ausgang;
+  regler_zurueckgeben(regler_sicherung);
+  auswahl_zurueckgeben(regler_sicherung);
 }
 
 void regel_ergebnisse_loeschen() {
@@ -374,8 +386,9 @@ bool regel_zeile_uebernehmen(const std::string& regel, int k) {
   Tblock_daten& b = block_daten[block_regler];
   b.typ = z.typ;
   b.anzahl = typ_katalog[z.typ].anzpar;
-  b.par.fuellen(0);
-  for (long j = 1; j <= 5 && j <= b.anzahl; ++j) b.par[j] = z.par[j];
+  // Tried: the caller keeps the row only when a data set keeps it, and then clears the loop's results.
+  for (long j = 1; j <= 15; ++j)
+    block_parameter_schreiben(block_regler, j, j <= 5 && j <= b.anzahl ? z.par[j] : 0, Tgeltung::probe);
   b.name = kurztext(typ_katalog[z.typ].typ, laenge_blockname);
   regler_einstellung_text_gesetzt = 1;
   regler_einstellung_text = regel_ueberschrift(regel);
@@ -563,9 +576,9 @@ const std::string text_nicht_berechenbar =
 
 Tzeilen_urteil regelzeile_pruefen(Tbyte typ, std::initializer_list<extended> parameter, bool grad_pruefen) {
   Tblock_daten& b = block_daten[block_regler];
-  b.par.fuellen(0);
-  long j = 1;
-  for (extended w : parameter) b.par[j++] = w;
+  const auto* w = parameter.begin();
+  for (long j = 1; j <= 15; ++j)
+    block_parameter_schreiben(block_regler, j, w != parameter.end() ? *w++ : 0, Tgeltung::probe);
   b.typ = typ;
   b.name = kurztext(typ_katalog[typ].typ, laenge_blockname);
   b.anzahl = typ_katalog[typ].anzpar;

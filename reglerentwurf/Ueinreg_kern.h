@@ -19,6 +19,7 @@
 #include <string>
 
 #include "modell/Uglobal.h"
+#include "modell/Ukreis_wache.h"
 
 namespace zadov {
 
@@ -30,9 +31,12 @@ extern std::string gesichert_regler_name;
 extern feld<extended, 1, 15> gesichert_regler_parameter;
 extern Tbyte gesichert_eingang, gesichert_ausgang;
 extern Tbyte gesichert_kreis_geschlossen;
+// The loop as regler_sichern found it, from which the fields above are taken and the give-back works (the
+// optimiser also gives back its filter and input signal from it).
+extern Tkreis_stand regler_sicherung;
 
-// Block 6's type, the catalogue's count and name of that type, its parameters up to that count (0 above), and
-// the selections of input, output and switch.
+// The loop's state into regler_sicherung, and from it block 6's type, the catalogue's count and name of that
+// type, its parameters up to that count (0 above), and the selections of input, output and switch.
 void regler_sichern();
 // Block 6 from the saved type, count, name (cut to 10 characters) and parameters (0 above the count), then the
 // switch, input and output. Builds no polynomial.

@@ -7,6 +7,7 @@
 #include "darstellung/Uansichten.h"
 #include "darstellung/Uzeit.h"
 #include "hauptfenster/U1_Rueckkehr.h"
+#include "modell/Ukreis_wache.h"
 #include "modell/Urechne_kurven.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zahltext.h"
@@ -88,27 +89,18 @@ bool opt_wert_pruefen() {
   return true;
 }
 
-// The input signal as the task found it.
-Tbyte gesicherte_signal_art = 0;
-Tmp_polynom gesicherter_eingang_zaehler{}, gesicherter_eingang_nenner{};
-
-// The selections and the input signal of the loop as the task found them, when it ends before its runs.
+// The selections and the input signal of the loop as the task found them (saved with the controller), when it
+// ends before its runs.
 void auswahl_zurueck() {
-  signal_art = gesicherte_signal_art;
-  eingangssignal_zaehler = gesicherter_eingang_zaehler;
-  eingangssignal_nenner = gesicherter_eingang_nenner;
-  eingang_nr = gesichert_eingang;
-  ausgang_nr = gesichert_ausgang;
-  kreis_geschlossen = gesichert_kreis_geschlossen;
+  signal_zurueckgeben(regler_sicherung);
+  auswahl_zurueckgeben(regler_sicherung);
 }
 
 // The controller and the filter as saved, and the selections.
 void alles_zurueck() {
   regler_wiederherstellen();
   auswahl_zurueck();
-  Tblock_daten& f = block_daten[block_fuehrungsfilter];
-  f.typ = gesichert_filter_typ;
-  for (long j = 1; j <= 7; ++j) f.par[j] = gesichert_filter_parameter[j];
+  filter_zurueckgeben(regler_sicherung);
 }
 
 void BabbrechenClick() {
@@ -226,9 +218,6 @@ void opt_vorbereiten() {
   fuehrungsfilter_sichern();
   regler_sichern();
   const std::int32_t z = opt_zustand;
-  gesicherte_signal_art = signal_art;
-  gesicherter_eingang_zaehler = eingangssignal_zaehler;
-  gesicherter_eingang_nenner = eingangssignal_nenner;
   signal_art = signal_sprung;
   teilbild_aktiv = 0;
   eingangssignal_zaehler.fuellen(mp_null);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "modell/Ukreis_wache.h"
 #include "modell/Umprechne.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zahltext.h"
@@ -78,6 +79,10 @@ namespace {
 Tblock_daten& regler() { return block_daten[block_regler]; }
 Tblock_daten& filter() { return block_daten[block_fuehrungsfilter]; }
 
+// A value tried in the loop; the write-back or the give-back follows the run.
+void regler_probe(long j, extended x) { block_parameter_schreiben(block_regler, j, x, Tgeltung::probe); }
+void filter_probe(long j, extended x) { block_parameter_schreiben(block_fuehrungsfilter, j, x, Tgeltung::probe); }
+
 void indizes_setzen(Tbyte p, Tbyte i, Tbyte d, Tbyte& anzahl) {
   opt_index_p = p;
   opt_index_i = i;
@@ -120,14 +125,18 @@ void regler_vektor_aufbauen(Tbyte& anzahl) {
 void fuefi_vektor_aufbauen(Tbyte& anzahl) {
   opt_folge_beenden();
   for (long i = 1; i <= 3; ++i) opt_vektor[i] = 0;
-  auto& f = filter().par;
+  const auto& f = filter().par;
+  // A time constant 0 starts the search at 0.1.
+  const auto start = [&f](long j) {
+    if (f[j] == 0) filter_probe(j, 0.1L);
+  };
   if (filter().typ == 13) {
-    if (f[2] == 0) f[2] = 0.1L;
+    start(2);
     opt_vektor[1] = f[2];
     anzahl = 1;
   } else if (filter().typ == 15) {
-    if (f[2] == 0) f[2] = 0.1L;
-    if (f[3] == 0) f[3] = 0.1L;
+    start(2);
+    start(3);
     opt_vektor[1] = f[2];
     opt_vektor[2] = f[3];
     anzahl = 2;
@@ -135,22 +144,21 @@ void fuefi_vektor_aufbauen(Tbyte& anzahl) {
 }
 
 void regler_vektor_einsetzen() {
-  auto& b = regler();
-  b.typ = 9;
-  for (long j = 1; j <= 7; ++j) b.par[j] = 0;
-  b.par[1] = 1;
-  if (opt_index_p > 0) b.par[2] = opt_vektor[opt_index_p];
-  if (opt_index_i > 0) b.par[3] = opt_vektor[opt_index_i];
-  if (opt_index_d > 0) b.par[4] = opt_vektor[opt_index_d];
+  regler().typ = 9;
+  for (long j = 1; j <= 7; ++j) regler_probe(j, 0);
+  regler_probe(1, 1);
+  if (opt_index_p > 0) regler_probe(2, opt_vektor[opt_index_p]);
+  if (opt_index_i > 0) regler_probe(3, opt_vektor[opt_index_i]);
+  if (opt_index_d > 0) regler_probe(4, opt_vektor[opt_index_d]);
 }
 
 void fuefi_vektor_einsetzen() {
-  auto& f = filter();
-  for (long j = 1; j <= 7; ++j) f.par[j] = 0;
-  if (f.typ == 13 || f.typ == 15) {
-    f.par[1] = 1;
-    f.par[2] = opt_vektor[1];
-    if (f.typ == 15) f.par[3] = opt_vektor[2];
+  const Tbyte typ = filter().typ;
+  for (long j = 1; j <= 7; ++j) filter_probe(j, 0);
+  if (typ == 13 || typ == 15) {
+    filter_probe(1, 1);
+    filter_probe(2, opt_vektor[1]);
+    if (typ == 15) filter_probe(3, opt_vektor[2]);
   }
 }
 
@@ -166,7 +174,9 @@ void regler_vektor_zurueck(Tbyte typ, bool& geaendert) {
   b.typ = typ;
   b.anzahl = gesichert_regler_anzpar;
   b.name = kurztext(gesichert_regler_name, laenge_blockname);
-  b.par.fuellen(0);
+  // The returned vector is the user's loop from now on.
+  const auto setze = [](long j, extended x) { block_parameter_schreiben(block_regler, j, x, Tgeltung::neu); };
+  for (long j = 1; j <= 15; ++j) setze(j, 0);
   geaendert = false;
   // A PI a or PDT1 a whose gain came out 0 has no a form (Tn = Kp/Ki, Tv = Kd/Kp): it stays in the b form.
   if ((typ == 4 && vi == 0) || (typ == 7 && vp == 0)) {
@@ -175,35 +185,35 @@ void regler_vektor_zurueck(Tbyte typ, bool& geaendert) {
     geaendert = true;
   }
   switch (typ) {
-    case 2: b.par[1] = vp; break;
-    case 3: b.par[1] = vi; break;
-    case 4: b.par[1] = vp; b.par[2] = vp / vi; break;
-    case 5: b.par[1] = 1; b.par[2] = vp; b.par[3] = vi; break;
-    case 6: b.par[1] = vd; break;
-    case 7: b.par[1] = vp; b.par[2] = vd / vp; break;
-    case 8: b.par[1] = 1; b.par[2] = vp; b.par[3] = vd; break;
+    case 2: setze(1, vp); break;
+    case 3: setze(1, vi); break;
+    case 4: setze(1, vp); setze(2, vp / vi); break;
+    case 5: setze(1, 1); setze(2, vp); setze(3, vi); break;
+    case 6: setze(1, vd); break;
+    case 7: setze(1, vp); setze(2, vd / vp); break;
+    case 8: setze(1, 1); setze(2, vp); setze(3, vd); break;
     case 9:
     case 11:
-    case 22: b.par[1] = 1; b.par[2] = vp; b.par[3] = vi; b.par[4] = vd; break;
+    case 22: setze(1, 1); setze(2, vp); setze(3, vi); setze(4, vd); break;
     case 10:
     case 12:
       geaendert = true;
       als_typ(9);
-      b.par[1] = 1;
-      b.par[2] = vp;
-      b.par[3] = vi;
-      b.par[4] = vd;
+      setze(1, 1);
+      setze(2, vp);
+      setze(3, vi);
+      setze(4, vd);
       break;
     default: break;
   }
 }
 
 void fuefi_vektor_zurueck() {
-  auto& f = filter();
-  for (long j = 1; j <= 7; ++j) f.par[j] = 0;
-  f.par[1] = 1;
-  f.par[2] = opt_vektor[1];
-  if (f.typ == 15) f.par[3] = opt_vektor[2];
+  const auto setze = [](long j, extended x) { block_parameter_schreiben(block_fuehrungsfilter, j, x, Tgeltung::neu); };
+  for (long j = 1; j <= 7; ++j) setze(j, 0);
+  setze(1, 1);
+  setze(2, opt_vektor[1]);
+  if (filter().typ == 15) setze(3, opt_vektor[2]);
 }
 
 void fuehrungsfilter_sichern() {
@@ -221,14 +231,14 @@ bool opt_stabil_pruefen(bool zu_beginn) {
                            : "DER AKTUELLE REGELKREIS WÄHREND ODER NACH DER OPTIMIERUNG\r\r"
                              "                          KEIN  STABILES  VERHALTEN.\r\r"
                              "DIE OPTIMIERUNG WIRD DESHALB ABGEBROCHEN.");
-  auto& b = regler();
-  b.typ = gesichert_regler_typ;
-  for (long j = 1; j <= 7; ++j) b.par[j] = 0;
-  for (long j = 1; j <= b.anzahl; ++j) b.par[j] = gesichert_regler_parameter[j];
-  auto& f = filter();
-  f.typ = gesichert_filter_typ;
-  for (long j = 1; j <= 7; ++j) f.par[j] = 0;
-  for (long j = 1; j <= f.anzahl && j <= 7; ++j) f.par[j] = gesichert_filter_parameter[j];
+  const auto zurueck = [](Tbyte nr, long j, extended x) { block_parameter_schreiben(nr, j, x, Tgeltung::zurueck); };
+  regler().typ = gesichert_regler_typ;
+  for (long j = 1; j <= 7; ++j) zurueck(block_regler, j, 0);
+  for (long j = 1; j <= regler().anzahl; ++j) zurueck(block_regler, j, gesichert_regler_parameter[j]);
+  filter().typ = gesichert_filter_typ;
+  for (long j = 1; j <= 7; ++j) zurueck(block_fuehrungsfilter, j, 0);
+  for (long j = 1; j <= filter().anzahl && j <= 7; ++j)
+    zurueck(block_fuehrungsfilter, j, gesichert_filter_parameter[j]);
   return false;
 }
 
@@ -606,9 +616,9 @@ std::string opt_ergebnis_text() {
     if (regler_aufgabe) {
       regler_wiederherstellen();
     } else {
-      Tblock_daten& f = filter();
-      f.typ = gesichert_filter_typ;
-      for (long j = 1; j <= 7; ++j) f.par[j] = gesichert_filter_parameter[j];
+      filter().typ = gesichert_filter_typ;
+      for (long j = 1; j <= 7; ++j)
+        block_parameter_schreiben(block_fuehrungsfilter, j, gesichert_filter_parameter[j], Tgeltung::neu);
     }
   }
   kreis_geaendert();

@@ -428,32 +428,6 @@ bool stabilitaetskriterien_rechnen(Tseite& seite) {
 
 namespace {
 
-// The frequency view's polygon setting, the plot's value range and the result flag, held while the margins are
-// computed: the margins always come from the exact response, and the sweep is no curve of the plot.
-class rand_wache {
- public:
-  rand_wache()
-      : polygon_(polygonzug), w1_min_(wert_min), w1_max_(wert_max), w2_min_(wert2_min), w2_max_(wert2_max),
-        echt_(bildfunktion_echt) {
-    polygonzug = 0;
-  }
-  ~rand_wache() {
-    polygonzug = polygon_;
-    wert_min = w1_min_;
-    wert_max = w1_max_;
-    wert2_min = w2_min_;
-    wert2_max = w2_max_;
-    bildfunktion_echt = echt_;
-  }
-  rand_wache(const rand_wache&) = delete;
-  rand_wache& operator=(const rand_wache&) = delete;
-
- private:
-  Tbyte polygon_;
-  extended w1_min_, w1_max_, w2_min_, w2_max_;
-  Tbyte echt_;
-};
-
 // Magnitude (dB) and phase (degrees) of the open loop at omega (in the unit of the range) from the sweep's roots.
 void rand_antwort(extended omega, extended& betrag, extended& phase) {
   frequenzgang_exakt(betrag, phase, akt_nullst_re, omega, akt_qz, akt_nullst_im, anzahl_nullstellen, akt_qn,
@@ -728,7 +702,9 @@ Tseite rand_seite_bilden(const Tstabilitaetsrand& r) {
 
 Tstabilitaetsrand stabilitaetsrand_berechnen() {
   const kreis_wache kreis;
-  const rand_wache wache;
+  // The margins always come from the exact response, and the sweep is no curve of the plot.
+  const bildbereich_wache wache;
+  polygonzug = 0;
   Tstabilitaetsrand r;
   extended hoch = omega_min;
   for (int i = 1; i <= anzahl_dekaden; ++i) hoch *= 10;

@@ -107,7 +107,7 @@ struct Tvar_punkt {
 };
 
 Tvar_punkt var_punkt_bewerten(extended x) {
-  block_daten[var_block].par[var_parameter] = x;
+  block_parameter_schreiben(var_block, var_parameter, x, Tgeltung::probe);
   Tvar_punkt p;
   const Tsonderfall s = punkt_sonderfall(var_block, {var_parameter});
   if (s.ok) {
@@ -253,7 +253,6 @@ Tkarte reg_par_karte_rechnen(const Tkarte_auftrag& a, const std::function<void(i
   karte.zeilen = a.y_zeile != 0 ? karte_punkte : 1;
   // The controller gets its parameters back, however the map ends.
   kreis_wache wache;
-  Tblock_daten& regler = block_daten[block_regler];
   const extended sx = (a.x_max - a.x_min) / 440 * 8;
   const extended sy = (a.y_max - a.y_min) / 440 * 8;
   extended y = a.y_min;
@@ -262,8 +261,8 @@ Tkarte reg_par_karte_rechnen(const Tkarte_auftrag& a, const std::function<void(i
     extended x = a.x_min;
     for (int i = 0; i < karte_punkte; ++i) {
       if (i > 0) x += sx;
-      regler.par[a.x_zeile] = x;
-      if (a.y_zeile != 0) regler.par[a.y_zeile] = y;
+      block_parameter_schreiben(block_regler, a.x_zeile, x, Tgeltung::probe);
+      if (a.y_zeile != 0) block_parameter_schreiben(block_regler, a.y_zeile, y, Tgeltung::probe);
       const Tsonderfall s = a.y_zeile != 0 ? punkt_sonderfall(block_regler, {a.x_zeile, a.y_zeile})
                                            : punkt_sonderfall(block_regler, {a.x_zeile});
       if (s.ok) {

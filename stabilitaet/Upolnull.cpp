@@ -120,7 +120,7 @@ void pn_wurzeln_berechnen() {
   pn_null_anzahl = {};
   pn_pol_anzahl = {};
   for (int k = 1; k <= anzahl_kurven; ++k) {
-    if (variiert) block_daten[var_block].par[var_parameter] = var_werte[k];
+    if (variiert) block_parameter_schreiben(var_block, var_parameter, var_werte[k], Tgeltung::probe);
     if (!kurve_wurzeln(k)) return;
   }
   if (!variiert) {

@@ -11,6 +11,7 @@
 #include "darstellung/Ufrequenz.h"
 #include "hauptfenster/U1_Rueckkehr.h"
 #include "hauptfenster/U2_Daten_eingabe_kern.h"
+#include "modell/Ukreis_wache.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zahltext.h"
 #include "stabilitaet/Upolnull.h"
@@ -211,7 +212,7 @@ void rahmen_zeichnen(leinwand& c, bool voll) {
 void werte_zurueckgeben() {
   if (!werte_offen) return;
   werte_offen = false;
-  block_daten[block_regler].par[1] = wok_k_start;
+  block_parameter_schreiben(block_regler, 1, wok_k_start, Tgeltung::zurueck);
   wok_k = 1e-6L;
   eingang_nr = eingang_vorher;
   if (RG_wok_mit != nullptr) RG_wok_mit->verbergen();
@@ -443,7 +444,7 @@ void wok_bild_zeichnen(bool voll) {
                                 achse_re_max, achse_im_min);
     wok_stabilitaet_aktuell(1);
   }
-  block_daten[block_regler].par[1] = wok_k_start;
+  block_parameter_schreiben(block_regler, 1, wok_k_start, Tgeltung::zurueck);
   statusleiste_setzen("");
   if (!voll && !erg.fehlgeschlagen) wok_seitenbild_beginnen();
 }
@@ -504,7 +505,8 @@ void wok_k_uebernehmen() {
     parameter_fehler_melden(block_regler, fehler);
     return;
   }
-  if (k != wok_k_start) kreis_geaendert();
+  // The start gain taken over again leaves the loop the one its stored curves belong to.
+  block_parameter_schreiben(block_regler, 1, k, k != wok_k_start ? Tgeltung::neu : Tgeltung::zurueck);
   wok_k_start = k;
   bild_art = ansicht_blockbild;
   blockschaltbild_zeichnen();

@@ -1,5 +1,6 @@
 // Putting the loop back: a guarded computation that changes the blocks, the catalogue or the selections leaves
-// them as they were, whether it succeeds, fails part-way, returns early or throws.
+// them as they were, whether it succeeds, fails part-way, returns early or throws; and every guard of the loop
+// and the plot state, failing part-way, leaves both as they were.
 #include "modell/Ukreis_wache.h"
 
 #include <gtest/gtest.h>
@@ -8,10 +9,14 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "darstellung/Uallgemein_montecarlo_kern.h"
+#include "identifikation/U5_Erstellen_kern.h"
 #include "modell/Urechne_kurven.h"
 #include "plattform/Meldungen.h"
+#include "reglerentwurf/Ueinreg_kern.h"
+#include "stabilitaet/U6_Stabil_kern.h"
 #include "tests/gemeinsam/referenzkreise.h"
 
 using namespace zadov;
@@ -178,5 +183,174 @@ TEST(KreisStand, JedesFeldZaehlt) {
     EXPECT_TRUE(kreis_stand_lesen() == vorher);
   }
 }
+
+}  // namespace
+
+// ---- Every guard failing part-way ---------------------------------------------------------------------------
+
+namespace {
+
+// The plot as a time chart left it: its ranges, the polygon switched on by a Bode view before, and an improper
+// transform's flag.
+void bild_setzen() {
+  wert_min = -3;
+  wert_max = 7;
+  wert2_min = -11;
+  wert2_max = 13;
+  polygonzug = 1;
+  bildfunktion_echt = 0;
+}
+
+// Everything either guard holds, changed.
+void bild_aendern() {
+  wert_min = wert_max = wert2_min = wert2_max = 99;
+  polygonzug = 0;
+  bildfunktion_echt = 1;
+}
+
+void signal_aendern() {
+  signal_art = signal_rampe;
+  eingangssignal_zaehler.fuellen(mp_null);
+  eingangssignal_nenner.fuellen(mp_null);
+  eingangssignal_zaehler[0] = mp_eins;
+  eingangssignal_nenner[2] = mp_eins;
+}
+
+// Four GRAD 6 blocks (1 + s)^6 in the plant, open: degree 24, which the curve loop refuses after the guards
+// were made.
+void grad_24_setzen() {
+  const std::vector<extended> par = {1, 1, 0, 0, 0, 0, 0, 0, 1, 6, 15, 20, 15, 6, 1};
+  for (long nr : {7, 8, 9, 10}) test::block_mit_nullen_setzen(nr, 18, par);
+  kreis_geschlossen = 0;
+}
+
+// X(s) = (1 + s)^6 / s^5 · 1/s, open, after a plot that left the transform's flag set: the curve finds X(s)
+// improper and clears the flag, then fails on its six-fold pole at 0 (more than the residue tables hold).
+void unecht_sechsfach_setzen() {
+  test::block_mit_nullen_setzen(7, 18, {1, 1, 6, 15, 20, 15, 6, 1, 0, 0, 0, 0, 0, 1, 0});
+  for (long nr : {8, 9}) test::block_mit_vorgaben_setzen(nr, 1);
+  kreis_geschlossen = 0;
+  bildfunktion_echt = 1;
+}
+
+struct teilweise_fall {
+  const char* name;
+  std::function<void()> kreis;   // the loop before the guarded work (after the fixture's closed P·PT3, step)
+  std::function<void()> arbeit;  // the guarded work, which fails part-way
+};
+
+void PrintTo(const teilweise_fall& f, std::ostream* os) { *os << f.name; }
+
+struct abbruch : std::runtime_error {
+  abbruch() : std::runtime_error("abgebrochen") {}
+};
+
+const teilweise_fall teilweise_faelle[] = {
+    {"KreisWacheAusnahmeNachDemEingangssignal", [] {},
+     [] {
+       const kreis_wache wache;
+       alles_aendern();
+       signal_aendern();
+       throw abbruch();
+     }},
+    {"KreisWacheFrueheRueckkehr", [] {},
+     [] {
+       [] {
+         const kreis_wache wache;
+         signal_aendern();
+         if (signal_art == signal_rampe) return;
+         alles_aendern();
+       }();
+     }},
+    {"BildbereichWacheAusnahme", [] {},
+     [] {
+       const bildbereich_wache wache;
+       bild_aendern();
+       throw abbruch();
+     }},
+    {"BildbereichWacheFrueheRueckkehr", [] {},
+     [] {
+       [] {
+         const bildbereich_wache wache;
+         polygonzug = 0;
+         if (polygonzug == 0) return;
+         bild_aendern();
+       }();
+     }},
+    {"StabilitaetsrandScheitertImSweep", grad_24_setzen,
+     [] { EXPECT_FALSE(stabilitaetsrand_berechnen().gerechnet); }},
+    {"BodeQuelleScheitert", grad_24_setzen,
+     [] {
+       Tbode_erstellung e;
+       EXPECT_FALSE(bode_quelle_berechnen(e).ok());
+     }},
+    {"SprungQuelleScheitertNachDemFlag", unecht_sechsfach_setzen,
+     [] {
+       Tesa_erstellung e;
+       EXPECT_FALSE(esa_quelle_berechnen(e).ok());
+     }},
+    // The overview draws its quarters in its own view code without the main window's list of data sets.
+    {"WertWacheAusnahme", [] {},
+     [] {
+       const wert_wache ansicht(bild_art);
+       const wert_wache ohne_datensaetze(datensatz_liste, {});
+       EXPECT_EQ(datensatz_liste[0], 0);
+       bild_art = ansicht_pn_plan;
+       throw abbruch();
+     }},
+    // A tuning page installs a row in block 6, closes the loop on another input, and is left: the controller and
+    // the selections come back as saved.
+    {"ReglerSicherungNachEinerZeile", [] {},
+     [] {
+       regler_sichern();
+       test::block_mit_vorgaben_setzen(6, 9, {1, 2, 3, 4});
+       eingang_nr = eingang_z1;
+       ausgang_nr = ausgang_y;
+       kreis_geschlossen = 0;
+       regler_wiederherstellen();
+     }},
+};
+
+class TeilweiseGescheitert : public ::testing::TestWithParam<teilweise_fall> {
+ protected:
+  void SetUp() override {
+    globale_vorgaben_setzen();
+    test::pt3_regelkreis_setzen(2);
+    test::sprungeingang_setzen();
+    bild_setzen();
+    bild_art = ansicht_bode;
+    datensatz_liste[0] = 2;
+    datensatz_liste[1] = 5;
+    datensatz_liste[2] = 7;
+  }
+  void TearDown() override {
+    bildbereich_setzen(vor_dem_test);
+    datensatz_liste.fuellen(0);
+  }
+  const Tbildbereich_stand vor_dem_test = bildbereich_lesen();
+  meldungs_rekorder_aktiv meldungen;
+};
+
+TEST_P(TeilweiseGescheitert, KreisUndBildWieVorher) {
+  GetParam().kreis();
+  const Tkreis_stand kreis = kreis_stand_lesen();
+  const Tbildbereich_stand bild = bildbereich_lesen();
+  const auto liste = datensatz_liste;
+  try {
+    GetParam().arbeit();
+  } catch (const abbruch&) {
+  }
+  EXPECT_TRUE(kreis_stand_lesen() == kreis);
+  EXPECT_TRUE(eingangssignal_zaehler == kreis.signal_zaehler && eingangssignal_nenner == kreis.signal_nenner);
+  EXPECT_TRUE(bildbereich_lesen() == bild);
+  EXPECT_EQ(polygonzug, 1);
+  EXPECT_EQ(wert_max, 7);
+  EXPECT_EQ(bildfunktion_echt, bild.bildfunktion_echt);
+  EXPECT_EQ(bild_art, ansicht_bode);
+  EXPECT_TRUE(datensatz_liste == liste);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, TeilweiseGescheitert, ::testing::ValuesIn(teilweise_faelle),
+                         [](const ::testing::TestParamInfo<teilweise_fall>& i) { return std::string(i.param.name); });
 
 }  // namespace
