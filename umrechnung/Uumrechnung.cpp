@@ -92,11 +92,11 @@ void summen_eingabe_einrichten() {
 void summen_tabelle_anzeigen() {
   TForm6& f = *Form6;
   for (int i = 0; i <= 20; ++i) {
-    extended_in_mp(uebertragungsfunktion_zaehler[i], zaehler_koeffizienten[i]);
+    koeffizient_in_mp(uebertragungsfunktion_zaehler[i], zaehler_koeffizienten[i]);
     f.SG_Summe_Z->zelle_setzen(1, i, summen_zelle_text(zaehler_koeffizienten[i]));
   }
   for (int i = 0; i <= 20; ++i) {
-    extended_in_mp(uebertragungsfunktion_nenner[i], nenner_koeffizienten[i]);
+    koeffizient_in_mp(uebertragungsfunktion_nenner[i], nenner_koeffizienten[i]);
     f.SG_Summe_N->zelle_setzen(1, i, summen_zelle_text(nenner_koeffizienten[i]));
   }
 }
