@@ -198,13 +198,15 @@ void umrechnung_ergebnis_anzeigen() {
   for (const Tseiten_text& t : seite.seite.texte) {
     c.schrift.hoehe = t.hoehe;
     c.schrift.zelle = zelle_fuer(t.hoehe);
-    // A text that would run past the right edge of its box (the longest summands of the time box) is set
-    // closer, so that none of it is lost on the window's colour.
+    // A text that would run past the right edge of its box (the summands of a pair in the time box) is set
+    // closer, so that none of it is lost on the window's colour, and smaller in the page's proportion of
+    // height to pitch: narrower cells with the glyphs of the full height make the digits touch.
     for (const Tkasten& k : seite.kaesten)
       if (t.x > k.x1 && t.x < k.x2 && t.y > k.y1 && t.y < k.y2) {
         const int zeichen = static_cast<int>(zeichen_anzahl(t.text));
         if (zeichen > 0) c.schrift.zelle = std::min(c.schrift.zelle, (k.x2 - 3 - t.x) / zeichen);
       }
+    if (c.schrift.zelle < zelle_fuer(t.hoehe)) c.schrift.hoehe = -2 * c.schrift.zelle;
     c.schrift.farbe = t.farbe;
     c.text(t.x, t.y, t.text);
   }
