@@ -927,6 +927,46 @@ void extended_in_mp(Tmp_zahl& r, extended x) {
   r = z;
 }
 
+Tmp_zahl extended_genau_in_mp(extended x) {
+  int e = 0;
+  const extended f = std::frexp(std::fabs(x), &e);  // |x| = f · 2^e, 0.5 <= f < 1
+  const auto m = static_cast<unsigned long long>(std::ldexp(f, 64));
+  Tmp_zahl hoch, tief, r;
+  extended_in_mp(hoch, static_cast<extended>(m >> 32));
+  extended_in_mp(tief, static_cast<extended>(m & 0xffffffffULL));
+  Tmp_zahl zwei32;
+  extended_in_mp(zwei32, 4294967296.0L);
+  r = plus(mal(hoch, zwei32), tief);
+  // 2^(e − 64) by squaring 2 or 1/2 = 0.5 (both exact in decimal).
+  int k = e - 64;
+  Tmp_zahl faktor;
+  extended_in_mp(faktor, k < 0 ? 0.5L : 2.0L);
+  for (k = k < 0 ? -k : k; k > 0; k >>= 1) {
+    if (k & 1) r = mal(r, faktor);
+    faktor = mal(faktor, faktor);
+  }
+  if (x < 0) r.vorzeichen = negativ;
+  return r;
+}
+
+int mp_ziffern(const Tmp_zahl& a) {
+  if (a.g[0] == 0) return 0;
+  int letzte = 8;
+  while (letzte > 0 && a.g[letzte] == 0) --letzte;
+  int n = 8 * letzte;
+  for (std::int64_t g = a.g[0]; g > 0; g /= 10) ++n;
+  for (std::int64_t g = a.g[letzte]; g % 10 == 0; g /= 10) --n;
+  return n;
+}
+
+void koeffizient_in_mp(Tmp_zahl& r, extended x) {
+  if (x != 0) {
+    r = extended_genau_in_mp(x);
+    if (mp_ziffern(r) <= 40) return;
+  }
+  extended_in_mp(r, x);
+}
+
 extended mp_in_extended(const Tmp_zahl& a) {
   std::int32_t e = a.exponent;
   if (e > hoechster_exponent) e = hoechster_exponent;

@@ -23,51 +23,16 @@ Tnullstellen poly_wurzeln_re_roh{}, poly_wurzeln_im_roh{};
 
 static constexpr extended grenze_1e99 = 1e99L;
 
-// x = m · 2^e exactly (m the 64-bit mantissa), built in multi-precision: exact while m · 2^e has at most
-// the 72 digits of a multi-precision number, else cut below them.
-static Tmp_zahl genau_in_mp(extended x) {
-  int e = 0;
-  const extended f = std::frexp(std::fabs(x), &e);  // |x| = f · 2^e, 0.5 <= f < 1
-  const auto m = static_cast<unsigned long long>(std::ldexp(f, 64));
-  Tmp_zahl hoch, tief, r;
-  extended_in_mp(hoch, static_cast<extended>(m >> 32));
-  extended_in_mp(tief, static_cast<extended>(m & 0xffffffffULL));
-  Tmp_zahl zwei32;
-  extended_in_mp(zwei32, 4294967296.0L);
-  r = plus(mal(hoch, zwei32), tief);
-  // 2^(e − 64) by squaring 2 or 1/2 = 0.5 (both exact in decimal).
-  int k = e - 64;
-  Tmp_zahl basis;
-  extended_in_mp(basis, k < 0 ? 0.5L : 2.0L);
-  for (k = k < 0 ? -k : k; k > 0; k >>= 1) {
-    if (k & 1) r = mal(r, basis);
-    basis = mal(basis, basis);
-  }
-  if (x < 0) r.vorzeichen = 255;
-  return r;
-}
-
-// The significant decimal digits of a (0 for zero).
-static int ziffern(const Tmp_zahl& a) {
-  if (a.g[0] == 0) return 0;
-  int letzte = 8;
-  while (letzte > 0 && a.g[letzte] == 0) --letzte;
-  int n = 8 * letzte;
-  for (std::int64_t g = a.g[0]; g > 0; g /= 10) ++n;
-  for (std::int64_t g = a.g[letzte]; g % 10 == 0; g /= 10) --n;
-  return n;
-}
-
 // The multi-precision value of a coefficient: x exactly when that is a binary fraction of at most 40 digits
 // (products of such numbers, typed in full: their 18-digit reading would split the multiple roots they
 // carry), else the decimal of 18 digits that reads back as x (the number as typed), else x exactly. Cutting a
 // computed coefficient to 18 digits would move the roots of an ill-conditioned polynomial by far more than its
 // own rounding (prod (s + k/2), k = 1 .. 20: 1e-5).
-static void koeffizient_in_mp(Tmp_zahl& r, extended x) {
+static void werkzeug_koeffizient_in_mp(Tmp_zahl& r, extended x) {
   extended_in_mp(r, x);
   if (x == 0) return;
-  const Tmp_zahl genau = genau_in_mp(x);
-  if (mp_in_extended(r) == x && ziffern(genau) > 40) return;
+  const Tmp_zahl genau = extended_genau_in_mp(x);
+  if (mp_in_extended(r) == x && mp_ziffern(genau) > 40) return;
   r = genau;
 }
 static constexpr extended grenze_q = 1e-100L;
@@ -110,7 +75,7 @@ bool poly_summe_in_produkt() {
                   [](extended a) { return a == 0; }))
     poly_koeffizienten[0] = 1;
   produktform_leeren();
-  for (int i = 0; i <= 22; ++i) koeffizient_in_mp(poly_mp_koeffizienten[i], poly_koeffizienten[i]);
+  for (int i = 0; i <= 22; ++i) werkzeug_koeffizient_in_mp(poly_mp_koeffizienten[i], poly_koeffizienten[i]);
 
   std::uint8_t n = 0, ok = 0;
   extended lead = 1;

@@ -113,11 +113,11 @@ void summen_eingabe_einrichten() {
 void summen_tabelle_anzeigen() {
   TForm6& f = *Form6;
   for (int i = 0; i <= 20; ++i) {
-    extended_in_mp(uebertragungsfunktion_zaehler[i], zaehler_koeffizienten[i]);
+    koeffizient_in_mp(uebertragungsfunktion_zaehler[i], zaehler_koeffizienten[i]);
     f.SG_Summe_Z->zelle_setzen(1, i, summen_zelle_text(zaehler_koeffizienten[i]));
   }
   for (int i = 0; i <= 20; ++i) {
-    extended_in_mp(uebertragungsfunktion_nenner[i], nenner_koeffizienten[i]);
+    koeffizient_in_mp(uebertragungsfunktion_nenner[i], nenner_koeffizienten[i]);
     f.SG_Summe_N->zelle_setzen(1, i, summen_zelle_text(nenner_koeffizienten[i]));
   }
 }
@@ -210,13 +210,15 @@ void umrechnung_ergebnis_anzeigen() {
   for (const Tseiten_text& t : seite.seite.texte) {
     c.schrift.hoehe = t.hoehe;
     c.schrift.zelle = zelle_fuer(t.hoehe);
-    // A text that would run past the right edge of its box (the longest summands of the time box) is set
-    // closer, so that none of it is lost on the window's colour.
+    // A text that would run past the right edge of its box (the summands of a pair in the time box) is set
+    // closer, so that none of it is lost on the window's colour, and smaller in the page's proportion of
+    // height to pitch: narrower cells with the glyphs of the full height make the digits touch.
     for (const Tkasten& k : seite.kaesten)
       if (t.x > k.x1 && t.x < k.x2 && t.y > k.y1 && t.y < k.y2) {
         const int zeichen = static_cast<int>(zeichen_anzahl(t.text));
         if (zeichen > 0) c.schrift.zelle = std::min(c.schrift.zelle, (k.x2 - 3 - t.x) / zeichen);
       }
+    if (c.schrift.zelle < zelle_fuer(t.hoehe)) c.schrift.hoehe = -2 * c.schrift.zelle;
     c.schrift.farbe = t.farbe;
     c.text(t.x, t.y, t.text);
   }

@@ -289,8 +289,8 @@ Tsummen_pruefung summe_pruefen(const Tpolynom& Z, const Tpolynom& N) {
 
 bool summe_umrechnen() {
   for (int i = 0; i <= 22; ++i) {
-    extended_in_mp(uebertragungsfunktion_zaehler[i], zaehler_koeffizienten[i]);
-    extended_in_mp(uebertragungsfunktion_nenner[i], nenner_koeffizienten[i]);
+    koeffizient_in_mp(uebertragungsfunktion_zaehler[i], zaehler_koeffizienten[i]);
+    koeffizient_in_mp(uebertragungsfunktion_nenner[i], nenner_koeffizienten[i]);
   }
   summe_in_produkt();
   if (rechnung_ok == 0) return false;
@@ -581,8 +581,8 @@ bool produkt_umrechnen() {
   wurzeln_ordnen();
   produkt_in_summe();
   for (int i = 0; i <= 22; ++i) {
-    extended_in_mp(uebertragungsfunktion_zaehler[i], zaehler_koeffizienten[i]);
-    extended_in_mp(uebertragungsfunktion_nenner[i], nenner_koeffizienten[i]);
+    koeffizient_in_mp(uebertragungsfunktion_zaehler[i], zaehler_koeffizienten[i]);
+    koeffizient_in_mp(uebertragungsfunktion_nenner[i], nenner_koeffizienten[i]);
   }
   if (pbz_aus_wurzeln_berechnen()) return true;
   nullstellen_re = z_re;
@@ -914,8 +914,8 @@ Tseiten_pruefung pbz_umrechnen(const Tpbz_typen& t_ein) {
   zaehler_koeffizienten = e.Z;
   nenner_koeffizienten = e.N;
   for (int i = 0; i <= 22; ++i) {
-    extended_in_mp(uebertragungsfunktion_zaehler[i], zaehler_koeffizienten[i]);
-    extended_in_mp(uebertragungsfunktion_nenner[i], nenner_koeffizienten[i]);
+    koeffizient_in_mp(uebertragungsfunktion_zaehler[i], zaehler_koeffizienten[i]);
+    koeffizient_in_mp(uebertragungsfunktion_nenner[i], nenner_koeffizienten[i]);
   }
   summe_in_produkt();
   if (rechnung_ok == 0 || !pbz_aus_wurzeln_berechnen()) return abgelehnt("", G::pbz, 1);

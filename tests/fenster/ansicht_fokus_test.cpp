@@ -28,6 +28,7 @@ class ansicht_fokus : public hauptfenster_test {
  protected:
   void TearDown() override {
     if (Form6->ist_sichtbar()) Form6->B_zurueckClick();
+    POpt_eingabe->verbergen();
     grafik_beenden();
     menue_freigeben();
     var_block = 0;
@@ -90,6 +91,19 @@ TEST_F(ansicht_fokus, NachJederAnsichtIstDerFokusNichtImKopf) {
          Form1->E_kenn->setFocus(Qt::MouseFocusReason);
          ASSERT_TRUE(menue_waehlen(*Form1, optimierungsaufgabe(113)));
        }},
+      // The optimiser's plot after a run and its report: the focus stays with the task's side panel.
+      {"Optimierung nach dem Lauf",
+       [] {
+         pt1_kette_setzen({1, 2});
+         block_mit_nullen_setzen(6, 2, {1});
+         blockschaltbild_zeichnen();
+         Form1->E_kenn->setFocus(Qt::MouseFocusReason);
+         ASSERT_TRUE(menue_waehlen(*Form1, optimierungsaufgabe(111)));
+         ASSERT_TRUE(POpt_eingabe->ist_sichtbar());
+         eingeben_und_verlassen(*E_opt, "10");
+         Form1->E_kenn->setFocus(Qt::MouseFocusReason);
+         ASSERT_TRUE(steuer_klicken(Bstartopt));
+       }},
       // A page of the stability window: the main window gets the focus back where its menu left it.
       {"Stabilitätskarte",
        [] {
@@ -112,7 +126,8 @@ TEST_F(ansicht_fokus, NachJederAnsichtIstDerFokusNichtImKopf) {
     QWidget* fokus = Form1->focusWidget();
     ASSERT_NE(fokus, nullptr);
     // The canvas, a side button or the view's own radio items, which the student clicked.
-    EXPECT_TRUE(fokus == Form1->flaeche() || Form1->Poptionen->isAncestorOf(fokus) || RG_wok_mit->isAncestorOf(fokus))
+    EXPECT_TRUE(fokus == Form1->flaeche() || Form1->Poptionen->isAncestorOf(fokus) || RG_wok_mit->isAncestorOf(fokus) ||
+                POpt_eingabe->isAncestorOf(fokus))
         << fokus->metaObject()->className();
     if (Form1->isActiveWindow()) {
       const std::string ueber = Form1->E_ueber->text();
@@ -120,6 +135,7 @@ TEST_F(ansicht_fokus, NachJederAnsichtIstDerFokusNichtImKopf) {
       EXPECT_EQ(Form1->E_kenn->text(), titel);
       EXPECT_EQ(Form1->E_ueber->text(), ueber);
     }
+    POpt_eingabe->verbergen();
     grafik_beenden();
     menue_freigeben();
     var_block = 0;

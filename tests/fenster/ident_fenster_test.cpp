@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include <algorithm>
 #include <cmath>
@@ -648,6 +649,37 @@ TEST_F(IdentFenster, EsaVonDerEingabeBisZumFit) {
   f.B_esa_beendenClick();
   ereignisse_verarbeiten();
   EXPECT_FALSE(Form5->ist_sichtbar());
+}
+
+// The identification plots are drawn in their own window: after the model's step response, the fit and the
+// window's end the main window's focus is not in the data set's title, where a click had put it before the
+// menu, and a key typed there leaves the title as it was.
+TEST_F(IdentFenster, NachDenBildernIstDerFokusNichtImKopf) {
+  esa_datei(5, [](extended t) { return 1 - std::exp(-t); });
+  ASSERT_TRUE(steuer_klicken(Form1->E_kenn));
+  ASSERT_EQ(Form1->focusWidget(), Form1->E_kenn);
+  const std::string titel = Form1->E_kenn->text(), ueber = Form1->E_ueber->text();
+  ASSERT_NO_FATAL_FAILURE(esa_zur_modelleingabe(5));
+  TForm5& f = *Form5;
+  eingeben_und_verlassen(*f.E_Tpol[0], "2");
+  ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
+  ASSERT_TRUE(steuer_klicken(f.B_akt_esa_zeichnen));
+  EXPECT_NE(f.focusWidget(), nullptr);
+  EXPECT_TRUE(f.focusWidget() == nullptr || qobject_cast<QLineEdit*>(f.focusWidget()) == nullptr)
+      << f.focusWidget()->metaObject()->className();
+  ASSERT_TRUE(steuer_klicken(f.B_esa_start_optim));
+  EXPECT_TRUE(f.focusWidget() == nullptr || qobject_cast<QLineEdit*>(f.focusWidget()) == nullptr)
+      << f.focusWidget()->metaObject()->className();
+  f.B_esa_beendenClick();
+  ereignisse_verarbeiten();
+  ASSERT_FALSE(Form5->ist_sichtbar());
+  EXPECT_NE(Form1->focusWidget(), Form1->E_kenn);
+  EXPECT_NE(Form1->focusWidget(), Form1->E_ueber);
+  if (Form1->isActiveWindow()) {
+    taste_druecken(Qt::Key_X, "x");
+    EXPECT_EQ(Form1->E_kenn->text(), titel);
+    EXPECT_EQ(Form1->E_ueber->text(), ueber);
+  }
 }
 
 // The Bode workflow with a fit: K 1, a pair Wo 3, D 0.4 and a dead time 0.1 over 0.01 ... 100, fitted from Wo 1.5,

@@ -1062,6 +1062,18 @@ TEST_F(layout, ErgebnisseiteDerUmrechnung) {
       if (!k[i].first.isEmpty() && !k[j].first.isEmpty() && k[i].first.adjusted(0, 0, 0, 1).intersects(k[j].first) &&
           !k[i].first.intersects(k[j].first))
         f.push_back("\"" + k[i].second + "\" " + ort(k[i].first) + " berührt \"" + k[j].second + "\" " + ort(k[j].first));
+  // A row set closer than its font's own pitch loses at most one pixel per letter: the side bearings of a
+  // digit leave that much, more makes neighbouring digits touch (the summands of a pair are the longest rows
+  // and the ones set closest).
+  for (const text_eintrag& e : c.journal()) {
+    if (e.schrift.zelle <= 0) continue;
+    QFont eigen = qt_schrift(e.schrift);
+    eigen.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    const qreal abstand = QFontMetricsF(eigen).horizontalAdvance(QLatin1Char('0'));
+    if (e.schrift.zelle < abstand - 1)
+      f.push_back("\"" + e.text + "\": Zelle " + std::to_string(e.schrift.zelle) + " px bei " +
+                  std::to_string(static_cast<int>(abstand)) + " px eigenem Abstand");
+  }
   keine_fehler(f, "Ergebnisseite");
   bild_speichern(*Form6, "layout_Ergebnisseite");
   form6_schliessen();

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <complex>
+#include <initializer_list>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -19,20 +20,23 @@
 #include "plattform/Meldungen.h"
 #include "plattform/Zufall.h"
 #include "umrechnung/Upolynom_kern.h"
+#include "umrechnung/Uumrechnung_kern.h"
 
 using namespace zadov;
 
 namespace {
 
+// The tables are lists of literals throughout (initializer lists, constant-initialized): as vectors they would
+// be built by start-up code the compiler spends minutes on.
 struct faktor {
-  std::vector<const char*> koeffizienten;  // from s^0, exact decimals
+  std::initializer_list<const char*> koeffizienten;  // from s^0, exact decimals
   int m;
 };
 
 struct pol {
   extended re, im;
   int m;
-  std::vector<std::array<extended, 2>> residuen;  // powers 1 … m
+  std::initializer_list<std::array<extended, 2>> residuen;  // powers 1 … m
 };
 
 struct punkt {
@@ -43,16 +47,17 @@ struct punkt {
 struct funktion {
   const char* qz;
   const char* qn;
-  std::vector<faktor> zaehler, nenner;
+  std::initializer_list<faktor> zaehler, nenner;
   const char* ende;
   extended groesste;
-  std::vector<pol> pole;
-  std::vector<punkt> werte;
+  std::initializer_list<pol> pole;
+  std::initializer_list<punkt> werte;
+  bool extended_genau;  // every expanded coefficient, Qz and Qn included, an extended number
 };
 
 struct polynom_fall {
   const char* lead;
-  std::vector<faktor> faktoren;
+  std::initializer_list<faktor> faktoren;
   bool extended_genau;
 };
 
@@ -70,12 +75,12 @@ Tmp_zahl mp(const char* text) {
   return z;
 }
 
-Tmp_polynom ausmultiplizieren(const char* lead, const std::vector<faktor>& faktoren) {
+Tmp_polynom ausmultiplizieren(const char* lead, std::initializer_list<faktor> faktoren) {
   Tmp_polynom p;
   p[0] = mp(lead);
   for (const faktor& f : faktoren) {
     Tmp_polynom q;
-    for (std::size_t i = 0; i < f.koeffizienten.size(); ++i) q[static_cast<int>(i)] = mp(f.koeffizienten[i]);
+    for (std::size_t i = 0; i < f.koeffizienten.size(); ++i) q[static_cast<int>(i)] = mp(f.koeffizienten.begin()[i]);
     for (int k = 0; k < f.m; ++k) EXPECT_TRUE(mp_polynome_multiplizieren(mp_eins, p, mp_eins, q, p));
   }
   return p;
@@ -86,10 +91,11 @@ struct wurzel_m {
   std::complex<extended> z;
   int m;
 };
-std::vector<wurzel_m> wurzeln_der_faktoren(const std::vector<faktor>& faktoren) {
+std::vector<wurzel_m> wurzeln_der_faktoren(std::initializer_list<faktor> faktoren) {
   std::vector<wurzel_m> w;
   for (const faktor& f : faktoren) {
-    const extended c0 = std::strtold(f.koeffizienten[0], nullptr), c1 = std::strtold(f.koeffizienten[1], nullptr);
+    const extended c0 = std::strtold(f.koeffizienten.begin()[0], nullptr),
+                   c1 = std::strtold(f.koeffizienten.begin()[1], nullptr);
     if (f.koeffizienten.size() == 2) {
       w.push_back({-c0 / c1, f.m});
     } else {  // s^2 + c1 s + c0 with a complex pair
@@ -183,7 +189,7 @@ TEST_F(NullstellenVielfach, RationaleFunktionenGegenExakteWerte) {
             p = &q;
         ASSERT_NE(p, nullptr) << wo;
         for (int r = 1; r <= p->m; ++r) {
-          const auto& c = p->residuen[static_cast<std::size_t>(r - 1)];
+          const auto& c = p->residuen.begin()[r - 1];
           EXPECT_LE(std::hypot(residuen_re[i][r] - c[0], residuen_im[i][r] - c[1]), 1e-9L * groesster_rest)
               << wo << ", pole " << i << ", power " << r;
         }
@@ -198,6 +204,49 @@ TEST_F(NullstellenVielfach, RationaleFunktionenGegenExakteWerte) {
       EXPECT_NEAR(kurven_speicher[2][p.k], p.y, 1e-9L * f.groesste) << wo << ", k = " << p.k;
     if (HasFailure()) return;
   }
+  EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
+}
+
+// The same functions typed into the sum-form grids as their expanded coefficients (extended numbers, many
+// of more than 18 digits: an 18-digit reading of them moves a fivefold pole's roots apart by 1e-4) through
+// the conversion chain: the partial fractions' poles with their multiplicities and the residues.
+TEST_F(NullstellenVielfach, RationaleFunktionenUeberDieSummenform) {
+  int nr = 0, lang = 0;
+  for (const funktion& f : funktionen) {
+    ++nr;
+    if (!f.extended_genau) continue;
+    const std::string wo = "function " + std::to_string(nr);
+    const Tmp_polynom z = ausmultiplizieren(f.qz, f.zaehler), n = ausmultiplizieren(f.qn, f.nenner);
+    zaehler_koeffizienten.fuellen(0);
+    nenner_koeffizienten.fuellen(0);
+    for (int i = 0; i <= 22; ++i) {
+      zaehler_koeffizienten[i] = mp_in_extended(z[i]);
+      nenner_koeffizienten[i] = mp_in_extended(n[i]);
+      Tmp_zahl achtzehn;
+      extended_in_mp(achtzehn, nenner_koeffizienten[i]);
+      if (mp_vergleichen(achtzehn, n[i]) != 0) ++lang;
+    }
+    ASSERT_TRUE(summe_umrechnen()) << wo;
+    std::vector<wurzel_m> erwartet;
+    extended groesster_rest = 0;
+    for (const pol& p : f.pole) {
+      erwartet.push_back({{p.re, p.im}, p.m});
+      for (const auto& c : p.residuen) groesster_rest = std::max(groesster_rest, std::hypot(c[0], c[1]));
+    }
+    vergleichen(erwartet, pbz_pole_re, pbz_pole_im, pbz_pol_vielfach, anzahl_pole_verschieden, 1e-15L, wo);
+    if (HasFailure()) return;
+    for (int i = 1; i <= anzahl_pole_verschieden; ++i)
+      for (const pol& q : f.pole)
+        if (std::abs(std::complex<extended>(q.re - pbz_pole_re[i], q.im - pbz_pole_im[i])) <
+            1e-12L * std::max<extended>(1, std::hypot(q.re, q.im)))
+          for (int r = 1; r <= q.m; ++r) {
+            const auto& c = q.residuen.begin()[r - 1];
+            EXPECT_LE(std::hypot(residuen_re[i][r] - c[0], residuen_im[i][r] - c[1]), 1e-9L * groesster_rest)
+                << wo << ", pole " << i << ", power " << r;
+          }
+    if (HasFailure()) return;
+  }
+  EXPECT_GT(lang, 50);  // denominators' coefficients that 18 digits do not hold
   EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
 }
 
