@@ -30,15 +30,6 @@ TForm6* Form6 = nullptr;
 
 namespace {
 
-schrift_daten schrift(const char* name, schrift_abstand abstand, Tfarbe farbe, int hoehe) {
-  schrift_daten s;
-  s.name = name;
-  s.abstand = abstand;
-  s.farbe = farbe;
-  s.hoehe = hoehe;
-  return s;
-}
-
 // The end of a page of Form6, however the user leaves it: the window and its panels hidden, the menu free.
 void form6_seite_beenden() {
   Form6->Preg_par->verbergen();
@@ -62,8 +53,7 @@ tabelle* summen_gitter(QWidget* eltern, int links, const char* name) {
   g->platzieren(links, 105, 225, 403);
   // White under the cells and the editor, whatever the colour of the panel; the 21 rows need no scroll bars.
   g->farbe_setzen(farbton_weiss);
-  g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  g->ohne_rollbalken();
   g->zellen_farben_setzen(farbton_weiss, farbton_schwarz);
   g->fest_farbe_setzen(farbton_silber);
   g->schrift_setzen(schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -11));
@@ -74,19 +64,14 @@ tabelle* summen_gitter(QWidget* eltern, int links, const char* name) {
 }
 
 // A button of the sum-form page in the system's button colours (the panel under it takes the window's colour).
-knopf* summen_knopf(QWidget* eltern, const char* titel, int links) {
-  auto* b = new knopf(eltern, titel);
-  b->platzieren(links, 665, 225, 25);
-  b->farbe_setzen(QApplication::palette().color(QPalette::Button).rgb() & 0xFFFFFFu);
+knopf* summen_knopf(QWidget* eltern, const char* titel, int links, std::function<void()> bei_klick = {}) {
+  knopf* b = knopf_anlegen(eltern, titel, links, 665, 225, 25, std::move(bei_klick));
+  b->farbe_setzen(knopf_grundfarbe());
   b->schrift_setzen(schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -11));
   return b;
 }
 
-beschriftung* summen_text(QWidget* eltern, int links, int oben) {
-  auto* l = new beschriftung(eltern, "");
-  l->position_setzen(links, oben);
-  return l;
-}
+beschriftung* summen_text(QWidget* eltern, int links, int oben) { return beschriftung_anlegen(eltern, links, oben); }
 
 }  // namespace
 
@@ -100,29 +85,24 @@ static bool pbz_taste(TForm6& f, tabelle& g);
 TForm6::TForm6(formular* eigner) : formular(1020, 700, eigner) {
   Preg_par = new panel(flaeche());
   Preg_par->verbergen();
-  B_zurueck = new knopf(flaeche(), "Zum Block- Bild");
-  B_zurueck->platzieren(800, 637, 161, 33);
+  B_zurueck = knopf_anlegen(flaeche(), "Zum Block- Bild", 800, 637, 161, 33, [this] { B_zurueckClick(); });
   // A push button draws its caption in the system's button colours, whatever the window's font colour.
   B_zurueck->schrift_setzen(schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -14));
-  B_zurueck->bei_klick = [this] { B_zurueckClick(); };
-  P_Summe = new panel(flaeche());
-  P_Summe->platzieren(1, 1, 1023, 715);
+  P_Summe = panel_anlegen(flaeche(), 1, 1, 1023, 715);
   P_Summe->rand_setzen(0);
   P_Summe->titel_setzen("");
   SG_Summe_Z = summen_gitter(P_Summe, 200, "Z");
   SG_Summe_N = summen_gitter(P_Summe, 520, "N");
   for (tabelle* g : {SG_Summe_Z, SG_Summe_N}) g->bei_taste = [this, g](int& taste) { SG_key(*g, taste); };
-  L_sueber = summen_text(P_Summe, 245, 30);
-  L_szaehler = summen_text(P_Summe, 210, 60);
-  L_snenner = summen_text(P_Summe, 530, 60);
-  L_s_enter = summen_text(P_Summe, 220, 535);
-  L_sfkt1 = summen_text(P_Summe, 130, 580);
-  L_sfkt2 = summen_text(P_Summe, 130, 600);
-  L_sfkt3 = summen_text(P_Summe, 130, 620);
-  B_summ_rechnen = summen_knopf(P_Summe, "UMRECHNEN UND ANZEIGEN", 520);
-  B_summ_rechnen->bei_klick = [this] { B_summ_rechnenClick(); };
-  B_summ_abbrechen = summen_knopf(P_Summe, "EINGABE ABBRECHEN", 200);
-  B_summ_abbrechen->bei_klick = [this] { B_summ_abbrechenClick(); };
+  L_sueber = beschriftung_anlegen(P_Summe, 245, 30);
+  L_szaehler = beschriftung_anlegen(P_Summe, 210, 60);
+  L_snenner = beschriftung_anlegen(P_Summe, 530, 60);
+  L_s_enter = beschriftung_anlegen(P_Summe, 220, 535);
+  L_sfkt1 = beschriftung_anlegen(P_Summe, 130, 580);
+  L_sfkt2 = beschriftung_anlegen(P_Summe, 130, 600);
+  L_sfkt3 = beschriftung_anlegen(P_Summe, 130, 620);
+  B_summ_rechnen = summen_knopf(P_Summe, "UMRECHNEN UND ANZEIGEN", 520, [this] { B_summ_rechnenClick(); });
+  B_summ_abbrechen = summen_knopf(P_Summe, "EINGABE ABBRECHEN", 200, [this] { B_summ_abbrechenClick(); });
   P_Summe->verbergen();
   produkt_seite_anlegen(*this);
   pbz_seite_anlegen(*this);
@@ -171,7 +151,7 @@ void TForm6::B_summ_rechnenClick() {
   if (!p.ok) {
     meldung_fehler(p.meldung);
     tabelle* g = p.nenner ? SG_Summe_N : SG_Summe_Z;
-    g->setFocus(Qt::OtherFocusReason);
+    g->fokussieren();
     g->zelle_waehlen(1, p.zeile);
     return;
   }
@@ -196,7 +176,7 @@ void TForm6::SG_key(tabelle& gitter, int& taste) {
   if (!z.gueltig) {
     fehler_gleitkomma_1e99(z.text);
     // The box took the focus and the cell's editor closed behind it: the cell gets both back, with its text.
-    gitter.setFocus(Qt::OtherFocusReason);
+    gitter.fokussieren();
     gitter.zelle_waehlen(1, zeile);
     return;
   }
@@ -936,8 +916,8 @@ void reg_par_werte_zeigen() {
       return;
     }
     const int oben = reg_par_zeilen_oben[reg_par_anzahl][zeile] - 3;
-    e_min->position_setzen(e_min->x(), oben);
-    e_max->position_setzen(e_max->x(), oben);
+    e_min->position_setzen(e_min->links(), oben);
+    e_max->position_setzen(e_max->links(), oben);
     e_min->text_setzen(reg_par_anzeige(min));
     e_max->text_setzen(reg_par_anzeige(max));
     e_min->zeigen();
@@ -974,8 +954,8 @@ void reg_par_einrichten() {
     f.Lw[k]->sichtbar_setzen(da);
     if (!da) continue;
     const int oben = reg_par_zeilen_oben[reg_par_anzahl][k];
-    f.Lp[k]->position_setzen(f.Lp[k]->x(), oben);
-    f.Lw[k]->position_setzen(f.Lw[k]->x(), oben);
+    f.Lp[k]->position_setzen(f.Lp[k]->links(), oben);
+    f.Lw[k]->position_setzen(f.Lw[k]->links(), oben);
     f.Lp[k]->text_setzen(typ_katalog[reg_par_typ].partext[k]);
     f.Lw[k]->text_setzen(zahl5(block_daten[block_regler].par[k]));
   }

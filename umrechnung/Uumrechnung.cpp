@@ -20,16 +20,6 @@ namespace zadov {
 
 namespace {
 
-schrift_daten schrift(const char* name, schrift_abstand abstand, Tfarbe farbe, int hoehe, int zelle = 0) {
-  schrift_daten s;
-  s.name = name;
-  s.abstand = abstand;
-  s.farbe = farbe;
-  s.hoehe = hoehe;
-  s.zelle = zelle;
-  return s;
-}
-
 // The fixed-pitch letters of the pages, set as far apart as the old layouts need: the widest rows of the time
 // box (86 characters from x 490) stay within the box's 507 pixels at 6 per letter, the title of 110 within the
 // window at 8.
@@ -60,7 +50,7 @@ void summen_eingabe_einrichten() {
 
   f.P_Summe->farbe_setzen(f.farbe());
   f.P_Summe->zeigen();
-  f.P_Summe->raise();
+  f.P_Summe->nach_vorn();
   summen_text_setzen(f.L_sueber, "EINGABE DER BILDFUNKTION  F ( " + v + " )  IN DER SUMMEN - FORM", farbe_vordergrund);
   summen_text_setzen(f.L_szaehler, "ZÄHLER - POLYNOM  Z ( " + v + " )", farbe_vordergrund);
   summen_text_setzen(f.L_snenner, "NENNER - POLYNOM  N ( " + v + " )", farbe_vordergrund);
@@ -84,7 +74,7 @@ void summen_eingabe_einrichten() {
   uebertragungsfunktion_zaehler.fuellen(mp_null);
   uebertragungsfunktion_nenner.fuellen(mp_null);
   nenner_koeffizienten[0] = 1;
-  f.SG_Summe_Z->setFocus(Qt::OtherFocusReason);
+  f.SG_Summe_Z->fokussieren();
   f.SG_Summe_Z->zelle_waehlen(1, 0);
   summen_tabelle_anzeigen();
 }
@@ -115,7 +105,7 @@ void zeit_eingabe_einrichten() {
 
   f.P_Zeit->farbe_setzen(f.farbe());
   f.P_Zeit->zeigen();
-  f.P_Zeit->raise();
+  f.P_Zeit->nach_vorn();
   tabelle& g = *f.SG_Zeit;
   for (int n = 1; n <= 20; ++n) g.zelle_setzen(0, n, (n < 10 ? "     " : "    ") + std::to_string(n));
   const char* const kopf[6] = {"Lfd. Nr.", "   KONST", "   N", "   ALPHA", "   BETA", "   PHI / °"};
@@ -155,7 +145,7 @@ void zeit_eingabe_einrichten() {
   text(f.L_z_enter3, " ÜBERNOMMEN WERDEN !", -16, hinweis, zelle_fuer(-16));
 
   zeit_zeilen_leeren();
-  g.setFocus(Qt::OtherFocusReason);
+  g.fokussieren();
   g.zelle_waehlen(1, 1);
 }
 
@@ -243,7 +233,7 @@ void seiten_leinwand(TForm6& f) {
 // A page's panel over the window's client area, from (1, 1): 1023 x 715 pixels of the old desktop's frame, no
 // more than the client area holds.
 void seite_platzieren(TForm6& f, panel* p) {
-  p->platzieren(1, 1, std::min(1023, f.flaeche()->width() - 1), std::min(715, f.flaeche()->height() - 1));
+  p->platzieren(1, 1, std::min(1023, f.klient_breite() - 1), std::min(715, f.klient_hoehe() - 1));
 }
 
 const char* const umrechnung_titel = "   UMRECHNUNGEN  IM  PROGRAMM     Z A D O V       VERSION   15.02   STAND 06.09.15";
@@ -260,7 +250,7 @@ void produkt_eingabe_einrichten() {
   seite_platzieren(f, f.P_Produkt);
   f.P_Produkt->farbe_setzen(f.farbe());
   f.P_Produkt->zeigen();
-  f.P_Produkt->raise();
+  f.P_Produkt->nach_vorn();
   for (const bool nenner : {false, true}) {
     tabelle* re = nenner ? f.SG_nre : f.SG_zre;
     tabelle* im = nenner ? f.SG_nim : f.SG_zim;
@@ -299,7 +289,7 @@ void produkt_eingabe_einrichten() {
   // The cells first, then the cursor: the editor of the first cell opens over its text, all of it chosen, so
   // that what the user types replaces it.
   produkt_tabelle_anzeigen();
-  f.SG_zre->setFocus(Qt::OtherFocusReason);
+  f.SG_zre->fokussieren();
   f.SG_zre->zelle_waehlen(1, 0);
 }
 
@@ -329,7 +319,7 @@ void pbz_eingabe_einrichten() {
   seite_platzieren(f, f.P_pbz);
   f.P_pbz->farbe_setzen(f.farbe());
   f.P_pbz->zeigen();
-  f.P_pbz->raise();
+  f.P_pbz->nach_vorn();
   tabelle& g = *f.SG_pbz;
   g.zelle_setzen(0, 0, "Lfd. Nr.");
   for (int k = 1; k <= 5; ++k) g.zelle_setzen(k, 0, "     KENNWERT " + std::to_string(k));
@@ -374,7 +364,7 @@ void pbz_eingabe_einrichten() {
   umrechnung_text_setzen(f.L_kenn5, luecke + "KENNWERT 5 : N                                         KENNWERT 5 : a0",
                          vg, -13);
   pbz_kennwerte.fuellen({});
-  g.setFocus(Qt::OtherFocusReason);
+  g.fokussieren();
   g.zelle_waehlen(1, 1);
 }
 
