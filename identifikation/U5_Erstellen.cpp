@@ -757,21 +757,37 @@ static void kopf_anlegen(QWidget* f) {
   s.E_Ueber->freigeben(false);
 }
 
+namespace {
+
+// The four information lines at the top of a page, each at its place.
+struct Tinfozeile {
+  beschriftung** zeile;
+  int x, y;
+};
+void infozeilen_anlegen(panel* p, std::initializer_list<Tinfozeile> zeilen) {
+  for (const Tinfozeile& z : zeilen) *z.zeile = beschriftung_anlegen(p, z.x, z.y);
+}
+
+// A group of a page over the panel's width; a click goes to the page's handler with the group.
+radiogruppe* seiten_gruppe(panel* p, int oben, int hoehe, const std::string& titel,
+                           const std::vector<std::string>& eintraege, void (*klick)(radiogruppe*)) {
+  radiogruppe* g = radiogruppe_anlegen(p, titel, eintraege, 1, 9, oben, 363, hoehe);
+  g->bei_klick = [g, klick] { klick(g); };
+  return g;
+}
+
+}  // namespace
+
 // The Bode data page.
 static void bode_seite_anlegen(QWidget* f) {
   panel* pb = s.P_bode_erstellung = panel_anlegen(f, panel_links, panel_oben, panel_breite, panel_hoehe);
-  s.Lbodet1 = beschriftung_anlegen(pb, 50, 15);
-  s.Lbodet2 = beschriftung_anlegen(pb, 40, 40);
-  s.Lbodet3 = beschriftung_anlegen(pb, 50, 60);
-  s.Lbodet4 = beschriftung_anlegen(pb, 50, 80);
-  s.RG_bode_ttot = radiogruppe_anlegen(pb, " Zusätzliche Totzeit einfügen  ",
-                          {"Keine", "T tot =                           sec"}, 1, 9, 140, 363, 70);
-  s.RG_rausch_betrag = radiogruppe_anlegen(pb, " Überlagerte  Rauschamplitude [ Betrag ] ",
-                              {" 0  dB", " 2  dB", " 4  dB", " 6  dB", " 8  dB"}, 1, 9, 240, 363, 110);
-  s.RG_rausch_winkel = radiogruppe_anlegen(pb, " Überlagerte Rauschamplitude [ Winkel ] ",
-                              {"   0  Grad", "   2  Grad", "   4  Grad", "   8  Grad", " 10  Grad"}, 1, 9, 380, 363, 110);
-  for (radiogruppe* g : {s.RG_bode_ttot, s.RG_rausch_betrag, s.RG_rausch_winkel})
-    g->bei_klick = [g] { RG_bode_click(g); };
+  infozeilen_anlegen(pb, {{&s.Lbodet1, 50, 15}, {&s.Lbodet2, 40, 40}, {&s.Lbodet3, 50, 60}, {&s.Lbodet4, 50, 80}});
+  s.RG_bode_ttot = seiten_gruppe(pb, 140, 70, " Zusätzliche Totzeit einfügen  ",
+                                 {"Keine", "T tot =                           sec"}, RG_bode_click);
+  s.RG_rausch_betrag = seiten_gruppe(pb, 240, 110, " Überlagerte  Rauschamplitude [ Betrag ] ",
+                                     {" 0  dB", " 2  dB", " 4  dB", " 6  dB", " 8  dB"}, RG_bode_click);
+  s.RG_rausch_winkel = seiten_gruppe(pb, 380, 110, " Überlagerte Rauschamplitude [ Winkel ] ",
+                                     {"   0  Grad", "   2  Grad", "   4  Grad", "   8  Grad", " 10  Grad"}, RG_bode_click);
   // The edits stand in the blanks of their group's item 1, placed in the group.
   s.E_bode_ttot = eingabefeld_anlegen(s.RG_bode_ttot, 85 - 9, 180 - 140, 93, 25);
   s.E_bode_ttot->schrift_setzen(gothic(-14));
@@ -785,17 +801,13 @@ static void bode_seite_anlegen(QWidget* f) {
 // The step-response data page.
 static void esa_seite_anlegen(QWidget* f) {
   panel* pe = s.P_esa_erstellung = panel_anlegen(f, panel_links, panel_oben, panel_breite, panel_hoehe);
-  s.Lesat1 = beschriftung_anlegen(pe, 20, 25);
-  s.Lesat2 = beschriftung_anlegen(pe, 20, 45);
-  s.Lesat3 = beschriftung_anlegen(pe, 20, 65);
-  s.Lesat4 = beschriftung_anlegen(pe, 20, 85);
-  s.RG_mit_ttot = radiogruppe_anlegen(pe, "      Zeitverschiebung durch Totzeit festlegen    ",
-                         {"ohne Totzeit", "mit Totzeit  Ttot =                                 sec"}, 1, 9, 130, 363, 90);
-  s.RG_mit_rausch = radiogruppe_anlegen(pe, "      Überlagertes Rauschen festlegen   ",
-                           {"ohne gleichverteiltes Rauschen", "mit  Rauschamplitude  Y rausch ="}, 1, 9, 240, 363, 90);
-  s.RG_mit_quant = radiogruppe_anlegen(pe, "      Quantisierung des Signals festlegen   ",
-                          {"ohne Signal-Quantisierung", "mit Quantisierung (  incl. VZ )  N bit ="}, 1, 9, 350, 363, 90);
-  for (radiogruppe* g : {s.RG_mit_ttot, s.RG_mit_rausch, s.RG_mit_quant}) g->bei_klick = [g] { RG_esa_click(g); };
+  infozeilen_anlegen(pe, {{&s.Lesat1, 20, 25}, {&s.Lesat2, 20, 45}, {&s.Lesat3, 20, 65}, {&s.Lesat4, 20, 85}});
+  s.RG_mit_ttot = seiten_gruppe(pe, 130, 90, "      Zeitverschiebung durch Totzeit festlegen    ",
+                                {"ohne Totzeit", "mit Totzeit  Ttot =                                 sec"}, RG_esa_click);
+  s.RG_mit_rausch = seiten_gruppe(pe, 240, 90, "      Überlagertes Rauschen festlegen   ",
+                                  {"ohne gleichverteiltes Rauschen", "mit  Rauschamplitude  Y rausch ="}, RG_esa_click);
+  s.RG_mit_quant = seiten_gruppe(pe, 350, 90, "      Quantisierung des Signals festlegen   ",
+                                 {"ohne Signal-Quantisierung", "mit Quantisierung (  incl. VZ )  N bit ="}, RG_esa_click);
   s.E_totzeit = eingabefeld_anlegen(s.RG_mit_ttot, 157 - 9, 184 - 130, 100, 25);
   s.E_yrausch = eingabefeld_anlegen(s.RG_mit_rausch, 254 - 9, 295 - 240, 100, 25);
   s.E_nbit = eingabefeld_anlegen(s.RG_mit_quant, 275 - 9, 404 - 350, 25, 25);
