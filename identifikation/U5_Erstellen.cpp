@@ -768,12 +768,32 @@ void infozeilen_anlegen(panel* p, std::initializer_list<Tinfozeile> zeilen) {
   for (const Tinfozeile& z : zeilen) *z.zeile = beschriftung_anlegen(p, z.x, z.y);
 }
 
-// A group of a page over the panel's width; a click goes to the page's handler with the group.
-radiogruppe* seiten_gruppe(panel* p, int oben, int hoehe, const std::string& titel,
-                           const std::vector<std::string>& eintraege, void (*klick)(radiogruppe*)) {
-  radiogruppe* g = radiogruppe_anlegen(p, titel, eintraege, 1, 9, oben, 363, hoehe);
-  g->bei_klick = [g, klick] { klick(g); };
-  return g;
+// The three groups of a page, each over the panel's width; a click goes to the page's handler with the group.
+struct Tseiten_gruppe {
+  int oben, hoehe;
+  const char* titel;
+  std::vector<std::string> eintraege;
+};
+const Tseiten_gruppe bode_gruppen[3] = {
+    {140, 70, " Zusätzliche Totzeit einfügen  ", {"Keine", "T tot =                           sec"}},
+    {240, 110, " Überlagerte  Rauschamplitude [ Betrag ] ", {" 0  dB", " 2  dB", " 4  dB", " 6  dB", " 8  dB"}},
+    {380, 110, " Überlagerte Rauschamplitude [ Winkel ] ",
+     {"   0  Grad", "   2  Grad", "   4  Grad", "   8  Grad", " 10  Grad"}},
+};
+const Tseiten_gruppe esa_gruppen[3] = {
+    {130, 90, "      Zeitverschiebung durch Totzeit festlegen    ",
+     {"ohne Totzeit", "mit Totzeit  Ttot =                                 sec"}},
+    {240, 90, "      Überlagertes Rauschen festlegen   ", {"ohne gleichverteiltes Rauschen", "mit  Rauschamplitude  Y rausch ="}},
+    {350, 90, "      Quantisierung des Signals festlegen   ",
+     {"ohne Signal-Quantisierung", "mit Quantisierung (  incl. VZ )  N bit ="}},
+};
+void seiten_gruppen_anlegen(panel* p, const Tseiten_gruppe (&art)[3], std::array<radiogruppe**, 3> gruppen,
+                            void (*klick)(radiogruppe*)) {
+  for (std::size_t i = 0; i < 3; ++i) {
+    radiogruppe* g = *gruppen[i] =
+        radiogruppe_anlegen(p, art[i].titel, art[i].eintraege, 1, 9, art[i].oben, 363, art[i].hoehe);
+    g->bei_klick = [g, klick] { klick(g); };
+  }
 }
 
 }  // namespace
@@ -782,12 +802,7 @@ radiogruppe* seiten_gruppe(panel* p, int oben, int hoehe, const std::string& tit
 static void bode_seite_anlegen(QWidget* f) {
   panel* pb = s.P_bode_erstellung = panel_anlegen(f, panel_links, panel_oben, panel_breite, panel_hoehe);
   infozeilen_anlegen(pb, {{&s.Lbodet1, 50, 15}, {&s.Lbodet2, 40, 40}, {&s.Lbodet3, 50, 60}, {&s.Lbodet4, 50, 80}});
-  s.RG_bode_ttot = seiten_gruppe(pb, 140, 70, " Zusätzliche Totzeit einfügen  ",
-                                 {"Keine", "T tot =                           sec"}, RG_bode_click);
-  s.RG_rausch_betrag = seiten_gruppe(pb, 240, 110, " Überlagerte  Rauschamplitude [ Betrag ] ",
-                                     {" 0  dB", " 2  dB", " 4  dB", " 6  dB", " 8  dB"}, RG_bode_click);
-  s.RG_rausch_winkel = seiten_gruppe(pb, 380, 110, " Überlagerte Rauschamplitude [ Winkel ] ",
-                                     {"   0  Grad", "   2  Grad", "   4  Grad", "   8  Grad", " 10  Grad"}, RG_bode_click);
+  seiten_gruppen_anlegen(pb, bode_gruppen, {&s.RG_bode_ttot, &s.RG_rausch_betrag, &s.RG_rausch_winkel}, RG_bode_click);
   // The edits stand in the blanks of their group's item 1, placed in the group.
   s.E_bode_ttot = eingabefeld_anlegen(s.RG_bode_ttot, 85 - 9, 180 - 140, 93, 25);
   s.E_bode_ttot->schrift_setzen(gothic(-14));
@@ -802,12 +817,7 @@ static void bode_seite_anlegen(QWidget* f) {
 static void esa_seite_anlegen(QWidget* f) {
   panel* pe = s.P_esa_erstellung = panel_anlegen(f, panel_links, panel_oben, panel_breite, panel_hoehe);
   infozeilen_anlegen(pe, {{&s.Lesat1, 20, 25}, {&s.Lesat2, 20, 45}, {&s.Lesat3, 20, 65}, {&s.Lesat4, 20, 85}});
-  s.RG_mit_ttot = seiten_gruppe(pe, 130, 90, "      Zeitverschiebung durch Totzeit festlegen    ",
-                                {"ohne Totzeit", "mit Totzeit  Ttot =                                 sec"}, RG_esa_click);
-  s.RG_mit_rausch = seiten_gruppe(pe, 240, 90, "      Überlagertes Rauschen festlegen   ",
-                                  {"ohne gleichverteiltes Rauschen", "mit  Rauschamplitude  Y rausch ="}, RG_esa_click);
-  s.RG_mit_quant = seiten_gruppe(pe, 350, 90, "      Quantisierung des Signals festlegen   ",
-                                 {"ohne Signal-Quantisierung", "mit Quantisierung (  incl. VZ )  N bit ="}, RG_esa_click);
+  seiten_gruppen_anlegen(pe, esa_gruppen, {&s.RG_mit_ttot, &s.RG_mit_rausch, &s.RG_mit_quant}, RG_esa_click);
   s.E_totzeit = eingabefeld_anlegen(s.RG_mit_ttot, 157 - 9, 184 - 130, 100, 25);
   s.E_yrausch = eingabefeld_anlegen(s.RG_mit_rausch, 254 - 9, 295 - 240, 100, 25);
   s.E_nbit = eingabefeld_anlegen(s.RG_mit_quant, 275 - 9, 404 - 350, 25, 25);
