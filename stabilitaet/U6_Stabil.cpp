@@ -2,7 +2,6 @@
 #include "stabilitaet/U6_Stabil.h"
 
 #include <QApplication>
-#include <QRadioButton>
 #include <algorithm>
 #include <string>
 #include <utility>
