@@ -22,23 +22,11 @@ namespace eingaben4 {
 // The client area the panels need (the widest reaches x 940, the deepest y 595), the status bar below.
 constexpr int klient_breite4 = 1016, klient_hoehe4 = 640;
 
-beschriftung* label_an(QWidget* eltern, int x, int y, const std::string& text) {
-  auto* l = new beschriftung(eltern, text);
-  l->position_setzen(x, y);
-  return l;
-}
-
-void balken(QWidget* eltern, int x, int y, int breite) {
-  auto* b = new panel(eltern);
-  b->platzieren(x, y, breite, 4);
-  b->farbe_setzen(0x808080);
-  b->rand_setzen(0);
-}
+void balken(QWidget* eltern, int x, int y, int breite) { balken_anlegen(eltern, x, y, breite, 4, 0x808080); }
 
 // Every field: the check on leaving, a click leaves and re-enters it once so that its text is checked.
 eingabefeld* feld_an(QWidget* eltern, int x, int y, int breite, Tfeld4 art) {
-  auto* e = new eingabefeld(eltern);
-  e->platzieren(x, y, breite, 25);
+  eingabefeld* e = eingabefeld_anlegen(eltern, x, y, breite, 25);
   e->beim_verlassen = [e, art] {
     const feld4_pruefung p = eingabe_pruefen_kern(art, e->text());
     if (p.ok) e->text_setzen(p.text);
@@ -48,11 +36,14 @@ eingabefeld* feld_an(QWidget* eltern, int x, int y, int breite, Tfeld4 art) {
   return e;
 }
 
+std::tuple<beschriftung*, beschriftung*, eingabefeld*> bereichszeile(QWidget* eltern, const Tbereichszeile& z) {
+  beschriftung* alt = beschriftung_anlegen(eltern, z.x_alt, z.y, "");
+  beschriftung* name = beschriftung_anlegen(eltern, z.x_name, z.y, z.name);
+  return {alt, name, feld_an(eltern, z.x_feld, z.y_feld, z.breite, z.art)};
+}
+
 knopf* knopf_an(QWidget* eltern, int x, int y, int breite, const std::string& titel, void (TForm4::*aktion)()) {
-  auto* k = new knopf(eltern, titel);
-  k->platzieren(x, y, breite, 35);
-  k->bei_klick = [aktion] { (Form4->*aktion)(); };
-  return k;
+  return knopf_anlegen(eltern, titel, x, y, breite, 35, [aktion] { (Form4->*aktion)(); });
 }
 
 panel* alle_panels[9];
@@ -84,6 +75,77 @@ void panel_zeigen(panel* p, int links, int oben, int breite, int hoehe) {
   p->zeigen();
 }
 
+// ---- The signal and range panels, each with its fields, labels and buttons.
+
+void zeitpanel_anlegen(TForm4& f) {
+  QWidget* z = f.Pzeitein = new panel(f.flaeche());
+  beschriftung_anlegen(z, 85, 40, "EINGABE DES ZEITBEREICHES FÜR DIE BERECHNUNGEN");
+  beschriftung_anlegen(z, 44, 105, "   LETZTES BILD MIT                KENNWERT             NEUES BILD MIT");
+  balken(z, 44, 136, 490);
+  std::tie(f.Ltmax, f.Label15, f.E_tmax) = bereichszeile(z, {152, 60, 220, "", 368, 152, 150, Tfeld4::tmax});
+  std::tie(f.Ltmin, f.Label16, f.E_tmin) = bereichszeile(z, {192, 60, 220, "", 368, 192, 150, Tfeld4::tmin});
+  std::tie(f.Lnzeit, std::ignore, f.E_nzeit) =
+      bereichszeile(z, {232, 160, 228, " = ZEITPUNKTE = ", 368, 232, 60, Tfeld4::nzeit});
+  balken(z, 44, 270, 490);
+  f.Bzeitabbr = knopf_an(z, 70, 312, 200, "EINGABE  ABBRECHEN", &TForm4::BzeitabbrClick);
+  f.Bzeitende = knopf_an(z, 344, 312, 170, "EINGABE  BEENDEN", &TForm4::BzeitendeClick);
+}
+
+void freqpanel_anlegen(TForm4& f) {
+  QWidget* q = f.Pfreqein = new panel(f.flaeche());
+  beschriftung_anlegen(q, 70, 40, "EINGABE DES FREQUENZBEREICHES FÜR DIE BERECHNUNGEN");
+  beschriftung_anlegen(q, 72, 96, "LETZTES BILD MIT       KENNWERT            NEUES BILD MIT");
+  balken(q, 60, 136, 470);
+  std::tie(f.Lomax, f.Label25, f.E_omaxexp) = bereichszeile(q, {162, 90, 144, "", 406, 158, 40, Tfeld4::omaxexp});
+  std::tie(f.Lomin, f.Label24, f.E_ominexp) = bereichszeile(q, {202, 90, 144, "", 406, 197, 40, Tfeld4::ominexp});
+  beschriftung* anzahl = nullptr;
+  std::tie(f.Lnfreq, anzahl, f.E_nfreq) =
+      bereichszeile(q, {242, 105, 144, "= ANZAHL DER FREQUENZPUNKTE =", 406, 235, 60, Tfeld4::nfreq});
+  // The caption ends before its field in this window's font.
+  anzahl->position_setzen(std::min(anzahl->links(), f.E_nfreq->links() - 6 - anzahl->breite()), anzahl->oben());
+  balken(q, 60, 290, 470);
+  f.Bfreqabbr = knopf_an(q, 96, 328, 190, "EINGABE  ABBRECHEN", &TForm4::BfreqabbrClick);
+  f.Bfreqende = knopf_an(q, 344, 328, 170, "EINGABE  BEENDEN", &TForm4::BfreqendeClick);
+}
+
+void sinuspanel_anlegen(TForm4& f) {
+  QWidget* si = f.Psinusein = new panel(f.flaeche());
+  f.Lueber1 = beschriftung_anlegen(si, 80, 50, "");
+  f.Lueber2 = beschriftung_anlegen(si, 246, 104, "");
+  balken(si, 60, 145, 680);
+  beschriftung_anlegen(si, 230, 180, "Wert der AMPLITUDE =");
+  beschriftung_anlegen(si, 160, 230, "Wert der Kreisfrequenz  OMEGA =");
+  beschriftung_anlegen(si, 125, 280, "Wert der Phasenverschiebung  PHI / ° =");
+  beschriftung_anlegen(si, 600, 180, "[  > 1E-10  ]");
+  beschriftung_anlegen(si, 617, 230, "[  > 0  ]");
+  f.E_ampl = feld_an(si, 416, 176, 160, Tfeld4::ampl);
+  f.E_omeg = feld_an(si, 416, 224, 160, Tfeld4::omeg);
+  f.E_phi = feld_an(si, 416, 274, 160, Tfeld4::phi);
+  balken(si, 60, 328, 680);
+  f.Bsinusabbr = knopf_an(si, 160, 360, 200, "EINGABE  ABBRECHEN", &TForm4::BsinusabbrClick);
+  f.Bsinusende = knopf_an(si, 456, 360, 200, "EINGABE  BEENDEN", &TForm4::BsinusendeClick);
+}
+
+void allgpanel_anlegen(TForm4& f) {
+  QWidget* a = f.Pallgein = new panel(f.flaeche());
+  f.Lallgue = beschriftung_anlegen(a, 136, 40, "");
+  f.E_z2 = feld_an(a, 128, 136, 160, Tfeld4::z2);
+  beschriftung_anlegen(a, 296, 144, "* s^2 + ");
+  f.E_z1 = feld_an(a, 368, 136, 160, Tfeld4::z1);
+  beschriftung_anlegen(a, 544, 144, "* s + ");
+  f.E_z0 = feld_an(a, 600, 136, 160, Tfeld4::z0);
+  balken_anlegen(a, 120, 180, 650, 3, 0x000000);  // the fraction line
+  f.Lallg = beschriftung_anlegen(a, 24, 172, "");
+  f.E_n2 = feld_an(a, 128, 200, 160, Tfeld4::n2);
+  beschriftung_anlegen(a, 304, 200, "* s^2 +");
+  f.E_n1 = feld_an(a, 368, 200, 160, Tfeld4::n1);
+  beschriftung_anlegen(a, 544, 200, "* s +");
+  f.E_n0 = feld_an(a, 600, 200, 160, Tfeld4::n0);
+  f.Lallgtext = beschriftung_anlegen(a, 100, 260, "");
+  f.Ballgabbr = knopf_an(a, 216, 408, 200, "EINGABE  ABBRECHEN", &TForm4::BallgabbrClick);
+  f.Ballgende = knopf_an(a, 504, 408, 200, "EINGABE  BEENDEN", &TForm4::BallgendeClick);
+}
+
 }  // namespace eingaben4
 
 using namespace eingaben4;
@@ -97,83 +159,10 @@ TForm4::TForm4(formular* eigner) : formular(klient_breite4, klient_hoehe4, eigne
   // It carries no text: hidden, so that the canvas in the window's colour covers the whole client area.
   StatusBar4->verbergen();
 
-  Pzeitein = new panel(flaeche());
-  QWidget* z = Pzeitein;
-  label_an(z, 85, 40, "EINGABE DES ZEITBEREICHES FÜR DIE BERECHNUNGEN");
-  label_an(z, 44, 105, "   LETZTES BILD MIT                KENNWERT             NEUES BILD MIT");
-  balken(z, 44, 136, 490);
-  Ltmax = label_an(z, 60, 152, "");
-  Label15 = label_an(z, 220, 152, "");
-  E_tmax = feld_an(z, 368, 152, 150, Tfeld4::tmax);
-  Ltmin = label_an(z, 60, 192, "");
-  Label16 = label_an(z, 220, 192, "");
-  E_tmin = feld_an(z, 368, 192, 150, Tfeld4::tmin);
-  Lnzeit = label_an(z, 160, 232, "");
-  label_an(z, 228, 232, " = ZEITPUNKTE = ");
-  E_nzeit = feld_an(z, 368, 232, 60, Tfeld4::nzeit);
-  balken(z, 44, 270, 490);
-  Bzeitabbr = knopf_an(z, 70, 312, 200, "EINGABE  ABBRECHEN", &TForm4::BzeitabbrClick);
-  Bzeitende = knopf_an(z, 344, 312, 170, "EINGABE  BEENDEN", &TForm4::BzeitendeClick);
-
-  Pfreqein = new panel(flaeche());
-  QWidget* f = Pfreqein;
-  label_an(f, 70, 40, "EINGABE DES FREQUENZBEREICHES FÜR DIE BERECHNUNGEN");
-  label_an(f, 72, 96, "LETZTES BILD MIT       KENNWERT            NEUES BILD MIT");
-  balken(f, 60, 136, 470);
-  Lomax = label_an(f, 90, 162, "");
-  Label25 = label_an(f, 144, 162, "");
-  E_omaxexp = feld_an(f, 406, 158, 40, Tfeld4::omaxexp);
-  Lomin = label_an(f, 90, 202, "");
-  Label24 = label_an(f, 144, 202, "");
-  E_ominexp = feld_an(f, 406, 197, 40, Tfeld4::ominexp);
-  Lnfreq = label_an(f, 105, 242, "");
-  // The caption ends before its field in this window's font.
-  beschriftung* anzahl = label_an(f, 144, 242, "= ANZAHL DER FREQUENZPUNKTE =");
-  E_nfreq = feld_an(f, 406, 235, 60, Tfeld4::nfreq);
-  anzahl->position_setzen(std::min(anzahl->x(), E_nfreq->x() - 6 - anzahl->width()), anzahl->y());
-  balken(f, 60, 290, 470);
-  Bfreqabbr = knopf_an(f, 96, 328, 190, "EINGABE  ABBRECHEN", &TForm4::BfreqabbrClick);
-  Bfreqende = knopf_an(f, 344, 328, 170, "EINGABE  BEENDEN", &TForm4::BfreqendeClick);
-
-  Psinusein = new panel(flaeche());
-  QWidget* si = Psinusein;
-  Lueber1 = label_an(si, 80, 50, "");
-  Lueber2 = label_an(si, 246, 104, "");
-  balken(si, 60, 145, 680);
-  label_an(si, 230, 180, "Wert der AMPLITUDE =");
-  label_an(si, 160, 230, "Wert der Kreisfrequenz  OMEGA =");
-  label_an(si, 125, 280, "Wert der Phasenverschiebung  PHI / ° =");
-  label_an(si, 600, 180, "[  > 1E-10  ]");
-  label_an(si, 617, 230, "[  > 0  ]");
-  E_ampl = feld_an(si, 416, 176, 160, Tfeld4::ampl);
-  E_omeg = feld_an(si, 416, 224, 160, Tfeld4::omeg);
-  E_phi = feld_an(si, 416, 274, 160, Tfeld4::phi);
-  balken(si, 60, 328, 680);
-  Bsinusabbr = knopf_an(si, 160, 360, 200, "EINGABE  ABBRECHEN", &TForm4::BsinusabbrClick);
-  Bsinusende = knopf_an(si, 456, 360, 200, "EINGABE  BEENDEN", &TForm4::BsinusendeClick);
-
-  Pallgein = new panel(flaeche());
-  QWidget* a = Pallgein;
-  Lallgue = label_an(a, 136, 40, "");
-  E_z2 = feld_an(a, 128, 136, 160, Tfeld4::z2);
-  label_an(a, 296, 144, "* s^2 + ");
-  E_z1 = feld_an(a, 368, 136, 160, Tfeld4::z1);
-  label_an(a, 544, 144, "* s + ");
-  E_z0 = feld_an(a, 600, 136, 160, Tfeld4::z0);
-  auto* bruch = new panel(a);
-  bruch->platzieren(120, 180, 650, 3);
-  bruch->farbe_setzen(0x000000);
-  bruch->rand_setzen(0);
-  Lallg = label_an(a, 24, 172, "");
-  E_n2 = feld_an(a, 128, 200, 160, Tfeld4::n2);
-  label_an(a, 304, 200, "* s^2 +");
-  E_n1 = feld_an(a, 368, 200, 160, Tfeld4::n1);
-  label_an(a, 544, 200, "* s +");
-  E_n0 = feld_an(a, 600, 200, 160, Tfeld4::n0);
-  Lallgtext = label_an(a, 100, 260, "");
-  Ballgabbr = knopf_an(a, 216, 408, 200, "EINGABE  ABBRECHEN", &TForm4::BallgabbrClick);
-  Ballgende = knopf_an(a, 504, 408, 200, "EINGABE  BEENDEN", &TForm4::BallgendeClick);
-
+  zeitpanel_anlegen(*this);
+  freqpanel_anlegen(*this);
+  sinuspanel_anlegen(*this);
+  allgpanel_anlegen(*this);
   alle_panels[0] = Pzeitein;
   alle_panels[1] = Pfreqein;
   alle_panels[2] = Psinusein;

@@ -46,35 +46,28 @@ void bild_neu(TForm4& f) {
 void dreidpanels_anlegen(TForm4& f) {
   f.P3dreim = new panel(f.flaeche());
   QWidget* d = f.P3dreim;
-  f.Label28 = label_an(d, 52, 24, "EINGABE DES ZEICHENBEREICHES FÜR DAS PSEUD0-3-D-BILD DES BETRAGES");
-  f.Label37 = label_an(d, 72, 72, "LETZTES BILD MIT        KENNWERT              NEUES BILD MIT");
+  f.Label28 = beschriftung_anlegen(d, 52, 24, "EINGABE DES ZEICHENBEREICHES FÜR DAS PSEUD0-3-D-BILD DES BETRAGES");
+  f.Label37 = beschriftung_anlegen(d, 72, 72, "LETZTES BILD MIT        KENNWERT              NEUES BILD MIT");
   balken(d, 30, 104, 609);
-  f.Lmin = label_an(d, 64, 125, "");
-  f.L3dmin = label_an(d, 240, 125, "");
-  f.E_3dmin = feld_an(d, 420, 120, 150, Tfeld4::d3min);
-  f.Lmax = label_an(d, 64, 165, "");
-  f.L3dmax = label_an(d, 240, 165, "");
-  f.E_3dmax = feld_an(d, 420, 160, 150, Tfeld4::d3max);
-  f.Lgitt = label_an(d, 64, 205, "");
-  f.L3dgitt = label_an(d, 240, 205, "= GITTERABSTAND = ");
-  f.E_3dgitt = feld_an(d, 420, 200, 150, Tfeld4::d3gitt);
+  std::tie(f.Lmin, f.L3dmin, f.E_3dmin) = bereichszeile(d, {125, 64, 240, "", 420, 120, 150, Tfeld4::d3min});
+  std::tie(f.Lmax, f.L3dmax, f.E_3dmax) = bereichszeile(d, {165, 64, 240, "", 420, 160, 150, Tfeld4::d3max});
+  std::tie(f.Lgitt, f.L3dgitt, f.E_3dgitt) =
+      bereichszeile(d, {205, 64, 240, "= GITTERABSTAND = ", 420, 200, 150, Tfeld4::d3gitt});
   balken(d, 30, 244, 609);
   f.B3dreimabbr = knopf_an(d, 64, 272, 190, "EINGABE  ABBRECHEN", &TForm4::B3dreimabbrClick);
   f.B3dreimende = knopf_an(d, 420, 272, 170, "EINGABE  BEENDEN", &TForm4::B3dreimendeClick);
 
   f.Pbetrag = new panel(f.flaeche());
   QWidget* b = f.Pbetrag;
-  f.Label31 = label_an(b, 120, 32, "EINGABE DES WERTEBEREICHES FÜR DEN BETRAG");
+  f.Label31 = beschriftung_anlegen(b, 120, 32, "EINGABE DES WERTEBEREICHES FÜR DEN BETRAG");
   f.Label31->durchsichtig(true);
-  f.Lteilung = label_an(b, 192, 60, "");
-  f.Label33 = label_an(b, 80, 100, "  LETZTES BILD MIT                  KENNWERT                NEUES BILD MIT");
+  f.Lteilung = beschriftung_anlegen(b, 192, 60, "");
+  f.Label33 = beschriftung_anlegen(b, 80, 100, "  LETZTES BILD MIT                  KENNWERT                NEUES BILD MIT");
   balken(b, 40, 140, 550);
-  f.Lbmin = label_an(b, 90, 168, "");
-  f.Label36 = label_an(b, 240, 168, "=  MINIMAL - BETRAG  = ");
-  f.E_bmin = feld_an(b, 432, 160, 150, Tfeld4::bmin);
-  f.Lbmax = label_an(b, 90, 208, "");
-  f.Label38 = label_an(b, 240, 208, "=  MAXIMAL - BETRAG  =");
-  f.E_bmax = feld_an(b, 432, 208, 150, Tfeld4::bmax);
+  std::tie(f.Lbmin, f.Label36, f.E_bmin) =
+      bereichszeile(b, {168, 90, 240, "=  MINIMAL - BETRAG  = ", 432, 160, 150, Tfeld4::bmin});
+  std::tie(f.Lbmax, f.Label38, f.E_bmax) =
+      bereichszeile(b, {208, 90, 240, "=  MAXIMAL - BETRAG  =", 432, 208, 150, Tfeld4::bmax});
   balken(b, 40, 260, 550);
   f.Bbabbr = knopf_an(b, 80, 288, 190, "EINGABE  ABBRECHEN", &TForm4::BbabbrClick);
   f.Bbende = knopf_an(b, 420, 288, 170, "EINGABE  BEENDEN", &TForm4::BbendeClick);

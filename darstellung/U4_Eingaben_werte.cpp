@@ -133,30 +133,30 @@ void var_bild_neu() {
 void wertepanels_anlegen(TForm4& f) {
   f.Pyachse1ein = new panel(f.flaeche());
   QWidget* w = f.Pyachse1ein;
-  f.Lwert1ein = label_an(w, 40, 56, "");
-  label_an(w, 75, 104, "LETZTES BILD MIT       KENNWERT                NEUES BILD MIT");
+  f.Lwert1ein = beschriftung_anlegen(w, 40, 56, "");
+  beschriftung_anlegen(w, 75, 104, "LETZTES BILD MIT       KENNWERT                NEUES BILD MIT");
   balken(w, 40, 136, 600);
-  f.Lwertymax1 = label_an(w, 77, 160, "");
-  f.Lymax1 = label_an(w, 224, 160, "");
+  f.Lwertymax1 = beschriftung_anlegen(w, 77, 160, "");
+  f.Lymax1 = beschriftung_anlegen(w, 224, 160, "");
   f.E_maxy1 = bereichsfeld(w, 376, 152, true);
-  f.Lwertymin1 = label_an(w, 77, 192, "");
-  f.Lymin1 = label_an(w, 224, 192, "");
+  f.Lwertymin1 = beschriftung_anlegen(w, 77, 192, "");
+  f.Lymin1 = beschriftung_anlegen(w, 224, 192, "");
   f.E_miny1 = bereichsfeld(w, 376, 192, false);
   balken(w, 40, 232, 600);
-  f.Lymax1rech = label_an(w, 45, 264, "");
-  f.Lrechmaxy1 = label_an(w, wert_rech_x, 264, "");
+  f.Lymax1rech = beschriftung_anlegen(w, 45, 264, "");
+  f.Lrechmaxy1 = beschriftung_anlegen(w, wert_rech_x, 264, "");
   f.Bbildfuell = knopf_an(w, 406, 272, 226, "DIESE WERTE ÜBERNEHMEN", &TForm4::BbildfuellClick);
-  f.Lymin1rech = label_an(w, 45, 304, "");
-  f.Lrechminy1 = label_an(w, wert_rech_x, 304, "");
+  f.Lymin1rech = beschriftung_anlegen(w, 45, 304, "");
+  f.Lrechminy1 = beschriftung_anlegen(w, wert_rech_x, 304, "");
   balken(w, 40, 352, 600);
   f.Byachse1abbr = knopf_an(w, 120, 392, 200, "EINGABE  ABBRECHEN", &TForm4::Byachse1abbrClick);
   f.Byachse1ende = knopf_an(w, 406, 392, 226, "EINGABE  BEENDEN", &TForm4::Byachse1endeClick);
 
   f.Pvarpar = new panel(f.flaeche());
   QWidget* v = f.Pvarpar;
-  f.Lvarue1 = label_an(v, 120, 40, "EINGABE NEUER WERTE FÜR DEN VARIABLEN PARAMETER");
-  f.Lvarue2 = label_an(v, 224, 72, "");
-  label_an(v, 50, 112, "LETZTES BILD MIT                 BEZEICHNUNG                   NEUES BILD MIT");
+  f.Lvarue1 = beschriftung_anlegen(v, 120, 40, "EINGABE NEUER WERTE FÜR DEN VARIABLEN PARAMETER");
+  f.Lvarue2 = beschriftung_anlegen(v, 224, 72, "");
+  beschriftung_anlegen(v, 50, 112, "LETZTES BILD MIT                 BEZEICHNUNG                   NEUES BILD MIT");
   balken(v, 50, 144, 540);
   beschriftung** ist[4] = {&f.Lvar1ist, &f.Lvar2ist, &f.Lvar3ist, &f.Lvar4ist};
   eingabefeld** felder[4] = {&f.E_var1, &f.E_var2, &f.E_var3, &f.E_var4};
@@ -165,8 +165,8 @@ void wertepanels_anlegen(TForm4& f) {
                                 "=  VARIABLER WERT 4  ="};
   for (int i = 0; i < 4; ++i) {
     const int y = 170 + 40 * i;
-    *ist[i] = label_an(v, 55, y, "");
-    label_an(v, 210, y, namen[i]);
+    *ist[i] = beschriftung_anlegen(v, 55, y, "");
+    beschriftung_anlegen(v, 210, y, namen[i]);
     *felder[i] = feld_an(v, 420, y, 160, arten[i]);
   }
   balken(v, 50, 336, 540);

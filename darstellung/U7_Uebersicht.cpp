@@ -35,27 +35,6 @@ std::vector<std::string> texte(const std::array<Tuebersicht_wahl, N>& wahl) {
   return t;
 }
 
-auswahlliste* liste(QWidget* eltern, const std::vector<std::string>& eintraege) {
-  auto* l = new auswahlliste(eltern);
-  l->eintraege_setzen(eintraege);
-  return l;
-}
-
-beschriftung* text_bei(QWidget* eltern, const std::string& text, int links, int oben) {
-  auto* l = new beschriftung(eltern, text);
-  l->position_setzen(links, oben);
-  return l;
-}
-
-radiogruppe* gruppe(QWidget* eltern, const std::string& titel, const std::vector<std::string>& eintraege,
-                    int spalten, int links, int oben, int breite, int hoehe) {
-  auto* g = new radiogruppe(eltern, titel);
-  g->eintraege_setzen(eintraege);
-  g->spalten_setzen(spalten);
-  g->platzieren(links, oben, breite, hoehe);
-  return g;
-}
-
 int wahl_index(const auswahlliste* l, int anzahl) {
   const int i = l->index();
   return i < 0 || i >= anzahl ? -1 : i;
@@ -78,6 +57,72 @@ extended zehn_hoch(std::int32_t n) { return std::pow(10.0L, static_cast<extended
 
 }  // namespace
 
+// The frequency range of the Bode quarter: ω min and the count of decades.
+static void bode_wahl_anlegen(TForm7& f) {
+  QWidget* w = f.flaeche();
+  f.L_wmin = beschriftung_anlegen(w, 20, 172, "w min = ");
+  f.CB_wmin = auswahlliste_anlegen(w, texte(wmin_werte), 60, 170, 57, 21);
+  f.CB_dek = auswahlliste_anlegen(w, texte(dekaden_werte), 160, 170, 40, 21);
+  f.L_dek = beschriftung_anlegen(w, 210, 172, "Dekaden");
+  f.CB_wmin->bei_auswahl = [&f] { f.wmin(); };
+  f.CB_dek->bei_auswahl = [&f] { f.dek_click(); };
+}
+
+// The margins strip under the Bode quarter and the grid choice of the pole-zero quarter.
+static void rand_und_gitter_anlegen(TForm7& f) {
+  QWidget* w = f.flaeche();
+  f.P_rand = panel_anlegen(w, 80, 343, 420, 20);
+  f.P_rand->farbe_setzen(farbe_rand_gruen);
+  beschriftung_anlegen(f.P_rand, 8, 3, "Amplitudenrand = ");
+  f.L_Ard = beschriftung_anlegen(f.P_rand, 96, 3, "unbekannt");
+  beschriftung_anlegen(f.P_rand, 264, 3, "Phasenrand = ");
+  f.L_Prd = beschriftung_anlegen(f.P_rand, 336, 3, "unbekannt");
+  f.Label4 = beschriftung_anlegen(w, 970, 320, "Gitter:");
+  f.CB_gitter = auswahlliste_anlegen(w, texte(gitter_werte), 960, 336, 49, 21);
+  f.CB_gitter->bei_auswahl = [&f] { f.pngitterklick(); };
+}
+
+// The manual setting of the controller parameters: ε and the five pairs of tuning buttons.
+static void regler_wahl_anlegen(TForm7& f) {
+  QWidget* w = f.flaeche();
+  f.Label1 = beschriftung_anlegen(w, 590, 385, "Manuelle Einstellung der Regler-Parameter");
+  schrift_daten fett = fenster_schrift;
+  fett.hoehe = -15;
+  fett.fett = true;
+  f.Label1->schrift_setzen(fett);
+  f.Label1->automatische_groesse(true);  // the width follows the bold font
+  f.Label2 = beschriftung_anlegen(w, 532, 416, "Regler-Typ :");
+  // Six columns of 220 pixels cut the captions beside this platform's wider radio indicators: the group
+  // reaches 20 pixels further to the left.
+  // Two rows of three: six items in one row of 240 pixels left no room between a value and the next
+  // indicator in our font.
+  f.RG_eps = radiogruppe_anlegen(w, " Epsilon in % ", texte(epsilon_werte), 3, 768, 408, 240, 64);
+  f.RG_eps->bei_klick = [&f] { f.epsklick(); };
+  for (int k = 1; k <= 5; ++k) {
+    const int oben = 520 + 24 * (k - 1);
+    knopf* n = f.Bn[std::size_t(k - 1)] = knopf_anlegen(w, "verkleinern", 770, oben, 75, 20, [&f, k] { f.kleiner_klick(k); });
+    knopf* p = f.Bp[std::size_t(k - 1)] = knopf_anlegen(w, "vergrößern", 898, oben, 75, 20, [&f, k] { f.groesser_klick(k); });
+    n->verbergen();
+    p->verbergen();
+  }
+}
+
+// The bottom row: the time response, its range, the behaviour computed, the loop open or closed, the end.
+static void zeit_wahl_anlegen(TForm7& f) {
+  QWidget* w = f.flaeche();
+  f.RG_EIA = radiogruppe_anlegen(w, " Zeitverhalten  ", {"EIA", "ESA", "ERA"}, 3, 5, 680, 220, 30);
+  f.L_zeit = beschriftung_anlegen(w, 260, 690, "Zeitbereich:  0 <= t <= t max = ");
+  f.CB_tmax = auswahlliste_anlegen(w, texte(tmax_werte), 410, 687, 50, 21);
+  f.RG_verhalten = radiogruppe_anlegen(w, " Berechnung des Verhaltens ", {"Führung", "Störung [Streckeneingang]"}, 1, 552,
+                                       660, 177, 50);
+  f.RG_aufzu = radiogruppe_anlegen(w, " Regelkreis ", {"offen", "zu"}, 1, 752, 660, 89, 50);
+  f.Button1 = knopf_anlegen(w, "Übersicht beenden", 872, 674, 120, 25, [&f] { f.beenden(); });
+  f.CB_tmax->bei_auswahl = [&f] { f.tmax_click(); };
+  f.RG_EIA->bei_klick = [&f] { f.eia_klick(); };
+  f.RG_verhalten->bei_klick = [&f] { f.verhalten(); };
+  f.RG_aufzu->bei_klick = [&f] { f.rgaufzu(); };
+}
+
 TForm7::TForm7(formular* eigner) : formular(1020, 700, eigner) {
   // The settings' routines read the window's controls through Form7, already while it is made.
   Form7 = this;
@@ -94,72 +139,11 @@ TForm7::TForm7(formular* eigner) : formular(1020, 700, eigner) {
   setFont(qt_schrift(fenster_schrift));
   widget_schrift_setzen(flaeche(), fenster_schrift);
   zeichenflaeche().schrift = fenster_schrift;
-  QWidget* f = flaeche();
+  bode_wahl_anlegen(*this);
+  rand_und_gitter_anlegen(*this);
+  regler_wahl_anlegen(*this);
+  zeit_wahl_anlegen(*this);
 
-  L_wmin = text_bei(f, "w min = ", 20, 172);
-  CB_wmin = liste(f, texte(wmin_werte));
-  CB_wmin->platzieren(60, 170, 57, 21);
-  CB_dek = liste(f, texte(dekaden_werte));
-  CB_dek->platzieren(160, 170, 40, 21);
-  L_dek = text_bei(f, "Dekaden", 210, 172);
-
-  P_rand = new panel(f);
-  P_rand->platzieren(80, 343, 420, 20);
-  P_rand->farbe_setzen(farbe_rand_gruen);
-  text_bei(P_rand, "Amplitudenrand = ", 8, 3);
-  L_Ard = text_bei(P_rand, "unbekannt", 96, 3);
-  text_bei(P_rand, "Phasenrand = ", 264, 3);
-  L_Prd = text_bei(P_rand, "unbekannt", 336, 3);
-
-  Label4 = text_bei(f, "Gitter:", 970, 320);
-  CB_gitter = liste(f, texte(gitter_werte));
-  CB_gitter->platzieren(960, 336, 49, 21);
-
-  Label1 = text_bei(f, "Manuelle Einstellung der Regler-Parameter", 590, 385);
-  schrift_daten fett = fenster_schrift;
-  fett.hoehe = -15;
-  fett.fett = true;
-  Label1->schrift_setzen(fett);
-  Label1->automatische_groesse(true);  // the width follows the bold font
-  Label2 = text_bei(f, "Regler-Typ :", 532, 416);
-  // Six columns of 220 pixels cut the captions beside this platform's wider radio indicators: the group
-  // reaches 20 pixels further to the left.
-  // Two rows of three: six items in one row of 240 pixels left no room between a value and the next
-  // indicator in our font.
-  RG_eps = gruppe(f, " Epsilon in % ", texte(epsilon_werte), 3, 768, 408, 240, 64);
-  for (int k = 1; k <= 5; ++k) {
-    const int oben = 520 + 24 * (k - 1);
-    knopf*& n = Bn[std::size_t(k - 1)];
-    knopf*& p = Bp[std::size_t(k - 1)];
-    n = new knopf(f, "verkleinern");
-    n->platzieren(770, oben, 75, 20);
-    n->bei_klick = [this, k] { kleiner_klick(k); };
-    p = new knopf(f, "vergrößern");
-    p->platzieren(898, oben, 75, 20);
-    p->bei_klick = [this, k] { groesser_klick(k); };
-    n->verbergen();
-    p->verbergen();
-  }
-
-  RG_EIA = gruppe(f, " Zeitverhalten  ", {"EIA", "ESA", "ERA"}, 3, 5, 680, 220, 30);
-  L_zeit = text_bei(f, "Zeitbereich:  0 <= t <= t max = ", 260, 690);
-  CB_tmax = liste(f, texte(tmax_werte));
-  CB_tmax->platzieren(410, 687, 50, 21);
-  RG_verhalten = gruppe(f, " Berechnung des Verhaltens ", {"Führung", "Störung [Streckeneingang]"}, 1, 552, 660,
-                        177, 50);
-  RG_aufzu = gruppe(f, " Regelkreis ", {"offen", "zu"}, 1, 752, 660, 89, 50);
-  Button1 = new knopf(f, "Übersicht beenden");
-  Button1->platzieren(872, 674, 120, 25);
-
-  CB_wmin->bei_auswahl = [this] { wmin(); };
-  CB_dek->bei_auswahl = [this] { dek_click(); };
-  CB_tmax->bei_auswahl = [this] { tmax_click(); };
-  CB_gitter->bei_auswahl = [this] { pngitterklick(); };
-  RG_eps->bei_klick = [this] { epsklick(); };
-  RG_EIA->bei_klick = [this] { eia_klick(); };
-  RG_verhalten->bei_klick = [this] { verhalten(); };
-  RG_aufzu->bei_klick = [this] { rgaufzu(); };
-  Button1->bei_klick = [this] { beenden(); };
   bei_aktivierung = [this] { aktiv(); };
   // Escape ends the overview as its button does.
   bei_taste = [this](int& taste) {

@@ -102,12 +102,6 @@ const seitenknopf seitenknoepfe[] = {
     {&TForm1::BBlockbild, 490, "Zum Blockbild"},
 };
 
-schrift_daten schrift(const char* name, schrift_abstand abstand, Tfarbe farbe, int hoehe) {
-  schrift_daten s;
-  schrift_setzen(s, name, abstand, farbe, hoehe);
-  return s;
-}
-
 // The header edits were laid out for a fixed pitch of 7 pixels (the 15 characters of the date stamp in
 // 115 pixels, the 86 of the heading in 610); the 13-pixel fixed font advances 8, so its letters move closer.
 constexpr int kopf_zeichenbreite = 7;

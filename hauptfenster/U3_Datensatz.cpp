@@ -211,12 +211,6 @@ void eintrag_einpassen(radiogruppe& rg, int i) {
   b->setFont(f);
 }
 
-schrift_daten schrift(const std::string& name, schrift_abstand abstand, Tfarbe farbe, int hoehe) {
-  schrift_daten s;
-  schrift_setzen(s, name, abstand, farbe, hoehe);
-  return s;
-}
-
 std::string platz_nummer(int platz) { return text_ganzzahl(platz, 2) + "->"; }
 
 // A file without its date line shows blanks where the date stands.

@@ -120,7 +120,7 @@ void regeln_zeichnen() {
 
 // The product-form entry that moves its focus on to `grid` at `zeile`.
 void fokus_auf(tabelle& grid, int zeile) {
-  grid.setFocus(Qt::OtherFocusReason);
+  grid.fokussieren();
   grid.zelle_waehlen(1, zeile);
 }
 
@@ -151,8 +151,7 @@ void TForm3::poly_steuerelemente_anlegen() {
     g->zellen_farben_setzen(farbton_weiss, farbton_schwarz);
     g->bearbeitbar(true);
     // Every row shows without scrolling: no scroll bar takes room from the cells.
-    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->ohne_rollbalken();
     g->verbergen();
     g->bei_taste = [this, g](int& zeichen) { SG_key(*g, zeichen); };
     this->*l.gitter = g;
@@ -329,7 +328,7 @@ void TForm3::SG_key(tabelle& grid, int& zeichen) {
   } else {
     if (!poly_eingabe_uebernehmen(Tpoly_feld::vielfachheit, r + 1, t)) return;
     if (r + 2 <= poly_max_grad) fokus_auf(*SG_real, r + 2);
-    else SG_real->setFocus(Qt::OtherFocusReason);
+    else SG_real->fokussieren();
   }
   Brechne_poly->freigeben(true);
   poly_produktform_anzeigen();

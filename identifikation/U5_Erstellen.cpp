@@ -95,47 +95,17 @@ void anzahl_zuruecklegen() {
   gemerkte_anzahl.aktiv = false;
 }
 
-schrift_daten schrift(const std::string& name, schrift_abstand abstand, int hoehe) {
-  schrift_daten f;
-  schrift_setzen(f, name, abstand, farbe_vordergrund, hoehe);
-  return f;
-}
-schrift_daten arial(int hoehe) { return schrift("Arial", schrift_abstand::variabel, hoehe); }
+schrift_daten arial(int hoehe) { return schrift("Arial", schrift_abstand::variabel, farbe_vordergrund, hoehe); }
 // The old fixed-pitch type set these heights in cells of about 7 pixels: the range lines fit the panel so, and
 // an edit, which keeps a margin, fits a value such as " 1.00000E+000" in cells of 6.
 schrift_daten gothic(int hoehe, int zelle = 7) {
-  schrift_daten f = schrift("Letter Gothic", schrift_abstand::fest, hoehe);
-  f.zelle = zelle;
-  return f;
+  return schrift("Letter Gothic", schrift_abstand::fest, farbe_vordergrund, hoehe, zelle);
 }
 
 std::string e5(extended x) { return text_exponent(x, 5); }
 
 bool bode_seite_offen() { return Form5 && Form5->ist_sichtbar() && s.P_bode_erstellung->ist_sichtbar(); }
 bool esa_seite_offen() { return Form5 && Form5->ist_sichtbar() && s.P_esa_erstellung->ist_sichtbar(); }
-
-beschriftung* label(QWidget* eltern, int x, int y, const std::string& text = "") {
-  auto* l = new beschriftung(eltern);
-  l->position_setzen(x, y);
-  l->automatische_groesse(true);
-  l->text_setzen(text);
-  return l;
-}
-
-radiogruppe* gruppe(QWidget* eltern, int x, int y, int b, int h, const std::string& titel,
-                    const std::vector<std::string>& eintraege) {
-  auto* g = new radiogruppe(eltern);
-  g->platzieren(x, y, b, h);
-  g->titel_setzen(titel);
-  g->eintraege_setzen(eintraege);
-  return g;
-}
-
-eingabefeld* edit_feld(QWidget* eltern, int x, int y, int b, int h) {
-  auto* e = new eingabefeld(eltern);
-  e->platzieren(x, y, b, h);
-  return e;
-}
 
 // The frame and the instructions on the window's canvas.
 void leinwand_beschriften(const std::vector<Tanleitung>& zeilen) {
@@ -154,7 +124,7 @@ void kopf_zeigen(const char* ueber, int ueber_links) {
   s.P_Bez_Daten->farbe_setzen(farbe_panel);
   s.P_Bez_Daten->schriftfarbe_setzen(farbe_vordergrund);
   s.P_Bez_Daten->zeigen();
-  s.P_Bez_Daten->raise();
+  s.P_Bez_Daten->nach_vorn();
   for (eingabefeld* e : {s.E_kenn, s.E_datum, s.E_Ueber}) {
     e->schrift_setzen(gothic(-13, 6));
     e->farbe_setzen(plot_fensterfarbe());
@@ -174,7 +144,7 @@ void panel_zeigen(panel* p, std::initializer_list<panel*> innere, std::initializ
   p->schrift_setzen(arial(-14));
   for (panel* q : innere) q->schrift_setzen(arial(-14));
   p->zeigen();
-  p->raise();
+  p->nach_vorn();
   for (panel* q : innere) {
     q->farbe_setzen(plot_fensterfarbe());
     q->schriftfarbe_setzen(farbe_vordergrund);
@@ -370,9 +340,7 @@ void quant_vorgaben() {
 // The group resets: later groups to no selection (silently) and their values to the defaults.
 void esa_quant_schalten(bool frei) {
   s.RG_mit_quant->still_setzen(-1);
-  for (QWidget* w : {static_cast<QWidget*>(s.RG_mit_quant), static_cast<QWidget*>(s.E_nbit),
-                     static_cast<QWidget*>(s.E_ymax)})
-    w->setEnabled(frei);
+  elemente_freigeben({s.RG_mit_quant, s.E_nbit, s.E_ymax}, frei);
   s.P_quant_minmax->sichtbar_setzen(frei);
   quant_vorgaben();
 }
@@ -610,7 +578,7 @@ void EKenn_click_focus() {
   s.E_Ueber->freigeben();
   s.E_Ueber->fokussieren();
   s.E_kenn->fokussieren();
-  s.E_kenn->selectAll();
+  s.E_kenn->alles_markieren();
 }
 
 // The page's data into the rows and counts the writer reads, then the slot dialog in its save mode. The page
@@ -776,92 +744,110 @@ void erstellung_panels_verbergen() {
   s.P_esa_erstellung->verbergen();
 }
 
-void erstellung_steuerelemente_anlegen(TForm5& form) {
-  QWidget* f = form.flaeche();
-
-  s.P_Bez_Daten = new panel(f);
-  s.P_Bez_Daten->platzieren(2, 2, 1011, 56);
-  s.E_kenn = edit_feld(s.P_Bez_Daten, 440, 6, 330, 22);
+// The heading panel: title, date stamp and the file-name line.
+static void kopf_anlegen(QWidget* f) {
+  s.P_Bez_Daten = panel_anlegen(f, 2, 2, 1011, 56);
+  s.E_kenn = eingabefeld_anlegen(s.P_Bez_Daten, 440, 6, 330, 22);
   s.E_kenn->max_laenge_setzen(70);
   s.E_kenn->bei_enter = [] { EKenn_taste(s.E_kenn); };
   s.E_kenn->bei_klick = EKenn_click_focus;
-  s.E_datum = edit_feld(s.P_Bez_Daten, 775, 6, 115, 22);
+  s.E_datum = eingabefeld_anlegen(s.P_Bez_Daten, 775, 6, 115, 22);
   s.E_datum->bei_enter = [] { EKenn_taste(s.E_datum); };
-  s.E_Ueber = edit_feld(s.P_Bez_Daten, 280, 30, 610, 22);
+  s.E_Ueber = eingabefeld_anlegen(s.P_Bez_Daten, 280, 30, 610, 22);
   s.E_Ueber->freigeben(false);
+}
 
-  // Bode data.
-  panel* pb = s.P_bode_erstellung = new panel(f);
-  pb->platzieren(panel_links, panel_oben, panel_breite, panel_hoehe);
-  s.Lbodet1 = label(pb, 50, 15);
-  s.Lbodet2 = label(pb, 40, 40);
-  s.Lbodet3 = label(pb, 50, 60);
-  s.Lbodet4 = label(pb, 50, 80);
-  s.RG_bode_ttot = gruppe(pb, 9, 140, 363, 70, " Zusätzliche Totzeit einfügen  ",
-                          {"Keine", "T tot =                           sec"});
-  s.RG_rausch_betrag = gruppe(pb, 9, 240, 363, 110, " Überlagerte  Rauschamplitude [ Betrag ] ",
-                              {" 0  dB", " 2  dB", " 4  dB", " 6  dB", " 8  dB"});
-  s.RG_rausch_winkel = gruppe(pb, 9, 380, 363, 110, " Überlagerte Rauschamplitude [ Winkel ] ",
-                              {"   0  Grad", "   2  Grad", "   4  Grad", "   8  Grad", " 10  Grad"});
-  for (radiogruppe* g : {s.RG_bode_ttot, s.RG_rausch_betrag, s.RG_rausch_winkel})
-    g->bei_klick = [g] { RG_bode_click(g); };
+namespace {
+
+// The four information lines at the top of a page, each at its place.
+struct Tinfozeile {
+  beschriftung** zeile;
+  int x, y;
+};
+void infozeilen_anlegen(panel* p, std::initializer_list<Tinfozeile> zeilen) {
+  for (const Tinfozeile& z : zeilen) *z.zeile = beschriftung_anlegen(p, z.x, z.y);
+}
+
+// The three groups of a page, each over the panel's width; a click goes to the page's handler with the group.
+struct Tseiten_gruppe {
+  int oben, hoehe;
+  const char* titel;
+  std::vector<std::string> eintraege;
+};
+const Tseiten_gruppe bode_gruppen[3] = {
+    {140, 70, " Zusätzliche Totzeit einfügen  ", {"Keine", "T tot =                           sec"}},
+    {240, 110, " Überlagerte  Rauschamplitude [ Betrag ] ", {" 0  dB", " 2  dB", " 4  dB", " 6  dB", " 8  dB"}},
+    {380, 110, " Überlagerte Rauschamplitude [ Winkel ] ",
+     {"   0  Grad", "   2  Grad", "   4  Grad", "   8  Grad", " 10  Grad"}},
+};
+const Tseiten_gruppe esa_gruppen[3] = {
+    {130, 90, "      Zeitverschiebung durch Totzeit festlegen    ",
+     {"ohne Totzeit", "mit Totzeit  Ttot =                                 sec"}},
+    {240, 90, "      Überlagertes Rauschen festlegen   ", {"ohne gleichverteiltes Rauschen", "mit  Rauschamplitude  Y rausch ="}},
+    {350, 90, "      Quantisierung des Signals festlegen   ",
+     {"ohne Signal-Quantisierung", "mit Quantisierung (  incl. VZ )  N bit ="}},
+};
+void seiten_gruppen_anlegen(panel* p, const Tseiten_gruppe (&art)[3], std::array<radiogruppe**, 3> gruppen,
+                            void (*klick)(radiogruppe*)) {
+  for (std::size_t i = 0; i < 3; ++i) {
+    radiogruppe* g = *gruppen[i] =
+        radiogruppe_anlegen(p, art[i].titel, art[i].eintraege, 1, 9, art[i].oben, 363, art[i].hoehe);
+    g->bei_klick = [g, klick] { klick(g); };
+  }
+}
+
+}  // namespace
+
+// The Bode data page.
+static void bode_seite_anlegen(QWidget* f) {
+  panel* pb = s.P_bode_erstellung = panel_anlegen(f, panel_links, panel_oben, panel_breite, panel_hoehe);
+  infozeilen_anlegen(pb, {{&s.Lbodet1, 50, 15}, {&s.Lbodet2, 40, 40}, {&s.Lbodet3, 50, 60}, {&s.Lbodet4, 50, 80}});
+  seiten_gruppen_anlegen(pb, bode_gruppen, {&s.RG_bode_ttot, &s.RG_rausch_betrag, &s.RG_rausch_winkel}, RG_bode_click);
   // The edits stand in the blanks of their group's item 1, placed in the group.
-  s.E_bode_ttot = edit_feld(s.RG_bode_ttot, 85 - 9, 180 - 140, 93, 25);
+  s.E_bode_ttot = eingabefeld_anlegen(s.RG_bode_ttot, 85 - 9, 180 - 140, 93, 25);
   s.E_bode_ttot->schrift_setzen(gothic(-14));
   s.E_bode_ttot->beim_verlassen = e_bode_exit;
   s.E_bode_ttot->bei_enter = [] { s.B_bode_ende->fokussieren(); };
-  s.E_bode_ttot->raise();
-  s.B_bode_speichern = new knopf(pb, "Daten zur Identifikation speichern");
-  s.B_bode_speichern->platzieren(20, 540, 340, 30);
-  s.B_bode_speichern->bei_klick = B_bode_speichernClick;
-  s.B_bode_ende = new knopf(pb, "Beenden / Abbrechen");
-  s.B_bode_ende->platzieren(20, 585, 340, 30);
-  s.B_bode_ende->bei_klick = B_bode_endeClick;
+  s.E_bode_ttot->nach_vorn();
+  s.B_bode_speichern = knopf_anlegen(pb, "Daten zur Identifikation speichern", 20, 540, 340, 30, B_bode_speichernClick);
+  s.B_bode_ende = knopf_anlegen(pb, "Beenden / Abbrechen", 20, 585, 340, 30, B_bode_endeClick);
+}
 
-  // Step-response data.
-  panel* pe = s.P_esa_erstellung = new panel(f);
-  pe->platzieren(panel_links, panel_oben, panel_breite, panel_hoehe);
-  s.Lesat1 = label(pe, 20, 25);
-  s.Lesat2 = label(pe, 20, 45);
-  s.Lesat3 = label(pe, 20, 65);
-  s.Lesat4 = label(pe, 20, 85);
-  s.RG_mit_ttot = gruppe(pe, 9, 130, 363, 90, "      Zeitverschiebung durch Totzeit festlegen    ",
-                         {"ohne Totzeit", "mit Totzeit  Ttot =                                 sec"});
-  s.RG_mit_rausch = gruppe(pe, 9, 240, 363, 90, "      Überlagertes Rauschen festlegen   ",
-                           {"ohne gleichverteiltes Rauschen", "mit  Rauschamplitude  Y rausch ="});
-  s.RG_mit_quant = gruppe(pe, 9, 350, 363, 90, "      Quantisierung des Signals festlegen   ",
-                          {"ohne Signal-Quantisierung", "mit Quantisierung (  incl. VZ )  N bit ="});
-  for (radiogruppe* g : {s.RG_mit_ttot, s.RG_mit_rausch, s.RG_mit_quant}) g->bei_klick = [g] { RG_esa_click(g); };
-  s.E_totzeit = edit_feld(s.RG_mit_ttot, 157 - 9, 184 - 130, 100, 25);
-  s.E_yrausch = edit_feld(s.RG_mit_rausch, 254 - 9, 295 - 240, 100, 25);
-  s.E_nbit = edit_feld(s.RG_mit_quant, 275 - 9, 404 - 350, 25, 25);
-  s.P_quant_minmax = new panel(pe);
-  s.P_quant_minmax->platzieren(10, 440, 360, 90);
-  s.Label1 = label(s.P_quant_minmax, 15, 10, "Quantisierung im Bereich  Y min <= Y <= Y max");
-  s.Lymax = label(s.P_quant_minmax, 90, 38, "Y max = ");
-  s.E_ymax = edit_feld(s.P_quant_minmax, 150, 35, 120, 25);
-  s.Lymin = label(s.P_quant_minmax, 90, 65, "Y min = ");
-  s.L_ymin = label(s.P_quant_minmax, 150, 63);
+// The step-response data page.
+static void esa_seite_anlegen(QWidget* f) {
+  panel* pe = s.P_esa_erstellung = panel_anlegen(f, panel_links, panel_oben, panel_breite, panel_hoehe);
+  infozeilen_anlegen(pe, {{&s.Lesat1, 20, 25}, {&s.Lesat2, 20, 45}, {&s.Lesat3, 20, 65}, {&s.Lesat4, 20, 85}});
+  seiten_gruppen_anlegen(pe, esa_gruppen, {&s.RG_mit_ttot, &s.RG_mit_rausch, &s.RG_mit_quant}, RG_esa_click);
+  s.E_totzeit = eingabefeld_anlegen(s.RG_mit_ttot, 157 - 9, 184 - 130, 100, 25);
+  s.E_yrausch = eingabefeld_anlegen(s.RG_mit_rausch, 254 - 9, 295 - 240, 100, 25);
+  s.E_nbit = eingabefeld_anlegen(s.RG_mit_quant, 275 - 9, 404 - 350, 25, 25);
+  s.P_quant_minmax = panel_anlegen(pe, 10, 440, 360, 90);
+  s.Label1 = beschriftung_anlegen(s.P_quant_minmax, 15, 10, "Quantisierung im Bereich  Y min <= Y <= Y max");
+  s.Lymax = beschriftung_anlegen(s.P_quant_minmax, 90, 38, "Y max = ");
+  s.E_ymax = eingabefeld_anlegen(s.P_quant_minmax, 150, 35, 120, 25);
+  s.Lymin = beschriftung_anlegen(s.P_quant_minmax, 90, 65, "Y min = ");
+  s.L_ymin = beschriftung_anlegen(s.P_quant_minmax, 150, 63);
   const std::vector<std::pair<eingabefeld*, radiogruppe*>> felder = {
       {s.E_totzeit, s.RG_mit_ttot}, {s.E_yrausch, s.RG_mit_rausch}, {s.E_nbit, s.RG_mit_quant}, {s.E_ymax, s.RG_mit_quant}};
   for (const auto& [e, g] : felder) {
     e->schrift_setzen(gothic(-14));
     e->bei_enter = [] { s.B_esa_ende->fokussieren(); };
     e->bei_klick = [g = g] { e_esa_setfocus(g); };
-    e->raise();
+    e->nach_vorn();
   }
   s.E_totzeit->beim_verlassen = e_totzeit_exit;
   s.E_yrausch->beim_verlassen = e_yrausch_exit;
   s.E_nbit->beim_verlassen = e_nbit_exit;
   s.E_ymax->beim_verlassen = e_ymax_exit;
-  s.P_quant_minmax->raise();
-  s.B_esa_speichern = new knopf(pe, "Daten zur Identifikation abspeichern");
-  s.B_esa_speichern->platzieren(20, 540, 340, 30);
-  s.B_esa_speichern->bei_klick = B_esa_speichernClick;
-  s.B_esa_ende = new knopf(pe, "Beenden / Abbrechen");
-  s.B_esa_ende->platzieren(20, 585, 340, 30);
-  s.B_esa_ende->bei_klick = B_esa_endeClick;
+  s.P_quant_minmax->nach_vorn();
+  s.B_esa_speichern = knopf_anlegen(pe, "Daten zur Identifikation abspeichern", 20, 540, 340, 30, B_esa_speichernClick);
+  s.B_esa_ende = knopf_anlegen(pe, "Beenden / Abbrechen", 20, 585, 340, 30, B_esa_endeClick);
+}
 
+void erstellung_steuerelemente_anlegen(TForm5& form) {
+  kopf_anlegen(form.flaeche());
+  bode_seite_anlegen(form.flaeche());
+  esa_seite_anlegen(form.flaeche());
   erstellung_panels_verbergen();
 }
 

@@ -26,21 +26,17 @@ namespace {
 
 // The button panels: five columns of two rows.
 constexpr int knopf_breite = 115, knopf_hoehe = 36;
-knopf* knopf_auf(panel* p, const char* titel, int spalte, int reihe) {
-  auto* b = new knopf(p, titel);
-  b->platzieren(6 + 121 * spalte, 8 + 44 * reihe, knopf_breite, knopf_hoehe);
-  schrift_daten s;
-  s.name = "MS Sans Serif";
-  s.farbe = farbton_schwarz;
-  s.hoehe = -11;
-  b->schrift_setzen(s);
+knopf* knopf_auf(panel* p, const char* titel, int spalte, int reihe, std::function<void()> bei_klick) {
+  knopf* b = knopf_anlegen(p, titel, 6 + 121 * spalte, 8 + 44 * reihe, knopf_breite, knopf_hoehe, std::move(bei_klick));
+  b->schrift_setzen(schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -11));
   return b;
 }
 
-radiogruppe* gruppe_auf(QWidget* eltern, const char* titel, const std::vector<std::string>& eintraege) {
-  auto* g = new radiogruppe(eltern, titel);
-  g->eintraege_setzen(eintraege);
+radiogruppe* gruppe_auf(QWidget* eltern, const char* titel, const std::vector<std::string>& eintraege, int links,
+                        int oben, int breite, int hoehe, std::function<void()> bei_klick) {
+  radiogruppe* g = radiogruppe_anlegen(eltern, titel, eintraege, 1, links, oben, breite, hoehe);
   g->verbergen();
+  g->bei_klick = std::move(bei_klick);
   return g;
 }
 
@@ -76,93 +72,77 @@ void texte_schreiben(int x, std::initializer_list<std::pair<int, std::string>> z
 
 static void bedienelemente_verbergen(TForm5& f);
 
-TForm5::TForm5(formular* eigner) : formular(1020, 700, eigner) {
-  QWidget* f = flaeche();
+// The Bode page's buttons: five columns of two rows.
+static void bode_knoepfe_anlegen(TForm5& f) {
+  panel* p = f.PB_Bode = panel_anlegen(f.flaeche(), 2, 597, 617, 95);
+  f.B_bode_daten_ein = knopf_auf(p, "Datensatz laden", 0, 0, [&f] { f.B_bode_daten_einClick(); });
+  f.BLineal = knopf_auf(p, "Lineale   EIN", 1, 0, [&f] { f.BLinealClick(); });
+  f.B_bode_uefkt_ein = knopf_auf(p, "Ü.-Fkt. eingeben", 2, 0, [&f] { f.B_bode_uefkt_einClick(); });
+  f.B_akt_bode_zeichnen = knopf_auf(p, "Bode-Diagr. zeichnen", 3, 0, [&f] { f.akt_bode_zeichnen(); });
+  f.B_bode_start_optim = knopf_auf(p, "Optimieren", 4, 0, [&f] { f.B_bode_start_optimClick(); });
+  f.BGewichtB = knopf_auf(p, "K_Betrag = 1 ", 0, 1, [&f] { f.BGewichtBClick(); });
+  f.BGewichtP = knopf_auf(p, "K_Winkel = 0.1", 1, 1, [&f] { f.BGewichtPClick(); });
+  f.B_bode_anzeigen = knopf_auf(p, "Ü.-Fkt. anzeigen", 2, 1, [&f] { f.B_bode_anzeigenClick(); });
+  f.B_bode_beenden = knopf_auf(p, "Identifikation beenden", 4, 1, [&f] { f.B_bode_beendenClick(); });
+}
 
-  PB_Bode = new panel(f);
-  PB_Bode->platzieren(2, 597, 617, 95);
-  B_bode_daten_ein = knopf_auf(PB_Bode, "Datensatz laden", 0, 0);
-  BLineal = knopf_auf(PB_Bode, "Lineale   EIN", 1, 0);
-  B_bode_uefkt_ein = knopf_auf(PB_Bode, "Ü.-Fkt. eingeben", 2, 0);
-  B_akt_bode_zeichnen = knopf_auf(PB_Bode, "Bode-Diagr. zeichnen", 3, 0);
-  B_bode_start_optim = knopf_auf(PB_Bode, "Optimieren", 4, 0);
-  BGewichtB = knopf_auf(PB_Bode, "K_Betrag = 1 ", 0, 1);
-  BGewichtP = knopf_auf(PB_Bode, "K_Winkel = 0.1", 1, 1);
-  B_bode_anzeigen = knopf_auf(PB_Bode, "Ü.-Fkt. anzeigen", 2, 1);
-  B_bode_beenden = knopf_auf(PB_Bode, "Identifikation beenden", 4, 1);
+// The step-response page's buttons, in the same grid.
+static void esa_knoepfe_anlegen(TForm5& f) {
+  panel* p = f.PB_ESA = panel_anlegen(f.flaeche(), 2, 597, 617, 95);
+  f.B_esa_daten_ein = knopf_auf(p, "Datensatz laden", 0, 0, [&f] { f.B_esa_daten_einClick(); });
+  f.Bglatt = knopf_auf(p, "Daten glätten", 1, 0, [&f] { f.BglattClick(); });
+  f.Bfilter = knopf_auf(p, "Daten filtern", 2, 0, [&f] { f.BfilterClick(); });
+  f.B_esa_uefkt_ein = knopf_auf(p, "Ü.-Fkt. eingeben", 3, 0, [&f] { f.B_esa_uefkt_einClick(); });
+  f.B_akt_esa_zeichnen = knopf_auf(p, "ESA zeichnen", 4, 0, [&f] { f.akt_esa_zeichnen(); });
+  f.B_esa_start_optim = knopf_auf(p, "Optimieren", 0, 1, [&f] { f.B_esa_start_optimClick(); });
+  f.Binfo_idt = knopf_auf(p, "Infos zu  IDT- Daten", 1, 1, [&f] { f.Binfo_idtClick(); });
+  f.Binfo_opt = knopf_auf(p, "Infos zur Optimierung", 2, 1, [&f] { f.Binfo_optClick(); });
+  f.B_esa_anzeigen = knopf_auf(p, "Ü.-Fkt. anzeigen", 3, 1, [&f] { f.B_esa_anzeigenClick(); });
+  f.B_esa_beenden = knopf_auf(p, "Identifikation beenden", 4, 1, [&f] { f.B_esa_beendenClick(); });
+}
 
-  PB_ESA = new panel(f);
-  PB_ESA->platzieren(2, 597, 617, 95);
-  B_esa_daten_ein = knopf_auf(PB_ESA, "Datensatz laden", 0, 0);
-  Bglatt = knopf_auf(PB_ESA, "Daten glätten", 1, 0);
-  Bfilter = knopf_auf(PB_ESA, "Daten filtern", 2, 0);
-  B_esa_uefkt_ein = knopf_auf(PB_ESA, "Ü.-Fkt. eingeben", 3, 0);
-  B_akt_esa_zeichnen = knopf_auf(PB_ESA, "ESA zeichnen", 4, 0);
-  B_esa_start_optim = knopf_auf(PB_ESA, "Optimieren", 0, 1);
-  Binfo_idt = knopf_auf(PB_ESA, "Infos zu  IDT- Daten", 1, 1);
-  Binfo_opt = knopf_auf(PB_ESA, "Infos zur Optimierung", 2, 1);
-  B_esa_anzeigen = knopf_auf(PB_ESA, "Ü.-Fkt. anzeigen", 3, 1);
-  B_esa_beenden = knopf_auf(PB_ESA, "Identifikation beenden", 4, 1);
+// The model entry, its structure panel and the display of the model.
+static void modell_anlegen(TForm5& f) {
+  f.P_Uefkt = panel_anlegen(f.flaeche(), 619, 2, 394, 690);
+  f.P_Uefkt->rand_setzen(0);
+  f.PUefkt_Bauform = panel_anlegen(f.flaeche(), 2, 464, 617, 228);
+  modell_panels_anlegen(f);
+  panel* p = f.PUefkt_anzeigen = panel_anlegen(f.flaeche(), 3, 455, 1008, 141);
+  p->rand_setzen(0);
+  f.Bzurueck = knopf_auf(p, "Anzeige schließen", 0, 0, [&f] { f.BzurueckClick(); });
+  f.Bzurueck->platzieren(850, 105, 150, 28);
+  for (std::size_t i = 0; i < f.Lzeile.size(); ++i) f.Lzeile[i] = new beschriftung(p, "");
+}
 
-  P_Uefkt = new panel(f);
-  P_Uefkt->platzieren(619, 2, 394, 690);
-  P_Uefkt->rand_setzen(0);
-  PUefkt_Bauform = new panel(f);
-  PUefkt_Bauform->platzieren(2, 464, 617, 228);
-  modell_panels_anlegen(*this);
-  PUefkt_anzeigen = new panel(f);
-  PUefkt_anzeigen->platzieren(3, 455, 1008, 141);
-  PUefkt_anzeigen->rand_setzen(0);
-  Bzurueck = knopf_auf(PUefkt_anzeigen, "Anzeige schließen", 0, 0);
-  Bzurueck->platzieren(850, 105, 150, 28);
-  for (std::size_t i = 0; i < Lzeile.size(); ++i) Lzeile[i] = new beschriftung(PUefkt_anzeigen, "");
-
-  RG_glatt = gruppe_auf(f, "  WIEVIELE GLÄTTUNGEN SOLLEN DURCHGEFÜHRT WERDEN?  ",
-                        {"    0  : OHNE GLÄTTEN, DATEN UNVERÄNDERT", "  50  : SCHWACHE GLÄTTUNG", "100  : GERINGE GLÄTTUNG",
-                         "150  : KLEINE GLÄTTUNG", "200  : MITTLERE GLÄTTUNG", "250  : STÄRKERE GLÄTTUNG",
-                         "300  : STARKE GLÄTTUNG"});
+// The smoothing and filter choices and the ruler switches.
+static void datengruppen_anlegen(TForm5& f) {
+  QWidget* w = f.flaeche();
   // The choices stand over the model entry, unused until the data are prepared, so that the guidance text in the
   // band under the plot stays readable while the student chooses.
-  RG_glatt->platzieren(622, 232, 388, 160);
-  RG_finr = gruppe_auf(f, "  WELCHES FILTER SOLL FÜR DIE DATEN VERWENDET WERDEN?  ",
-                       {"0   :  KEIN FILTER VERWENDEN, DATEN UNVERÄNDERT",
-                        "1   :  FIR- TP  fd=0.01·fabt, fs=0.05·fabt, ad<0.1 dB, as>60 dB",
-                        "2   :  FIR- TP  fd=0.02·fabt, fs=0.10·fabt, ad<0.1 dB, as>60 dB",
-                        "3   :  FIR- TP  fd=0.03·fabt, fs=0.15·fabt, ad<0.1 dB, as>60 dB ",
-                        "4   :  FIR- TP  fd=0.04·fabt, fs=0.20·fabt, ad<0.1 dB, as>60 dB",
-                        "5   :  FIR- TP  fd=0.05·fabt, fs=0.25·fabt, ad<0.1 dB, as>60 dB"});
-  RG_finr->platzieren(622, 232, 388, 140);
-  RG_lin = gruppe_auf(f, "", {"", "", "", "", ""});
-  RG_lin->platzieren(10, 300, 33, 130);
+  f.RG_glatt = gruppe_auf(w, "  WIEVIELE GLÄTTUNGEN SOLLEN DURCHGEFÜHRT WERDEN?  ",
+                          {"    0  : OHNE GLÄTTEN, DATEN UNVERÄNDERT", "  50  : SCHWACHE GLÄTTUNG", "100  : GERINGE GLÄTTUNG",
+                           "150  : KLEINE GLÄTTUNG", "200  : MITTLERE GLÄTTUNG", "250  : STÄRKERE GLÄTTUNG",
+                           "300  : STARKE GLÄTTUNG"},
+                          622, 232, 388, 160, [&f] { f.RG_glatt_click(); });
+  f.RG_finr = gruppe_auf(w, "  WELCHES FILTER SOLL FÜR DIE DATEN VERWENDET WERDEN?  ",
+                         {"0   :  KEIN FILTER VERWENDEN, DATEN UNVERÄNDERT",
+                          "1   :  FIR- TP  fd=0.01·fabt, fs=0.05·fabt, ad<0.1 dB, as>60 dB",
+                          "2   :  FIR- TP  fd=0.02·fabt, fs=0.10·fabt, ad<0.1 dB, as>60 dB",
+                          "3   :  FIR- TP  fd=0.03·fabt, fs=0.15·fabt, ad<0.1 dB, as>60 dB ",
+                          "4   :  FIR- TP  fd=0.04·fabt, fs=0.20·fabt, ad<0.1 dB, as>60 dB",
+                          "5   :  FIR- TP  fd=0.05·fabt, fs=0.25·fabt, ad<0.1 dB, as>60 dB"},
+                         622, 232, 388, 140, [&f] { f.RG_finr_click(); });
+  f.RG_lin = gruppe_auf(w, "", {"", "", "", "", ""}, 10, 300, 33, 130, [&f] { f.RG_linear_click(); });
+}
 
-  StatusBar5 = new statusleiste(f);
+TForm5::TForm5(formular* eigner) : formular(1020, 700, eigner) {
+  bode_knoepfe_anlegen(*this);
+  esa_knoepfe_anlegen(*this);
+  modell_anlegen(*this);
+  datengruppen_anlegen(*this);
+  StatusBar5 = new statusleiste(flaeche());
   StatusBar5->am_unteren_rand(19);
   StatusBar5->verbergen();
-
-  B_bode_daten_ein->bei_klick = [this] { B_bode_daten_einClick(); };
-  BLineal->bei_klick = [this] { BLinealClick(); };
-  BGewichtB->bei_klick = [this] { BGewichtBClick(); };
-  BGewichtP->bei_klick = [this] { BGewichtPClick(); };
-  B_bode_beenden->bei_klick = [this] { B_bode_beendenClick(); };
-  B_bode_uefkt_ein->bei_klick = [this] { B_bode_uefkt_einClick(); };
-  B_esa_uefkt_ein->bei_klick = [this] { B_esa_uefkt_einClick(); };
-  B_bode_anzeigen->bei_klick = [this] { B_bode_anzeigenClick(); };
-  B_akt_bode_zeichnen->bei_klick = [this] { akt_bode_zeichnen(); };
-  B_akt_esa_zeichnen->bei_klick = [this] { akt_esa_zeichnen(); };
-  B_bode_start_optim->bei_klick = [this] { B_bode_start_optimClick(); };
-  B_esa_start_optim->bei_klick = [this] { B_esa_start_optimClick(); };
-  Bzurueck->bei_klick = [this] { BzurueckClick(); };
-  Binfo_opt->bei_klick = [this] { Binfo_optClick(); };
-  B_esa_anzeigen->bei_klick = [this] { B_esa_anzeigenClick(); };
-  B_esa_daten_ein->bei_klick = [this] { B_esa_daten_einClick(); };
-  Bglatt->bei_klick = [this] { BglattClick(); };
-  Bfilter->bei_klick = [this] { BfilterClick(); };
-  Binfo_idt->bei_klick = [this] { Binfo_idtClick(); };
-  B_esa_beenden->bei_klick = [this] { B_esa_beendenClick(); };
-  RG_glatt->bei_klick = [this] { RG_glatt_click(); };
-  RG_finr->bei_klick = [this] { RG_finr_click(); };
-  RG_lin->bei_klick = [this] { RG_linear_click(); };
-
   bedienelemente_verbergen(*this);
   erstellung_steuerelemente_anlegen(*this);
   bei_aktivierung = [this] { aktiv(); };
@@ -188,9 +168,7 @@ void TForm5::aktiv() {
 }
 
 static void bedienelemente_verbergen(TForm5& f) {
-  for (QWidget* w : std::initializer_list<QWidget*>{f.PB_Bode, f.PB_ESA, f.P_Uefkt, f.PUefkt_Bauform,
-                                                    f.PUefkt_anzeigen, f.RG_glatt, f.RG_finr, f.RG_lin})
-    w->setVisible(false);
+  elemente_verbergen({f.PB_Bode, f.PB_ESA, f.P_Uefkt, f.PUefkt_Bauform, f.PUefkt_anzeigen, f.RG_glatt, f.RG_finr, f.RG_lin});
 }
 
 void ident_bedienelemente_verbergen() {
@@ -209,8 +187,7 @@ void bode_ident_starten() {
   f.BLineal->titel_setzen("Lineale  EIN");
   f.P_Uefkt->freigeben(false);
   erstellung_panels_verbergen();
-  for (QWidget* w : std::initializer_list<QWidget*>{f.PB_ESA, f.RG_glatt, f.RG_finr, f.PUefkt_anzeigen, f.PUefkt_Bauform})
-    w->setVisible(false);
+  elemente_verbergen({f.PB_ESA, f.RG_glatt, f.RG_finr, f.PUefkt_anzeigen, f.PUefkt_Bauform});
   modell_eingabe_ruecksetzen();
   for (knopf* k : {f.B_bode_start_optim, f.BGewichtB, f.BGewichtP, f.B_bode_anzeigen, f.B_akt_bode_zeichnen})
     k->freigeben(false);
@@ -247,8 +224,7 @@ void esa_ident_starten() {
   leinwand& c = f.zeichenflaeche();
   schrift_setzen(c.schrift, "Arial", schrift_abstand::variabel, farbe_vordergrund, -12);
   erstellung_panels_verbergen();
-  for (QWidget* w : std::initializer_list<QWidget*>{f.PB_Bode, f.PUefkt_anzeigen, f.PUefkt_Bauform, f.RG_lin})
-    w->setVisible(false);
+  elemente_verbergen({f.PB_Bode, f.PUefkt_anzeigen, f.PUefkt_Bauform, f.RG_lin});
   f.B_akt_esa_zeichnen->freigeben(false);
   modell_eingabe_ruecksetzen();
   f.PB_ESA->freigeben();

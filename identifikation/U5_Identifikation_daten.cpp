@@ -38,13 +38,13 @@ void kopfzahl(int x, const std::string& text) {
 void TForm5::BglattClick() {
   PUefkt_anzeigen->verbergen();
   RG_glatt->zeigen();
-  RG_glatt->raise();
+  RG_glatt->nach_vorn();
 }
 
 void TForm5::BfilterClick() {
   PUefkt_anzeigen->verbergen();
   RG_finr->zeigen();
-  RG_finr->raise();
+  RG_finr->nach_vorn();
 }
 
 void TForm5::RG_glatt_click() {

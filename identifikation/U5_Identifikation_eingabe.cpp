@@ -1,11 +1,6 @@
 // The model entry of the identification window: the panel of the 26 fields with its labels and data-set
 // information, the structure panel, the two switches, the end of the entry with its pair check, and the model's
 // share of the starts and of the end.
-#include <QMouseEvent>
-#include <QColor>
-#include <QPalette>
-#include <QTimer>
-
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,27 +21,13 @@ namespace {
 
 constexpr long double zwei_pi = 6.283185307179586477L;
 
-schrift_daten schrift(const char* name, schrift_abstand abstand, Tfarbe farbe, int hoehe) {
-  schrift_daten s;
-  s.name = name;
-  s.abstand = abstand;
-  s.farbe = farbe;
-  s.hoehe = hoehe;
-  return s;
-}
-
 beschriftung* text_auf(QWidget* eltern, int x, int y, const std::string& text = "") {
-  auto* l = new beschriftung(eltern, text);
-  l->position_setzen(x, y);
+  beschriftung* l = beschriftung_anlegen(eltern, x, y, text);
   l->durchsichtig(true);
   return l;
 }
 
-eingabefeld* feld_auf(QWidget* eltern, int x, int y, int breite) {
-  auto* e = new eingabefeld(eltern, "");
-  e->platzieren(x, y, breite, 18);
-  return e;
-}
+eingabefeld* feld_auf(QWidget* eltern, int x, int y, int breite) { return eingabefeld_anlegen(eltern, x, y, breite, 18); }
 
 // One field of the 26 with the model value it stands for.
 struct Tfeld_ort {
@@ -143,69 +124,45 @@ bool feld_verlassen(TForm5& f, const Tfeld_ort& o) {
   uefkt_kennwerte_anzeigen();
   f.PB_Bode->verbergen();
   f.PUefkt_Bauform->zeigen();
-  f.PUefkt_Bauform->raise();
+  f.PUefkt_Bauform->nach_vorn();
   if (p == Tident_pruefung::weiter_zu_d) {
     // The pair counts once its D is entered too: the user is led on to it, after the focus has left.
     eingabefeld* d = (o.art == Tident_feld::wo_null ? f.E_Dnull : f.E_Dpol)[std::size_t(o.nr - 1)];
-    QTimer::singleShot(0, d, [d] { d->fokussieren(); });
+    d->spaeter_fokussieren();
   }
   return true;
 }
 
-// Qt hands a press on a disabled field to its parent, the panel: the press then goes the way of a click into the
-// field, which first takes the focus out of the field being typed in.
-class Tklick_in_gesperrtes_feld : public QObject {
- public:
-  explicit Tklick_in_gesperrtes_feld(TForm5& form) : QObject(form.P_Uefkt), f(form) {}
-
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() != QEvent::MouseButtonPress || o != f.P_Uefkt) return false;
-    const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
-    for (const Tfeld_ort& g : felder(f)) {
-      eingabefeld* feld = g.feld;
-      if (feld->ist_frei() || !feld->ist_sichtbar() || !feld->geometry().contains(p)) continue;
-      f.BEin_beenden->fokussieren();
-      if (feld->ist_frei()) feld->fokussieren();
-      return true;
-    }
-    return false;
+// A press on a disabled field reaches the panel: it goes the way of a click into the field, which first takes
+// the focus out of the field being typed in.
+bool klick_in_gesperrtes_feld(TForm5& f, int x, int y) {
+  for (const Tfeld_ort& g : felder(f)) {
+    eingabefeld* feld = g.feld;
+    if (feld->ist_frei() || !feld->ist_sichtbar() || !feld->enthaelt(x, y)) continue;
+    f.BEin_beenden->fokussieren();
+    if (feld->ist_frei()) feld->fokussieren();
+    return true;
   }
-
- private:
-  TForm5& f;
-};
+  return false;
+}
 
 }  // namespace
 
-void modell_panels_anlegen(TForm5& f) {
+// The entry panel: its frame lines, the labels, the 26 fields and the switches.
+static void eingabe_panel_anlegen(TForm5& f) {
   QWidget* p = f.P_Uefkt;
-  auto* links = new panel(p);
-  links->platzieren(0, 0, 3, 690);
-  links->rand_setzen(0);
-  links->farbe_setzen(farbe_vordergrund);
-  for (int y : {90, 221, 450}) {
-    auto* t = new panel(p);
-    t->platzieren(2, y, 390, 3);
-    t->rand_setzen(0);
-    t->farbe_setzen(farbe_vordergrund);
-  }
+  balken_anlegen(p, 0, 0, 3, 690, farbe_vordergrund);
+  for (int y : {90, 221, 450}) balken_anlegen(p, 2, y, 390, 3, farbe_vordergrund);
   f.LText_Daten = text_auf(p, 20, 20);
   f.LText_kenn = text_auf(p, 20, 100);
   f.L_K_Ttot = text_auf(p, 30, 125);
   f.E_K = feld_auf(p, 50, 123, 140);
   f.E_Ttot = feld_auf(p, 230, 123, 120);
-  f.RG_DI = new radiogruppe(p, "");
-  f.RG_DI->eintraege_setzen({"OHNE D , OHNE I ", "MIT   D- ANTEIL", "MIT   I- ANTEIL"});
-  f.RG_DI->spalten_setzen(3);
-  f.RG_DI->platzieren(10, 150, 375, 35);
-  f.BEin_beenden = new knopf(p, "EINGABE Ü.-FKT. BEENDEN");
-  f.BEin_beenden->platzieren(10, 190, 150, 25);
+  f.RG_DI = radiogruppe_anlegen(p, "", {"OHNE D , OHNE I ", "MIT   D- ANTEIL", "MIT   I- ANTEIL"}, 3, 10, 150, 375, 35);
+  f.BEin_beenden = knopf_anlegen(p, "EINGABE Ü.-FKT. BEENDEN", 10, 190, 150, 25, [&f] { f.BEin_beendenClick(); });
   f.BEin_beenden->schrift_setzen(schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -11));
-  f.RG_T_omeg = new radiogruppe(p, " FÜR REELLE POL- UND NULLSTELLEN ");
-  f.RG_T_omeg->eintraege_setzen({"ZEITKONST. ", "GRENZFREQ."});
-  f.RG_T_omeg->spalten_setzen(2);
-  f.RG_T_omeg->platzieren(175, 185, 210, 34);
+  f.RG_T_omeg = radiogruppe_anlegen(p, " FÜR REELLE POL- UND NULLSTELLEN ", {"ZEITKONST. ", "GRENZFREQ."}, 2, 175, 185,
+                                    210, 34);
   f.RG_T_omeg->still_setzen(eingabe_mit_zeitkonstanten ? 0 : 1);
   f.Lns_re = text_auf(p, 20, 233);
   f.Lns_ko = text_auf(p, 20, 345);
@@ -224,6 +181,12 @@ void modell_panels_anlegen(TForm5& f) {
     f.E_Wopol[i] = feld_auf(p, 70, 574 + 20 * k, 130);
     f.E_Dpol[i] = feld_auf(p, 260, 574 + 20 * k, 110);
   }
+  f.RG_DI->bei_klick = [&f] { f.RGDI_wahl(); };
+  f.RG_T_omeg->bei_klick = [&f] { f.RG_T_omegClick(); };
+}
+
+// The fields' checks, Enter and clicks, and the order in which Enter and Tab go through them.
+static void eingabe_felder_verbinden(TForm5& f) {
   for (const Tfeld_ort& o : felder(f)) {
     o.feld->beim_verlassen = [&f, o] { return feld_verlassen(f, o); };
     // Enter opens every field (the refresh disables the rows beyond the next free one) and moves on, so that
@@ -246,15 +209,14 @@ void modell_panels_anlegen(TForm5& f) {
   for (eingabefeld* e : f.E_Tpol) reihe.push_back(e);
   for (std::size_t i = 0; i < 4; ++i) reihe.insert(reihe.end(), {f.E_Wopol[i], f.E_Dpol[i]});
   reihe.insert(reihe.end(), {f.RG_DI, f.BEin_beenden, f.RG_T_omeg});
-  for (std::size_t i = 1; i < reihe.size(); ++i) QWidget::setTabOrder(reihe[i - 1], reihe[i]);
+  tab_reihenfolge(reihe);
   // A click into the next row, still closed while the field before it has not been left, moves the focus there:
   // the field left first is checked, which opens the row.
-  f.P_Uefkt->installEventFilter(new Tklick_in_gesperrtes_feld(f));
-  f.RG_DI->bei_klick = [&f] { f.RGDI_wahl(); };
-  f.RG_T_omeg->bei_klick = [&f] { f.RG_T_omegClick(); };
-  f.BEin_beenden->bei_klick = [&f] { f.BEin_beendenClick(); };
+  f.P_Uefkt->bei_druck_setzen([&f](int x, int y) { return klick_in_gesperrtes_feld(f, x, y); });
+}
 
-  // The structure panel.
+// The structure panel: the lines of the model's form, in the panel's width.
+static void bauform_panel_anlegen(TForm5& f) {
   QWidget* b = f.PUefkt_Bauform;
   const std::pair<int, int> orte[] = {{8, 4},   {10, 20},  {10, 35}, {80, 52},  {1, 68},   {80, 81}, {10, 98},
                                       {2, 114}, {8, 135},  {8, 150}, {8, 170},  {16, 187}, {16, 205}};
@@ -264,9 +226,7 @@ void modell_panels_anlegen(TForm5& f) {
     f.Lbau[std::size_t(i)]->automatische_groesse(false);
     f.Lbau[std::size_t(i)]->groesse_setzen(617 - 4 - orte[i - 5].first, 16);
     // The old fixed-pitch type set these lines in cells of about 6 pixels: the longest (89 characters) fits.
-    schrift_daten g = schrift("Letter Gothic", schrift_abstand::fest, farbe_vordergrund, -13);
-    g.zelle = 6;
-    f.Lbau[std::size_t(i)]->schrift_setzen(g);
+    f.Lbau[std::size_t(i)]->schrift_setzen(schrift("Letter Gothic", schrift_abstand::fest, farbe_vordergrund, -13, 6));
   }
   f.Lbau[6]->text_setzen("     Nur falls   Produkt der            Produkt der konjugiert");
   f.Lbau[7]->text_setzen("     D- Anteil   reellen Nullstellen    komplexen Nullstellen                Totzeit");
@@ -275,6 +235,12 @@ void modell_panels_anlegen(TForm5& f) {
   f.Lbau[13]->text_setzen(" K  steht für eine positive Konstante:    1E-10 <= K <= 1E+10 ");
   f.Lbau[16]->text_setzen("Löschen kompl.  Polstellen oder Nullstellen :  Wo = 0  und  D = 0  eingeben");
   f.Lbau[17]->text_setzen("Nach Klick bei  EINGABE BEENDEN  wird die Übertragungs-Funktion übernommen");
+}
+
+void modell_panels_anlegen(TForm5& f) {
+  eingabe_panel_anlegen(f);
+  eingabe_felder_verbinden(f);
+  bauform_panel_anlegen(f);
 }
 
 void uefkt_bauform_anzeigen() {
@@ -307,7 +273,7 @@ void uefkt_kennwerte_anzeigen() {
     o.feld->farbe_setzen(f.farbe());
     o.feld->schriftfarbe_setzen(farbe_vordergrund);
     o.feld->text_setzen(uefkt_feld_text(m, o.art, o.nr, zk));
-    o.feld->setCursorPosition(0);
+    o.feld->schreibmarke_setzen(0);
     // The next free row opens however its predecessor was left (Enter, Tab or a click), and the rows beyond it
     // close; Enter opens them all.
     o.feld->freigeben(uefkt_feld_frei(m, o.art, o.nr));
@@ -316,13 +282,7 @@ void uefkt_kennwerte_anzeigen() {
   // The labels in the foreground colour while the entry is open as while it is closed (the panel in the
   // window's colour would leave the default text colour unreadable on it); the end button in the button
   // panels' colour, so that its black caption stands out.
-  for (QObject* o : f.P_Uefkt->children())
-    if (auto* l = dynamic_cast<beschriftung*>(o)) {
-      QPalette pal = l->palette();
-      for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        pal.setColor(g, QPalette::WindowText, QColor(QRgb(0xFF000000u | (farbe_vordergrund & 0xFFFFFFu))));
-      l->setPalette(pal);
-    }
+  for (beschriftung* l : beschriftungen_von(f.P_Uefkt)) l->textfarbe_immer(farbe_vordergrund);
   f.BEin_beenden->farbe_setzen(farbe_panel);
   f.LText_Daten->text_setzen(daten_information());
   f.LText_Daten->position_setzen(ident_modus_bode == 1 ? 20 : 23, ident_modus_bode == 1 ? 20 : 6);
@@ -339,7 +299,7 @@ void TForm5::B_bode_uefkt_einClick() {
   uefkt_kennwerte_anzeigen();
   PB_Bode->verbergen();
   PUefkt_Bauform->zeigen();
-  PUefkt_Bauform->raise();
+  PUefkt_Bauform->nach_vorn();
   uefkt_bauform_anzeigen();
   gewicht_geaendert = true;
 }
@@ -351,7 +311,7 @@ void TForm5::B_esa_uefkt_einClick() {
   uefkt_kennwerte_anzeigen();
   // The structure panel lies over the button panel.
   PUefkt_Bauform->zeigen();
-  PUefkt_Bauform->raise();
+  PUefkt_Bauform->nach_vorn();
   uefkt_bauform_anzeigen();
   gewicht_geaendert = true;
 }
@@ -366,7 +326,7 @@ void TForm5::RG_T_omegClick() {
   uefkt_bauform_anzeigen();
   uefkt_kennwerte_anzeigen();
   PUefkt_Bauform->zeigen();
-  PUefkt_Bauform->raise();
+  PUefkt_Bauform->nach_vorn();
 }
 
 // The last pair of a list whose Wo or D alone was entered (0: none).
@@ -400,7 +360,7 @@ void TForm5::BEin_beendenClick() {
                               "Bei dem   konjugiert komplexen ", p.art, "- PAAR NR. ", std::to_string(p.paar),
                               "   fehlt eine der Eingaben.", "\r"}));
     PUefkt_Bauform->zeigen();
-    PUefkt_Bauform->raise();
+    PUefkt_Bauform->nach_vorn();
     anzeigen->verbergen();
   }
   if (!vollstaendig) {
@@ -456,7 +416,7 @@ void uefkt_formel_anzeigen(bool bode) {
     l->text_setzen(z[i]);
   }
   f.PUefkt_anzeigen->zeigen();
-  f.PUefkt_anzeigen->raise();
+  f.PUefkt_anzeigen->nach_vorn();
 }
 
 void TForm5::B_bode_anzeigenClick() { uefkt_formel_anzeigen(true); }

@@ -172,11 +172,11 @@ void opt_vorgabe_eingabe(std::int32_t z) {
   Pueber_opt_eingabe->farbe_setzen(farbe_panel);
   POpt_eingabe->schriftfarbe_setzen(farbe_vordergrund);
   POpt_eingabe->platzieren(350, 420, 600, 225);
-  E_opt->position_setzen(100, E_opt->y());
+  E_opt->position_setzen(100, E_opt->oben());
   E_opt->farbe_setzen(plot_fensterfarbe());
   E_opt->schriftfarbe_setzen(farbe_vordergrund);
-  Babbrechen->position_setzen(35, Babbrechen->y());
-  Bstartopt->position_setzen(360, Bstartopt->y());
+  Babbrechen->position_setzen(35, Babbrechen->oben());
+  Bstartopt->position_setzen(360, Bstartopt->oben());
   opt_eingabe_ok = true;
 
   const bool filter = z > 200;
@@ -201,10 +201,10 @@ void opt_vorgabe_eingabe(std::int32_t z) {
     Lopt3->text_setzen("Der Sollwert für  ü   ist in  Prozent  einzugeben   0.001 <=  ü <= 99.9");
     Lopt4->text_setzen("ü = ");
   }
-  Lopt4->position_setzen(l4, Lopt4->y());
+  Lopt4->position_setzen(l4, Lopt4->oben());
   E_opt->text_setzen(text_festkomma(ziel_prozent(), 0, 3, anzeige_trenner()));
   POpt_eingabe->zeigen();
-  POpt_eingabe->raise();
+  POpt_eingabe->nach_vorn();
   Babbrechen->fokussieren();
   E_opt->fokussieren();
 }

@@ -194,7 +194,7 @@ void opt_bild_aufbauen(bool neue_marken) {
   cursor_panels_verbergen();
   for (panel* p : {PRGoben, PRGunten}) {
     p->zeigen();
-    p->raise();
+    p->nach_vorn();
   }
 
   leinwand& c = lw();

@@ -25,15 +25,6 @@ TForm6* Form6 = nullptr;
 
 namespace {
 
-schrift_daten schrift(const char* name, schrift_abstand abstand, Tfarbe farbe, int hoehe) {
-  schrift_daten s;
-  s.name = name;
-  s.abstand = abstand;
-  s.farbe = farbe;
-  s.hoehe = hoehe;
-  return s;
-}
-
 // The end of a page of Form6, however the user leaves it: the window and its panels hidden, the menu free.
 void form6_seite_beenden() {
   Form6->Preg_par->verbergen();
@@ -50,11 +41,9 @@ void form6_seite_beenden() {
 TForm6::TForm6(formular* eigner) : formular(1020, 700, eigner) {
   Preg_par = new panel(flaeche());
   Preg_par->verbergen();
-  B_zurueck = new knopf(flaeche(), "Zum Block- Bild");
-  B_zurueck->platzieren(800, 637, 161, 33);
+  B_zurueck = knopf_anlegen(flaeche(), "Zum Block- Bild", 800, 637, 161, 33, [this] { B_zurueckClick(); });
   // A push button draws its caption in the system's button colours, whatever the window's font colour.
   B_zurueck->schrift_setzen(schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -14));
-  B_zurueck->bei_klick = [this] { B_zurueckClick(); };
   umrechnung_seiten_anlegen();
   reg_par_panel_bauen();
   bei_aktivierung = [this] { form6aktiv(); };
@@ -379,8 +368,8 @@ void reg_par_werte_zeigen() {
       return;
     }
     const int oben = reg_par_zeilen_oben[reg_par_anzahl][zeile] - 3;
-    e_min->position_setzen(e_min->x(), oben);
-    e_max->position_setzen(e_max->x(), oben);
+    e_min->position_setzen(e_min->links(), oben);
+    e_max->position_setzen(e_max->links(), oben);
     e_min->text_setzen(reg_par_anzeige(min));
     e_max->text_setzen(reg_par_anzeige(max));
     e_min->zeigen();
@@ -417,8 +406,8 @@ void reg_par_einrichten() {
     f.Lw[k]->sichtbar_setzen(da);
     if (!da) continue;
     const int oben = reg_par_zeilen_oben[reg_par_anzahl][k];
-    f.Lp[k]->position_setzen(f.Lp[k]->x(), oben);
-    f.Lw[k]->position_setzen(f.Lw[k]->x(), oben);
+    f.Lp[k]->position_setzen(f.Lp[k]->links(), oben);
+    f.Lw[k]->position_setzen(f.Lw[k]->links(), oben);
     f.Lp[k]->text_setzen(typ_katalog[reg_par_typ].partext[k]);
     f.Lw[k]->text_setzen(zahl5(block_daten[block_regler].par[k]));
   }

@@ -21,16 +21,6 @@ namespace zadov {
 
 namespace {
 
-schrift_daten schrift(const char* name, schrift_abstand abstand, Tfarbe farbe, int hoehe, int zelle = 0) {
-  schrift_daten s;
-  s.name = name;
-  s.abstand = abstand;
-  s.farbe = farbe;
-  s.hoehe = hoehe;
-  s.zelle = zelle;
-  return s;
-}
-
 // The fixed-pitch letters of the pages, set as far apart as the old layouts need: the widest rows of the time
 // box (86 characters from x 490) stay within the box's 507 pixels at 6 per letter, the title of 110 within the
 // window at 8.
@@ -59,7 +49,7 @@ void seiten_leinwand(TForm6& f) {
 // A page's panel over the window's client area, from (1, 1): 1023 x 715 pixels of the old desktop's frame, no
 // more than the client area holds.
 void seite_platzieren(TForm6& f, panel* p) {
-  p->platzieren(1, 1, std::min(1023, f.flaeche()->width() - 1), std::min(715, f.flaeche()->height() - 1));
+  p->platzieren(1, 1, std::min(1023, f.klient_breite() - 1), std::min(715, f.klient_hoehe() - 1));
 }
 
 const char* const umrechnung_titel = "   UMRECHNUNGEN  IM  PROGRAMM     Z A D O V       VERSION   15.02   STAND 06.09.15";
@@ -73,7 +63,7 @@ void seite_oeffnen(TForm6& f, panel* seite, std::initializer_list<panel*> andere
   if (platzieren) seite_platzieren(f, seite);
   seite->farbe_setzen(f.farbe());
   seite->zeigen();
-  seite->raise();
+  seite->nach_vorn();
 }
 
 }  // namespace
@@ -105,7 +95,7 @@ void summen_eingabe_einrichten() {
   uebertragungsfunktion_zaehler.fuellen(mp_null);
   uebertragungsfunktion_nenner.fuellen(mp_null);
   nenner_koeffizienten[0] = 1;
-  f.SG_Summe_Z->setFocus(Qt::OtherFocusReason);
+  f.SG_Summe_Z->fokussieren();
   f.SG_Summe_Z->zelle_waehlen(1, 0);
   summen_tabelle_anzeigen();
 }
@@ -167,7 +157,7 @@ void zeit_eingabe_einrichten() {
   text(f.L_z_enter3, " ÜBERNOMMEN WERDEN !", -16, hinweis, zelle_fuer(-16));
 
   zeit_zeilen_leeren();
-  g.setFocus(Qt::OtherFocusReason);
+  g.fokussieren();
   g.zelle_waehlen(1, 1);
 }
 
@@ -290,7 +280,7 @@ void produkt_eingabe_einrichten() {
   // The cells first, then the cursor: the editor of the first cell opens over its text, all of it chosen, so
   // that what the user types replaces it.
   produkt_tabelle_anzeigen();
-  f.SG_zre->setFocus(Qt::OtherFocusReason);
+  f.SG_zre->fokussieren();
   f.SG_zre->zelle_waehlen(1, 0);
 }
 
@@ -358,7 +348,7 @@ void pbz_eingabe_einrichten() {
   umrechnung_text_setzen(f.L_kenn5, luecke + "KENNWERT 5 : N                                         KENNWERT 5 : a0",
                          vg, -13);
   pbz_kennwerte.fuellen({});
-  g.setFocus(Qt::OtherFocusReason);
+  g.fokussieren();
   g.zelle_waehlen(1, 1);
 }
 

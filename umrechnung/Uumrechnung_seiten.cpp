@@ -1,6 +1,5 @@
 // The entry pages of the conversions on Form6 (sum form, time function, product form, partial fractions):
 // their grids, type groups and buttons, Enter in their cells, and each page's two buttons.
-#include <QApplication>
 #include <QRadioButton>
 #include <cmath>
 #include <functional>
@@ -20,8 +19,6 @@ namespace zadov {
 
 namespace {
 
-schrift_daten schrift(const char* name, schrift_abstand abstand, Tfarbe farbe, int hoehe) { return {name, abstand, farbe, hoehe}; }
-
 // A grid of the sum-form page: the label column and the value column, 21 rows from 0, edited in place.
 tabelle* summen_gitter(QWidget* eltern, int links, const char* name) {
   auto* g = new tabelle(eltern);
@@ -34,8 +31,7 @@ tabelle* summen_gitter(QWidget* eltern, int links, const char* name) {
   g->platzieren(links, 105, 225, 403);
   // White under the cells and the editor, whatever the colour of the panel; the 21 rows need no scroll bars.
   g->farbe_setzen(farbton_weiss);
-  g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  g->ohne_rollbalken();
   g->zellen_farben_setzen(farbton_weiss, farbton_schwarz);
   g->fest_farbe_setzen(farbton_silber);
   g->schrift_setzen(schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -11));
@@ -49,7 +45,7 @@ tabelle* summen_gitter(QWidget* eltern, int links, const char* name) {
 knopf* summen_knopf(QWidget* eltern, const char* titel, int links) {
   auto* b = new knopf(eltern, titel);
   b->platzieren(links, 665, 225, 25);
-  b->farbe_setzen(QApplication::palette().color(QPalette::Button).rgb() & 0xFFFFFFu);
+  b->farbe_setzen(knopf_grundfarbe());
   b->schrift_setzen(schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -11));
   return b;
 }
@@ -158,7 +154,7 @@ bool ja_gesagt(const std::string& text) { return meldung_frage(text, true); }
 
 // The focus after a refusal or a question: the grid and the cell named.
 void fokus_setzen(tabelle* g, int spalte, int zeile) {
-  g->setFocus(Qt::OtherFocusReason);
+  g->fokussieren();
   g->zelle_waehlen(spalte, zeile);
 }
 
@@ -280,8 +276,7 @@ void TForm6::zeit_seite_anlegen() {
   SG_Zeit->spaltenbreite_setzen(5, 60);
   SG_Zeit->platzieren(110, 160, 662, 488);
   SG_Zeit->farbe_setzen(farbton_weiss);
-  SG_Zeit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  SG_Zeit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  SG_Zeit->ohne_rollbalken();
   SG_Zeit->zellen_farben_setzen(farbton_weiss, farbton_schwarz);
   SG_Zeit->fest_farbe_setzen(farbton_silber);
   // The values' 19 characters fill the 120-pixel columns with letters 6 pixels apart, as on the old desktop.
@@ -300,7 +295,7 @@ void TForm6::zeit_seite_anlegen() {
   // The type choice lies over the grid's empty right part, one group beside each row.
   P_typwahl = new panel(P_Zeit, "WAHL DES TYPS");
   P_typwahl->platzieren(608, 162, 160, 18);
-  P_typwahl->farbe_setzen(QApplication::palette().color(QPalette::Button).rgb() & 0xFFFFFFu);
+  P_typwahl->farbe_setzen(knopf_grundfarbe());
   P_typwahl->schrift_setzen(schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -11));
   for (int n = 1; n <= 20; ++n) {
     auto* rg = new radiogruppe(P_Zeit);
@@ -309,7 +304,7 @@ void TForm6::zeit_seite_anlegen() {
     // No caption: a font of two pixels keeps the caption's line out of the 22 pixels, which the items need; the
     // items have their own font, in the system's control colours.
     rg->schrift_setzen(schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -2));
-    rg->farbe_setzen(QApplication::palette().color(QPalette::Button).rgb() & 0xFFFFFFu);
+    rg->farbe_setzen(knopf_grundfarbe());
     for (int i = 0; i < 4; ++i)
       widget_schrift_setzen(rg->knopf_von(i), schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -11));
     // One group per grid row, at the grid's pitch of 22 pixels: the old 23 put row 20's group 20 pixels low.
@@ -397,8 +392,7 @@ tabelle* umrechnung_gitter(QWidget* eltern, int spalten, int zeilen, int links, 
   g->zeilen_setzen(zeilen);
   g->platzieren(links, oben, breite, hoehe);
   g->farbe_setzen(farbton_weiss);
-  g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  g->ohne_rollbalken();
   g->zellen_farben_setzen(farbton_weiss, farbton_schwarz);
   g->fest_farbe_setzen(farbton_silber);
   g->bearbeitbar(true);
@@ -467,7 +461,7 @@ static void pbz_seite_anlegen(TForm6& f) {
   g->bei_taste = [&f, g](int& taste) { f.SG_key(*g, taste); };
   f.P_wahltyp = new panel(f.P_pbz, "WAHL DES TYPS");
   f.P_wahltyp->platzieren(689, 182, 120, 17);
-  const Tfarbe knopf_farbe = QApplication::palette().color(QPalette::Button).rgb() & 0xFFFFFFu;
+  const Tfarbe knopf_farbe = knopf_grundfarbe();
   f.P_wahltyp->schrift_setzen(schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -11));
   f.P_wahltyp->farbe_setzen(knopf_farbe);
   f.RG_pbz[0] = nullptr;
@@ -545,7 +539,7 @@ static bool pbz_taste(TForm6& f, tabelle& g) {
     fokus_setzen(&g, c, n);
     return true;
   }
-  g.setFocus(Qt::OtherFocusReason);
+  g.fokussieren();
   const int spalten = typ == 1 ? 3 : 5;
   const bool potenz = (typ == 1 && c == 3) || (typ == 2 && c == 5);
   if (c <= spalten) {

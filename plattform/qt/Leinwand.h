@@ -4,7 +4,7 @@
 // Public routines (class leinwand): bewegen, linie, rechteck, rechteck_fuellen, ellipse, unterer_bogen, polylinie,
 // polygon, text, text_breite, text_hoehe, clip_setzen, clip_aufheben, pixel, pixel_setzen, block_lesen,
 // block_schreiben, loeschen, neu_zeichnen, journal, rahmen_journal, linien_journal_fuehren, linien_journal,
-// bild; the free routine schrift_familie.
+// bild; the free routines schrift (a font's data) and schrift_familie.
 #pragma once
 
 #include <array>
@@ -60,6 +60,12 @@ struct schrift_daten {
   bool fett = false;
   int zelle = 0;
 };
+
+// A font by family, pitch, colour and height, not bold, with the letter cell zelle (0: the family's own widths).
+inline schrift_daten schrift(const std::string& name, schrift_abstand abstand, rgb_farbe farbe, int hoehe,
+                             int zelle = 0) {
+  return {name, abstand, farbe, hoehe, false, zelle};
+}
 
 // One text the canvas drew: top-left of its cell, the text (UTF-8), its colour and the font it was drawn
 // with (for the layout checks: no text over another or past its frame).

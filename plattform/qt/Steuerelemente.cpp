@@ -128,6 +128,30 @@ void panel::rand_setzen(int breite) {
   setLineWidth(std::max(1, breite));
 }
 
+namespace {
+// An event filter on one widget, so that it runs whatever the widget's own state.
+class druck_filter : public QObject {
+ public:
+  druck_filter(QWidget* ziel, std::function<bool(int, int)> bei_druck)
+      : QObject(ziel), ziel_(ziel), bei_druck_(std::move(bei_druck)) {
+    ziel->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::MouseButtonPress || o != ziel_) return false;
+    const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
+    return bei_druck_(p.x(), p.y());
+  }
+
+ private:
+  QWidget* ziel_;
+  std::function<bool(int, int)> bei_druck_;
+};
+}  // namespace
+
+void panel::bei_druck_setzen(std::function<bool(int x, int y)> bei_druck) { new druck_filter(this, std::move(bei_druck)); }
+
 void panel::paintEvent(QPaintEvent* e) {
   QFrame::paintEvent(e);
   if (titel_.empty()) return;
@@ -159,6 +183,13 @@ void beschriftung::automatische_groesse(bool an) {
 }
 
 void beschriftung::durchsichtig(bool an) { setAutoFillBackground(!an); }
+
+void beschriftung::textfarbe_immer(rgb_farbe farbe) {
+  QPalette pal = palette();
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    pal.setColor(g, QPalette::WindowText, farbe_qt(farbe));
+  setPalette(pal);
+}
 
 // ---- knopf
 
@@ -235,6 +266,10 @@ void eingabefeld::text_setzen(const std::string& text) {
 std::string eingabefeld::text() const { return QLineEdit::text().toStdString(); }
 void eingabefeld::max_laenge_setzen(int n) { setMaxLength(n > 0 ? n : 32767); }
 void eingabefeld::nur_lesen(bool an) { setReadOnly(an); }
+
+void eingabefeld::spaeter_fokussieren() {
+  QTimer::singleShot(0, this, [this] { fokussieren(); });
+}
 
 bool eingabefeld::pruefen() {
   if (!eingabe_pruefer::pruefen(this)) return false;
@@ -514,6 +549,79 @@ void statusleiste::mouseReleaseEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton || !rect().contains(e->position().toPoint()) || !bei_klick) return;
   bei_klick();
   if (formular* f = formular_von(this)) f->kopf_fokus_abgeben();
+}
+
+// ---- Making controls
+
+panel* panel_anlegen(QWidget* eltern, int links, int oben, int breite, int hoehe) {
+  auto* p = new panel(eltern);
+  p->platzieren(links, oben, breite, hoehe);
+  return p;
+}
+
+panel* balken_anlegen(QWidget* eltern, int links, int oben, int breite, int hoehe, rgb_farbe farbe) {
+  panel* b = panel_anlegen(eltern, links, oben, breite, hoehe);
+  b->farbe_setzen(farbe);
+  b->rand_setzen(0);
+  return b;
+}
+
+beschriftung* beschriftung_anlegen(QWidget* eltern, int links, int oben, const std::string& text) {
+  auto* l = new beschriftung(eltern, text);
+  l->position_setzen(links, oben);
+  return l;
+}
+
+knopf* knopf_anlegen(QWidget* eltern, const std::string& titel, int links, int oben, int breite, int hoehe,
+                     std::function<void()> bei_klick) {
+  auto* k = new knopf(eltern, titel);
+  k->platzieren(links, oben, breite, hoehe);
+  k->bei_klick = std::move(bei_klick);
+  return k;
+}
+
+eingabefeld* eingabefeld_anlegen(QWidget* eltern, int links, int oben, int breite, int hoehe) {
+  auto* e = new eingabefeld(eltern);
+  e->platzieren(links, oben, breite, hoehe);
+  return e;
+}
+
+radiogruppe* radiogruppe_anlegen(QWidget* eltern, const std::string& titel, const std::vector<std::string>& eintraege,
+                                 int spalten, int links, int oben, int breite, int hoehe) {
+  auto* g = new radiogruppe(eltern, titel);
+  g->eintraege_setzen(eintraege);
+  g->spalten_setzen(spalten);
+  g->platzieren(links, oben, breite, hoehe);
+  return g;
+}
+
+auswahlliste* auswahlliste_anlegen(QWidget* eltern, const std::vector<std::string>& eintraege, int links, int oben,
+                                   int breite, int hoehe) {
+  auto* l = new auswahlliste(eltern);
+  l->eintraege_setzen(eintraege);
+  l->platzieren(links, oben, breite, hoehe);
+  return l;
+}
+
+rgb_farbe knopf_grundfarbe() { return QApplication::palette().color(QPalette::Button).rgb() & 0xFFFFFFu; }
+
+void elemente_verbergen(std::initializer_list<QWidget*> elemente) {
+  for (QWidget* w : elemente) w->setVisible(false);
+}
+
+void elemente_freigeben(std::initializer_list<QWidget*> elemente, bool frei) {
+  for (QWidget* w : elemente) w->setEnabled(frei);
+}
+
+void tab_reihenfolge(const std::vector<QWidget*>& reihe) {
+  for (std::size_t i = 1; i < reihe.size(); ++i) QWidget::setTabOrder(reihe[i - 1], reihe[i]);
+}
+
+std::vector<beschriftung*> beschriftungen_von(QWidget* eltern) {
+  std::vector<beschriftung*> r;
+  for (QObject* o : eltern->children())
+    if (auto* l = dynamic_cast<beschriftung*>(o)) r.push_back(l);
+  return r;
 }
 
 // ---- zeitgeber

@@ -1,11 +1,14 @@
 // Controls at fixed positions on a window: panel, label, button, edit, radio group, combo box, status bar, timer.
 //
 // Every control is made with its parent (formular::flaeche() or a panel) and placed in the parent's pixels.
-// Common routines (steuerelement<>): platzieren, position_setzen, groesse_setzen, zeigen, sofort_zeigen,
-// sofort_zeichnen, verbergen, sichtbar_setzen, ist_sichtbar, ist_verborgen, freigeben, ist_frei, farbe_setzen,
-// schrift_setzen, schriftfarbe_setzen.
+// Common routines (steuerelement<>): platzieren, position_setzen, groesse_setzen, links, oben, breite, hoehe,
+// enthaelt, zeigen, sofort_zeigen, sofort_zeichnen, verbergen, sichtbar_setzen, ist_sichtbar, ist_verborgen,
+// nach_vorn, fokussieren, freigeben, ist_frei, farbe_setzen, schrift_setzen, schriftfarbe_setzen.
 // Classes: panel, beschriftung, knopf, eingabefeld, radiogruppe, auswahlliste, statusleiste, zeitgeber.
-// Free routines: eingabe_pruefung_vor_klick, text_im_feld.
+// Making a control at its place with its text and handler: panel_anlegen, balken_anlegen, beschriftung_anlegen,
+// knopf_anlegen, eingabefeld_anlegen, radiogruppe_anlegen, auswahlliste_anlegen.
+// Free routines: eingabe_pruefung_vor_klick, text_im_feld, knopf_grundfarbe, elemente_verbergen,
+// elemente_freigeben, tab_reihenfolge, beschriftungen_von.
 //
 // The edit check: an eingabefeld's beim_verlassen runs when the focus moves from it to another control of the
 // same window (Tab, Enter, a click, the program). When it returns false the focus goes back to the field.
@@ -67,6 +70,16 @@ class steuerelement : public Basis {
   bool ist_sichtbar() const { return this->isVisible(); }
   // Hidden by the program itself, whatever its window shows (a control on a hidden window is not verborgen).
   bool ist_verborgen() const { return this->isHidden(); }
+  int links() const { return this->x(); }
+  int oben() const { return this->y(); }
+  int breite() const { return this->width(); }
+  int hoehe() const { return this->height(); }
+  // Whether the point (x, y) in the parent's pixels lies on the control.
+  bool enthaelt(int x, int y) const { return this->geometry().contains(QPoint(x, y)); }
+  // In front of its siblings (a panel opened over others, an edit over its group).
+  void nach_vorn() { this->raise(); }
+  // Keyboard focus into the control, as the program moves it.
+  void fokussieren() { this->setFocus(Qt::OtherFocusReason); }
   void freigeben(bool frei = true) { this->setEnabled(frei); }
   bool ist_frei() const { return this->isEnabled(); }
   void farbe_setzen(rgb_farbe farbe) { widget_farbe_setzen(this, farbe); }
@@ -84,6 +97,11 @@ class panel : public steuerelement<QFrame> {
   // Width of the raised edge in pixels (0: flat).
   void rand_setzen(int breite);
 
+  // The handler sees every mouse press that reaches the panel itself, at (x, y) in its pixels, before the
+  // panel does, also while it is disabled; true takes the press. Qt hands a press on a disabled control to
+  // its parent, so the panel sees those too.
+  void bei_druck_setzen(std::function<bool(int x, int y)> bei_druck);
+
  protected:
   void paintEvent(QPaintEvent* e) override;
 
@@ -100,6 +118,8 @@ class beschriftung : public steuerelement<QLabel> {
   std::string text() const { return text_; }
   void automatische_groesse(bool an);
   void durchsichtig(bool an);
+  // The text colour also while disabled (schriftfarbe_setzen leaves a disabled control the style's grey).
+  void textfarbe_immer(rgb_farbe farbe);
 
  private:
   std::string text_;
@@ -144,7 +164,9 @@ class eingabefeld : public steuerelement<QLineEdit> {
   // Maximum number of characters (0: no limit).
   void max_laenge_setzen(int n);
   void nur_lesen(bool an);
-  void fokussieren() { setFocus(Qt::OtherFocusReason); }
+  // The focus moves here once the event being handled is done (after the focus change under way).
+  void spaeter_fokussieren();
+  void alles_markieren() { selectAll(); }
   // The text cursor: the count of characters before it.
   void schreibmarke_setzen(int stelle) { setCursorPosition(stelle); }
   int schreibmarke() const { return cursorPosition(); }
@@ -257,6 +279,30 @@ class statusleiste : public steuerelement<QWidget> {
   std::vector<std::string> texte_{""};
   int unten_hoehe_ = 0;
 };
+
+// ---- Making controls. Each is made on its parent at its place in the parent's pixels and shown with it;
+// the order of making is the order of Tab and of overlap (a later control lies on top).
+panel* panel_anlegen(QWidget* eltern, int links, int oben, int breite, int hoehe);
+// A flat bar in one colour without an edge: a separator, a fraction line, a frame side.
+panel* balken_anlegen(QWidget* eltern, int links, int oben, int breite, int hoehe, rgb_farbe farbe);
+// Placed by its top-left corner; its size follows its text.
+beschriftung* beschriftung_anlegen(QWidget* eltern, int links, int oben, const std::string& text = "");
+knopf* knopf_anlegen(QWidget* eltern, const std::string& titel, int links, int oben, int breite, int hoehe,
+                     std::function<void()> bei_klick = {});
+eingabefeld* eingabefeld_anlegen(QWidget* eltern, int links, int oben, int breite, int hoehe);
+radiogruppe* radiogruppe_anlegen(QWidget* eltern, const std::string& titel, const std::vector<std::string>& eintraege,
+                                 int spalten, int links, int oben, int breite, int hoehe);
+auswahlliste* auswahlliste_anlegen(QWidget* eltern, const std::vector<std::string>& eintraege, int links, int oben,
+                                   int breite, int hoehe);
+
+// The face colour of the style's buttons (panels and groups that stand among buttons take it).
+rgb_farbe knopf_grundfarbe();
+void elemente_verbergen(std::initializer_list<QWidget*> elemente);
+void elemente_freigeben(std::initializer_list<QWidget*> elemente, bool frei);
+// Tab and Enter go through the controls in this order.
+void tab_reihenfolge(const std::vector<QWidget*>& reihe);
+// The labels made directly on eltern.
+std::vector<beschriftung*> beschriftungen_von(QWidget* eltern);
 
 // The object name of a zeitgeber's timer.
 inline constexpr const char* zeitgeber_name = "zadov_zeitgeber";

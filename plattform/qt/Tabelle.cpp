@@ -165,6 +165,11 @@ void tabelle::zelle_waehlen(int spalte, int zeile) {
   editor_oeffnen();
 }
 
+void tabelle::ohne_rollbalken() {
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
 void tabelle::bearbeitbar(bool an) {
   bearbeitbar_ = an;
   editor_oeffnen();

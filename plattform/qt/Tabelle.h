@@ -2,7 +2,7 @@
 //
 // Public routines (class tabelle): spalten_setzen, zeilen_setzen, spalten, zeilen, feste_setzen,
 // spaltenbreite_setzen, standard_spaltenbreite_setzen, zeilenhoehe_setzen, zelle, zelle_setzen,
-// spalte, zeile, zelle_waehlen, bearbeitbar, fest_farbe_setzen, zellen_farben_setzen, editor; the key handler bei_taste.
+// spalte, zeile, zelle_waehlen, bearbeitbar, ohne_rollbalken, fest_farbe_setzen, zellen_farben_setzen, editor; the key handler bei_taste.
 #pragma once
 
 #include <functional>
@@ -45,6 +45,8 @@ class tabelle : public steuerelement<QTableWidget> {
   // Makes (spalte, zeile) the current cell (its editor opens when editing is on).
   void zelle_waehlen(int spalte, int zeile);
   void bearbeitbar(bool an);
+  // Without scroll bars: the grid shows all its cells in its rectangle.
+  void ohne_rollbalken();
   // The open editor of the current cell (nullptr when none is open).
   QLineEdit* editor() const;
 
