@@ -399,6 +399,7 @@ Tansicht_zeile pn_plan_zeile() {
   z.gruppe = Tansichtsgruppe::pn_plan;
   z.neu_zeichnen = pn_plan_neu;
   z.statusklick = pn_plan_statusklick;
+  z.gitter = {&pn_gitter, &pn_raster, &pn_gitter_fest, true, nullptr};
   return z;
 }
 
