@@ -104,7 +104,7 @@ void var_par_eingabe_oeffnen();
 void pn_gitter_eingabe_oeffnen();
 
 // The ranges of the pseudo-3-D picture: sigma or omega with the step of their lines, and the magnitude range of
-// the scale in force; each first ends the hidden-line mode.
+// the scale in force; closing the panel draws the view again from its row (nachzeichnen).
 void dreid_sigma_eingabe_oeffnen();
 void dreid_omega_eingabe_oeffnen();
 void betrag_bereich_eingabe_oeffnen();

@@ -9,7 +9,6 @@
 #include "hauptfenster/U1_Rueckkehr.h"
 #include "hauptfenster/Ublockbild.h"
 #include "plattform/Zahltext.h"
-#include "stabilitaet/Upolnull.h"
 
 namespace zadov {
 
@@ -335,7 +334,8 @@ void cursor_panels_verbergen() {
 }
 
 void textseite_panels_verbergen() {
-  RG_hide->verbergen();
+  for (const Tansicht_zeile& z : ansichten())
+    if (z.bedienung_verbergen != nullptr) z.bedienung_verbergen();
   Form1->Punten->verbergen();
   Form1->Poptionen->verbergen();
 }
