@@ -392,6 +392,7 @@ void wok_abschliessen() {
 }
 
 void pn_plan_neu() { pn_plan_zeichnen(ziel_hauptfenster); }
+void pn_plan_uebersicht() { pn_plan_zeichnen(ziel_uebersicht); }
 
 Tansicht_zeile pn_plan_zeile() {
   Tansicht_zeile z;
@@ -399,6 +400,7 @@ Tansicht_zeile pn_plan_zeile() {
   z.gruppe = Tansichtsgruppe::pn_plan;
   z.neu_zeichnen = pn_plan_neu;
   z.statusklick = pn_plan_statusklick;
+  z.uebersicht_zeichnen = pn_plan_uebersicht;
   z.gitter = {&pn_gitter, &pn_raster, &pn_gitter_fest, true, nullptr};
   return z;
 }
