@@ -267,18 +267,14 @@ bool dreid_statusklick() {
 // The choice of the lines drawn gives way to a text page, whatever view the page covers.
 void dreid_bedienung_verbergen() { RG_hide->verbergen(); }
 
-Tansicht_zeile dreid_zeile() {
-  Tansicht_zeile z;
-  z.code = ansicht_dreid;
-  z.gruppe = Tansichtsgruppe::dreid;
-  z.neu_zeichnen = dreid_neu;
-  z.statusklick = dreid_statusklick;
-  z.bedienung_verbergen = dreid_bedienung_verbergen;
-  z.nachzeichnen = dreid_bild_zeichnen;
-  return z;
-}
-
-[[maybe_unused]] const bool angemeldet = ansicht_anmelden(dreid_zeile());
+[[maybe_unused]] const bool angemeldet = ansicht_anmelden({.code = ansicht_dreid,
+                                                           .gruppe = Tansichtsgruppe::dreid,
+                                                           .neu_zeichnen = dreid_neu,
+                                                           .statusklick = dreid_statusklick,
+                                                           .nachzeichnen = dreid_bild_zeichnen,
+                                                           .bedienung_verbergen = dreid_bedienung_verbergen,
+                                                           .gitter = {},
+                                                           .beigabe = {}});
 
 }  // namespace
 
