@@ -99,11 +99,12 @@ void wertebereich_y1_eingabe_oeffnen();
 void wertebereich_y2_eingabe_oeffnen();
 // The four values of the variable parameter.
 void var_par_eingabe_oeffnen();
-// The grid spacing of the pole-zero plan, with the spacing that fills the picture.
+// The grid spacing of the s-plane view shown, with the spacing that fills the picture, as the view's row
+// describes its grid panel; nothing for a view without one.
 void pn_gitter_eingabe_oeffnen();
 
 // The ranges of the pseudo-3-D picture: sigma or omega with the step of their lines, and the magnitude range of
-// the scale in force; each first ends the hidden-line mode.
+// the scale in force; closing the panel draws the view again from its row (nachzeichnen).
 void dreid_sigma_eingabe_oeffnen();
 void dreid_omega_eingabe_oeffnen();
 void betrag_bereich_eingabe_oeffnen();

@@ -1,8 +1,8 @@
 // The two range panels of the input window for the pseudo-3-D picture: the sigma or omega range with the step
 // of its base lines, and the magnitude range of the scale in force.
 #include "darstellung/U4_Eingaben_teile.h"
+#include "darstellung/Uansichten.h"
 #include "plattform/Zahltext.h"
-#include "stabilitaet/Upolnull.h"
 
 namespace zadov {
 
@@ -15,7 +15,6 @@ const std::string sigma_min_text = "= SIGMA MINIMAL =";
 std::string neun_stellen(extended v) { return text_exponent(v, 9, anzeige_trenner()); }
 
 void dreid_bereich_oeffnen(bool sigma) {
-  dreid_linien_alle();
   TForm4& f = *Form4;
   fenster_oeffnen();
   dreid_panel_sigma = sigma;
@@ -34,11 +33,12 @@ void dreid_bereich_oeffnen(bool sigma) {
   f.E_3dmin->fokussieren();
 }
 
-// The picture drawn anew over the closed input window.
+// The picture drawn anew over the closed input window; the view is read before the window closes.
 void bild_neu(TForm4& f) {
+  const Tansicht_zeile* z = ansicht_zeile(bild_art);
   eingabefelder_verbergen();
   f.verbergen();
-  dreid_bild_zeichnen();
+  if (z != nullptr && z->nachzeichnen != nullptr) z->nachzeichnen();
 }
 
 }  // namespace
@@ -77,7 +77,6 @@ void dreid_sigma_eingabe_oeffnen() { dreid_bereich_oeffnen(true); }
 void dreid_omega_eingabe_oeffnen() { dreid_bereich_oeffnen(false); }
 
 void betrag_bereich_eingabe_oeffnen() {
-  dreid_linien_alle();
   TForm4& f = *Form4;
   fenster_oeffnen();
   const extended lo = betrag_linear ? betrag_lin_min : betrag_log_min;

@@ -1,8 +1,8 @@
-// The grid-spacing panel of the input window for the pole-zero plan and the root locus.
+// The grid-spacing panel of the input window for the s-plane views (the pole-zero plan, the root locus), as
+// their rows of the view table describe it.
 #include "darstellung/U4_Eingaben_teile.h"
-#include "darstellung/Uallgemein_kurven.h"
+#include "darstellung/Uansichten.h"
 #include "plattform/Zahltext.h"
-#include "stabilitaet/Upolnull.h"
 
 namespace zadov {
 
@@ -62,40 +62,31 @@ namespace {
 
 std::string neun_stellen(extended v) { return text_exponent(v, 9, anzeige_trenner()); }
 
-// The spacing in force and the one that fills the picture, and the field with the spacing in force.
-void gitter_werte_zeigen(TForm4& f) {
-  const bool wok = bild_art == ansicht_wok;
-  const extended gitter = wok ? wok_gitter : pn_gitter;
-  f.Lgitter_ist->text_setzen(neun_stellen(gitter));
-  f.Lgitter_alles->text_setzen(neun_stellen(wok ? wok_raster : pn_raster));
-  f.E_gitter->text_setzen(" " + neun_stellen(gitter));
+// The grid panel of the view shown, or none.
+const Tgitter_angaben* gitter_der_ansicht(const Tansicht_zeile* z) {
+  return z != nullptr && z->gitter.gitter != nullptr ? &z->gitter : nullptr;
 }
 
-// The root locus drawn again after the panel: the full screen as it is, the reduced one prepared anew.
-void wok_neu_zeichnen(Tbyte gitter_fest_reduziert) {
-  if (wok_vollbild) {
-    wok_zeichnen();
-    return;
-  }
-  wok_vorbereiten();
-  wok_gitter_fest = gitter_fest_reduziert;
-  wok_vollbild = 0;
-  wok_mit_esa_bode_zeichnen();
+// The spacing in force and the one that fills the picture, and the field with the spacing in force.
+void gitter_werte_zeigen(TForm4& f, const Tgitter_angaben& g) {
+  f.Lgitter_ist->text_setzen(neun_stellen(*g.gitter));
+  f.Lgitter_alles->text_setzen(neun_stellen(*g.raster));
+  f.E_gitter->text_setzen(" " + neun_stellen(*g.gitter));
 }
 
 }  // namespace
 
 void pn_gitter_eingabe_oeffnen() {
-  if (bild_art != ansicht_pn_plan && bild_art != ansicht_wok) return;
-  const bool wok = bild_art == ansicht_wok;
+  const Tgitter_angaben* g = gitter_der_ansicht(ansicht_zeile(bild_art));
+  if (g == nullptr) return;
   TForm4& f = *Form4;
   fenster_oeffnen();
   gitterpanel_texte_setzen(f);
-  gitter_werte_zeigen(f);
-  // "BILDFÜLLEND" serves the plan only.
-  f.Pgitter_alles->sichtbar_setzen(!wok);
-  gitter_trenner->sichtbar_setzen(wok);
-  eingabe_alt[1] = wok ? wok_gitter : pn_gitter;
+  gitter_werte_zeigen(f, *g);
+  f.Pgitter_alles->sichtbar_setzen(g->bildfuellend);
+  gitter_trenner->sichtbar_setzen(!g->bildfuellend);
+  eingabe_alt[1] = *g->gitter;
+  gitter_ziel = g->gitter;
   panel_zeigen(f.Pgitter, 150, 120, 745, 420);
   f.E_gitter->fokussieren();
 }
@@ -103,48 +94,44 @@ void pn_gitter_eingabe_oeffnen() {
 // The view is read before the window closes: handing the activation back to the main window may return it to
 // the block diagram, which ends a root locus waiting there.
 void TForm4::BgitterendeClick() {
-  const bool wok = bild_art == ansicht_wok;
+  const Tansicht_zeile* z = ansicht_zeile(bild_art);
+  const Tgitter_angaben* g = gitter_der_ansicht(z);
   verbergen();
   kurve_nr = 1;
-  if (wok) {
-    wok_gitter_fest = 1;
-    wok_neu_zeichnen(1);
-    return;
-  }
-  pn_gitter_fest = 1;
-  pn_plan_zeichnen(ziel_hauptfenster);
+  if (g == nullptr) return;
+  *g->fest = 1;
+  z->neu_zeichnen();
 }
 
 void TForm4::BgitterabbrClick() {
-  const bool wok = bild_art == ansicht_wok;
+  const Tansicht_zeile* z = ansicht_zeile(bild_art);
+  const Tgitter_angaben* g = gitter_der_ansicht(z);
   eingabefelder_verbergen();
   verbergen();
   kurve_nr = 1;
-  if (wok) {
-    wok_gitter = eingabe_alt[1];
-    wok_neu_zeichnen(0);
-    return;
-  }
-  pn_gitter = eingabe_alt[1];
-  pn_plan_zeichnen(ziel_hauptfenster);
+  if (g == nullptr) return;
+  *g->gitter = eingabe_alt[1];
+  (g->verworfen != nullptr ? g->verworfen : z->neu_zeichnen)();
 }
 
 // The panel stays open over the redrawn plan, showing the spacing now in force: the input window is modal to the
 // main window, so the plan brought in front of it would leave the user a window that takes no input.
 void TForm4::Bgitter_allesClick() {
-  pn_gitter_fest = 0;
-  wok_gitter_fest = 0;
-  pn_gitter = pn_raster;
+  const Tansicht_zeile* z = ansicht_zeile(bild_art);
+  const Tgitter_angaben* g = gitter_der_ansicht(z);
+  if (g == nullptr) return;
+  *g->fest = 0;
+  *g->gitter = *g->raster;
   kurve_nr = 1;
-  pn_plan_zeichnen(ziel_hauptfenster);
-  if (bild_art != ansicht_pn_plan) {
+  z->neu_zeichnen();
+  if (bild_art != z->code) {
     // The plan could not be drawn again (its message has been shown): the panel has nothing left to set.
     eingabefelder_verbergen();
     verbergen();
     return;
   }
-  gitter_werte_zeigen(*this);
-  eingabe_alt[1] = pn_gitter;
+  gitter_werte_zeigen(*this, *g);
+  eingabe_alt[1] = *g->gitter;
   nach_vorne();
   E_gitter->fokussieren();
 }

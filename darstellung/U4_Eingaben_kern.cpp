@@ -48,6 +48,8 @@ std::string punkte_meldung() {
 
 }  // namespace
 
+extended* gitter_ziel = nullptr;
+
 std::string signal_zahl_text(extended x, bool mit_vorzeichen) {
   if (!mit_vorzeichen) return "  " + neun(x);
   if (x == 0) return text_festkomma(0, 8, 4, anzeige_trenner());
@@ -122,8 +124,7 @@ feld4_pruefung eingabe_pruefen_kern(Tfeld4 feld, const std::string& roh, extende
     case Tfeld4::var4: var_werte[4] = v; break;
     case Tfeld4::gitter:
       e.text = " " + neun(v);
-      if (bild_art == ansicht_pn_plan) pn_gitter = v;
-      else if (bild_art == ansicht_wok) wok_gitter = v;
+      if (gitter_ziel != nullptr) *gitter_ziel = v;
       break;
     case Tfeld4::d3min: (dreid_panel_sigma ? sigma_min : omega3d_min) = v; break;
     case Tfeld4::d3max: (dreid_panel_sigma ? sigma_max : omega3d_max) = v; break;

@@ -31,9 +31,13 @@ struct feld4_pruefung {
 // A failure shows its error box and changes nothing. A count or exponent too large for its integer is held
 // at the integer's limit, which every panel's bounds refuse at confirm. The value-range fields store nothing
 // here: their axis decides (wertebereich_feld_kern). The grid spacing refuses a value of at most 0 with its own
-// box and is stored as the spacing of the view shown (the pole-zero plan's, or the root locus').
+// box and is stored into gitter_ziel.
 feld4_pruefung eingabe_pruefen_kern(Tfeld4 feld, const std::string& text, extended minimum = -1E10L,
                                     extended maximum = 1E10L);
+
+// The spacing the grid field stores into: that of the view whose grid panel is open (the pole-zero plan's or
+// the root locus'), set when the panel opens; none: the value is stored nowhere.
+extern extended* gitter_ziel;
 
 // mit_vorzeichen false: "  " + x in "%.9e" (amplitude, omega); true: "  " + x, " -" + |x|, "  0.0000" for 0.
 std::string signal_zahl_text(extended x, bool mit_vorzeichen);

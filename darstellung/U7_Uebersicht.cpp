@@ -9,14 +9,14 @@
 #include "darstellung/U7_Uebersicht_kern.h"
 #include "darstellung/Uallgemein.h"
 #include "darstellung/Uallgemein_kurven.h"
+#include "darstellung/Uansichten.h"
 #include "darstellung/Ufrequenz.h"
 #include "darstellung/Uzeit.h"
 #include "hauptfenster/U1_Blockbild_menue_kern.h"
 #include "modell/Ukreis_wache.h"
 #include "modell/Umprechne.h"
 #include "plattform/Meldungen.h"
-#include "stabilitaet/U6_Stabil.h"
-#include "stabilitaet/Upolnull.h"
+#include "stabilitaet/U6_Stabil_kern.h"
 
 namespace zadov {
 
@@ -27,6 +27,12 @@ namespace {
 
 // The window's font; the controller table's formulas are set in the fixed-pitch face of the same height.
 const schrift_daten fenster_schrift{"MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -11};
+
+// The upper right quarter: the pole-zero plan of curve 1, drawn by the plan's unit.
+void pn_plan_quadrant_zeichnen() {
+  const Tansicht_zeile* z = ansicht_zeile(ansicht_pn_plan);
+  if (z != nullptr && z->uebersicht_zeichnen != nullptr) z->uebersicht_zeichnen();
+}
 
 template <std::size_t N>
 std::vector<std::string> texte(const std::array<Tuebersicht_wahl, N>& wahl) {
@@ -235,7 +241,7 @@ void TForm7::eia_klick() { uebersicht_zeitverhalten_zeichnen(); }
 void TForm7::pngitterklick() {
   const auto ansicht = hauptansicht_halten();
   pn_gitter_uebernehmen();
-  pn_plan_zeichnen(ziel_uebersicht);
+  pn_plan_quadrant_zeichnen();
 }
 
 void TForm7::epsklick() { epsilon_uebernehmen(); }
@@ -329,7 +335,8 @@ void uebersicht_raender_zeigen() {
       ard_prd_pruefen().arbeiter == Tarbeiter::ard_prd_berechnen) {
     dekaden_uebernehmen();
     wmin_uebernehmen();
-    const Tstabilitaetsrand rand = ard_prd_berechnen(7);
+    const Tstabilitaetsrand rand = stabilitaetsrand_berechnen();
+    stabilitaetsrand_melden(rand);
     if (rand.gerechnet) {
       prd = rand.prd_text;
       ard = rand.ard_text;
@@ -366,7 +373,7 @@ void uebersicht_zeichnen() {
   uebersicht_raender_zeigen();
   if (f.RG_EIA->index() >= 0) uebersicht_zeitverhalten_zeichnen();
   uebersicht_bode_zeichnen();
-  pn_plan_zeichnen(ziel_uebersicht);
+  pn_plan_quadrant_zeichnen();
   regler_tabelle_zeichnen();
 }
 

@@ -10,7 +10,6 @@
 #include "hauptfenster/Ublockbild.h"
 #include "plattform/Zahltext.h"
 #include "stabilitaet/U6_Stabil_routh_kern.h"
-#include "stabilitaet/Upolnull.h"
 
 namespace zadov {
 
@@ -336,7 +335,8 @@ void cursor_panels_verbergen() {
 }
 
 void textseite_panels_verbergen() {
-  RG_hide->verbergen();
+  for (const Tansicht_zeile& z : ansichten())
+    if (z.bedienung_verbergen != nullptr) z.bedienung_verbergen();
   Form1->Punten->verbergen();
   Form1->Poptionen->verbergen();
 }

@@ -3,8 +3,10 @@
 //
 // How a new view is built, in this order:
 //   1. A view code in modell/Uglobal.h, and its row in the view table (darstellung/Uansichten.h), registered
-//      from the view's own unit with ansicht_anmelden: group, redraw, status-bar click, leave, cursor ranges.
-//      The side buttons read the group; a state of the view that must end with it is reset by its leave.
+//      from the view's own unit with ansicht_anmelden: group, redraw, status-bar click, leave, cursor ranges,
+//      and where the view has them its overview quarter, its redraw after a drawing panel, its own controls
+//      under a text page and its grid panel. The side buttons read the group; a state of the view that must
+//      end with it is reset by its leave. Another subsystem adds to a view's chart with beigabe_anmelden.
 //   2. Its frame (Tplot_rahmen, Uallgemein_kurven_kern.h): the box, linear or logarithmic axes, the target.
 //      Every pixel comes from the frame's mapping; the user's ranges are Tachsen_bereich values.
 //   3. Its drawing routine follows one sequence: plot_berechnen (Form2 hidden, the curves computed; a failure
@@ -143,7 +145,8 @@ void statusleiste_sofort_zeichnen();
 panel* plot_beschaeftigt_panel();
 // The two cursor panels hidden.
 void cursor_panels_verbergen();
-// A text page covers the plot area: the side panel, the strip below and the 3-D picture's choice hidden.
+// A text page covers the plot area: the side panel, the strip below and every view's own controls (the 3-D
+// picture's choice of lines) hidden.
 void textseite_panels_verbergen();
 // Form2 hidden and disabled, the block diagram's zones off.
 void blockfenster_verbergen();

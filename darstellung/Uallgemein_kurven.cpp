@@ -7,9 +7,8 @@
 #include "darstellung/U7_Uebersicht.h"
 #include "darstellung/Uallgemein.h"
 #include "darstellung/Uallgemein_montecarlo_kern.h"
+#include "darstellung/Uansichten.h"
 #include "plattform/Zahltext.h"
-#include "reglerentwurf/Uoptimum_kern.h"
-#include "reglerentwurf/Uoptimum_toleranz_kern.h"
 
 namespace zadov {
 
@@ -191,83 +190,6 @@ static void statusleiste_nach_kurve(std::int32_t k) {
   }
 }
 
-// Centre of the settling band of the optimisation task: 1 for the reference response (112) and the reference
-// filter (202), 0 for the two disturbance responses (122, 132); false for any other task.
-static bool band_mitte(extended& mitte) {
-  switch (opt_zustand) {
-    case 112:
-    case 202: mitte = 1; return true;
-    case 122:
-    case 132: mitte = 0; return true;
-    default: return false;
-  }
-}
-
-// The two polylines of a tolerance-scheme run (mode 5) in the box of a time chart, each with the forbidden area
-// beyond it hatched (above the upper, below the lower polyline), clipped to the box.
-static void toleranzmarken_zeichnen(int links, int oben, int rechts, int unten) {
-  leinwand& c = plot_leinwand();
-  const Tplot_box box{links, unten, rechts, oben, zeit_min, anzeige_y_min, zeit_max, anzeige_y_max};
-  c.clip_setzen(links, oben, rechts + 1, unten + 1);
-  for (bool oben_zug : {true, false}) {
-    const Ttoleranz_marken& m = toleranz_marken;
-    std::vector<QPoint> zug;
-    for (long k = 1; k <= 6; ++k) {
-      const Tpixel p = oben_zug ? welt_nach_pixel(box, m.marken_t_oben[k], m.marken_y_oben[k])
-                                : welt_nach_pixel(box, m.marken_t_unten[k], m.marken_y_unten[k]);
-      zug.emplace_back(p.x, p.y);
-    }
-    const int rand = oben_zug ? oben : unten;
-    std::vector<QPoint> flaeche{{zug.front().x(), rand}};
-    flaeche.insert(flaeche.end(), zug.begin(), zug.end());
-    flaeche.emplace_back(zug.back().x(), rand);
-    c.stift = {farbe_marken, 1, stift_stil::keiner, stift_modus::kopieren};
-    c.pinsel = {farbe_warnung, pinsel_stil::diagonal_kreuz};
-    c.polygon(flaeche);
-    c.stift = {farbe_marken, 2, stift_stil::voll, stift_modus::kopieren};
-    c.polylinie(zug);
-  }
-  c.clip_aufheben();
-  c.stift = {farbe_vordergrund, 1, stift_stil::voll, stift_modus::kopieren};
-  c.pinsel = {plot_fensterfarbe(), pinsel_stil::leer};
-}
-
-// The band 1 ± ε (or ± ε) of a settling-time run: each edge inside the box as a line with the area beyond it
-// hatched vertically; after a tolerance-scheme run (mode 5) its markers instead.
-static void ausregelband_zeichnen(int links, int oben, int rechts, int unten) {
-  if (teilbild_aktiv || !opt_gelaufen) return;
-  if (opt_modus == 5) {
-    toleranzmarken_zeichnen(links, oben, rechts, unten);
-    return;
-  }
-  if (opt_modus != 4) return;
-  extended mitte = 0;
-  if (!band_mitte(mitte)) return;
-  leinwand& c = plot_leinwand();
-  c.stift.farbe = farbe_warnung;
-  c.stift.breite = 1;
-  c.stift.stil = stift_stil::voll;
-  const extended eps = ziel_eps_anteil;
-  const int y_o = band_zeile(oben, unten, mitte + eps, anzeige_y_min, anzeige_y_max);
-  zeichen_px_x = links;
-  zeichen_px_y = y_o;
-  if (oben <= y_o && y_o <= unten) {
-    c.bewegen(links, y_o);
-    c.linie(rechts, y_o);
-    c.pinsel = {farbe_warnung, pinsel_stil::senkrecht};
-    c.rechteck(links, oben, rechts, y_o + 1);
-  }
-  const int y_u = band_zeile(oben, unten, mitte - eps, anzeige_y_min, anzeige_y_max);
-  zeichen_px_y = y_u;
-  if (oben <= y_u && y_u <= unten) {
-    c.bewegen(links, y_u);
-    c.linie(rechts, y_u);
-    c.pinsel = {farbe_warnung, pinsel_stil::senkrecht};
-    c.rechteck(links, y_u, rechts, unten + 1);
-  }
-  c.pinsel = {plot_fensterfarbe(), pinsel_stil::leer};
-}
-
 void zeitkurve_zeichnen(Tbyte ziel, std::int32_t k, int links, int oben, int rechts, int unten) {
   leinwand* c = ziel_leinwand(ziel);
   if (c == nullptr) return;
@@ -284,7 +206,9 @@ void zeitkurve_zeichnen(Tbyte ziel, std::int32_t k, int links, int oben, int rec
   c->clip_aufheben();
   if (ziel == ziel_hauptfenster) {
     statusleiste_nach_kurve(k);
-    ausregelband_zeichnen(links, oben, rechts, unten);
+    // The optimiser's settling band or tolerance markers, whatever time view is shown.
+    const Tansicht_zeile* z = ansicht_zeile(ansicht_zeit);
+    if (z != nullptr && z->beigabe.nach_kurve != nullptr) z->beigabe.nach_kurve(links, oben, rechts, unten);
   }
   c->stift.breite = 1;
   c->stift.farbe = farbe_vordergrund;

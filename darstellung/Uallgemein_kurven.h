@@ -4,7 +4,7 @@
 //   segment_zeichnen        one segment between two points of a plot frame on its target
 //   kurvenstueck_zeichnen   one segment between two world points on the main window (1) or the overview (7)
 //   zeitkurve_zeichnen      time curve k of the current time chart: colour, clip, segments, status-bar prompt,
-//                           Monte-Carlo legend, settling band of an optimisation run
+//                           Monte-Carlo legend, the marks of the time chart row's hook (the optimiser's)
 //   kurven_farbe            the colour of curve k (entries above 20 repeat entries 2 … 5)
 //   farbwort_setzen         farbwort from the display flags
 //   mc_legende              the status bar's legend of a Monte-Carlo family

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace zadov {
 
@@ -19,15 +20,35 @@ std::vector<void (*)()>& abschluesse() {
   return a;
 }
 
+// Hooks registered before the row of their code.
+std::vector<std::pair<Tansicht, Tansicht_beigabe>>& wartende_beigaben() {
+  static std::vector<std::pair<Tansicht, Tansicht_beigabe>> b;
+  return b;
+}
+
+[[noreturn]] void doppelt(const char* was, Tansicht code) {
+  // Two rows (or two sets of hooks) for one code would let the first one hide the second: a fault of the
+  // program's build.
+  std::fprintf(stderr, "ZADOV: zweite %s für die Ansicht %d\n", was, static_cast<int>(code));
+  std::abort();
+}
+
 }  // namespace
 
 bool ansicht_anmelden(const Tansicht_zeile& zeile) {
-  if (ansicht_zeile(zeile.code) != nullptr) {
-    // Two rows for one code would let the first one hide the second: a fault of the program's build.
-    std::fprintf(stderr, "ZADOV: zweite Zeile für die Ansicht %d\n", static_cast<int>(zeile.code));
-    std::abort();
-  }
+  if (ansicht_zeile(zeile.code) != nullptr) doppelt("Zeile", zeile.code);
   tabelle().push_back(zeile);
+  for (const auto& [code, beigabe] : wartende_beigaben())
+    if (code == zeile.code) tabelle().back().beigabe = beigabe;
+  return true;
+}
+
+bool beigabe_anmelden(Tansicht code, const Tansicht_beigabe& beigabe) {
+  for (const auto& w : wartende_beigaben())
+    if (w.first == code) doppelt("Beigabe", code);
+  wartende_beigaben().emplace_back(code, beigabe);
+  for (Tansicht_zeile& z : tabelle())
+    if (z.code == code) z.beigabe = beigabe;
   return true;
 }
 

@@ -8,8 +8,9 @@
 //   ansicht_neu_zeichnen  the current view drawn anew from curve 1
 //   ansicht_verlassen     the current view's own leave ("Zum Blockbild", a failed computation)
 //   abschluesse_ausfuehren  every subsystem's part of leaving a plot (grafik_beenden calls it)
-// The status bar, the redraw sites of the input window and of the transfer-function page, the cursors and
-// grafik_beenden read the table; the side-button dispatch reads a row's group.
+//   beigabe_anmelden      what a subsystem without a view of its own adds to a view's row (its chart's hooks)
+// The status bar, the redraw sites of the input window, of the grid panel and of the transfer-function page,
+// the cursors and grafik_beenden read the table; the side-button dispatch reads a row's group.
 #pragma once
 
 #include <vector>
@@ -20,8 +21,28 @@
 namespace zadov {
 
 // The groups the side-button dispatch names: the time views, the frequency views, the pole-zero plan, the
-// pseudo-3-D picture.
-enum class Tansichtsgruppe { zeit, frequenz, pn_plan, dreid };
+// pseudo-3-D picture, the root locus.
+enum class Tansichtsgruppe { zeit, frequenz, pn_plan, dreid, wok };
+
+// The grid panel of an s-plane view: the spacing it sets, the one that fills the picture, the flag that keeps
+// the spacing typed for the next drawing, and whether the panel offers "BILDFÜLLEND". No spacing: the view has
+// no grid panel.
+struct Tgitter_angaben {
+  extended* gitter = nullptr;
+  const extended* raster = nullptr;
+  Tbyte* fest = nullptr;
+  bool bildfuellend = false;
+  // The view drawn again after the panel was cancelled; none: its neu_zeichnen.
+  void (*verworfen)() = nullptr;
+};
+
+// What another subsystem draws into a view's chart on the main window (the optimiser's settling band or
+// tolerance markers on the time chart), and whether it has a report for the chart's side button 4.
+struct Tansicht_beigabe {
+  // After each curve drawn into the box links … rechts × oben … unten.
+  void (*nach_kurve)(int links, int oben, int rechts, int unten) = nullptr;
+  bool (*bericht_da)() = nullptr;
+};
 
 struct Tansicht_zeile {
   Tansicht code = ansicht_blockbild;
@@ -36,10 +57,22 @@ struct Tansicht_zeile {
   // The ranges of its frame as the measuring cursors read them (the box is the cursors' own); none where
   // the cursors cannot be switched on.
   void (*cursor_bereiche)(Tcursor_achsen&) = nullptr;
+  // The view drawn into its quarter of the overview window (the pole-zero plan's upper right); may be none.
+  void (*uebersicht_zeichnen)() = nullptr;
+  // The view drawn again from what it computed last, after a panel that changes only how it is drawn (the
+  // ranges of the pseudo-3-D picture); may be none.
+  void (*nachzeichnen)() = nullptr;
+  // The view's own controls on the main window hidden, as a text page covers the plot; may be none.
+  void (*bedienung_verbergen)() = nullptr;
+  Tgitter_angaben gitter;
+  Tansicht_beigabe beigabe;
 };
 
 bool ansicht_anmelden(const Tansicht_zeile& zeile);
 bool abschluss_anmelden(void (*abschluss)());
+// The row of the code gets the hooks, whichever of the two units is initialised first; a second set for a
+// code fails.
+bool beigabe_anmelden(Tansicht code, const Tansicht_beigabe& beigabe);
 
 const Tansicht_zeile* ansicht_zeile(Tansicht code);
 const std::vector<Tansicht_zeile>& ansichten();

@@ -12,7 +12,6 @@
 #include "darstellung/Uzeit_teile.h"
 #include "modell/Urechne_kurven.h"
 #include "plattform/Zahltext.h"
-#include "reglerentwurf/Uoptimum_kern.h"
 
 namespace zadov {
 
@@ -71,13 +70,19 @@ std::string zahl(extended x) { return text_exponent(x, 5, anzeige_trenner()); }
 
 bool eine_kurve_ohne_teilbild() { return anzahl_kurven == 1 && !teilbild_aktiv && !mc_aktiv; }
 
+// The optimiser's report of its last run, which side button 4 shows.
+bool bericht_da() {
+  const Tansicht_zeile* z = ansicht_zeile(ansicht_zeit);
+  return z != nullptr && z->beigabe.bericht_da != nullptr && z->beigabe.bericht_da();
+}
+
 // The rules of the time view in their order; a later rule overwrites an earlier one.
 void knopf_zustaende_setzen() {
   knoepfe_uebernehmen(knoepfe_keine);
   if (anzahl_kurven < 0) knoepfe_uebernehmen(knoepfe_datensaetze);
   if (eine_kurve_ohne_teilbild()) {
     knoepfe_uebernehmen(knoepfe_eine_kurve);
-    knopf_fkt[4] = opt_gelaufen ? knopf_ein : knopf_aus;
+    knopf_fkt[4] = bericht_da() ? knopf_ein : knopf_aus;
   }
   if (teilbild_aktiv) knoepfe_uebernehmen(knoepfe_teilbild);
   if (anzahl_kurven == 4 && var_block != 0 && !teilbild_aktiv) knoepfe_uebernehmen(knoepfe_var_par);
@@ -93,7 +98,7 @@ void knopf_titel_setzen() {
   knoepfe_beschriften({{plotknopf::fkt1, "Teil- Verläufe"},
                        {plotknopf::fkt2, "Teil- Funktionen"},
                        {plotknopf::fkt3, "Part.-Bruch-Zerleg."},
-                       {plotknopf::fkt4, eine_kurve_ohne_teilbild() && opt_gelaufen ? "Infos anzeigen" : ""},
+                       {plotknopf::fkt4, eine_kurve_ohne_teilbild() && bericht_da() ? "Infos anzeigen" : ""},
                        {plotknopf::fkt5, ausregelzeiten_moeglich ? "Ausregelzeiten" : ""},
                        {plotknopf::yachse1, "Bereich für  " + ausgang_abk[ausgang_nr] + " ( t )"},
                        {plotknopf::xachse, "Zeitbereich"}});

@@ -350,26 +350,6 @@ void TForm1::BBlockbildClick() {
 
 namespace {
 
-// Which views a row of the side functions serves: the views of a group of the view table, or the Bode
-// diagram alone.
-enum class Tansichten { zeit, frequenz, bode, pn_plan, dreid, wok };
-
-bool ansicht_passt(Tansichten a) {
-  if (a == Tansichten::bode) return bild_art == ansicht_bode;
-  if (a == Tansichten::wok) return bild_art == ansicht_wok;
-  const Tansicht_zeile* z = ansicht_zeile(bild_art);
-  if (z == nullptr) return false;
-  switch (a) {
-    case Tansichten::zeit: return z->gruppe == Tansichtsgruppe::zeit;
-    case Tansichten::frequenz: return z->gruppe == Tansichtsgruppe::frequenz;
-    case Tansichten::pn_plan: return z->gruppe == Tansichtsgruppe::pn_plan;
-    case Tansichten::dreid: return z->gruppe == Tansichtsgruppe::dreid;
-    case Tansichten::bode:
-    case Tansichten::wok: break;
-  }
-  return false;
-}
-
 bool variiert() { return var_parameter != 0; }
 
 // The actions of the side buttons, by view (the rows of seitenfunktionen below).
@@ -391,53 +371,60 @@ void frequenz_x_achse() {
   frequenzbereich_eingabe_oeffnen();
 }
 
+// A row serves the views of a group of the view table, or of the group only the one view it names.
 struct seitenfunktion {
   knopf* TForm1::*seitenknopf;
-  Tansichten ansicht;
+  Tansichtsgruppe gruppe;
   void (*aktion)();
+  Tansicht nur = ansicht_blockbild;  // the block diagram: every view of the group
 };
+
+bool ansicht_passt(const seitenfunktion& s) {
+  const Tansicht_zeile* z = ansicht_zeile(bild_art);
+  return z != nullptr && z->gruppe == s.gruppe && (s.nur == ansicht_blockbild || s.nur == bild_art);
+}
 
 // The dispatch of the side buttons by view; the first row that names the button and the current view acts.
 const seitenfunktion seitenfunktionen[] = {
-    {&TForm1::Bfkt1, Tansichten::zeit, teilverlaeufe_zeigen},
-    {&TForm1::Bfkt1, Tansichten::frequenz, uefkt_zeigen},
-    {&TForm1::Bfkt1, Tansichten::pn_plan, uefkt_zeigen},
-    {&TForm1::Bfkt1, Tansichten::dreid, uefkt_zeigen},
-    {&TForm1::Bfkt2, Tansichten::zeit, teilfunktionen_zeigen},
-    {&TForm1::Bfkt2, Tansichten::frequenz, frequenz_stabilitaet},
+    {&TForm1::Bfkt1, Tansichtsgruppe::zeit, teilverlaeufe_zeigen},
+    {&TForm1::Bfkt1, Tansichtsgruppe::frequenz, uefkt_zeigen},
+    {&TForm1::Bfkt1, Tansichtsgruppe::pn_plan, uefkt_zeigen},
+    {&TForm1::Bfkt1, Tansichtsgruppe::dreid, uefkt_zeigen},
+    {&TForm1::Bfkt2, Tansichtsgruppe::zeit, teilfunktionen_zeigen},
+    {&TForm1::Bfkt2, Tansichtsgruppe::frequenz, frequenz_stabilitaet},
     // The pseudo-3-D picture of the plan's one curve.
-    {&TForm1::Bfkt2, Tansichten::pn_plan, dreid_bild_zeichnen},
-    {&TForm1::Bfkt3, Tansichten::zeit, partialbrueche_zeigen},
-    {&TForm1::Bfkt4, Tansichten::zeit, zeit_optimierungsbericht},
-    {&TForm1::Bfkt5, Tansichten::zeit, ausregelzeiten_zeigen},
-    {&TForm1::Bfkt5, Tansichten::bode, bode_polygon_umschalten},
-    {&TForm1::Bfkt5, Tansichten::dreid, dreid_betrag_umschalten},
-    {&TForm1::BXachse, Tansichten::dreid, betrag_bereich_eingabe_oeffnen},
-    {&TForm1::BYachse2, Tansichten::dreid, dreid_sigma_eingabe_oeffnen},
-    {&TForm1::BYachse1, Tansichten::dreid, dreid_omega_eingabe_oeffnen},
-    {&TForm1::BXachse, Tansichten::zeit, zeit_x_achse},
-    {&TForm1::BXachse, Tansichten::frequenz, frequenz_x_achse},
-    {&TForm1::BXachse, Tansichten::pn_plan, pn_gitter_eingabe_oeffnen},
-    {&TForm1::BYachse1, Tansichten::zeit, zeit_y_achse},
-    {&TForm1::BYachse1, Tansichten::frequenz, frequenz_y_achse1},
-    {&TForm1::BYachse2, Tansichten::frequenz, frequenz_y_achse2},
-    {&TForm1::BVarpar, Tansichten::zeit, var_par_eingabe_oeffnen},
-    {&TForm1::BVarpar, Tansichten::frequenz, var_par_eingabe_oeffnen},
-    {&TForm1::BVarpar, Tansichten::pn_plan, var_par_eingabe_oeffnen},
-    {&TForm1::BCursor, Tansichten::zeit, cursor_umschalten},
-    {&TForm1::BCursor, Tansichten::frequenz, cursor_umschalten},
+    {&TForm1::Bfkt2, Tansichtsgruppe::pn_plan, dreid_bild_zeichnen},
+    {&TForm1::Bfkt3, Tansichtsgruppe::zeit, partialbrueche_zeigen},
+    {&TForm1::Bfkt4, Tansichtsgruppe::zeit, zeit_optimierungsbericht},
+    {&TForm1::Bfkt5, Tansichtsgruppe::zeit, ausregelzeiten_zeigen},
+    {&TForm1::Bfkt5, Tansichtsgruppe::frequenz, bode_polygon_umschalten, ansicht_bode},
+    {&TForm1::Bfkt5, Tansichtsgruppe::dreid, dreid_betrag_umschalten},
+    {&TForm1::BXachse, Tansichtsgruppe::dreid, dreid_betrag_bereich_oeffnen},
+    {&TForm1::BYachse2, Tansichtsgruppe::dreid, dreid_sigma_bereich_oeffnen},
+    {&TForm1::BYachse1, Tansichtsgruppe::dreid, dreid_omega_bereich_oeffnen},
+    {&TForm1::BXachse, Tansichtsgruppe::zeit, zeit_x_achse},
+    {&TForm1::BXachse, Tansichtsgruppe::frequenz, frequenz_x_achse},
+    {&TForm1::BXachse, Tansichtsgruppe::pn_plan, pn_gitter_eingabe_oeffnen},
+    {&TForm1::BYachse1, Tansichtsgruppe::zeit, zeit_y_achse},
+    {&TForm1::BYachse1, Tansichtsgruppe::frequenz, frequenz_y_achse1},
+    {&TForm1::BYachse2, Tansichtsgruppe::frequenz, frequenz_y_achse2},
+    {&TForm1::BVarpar, Tansichtsgruppe::zeit, var_par_eingabe_oeffnen},
+    {&TForm1::BVarpar, Tansichtsgruppe::frequenz, var_par_eingabe_oeffnen},
+    {&TForm1::BVarpar, Tansichtsgruppe::pn_plan, var_par_eingabe_oeffnen},
+    {&TForm1::BCursor, Tansichtsgruppe::zeit, cursor_umschalten},
+    {&TForm1::BCursor, Tansichtsgruppe::frequenz, cursor_umschalten},
     // The root locus: the gain stepped, its step changed, the gain taken into the controller, the grid.
-    {&TForm1::Bfkt1, Tansichten::wok, wok_k_hoch},
-    {&TForm1::Bfkt2, Tansichten::wok, wok_k_runter},
-    {&TForm1::Bfkt3, Tansichten::wok, wok_schritt_mal_zehn},
-    {&TForm1::Bfkt4, Tansichten::wok, wok_schritt_durch_zehn},
-    {&TForm1::Bfkt5, Tansichten::wok, wok_k_uebernehmen},
-    {&TForm1::BXachse, Tansichten::wok, pn_gitter_eingabe_oeffnen},
+    {&TForm1::Bfkt1, Tansichtsgruppe::wok, wok_k_hoch},
+    {&TForm1::Bfkt2, Tansichtsgruppe::wok, wok_k_runter},
+    {&TForm1::Bfkt3, Tansichtsgruppe::wok, wok_schritt_mal_zehn},
+    {&TForm1::Bfkt4, Tansichtsgruppe::wok, wok_schritt_durch_zehn},
+    {&TForm1::Bfkt5, Tansichtsgruppe::wok, wok_k_uebernehmen},
+    {&TForm1::BXachse, Tansichtsgruppe::wok, pn_gitter_eingabe_oeffnen},
 };
 
 void seitenfunktion_ausfuehren(knopf* TForm1::*k) {
   for (const seitenfunktion& s : seitenfunktionen)
-    if (s.seitenknopf == k && ansicht_passt(s.ansicht)) {
+    if (s.seitenknopf == k && ansicht_passt(s)) {
       s.aktion();
       return;
     }

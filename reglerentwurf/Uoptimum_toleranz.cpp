@@ -1,10 +1,12 @@
 // The tolerance-scheme screen of the optimiser: the plot with its twelve markers, the marker panels, editing
-// by mouse and keypad, the optimisation starts and the way out.
+// by mouse and keypad, the optimisation starts and the way out; the optimiser's marks on the time chart.
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "darstellung/Uallgemein.h"
+#include "darstellung/Uallgemein_kurven.h"
+#include "darstellung/Uansichten.h"
 #include "hauptfenster/U1_Rueckkehr.h"
 #include "modell/Urechne_kurven.h"
 #include "plattform/Meldungen.h"
@@ -445,5 +447,91 @@ void toleranz_opt_starten() {
 }
 
 void Tol_infos() { opt_ergebnis_anzeigen(); }
+
+// ---- The optimiser's marks on the time chart --------------------------------------------------------------
+// The settling band of a settling-time run and the tolerance scheme's polylines, drawn after each curve of the
+// time chart on the main window through the hook of its row of the view table.
+
+namespace {
+
+// Centre of the settling band of the optimisation task: 1 for the reference response (112) and the reference
+// filter (202), 0 for the two disturbance responses (122, 132); false for any other task.
+bool band_mitte(extended& mitte) {
+  switch (opt_zustand) {
+    case 112:
+    case 202: mitte = 1; return true;
+    case 122:
+    case 132: mitte = 0; return true;
+    default: return false;
+  }
+}
+
+// The two polylines of a tolerance-scheme run (mode 5) in the box of a time chart, each with the forbidden area
+// beyond it hatched (above the upper, below the lower polyline), clipped to the box.
+void toleranzmarken_zeichnen(int links, int oben, int rechts, int unten) {
+  leinwand& c = plot_leinwand();
+  const Tplot_box box{links, unten, rechts, oben, zeit_min, anzeige_y_min, zeit_max, anzeige_y_max};
+  c.clip_setzen(links, oben, rechts + 1, unten + 1);
+  for (bool oben_zug : {true, false}) {
+    const Ttoleranz_marken& m = toleranz_marken;
+    std::vector<QPoint> zug;
+    for (long k = 1; k <= 6; ++k) {
+      const Tpixel p = oben_zug ? welt_nach_pixel(box, m.marken_t_oben[k], m.marken_y_oben[k])
+                                : welt_nach_pixel(box, m.marken_t_unten[k], m.marken_y_unten[k]);
+      zug.emplace_back(p.x, p.y);
+    }
+    const int rand = oben_zug ? oben : unten;
+    std::vector<QPoint> flaeche{{zug.front().x(), rand}};
+    flaeche.insert(flaeche.end(), zug.begin(), zug.end());
+    flaeche.emplace_back(zug.back().x(), rand);
+    c.stift = {farbe_marken, 1, stift_stil::keiner, stift_modus::kopieren};
+    c.pinsel = {farbe_warnung, pinsel_stil::diagonal_kreuz};
+    c.polygon(flaeche);
+    c.stift = {farbe_marken, 2, stift_stil::voll, stift_modus::kopieren};
+    c.polylinie(zug);
+  }
+  c.clip_aufheben();
+  c.stift = {farbe_vordergrund, 1, stift_stil::voll, stift_modus::kopieren};
+  c.pinsel = {plot_fensterfarbe(), pinsel_stil::leer};
+}
+
+// The band 1 ± ε (or ± ε) of a settling-time run: each edge inside the box as a line with the area beyond it
+// hatched vertically; after a tolerance-scheme run (mode 5) its markers instead.
+void ausregelband_zeichnen(int links, int oben, int rechts, int unten) {
+  if (teilbild_aktiv || !opt_gelaufen) return;
+  if (opt_modus == 5) {
+    toleranzmarken_zeichnen(links, oben, rechts, unten);
+    return;
+  }
+  if (opt_modus != 4) return;
+  extended mitte = 0;
+  if (!band_mitte(mitte)) return;
+  leinwand& c = plot_leinwand();
+  c.stift.farbe = farbe_warnung;
+  c.stift.breite = 1;
+  c.stift.stil = stift_stil::voll;
+  // An edge at row y inside the box: its line, and the rows y1 … y2 − 1 beyond it hatched.
+  const auto kante = [&](int y, int y1, int y2) {
+    zeichen_px_y = y;
+    if (y < oben || y > unten) return;
+    c.bewegen(links, y);
+    c.linie(rechts, y);
+    c.pinsel = {farbe_warnung, pinsel_stil::senkrecht};
+    c.rechteck(links, y1, rechts, y2);
+  };
+  const extended eps = ziel_eps_anteil;
+  zeichen_px_x = links;
+  const int y_o = band_zeile(oben, unten, mitte + eps, anzeige_y_min, anzeige_y_max);
+  kante(y_o, oben, y_o + 1);
+  const int y_u = band_zeile(oben, unten, mitte - eps, anzeige_y_min, anzeige_y_max);
+  kante(y_u, y_u, unten + 1);
+  c.pinsel = {plot_fensterfarbe(), pinsel_stil::leer};
+}
+
+bool optimierungsbericht_da() { return opt_gelaufen != 0; }
+
+[[maybe_unused]] const bool angemeldet = beigabe_anmelden(ansicht_zeit, {ausregelband_zeichnen, optimierungsbericht_da});
+
+}  // namespace
 
 }  // namespace zadov

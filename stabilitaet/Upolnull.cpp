@@ -392,17 +392,17 @@ void wok_abschliessen() {
 }
 
 void pn_plan_neu() { pn_plan_zeichnen(ziel_hauptfenster); }
+void pn_plan_uebersicht() { pn_plan_zeichnen(ziel_uebersicht); }
 
-Tansicht_zeile pn_plan_zeile() {
-  Tansicht_zeile z;
-  z.code = ansicht_pn_plan;
-  z.gruppe = Tansichtsgruppe::pn_plan;
-  z.neu_zeichnen = pn_plan_neu;
-  z.statusklick = pn_plan_statusklick;
-  return z;
-}
-
-[[maybe_unused]] const bool angemeldet = abschluss_anmelden(wok_abschliessen) && ansicht_anmelden(pn_plan_zeile());
+[[maybe_unused]] const bool angemeldet =
+    abschluss_anmelden(wok_abschliessen) &&
+    ansicht_anmelden({.code = ansicht_pn_plan,
+                      .gruppe = Tansichtsgruppe::pn_plan,
+                      .neu_zeichnen = pn_plan_neu,
+                      .statusklick = pn_plan_statusklick,
+                      .uebersicht_zeichnen = pn_plan_uebersicht,
+                      .gitter = {&pn_gitter, &pn_raster, &pn_gitter_fest, true, nullptr},
+                      .beigabe = {}});
 
 }  // namespace
 

@@ -58,6 +58,11 @@ void dreid_linien_alle();
 void rg_hide_click();
 // Side button 5 of the picture: the linear and the logarithmic magnitude scale swapped, all lines drawn.
 void dreid_betrag_umschalten();
+// The range panels of the picture (side buttons BYachse2, BYachse1, BXachse), each after ending the hidden-line
+// mode.
+void dreid_sigma_bereich_oeffnen();
+void dreid_omega_bereich_oeffnen();
+void dreid_betrag_bereich_oeffnen();
 // ---- The root locus on the whole main window ---------------------------------------------------------------
 //   sebene_rahmen_zeichnen    the s-plane frame of the plan (axes, grid, damping and angle lines) in the plot box
 //   wok_legende               the open-loop zeros and poles with their degrees and constant (full screen)

@@ -264,16 +264,17 @@ bool dreid_statusklick() {
   return true;
 }
 
-Tansicht_zeile dreid_zeile() {
-  Tansicht_zeile z;
-  z.code = ansicht_dreid;
-  z.gruppe = Tansichtsgruppe::dreid;
-  z.neu_zeichnen = dreid_neu;
-  z.statusklick = dreid_statusklick;
-  return z;
-}
+// The choice of the lines drawn gives way to a text page, whatever view the page covers.
+void dreid_bedienung_verbergen() { RG_hide->verbergen(); }
 
-[[maybe_unused]] const bool angemeldet = ansicht_anmelden(dreid_zeile());
+[[maybe_unused]] const bool angemeldet = ansicht_anmelden({.code = ansicht_dreid,
+                                                           .gruppe = Tansichtsgruppe::dreid,
+                                                           .neu_zeichnen = dreid_neu,
+                                                           .statusklick = dreid_statusklick,
+                                                           .nachzeichnen = dreid_bild_zeichnen,
+                                                           .bedienung_verbergen = dreid_bedienung_verbergen,
+                                                           .gitter = {},
+                                                           .beigabe = {}});
 
 }  // namespace
 
@@ -288,6 +289,21 @@ void dreid_linien_alle() {
 void rg_hide_click() {
   nur_sichtbare_linien = RG_hide->index() != 0 ? 1 : 0;
   dreid_bild_zeichnen();
+}
+
+void dreid_sigma_bereich_oeffnen() {
+  dreid_linien_alle();
+  dreid_sigma_eingabe_oeffnen();
+}
+
+void dreid_omega_bereich_oeffnen() {
+  dreid_linien_alle();
+  dreid_omega_eingabe_oeffnen();
+}
+
+void dreid_betrag_bereich_oeffnen() {
+  dreid_linien_alle();
+  betrag_bereich_eingabe_oeffnen();
 }
 
 void dreid_betrag_umschalten() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "darstellung/Uallgemein.h"
+#include "darstellung/Uansichten.h"
 #include "darstellung/Ufrequenz.h"
 #include "hauptfenster/U1_Rueckkehr.h"
 #include "hauptfenster/U2_Daten_eingabe_kern.h"
@@ -247,6 +248,38 @@ void wok_verlassen() {
   if (bild_art == ansicht_wok) block_daten[block_regler].par[1] = wok_k_start;
   werte_zurueckgeben();
 }
+
+namespace {
+
+// The root locus drawn again in the layout it shows (after the grid panel): the full screen from its
+// preparation (prepared first only when there is none), the reduced one prepared anew; rechnung_ok tells
+// whether the preparation holds, and a failed one returns to the block diagram.
+void wok_neu() {
+  if (!wok_vollbild || !wok_bereit) wok_vorbereiten();
+  rechnung_ok = wok_bereit;
+  if (wok_vollbild) wok_zeichnen();
+  else wok_mit_esa_bode_zeichnen();
+}
+
+// The grid panel cancelled: the reduced layout draws with the spacing of its own window rule again.
+void wok_gitter_verworfen() {
+  if (!wok_vollbild) wok_gitter_fest = 0;
+  wok_neu();
+}
+
+// A click on the status bar has nothing to show on the root locus.
+bool wok_statusklick() { return false; }
+
+[[maybe_unused]] const bool angemeldet =
+    ansicht_anmelden({.code = ansicht_wok,
+                      .gruppe = Tansichtsgruppe::wok,
+                      .neu_zeichnen = wok_neu,
+                      .statusklick = wok_statusklick,
+                      .verlassen = wok_verlassen,
+                      .gitter = {&wok_gitter, &wok_raster, &wok_gitter_fest, false, wok_gitter_verworfen},
+                      .beigabe = {}});
+
+}  // namespace
 
 void wok_wert_anzeigen() {
   if (!plot_flaeche_da()) return;

@@ -51,11 +51,6 @@ darstellung_ausnahmen=(
 # The includes by which darstellung/ reaches a subsystem's window. File, then the header it includes; the
 # plot helpers are to reach a subsystem only through the view table and hooks, so the table is to go.
 darstellung_teilsystem_ausnahmen=(
-  "darstellung/U4_Eingaben_dreid.cpp   stabilitaet/Upolnull.h"
-  "darstellung/U4_Eingaben_gitter.cpp  stabilitaet/Upolnull.h"
-  "darstellung/U7_Uebersicht.cpp       stabilitaet/U6_Stabil.h"
-  "darstellung/U7_Uebersicht.cpp       stabilitaet/Upolnull.h"
-  "darstellung/Uallgemein.cpp          stabilitaet/Upolnull.h"
 )
 
 # The includes by which one subsystem reaches another's window. File, then the header it includes; the

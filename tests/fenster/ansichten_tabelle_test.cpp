@@ -33,7 +33,7 @@ const code_fall view_codes[] = {
     {ansicht_zeit, true},      {ansicht_teilverlaeufe, true}, {ansicht_zeitfunktion_seite, true},
     {ansicht_partialbruch_seite, true}, {ansicht_bode, true},  {ansicht_ortskurve, true},
     {ansicht_nichols, true},   {ansicht_pn_plan, true},      {ansicht_dreid, true},
-    {ansicht_wok, false},
+    {ansicht_wok, true},
 };
 
 TEST(ansichten_tabelle, JederGebauteCodeHatSeineZeile) {
@@ -41,7 +41,6 @@ TEST(ansichten_tabelle, JederGebauteCodeHatSeineZeile) {
   for (const code_fall& f : view_codes) {
     SCOPED_TRACE(static_cast<int>(f.code));
     const Tansicht_zeile* z = ansicht_zeile(f.code);
-    if (!f.gebaut) continue;  // a code the table has no row for (the root locus draws by its own routines)
     ASSERT_NE(z, nullptr);
     EXPECT_EQ(z->code, f.code);
     EXPECT_EQ(z->gruppe == Tansichtsgruppe::zeit, ist_zeitansicht(f.code));
@@ -137,6 +136,12 @@ TEST_F(ansichten_tabelle_fenster, FehlschlagFuehrtZuEinemBrauchbarenBlockbild) {
     if (z.code == ansicht_pn_plan) var_werte[3] = 0;
     // The 3-D picture shows the loop's one curve: a controller gain of 0 leaves it no zeros to find.
     if (z.code == ansicht_dreid) block_daten[6].par[1] = 0;
+    // The root locus lists none either and prepares anew beside a side plot (the full screen keeps its
+    // preparation): a plant gain of 0 leaves its open loop no zeros to find.
+    if (z.code == ansicht_wok) {
+      wok_vollbild = 0;
+      block_daten[7].par[1] = 0;
+    }
     rekorder().leeren();
     z.neu_zeichnen();
     ereignisse_verarbeiten();
