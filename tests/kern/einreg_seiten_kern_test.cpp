@@ -168,6 +168,7 @@ TEST(EinregSeiten, ZeilenDerSeitenSindDieDerUebernahme) {
 
 // A refused row names a red line its page has, for every reason the formulas give.
 TEST(EinregSeiten, VerweigerteZeilenHabenIhreRoteZeile) {
+  globale_vorgaben_setzen();
   std::vector<std::pair<Tregel_seite, std::vector<Tzeilen_wert>>> faelle;
   for (int grund = 0; grund < 3; ++grund) {
     for (int zeile = 0; zeile < 3; ++zeile) {
