@@ -5,7 +5,8 @@
 //                             main window with the menu locked until a row is taken over or " Nein" is chosen)
 //   wert_eingabe_pruefen      the entry check of a rule or target edit
 //   regler_steuerelemente_anlegen   the rules' controls on the main window's client area
-// The saved controller, the plant analysis, the result store and the rule formulas are in Ueinreg_kern.h.
+// The saved controller, the plant analysis, the result store and the rule formulas are in Ueinreg_kern.h; the
+// pages as data (head, fixed text, result rows with their red lines) in Ueinreg_seiten_kern.h.
 // Public data: einstellregel, regel_eingabe_ok and the controls below.
 #pragma once
 
