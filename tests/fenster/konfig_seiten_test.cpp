@@ -41,14 +41,20 @@ class seiten : public hauptfenster_test {
     for (long i = 1; i <= 3; ++i) eingang_name_neu[i].clear(), eingang_abk_neu[i].clear();
     for (long i = 1; i <= 4; ++i) ausgang_name_neu[i].clear(), ausgang_abk_neu[i].clear();
     symbol_neu.clear();
+    titel_vorher = datensatz_titel;
+    kenn_vorher = Form1->E_kenn->text();
   }
   void TearDown() override {
+    // A title typed here (up to the field's 47 letters) stays out of the tests that follow.
+    datensatz_titel = titel_vorher;
+    Form1->E_kenn->text_setzen(kenn_vorher);
     blockschaltbild_zeichnen();
     menue_freigeben();
     fs::current_path(alt);
     fs::remove_all(ordner);
     hauptfenster_test::TearDown();
   }
+  std::string titel_vorher, kenn_vorher;
   // Item j of the menu of several data sets (top-level item 7): Bode, EIA, ESA, ERA.
   static bool mehrfach(int j) {
     const bool ok = Form1->menue().punkt(7).punkt(j).ausloesen();
