@@ -145,6 +145,17 @@ TEST_F(Einstellregel, KettenGleicherVerzoegerungen) {
       EXPECT_TRUE(einstellregel_pruefen(regel)) << regel;
     }
     for (const std::string& text : texte()) EXPECT_EQ(text.find("NULLSTELLEN"), std::string::npos) << text;
+    // Every key's check: where a rule refuses these plants it says its own reason, never a failed root search.
+    for (const char* regel : {"bo_w", "bo_z", "chr_w_stark", "chr_w_schwach", "chr_z_stark", "chr_z_schwach",
+                              "dynkomp_reell_ard_db", "dynkomp_reell_ard_faktor", "dynkomp_reell_phird",
+                              "dynkomp_kompl_ard_db", "dynkomp_kompl_ard_faktor", "dynkomp_kompl_phird", "komp_reg",
+                              "symm_opt", "tsumme_normal", "tsumme_schnell", "zn"}) {
+      meldungen.rekorder.leeren();
+      f.setzen();
+      (void)einstellregel_pruefen(regel);
+      for (const std::string& text : texte())
+        EXPECT_EQ(text.find("NULLSTELLEN"), std::string::npos) << regel << ": " << text;
+    }
   }
 }
 
