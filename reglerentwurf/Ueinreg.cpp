@@ -180,7 +180,7 @@ leinwand& seite_zeigen(const Tregel_seite& s, void (*nach_text)() = nullptr) {
   for (const Treihe& r : s.reihen) eintraege.push_back(r.wahl);
   RG_regler_wahl->eintraege_setzen(eintraege);
   RG_regler_wahl->zeigen();
-  RG_regler_wahl->raise();
+  RG_regler_wahl->nach_vorn();
   if (s.wahl_oben != 340 || s.wahl_hoehe != 350) RG_regler_wahl->platzieren(870, s.wahl_oben, 120, s.wahl_hoehe);
   regel_ergebnisse_loeschen();
   for (std::size_t k = 0; k < s.reihen.size(); ++k) kasten_zeichnen(static_cast<int>(k) + 1, s.reihen[k]);
@@ -356,7 +356,7 @@ void margen_eingabe_zeigen(int oben) {
   regel_eingabe_ok = true;
   Pregler_eingabe->platzieren(200, oben, 470, 135);
   Pregler_eingabe->zeigen();
-  Pregler_eingabe->raise();
+  Pregler_eingabe->nach_vorn();
 }
 
 void dynkomp_reell(const Tregel_seite& s) {
@@ -416,7 +416,7 @@ void kompensationsregler(const Tregel_seite& s, extended T) {
   E_reg_eingabe->text_setzen(" " + e5(T));
   regel_eingabe_ok = true;
   Pregler_eingabe->zeigen();
-  Pregler_eingabe->raise();
+  Pregler_eingabe->nach_vorn();
   reihen_zeigen(s, komp_werte(r));
 }
 

@@ -245,7 +245,7 @@ constexpr extended schritt_min = 1e-10L, schritt_max = 1e10L, rundung = 1e-9L;
 }  // namespace
 
 void wok_verlassen() {
-  if (bild_art == ansicht_wok) block_daten[block_regler].par[1] = wok_k_start;
+  if (bild_art == ansicht_wok) block_parameter_schreiben(block_regler, 1, wok_k_start, Tgeltung::zurueck);
   werte_zurueckgeben();
 }
 
@@ -492,7 +492,7 @@ void wok_k_schritt(int richtung) {
   wok_k = neu;
   // A failed root search leaves the markers and the verdict as they were, with the gain they belong to.
   if (!wok_stabilitaet_aktuell(0)) wok_k = vorher;
-  block_daten[block_regler].par[1] = wok_k;
+  block_parameter_schreiben(block_regler, 1, wok_k, Tgeltung::probe);
   wok_wert_anzeigen();
   if (!wok_vollbild) wok_seitenbild_zeichnen();
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "modell/Ubefund.h"
+#include "modell/Ukreis_wache.h"
 #include "modell/Umprechne.h"
 #include "modell/Umprechne_wurzelpruefung.h"
 #include "modell/Urechne.h"
@@ -126,7 +127,7 @@ bool wok_vorbereiten() {
 
 void wok_pole_berechnen(Tnullstellen& re, Tnullstellen& im, Tbyte& ok, extended K) {
   ok = 0;
-  block_daten[block_regler].par[1] = K;
+  block_parameter_schreiben(block_regler, 1, K, Tgeltung::probe);
   teilpolynome_fuer_auswahl_berechnen(1, kreis_eingang, kreis_ausgang);
   if (!uebertragungsfunktion_berechnen(1, kreis_eingang, kreis_ausgang, uebertragungsfunktion_zaehler,
                                        uebertragungsfunktion_nenner))

@@ -5,6 +5,7 @@
 #include "darstellung/Uallgemein.h"
 #include "darstellung/Ufrequenz.h"
 #include "darstellung/Uzeit.h"
+#include "modell/Ukreis_wache.h"
 #include "stabilitaet/Upolnull.h"
 #include "stabilitaet/Upolnull_kern.h"
 #include "stabilitaet/Upolnull_wok_teile.h"
@@ -67,7 +68,7 @@ void wok_seitenbild_beginnen() {
 void wok_seitenbild_zeichnen() {
   if (RG_wok_mit == nullptr || bild_art != ansicht_wok || wok_vollbild) return;
   // The side plot shows the loop at the gain the markers show.
-  block_daten[block_regler].par[1] = wok_k;
+  block_parameter_schreiben(block_regler, 1, wok_k, Tgeltung::probe);
   // The markers are the closed loop's poles: its response is shown even while the block diagram has the loop
   // cut, and the cut is the user's again afterwards.
   const Tbyte kreis_vorher = kreis_geschlossen;

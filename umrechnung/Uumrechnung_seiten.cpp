@@ -283,13 +283,12 @@ void TForm6::zeit_seite_anlegen() {
   schrift_daten gitter_schrift = schrift("Letter Gothic", schrift_abstand::fest, farbton_schwarz, -13);
   gitter_schrift.zelle = 6;
   SG_Zeit->schrift_setzen(gitter_schrift);
-  SG_Zeit->setTextElideMode(Qt::ElideNone);
-  SG_Zeit->setWordWrap(false);
+  SG_Zeit->ohne_kuerzen();
   // The cells stand right-aligned: the columns hold the leading blanks of their texts but not the cells'
   // margins as well, so the blanks give way and no digit is cut off. The headings stay left-aligned, but for PHI.
   for (int n = 0; n <= 20; ++n)
     for (int c = 0; c <= 5; ++c)
-      if (n > 0 || c == 5) SG_Zeit->item(n, c)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      if (n > 0 || c == 5) SG_Zeit->zelle_rechtsbuendig(c, n);
   SG_Zeit->bearbeitbar(true);
   SG_Zeit->bei_taste = [this](int& taste) { SG_key(*SG_Zeit, taste); };
   // The type choice lies over the grid's empty right part, one group beside each row.

@@ -170,6 +170,15 @@ void tabelle::ohne_rollbalken() {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
+void tabelle::ohne_kuerzen() {
+  setTextElideMode(Qt::ElideNone);
+  setWordWrap(false);
+}
+
+void tabelle::zelle_rechtsbuendig(int spalte, int zeile) {
+  if (QTableWidgetItem* z = item(zeile, spalte)) z->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
 void tabelle::bearbeitbar(bool an) {
   bearbeitbar_ = an;
   editor_oeffnen();

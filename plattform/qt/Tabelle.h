@@ -47,6 +47,9 @@ class tabelle : public steuerelement<QTableWidget> {
   void bearbeitbar(bool an);
   // Without scroll bars: the grid shows all its cells in its rectangle.
   void ohne_rollbalken();
+  // Texts longer than their cell are neither shortened with "…" nor wrapped.
+  void ohne_kuerzen();
+  void zelle_rechtsbuendig(int spalte, int zeile);
   // The open editor of the current cell (nullptr when none is open).
   QLineEdit* editor() const;
 
