@@ -84,18 +84,17 @@ void MP_NTEWURZEL(Tmp_zahl a, std::uint8_t n, Tmp_zahl& r);
 // --- conversions ---
 void extended_in_mp(Tmp_zahl& r, extended x);   // keeps the 18 significant digits of x's exponent text
 extended mp_in_extended(const Tmp_zahl& a);            // from g0 .. g3, exponent magnitude limited to 561
-// x = m · 2^e exactly (m the 64-bit mantissa): exact while m · 2^e has at most the 72 digits of a
-// multi-precision number, else cut below them.
-Tmp_zahl extended_genau_in_mp(extended x);
-int mp_ziffern(const Tmp_zahl& a);  // the significant decimal digits of a (0 for zero)
-// A coefficient of a rational function typed or computed in extended: x exactly when it is a binary fraction
-// of at most 40 digits (products of such numbers, typed in full, carry exact multiple roots that their
-// 18-digit reading would split), else its 18 digits (a decimal as typed, or one rounded in extended).
-void koeffizient_in_mp(Tmp_zahl& r, extended x);
 // The same two conversions through the exponent text and the decimal reader: the definition that the
 // integer routines above follow digit for digit, and what they fall back on near a rounding midpoint.
 void extended_in_mp_ueber_text(Tmp_zahl& r, extended x);
 extended mp_in_extended_ueber_text(const Tmp_zahl& a);
+// x = m · 2^e exactly (m the 64-bit mantissa): exact while m · 2^e has at most the 72 digits of a
+// multi-precision number, else cut below them.
+Tmp_zahl extended_genau_in_mp(extended x);
+// A coefficient of a rational function typed or computed in extended: x exactly when it is a binary fraction
+// of at most 40 digits (products of such numbers, typed in full, carry exact multiple roots that their
+// 18-digit reading would split), else its 18 digits (a decimal as typed, or one rounded in extended).
+void koeffizient_in_mp(Tmp_zahl& r, extended x);
 void mp_in_text(const Tmp_zahl& a, std::string& text);  // "+g0.g1...g7E-0064", the form messages show
 // x with 18 significant digits, "E", the exponent's sign and at least four exponent digits.
 void zahl_in_etext(std::string& text, extended x);

@@ -23,17 +23,13 @@ Tnullstellen poly_wurzeln_re_roh{}, poly_wurzeln_im_roh{};
 
 static constexpr extended grenze_1e99 = 1e99L;
 
-// The multi-precision value of a coefficient: x exactly when that is a binary fraction of at most 40 digits
-// (products of such numbers, typed in full: their 18-digit reading would split the multiple roots they
-// carry), else the decimal of 18 digits that reads back as x (the number as typed), else x exactly. Cutting a
-// computed coefficient to 18 digits would move the roots of an ill-conditioned polynomial by far more than its
-// own rounding (prod (s + k/2), k = 1 .. 20: 1e-5).
+// The multi-precision value of a coefficient: the conversions' rule (x exactly when that is a binary fraction
+// of at most 40 digits, else its 18 digits), and x exactly where those 18 digits do not read back as x. Cutting
+// a computed coefficient to 18 digits would move the roots of an ill-conditioned polynomial by far more than
+// its own rounding (prod (s + k/2), k = 1 .. 20: 1e-5).
 static void werkzeug_koeffizient_in_mp(Tmp_zahl& r, extended x) {
-  extended_in_mp(r, x);
-  if (x == 0) return;
-  const Tmp_zahl genau = extended_genau_in_mp(x);
-  if (mp_in_extended(r) == x && mp_ziffern(genau) > 40) return;
-  r = genau;
+  koeffizient_in_mp(r, x);
+  if (mp_in_extended(r) != x) r = extended_genau_in_mp(x);
 }
 static constexpr extended grenze_q = 1e-100L;
 
