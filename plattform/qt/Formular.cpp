@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
 #include <algorithm>
@@ -88,9 +89,9 @@ klient_flaeche::klient_flaeche(formular* form, QWidget* eltern) : QWidget(eltern
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void klient_flaeche::paintEvent(QPaintEvent*) {
+void klient_flaeche::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  p.drawImage(0, 0, form_->zeichenflaeche().bild());
+  form_->zeichenflaeche().zeigen_auf(p, e->rect());
 }
 
 void klient_flaeche::mousePressEvent(QMouseEvent* e) {

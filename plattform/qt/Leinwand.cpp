@@ -112,67 +112,48 @@ QFont qt_schrift(const schrift_daten& schrift) {
   return f;
 }
 
-namespace {
-
-// The empty pictures handed out last, one per size and colour, shared by every canvas of that size and
-// colour until one draws on its copy (QImage copies on the first write): the windows made at the start
-// in their few sizes, and each window cleared or shown, begin with the same fill instead of fresh memory
-// of their own.
-struct leere_flaeche {
-  QImage bild;
-  rgb_farbe farbe = 0;
-};
-constexpr std::size_t leere_flaechen_anzahl = 4;
-std::array<leere_flaeche, leere_flaechen_anzahl>& leere_flaechen() {
-  static std::array<leere_flaeche, leere_flaechen_anzahl> f;
-  return f;
-}
-
-QImage leeres_bild(int breite, int hoehe, rgb_farbe farbe) {
-  auto& vorrat = leere_flaechen();
-  breite = std::max(1, breite);
-  hoehe = std::max(1, hoehe);
-  for (std::size_t i = 0; i < vorrat.size(); ++i) {
-    const leere_flaeche& f = vorrat[i];
-    if (f.bild.width() == breite && f.bild.height() == hoehe && f.farbe == farbe) {
-      // the most recent first
-      const auto k = vorrat.begin() + static_cast<std::ptrdiff_t>(i);
-      std::rotate(vorrat.begin(), k, k + 1);
-      return vorrat.front().bild;
-    }
-  }
-  std::rotate(vorrat.begin(), vorrat.end() - 1, vorrat.end());
-  leere_flaeche& f = vorrat.front();
-  f.bild = QImage(breite, hoehe, QImage::Format_RGB32);
-  f.bild.fill(qt_farbe(farbe));
-  f.farbe = farbe;
-  return f.bild;
-}
-
-// The picture is still a shared empty one of this colour: nothing was drawn on it.
-bool noch_leer(const QImage& bild, rgb_farbe farbe) {
-  for (const leere_flaeche& f : leere_flaechen())
-    if (f.farbe == farbe && !f.bild.isNull() && bild.cacheKey() == f.bild.cacheKey()) return true;
-  return false;
-}
-
-}  // namespace
-
 leinwand::leinwand(int breite, int hoehe, rgb_farbe hintergrund)
-    : bild_(leeres_bild(breite, hoehe, hintergrund)), hintergrund_(hintergrund) {
-  clip_ = bild_.rect();
+    : breite_(std::max(1, breite)), hoehe_(std::max(1, hoehe)), leer_farbe_(hintergrund), hintergrund_(hintergrund) {
+  clip_aufheben();
+}
+
+void leinwand::bild_anlegen() const {
+  if (!bild_.isNull()) return;
+  bild_ = QImage(breite_, hoehe_, QImage::Format_RGB32);
+  bild_.fill(qt_farbe(leer_farbe_));
+}
+
+const QImage& leinwand::bild() const {
+  bild_anlegen();
+  return bild_;
+}
+
+void leinwand::zeigen_auf(QPainter& p, const QRect& bereich) const {
+  const QRect teil = bereich.intersected(QRect(0, 0, breite_, hoehe_));
+  if (teil.isEmpty()) return;
+  if (bild_.isNull())
+    p.fillRect(teil, qt_farbe(leer_farbe_));
+  else
+    p.drawImage(teil.topLeft(), bild_, teil);
 }
 
 void leinwand::groesse_setzen(int breite, int hoehe) {
-  if (breite == bild_.width() && hoehe == bild_.height()) return;
-  const bool leer = noch_leer(bild_, hintergrund_);
-  QImage neu = leeres_bild(breite, hoehe, hintergrund_);
-  if (!leer) {
+  breite = std::max(1, breite);
+  hoehe = std::max(1, hoehe);
+  if (breite == breite_ && hoehe == hoehe_) return;
+  // New pixels take the current window colour; an empty canvas of that colour stays empty.
+  if (!bild_.isNull() || leer_farbe_ != hintergrund_) {
+    bild_anlegen();
+    QImage neu(breite, hoehe, QImage::Format_RGB32);
+    neu.fill(qt_farbe(hintergrund_));
     QPainter p(&neu);
     p.drawImage(0, 0, bild_);
+    p.end();
+    bild_ = neu;
   }
-  bild_ = neu;
-  clip_ = bild_.rect();
+  breite_ = breite;
+  hoehe_ = hoehe;
+  clip_aufheben();
   geaendert();
 }
 
@@ -188,6 +169,7 @@ void leinwand::punkt(int x, int y, rgb_farbe farbe) {
 
 // Bresenham from von to bis, end pixel left out; the pattern position runs on across calls of one figure.
 void leinwand::strecke(QPoint von, QPoint bis, int& muster_pos) {
+  bild_anlegen();
   const strich_muster* m = stift.breite > 1 ? nullptr : muster_fuer(stift.stil);
   int x = von.x(), y = von.y();
   const int dx = std::abs(bis.x() - x), dy = -std::abs(bis.y() - y);
@@ -259,6 +241,7 @@ void leinwand::linie_aufzeichnen(QPoint von, QPoint bis) {
 // touched exactly once (drawing twice must remove the figure again).
 // ecken with nur_linie only: an open polyline of a wide pen; ecken and box empty: nothing.
 void leinwand::flaeche_malen(const std::vector<QPoint>* ecken, QRect box, bool ist_ellipse, bool nur_linie) {
+  bild_anlegen();
   QRect grenze;
   const int rand = stift.breite + 2;
   if (ecken) {
@@ -332,6 +315,7 @@ void leinwand::flaeche_malen(const std::vector<QPoint>* ecken, QRect box, bool i
 // lines get exactly the pixels of a 2-pixel pen with round caps.
 void leinwand::strecke_2(QPoint von, QPoint bis) {
   if (von == bis) return;
+  bild_anlegen();
   const QRgb farbe = 0xFF000000u | (stift.farbe & 0xFFFFFFu);
   const QRect grenze = clip_;
   auto block = [&](int x, int y) {
@@ -446,6 +430,7 @@ void leinwand::text(int x, int y, const std::string& t) {
   // A text whose cell lies wholly outside the clip is not drawn, so the journal does not list it either.
   if (!clip_.intersects(QRect(x, y, std::max(1, fm.horizontalAdvance(q)), fm.height()))) return;
   journal_.push_back({x, y, t, schrift.farbe & 0xFFFFFFu, schrift});
+  bild_anlegen();
   QPainter p(&bild_);
   painter_vorbereiten(p);
   p.setRenderHint(QPainter::TextAntialiasing, true);
@@ -467,16 +452,18 @@ int leinwand::text_hoehe(const std::string&) const { return QFontMetrics(qt_schr
 void leinwand::clip_setzen(int x1, int y1, int x2, int y2) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
-  clip_ = QRect(x1, y1, x2 - x1, y2 - y1).intersected(bild_.rect());
+  clip_ = QRect(x1, y1, x2 - x1, y2 - y1).intersected(QRect(0, 0, breite_, hoehe_));
 }
 
 std::int64_t leinwand::pixel(int x, int y) const {
-  if (!bild_.rect().contains(x, y)) return -1;
+  if (x < 0 || y < 0 || x >= breite_ || y >= hoehe_) return -1;
+  if (bild_.isNull()) return leer_farbe_ & 0xFFFFFFu;
   return bild_.pixel(x, y) & 0xFFFFFFu;
 }
 
 void leinwand::pixel_setzen(int x, int y, rgb_farbe farbe) {
   if (!clip_.contains(x, y)) return;
+  bild_anlegen();
   bild_.setPixel(x, y, 0xFF000000u | (farbe & 0xFFFFFFu));
   geaendert();
 }
@@ -489,6 +476,7 @@ pixel_block leinwand::block_lesen(int x, int y) const {
 }
 
 void leinwand::block_schreiben(int x, int y, const pixel_block& b) {
+  bild_anlegen();
   for (int j = 0; j < 13; ++j)
     for (int i = 0; i < 13; ++i) {
       const int px = x - 6 + i, py = y - 6 + j;
@@ -499,11 +487,16 @@ void leinwand::block_schreiben(int x, int y, const pixel_block& b) {
 }
 
 void leinwand::loeschen() {
-  bild_ = leeres_bild(bild_.width(), bild_.height(), hintergrund_);
+  // In place when no copy of the picture is held elsewhere: its memory is reused, not made anew.
+  if (!bild_.isNull() && bild_.isDetached())
+    bild_.fill(qt_farbe(hintergrund_));
+  else
+    bild_ = QImage();
+  leer_farbe_ = hintergrund_;
   journal_.clear();
   rahmen_journal_.clear();
   linien_journal_.clear();
-  clip_ = bild_.rect();
+  clip_aufheben();
   geaendert();
 }
 

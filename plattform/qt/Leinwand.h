@@ -4,7 +4,7 @@
 // Public routines (class leinwand): bewegen, linie, rechteck, rechteck_fuellen, ellipse, unterer_bogen, polylinie,
 // polygon, text, text_breite, text_hoehe, clip_setzen, clip_aufheben, pixel, pixel_setzen, block_lesen,
 // block_schreiben, loeschen, neu_zeichnen, journal, rahmen_journal, linien_journal_fuehren, linien_journal,
-// bild; the free routines schrift (a font's data) and schrift_familie.
+// bild, zeigen_auf; the free routines schrift (a font's data) and schrift_familie.
 #pragma once
 
 #include <array>
@@ -17,6 +17,7 @@
 #include <QPoint>
 #include <QRect>
 
+class QPainter;
 class QWidget;
 
 namespace zadov {
@@ -110,6 +111,10 @@ QFont qt_schrift(const schrift_daten& schrift);
 // exclusive; lines leave out their end pixel. Text is drawn with the top-left corner of its cell at (x, y),
 // opaque on the brush colour while the brush is solid, transparent otherwise. Lines and areas have no
 // anti-aliasing; text has grey-level edges (tests read texts from the journal, not from single pixels).
+//
+// A canvas holds no pixels until something is drawn on it: a cleared canvas is only its size and one colour,
+// shown by filling, so the windows made at the start and never shown cost no picture memory. Clearing a
+// canvas that has its pixels fills them in place.
 class leinwand {
  public:
   leinwand(int breite, int hoehe, rgb_farbe hintergrund);
@@ -122,8 +127,8 @@ class leinwand {
   void anzeige_setzen(QWidget* anzeige) { anzeige_ = anzeige; }
   // New size: the picture keeps its top-left part, new pixels get the background colour.
   void groesse_setzen(int breite, int hoehe);
-  int breite() const { return bild_.width(); }
-  int hoehe() const { return bild_.height(); }
+  int breite() const { return breite_; }
+  int hoehe() const { return hoehe_; }
   // The window colour used by loeschen.
   void hintergrund_setzen(rgb_farbe farbe) { hintergrund_ = farbe; }
   rgb_farbe hintergrund() const { return hintergrund_; }
@@ -155,7 +160,7 @@ class leinwand {
 
   // One rectangular clip region (right and bottom exclusive); clip_aufheben returns to the whole picture.
   void clip_setzen(int x1, int y1, int x2, int y2);
-  void clip_aufheben() { clip_ = bild_.rect(); }
+  void clip_aufheben() { clip_ = QRect(0, 0, breite_, hoehe_); }
   QRect clip() const { return clip_; }
 
   // Pixel read (0xRRGGBB; -1 outside the picture) and write (inside the clip only).
@@ -181,7 +186,10 @@ class leinwand {
     linien_journal_.clear();
   }
   const std::vector<linien_lauf>& linien_journal() const { return linien_journal_; }
-  const QImage& bild() const { return bild_; }
+  // The picture's pixels (made from the fill colour on first use).
+  const QImage& bild() const;
+  // Copies the part bereich of the picture to the same place of a painter's device (the window's paint).
+  void zeigen_auf(QPainter& p, const QRect& bereich) const;
 
  private:
   void punkt(int x, int y, rgb_farbe farbe);
@@ -191,8 +199,14 @@ class leinwand {
   bool deckend() const { return pinsel.stil == pinsel_stil::voll; }
   void geaendert();
   void linie_aufzeichnen(QPoint von, QPoint bis);
+  // The pixels before the first drawing on a cleared canvas: its fill colour in every pixel.
+  void bild_anlegen() const;
 
-  QImage bild_;
+  // Null while the canvas is all leer_farbe_ (nothing drawn since it was made or cleared).
+  mutable QImage bild_;
+  int breite_;
+  int hoehe_;
+  rgb_farbe leer_farbe_;
   rgb_farbe hintergrund_;
   QRect clip_;
   QPoint position_{0, 0};

@@ -62,6 +62,43 @@ TEST(Leinwand, GleicheLeereBilderBleibenGetrennt) {
   EXPECT_EQ(c.breite(), 300);
 }
 
+// A window nothing was drawn in yet shows the colour it was cleared to, on the screen as in a pixel read. A new
+// window colour applies from the next clearing; a growing window keeps its pixels and gives the new ones the
+// new colour.
+TEST(Leinwand, LeereLeinwandZeigtDieFarbeIhresLoeschens) {
+  formular f(200, 100);
+  f.farbe_setzen(blau);
+  f.zeigen();
+  test::ereignisse_verarbeiten();
+  leinwand& lw = f.zeichenflaeche();
+  auto auf_schirm = [&f](int x, int y) {
+    f.repaint();
+    return rgb_farbe(f.grab().toImage().pixel(x, y + f.menue_hoehe()) & 0xFFFFFFu);
+  };
+  struct punkt_farbe {
+    int x, y;
+    rgb_farbe farbe;
+  };
+  auto pruefen = [&](const char* schritt, std::initializer_list<punkt_farbe> punkte) {
+    for (const punkt_farbe& p : punkte) {
+      EXPECT_EQ(auf_schirm(p.x, p.y), p.farbe) << schritt << " (" << p.x << ", " << p.y << ")";
+      EXPECT_EQ(lw.pixel(p.x, p.y), p.farbe) << schritt << " (" << p.x << ", " << p.y << ")";
+    }
+  };
+  pruefen("gezeigt", {{0, 0, blau}, {199, 99, blau}});
+  f.farbe_setzen(rot);
+  pruefen("neue Fensterfarbe", {{0, 0, blau}, {199, 99, blau}});
+  f.klient_groesse_setzen(300, 150);
+  pruefen("vergroessert", {{199, 99, blau}, {250, 50, rot}, {100, 120, rot}, {299, 149, rot}});
+  lw.loeschen();
+  pruefen("geloescht", {{0, 0, rot}, {199, 99, rot}, {299, 149, rot}});
+  f.farbe_setzen(weiss);
+  f.klient_groesse_setzen(250, 120);
+  pruefen("verkleinert", {{0, 0, rot}, {249, 119, rot}});
+  f.verbergen();
+  test::ereignisse_verarbeiten();
+}
+
 TEST(Leinwand, RechteckBeruehrtNurZehnBisNeunzehn) {
   leinwand lw(60, 60, weiss);
   lw.stift.farbe = schwarz;
