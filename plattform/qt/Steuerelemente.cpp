@@ -356,8 +356,9 @@ void radiogruppe::eintrag_hinzufuegen(const std::string& eintrag) {
   });
   knoepfe_.push_back(b);
   texte_.push_back(eintrag);
-  b->show();
+  // Placed before it is shown: a widget shown without a size of its own is first sized to its text.
   anordnen();
+  b->show();
 }
 
 void radiogruppe::letzten_entfernen() {
