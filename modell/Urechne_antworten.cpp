@@ -1071,9 +1071,9 @@ extended dezibel(extended g) {
 // Magnitude (dB) and phase (degrees, not wrapped) at the angular frequency w. One pass over the roots
 // forms w − im as (w_hoch − im_hoch) + (w_tief − im_tief) from both split into two doubles (the first
 // difference exact near a root, so that a root on the axis or close to it keeps extended's precision) and,
-// in double, each factor's |jw − root|² and the factor 1 + jx of its phase; a second pass multiplies them
-// up. The magnitude's error is about 4n units of double's last place, 1e-13 dB. Where the product
-// leaves double's range, betrag2_wert forms it in extended.
+// in double, each factor's |jw − root|² and the factor 1 + jx of its phase, and multiplies them up. The
+// magnitude's error is about 4n units of double's last place, 1e-13 dB. Where the product leaves double's
+// range, betrag2_wert forms it in extended.
 //
 // The phase of the factor (jw − root), modulo the π that the sign of the gain carries for a root on the
 // right, is arctan((w − im)/(−a)): the angle of 1 + jx, x = (w − im)/(−a), a pole's with the opposite sign.
@@ -1084,112 +1084,207 @@ extended dezibel(extended g) {
 // there (a turn back); on that axis the product counts as upper (angle +π, −0 taken as +0), so that count
 // and final angle agree. Both terms of the new imaginary part then have its sign, so rounding cannot
 // flip it. Each factor adds a few units of double's last place to the angle: near 1e-14 rad for 44 roots.
+// The running product is also the direction of G(jw) (a pole's factor enters as 1 − jx, the direction of
+// 1/(1 + jx)), so the real and imaginary part need no cosine and no sine.
 //
 // On the axis the factor j(w − im) is purely imaginary: +π/2 above the root, −π/2 below it, 0 at it (the
 // middle of the jump, as the arc tangent gives next to the axis); a root at the origin gives +π/2. These
 // count in quarter turns, exactly; their factor in the product is 1.
-void frequenzwert_exakt(const frequenz_wurzeln& f, extended w, extended& betrag, extended& phase) {
+//
+// The frequencies of a row pass the roots four at a time, one in each lane of GCC's vector types (two SSE2
+// registers in the plain x86-64 build, one AVX2 register where the processor has it): every lane performs
+// the operations of one frequency in the same order, in double and without fused multiply-adds, so that
+// both forms give the same bits and no result depends on the processor or on a frequency's place in the row.
+typedef double spur_d __attribute__((vector_size(32)));
+typedef long long spur_l __attribute__((vector_size(32)));
+constexpr int spur_breite = 4;
+constexpr int block_punkte = 64;   // frequencies per pass of the kernel
+
+// One block of frequencies in the kernel: w split into two doubles, and per frequency the running product,
+// its turn count, |G|²/(qz'/qn')² in double and the smallest and largest of its partial products.
+struct frequenz_block {
+  alignas(32) std::array<double, block_punkte> w_hoch, w_tief;
+  alignas(32) std::array<double, block_punkte> re, im, g2, kleinstes, groesstes;
+  alignas(32) std::array<long long, block_punkte> umlaeufe;
+};
+
+// d := |jw − root|² for a zero and its reciprocal for a pole, raised to the floor first; v := x, within ±1e30
+// (beyond it the angle is π/2 to far below double's last place).
+[[gnu::always_inline]] inline void spur_faktor(const frequenz_reihen& r, int i, const spur_d& w_hoch,
+                                               const spur_d& w_tief, spur_d& d, spur_d& v) {
+  const auto k = static_cast<std::size_t>(i);
+  const spur_d eins = {1, 1, 1, 1}, boden = {r.boden[k], r.boden[k], r.boden[k], r.boden[k]};
+  const spur_d grenze = {1e30, 1e30, 1e30, 1e30};
+  const spur_d dw = (w_hoch - r.im_hoch[k]) + (w_tief - r.im_tief[k]);
+  spur_d b2 = dw * dw + r.re2[k];
+  b2 = b2 < boden ? boden : b2;
+  d = i < r.nz ? b2 : eins / b2;
+  const spur_d x = dw * r.skala[k];
+  v = x < -grenze ? -grenze : (grenze < x ? grenze : x);
+}
+
+[[gnu::always_inline]] inline void frequenz_kern_rumpf(const frequenz_reihen& r, frequenz_block& b, int anzahl) {
+  const spur_d eins = {1, 1, 1, 1}, null = {0, 0, 0, 0};
+  const spur_d gross = {1e200, 1e200, 1e200, 1e200}, klein = {0x1p-700, 0x1p-700, 0x1p-700, 0x1p-700};
+  for (int p = 0; p < anzahl; p += spur_breite) {
+    const auto s = static_cast<std::size_t>(p);
+    spur_d w_hoch, w_tief;
+    __builtin_memcpy(&w_hoch, &b.w_hoch[s], sizeof w_hoch);
+    __builtin_memcpy(&w_tief, &b.w_tief[s], sizeof w_tief);
+    spur_d re = eins, im = null;
+    spur_l umlaeufe = {0, 0, 0, 0};
+    // |G|²/(qz'/qn')² as one product of the zeros' |jw − z|² and the poles' 1/|jw − p|², two at a time beside
+    // the phase's; the smallest and largest partial product (and each factor) within 1e±290: no digit was
+    // lost below the normal numbers of double and nothing overflowed.
+    spur_d g2 = eins, kleinstes = eins, groesstes = eins;
+    // Two factors at a time: their product turns by less than π, which the count's argument allows as well,
+    // and the running product's chain is half as long. An odd last factor is paired with 1.
+    for (int i = 0; i < r.n; i += 2) {
+      spur_d d0, v0, d1 = eins, v1 = null;
+      spur_faktor(r, i, w_hoch, w_tief, d0, v0);
+      if (i + 1 < r.n) spur_faktor(r, i + 1, w_hoch, w_tief, d1, v1);
+      g2 = g2 * (d0 * d1);
+      kleinstes = g2 < kleinstes ? g2 : kleinstes;
+      kleinstes = d0 < kleinstes ? d0 : kleinstes;
+      kleinstes = d1 < kleinstes ? d1 : kleinstes;
+      groesstes = groesstes < g2 ? g2 : groesstes;
+      groesstes = groesstes < d0 ? d0 : groesstes;
+      groesstes = groesstes < d1 ? d1 : groesstes;
+      const spur_d a_re = eins - v0 * v1;
+      const spur_d a_im = v0 + v1;
+      const spur_l unten = im < null;
+      const spur_d re_neu = re * a_re - im * a_im;
+      im = re * a_im + im * a_re;
+      re = re_neu;
+      const spur_l unten_neu = im < null;
+      // the masks are −1 where they hold
+      umlaeufe = umlaeufe - (~unten & unten_neu & (a_im > null)) + (unten & ~unten_neu & (a_im < null));
+      // |1 + jx| ≥ 1: the product only grows, by at most 1e60 a step; an exact power of two keeps it in range
+      const spur_d summe = (re < null ? -re : re) + (im < null ? -im : im);
+      const spur_d faktor = summe > gross ? klein : eins;
+      re = re * faktor;
+      im = im * faktor;
+    }
+    __builtin_memcpy(&b.re[s], &re, sizeof re);
+    __builtin_memcpy(&b.im[s], &im, sizeof im);
+    __builtin_memcpy(&b.g2[s], &g2, sizeof g2);
+    __builtin_memcpy(&b.kleinstes[s], &kleinstes, sizeof kleinstes);
+    __builtin_memcpy(&b.groesstes[s], &groesstes, sizeof groesstes);
+    __builtin_memcpy(&b.umlaeufe[s], &umlaeufe, sizeof umlaeufe);
+  }
+}
+
+void frequenz_kern_sse2(const frequenz_reihen& r, frequenz_block& b, int anzahl) { frequenz_kern_rumpf(r, b, anzahl); }
+[[gnu::target("avx2")]] void frequenz_kern_avx2(const frequenz_reihen& r, frequenz_block& b, int anzahl) {
+  frequenz_kern_rumpf(r, b, anzahl);
+}
+
+bool avx2_vorhanden() {
+  static const bool vorhanden = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  return vorhanden;
+}
+
+Tfrequenzkern frequenzkern = Tfrequenzkern::automatisch;
+
+using frequenz_kern_zeiger = void (*)(const frequenz_reihen&, frequenz_block&, int);
+frequenz_kern_zeiger frequenz_kern() {
+  const bool avx2 =
+      frequenzkern == Tfrequenzkern::avx2 || (frequenzkern == Tfrequenzkern::automatisch && avx2_vorhanden());
+  return avx2 ? frequenz_kern_avx2 : frequenz_kern_sse2;
+}
+
+// G(jw)/|G| from the running product (re, im), turned by the quarters of the roots on the axis and by π
+// for a negative sign of the gain. |re| + |im| lies between 1e-11 (after the kernel's scaling) and 1e260; an
+// exact power of two keeps its square in range.
+komplex richtung(double re, double im, int viertel, int sigma) {
+  if (std::fabs(re) + std::fabs(im) > 1e150) {
+    re *= 0x1p-600;
+    im *= 0x1p-600;
+  }
+  const double b = std::sqrt(re * re + im * im);
+  double c = re / b, s = im / b;
+  switch (((viertel % 4) + 4) % 4) {
+    case 1: std::swap(c, s); c = -c; break;
+    case 2: c = -c; s = -s; break;
+    case 3: std::swap(c, s); s = -s; break;
+    default: break;
+  }
+  if (sigma != 1) {
+    c = -c;
+    s = -s;
+  }
+  return {c, s};
+}
+
+// Magnitude, phase and, where asked, G(jw) at the angular frequencies w[0 … anzahl − 1].
+void frequenzwerte(const frequenz_wurzeln& f, const extended* w, int anzahl, extended* betrag, extended* phase,
+                   komplex* wert) {
   const extended pi = 3.14159265358979323846264338327950288L;
   constexpr double pi_halbe = 1.57079632679489661923, zwei_pi = 6.28318530717958647692;
   const frequenz_reihen& r = f.r;
-  const int n = r.n;
-  // left uninitialised: only the first n (and one more factor for an odd n) are read
-  std::array<double, 45> d, v;
-  const double w_hoch = static_cast<double>(w), w_tief = static_cast<double>(w - static_cast<extended>(w_hoch));
-  for (int i = 0; i < n; ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    const double dw = (w_hoch - r.im_hoch[k]) + (w_tief - r.im_tief[k]);
-    const double b2 = std::max(dw * dw + r.re2[k], r.boden[k]);
-    d[k] = k < static_cast<std::size_t>(r.nz) ? b2 : 1 / b2;
-    // beyond 1e30 the angle is π/2 to far below double's last place
-    v[k] = std::clamp(dw * r.skala[k], -1e30, 1e30);
-  }
-  // Two factors at a time: their product turns by less than π, which the count's argument allows as well,
-  // and the running product's chain is half as long. An odd last factor is paired with 1.
-  const int paare = (n + 1) / 2;
-  if (n % 2 == 1) {
-    v[static_cast<std::size_t>(n)] = 0;
-    d[static_cast<std::size_t>(n)] = 1;
-  }
-  double re = 1, im = 0;
-  int umlaeufe = 0;
-  // |G|²/(qz'/qn')² as one product of the zeros' |jw − z|² and the poles' 1/|jw − p|², two at a time beside
-  // the phase's; the smallest and largest partial product (and each factor) within 1e±290: no digit was
-  // lost below the normal numbers of double and nothing overflowed.
-  double g2 = 1, kleinstes = 1, groesstes = 1;
-  for (int i = 0; i < paare; ++i) {
-    const auto k = static_cast<std::size_t>(2 * i);
-    const double dd = d[k] * d[k + 1];
-    g2 *= dd;
-    kleinstes = std::min({kleinstes, g2, d[k], d[k + 1]});
-    groesstes = std::max({groesstes, g2, d[k], d[k + 1]});
-    const double a_re = 1 - v[k] * v[k + 1];
-    const double a_im = v[k] + v[k + 1];
-    const int oben = !(im < 0);
-    const double re_neu = re * a_re - im * a_im;
-    im = re * a_im + im * a_re;
-    re = re_neu;
-    const int oben_neu = !(im < 0);
-    umlaeufe += (oben & (1 - oben_neu) & static_cast<int>(a_im > 0)) -
-                ((1 - oben) & oben_neu & static_cast<int>(a_im < 0));
-    // |1 + jx| ≥ 1: the product only grows, by at most 1e60 a step; an exact power of two keeps it in range
-    if (std::fabs(re) + std::fabs(im) > 1e200) {
-      re *= 0x1p-700;
-      im *= 0x1p-700;
+  const frequenz_kern_zeiger kern = frequenz_kern();
+  const double q2 = static_cast<double>(f.q * f.q);
+  frequenz_block b;
+  for (int anfang = 0; anfang < anzahl; anfang += block_punkte) {
+    const int m = std::min(block_punkte, anzahl - anfang);
+    // a last short block repeats its last frequency in the unused lanes
+    const int belegt = (m + spur_breite - 1) / spur_breite * spur_breite;
+    for (int j = 0; j < belegt; ++j) {
+      const extended wj = w[anfang + std::min(j, m - 1)];
+      const auto k = static_cast<std::size_t>(j);
+      b.w_hoch[k] = static_cast<double>(wj);
+      b.w_tief[k] = static_cast<double>(wj - static_cast<extended>(b.w_hoch[k]));
+    }
+    kern(r, b, belegt);
+    for (int j = 0; j < m; ++j) {
+      const auto k = static_cast<std::size_t>(j);
+      const int i = anfang + j;
+      const extended wj = w[i];
+      int viertel = 0;
+      for (int a = 0; a < r.n_achse; ++a) {
+        const auto ka = static_cast<std::size_t>(a);
+        const int qa = (r.achse_ursprung[ka] || wj > r.achse_im[ka]) ? 1 : (wj < r.achse_im[ka] ? -1 : 0);
+        viertel += r.achse_vz[ka] * qa;
+      }
+      const double re = b.re[k], im = b.im[k];
+      const double winkel = im < 0 ? std::atan2(im, re) : std::atan2(std::fabs(im), re);
+      const double phi = winkel + zwei_pi * static_cast<int>(b.umlaeufe[k]) + pi_halbe * viertel;
+      const double g = q2 * b.g2[k];
+      const extended phi_l = phi;
+      phase[i] = (f.sigma == 1 ? phi_l : phi_l - pi) * konst_grad;
+      const bool in_double = b.kleinstes[k] >= 1e-290 && b.groesstes[k] <= 1e290 && g >= 1e-290 && g <= 1e290;
+      if (in_double) {
+        betrag[i] = static_cast<extended>(std::log(g)) * (10 / konst_ln10);
+      } else {
+        betrag[i] = dezibel(betrag2_wert(f, wj));
+      }
+      if (wert != nullptr) {
+        // |G| of the bounded magnitude, as the magnitude in dB gives it
+        const extended bg = in_double ? static_cast<extended>(std::sqrt(g)) : std::exp(betrag[i] / 20 * konst_ln10);
+        const komplex e = richtung(re, im, viertel, f.sigma);
+        wert[i] = {bg * e.re, bg * e.im};
+      }
     }
   }
-  int viertel = 0;
-  for (int j = 0; j < r.n_achse; ++j) {
-    const auto k = static_cast<std::size_t>(j);
-    const int q = (r.achse_ursprung[k] || w > r.achse_im[k]) ? 1 : (w < r.achse_im[k] ? -1 : 0);
-    viertel += r.achse_vz[k] * q;
-  }
-  const double winkel = im < 0 ? std::atan2(im, re) : std::atan2(std::fabs(im), re);
-  const double phi = winkel + zwei_pi * umlaeufe + pi_halbe * viertel;
-  const double g = static_cast<double>(f.q * f.q) * g2;
-  const extended phi_l = phi;
-  phase = (f.sigma == 1 ? phi_l : phi_l - pi) * konst_grad;
-  if (kleinstes >= 1e-290 && groesstes <= 1e290 && g >= 1e-290 && g <= 1e290) {
-    betrag = static_cast<extended>(std::log(g)) * (10 / konst_ln10);
-  } else {
-    betrag = dezibel(betrag2_wert(f, w));
-  }
-}
-
-// (jw − root) with the real part the phase uses; a pole's factor on the axis closer than 1e-100 to jw is
-// 1e-100 in the direction its phase gives (the bound of betrag2_wert).
-komplex faktor_wert(const frequenz_faktor& f, extended w, bool pol) {
-  const extended dw = w - f.im;
-  if (!f.achse) return {f.minus_a, dw};
-  if (pol && dw * dw < 1e-200L) {
-    if (f.ursprung || dw > 0) return {0, 1e-100L};
-    return dw < 0 ? komplex{0, -1e-100L} : komplex{1e-100L, 0};
-  }
-  return {0, dw};
-}
-
-// Real and imaginary part of G(jw) = (qz'/qn')·Π(jw − z)/Π(jw − p) as the complex product of the root
-// factors. False where the product leaves the range of the magnitude's bounds (1e-250 … 1e250) or of
-// extended: there the caller takes r·cos, r·sin of the bounded magnitude and the phase.
-bool komplexwert_direkt(const frequenz_wurzeln& f, extended w, extended& u, extended& v) {
-  komplex zaehler{f.q, 0}, nenner{1, 0};
-  for (int i = 0; i < f.nz; ++i) zaehler = zaehler * faktor_wert(f.z[static_cast<std::size_t>(i)], w, false);
-  for (int i = 0; i < f.np; ++i) nenner = nenner * faktor_wert(f.p[static_cast<std::size_t>(i)], w, true);
-  const komplex G = zaehler * kehrwert(nenner);
-  const extended b2 = G.re * G.re + G.im * G.im;
-  if (!std::isfinite(G.re) || !std::isfinite(G.im) || !(b2 >= 1e-500L && b2 <= 1e500L)) return false;
-  u = G.re;
-  v = G.im;
-  return true;
 }
 
 }  // namespace
+
+bool frequenzkern_waehlen(Tfrequenzkern kern) {
+  if (kern == Tfrequenzkern::avx2 && !avx2_vorhanden()) return false;
+  frequenzkern = kern;
+  return true;
+}
 
 void frequenzgang_exakt(extended& betrag, extended& phase, const Tnullstellen& z_re, extended omega, extended qz,
                         const Tnullstellen& z_im, std::uint8_t nz, extended qn, const Tnullstellen& p_re,
                         const Tnullstellen& p_im, std::uint8_t np) {
   const frequenz_wurzeln f = wurzeln_vorbereiten(z_re, qz, z_im, nz, qn, p_re, p_im, np);
-  frequenzwert_exakt(f, kreisfrequenz(omega), betrag, phase);
+  const extended w = kreisfrequenz(omega);
+  frequenzwerte(f, &w, 1, &betrag, &phase, nullptr);
 }
 
 void frequenzgang_polygonzug(extended& betrag, extended& phase, const Tnullstellen& z_re, extended omega,
@@ -1242,57 +1337,75 @@ void frequenzgang_polygonzug(extended& betrag, extended& phase, const Tnullstell
 void frequenzgang_berechnen(std::int32_t kurve, extended& min1, extended& max1, extended& min2, extended& max2,
                             std::uint8_t polar) {
   const extended eps = 1e-6L;
-  omega_durchtritt = 0;
-  omega_phase_180 = 0;
-  betrag_stets_unter_0db = 1;
-  betrag_stets_ueber_0db = 1;
-  phase_stets_ueber_180 = 1;
-  phase_stets_unter_180 = 1;
-
-  // The roots of the exact method are prepared once for the sweep.
-  const frequenz_wurzeln f = polygonzug != 0 ? frequenz_wurzeln{}
-                                             : wurzeln_vorbereiten(akt_nullst_re, akt_qz, akt_nullst_im,
-                                                                   anzahl_nullstellen, akt_qn, akt_pole_re,
-                                                                   akt_pole_im, anzahl_pole);
-  auto frequenzwert = [&](extended& M, extended& P, extended om) {
-    if (polygonzug != 0) {
-      frequenzgang_polygonzug(M, P, akt_nullst_re, om, akt_qz, akt_nullst_im, anzahl_nullstellen, akt_qn,
-                              akt_pole_re, akt_pole_im, anzahl_pole);
-    } else {
-      frequenzwert_exakt(f, kreisfrequenz(om), M, P);
-    }
-  };
-
   const std::int32_t N = anzahl_frequenzpunkte;
   const extended q = std::exp(anzahl_dekaden * konst_ln10 / (N - 1));
-  extended M0 = 0, P0 = 0;
-  frequenzwert(M0, P0, omega_min);
 
+  // Point 0 is omega_min itself, where the crossing tests take their start values; the points 1 … N of the
+  // sweep are formed by repeated multiplication from omega_min/q.
+  Tkurven_zeile& abszisse = kurven_speicher[1];
+  Tkurven_zeile w, M, P;
+  w[0] = kreisfrequenz(omega_min);
   extended omega = omega_min / q;
   for (std::int32_t k = 1; k <= N; ++k) {
     omega = omega * q;
-    extended M = 0, P = 0;
-    frequenzwert(M, P, omega);
-    if (M0 >= 0 && M > -eps) omega_durchtritt = omega;
-    if (P0 >= -180 && P > -180 - eps) omega_phase_180 = omega;
-    if (M >= eps) betrag_stets_unter_0db = 0;
-    if (M <= -eps) betrag_stets_ueber_0db = 0;
-    if (P >= -180 + eps) phase_stets_unter_180 = 0;
-    if (P <= -180 - eps) phase_stets_ueber_180 = 0;
-    extended u = M, v = P;
-    if (polar == 0 && (polygonzug != 0 || !komplexwert_direkt(f, kreisfrequenz(omega), u, v))) {
-      const extended r = std::exp(M / 20 * konst_ln10);
-      u = r * std::cos(P / konst_grad);
-      v = r * std::sin(P / konst_grad);
-    }
-    if (u < min1) min1 = u;
-    if (u > max1) max1 = u;
-    if (v < min2) min2 = v;
-    if (v > max2) max2 = v;
-    kurven_speicher[1][k] = omega;
-    kurven_speicher[2 * kurve][k] = u;
-    kurven_speicher[2 * kurve + 1][k] = v;
+    abszisse[k] = omega;
+    w[k] = kreisfrequenz(omega);
   }
+  const int punkte = std::max(N, 0) + 1;
+
+  // The exact method evaluates the whole row at once, its roots prepared once for it; with polar = 0 its
+  // running product gives the real and imaginary part as well.
+  std::array<komplex, Tkurven_zeile::anzahl> G;
+  if (polygonzug != 0) {
+    for (int k = 0; k < punkte; ++k)
+      frequenzgang_polygonzug(M[k], P[k], akt_nullst_re, k == 0 ? omega_min : abszisse[k], akt_qz, akt_nullst_im,
+                              anzahl_nullstellen, akt_qn, akt_pole_re, akt_pole_im, anzahl_pole);
+  } else {
+    const frequenz_wurzeln f = wurzeln_vorbereiten(akt_nullst_re, akt_qz, akt_nullst_im, anzahl_nullstellen, akt_qn,
+                                                   akt_pole_re, akt_pole_im, anzahl_pole);
+    frequenzwerte(f, &w[0], punkte, &M[0], &P[0], polar == 0 ? G.data() : nullptr);
+  }
+
+  const extended M0 = M[0], P0 = P[0];
+  extended durchtritt = 0, phase_180 = 0;
+  std::uint8_t unter_0db = 1, ueber_0db = 1, ueber_180 = 1, unter_180 = 1;
+  extended u_min = min1, u_max = max1, v_min = min2, v_max = max2;
+  Tkurven_zeile& erste = kurven_speicher[2 * kurve];
+  Tkurven_zeile& zweite = kurven_speicher[2 * kurve + 1];
+  for (std::int32_t k = 1; k <= N; ++k) {
+    const extended Mk = M[k], Pk = P[k];
+    if (M0 >= 0 && Mk > -eps) durchtritt = abszisse[k];
+    if (P0 >= -180 && Pk > -180 - eps) phase_180 = abszisse[k];
+    if (Mk >= eps) unter_0db = 0;
+    if (Mk <= -eps) ueber_0db = 0;
+    if (Pk >= -180 + eps) unter_180 = 0;
+    if (Pk <= -180 - eps) ueber_180 = 0;
+    extended u = Mk, v = Pk;
+    if (polar == 0 && polygonzug != 0) {
+      const extended r = std::exp(Mk / 20 * konst_ln10);
+      u = r * std::cos(Pk / konst_grad);
+      v = r * std::sin(Pk / konst_grad);
+    } else if (polar == 0) {
+      u = G[static_cast<std::size_t>(k)].re;
+      v = G[static_cast<std::size_t>(k)].im;
+    }
+    if (u < u_min) u_min = u;
+    if (u > u_max) u_max = u;
+    if (v < v_min) v_min = v;
+    if (v > v_max) v_max = v;
+    erste[k] = u;
+    zweite[k] = v;
+  }
+  min1 = u_min;
+  max1 = u_max;
+  min2 = v_min;
+  max2 = v_max;
+  omega_durchtritt = durchtritt;
+  omega_phase_180 = phase_180;
+  betrag_stets_unter_0db = unter_0db;
+  betrag_stets_ueber_0db = ueber_0db;
+  phase_stets_ueber_180 = ueber_180;
+  phase_stets_unter_180 = unter_180;
 }
 
 // ---- Time response on an equidistant grid -----------------------------------------------------------------
@@ -1390,8 +1503,8 @@ void frequenzgang_exakt_reihe(const Tnullstellen& z_re, extended qz, const Tnull
                               const Tkurven_zeile& omega, std::int32_t punkte, Tkurven_zeile& betrag,
                               Tkurven_zeile& phase) {
   const frequenz_wurzeln f = wurzeln_vorbereiten(z_re, qz, z_im, nz, qn, p_re, p_im, np);
-  for (std::int32_t k = 1; k <= punkte && k <= Tkurven_zeile::obergrenze; ++k)
-    frequenzwert_exakt(f, omega[k], betrag[k], phase[k]);
+  const std::int32_t n = std::min<std::int32_t>(punkte, Tkurven_zeile::obergrenze);
+  if (n >= 1) frequenzwerte(f, &omega[1], n, &betrag[1], &phase[1], nullptr);
 }
 
 }  // namespace zadov
