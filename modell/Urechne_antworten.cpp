@@ -1106,6 +1106,9 @@ struct frequenz_block {
   alignas(32) std::array<double, block_punkte> w_hoch, w_tief;
   alignas(32) std::array<double, block_punkte> re, im, g2, kleinstes, groesstes;
   alignas(32) std::array<long long, block_punkte> umlaeufe;
+  // after the kernel: the phase in radians, ln |G|², whether |G|² was formed in double
+  std::array<double, block_punkte> phi, ln_g;
+  std::array<bool, block_punkte> in_double;
 };
 
 // d := |jw − root|² for a zero and its reciprocal for a pole, raised to the floor first; v := x, within ±1e30
@@ -1196,32 +1199,31 @@ frequenz_kern_zeiger frequenz_kern() {
   return avx2 ? frequenz_kern_avx2 : frequenz_kern_sse2;
 }
 
-// G(jw)/|G| from the running product (re, im), turned by the quarters of the roots on the axis and by π
-// for a negative sign of the gain. |re| + |im| lies between 1e-11 (after the kernel's scaling) and 1e260; an
-// exact power of two keeps its square in range.
-komplex richtung(double re, double im, int viertel, int sigma) {
+// r·e^(jφ), φ the phase of G(jw), from the running product (re, im), turned by the quarters of the roots on
+// the axis and by π for a negative sign of the gain. |re| + |im| lies between 1e-11 (after the kernel's
+// scaling) and 1e260; an exact power of two keeps its square in range.
+struct komplex1 {
+  double re = 0, im = 0;
+};
+komplex1 frequenzwert_richtung(double re, double im, int viertel, int sigma, double r) {
   if (std::fabs(re) + std::fabs(im) > 1e150) {
     re *= 0x1p-600;
     im *= 0x1p-600;
   }
-  const double b = std::sqrt(re * re + im * im);
-  double c = re / b, s = im / b;
+  const double t = (sigma == 1 ? r : -r) / std::sqrt(re * re + im * im);
+  const double u = t * re, v = t * im;
   switch (((viertel % 4) + 4) % 4) {
-    case 1: std::swap(c, s); c = -c; break;
-    case 2: c = -c; s = -s; break;
-    case 3: std::swap(c, s); s = -s; break;
-    default: break;
+    case 1: return {-v, u};
+    case 2: return {-u, -v};
+    case 3: return {v, -u};
+    default: return {u, v};
   }
-  if (sigma != 1) {
-    c = -c;
-    s = -s;
-  }
-  return {c, s};
 }
 
-// Magnitude, phase and, where asked, G(jw) at the angular frequencies w[0 … anzahl − 1].
-void frequenzwerte(const frequenz_wurzeln& f, const extended* w, int anzahl, extended* betrag, extended* phase,
-                   komplex* wert) {
+// Magnitude (dB), phase (degrees) and, with mit_wert, G(jw) at the angular frequencies w[0 … anzahl − 1],
+// handed to ablegen(i, betrag, phase, G) in the order of i (G is 0 without mit_wert).
+template <typename Ablage>
+void frequenzwerte(const frequenz_wurzeln& f, const extended* w, int anzahl, bool mit_wert, Ablage&& ablegen) {
   const extended pi = 3.14159265358979323846264338327950288L;
   constexpr double pi_halbe = 1.57079632679489661923, zwei_pi = 6.28318530717958647692;
   const frequenz_reihen& r = f.r;
@@ -1239,34 +1241,43 @@ void frequenzwerte(const frequenz_wurzeln& f, const extended* w, int anzahl, ext
       b.w_tief[k] = static_cast<double>(wj - static_cast<extended>(b.w_hoch[k]));
     }
     kern(r, b, belegt);
+    // The angle, the magnitude's logarithm and G's direction in double first, then the 80-bit results: no
+    // extended value has to wait in memory across a call of the mathematical library.
     for (int j = 0; j < m; ++j) {
       const auto k = static_cast<std::size_t>(j);
       const int i = anfang + j;
-      const extended wj = w[i];
       int viertel = 0;
       for (int a = 0; a < r.n_achse; ++a) {
         const auto ka = static_cast<std::size_t>(a);
-        const int qa = (r.achse_ursprung[ka] || wj > r.achse_im[ka]) ? 1 : (wj < r.achse_im[ka] ? -1 : 0);
+        const int qa = (r.achse_ursprung[ka] || w[i] > r.achse_im[ka]) ? 1 : (w[i] < r.achse_im[ka] ? -1 : 0);
         viertel += r.achse_vz[ka] * qa;
       }
       const double re = b.re[k], im = b.im[k];
       const double winkel = im < 0 ? std::atan2(im, re) : std::atan2(std::fabs(im), re);
-      const double phi = winkel + zwei_pi * static_cast<int>(b.umlaeufe[k]) + pi_halbe * viertel;
+      b.phi[k] = winkel + zwei_pi * static_cast<int>(b.umlaeufe[k]) + pi_halbe * viertel;
       const double g = q2 * b.g2[k];
-      const extended phi_l = phi;
-      phase[i] = (f.sigma == 1 ? phi_l : phi_l - pi) * konst_grad;
-      const bool in_double = b.kleinstes[k] >= 1e-290 && b.groesstes[k] <= 1e290 && g >= 1e-290 && g <= 1e290;
-      if (in_double) {
-        betrag[i] = static_cast<extended>(std::log(g)) * (10 / konst_ln10);
-      } else {
-        betrag[i] = dezibel(betrag2_wert(f, wj));
+      b.in_double[k] = b.kleinstes[k] >= 1e-290 && b.groesstes[k] <= 1e290 && g >= 1e-290 && g <= 1e290;
+      if (b.in_double[k]) b.ln_g[k] = std::log(g);
+      if (mit_wert) {
+        // |G| of the bounded magnitude, as the magnitude in dB gives it (outside double, below)
+        const komplex1 e = frequenzwert_richtung(re, im, viertel, f.sigma, b.in_double[k] ? std::sqrt(g) : 1);
+        b.re[k] = e.re;
+        b.im[k] = e.im;
       }
-      if (wert != nullptr) {
-        // |G| of the bounded magnitude, as the magnitude in dB gives it
-        const extended bg = in_double ? static_cast<extended>(std::sqrt(g)) : std::exp(betrag[i] / 20 * konst_ln10);
-        const komplex e = richtung(re, im, viertel, f.sigma);
-        wert[i] = {bg * e.re, bg * e.im};
+    }
+    for (int j = 0; j < m; ++j) {
+      const auto k = static_cast<std::size_t>(j);
+      const int i = anfang + j;
+      const extended phi_l = b.phi[k];
+      const extended phase = (f.sigma == 1 ? phi_l : phi_l - pi) * konst_grad;
+      const extended betrag =
+          b.in_double[k] ? static_cast<extended>(b.ln_g[k]) * (10 / konst_ln10) : dezibel(betrag2_wert(f, w[i]));
+      komplex G;
+      if (mit_wert) {
+        const extended bg = b.in_double[k] ? 1 : std::exp(betrag / 20 * konst_ln10);
+        G = {bg * b.re[k], bg * b.im[k]};
       }
+      ablegen(i, betrag, phase, G);
     }
   }
 }
@@ -1284,7 +1295,10 @@ void frequenzgang_exakt(extended& betrag, extended& phase, const Tnullstellen& z
                         const Tnullstellen& p_im, std::uint8_t np) {
   const frequenz_wurzeln f = wurzeln_vorbereiten(z_re, qz, z_im, nz, qn, p_re, p_im, np);
   const extended w = kreisfrequenz(omega);
-  frequenzwerte(f, &w, 1, &betrag, &phase, nullptr);
+  frequenzwerte(f, &w, 1, false, [&](int, extended b, extended p, const komplex&) {
+    betrag = b;
+    phase = p;
+  });
 }
 
 void frequenzgang_polygonzug(extended& betrag, extended& phase, const Tnullstellen& z_re, extended omega,
@@ -1341,67 +1355,103 @@ void frequenzgang_berechnen(std::int32_t kurve, extended& min1, extended& max1, 
   const extended q = std::exp(anzahl_dekaden * konst_ln10 / (N - 1));
 
   // Point 0 is omega_min itself, where the crossing tests take their start values; the points 1 … N of the
-  // sweep are formed by repeated multiplication from omega_min/q.
+  // sweep are formed by repeated multiplication from omega_min/q. The evaluation takes them as they stand,
+  // or as 2π times them while the range is in Hz.
   Tkurven_zeile& abszisse = kurven_speicher[1];
-  Tkurven_zeile w, M, P;
-  w[0] = kreisfrequenz(omega_min);
+  std::array<extended, Tkurven_zeile::anzahl> w_hz;  // every element read is written first
   extended omega = omega_min / q;
   for (std::int32_t k = 1; k <= N; ++k) {
     omega = omega * q;
-    abszisse[k] = omega;
-    w[k] = kreisfrequenz(omega);
-  }
-  const int punkte = std::max(N, 0) + 1;
-
-  // The exact method evaluates the whole row at once, its roots prepared once for it; with polar = 0 its
-  // running product gives the real and imaginary part as well.
-  std::array<komplex, Tkurven_zeile::anzahl> G;
-  if (polygonzug != 0) {
-    for (int k = 0; k < punkte; ++k)
-      frequenzgang_polygonzug(M[k], P[k], akt_nullst_re, k == 0 ? omega_min : abszisse[k], akt_qz, akt_nullst_im,
-                              anzahl_nullstellen, akt_qn, akt_pole_re, akt_pole_im, anzahl_pole);
-  } else {
-    const frequenz_wurzeln f = wurzeln_vorbereiten(akt_nullst_re, akt_qz, akt_nullst_im, anzahl_nullstellen, akt_qn,
-                                                   akt_pole_re, akt_pole_im, anzahl_pole);
-    frequenzwerte(f, &w[0], punkte, &M[0], &P[0], polar == 0 ? G.data() : nullptr);
+    abszisse[k] = omega;  // stops the program, as every index outside the row does, before w_hz could overflow
+    if (frequenz_in_hz != 0) w_hz[static_cast<std::size_t>(k)] = kreisfrequenz(omega);
   }
 
-  const extended M0 = M[0], P0 = P[0];
-  extended durchtritt = 0, phase_180 = 0;
+  // The start values only decide whether a crossing counts; the crossings are kept as point numbers.
+  bool M0_ab_0db = false, P0_ab_180 = false;
+  std::int32_t k_durchtritt = 0, k_phase_180 = 0;
   std::uint8_t unter_0db = 1, ueber_0db = 1, ueber_180 = 1, unter_180 = 1;
-  extended u_min = min1, u_max = max1, v_min = min2, v_max = max2;
   Tkurven_zeile& erste = kurven_speicher[2 * kurve];
   Tkurven_zeile& zweite = kurven_speicher[2 * kurve + 1];
-  for (std::int32_t k = 1; k <= N; ++k) {
-    const extended Mk = M[k], Pk = P[k];
-    if (M0 >= 0 && Mk > -eps) durchtritt = abszisse[k];
-    if (P0 >= -180 && Pk > -180 - eps) phase_180 = abszisse[k];
-    if (Mk >= eps) unter_0db = 0;
-    if (Mk <= -eps) ueber_0db = 0;
-    if (Pk >= -180 + eps) unter_180 = 0;
-    if (Pk <= -180 - eps) ueber_180 = 0;
-    extended u = Mk, v = Pk;
-    if (polar == 0 && polygonzug != 0) {
-      const extended r = std::exp(Mk / 20 * konst_ln10);
-      u = r * std::cos(Pk / konst_grad);
-      v = r * std::sin(Pk / konst_grad);
-    } else if (polar == 0) {
-      u = G[static_cast<std::size_t>(k)].re;
-      v = G[static_cast<std::size_t>(k)].im;
+  auto ablegen = [&](int k, extended M, extended P, const komplex& G) {
+    if (k == 0) {
+      M0_ab_0db = M >= 0;
+      P0_ab_180 = P >= -180;
+      return;
     }
-    if (u < u_min) u_min = u;
-    if (u > u_max) u_max = u;
-    if (v < v_min) v_min = v;
-    if (v > v_max) v_max = v;
-    erste[k] = u;
-    zweite[k] = v;
+    // M ≤ −ε and M > −ε exclude each other (and a NaN takes neither branch), as M ≥ ε lies within the second
+    if (M <= -eps) {
+      ueber_0db = 0;
+    } else if (M > -eps) {
+      if (M0_ab_0db) k_durchtritt = k;
+      if (M >= eps) unter_0db = 0;
+    }
+    if (P <= -180 - eps) {
+      ueber_180 = 0;
+    } else if (P > -180 - eps) {
+      if (P0_ab_180) k_phase_180 = k;
+      if (P >= -180 + eps) unter_180 = 0;
+    }
+    erste[k] = polar == 0 ? G.re : M;
+    zweite[k] = polar == 0 ? G.im : P;
+  };
+
+  const int punkte = std::max(N, 0) + 1;
+  if (polygonzug != 0) {
+    for (int k = 0; k < punkte; ++k) {
+      extended M = 0, P = 0;
+      frequenzgang_polygonzug(M, P, akt_nullst_re, k == 0 ? omega_min : abszisse[k], akt_qz, akt_nullst_im,
+                              anzahl_nullstellen, akt_qn, akt_pole_re, akt_pole_im, anzahl_pole);
+      komplex G;
+      if (polar == 0) {
+        const extended r = std::exp(M / 20 * konst_ln10);
+        G = {r * std::cos(P / konst_grad), r * std::sin(P / konst_grad)};
+      }
+      ablegen(k, M, P, G);
+    }
+  } else {
+    // The exact method evaluates the whole row, its roots prepared once for it; its running product gives
+    // the real and imaginary part as well.
+    const frequenz_wurzeln f = wurzeln_vorbereiten(akt_nullst_re, akt_qz, akt_nullst_im, anzahl_nullstellen, akt_qn,
+                                                   akt_pole_re, akt_pole_im, anzahl_pole);
+    const extended w0 = kreisfrequenz(omega_min);
+    auto ab_punkt = [&](int erster) {
+      return [&, erster](int i, extended M, extended P, const komplex& G) { ablegen(erster + i, M, P, G); };
+    };
+    frequenzwerte(f, &w0, 1, polar == 0, ab_punkt(0));
+    if (N >= 1)
+      frequenzwerte(f, frequenz_in_hz != 0 ? &w_hz[1] : &abszisse[1], N, polar == 0, ab_punkt(1));
+  }
+
+  // The value ranges over the stored curve, in a pass of their own (four running values more would not stay
+  // in the x87 registers beside the crossing tests). Each update is a branch, which the empty asm keeps from
+  // becoming a conditional move: a falling or rising curve updates at every point, and a chain of
+  // conditional moves would make each point wait for the one before.
+  extended u_min = min1, u_max = max1, v_min = min2, v_max = max2;
+  for (std::int32_t k = 1; k <= N; ++k) {
+    const extended u = erste[k], v = zweite[k];
+    if (u < u_min) {
+      u_min = u;
+      asm("");
+    }
+    if (u > u_max) {
+      u_max = u;
+      asm("");
+    }
+    if (v < v_min) {
+      v_min = v;
+      asm("");
+    }
+    if (v > v_max) {
+      v_max = v;
+      asm("");
+    }
   }
   min1 = u_min;
   max1 = u_max;
   min2 = v_min;
   max2 = v_max;
-  omega_durchtritt = durchtritt;
-  omega_phase_180 = phase_180;
+  omega_durchtritt = k_durchtritt == 0 ? 0 : abszisse[k_durchtritt];
+  omega_phase_180 = k_phase_180 == 0 ? 0 : abszisse[k_phase_180];
   betrag_stets_unter_0db = unter_0db;
   betrag_stets_ueber_0db = ueber_0db;
   phase_stets_ueber_180 = ueber_180;
@@ -1504,7 +1554,11 @@ void frequenzgang_exakt_reihe(const Tnullstellen& z_re, extended qz, const Tnull
                               Tkurven_zeile& phase) {
   const frequenz_wurzeln f = wurzeln_vorbereiten(z_re, qz, z_im, nz, qn, p_re, p_im, np);
   const std::int32_t n = std::min<std::int32_t>(punkte, Tkurven_zeile::obergrenze);
-  if (n >= 1) frequenzwerte(f, &omega[1], n, &betrag[1], &phase[1], nullptr);
+  if (n < 1) return;
+  frequenzwerte(f, &omega[1], n, false, [&](int i, extended b, extended p, const komplex&) {
+    betrag[i + 1] = b;
+    phase[i + 1] = p;
+  });
 }
 
 }  // namespace zadov
