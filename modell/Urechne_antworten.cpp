@@ -1106,6 +1106,7 @@ struct frequenz_block {
   alignas(32) std::array<double, block_punkte> w_hoch, w_tief;
   alignas(32) std::array<double, block_punkte> re, im, g2, kleinstes, groesstes;
   alignas(32) std::array<long long, block_punkte> umlaeufe;
+  alignas(32) std::array<double, block_punkte> winkel;   // the running product's angle, in (−π, π]
   // after the kernel: the phase in radians, ln |G|², whether |G|² was formed in double
   std::array<double, block_punkte> phi, ln_g;
   std::array<bool, block_punkte> in_double;
@@ -1124,6 +1125,40 @@ struct frequenz_block {
   d = i < r.nz ? b2 : eins / b2;
   const spur_d x = dw * r.skala[k];
   v = x < -grenze ? -grenze : (grenze < x ? grenze : x);
+}
+
+// The angle of (re, im) in (−π, π], im = −0 counting as +0 (the negative real axis gives +π), to two units of
+// double's last place: the arc tangent of t = min/max of |re| and |im| by Cephes's rational function of degree
+// 4/5 in x², x = t or, for t > 0.66, x = (t − 1)/(t + 1) with π/4 added, and the octant restored with π/2 and π
+// each carried as double plus its rounding remainder.
+[[gnu::always_inline]] inline void spur_winkel(const spur_d& re, const spur_d& im, spur_d& winkel) {
+  const spur_d null = {0, 0, 0, 0}, eins = {1, 1, 1, 1};
+  const long long m = 0x7fffffffffffffffLL;
+  const spur_l betrag_maske = {m, m, m, m};
+  spur_l bits;
+  spur_d a, b;  // |im| and |re|, −0 as +0
+  __builtin_memcpy(&bits, &im, sizeof bits);
+  bits &= betrag_maske;
+  __builtin_memcpy(&a, &bits, sizeof a);
+  __builtin_memcpy(&bits, &re, sizeof bits);
+  bits &= betrag_maske;
+  __builtin_memcpy(&b, &bits, sizeof b);
+  const spur_l steil = a > b;
+  const spur_d gross = steil ? a : b, klein = steil ? b : a;
+  const spur_d t = gross > null ? klein / gross : null;
+  const spur_l weit = t > null + 0.66;
+  const spur_d x = weit ? (t - eins) / (t + eins) : t;
+  const spur_d z = x * x;
+  const spur_d p = (((z * -8.750608600031904122785e-1 - 1.615753718733365076637e1) * z - 7.500855792314704667340e1) * z -
+                    1.228866684490136173410e2) * z - 6.485021904942025371773e1;
+  const spur_d q = ((((z + 2.485846490142306297962e1) * z + 1.650270098316988542046e2) * z + 4.328810604912902668951e2) *
+                        z + 4.853903996359136964868e2) * z + 1.945506571482613964425e2;
+  constexpr double rest = 6.123233995736765886130e-17;  // π/2 − double(π/2)
+  spur_d w = x * (z * p / q) + x;
+  w = weit ? (null + 0.78539816339744830962) + (w + 0.5 * rest) : w;
+  w = steil ? (null + 1.57079632679489661923) - w + rest : w;
+  w = re < null ? (null + 3.14159265358979323846) - w + 2 * rest : w;
+  winkel = im < null ? -w : w;
 }
 
 [[gnu::always_inline]] inline void frequenz_kern_rumpf(const frequenz_reihen& r, frequenz_block& b, int anzahl) {
@@ -1174,6 +1209,9 @@ struct frequenz_block {
     __builtin_memcpy(&b.kleinstes[s], &kleinstes, sizeof kleinstes);
     __builtin_memcpy(&b.groesstes[s], &groesstes, sizeof groesstes);
     __builtin_memcpy(&b.umlaeufe[s], &umlaeufe, sizeof umlaeufe);
+    spur_d winkel;
+    spur_winkel(re, im, winkel);
+    __builtin_memcpy(&b.winkel[s], &winkel, sizeof winkel);
   }
 }
 
@@ -1253,8 +1291,7 @@ void frequenzwerte(const frequenz_wurzeln& f, const extended* w, int anzahl, boo
         viertel += r.achse_vz[ka] * qa;
       }
       const double re = b.re[k], im = b.im[k];
-      const double winkel = im < 0 ? std::atan2(im, re) : std::atan2(std::fabs(im), re);
-      b.phi[k] = winkel + zwei_pi * static_cast<int>(b.umlaeufe[k]) + pi_halbe * viertel;
+      b.phi[k] = b.winkel[k] + zwei_pi * static_cast<int>(b.umlaeufe[k]) + pi_halbe * viertel;
       const double g = q2 * b.g2[k];
       b.in_double[k] = b.kleinstes[k] >= 1e-290 && b.groesstes[k] <= 1e290 && g >= 1e-290 && g <= 1e290;
       if (b.in_double[k]) b.ln_g[k] = std::log(g);
