@@ -1149,10 +1149,12 @@ struct frequenz_block {
   const spur_l weit = t > null + 0.66;
   const spur_d x = weit ? (t - eins) / (t + eins) : t;
   const spur_d z = x * x;
-  const spur_d p = (((z * -8.750608600031904122785e-1 - 1.615753718733365076637e1) * z - 7.500855792314704667340e1) * z -
-                    1.228866684490136173410e2) * z - 6.485021904942025371773e1;
-  const spur_d q = ((((z + 2.485846490142306297962e1) * z + 1.650270098316988542046e2) * z + 4.328810604912902668951e2) *
-                        z + 4.853903996359136964868e2) * z + 1.945506571482613964425e2;
+  spur_d p = z * -8.750608600031904122785e-1 - 1.615753718733365076637e1;
+  p = (p * z - 7.500855792314704667340e1) * z - 1.228866684490136173410e2;
+  p = p * z - 6.485021904942025371773e1;
+  spur_d q = (z + 2.485846490142306297962e1) * z + 1.650270098316988542046e2;
+  q = (q * z + 4.328810604912902668951e2) * z + 4.853903996359136964868e2;
+  q = q * z + 1.945506571482613964425e2;
   constexpr double rest = 6.123233995736765886130e-17;  // π/2 − double(π/2)
   spur_d w = x * (z * p / q) + x;
   w = weit ? (null + 0.78539816339744830962) + (w + 0.5 * rest) : w;
@@ -1406,7 +1408,9 @@ void frequenzgang_berechnen(std::int32_t kurve, extended& min1, extended& max1, 
   // The start values only decide whether a crossing counts; the crossings are kept as point numbers.
   bool M0_ab_0db = false, P0_ab_180 = false;
   std::int32_t k_durchtritt = 0, k_phase_180 = 0;
-  std::uint8_t unter_0db = 1, ueber_0db = 1, ueber_180 = 1, unter_180 = 1;
+  bool unter_0db = true, ueber_0db = true, ueber_180 = true, unter_180 = true;
+  // a local: a byte read through a reference may have changed with any store
+  const bool real_und_imaginaer = polar == 0;
   Tkurven_zeile& erste = kurven_speicher[2 * kurve];
   Tkurven_zeile& zweite = kurven_speicher[2 * kurve + 1];
   auto ablegen = [&](int k, extended M, extended P, const komplex& G) {
@@ -1417,19 +1421,19 @@ void frequenzgang_berechnen(std::int32_t kurve, extended& min1, extended& max1, 
     }
     // M ≤ −ε and M > −ε exclude each other (and a NaN takes neither branch), as M ≥ ε lies within the second
     if (M <= -eps) {
-      ueber_0db = 0;
+      ueber_0db = false;
     } else if (M > -eps) {
       if (M0_ab_0db) k_durchtritt = k;
-      if (M >= eps) unter_0db = 0;
+      if (M >= eps) unter_0db = false;
     }
     if (P <= -180 - eps) {
-      ueber_180 = 0;
+      ueber_180 = false;
     } else if (P > -180 - eps) {
       if (P0_ab_180) k_phase_180 = k;
-      if (P >= -180 + eps) unter_180 = 0;
+      if (P >= -180 + eps) unter_180 = false;
     }
-    erste[k] = polar == 0 ? G.re : M;
-    zweite[k] = polar == 0 ? G.im : P;
+    erste[k] = real_und_imaginaer ? G.re : M;
+    zweite[k] = real_und_imaginaer ? G.im : P;
   };
 
   const int punkte = std::max(N, 0) + 1;
@@ -1489,10 +1493,10 @@ void frequenzgang_berechnen(std::int32_t kurve, extended& min1, extended& max1, 
   max2 = v_max;
   omega_durchtritt = k_durchtritt == 0 ? 0 : abszisse[k_durchtritt];
   omega_phase_180 = k_phase_180 == 0 ? 0 : abszisse[k_phase_180];
-  betrag_stets_unter_0db = unter_0db;
-  betrag_stets_ueber_0db = ueber_0db;
-  phase_stets_ueber_180 = ueber_180;
-  phase_stets_unter_180 = unter_180;
+  betrag_stets_unter_0db = unter_0db ? 1 : 0;
+  betrag_stets_ueber_0db = ueber_0db ? 1 : 0;
+  phase_stets_ueber_180 = ueber_180 ? 1 : 0;
+  phase_stets_unter_180 = unter_180 ? 1 : 0;
 }
 
 // ---- Time response on an equidistant grid -----------------------------------------------------------------

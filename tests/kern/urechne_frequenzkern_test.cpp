@@ -142,8 +142,8 @@ TEST_P(frequenzkern_formen, gleiche_bits_in_jeder_form) {
   }
 }
 
-// The Nyquist sweep's real and imaginary part against G(jω) = qz·Π(jω − z)/(qn·Π(jω − p)) formed as a complex
-// product in 80 bits, to 1e-12 of |G|, in either form.
+// The Nyquist sweep's real and imaginary part against G(jω) = qz·Π(jω − z)/(qn·Π(jω − p)) formed as a
+// complex product in 80 bits, to 1e-12 of |G|, in either form.
 TEST_P(frequenzkern_formen, ortskurve_als_komplexes_produkt) {
   const fall& f = GetParam();
   const wurzellisten l = listen(f);
