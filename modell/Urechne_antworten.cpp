@@ -1091,13 +1091,16 @@ extended dezibel(extended g) {
 // middle of the jump, as the arc tangent gives next to the axis); a root at the origin gives +π/2. These
 // count in quarter turns, exactly; their factor in the product is 1.
 //
-// The frequencies of a row pass the roots four at a time, one in each lane of GCC's vector types (two SSE2
-// registers in the plain x86-64 build, one AVX2 register where the processor has it): every lane performs
-// the operations of one frequency in the same order, in double and without fused multiply-adds, so that
-// both forms give the same bits and no result depends on the processor or on a frequency's place in the row.
-typedef double spur_d __attribute__((vector_size(32)));
-typedef long long spur_l __attribute__((vector_size(32)));
-constexpr int spur_breite = 4;
+// The frequencies of a row pass the roots several at a time, one in each lane of GCC's vector types: two in
+// an SSE2 register of the plain x86-64 build, four in an AVX2 register where the processor has it. Every lane
+// performs the operations of one frequency in the same order, in double and without fused multiply-adds, so
+// that both forms give the same bits and no result depends on the processor or on a frequency's place in
+// the row.
+typedef double spur2_d __attribute__((vector_size(16)));
+typedef long long spur2_l __attribute__((vector_size(16)));
+typedef double spur4_d __attribute__((vector_size(32)));
+typedef long long spur4_l __attribute__((vector_size(32)));
+constexpr int spur_breite = 4;  // the blocks are filled to a multiple of the widest form
 constexpr int block_punkte = 64;   // frequencies per pass of the kernel
 
 // One block of frequencies in the kernel: w split into two doubles, and per frequency the running product,
@@ -1114,16 +1117,18 @@ struct frequenz_block {
 
 // d := |jw − root|² for a zero and its reciprocal for a pole, raised to the floor first; v := x, within ±1e30
 // (beyond it the angle is π/2 to far below double's last place).
-[[gnu::always_inline]] inline void spur_faktor(const frequenz_reihen& r, int i, const spur_d& w_hoch,
-                                               const spur_d& w_tief, spur_d& d, spur_d& v) {
+template <typename V>
+[[gnu::always_inline]] inline void spur_faktor(const frequenz_reihen& r, int i, const V& w_hoch, const V& w_tief,
+                                               V& d, V& v) {
   const auto k = static_cast<std::size_t>(i);
-  const spur_d eins = {1, 1, 1, 1}, boden = {r.boden[k], r.boden[k], r.boden[k], r.boden[k]};
-  const spur_d grenze = {1e30, 1e30, 1e30, 1e30};
-  const spur_d dw = (w_hoch - r.im_hoch[k]) + (w_tief - r.im_tief[k]);
-  spur_d b2 = dw * dw + r.re2[k];
+  const V eins = V{} + 1.0, grenze = V{} + 1e30;
+  V boden = {};
+  boden += r.boden[k];
+  const V dw = (w_hoch - r.im_hoch[k]) + (w_tief - r.im_tief[k]);
+  V b2 = dw * dw + r.re2[k];
   b2 = b2 < boden ? boden : b2;
   d = i < r.nz ? b2 : eins / b2;
-  const spur_d x = dw * r.skala[k];
+  const V x = dw * r.skala[k];
   v = x < -grenze ? -grenze : (grenze < x ? grenze : x);
 }
 
@@ -1131,56 +1136,57 @@ struct frequenz_block {
 // double's last place: the arc tangent of t = min/max of |re| and |im| by Cephes's rational function of degree
 // 4/5 in x², x = t or, for t > 0.66, x = (t − 1)/(t + 1) with π/4 added, and the octant restored with π/2 and π
 // each carried as double plus its rounding remainder.
-[[gnu::always_inline]] inline void spur_winkel(const spur_d& re, const spur_d& im, spur_d& winkel) {
-  const spur_d null = {0, 0, 0, 0}, eins = {1, 1, 1, 1};
-  const long long m = 0x7fffffffffffffffLL;
-  const spur_l betrag_maske = {m, m, m, m};
-  spur_l bits;
-  spur_d a, b;  // |im| and |re|, −0 as +0
+template <typename V, typename M>
+[[gnu::always_inline]] inline void spur_winkel(const V& re, const V& im, V& winkel) {
+  const V null = {}, eins = null + 1.0;
+  const M betrag_maske = M{} + 0x7fffffffffffffffLL;
+  M bits;
+  V a, b;  // |im| and |re|, −0 as +0
   __builtin_memcpy(&bits, &im, sizeof bits);
   bits &= betrag_maske;
   __builtin_memcpy(&a, &bits, sizeof a);
   __builtin_memcpy(&bits, &re, sizeof bits);
   bits &= betrag_maske;
   __builtin_memcpy(&b, &bits, sizeof b);
-  const spur_l steil = a > b;
-  const spur_d gross = steil ? a : b, klein = steil ? b : a;
-  const spur_d t = gross > null ? klein / gross : null;
-  const spur_l weit = t > null + 0.66;
-  const spur_d x = weit ? (t - eins) / (t + eins) : t;
-  const spur_d z = x * x;
-  spur_d p = z * -8.750608600031904122785e-1 - 1.615753718733365076637e1;
+  const M steil = a > b;
+  const V gross = steil ? a : b, klein = steil ? b : a;
+  const V t = gross > null ? klein / gross : null;
+  const M weit = t > null + 0.66;
+  const V x = weit ? (t - eins) / (t + eins) : t;
+  const V z = x * x;
+  V p = z * -8.750608600031904122785e-1 - 1.615753718733365076637e1;
   p = (p * z - 7.500855792314704667340e1) * z - 1.228866684490136173410e2;
   p = p * z - 6.485021904942025371773e1;
-  spur_d q = (z + 2.485846490142306297962e1) * z + 1.650270098316988542046e2;
+  V q = (z + 2.485846490142306297962e1) * z + 1.650270098316988542046e2;
   q = (q * z + 4.328810604912902668951e2) * z + 4.853903996359136964868e2;
   q = q * z + 1.945506571482613964425e2;
   constexpr double rest = 6.123233995736765886130e-17;  // π/2 − double(π/2)
-  spur_d w = x * (z * p / q) + x;
+  V w = x * (z * p / q) + x;
   w = weit ? (null + 0.78539816339744830962) + (w + 0.5 * rest) : w;
   w = steil ? (null + 1.57079632679489661923) - w + rest : w;
   w = re < null ? (null + 3.14159265358979323846) - w + 2 * rest : w;
   winkel = im < null ? -w : w;
 }
 
+template <typename V, typename M>
 [[gnu::always_inline]] inline void frequenz_kern_rumpf(const frequenz_reihen& r, frequenz_block& b, int anzahl) {
-  const spur_d eins = {1, 1, 1, 1}, null = {0, 0, 0, 0};
-  const spur_d gross = {1e200, 1e200, 1e200, 1e200}, klein = {0x1p-700, 0x1p-700, 0x1p-700, 0x1p-700};
-  for (int p = 0; p < anzahl; p += spur_breite) {
+  const V null = {}, eins = null + 1.0, gross = null + 1e200, klein = null + 0x1p-700;
+  constexpr int spuren = sizeof(V) / sizeof(double);
+  for (int p = 0; p < anzahl; p += spuren) {
     const auto s = static_cast<std::size_t>(p);
-    spur_d w_hoch, w_tief;
+    V w_hoch, w_tief;
     __builtin_memcpy(&w_hoch, &b.w_hoch[s], sizeof w_hoch);
     __builtin_memcpy(&w_tief, &b.w_tief[s], sizeof w_tief);
-    spur_d re = eins, im = null;
-    spur_l umlaeufe = {0, 0, 0, 0};
+    V re = eins, im = null;
+    M umlaeufe = {};
     // |G|²/(qz'/qn')² as one product of the zeros' |jw − z|² and the poles' 1/|jw − p|², two at a time beside
     // the phase's; the smallest and largest partial product (and each factor) within 1e±290: no digit was
     // lost below the normal numbers of double and nothing overflowed.
-    spur_d g2 = eins, kleinstes = eins, groesstes = eins;
+    V g2 = eins, kleinstes = eins, groesstes = eins;
     // Two factors at a time: their product turns by less than π, which the count's argument allows as well,
     // and the running product's chain is half as long. An odd last factor is paired with 1.
     for (int i = 0; i < r.n; i += 2) {
-      spur_d d0, v0, d1 = eins, v1 = null;
+      V d0, v0, d1 = eins, v1 = null;
       spur_faktor(r, i, w_hoch, w_tief, d0, v0);
       if (i + 1 < r.n) spur_faktor(r, i + 1, w_hoch, w_tief, d1, v1);
       g2 = g2 * (d0 * d1);
@@ -1190,18 +1196,18 @@ struct frequenz_block {
       groesstes = groesstes < g2 ? g2 : groesstes;
       groesstes = groesstes < d0 ? d0 : groesstes;
       groesstes = groesstes < d1 ? d1 : groesstes;
-      const spur_d a_re = eins - v0 * v1;
-      const spur_d a_im = v0 + v1;
-      const spur_l unten = im < null;
-      const spur_d re_neu = re * a_re - im * a_im;
+      const V a_re = eins - v0 * v1;
+      const V a_im = v0 + v1;
+      const M unten = im < null;
+      const V re_neu = re * a_re - im * a_im;
       im = re * a_im + im * a_re;
       re = re_neu;
-      const spur_l unten_neu = im < null;
+      const M unten_neu = im < null;
       // the masks are −1 where they hold
       umlaeufe = umlaeufe - (~unten & unten_neu & (a_im > null)) + (unten & ~unten_neu & (a_im < null));
       // |1 + jx| ≥ 1: the product only grows, by at most 1e60 a step; an exact power of two keeps it in range
-      const spur_d summe = (re < null ? -re : re) + (im < null ? -im : im);
-      const spur_d faktor = summe > gross ? klein : eins;
+      const V summe = (re < null ? -re : re) + (im < null ? -im : im);
+      const V faktor = summe > gross ? klein : eins;
       re = re * faktor;
       im = im * faktor;
     }
@@ -1211,15 +1217,17 @@ struct frequenz_block {
     __builtin_memcpy(&b.kleinstes[s], &kleinstes, sizeof kleinstes);
     __builtin_memcpy(&b.groesstes[s], &groesstes, sizeof groesstes);
     __builtin_memcpy(&b.umlaeufe[s], &umlaeufe, sizeof umlaeufe);
-    spur_d winkel;
-    spur_winkel(re, im, winkel);
+    V winkel;
+    spur_winkel<V, M>(re, im, winkel);
     __builtin_memcpy(&b.winkel[s], &winkel, sizeof winkel);
   }
 }
 
-void frequenz_kern_sse2(const frequenz_reihen& r, frequenz_block& b, int anzahl) { frequenz_kern_rumpf(r, b, anzahl); }
+void frequenz_kern_sse2(const frequenz_reihen& r, frequenz_block& b, int anzahl) {
+  frequenz_kern_rumpf<spur2_d, spur2_l>(r, b, anzahl);
+}
 [[gnu::target("avx2")]] void frequenz_kern_avx2(const frequenz_reihen& r, frequenz_block& b, int anzahl) {
-  frequenz_kern_rumpf(r, b, anzahl);
+  frequenz_kern_rumpf<spur4_d, spur4_l>(r, b, anzahl);
 }
 
 bool avx2_vorhanden() {
