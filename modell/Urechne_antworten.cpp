@@ -1168,66 +1168,85 @@ template <typename V, typename M>
   winkel = im < null ? -w : w;
 }
 
+// The sums of one register of frequencies: |G|²/(qz'/qn')² as one product of the zeros' |jw − z|² and the
+// poles' 1/|jw − p|², two at a time beside the phase's; the smallest and largest partial product (and each
+// factor) within 1e±290: no digit was lost below the normal numbers of double and nothing overflowed.
 template <typename V, typename M>
-[[gnu::always_inline]] inline void frequenz_kern_rumpf(const frequenz_reihen& r, frequenz_block& b, int anzahl) {
+struct spur_summen {
+  V w_hoch, w_tief;
+  V re, im, g2, kleinstes, groesstes;
+  M umlaeufe;
+};
+
+// Factors i and i + 1 (or 1 for an odd last one) into the sums. Their product turns by less than π, which the
+// count's argument allows as well, and the running product's chain is half as long.
+template <typename V, typename M>
+[[gnu::always_inline]] inline void spur_paar(const frequenz_reihen& r, int i, spur_summen<V, M>& s) {
   const V null = {}, eins = null + 1.0, gross = null + 1e200, klein = null + 0x1p-700;
-  constexpr int spuren = sizeof(V) / sizeof(double);
-  for (int p = 0; p < anzahl; p += spuren) {
-    const auto s = static_cast<std::size_t>(p);
-    V w_hoch, w_tief;
-    __builtin_memcpy(&w_hoch, &b.w_hoch[s], sizeof w_hoch);
-    __builtin_memcpy(&w_tief, &b.w_tief[s], sizeof w_tief);
-    V re = eins, im = null;
-    M umlaeufe = {};
-    // |G|²/(qz'/qn')² as one product of the zeros' |jw − z|² and the poles' 1/|jw − p|², two at a time beside
-    // the phase's; the smallest and largest partial product (and each factor) within 1e±290: no digit was
-    // lost below the normal numbers of double and nothing overflowed.
-    V g2 = eins, kleinstes = eins, groesstes = eins;
-    // Two factors at a time: their product turns by less than π, which the count's argument allows as well,
-    // and the running product's chain is half as long. An odd last factor is paired with 1.
-    for (int i = 0; i < r.n; i += 2) {
-      V d0, v0, d1 = eins, v1 = null;
-      spur_faktor(r, i, w_hoch, w_tief, d0, v0);
-      if (i + 1 < r.n) spur_faktor(r, i + 1, w_hoch, w_tief, d1, v1);
-      g2 = g2 * (d0 * d1);
-      kleinstes = g2 < kleinstes ? g2 : kleinstes;
-      kleinstes = d0 < kleinstes ? d0 : kleinstes;
-      kleinstes = d1 < kleinstes ? d1 : kleinstes;
-      groesstes = groesstes < g2 ? g2 : groesstes;
-      groesstes = groesstes < d0 ? d0 : groesstes;
-      groesstes = groesstes < d1 ? d1 : groesstes;
-      const V a_re = eins - v0 * v1;
-      const V a_im = v0 + v1;
-      const M unten = im < null;
-      const V re_neu = re * a_re - im * a_im;
-      im = re * a_im + im * a_re;
-      re = re_neu;
-      const M unten_neu = im < null;
-      // the masks are −1 where they hold
-      umlaeufe = umlaeufe - (~unten & unten_neu & (a_im > null)) + (unten & ~unten_neu & (a_im < null));
-      // |1 + jx| ≥ 1: the product only grows, by at most 1e60 a step; an exact power of two keeps it in range
-      const V summe = (re < null ? -re : re) + (im < null ? -im : im);
-      const V faktor = summe > gross ? klein : eins;
-      re = re * faktor;
-      im = im * faktor;
+  V d0, v0, d1 = eins, v1 = null;
+  spur_faktor(r, i, s.w_hoch, s.w_tief, d0, v0);
+  if (i + 1 < r.n) spur_faktor(r, i + 1, s.w_hoch, s.w_tief, d1, v1);
+  s.g2 = s.g2 * (d0 * d1);
+  s.kleinstes = s.g2 < s.kleinstes ? s.g2 : s.kleinstes;
+  s.kleinstes = d0 < s.kleinstes ? d0 : s.kleinstes;
+  s.kleinstes = d1 < s.kleinstes ? d1 : s.kleinstes;
+  s.groesstes = s.groesstes < s.g2 ? s.g2 : s.groesstes;
+  s.groesstes = s.groesstes < d0 ? d0 : s.groesstes;
+  s.groesstes = s.groesstes < d1 ? d1 : s.groesstes;
+  const V a_re = eins - v0 * v1;
+  const V a_im = v0 + v1;
+  const M unten = s.im < null;
+  const V re_neu = s.re * a_re - s.im * a_im;
+  s.im = s.re * a_im + s.im * a_re;
+  s.re = re_neu;
+  const M unten_neu = s.im < null;
+  // the masks are −1 where they hold
+  s.umlaeufe = s.umlaeufe - (~unten & unten_neu & (a_im > null)) + (unten & ~unten_neu & (a_im < null));
+  // |1 + jx| ≥ 1: the product only grows, by at most 1e60 a step; an exact power of two keeps it in range
+  const V summe = (s.re < null ? -s.re : s.re) + (s.im < null ? -s.im : s.im);
+  const V faktor = summe > gross ? klein : eins;
+  s.re = s.re * faktor;
+  s.im = s.im * faktor;
+}
+
+// Z registers of frequencies side by side, so that their chains of products overlap.
+template <typename V, typename M, int Z>
+[[gnu::always_inline]] inline void frequenz_kern_rumpf(const frequenz_reihen& r, frequenz_block& b, int anzahl) {
+  constexpr int spuren = static_cast<int>(sizeof(V) / sizeof(double));
+  static_assert(spur_breite % (spuren * Z) == 0);
+  const V null = {}, eins = null + 1.0;
+  for (int p = 0; p < anzahl; p += spuren * Z) {
+    spur_summen<V, M> s[Z];
+    for (int j = 0; j < Z; ++j) {
+      const auto k = static_cast<std::size_t>(p + j * spuren);
+      __builtin_memcpy(&s[j].w_hoch, &b.w_hoch[k], sizeof(V));
+      __builtin_memcpy(&s[j].w_tief, &b.w_tief[k], sizeof(V));
+      s[j].re = s[j].g2 = s[j].kleinstes = s[j].groesstes = eins;
+      s[j].im = null;
+      s[j].umlaeufe = M{};
     }
-    __builtin_memcpy(&b.re[s], &re, sizeof re);
-    __builtin_memcpy(&b.im[s], &im, sizeof im);
-    __builtin_memcpy(&b.g2[s], &g2, sizeof g2);
-    __builtin_memcpy(&b.kleinstes[s], &kleinstes, sizeof kleinstes);
-    __builtin_memcpy(&b.groesstes[s], &groesstes, sizeof groesstes);
-    __builtin_memcpy(&b.umlaeufe[s], &umlaeufe, sizeof umlaeufe);
-    V winkel;
-    spur_winkel<V, M>(re, im, winkel);
-    __builtin_memcpy(&b.winkel[s], &winkel, sizeof winkel);
+    for (int i = 0; i < r.n; i += 2)
+      for (int j = 0; j < Z; ++j) spur_paar(r, i, s[j]);
+    for (int j = 0; j < Z; ++j) {
+      const auto k = static_cast<std::size_t>(p + j * spuren);
+      __builtin_memcpy(&b.re[k], &s[j].re, sizeof(V));
+      __builtin_memcpy(&b.im[k], &s[j].im, sizeof(V));
+      __builtin_memcpy(&b.g2[k], &s[j].g2, sizeof(V));
+      __builtin_memcpy(&b.kleinstes[k], &s[j].kleinstes, sizeof(V));
+      __builtin_memcpy(&b.groesstes[k], &s[j].groesstes, sizeof(V));
+      __builtin_memcpy(&b.umlaeufe[k], &s[j].umlaeufe, sizeof(M));
+      V winkel;
+      spur_winkel<V, M>(s[j].re, s[j].im, winkel);
+      __builtin_memcpy(&b.winkel[k], &winkel, sizeof(V));
+    }
   }
 }
 
 void frequenz_kern_sse2(const frequenz_reihen& r, frequenz_block& b, int anzahl) {
-  frequenz_kern_rumpf<spur2_d, spur2_l>(r, b, anzahl);
+  frequenz_kern_rumpf<spur2_d, spur2_l, 2>(r, b, anzahl);
 }
 [[gnu::target("avx2")]] void frequenz_kern_avx2(const frequenz_reihen& r, frequenz_block& b, int anzahl) {
-  frequenz_kern_rumpf<spur4_d, spur4_l>(r, b, anzahl);
+  frequenz_kern_rumpf<spur4_d, spur4_l, 1>(r, b, anzahl);
 }
 
 bool avx2_vorhanden() {
