@@ -115,6 +115,14 @@ void BM_ident_bode_auswertung_24(benchmark::State& state) {
 }
 BENCHMARK(BM_ident_bode_auswertung_24)->Unit(benchmark::kMicrosecond);
 
+// The same in the plain SSE2 form of the frequency kernel, which processors without AVX2 run.
+void BM_ident_bode_auswertung_24_sse2(benchmark::State& state) {
+  frequenzkern_waehlen(Tfrequenzkern::sse2);
+  BM_ident_bode_auswertung_24(state);
+  frequenzkern_waehlen(Tfrequenzkern::automatisch);
+}
+BENCHMARK(BM_ident_bode_auswertung_24_sse2)->Unit(benchmark::kMicrosecond);
+
 // The same with one frequenzgang_exakt call (its roots prepared anew) per data frequency.
 void BM_ident_bode_auswertung_24_einzeln(benchmark::State& state) {
   const Tident_modell m = groesstes(true);

@@ -1,4 +1,5 @@
-// One 701-point time response and one 701-point frequency response of a degree-10 function.
+// One 701-point time response and one 701-point frequency response of a degree-10 function; the frequency
+// sweep of the comparison loop (a) alone.
 #include <benchmark/benchmark.h>
 
 #include "modell/Uglobal.h"
@@ -82,5 +83,31 @@ void BM_frequenzgang_701_grad10(benchmark::State& state) {
   polygonzug = 0;
 }
 BENCHMARK(BM_frequenzgang_701_grad10)->Arg(0)->Arg(1);
+
+// The open loop (a) of the comparison benchmarks, 2/((1 + s)(1 + 0.5 s)(1 + 0.2 s)), in product form: the share
+// of BM_c_bode_offen_pt3 (polar 1) and BM_c_nyquist_offen_pt3 (polar 0) after its roots are found.
+void BM_frequenzgang_701_pt3(benchmark::State& state) {
+  globale_vorgaben_setzen();
+  anzahl_nullstellen = 0;
+  akt_qz = 2;
+  akt_pole_re.fuellen(0);
+  akt_pole_im.fuellen(0);
+  akt_pole_re[1] = -1;
+  akt_pole_re[2] = -2;
+  akt_pole_re[3] = -5;
+  anzahl_pole = 3;
+  akt_qn = 0.1L;
+  omega_min = 0.001L;
+  anzahl_dekaden = 6;
+  anzahl_frequenzpunkte = 701;
+  polygonzug = 0;
+  const auto polar = static_cast<Tbyte>(state.range(0));
+  for (auto _ : state) {
+    extended a = 1e100L, b = -1e100L, c = 1e100L, d = -1e100L;
+    frequenzgang_berechnen(1, a, b, c, d, polar);
+    benchmark::DoNotOptimize(b);
+  }
+}
+BENCHMARK(BM_frequenzgang_701_pt3)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1071,9 +1071,9 @@ extended dezibel(extended g) {
 // Magnitude (dB) and phase (degrees, not wrapped) at the angular frequency w. One pass over the roots
 // forms w − im as (w_hoch − im_hoch) + (w_tief − im_tief) from both split into two doubles (the first
 // difference exact near a root, so that a root on the axis or close to it keeps extended's precision) and,
-// in double, each factor's |jw − root|² and the factor 1 + jx of its phase; a second pass multiplies them
-// up. The magnitude's error is about 4n units of double's last place, 1e-13 dB. Where the product
-// leaves double's range, betrag2_wert forms it in extended.
+// in double, each factor's |jw − root|² and the factor 1 + jx of its phase, and multiplies them up. The
+// magnitude's error is about 4n units of double's last place, 1e-13 dB. Where the product leaves double's
+// range, betrag2_wert forms it in extended.
 //
 // The phase of the factor (jw − root), modulo the π that the sign of the gain carries for a root on the
 // right, is arctan((w − im)/(−a)): the angle of 1 + jx, x = (w − im)/(−a), a pole's with the opposite sign.
@@ -1084,112 +1084,287 @@ extended dezibel(extended g) {
 // there (a turn back); on that axis the product counts as upper (angle +π, −0 taken as +0), so that count
 // and final angle agree. Both terms of the new imaginary part then have its sign, so rounding cannot
 // flip it. Each factor adds a few units of double's last place to the angle: near 1e-14 rad for 44 roots.
+// The running product is also the direction of G(jw) (a pole's factor enters as 1 − jx, the direction of
+// 1/(1 + jx)), so the real and imaginary part need no cosine and no sine.
 //
 // On the axis the factor j(w − im) is purely imaginary: +π/2 above the root, −π/2 below it, 0 at it (the
 // middle of the jump, as the arc tangent gives next to the axis); a root at the origin gives +π/2. These
 // count in quarter turns, exactly; their factor in the product is 1.
-void frequenzwert_exakt(const frequenz_wurzeln& f, extended w, extended& betrag, extended& phase) {
+//
+// The frequencies of a row pass the roots several at a time, one in each lane of GCC's vector types: two in
+// an SSE2 register of the plain x86-64 build, four in an AVX2 register where the processor has it. Every lane
+// performs the operations of one frequency in the same order, in double and without fused multiply-adds, so
+// that both forms give the same bits and no result depends on the processor or on a frequency's place in
+// the row.
+typedef double spur2_d __attribute__((vector_size(16)));
+typedef long long spur2_l __attribute__((vector_size(16)));
+typedef double spur4_d __attribute__((vector_size(32)));
+typedef long long spur4_l __attribute__((vector_size(32)));
+constexpr int spur_breite = 4;  // the blocks are filled to a multiple of the widest form
+constexpr int block_punkte = 64;   // frequencies per pass of the kernel
+
+// One block of frequencies in the kernel: w split into two doubles, and per frequency the running product,
+// its turn count, |G|²/(qz'/qn')² in double and the smallest and largest of its partial products.
+struct frequenz_block {
+  alignas(32) std::array<double, block_punkte> w_hoch, w_tief;
+  alignas(32) std::array<double, block_punkte> re, im, g2, kleinstes, groesstes;
+  alignas(32) std::array<long long, block_punkte> umlaeufe;
+  alignas(32) std::array<double, block_punkte> winkel;   // the running product's angle, in (−π, π]
+  // after the kernel: the phase in radians, ln |G|², whether |G|² was formed in double
+  std::array<double, block_punkte> phi, ln_g;
+  std::array<bool, block_punkte> in_double;
+};
+
+// d := |jw − root|² for a zero and its reciprocal for a pole, raised to the floor first; v := x, within ±1e30
+// (beyond it the angle is π/2 to far below double's last place).
+template <typename V>
+[[gnu::always_inline]] inline void spur_faktor(const frequenz_reihen& r, int i, const V& w_hoch, const V& w_tief,
+                                               V& d, V& v) {
+  const auto k = static_cast<std::size_t>(i);
+  const V eins = V{} + 1.0, grenze = V{} + 1e30;
+  V boden = {};
+  boden += r.boden[k];
+  const V dw = (w_hoch - r.im_hoch[k]) + (w_tief - r.im_tief[k]);
+  V b2 = dw * dw + r.re2[k];
+  b2 = b2 < boden ? boden : b2;
+  d = i < r.nz ? b2 : eins / b2;
+  const V x = dw * r.skala[k];
+  v = x < -grenze ? -grenze : (grenze < x ? grenze : x);
+}
+
+// The angle of (re, im) in (−π, π], im = −0 counting as +0 (the negative real axis gives +π), to two units of
+// double's last place: the arc tangent of t = min/max of |re| and |im| by Cephes's rational function of degree
+// 4/5 in x², x = t or, for t > 0.66, x = (t − 1)/(t + 1) with π/4 added, and the octant restored with π/2 and π
+// each carried as double plus its rounding remainder.
+template <typename V, typename M>
+[[gnu::always_inline]] inline void spur_winkel(const V& re, const V& im, V& winkel) {
+  const V null = {}, eins = null + 1.0;
+  const M betrag_maske = M{} + 0x7fffffffffffffffLL;
+  M bits;
+  V a, b;  // |im| and |re|, −0 as +0
+  __builtin_memcpy(&bits, &im, sizeof bits);
+  bits &= betrag_maske;
+  __builtin_memcpy(&a, &bits, sizeof a);
+  __builtin_memcpy(&bits, &re, sizeof bits);
+  bits &= betrag_maske;
+  __builtin_memcpy(&b, &bits, sizeof b);
+  const M steil = a > b;
+  const V gross = steil ? a : b, klein = steil ? b : a;
+  const V t = gross > null ? klein / gross : null;
+  const M weit = t > null + 0.66;
+  const V x = weit ? (t - eins) / (t + eins) : t;
+  const V z = x * x;
+  V p = z * -8.750608600031904122785e-1 - 1.615753718733365076637e1;
+  p = (p * z - 7.500855792314704667340e1) * z - 1.228866684490136173410e2;
+  p = p * z - 6.485021904942025371773e1;
+  V q = (z + 2.485846490142306297962e1) * z + 1.650270098316988542046e2;
+  q = (q * z + 4.328810604912902668951e2) * z + 4.853903996359136964868e2;
+  q = q * z + 1.945506571482613964425e2;
+  constexpr double rest = 6.123233995736765886130e-17;  // π/2 − double(π/2)
+  V w = x * (z * p / q) + x;
+  w = weit ? (null + 0.78539816339744830962) + (w + 0.5 * rest) : w;
+  w = steil ? (null + 1.57079632679489661923) - w + rest : w;
+  w = re < null ? (null + 3.14159265358979323846) - w + 2 * rest : w;
+  winkel = im < null ? -w : w;
+}
+
+// The sums of one register of frequencies: |G|²/(qz'/qn')² as one product of the zeros' |jw − z|² and the
+// poles' 1/|jw − p|², two at a time beside the phase's; the smallest and largest partial product (and each
+// factor) within 1e±290: no digit was lost below the normal numbers of double and nothing overflowed.
+template <typename V, typename M>
+struct spur_summen {
+  V w_hoch, w_tief;
+  V re, im, g2, kleinstes, groesstes;
+  M umlaeufe;
+};
+
+// Factors i and i + 1 (or 1 for an odd last one) into the sums. Their product turns by less than π, which the
+// count's argument allows as well, and the running product's chain is half as long.
+template <typename V, typename M>
+[[gnu::always_inline]] inline void spur_paar(const frequenz_reihen& r, int i, spur_summen<V, M>& s) {
+  const V null = {}, eins = null + 1.0, gross = null + 1e200, klein = null + 0x1p-700;
+  V d0, v0, d1 = eins, v1 = null;
+  spur_faktor(r, i, s.w_hoch, s.w_tief, d0, v0);
+  if (i + 1 < r.n) spur_faktor(r, i + 1, s.w_hoch, s.w_tief, d1, v1);
+  s.g2 = s.g2 * (d0 * d1);
+  s.kleinstes = s.g2 < s.kleinstes ? s.g2 : s.kleinstes;
+  s.kleinstes = d0 < s.kleinstes ? d0 : s.kleinstes;
+  s.kleinstes = d1 < s.kleinstes ? d1 : s.kleinstes;
+  s.groesstes = s.groesstes < s.g2 ? s.g2 : s.groesstes;
+  s.groesstes = s.groesstes < d0 ? d0 : s.groesstes;
+  s.groesstes = s.groesstes < d1 ? d1 : s.groesstes;
+  const V a_re = eins - v0 * v1;
+  const V a_im = v0 + v1;
+  const M unten = s.im < null;
+  const V re_neu = s.re * a_re - s.im * a_im;
+  s.im = s.re * a_im + s.im * a_re;
+  s.re = re_neu;
+  const M unten_neu = s.im < null;
+  // the masks are −1 where they hold
+  s.umlaeufe = s.umlaeufe - (~unten & unten_neu & (a_im > null)) + (unten & ~unten_neu & (a_im < null));
+  // |1 + jx| ≥ 1: the product only grows, by at most 1e60 a step; an exact power of two keeps it in range
+  const V summe = (s.re < null ? -s.re : s.re) + (s.im < null ? -s.im : s.im);
+  const V faktor = summe > gross ? klein : eins;
+  s.re = s.re * faktor;
+  s.im = s.im * faktor;
+}
+
+// Z registers of frequencies side by side, so that their chains of products overlap.
+template <typename V, typename M, int Z>
+[[gnu::always_inline]] inline void frequenz_kern_rumpf(const frequenz_reihen& r, frequenz_block& b, int anzahl) {
+  constexpr int spuren = static_cast<int>(sizeof(V) / sizeof(double));
+  static_assert(spur_breite % (spuren * Z) == 0);
+  const V null = {}, eins = null + 1.0;
+  for (int p = 0; p < anzahl; p += spuren * Z) {
+    spur_summen<V, M> s[Z];
+    for (int j = 0; j < Z; ++j) {
+      const auto k = static_cast<std::size_t>(p + j * spuren);
+      __builtin_memcpy(&s[j].w_hoch, &b.w_hoch[k], sizeof(V));
+      __builtin_memcpy(&s[j].w_tief, &b.w_tief[k], sizeof(V));
+      s[j].re = s[j].g2 = s[j].kleinstes = s[j].groesstes = eins;
+      s[j].im = null;
+      s[j].umlaeufe = M{};
+    }
+    for (int i = 0; i < r.n; i += 2)
+      for (int j = 0; j < Z; ++j) spur_paar(r, i, s[j]);
+    for (int j = 0; j < Z; ++j) {
+      const auto k = static_cast<std::size_t>(p + j * spuren);
+      __builtin_memcpy(&b.re[k], &s[j].re, sizeof(V));
+      __builtin_memcpy(&b.im[k], &s[j].im, sizeof(V));
+      __builtin_memcpy(&b.g2[k], &s[j].g2, sizeof(V));
+      __builtin_memcpy(&b.kleinstes[k], &s[j].kleinstes, sizeof(V));
+      __builtin_memcpy(&b.groesstes[k], &s[j].groesstes, sizeof(V));
+      __builtin_memcpy(&b.umlaeufe[k], &s[j].umlaeufe, sizeof(M));
+      V winkel;
+      spur_winkel<V, M>(s[j].re, s[j].im, winkel);
+      __builtin_memcpy(&b.winkel[k], &winkel, sizeof(V));
+    }
+  }
+}
+
+void frequenz_kern_sse2(const frequenz_reihen& r, frequenz_block& b, int anzahl) {
+  frequenz_kern_rumpf<spur2_d, spur2_l, 2>(r, b, anzahl);
+}
+[[gnu::target("avx2")]] void frequenz_kern_avx2(const frequenz_reihen& r, frequenz_block& b, int anzahl) {
+  frequenz_kern_rumpf<spur4_d, spur4_l, 1>(r, b, anzahl);
+}
+
+bool avx2_vorhanden() {
+  static const bool vorhanden = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  return vorhanden;
+}
+
+Tfrequenzkern frequenzkern = Tfrequenzkern::automatisch;
+
+using frequenz_kern_zeiger = void (*)(const frequenz_reihen&, frequenz_block&, int);
+frequenz_kern_zeiger frequenz_kern() {
+  const bool avx2 =
+      frequenzkern == Tfrequenzkern::avx2 || (frequenzkern == Tfrequenzkern::automatisch && avx2_vorhanden());
+  return avx2 ? frequenz_kern_avx2 : frequenz_kern_sse2;
+}
+
+// r·e^(jφ), φ the phase of G(jw), from the running product (re, im), turned by the quarters of the roots on
+// the axis and by π for a negative sign of the gain. |re| + |im| lies between 1e-11 (after the kernel's
+// scaling) and 1e260; an exact power of two keeps its square in range.
+struct komplex1 {
+  double re = 0, im = 0;
+};
+komplex1 frequenzwert_richtung(double re, double im, int viertel, int sigma, double r) {
+  if (std::fabs(re) + std::fabs(im) > 1e150) {
+    re *= 0x1p-600;
+    im *= 0x1p-600;
+  }
+  const double t = (sigma == 1 ? r : -r) / std::sqrt(re * re + im * im);
+  const double u = t * re, v = t * im;
+  switch (((viertel % 4) + 4) % 4) {
+    case 1: return {-v, u};
+    case 2: return {-u, -v};
+    case 3: return {v, -u};
+    default: return {u, v};
+  }
+}
+
+// Magnitude (dB), phase (degrees) and, with mit_wert, G(jw) at the angular frequencies w[0 … anzahl − 1],
+// handed to ablegen(i, betrag, phase, G) in the order of i (G is 0 without mit_wert).
+template <typename Ablage>
+void frequenzwerte(const frequenz_wurzeln& f, const extended* w, int anzahl, bool mit_wert, Ablage&& ablegen) {
   const extended pi = 3.14159265358979323846264338327950288L;
   constexpr double pi_halbe = 1.57079632679489661923, zwei_pi = 6.28318530717958647692;
   const frequenz_reihen& r = f.r;
-  const int n = r.n;
-  // left uninitialised: only the first n (and one more factor for an odd n) are read
-  std::array<double, 45> d, v;
-  const double w_hoch = static_cast<double>(w), w_tief = static_cast<double>(w - static_cast<extended>(w_hoch));
-  for (int i = 0; i < n; ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    const double dw = (w_hoch - r.im_hoch[k]) + (w_tief - r.im_tief[k]);
-    const double b2 = std::max(dw * dw + r.re2[k], r.boden[k]);
-    d[k] = k < static_cast<std::size_t>(r.nz) ? b2 : 1 / b2;
-    // beyond 1e30 the angle is π/2 to far below double's last place
-    v[k] = std::clamp(dw * r.skala[k], -1e30, 1e30);
-  }
-  // Two factors at a time: their product turns by less than π, which the count's argument allows as well,
-  // and the running product's chain is half as long. An odd last factor is paired with 1.
-  const int paare = (n + 1) / 2;
-  if (n % 2 == 1) {
-    v[static_cast<std::size_t>(n)] = 0;
-    d[static_cast<std::size_t>(n)] = 1;
-  }
-  double re = 1, im = 0;
-  int umlaeufe = 0;
-  // |G|²/(qz'/qn')² as one product of the zeros' |jw − z|² and the poles' 1/|jw − p|², two at a time beside
-  // the phase's; the smallest and largest partial product (and each factor) within 1e±290: no digit was
-  // lost below the normal numbers of double and nothing overflowed.
-  double g2 = 1, kleinstes = 1, groesstes = 1;
-  for (int i = 0; i < paare; ++i) {
-    const auto k = static_cast<std::size_t>(2 * i);
-    const double dd = d[k] * d[k + 1];
-    g2 *= dd;
-    kleinstes = std::min({kleinstes, g2, d[k], d[k + 1]});
-    groesstes = std::max({groesstes, g2, d[k], d[k + 1]});
-    const double a_re = 1 - v[k] * v[k + 1];
-    const double a_im = v[k] + v[k + 1];
-    const int oben = !(im < 0);
-    const double re_neu = re * a_re - im * a_im;
-    im = re * a_im + im * a_re;
-    re = re_neu;
-    const int oben_neu = !(im < 0);
-    umlaeufe += (oben & (1 - oben_neu) & static_cast<int>(a_im > 0)) -
-                ((1 - oben) & oben_neu & static_cast<int>(a_im < 0));
-    // |1 + jx| ≥ 1: the product only grows, by at most 1e60 a step; an exact power of two keeps it in range
-    if (std::fabs(re) + std::fabs(im) > 1e200) {
-      re *= 0x1p-700;
-      im *= 0x1p-700;
+  const frequenz_kern_zeiger kern = frequenz_kern();
+  const double q2 = static_cast<double>(f.q * f.q);
+  frequenz_block b;
+  for (int anfang = 0; anfang < anzahl; anfang += block_punkte) {
+    const int m = std::min(block_punkte, anzahl - anfang);
+    // a last short block repeats its last frequency in the unused lanes
+    const int belegt = (m + spur_breite - 1) / spur_breite * spur_breite;
+    for (int j = 0; j < belegt; ++j) {
+      const extended wj = w[anfang + std::min(j, m - 1)];
+      const auto k = static_cast<std::size_t>(j);
+      b.w_hoch[k] = static_cast<double>(wj);
+      b.w_tief[k] = static_cast<double>(wj - static_cast<extended>(b.w_hoch[k]));
+    }
+    kern(r, b, belegt);
+    // The angle, the magnitude's logarithm and G's direction in double first, then the 80-bit results: no
+    // extended value has to wait in memory across a call of the mathematical library.
+    for (int j = 0; j < m; ++j) {
+      const auto k = static_cast<std::size_t>(j);
+      const int i = anfang + j;
+      int viertel = 0;
+      for (int a = 0; a < r.n_achse; ++a) {
+        const auto ka = static_cast<std::size_t>(a);
+        const int qa = (r.achse_ursprung[ka] || w[i] > r.achse_im[ka]) ? 1 : (w[i] < r.achse_im[ka] ? -1 : 0);
+        viertel += r.achse_vz[ka] * qa;
+      }
+      const double re = b.re[k], im = b.im[k];
+      b.phi[k] = b.winkel[k] + zwei_pi * static_cast<int>(b.umlaeufe[k]) + pi_halbe * viertel;
+      const double g = q2 * b.g2[k];
+      b.in_double[k] = b.kleinstes[k] >= 1e-290 && b.groesstes[k] <= 1e290 && g >= 1e-290 && g <= 1e290;
+      if (b.in_double[k]) b.ln_g[k] = std::log(g);
+      if (mit_wert) {
+        // |G| of the bounded magnitude, as the magnitude in dB gives it (outside double, below)
+        const komplex1 e = frequenzwert_richtung(re, im, viertel, f.sigma, b.in_double[k] ? std::sqrt(g) : 1);
+        b.re[k] = e.re;
+        b.im[k] = e.im;
+      }
+    }
+    for (int j = 0; j < m; ++j) {
+      const auto k = static_cast<std::size_t>(j);
+      const int i = anfang + j;
+      const extended phi_l = b.phi[k];
+      const extended phase = (f.sigma == 1 ? phi_l : phi_l - pi) * konst_grad;
+      const extended betrag =
+          b.in_double[k] ? static_cast<extended>(b.ln_g[k]) * (10 / konst_ln10) : dezibel(betrag2_wert(f, w[i]));
+      komplex G;
+      if (mit_wert) {
+        const extended bg = b.in_double[k] ? 1 : std::exp(betrag / 20 * konst_ln10);
+        G = {bg * b.re[k], bg * b.im[k]};
+      }
+      ablegen(i, betrag, phase, G);
     }
   }
-  int viertel = 0;
-  for (int j = 0; j < r.n_achse; ++j) {
-    const auto k = static_cast<std::size_t>(j);
-    const int q = (r.achse_ursprung[k] || w > r.achse_im[k]) ? 1 : (w < r.achse_im[k] ? -1 : 0);
-    viertel += r.achse_vz[k] * q;
-  }
-  const double winkel = im < 0 ? std::atan2(im, re) : std::atan2(std::fabs(im), re);
-  const double phi = winkel + zwei_pi * umlaeufe + pi_halbe * viertel;
-  const double g = static_cast<double>(f.q * f.q) * g2;
-  const extended phi_l = phi;
-  phase = (f.sigma == 1 ? phi_l : phi_l - pi) * konst_grad;
-  if (kleinstes >= 1e-290 && groesstes <= 1e290 && g >= 1e-290 && g <= 1e290) {
-    betrag = static_cast<extended>(std::log(g)) * (10 / konst_ln10);
-  } else {
-    betrag = dezibel(betrag2_wert(f, w));
-  }
-}
-
-// (jw − root) with the real part the phase uses; a pole's factor on the axis closer than 1e-100 to jw is
-// 1e-100 in the direction its phase gives (the bound of betrag2_wert).
-komplex faktor_wert(const frequenz_faktor& f, extended w, bool pol) {
-  const extended dw = w - f.im;
-  if (!f.achse) return {f.minus_a, dw};
-  if (pol && dw * dw < 1e-200L) {
-    if (f.ursprung || dw > 0) return {0, 1e-100L};
-    return dw < 0 ? komplex{0, -1e-100L} : komplex{1e-100L, 0};
-  }
-  return {0, dw};
-}
-
-// Real and imaginary part of G(jw) = (qz'/qn')·Π(jw − z)/Π(jw − p) as the complex product of the root
-// factors. False where the product leaves the range of the magnitude's bounds (1e-250 … 1e250) or of
-// extended: there the caller takes r·cos, r·sin of the bounded magnitude and the phase.
-bool komplexwert_direkt(const frequenz_wurzeln& f, extended w, extended& u, extended& v) {
-  komplex zaehler{f.q, 0}, nenner{1, 0};
-  for (int i = 0; i < f.nz; ++i) zaehler = zaehler * faktor_wert(f.z[static_cast<std::size_t>(i)], w, false);
-  for (int i = 0; i < f.np; ++i) nenner = nenner * faktor_wert(f.p[static_cast<std::size_t>(i)], w, true);
-  const komplex G = zaehler * kehrwert(nenner);
-  const extended b2 = G.re * G.re + G.im * G.im;
-  if (!std::isfinite(G.re) || !std::isfinite(G.im) || !(b2 >= 1e-500L && b2 <= 1e500L)) return false;
-  u = G.re;
-  v = G.im;
-  return true;
 }
 
 }  // namespace
+
+bool frequenzkern_waehlen(Tfrequenzkern kern) {
+  if (kern == Tfrequenzkern::avx2 && !avx2_vorhanden()) return false;
+  frequenzkern = kern;
+  return true;
+}
 
 void frequenzgang_exakt(extended& betrag, extended& phase, const Tnullstellen& z_re, extended omega, extended qz,
                         const Tnullstellen& z_im, std::uint8_t nz, extended qn, const Tnullstellen& p_re,
                         const Tnullstellen& p_im, std::uint8_t np) {
   const frequenz_wurzeln f = wurzeln_vorbereiten(z_re, qz, z_im, nz, qn, p_re, p_im, np);
-  frequenzwert_exakt(f, kreisfrequenz(omega), betrag, phase);
+  const extended w = kreisfrequenz(omega);
+  frequenzwerte(f, &w, 1, false, [&](int, extended b, extended p, const komplex&) {
+    betrag = b;
+    phase = p;
+  });
 }
 
 void frequenzgang_polygonzug(extended& betrag, extended& phase, const Tnullstellen& z_re, extended omega,
@@ -1242,57 +1417,113 @@ void frequenzgang_polygonzug(extended& betrag, extended& phase, const Tnullstell
 void frequenzgang_berechnen(std::int32_t kurve, extended& min1, extended& max1, extended& min2, extended& max2,
                             std::uint8_t polar) {
   const extended eps = 1e-6L;
-  omega_durchtritt = 0;
-  omega_phase_180 = 0;
-  betrag_stets_unter_0db = 1;
-  betrag_stets_ueber_0db = 1;
-  phase_stets_ueber_180 = 1;
-  phase_stets_unter_180 = 1;
-
-  // The roots of the exact method are prepared once for the sweep.
-  const frequenz_wurzeln f = polygonzug != 0 ? frequenz_wurzeln{}
-                                             : wurzeln_vorbereiten(akt_nullst_re, akt_qz, akt_nullst_im,
-                                                                   anzahl_nullstellen, akt_qn, akt_pole_re,
-                                                                   akt_pole_im, anzahl_pole);
-  auto frequenzwert = [&](extended& M, extended& P, extended om) {
-    if (polygonzug != 0) {
-      frequenzgang_polygonzug(M, P, akt_nullst_re, om, akt_qz, akt_nullst_im, anzahl_nullstellen, akt_qn,
-                              akt_pole_re, akt_pole_im, anzahl_pole);
-    } else {
-      frequenzwert_exakt(f, kreisfrequenz(om), M, P);
-    }
-  };
-
   const std::int32_t N = anzahl_frequenzpunkte;
   const extended q = std::exp(anzahl_dekaden * konst_ln10 / (N - 1));
-  extended M0 = 0, P0 = 0;
-  frequenzwert(M0, P0, omega_min);
 
+  // Point 0 is omega_min itself, where the crossing tests take their start values; the points 1 … N of the
+  // sweep are formed by repeated multiplication from omega_min/q. The evaluation takes them as they stand,
+  // or as 2π times them while the range is in Hz.
+  Tkurven_zeile& abszisse = kurven_speicher[1];
+  std::array<extended, Tkurven_zeile::anzahl> w_hz;  // every element read is written first
   extended omega = omega_min / q;
   for (std::int32_t k = 1; k <= N; ++k) {
     omega = omega * q;
-    extended M = 0, P = 0;
-    frequenzwert(M, P, omega);
-    if (M0 >= 0 && M > -eps) omega_durchtritt = omega;
-    if (P0 >= -180 && P > -180 - eps) omega_phase_180 = omega;
-    if (M >= eps) betrag_stets_unter_0db = 0;
-    if (M <= -eps) betrag_stets_ueber_0db = 0;
-    if (P >= -180 + eps) phase_stets_unter_180 = 0;
-    if (P <= -180 - eps) phase_stets_ueber_180 = 0;
-    extended u = M, v = P;
-    if (polar == 0 && (polygonzug != 0 || !komplexwert_direkt(f, kreisfrequenz(omega), u, v))) {
-      const extended r = std::exp(M / 20 * konst_ln10);
-      u = r * std::cos(P / konst_grad);
-      v = r * std::sin(P / konst_grad);
-    }
-    if (u < min1) min1 = u;
-    if (u > max1) max1 = u;
-    if (v < min2) min2 = v;
-    if (v > max2) max2 = v;
-    kurven_speicher[1][k] = omega;
-    kurven_speicher[2 * kurve][k] = u;
-    kurven_speicher[2 * kurve + 1][k] = v;
+    abszisse[k] = omega;  // stops the program, as every index outside the row does, before w_hz could overflow
+    if (frequenz_in_hz != 0) w_hz[static_cast<std::size_t>(k)] = kreisfrequenz(omega);
   }
+
+  // The start values only decide whether a crossing counts; the crossings are kept as point numbers.
+  bool M0_ab_0db = false, P0_ab_180 = false;
+  std::int32_t k_durchtritt = 0, k_phase_180 = 0;
+  bool unter_0db = true, ueber_0db = true, ueber_180 = true, unter_180 = true;
+  // a local: a byte read through a reference may have changed with any store
+  const bool real_und_imaginaer = polar == 0;
+  Tkurven_zeile& erste = kurven_speicher[2 * kurve];
+  Tkurven_zeile& zweite = kurven_speicher[2 * kurve + 1];
+  auto ablegen = [&](int k, extended M, extended P, const komplex& G) {
+    if (k == 0) {
+      M0_ab_0db = M >= 0;
+      P0_ab_180 = P >= -180;
+      return;
+    }
+    // M ≤ −ε and M > −ε exclude each other (and a NaN takes neither branch), as M ≥ ε lies within the second
+    if (M <= -eps) {
+      ueber_0db = false;
+    } else if (M > -eps) {
+      if (M0_ab_0db) k_durchtritt = k;
+      if (M >= eps) unter_0db = false;
+    }
+    if (P <= -180 - eps) {
+      ueber_180 = false;
+    } else if (P > -180 - eps) {
+      if (P0_ab_180) k_phase_180 = k;
+      if (P >= -180 + eps) unter_180 = false;
+    }
+    erste[k] = real_und_imaginaer ? G.re : M;
+    zweite[k] = real_und_imaginaer ? G.im : P;
+  };
+
+  const int punkte = std::max(N, 0) + 1;
+  if (polygonzug != 0) {
+    for (int k = 0; k < punkte; ++k) {
+      extended M = 0, P = 0;
+      frequenzgang_polygonzug(M, P, akt_nullst_re, k == 0 ? omega_min : abszisse[k], akt_qz, akt_nullst_im,
+                              anzahl_nullstellen, akt_qn, akt_pole_re, akt_pole_im, anzahl_pole);
+      komplex G;
+      if (polar == 0) {
+        const extended r = std::exp(M / 20 * konst_ln10);
+        G = {r * std::cos(P / konst_grad), r * std::sin(P / konst_grad)};
+      }
+      ablegen(k, M, P, G);
+    }
+  } else {
+    // The exact method evaluates the whole row, its roots prepared once for it; its running product gives
+    // the real and imaginary part as well.
+    const frequenz_wurzeln f = wurzeln_vorbereiten(akt_nullst_re, akt_qz, akt_nullst_im, anzahl_nullstellen, akt_qn,
+                                                   akt_pole_re, akt_pole_im, anzahl_pole);
+    const extended w0 = kreisfrequenz(omega_min);
+    auto ab_punkt = [&](int erster) {
+      return [&, erster](int i, extended M, extended P, const komplex& G) { ablegen(erster + i, M, P, G); };
+    };
+    frequenzwerte(f, &w0, 1, polar == 0, ab_punkt(0));
+    if (N >= 1)
+      frequenzwerte(f, frequenz_in_hz != 0 ? &w_hz[1] : &abszisse[1], N, polar == 0, ab_punkt(1));
+  }
+
+  // The value ranges over the stored curve, in a pass of their own (four running values more would not stay
+  // in the x87 registers beside the crossing tests). Each update is a branch, which the empty asm keeps from
+  // becoming a conditional move: a falling or rising curve updates at every point, and a chain of
+  // conditional moves would make each point wait for the one before.
+  extended u_min = min1, u_max = max1, v_min = min2, v_max = max2;
+  for (std::int32_t k = 1; k <= N; ++k) {
+    const extended u = erste[k], v = zweite[k];
+    if (u < u_min) {
+      u_min = u;
+      asm("");
+    }
+    if (u > u_max) {
+      u_max = u;
+      asm("");
+    }
+    if (v < v_min) {
+      v_min = v;
+      asm("");
+    }
+    if (v > v_max) {
+      v_max = v;
+      asm("");
+    }
+  }
+  min1 = u_min;
+  max1 = u_max;
+  min2 = v_min;
+  max2 = v_max;
+  omega_durchtritt = k_durchtritt == 0 ? 0 : abszisse[k_durchtritt];
+  omega_phase_180 = k_phase_180 == 0 ? 0 : abszisse[k_phase_180];
+  betrag_stets_unter_0db = unter_0db ? 1 : 0;
+  betrag_stets_ueber_0db = ueber_0db ? 1 : 0;
+  phase_stets_ueber_180 = ueber_180 ? 1 : 0;
+  phase_stets_unter_180 = unter_180 ? 1 : 0;
 }
 
 // ---- Time response on an equidistant grid -----------------------------------------------------------------
@@ -1390,8 +1621,12 @@ void frequenzgang_exakt_reihe(const Tnullstellen& z_re, extended qz, const Tnull
                               const Tkurven_zeile& omega, std::int32_t punkte, Tkurven_zeile& betrag,
                               Tkurven_zeile& phase) {
   const frequenz_wurzeln f = wurzeln_vorbereiten(z_re, qz, z_im, nz, qn, p_re, p_im, np);
-  for (std::int32_t k = 1; k <= punkte && k <= Tkurven_zeile::obergrenze; ++k)
-    frequenzwert_exakt(f, omega[k], betrag[k], phase[k]);
+  const std::int32_t n = std::min<std::int32_t>(punkte, Tkurven_zeile::obergrenze);
+  if (n < 1) return;
+  frequenzwerte(f, &omega[1], n, false, [&](int i, extended b, extended p, const komplex&) {
+    betrag[i + 1] = b;
+    phase[i + 1] = p;
+  });
 }
 
 }  // namespace zadov

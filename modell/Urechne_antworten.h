@@ -19,6 +19,8 @@ namespace zadov {
 //   frequenzgang_exakt           magnitude (dB) and phase (degrees) at one frequency
 //   frequenzgang_polygonzug      the same by the straight-line asymptotes (real roots only)
 //   frequenzgang_berechnen       frequency response over the frequency range into the curve store
+//   frequenzgang_exakt_reihe     frequenzgang_exakt at a row of angular frequencies
+//   frequenzkern_waehlen         the processor form of the frequency evaluation (for the tests that compare them)
 
 // The residue tables hold at most this many powers per distinct pole.
 inline constexpr int max_pol_vielfachheit = 5;
@@ -130,5 +132,12 @@ void frequenzgang_exakt_reihe(const Tnullstellen& z_re, extended qz, const Tnull
                               extended qn, const Tnullstellen& p_re, const Tnullstellen& p_im, std::uint8_t np,
                               const Tkurven_zeile& omega, std::int32_t punkte, Tkurven_zeile& betrag,
                               Tkurven_zeile& phase);
+
+// The exact frequency evaluation runs four frequencies at a time, in SSE2 registers or, where the processor
+// has them, in AVX2 registers; both forms give the same bits. automatisch (the start value) takes the
+// processor's best; a test names one form. False, leaving the choice as it was, for AVX2 on a processor
+// without it.
+enum class Tfrequenzkern { automatisch, sse2, avx2 };
+bool frequenzkern_waehlen(Tfrequenzkern kern);
 
 }  // namespace zadov

@@ -1,0 +1,181 @@
+// The frequency kernel's two processor forms and its row form: the same bits in SSE2 and AVX2 registers and
+// at every place of a row, and the real and imaginary part of the Nyquist sweep against the complex product.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "modell/Urechne_antworten.h"
+
+using namespace zadov;
+
+namespace {
+
+struct wurzel {
+  extended re, im;
+};
+
+struct fall {
+  std::string name;
+  std::vector<wurzel> nullstellen, pole;
+  extended qz, qn;
+};
+
+void PrintTo(const fall& f, std::ostream* os) { *os << f.name; }
+
+// Pairs as the root finder lists them, the member with the positive imaginary part first. Between them the
+// cases give an odd and an even number of factors, none at all, each count of quarter turns modulo 4, a
+// negative gain with roots on the right, products beyond double's range and arc tangents clamped at 1e30.
+const std::vector<fall>& faelle() {
+  static const std::vector<fall> f = {
+      {"konstant", {}, {}, 3, 2},
+      {"ein_pol", {}, {{-2, 0}}, 1, 1},
+      {"pt3", {}, {{-1, 0}, {-2, 0}, {-5, 0}}, 2, 0.1L},
+      // one integrator: three quarters modulo 4 in the product's direction
+      {"integrator", {{-3, 0}}, {{0, 0}, {-0.5L, 0}}, 2, 1},
+      // three integrators and a zero at the origin: two quarters and one; a pole on the axis at ω = 2.5
+      {"drei_integratoren", {{0, 0}, {-1, 0}}, {{0, 0}, {0, 0}, {0, 0}, {-4, 0}, {0, 2.5L}, {0, -2.5L}}, 5, 1},
+      {"rechte_halbebene", {{0.5L, 0}, {2, 3}, {2, -3}}, {{-1, 0}, {1.5L, 0}, {-0.3L, 4}, {-0.3L, -4}}, -4, 2},
+      {"knapp_neben_der_achse", {{2e-20L, 3}, {2e-20L, -3}}, {{-2e-20L, 5}, {-2e-20L, -5}, {-1, 0}}, 1, 1},
+      {"weite_spanne",
+       {{-1e-3L, 0}, {-30, 0}},
+       {{-1e-4L, 0}, {-3e-4L, 0}, {-1e-3L, 0}, {-3e-3L, 0}, {-1e-2L, 0}, {-3e-2L, 0}, {-0.1L, 0}, {-0.3L, 0},
+        {-1, 0}, {-3, 0}, {-10, 0}, {-30, 0}, {-100, 0}, {-300, 0}, {-1000, 0}, {-3000, 0}, {-0.5L, 2},
+        {-0.5L, -2}, {-50, 80}, {-50, -80}, {-2, 0.1L}, {-2, -0.1L}},
+       1e30L, 1},
+      // 22 zeros and 22 poles: the phase turns back and forth over several full turns
+      {"viele_umlaeufe",
+       {{0.02L, 1}, {0.02L, -1}, {-0.03L, 1.3L}, {-0.03L, -1.3L}, {0.01L, 1.7L}, {0.01L, -1.7L}, {-0.05L, 2.2L},
+        {-0.05L, -2.2L}, {0.04L, 2.9L}, {0.04L, -2.9L}, {-0.02L, 3.5L}, {-0.02L, -3.5L}, {0.03L, 4.1L},
+        {0.03L, -4.1L}, {-0.01L, 5}, {-0.01L, -5}, {0.02L, 6.2L}, {0.02L, -6.2L}, {-0.5L, 0}, {2, 0}, {-7, 0},
+        {3e-3L, 0}},
+       {{-0.01L, 0.9L}, {-0.01L, -0.9L}, {-0.02L, 1.1L}, {-0.02L, -1.1L}, {-0.015L, 1.5L}, {-0.015L, -1.5L},
+        {0.01L, 2}, {0.01L, -2}, {-0.03L, 2.5L}, {-0.03L, -2.5L}, {-0.01L, 3.1L}, {-0.01L, -3.1L}, {0.02L, 3.8L},
+        {0.02L, -3.8L}, {-0.04L, 4.6L}, {-0.04L, -4.6L}, {-0.02L, 5.5L}, {-0.02L, -5.5L}, {-1, 0}, {-3, 0},
+        {0.7L, 0}, {-20, 0}},
+       2, 1},
+  };
+  return f;
+}
+
+struct wurzellisten {
+  Tnullstellen z_re{}, z_im{}, p_re{}, p_im{};
+  std::uint8_t nz = 0, np = 0;
+};
+
+wurzellisten listen(const fall& f) {
+  wurzellisten l;
+  l.nz = static_cast<std::uint8_t>(f.nullstellen.size());
+  l.np = static_cast<std::uint8_t>(f.pole.size());
+  for (long i = 1; i <= l.nz; ++i) {
+    l.z_re[i] = f.nullstellen[static_cast<std::size_t>(i - 1)].re;
+    l.z_im[i] = f.nullstellen[static_cast<std::size_t>(i - 1)].im;
+  }
+  for (long i = 1; i <= l.np; ++i) {
+    l.p_re[i] = f.pole[static_cast<std::size_t>(i - 1)].re;
+    l.p_im[i] = f.pole[static_cast<std::size_t>(i - 1)].im;
+  }
+  return l;
+}
+
+// 131 angular frequencies (two full blocks of 64 and three more, so a short block of lanes at the end): a
+// sweep over 1e-6 … 1e12 with ω = 0, the imaginary parts of the roots themselves (a root on the axis exactly
+// at jω) and their neighbours one unit of the last place away inserted.
+Tkurven_zeile frequenzen(const fall& f, std::int32_t& punkte) {
+  std::vector<extended> w = {0};
+  for (const auto* liste : {&f.nullstellen, &f.pole})
+    for (const wurzel& r : *liste) {
+      if (w.size() >= 40) break;
+      w.push_back(std::fabs(r.im));
+      w.push_back(std::nextafter(std::fabs(r.im), 0.0L));
+      w.push_back(std::nextafter(std::fabs(r.im), 1e30L));
+    }
+  for (int k = 0; w.size() < 131; ++k) w.push_back(1e-6L * std::pow(10.0L, 0.2L * k));
+  Tkurven_zeile z{};
+  punkte = static_cast<std::int32_t>(w.size());
+  for (long k = 1; k <= punkte; ++k) z[k] = w[static_cast<std::size_t>(k - 1)];
+  return z;
+}
+
+class frequenzkern_formen : public ::testing::TestWithParam<fall> {
+ protected:
+  void SetUp() override {
+    globale_vorgaben_setzen();
+    frequenz_in_hz = 0;
+  }
+  void TearDown() override { frequenzkern_waehlen(Tfrequenzkern::automatisch); }
+
+  void reihe(Tfrequenzkern kern, const Tkurven_zeile& w, std::int32_t punkte, Tkurven_zeile& b, Tkurven_zeile& p) {
+    const fall& f = GetParam();
+    const wurzellisten l = listen(f);
+    ASSERT_TRUE(frequenzkern_waehlen(kern));
+    frequenzgang_exakt_reihe(l.z_re, f.qz, l.z_im, l.nz, f.qn, l.p_re, l.p_im, l.np, w, punkte, b, p);
+  }
+};
+
+// Both forms and the single-point evaluation give the same bits at every frequency: a lane, a block or the
+// short last block never changes a result, and neither does the processor.
+TEST_P(frequenzkern_formen, gleiche_bits_in_jeder_form) {
+  const fall& f = GetParam();
+  const wurzellisten l = listen(f);
+  std::int32_t punkte = 0;
+  const Tkurven_zeile w = frequenzen(f, punkte);
+  Tkurven_zeile b_sse2{}, p_sse2{};
+  reihe(Tfrequenzkern::sse2, w, punkte, b_sse2, p_sse2);
+  for (long k = 1; k <= punkte; ++k) {
+    extended b = 0, p = 0;
+    frequenzgang_exakt(b, p, l.z_re, w[k], f.qz, l.z_im, l.nz, f.qn, l.p_re, l.p_im, l.np);
+    ASSERT_EQ(b, b_sse2[k]) << "k = " << k << ", w = " << static_cast<double>(w[k]);
+    ASSERT_EQ(p, p_sse2[k]) << "k = " << k << ", w = " << static_cast<double>(w[k]);
+    ASSERT_TRUE(std::isfinite(b) && std::isfinite(p)) << "k = " << k;
+  }
+  if (!frequenzkern_waehlen(Tfrequenzkern::avx2)) GTEST_SKIP() << "der Prozessor hat kein AVX2";
+  Tkurven_zeile b_avx2{}, p_avx2{};
+  reihe(Tfrequenzkern::avx2, w, punkte, b_avx2, p_avx2);
+  for (long k = 1; k <= punkte; ++k) {
+    ASSERT_EQ(b_avx2[k], b_sse2[k]) << "k = " << k << ", w = " << static_cast<double>(w[k]);
+    ASSERT_EQ(p_avx2[k], p_sse2[k]) << "k = " << k << ", w = " << static_cast<double>(w[k]);
+  }
+}
+
+// The Nyquist sweep's real and imaginary part against G(jω) = qz·Π(jω − z)/(qn·Π(jω − p)) formed as a
+// complex product in 80 bits, to 1e-12 of |G|, in either form.
+TEST_P(frequenzkern_formen, ortskurve_als_komplexes_produkt) {
+  const fall& f = GetParam();
+  const wurzellisten l = listen(f);
+  akt_nullst_re = l.z_re;
+  akt_nullst_im = l.z_im;
+  akt_pole_re = l.p_re;
+  akt_pole_im = l.p_im;
+  anzahl_nullstellen = l.nz;
+  anzahl_pole = l.np;
+  akt_qz = f.qz;
+  akt_qn = f.qn;
+  polygonzug = 0;
+  omega_min = 1e-3L;
+  anzahl_dekaden = 6;
+  anzahl_frequenzpunkte = 701;
+  for (const Tfrequenzkern kern : {Tfrequenzkern::sse2, Tfrequenzkern::avx2}) {
+    if (!frequenzkern_waehlen(kern)) continue;
+    extended min1 = 1e100L, max1 = -1e100L, min2 = 1e100L, max2 = -1e100L;
+    frequenzgang_berechnen(1, min1, max1, min2, max2, 0);
+    for (long k = 1; k <= 701; ++k) {
+      const std::complex<extended> s(0, kurven_speicher[1][k]);
+      std::complex<extended> G = f.qz / f.qn;
+      for (long i = 1; i <= l.nz; ++i) G *= s - std::complex<extended>(l.z_re[i], l.z_im[i]);
+      for (long i = 1; i <= l.np; ++i) G /= s - std::complex<extended>(l.p_re[i], l.p_im[i]);
+      const extended r = std::abs(G);
+      ASSERT_LE(std::fabs(kurven_speicher[2][k] - G.real()), 1e-12L * r) << "k = " << k;
+      ASSERT_LE(std::fabs(kurven_speicher[3][k] - G.imag()), 1e-12L * r) << "k = " << k;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(wurzellisten, frequenzkern_formen, ::testing::ValuesIn(faelle()),
+                         [](const ::testing::TestParamInfo<fall>& fall_info) { return fall_info.param.name; });
+
+}  // namespace
