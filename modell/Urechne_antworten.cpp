@@ -1297,6 +1297,95 @@ void frequenzgang_berechnen(std::int32_t kurve, extended& min1, extended& max1, 
 
 // ---- Time response on an equidistant grid -----------------------------------------------------------------
 
+namespace {
+
+using gitter_summen = std::array<extended, 702>;
+
+// A pole at the grid's first point: residue rr + j·ri of the power 1, exponential E with its step factor E1,
+// sine S and cosine C of ωτ with those of ω·dt.
+struct gitter_pol {
+  extended rr = 0, ri = 0, E = 0, E1 = 0, S = 0, C = 0, S1 = 0, C1 = 0;
+};
+
+// The step of the exponential, bounded at e_max. A decaying one (E ≤ e_max, E1 ≤ 1) never reaches the bound:
+// the rounded E·E1 is at most E, so the step without the bound gives the same numbers.
+template <bool begrenzt>
+extended gitter_e_schritt(extended E, extended E1, [[maybe_unused]] extended e_max) {
+  if constexpr (begrenzt)
+    return std::min(E * E1, e_max);
+  else
+    return E * E1;
+}
+
+bool gitter_abklingend(const gitter_pol& p, extended e_max) { return p.E1 <= 1 && p.E <= e_max; }
+
+// Equal to the last bit, the sign of a zero included.
+bool bitgleich(extended a, extended b) { return a == b && std::signbit(a) == std::signbit(b); }
+
+// A real pole starts with S = ±0 and C = 1 and steps with S1 = ±0 and C1 = 1, which the rotation keeps exactly;
+// its term (rr·C − ri·S)·E is then rr·E, or a zero where rr is one (a sum at a point starts at +0 and, rounded
+// to nearest, turns −0 only from two addends −0, so a zero term changes no sum).
+bool gitter_reell(const gitter_pol& p) { return p.S == 0 && p.S1 == 0 && p.C == 1 && p.C1 == 1; }
+
+// q the mirror of p: the same exponential, and sine and cosine as q's own pass forms them, −S and C at every
+// point, so that q's term is (rr_q·C + ri_q·S)·E with p's S and C.
+bool gitter_spiegel(const gitter_pol& p, const gitter_pol& q) {
+  return bitgleich(q.E, p.E) && bitgleich(q.E1, p.E1) && bitgleich(q.S, -p.S) && bitgleich(q.C, p.C) &&
+         bitgleich(q.S1, -p.S1) && bitgleich(q.C1, p.C1);
+}
+
+// The loops below add the terms of one or two simple poles into summe at the points von … bis, each pole's
+// term after the terms of the poles before it, as one pass per pole would: several poles in one pass keep the
+// sum at a point, their shared sine and cosine and their constants in registers and run independent chains.
+template <bool begrenzt>
+void gitter_reell_lauf(gitter_summen& summe, std::size_t von, std::size_t bis, gitter_pol p, extended e_max) {
+  extended E = p.E;
+  for (std::size_t k = von; k <= bis; ++k) {
+    summe[k] += p.rr * E;
+    E = gitter_e_schritt<begrenzt>(E, p.E1, e_max);
+  }
+}
+
+template <bool begrenzt>
+void gitter_reell_paar_lauf(gitter_summen& summe, std::size_t von, std::size_t bis, gitter_pol p, gitter_pol q,
+                            extended e_max) {
+  extended E = p.E, E2 = q.E;
+  for (std::size_t k = von; k <= bis; ++k) {
+    summe[k] = (summe[k] + p.rr * E) + q.rr * E2;
+    E = gitter_e_schritt<begrenzt>(E, p.E1, e_max);
+    E2 = gitter_e_schritt<begrenzt>(E2, q.E1, e_max);
+  }
+}
+
+template <bool begrenzt>
+void gitter_komplex_lauf(gitter_summen& summe, std::size_t von, std::size_t bis, gitter_pol p, extended e_max) {
+  extended E = p.E, S = p.S, C = p.C;
+  for (std::size_t k = von; k <= bis; ++k) {
+    summe[k] += (p.rr * C - p.ri * S) * E;
+    E = gitter_e_schritt<begrenzt>(E, p.E1, e_max);
+    const extended s_neu = S * p.C1 + C * p.S1;
+    C = C * p.C1 - S * p.S1;
+    S = s_neu;
+  }
+}
+
+template <bool begrenzt>
+void gitter_spiegel_lauf(gitter_summen& summe, std::size_t von, std::size_t bis, gitter_pol p, extended rr2,
+                         extended ri2, extended e_max) {
+  extended E = p.E, S = p.S, C = p.C;
+  for (std::size_t k = von; k <= bis; ++k) {
+    const extended y = (p.rr * C - p.ri * S) * E;
+    const extended y2 = (rr2 * C + ri2 * S) * E;
+    summe[k] = (summe[k] + y) + y2;
+    E = gitter_e_schritt<begrenzt>(E, p.E1, e_max);
+    const extended s_neu = S * p.C1 + C * p.S1;
+    C = C * p.C1 - S * p.S1;
+    S = s_neu;
+  }
+}
+
+}  // namespace
+
 bool zeitwerte_gitter_berechnen(const Tnullstellen& pole_re, const Tnullstellen& pole_im, const Tresiduen& res_re,
                                 const Tresiduen& res_im, const Tvielfachheiten& vielfachheit, std::uint8_t anzahl,
                                 extended t1, extended dt, std::int32_t punkte, extended totzeit, Tkurven_zeile& werte) {
@@ -1316,46 +1405,70 @@ bool zeitwerte_gitter_berechnen(const Tnullstellen& pole_re, const Tnullstellen&
     while (k_erst <= N && tau(k_erst) < 0) ++k_erst;
     while (k_erst > 1 && tau(k_erst - 1) >= 0) --k_erst;
   }
-  std::array<extended, 702> summe{};
+  gitter_summen summe{};
   if (k_erst <= N) {
     const extended ts = tau(k_erst);
     std::array<int, 23> cluster_nr{};
     if (zerlegung_passt(pole_re, pole_im, res_re, res_im, vielfachheit, anzahl))
       cluster_nr = cluster_bilden(pole_re, pole_im, anzahl, std::max(std::fabs(ts), std::fabs(tau(N))));
     const extended e_max = std::exp(exponent_grenze);
+    std::array<gitter_pol, 24> pol{};
+    // A simple pole whose term cannot leave ±zeitwert_grenze (|S|, |C| ≤ 1 + 1e-15 as the rotation
+    // advances, E ≤ e_max) nor turn NaN needs no clamp: the same sums without a test per point.
+    std::array<bool, 24> einfach{};
     for (int i = 1; i <= anzahl; ++i) {
-      if (cluster_nr[static_cast<std::size_t>(i)] != 0) continue;
+      const auto ni = static_cast<std::size_t>(i);
+      if (cluster_nr[ni] != 0) continue;
       const extended sigma = pole_re[i], omega = pole_im[i];
-      const int m = vielfachheit[i];
+      gitter_pol& p = pol[ni];
       const extended x = sigma * ts;
-      extended E = x < -exponent_grenze ? 0 : exp_saettigen(x);
-      const extended E1 = schritt_faktor(sigma * dt);
-      extended S = std::sin(omega * ts), C = std::cos(omega * ts);
-      const extended S1 = std::sin(omega * dt), C1 = std::cos(omega * dt);
-      // A simple pole whose term cannot leave ±zeitwert_grenze (|S|, |C| ≤ 1 + 1e-15 as the rotation
-      // advances, E ≤ e_max) nor turn NaN needs no clamp: the same sums without a test per point.
-      const extended rr = res_re[i][1], ri = res_im[i][1];
-      if (m == 1 && std::isfinite(rr) && std::isfinite(ri) && std::isfinite(S) && std::isfinite(C) &&
-          std::isfinite(E) && std::isfinite(E1) && (std::fabs(rr) + std::fabs(ri)) * 1.001L * e_max < zeitwert_grenze) {
-        // Its exact mirror next in the list (sin is odd, so every S is negated and the term is the same
-        // number) is added at each point right after it, as its own pass would add it.
-        const auto j = static_cast<std::size_t>(i + 1);
-        const bool spiegel = i < anzahl && cluster_nr[j] == 0 && vielfachheit[i + 1] == 1 && omega != 0 &&
-                             pole_re[i + 1] == sigma && pole_im[i + 1] == -omega && res_re[i + 1][1] == rr &&
-                             res_im[i + 1][1] == -ri;
-        if (spiegel) ++i;
-        for (std::size_t k = k_erst; k <= N; ++k) {
-          const extended y = (rr * C - ri * S) * E;
-          summe[k] += y;
-          if (spiegel) summe[k] += y;
-          E = std::min(E * E1, e_max);
-          const extended s_neu = S * C1 + C * S1;
-          const extended c_neu = C * C1 - S * S1;
-          S = s_neu;
-          C = c_neu;
+      p.E = x < -exponent_grenze ? 0 : exp_saettigen(x);
+      p.E1 = schritt_faktor(sigma * dt);
+      p.S = std::sin(omega * ts);
+      p.C = std::cos(omega * ts);
+      p.S1 = std::sin(omega * dt);
+      p.C1 = std::cos(omega * dt);
+      p.rr = res_re[i][1];
+      p.ri = res_im[i][1];
+      einfach[ni] = vielfachheit[i] == 1 && std::isfinite(p.rr) && std::isfinite(p.ri) && std::isfinite(p.S) &&
+                    std::isfinite(p.C) && std::isfinite(p.E) && std::isfinite(p.E1) &&
+                    (std::fabs(p.rr) + std::fabs(p.ri)) * 1.001L * e_max < zeitwert_grenze;
+    }
+    for (int i = 1; i <= anzahl; ++i) {
+      const auto ni = static_cast<std::size_t>(i);
+      if (cluster_nr[ni] != 0) continue;
+      const gitter_pol& p = pol[ni];
+      if (einfach[ni]) {
+        // the next pole in the list, when it is a simple pole outside the clusters as well
+        const gitter_pol& q = pol[ni + 1];
+        const bool mit_naechstem = i < anzahl && einfach[ni + 1];
+        const bool begrenzt = !gitter_abklingend(p, e_max) || (mit_naechstem && !gitter_abklingend(q, e_max));
+        if (gitter_reell(p) && mit_naechstem && gitter_reell(q)) {
+          if (begrenzt)
+            gitter_reell_paar_lauf<true>(summe, k_erst, N, p, q, e_max);
+          else
+            gitter_reell_paar_lauf<false>(summe, k_erst, N, p, q, e_max);
+          ++i;
+        } else if (gitter_reell(p)) {
+          if (gitter_abklingend(p, e_max))
+            gitter_reell_lauf<false>(summe, k_erst, N, p, e_max);
+          else
+            gitter_reell_lauf<true>(summe, k_erst, N, p, e_max);
+        } else if (mit_naechstem && gitter_spiegel(p, q)) {
+          if (begrenzt)
+            gitter_spiegel_lauf<true>(summe, k_erst, N, p, q.rr, q.ri, e_max);
+          else
+            gitter_spiegel_lauf<false>(summe, k_erst, N, p, q.rr, q.ri, e_max);
+          ++i;
+        } else if (gitter_abklingend(p, e_max)) {
+          gitter_komplex_lauf<false>(summe, k_erst, N, p, e_max);
+        } else {
+          gitter_komplex_lauf<true>(summe, k_erst, N, p, e_max);
         }
         continue;
       }
+      const int m = vielfachheit[i];
+      extended E = p.E, S = p.S, C = p.C;
       for (std::size_t k = k_erst; k <= N; ++k) {
         extended y = 0;
         if (m == 1) {
@@ -1366,9 +1479,9 @@ bool zeitwerte_gitter_berechnen(const Tnullstellen& pole_re, const Tnullstellen&
             y += begrenzen((res_re[i][r] * C - res_im[i][r] * S) * potenz_durch_fakultaet(t, r) * E);
         }
         summe[k] += y;
-        E = std::min(E * E1, e_max);
-        const extended s_neu = S * C1 + C * S1;
-        const extended c_neu = C * C1 - S * S1;
+        E = std::min(E * p.E1, e_max);
+        const extended s_neu = S * p.C1 + C * p.S1;
+        const extended c_neu = C * p.C1 - S * p.S1;
         S = s_neu;
         C = c_neu;
       }
