@@ -1334,34 +1334,52 @@ bool gitter_spiegel(const gitter_pol& p, const gitter_pol& q) {
          bitgleich(q.S1, -p.S1) && bitgleich(q.C1, p.C1);
 }
 
-// The loops below add the terms of one or two simple poles into summe at the points von … bis, each pole's
-// term after the terms of the poles before it, as one pass per pole would: several poles in one pass keep the
-// sum at a point, their shared sine and cosine and their constants in registers and run independent chains.
-template <bool begrenzt>
-void gitter_reell_lauf(gitter_summen& summe, std::size_t von, std::size_t bis, gitter_pol p, extended e_max) {
+// The passes below add the terms of one or two poles to the sums at the points von … bis, each pole's term
+// after the terms of the poles before it, as one pass per pole would: several poles in one pass keep the sum at
+// a point, their shared sine and cosine and their constants in registers and run independent chains. A pass
+// reads the sums from `ein` and writes them through `aus`: the first pass starts from +0 without reading, the
+// last one writes the bounded values into the row without a pass of its own.
+struct gitter_start {
+  extended operator()(std::size_t) const { return 0; }
+};
+struct gitter_lesen {
+  const gitter_summen& summe;
+  extended operator()(std::size_t k) const { return summe[k]; }
+};
+struct gitter_merken {
+  gitter_summen& summe;
+  void operator()(std::size_t k, extended y) const { summe[k] = y; }
+};
+struct gitter_abschliessen {
+  Tkurven_zeile& werte;
+  void operator()(std::size_t k, extended y) const { werte[static_cast<long>(k)] = begrenzen(y); }
+};
+
+template <bool begrenzt, typename Ein, typename Aus>
+void gitter_reell_lauf(Ein ein, Aus aus, std::size_t von, std::size_t bis, gitter_pol p, extended e_max) {
   extended E = p.E;
   for (std::size_t k = von; k <= bis; ++k) {
-    summe[k] += p.rr * E;
+    aus(k, ein(k) + p.rr * E);
     E = gitter_e_schritt<begrenzt>(E, p.E1, e_max);
   }
 }
 
-template <bool begrenzt>
-void gitter_reell_paar_lauf(gitter_summen& summe, std::size_t von, std::size_t bis, gitter_pol p, gitter_pol q,
+template <bool begrenzt, typename Ein, typename Aus>
+void gitter_reell_paar_lauf(Ein ein, Aus aus, std::size_t von, std::size_t bis, gitter_pol p, gitter_pol q,
                             extended e_max) {
   extended E = p.E, E2 = q.E;
   for (std::size_t k = von; k <= bis; ++k) {
-    summe[k] = (summe[k] + p.rr * E) + q.rr * E2;
+    aus(k, (ein(k) + p.rr * E) + q.rr * E2);
     E = gitter_e_schritt<begrenzt>(E, p.E1, e_max);
     E2 = gitter_e_schritt<begrenzt>(E2, q.E1, e_max);
   }
 }
 
-template <bool begrenzt>
-void gitter_komplex_lauf(gitter_summen& summe, std::size_t von, std::size_t bis, gitter_pol p, extended e_max) {
+template <bool begrenzt, typename Ein, typename Aus>
+void gitter_komplex_lauf(Ein ein, Aus aus, std::size_t von, std::size_t bis, gitter_pol p, extended e_max) {
   extended E = p.E, S = p.S, C = p.C;
   for (std::size_t k = von; k <= bis; ++k) {
-    summe[k] += (p.rr * C - p.ri * S) * E;
+    aus(k, ein(k) + (p.rr * C - p.ri * S) * E);
     E = gitter_e_schritt<begrenzt>(E, p.E1, e_max);
     const extended s_neu = S * p.C1 + C * p.S1;
     C = C * p.C1 - S * p.S1;
@@ -1369,20 +1387,53 @@ void gitter_komplex_lauf(gitter_summen& summe, std::size_t von, std::size_t bis,
   }
 }
 
-template <bool begrenzt>
-void gitter_spiegel_lauf(gitter_summen& summe, std::size_t von, std::size_t bis, gitter_pol p, extended rr2,
-                         extended ri2, extended e_max) {
+template <bool begrenzt, typename Ein, typename Aus>
+void gitter_spiegel_lauf(Ein ein, Aus aus, std::size_t von, std::size_t bis, gitter_pol p, gitter_pol q,
+                         extended e_max) {
   extended E = p.E, S = p.S, C = p.C;
+  const extended rr2 = q.rr, ri2 = q.ri;
   for (std::size_t k = von; k <= bis; ++k) {
     const extended y = (p.rr * C - p.ri * S) * E;
     const extended y2 = (rr2 * C + ri2 * S) * E;
-    summe[k] = (summe[k] + y) + y2;
+    aus(k, (ein(k) + y) + y2);
     E = gitter_e_schritt<begrenzt>(E, p.E1, e_max);
     const extended s_neu = S * p.C1 + C * p.S1;
     C = C * p.C1 - S * p.S1;
     S = s_neu;
   }
 }
+
+// A multiple pole (res_re, res_im its coefficients of the powers 1 … m, t(k) the time τ at point k), or a
+// simple one whose term may leave the bounds: every term bounded.
+template <typename Ein, typename Aus, typename Zeit>
+void gitter_begrenzt_lauf(Ein ein, Aus aus, std::size_t von, std::size_t bis, gitter_pol p, int m,
+                          const feld<extended, 1, 5>& res_re, const feld<extended, 1, 5>& res_im, Zeit t,
+                          extended e_max) {
+  extended E = p.E, S = p.S, C = p.C;
+  for (std::size_t k = von; k <= bis; ++k) {
+    extended y = 0;
+    if (m == 1) {
+      y = begrenzen((res_re[1] * C - res_im[1] * S) * E);
+    } else {
+      const extended tau = t(k);
+      for (int r = m; r >= 1; --r) y += begrenzen((res_re[r] * C - res_im[r] * S) * potenz_durch_fakultaet(tau, r) * E);
+    }
+    aus(k, ein(k) + y);
+    E = std::min(E * p.E1, e_max);
+    const extended s_neu = S * p.C1 + C * p.S1;
+    const extended c_neu = C * p.C1 - S * p.S1;
+    S = s_neu;
+    C = c_neu;
+  }
+}
+
+// How the poles outside the clusters are summed: one pass per entry, pol the first pole of the pass.
+enum class gitter_art : std::uint8_t { begrenzt, reell, reell_paar, komplex, spiegel };
+struct gitter_durchgang {
+  gitter_art art = gitter_art::begrenzt;
+  int pol = 0;
+  bool begrenzt = false;  // exponentials that may grow are bounded at e_max
+};
 
 }  // namespace
 
@@ -1405,94 +1456,117 @@ bool zeitwerte_gitter_berechnen(const Tnullstellen& pole_re, const Tnullstellen&
     while (k_erst <= N && tau(k_erst) < 0) ++k_erst;
     while (k_erst > 1 && tau(k_erst - 1) >= 0) --k_erst;
   }
-  gitter_summen summe{};
-  if (k_erst <= N) {
-    const extended ts = tau(k_erst);
-    std::array<int, 23> cluster_nr{};
-    if (zerlegung_passt(pole_re, pole_im, res_re, res_im, vielfachheit, anzahl))
-      cluster_nr = cluster_bilden(pole_re, pole_im, anzahl, std::max(std::fabs(ts), std::fabs(tau(N))));
-    const extended e_max = std::exp(exponent_grenze);
-    std::array<gitter_pol, 24> pol{};
-    // A simple pole whose term cannot leave ±zeitwert_grenze (|S|, |C| ≤ 1 + 1e-15 as the rotation
-    // advances, E ≤ e_max) nor turn NaN needs no clamp: the same sums without a test per point.
-    std::array<bool, 24> einfach{};
-    for (int i = 1; i <= anzahl; ++i) {
-      const auto ni = static_cast<std::size_t>(i);
-      if (cluster_nr[ni] != 0) continue;
-      const extended sigma = pole_re[i], omega = pole_im[i];
-      gitter_pol& p = pol[ni];
-      const extended x = sigma * ts;
-      p.E = x < -exponent_grenze ? 0 : exp_saettigen(x);
-      p.E1 = schritt_faktor(sigma * dt);
-      p.S = std::sin(omega * ts);
-      p.C = std::cos(omega * ts);
-      p.S1 = std::sin(omega * dt);
-      p.C1 = std::cos(omega * dt);
-      p.rr = res_re[i][1];
-      p.ri = res_im[i][1];
-      einfach[ni] = vielfachheit[i] == 1 && std::isfinite(p.rr) && std::isfinite(p.ri) && std::isfinite(p.S) &&
-                    std::isfinite(p.C) && std::isfinite(p.E) && std::isfinite(p.E1) &&
-                    (std::fabs(p.rr) + std::fabs(p.ri)) * 1.001L * e_max < zeitwert_grenze;
-    }
-    for (int i = 1; i <= anzahl; ++i) {
-      const auto ni = static_cast<std::size_t>(i);
-      if (cluster_nr[ni] != 0) continue;
-      const gitter_pol& p = pol[ni];
-      if (einfach[ni]) {
-        // the next pole in the list, when it is a simple pole outside the clusters as well
-        const gitter_pol& q = pol[ni + 1];
-        const bool mit_naechstem = i < anzahl && einfach[ni + 1];
-        const bool begrenzt = !gitter_abklingend(p, e_max) || (mit_naechstem && !gitter_abklingend(q, e_max));
-        if (gitter_reell(p) && mit_naechstem && gitter_reell(q)) {
-          if (begrenzt)
-            gitter_reell_paar_lauf<true>(summe, k_erst, N, p, q, e_max);
-          else
-            gitter_reell_paar_lauf<false>(summe, k_erst, N, p, q, e_max);
-          ++i;
-        } else if (gitter_reell(p)) {
-          if (gitter_abklingend(p, e_max))
-            gitter_reell_lauf<false>(summe, k_erst, N, p, e_max);
-          else
-            gitter_reell_lauf<true>(summe, k_erst, N, p, e_max);
-        } else if (mit_naechstem && gitter_spiegel(p, q)) {
-          if (begrenzt)
-            gitter_spiegel_lauf<true>(summe, k_erst, N, p, q.rr, q.ri, e_max);
-          else
-            gitter_spiegel_lauf<false>(summe, k_erst, N, p, q.rr, q.ri, e_max);
-          ++i;
-        } else if (gitter_abklingend(p, e_max)) {
-          gitter_komplex_lauf<false>(summe, k_erst, N, p, e_max);
-        } else {
-          gitter_komplex_lauf<true>(summe, k_erst, N, p, e_max);
-        }
-        continue;
-      }
-      const int m = vielfachheit[i];
-      extended E = p.E, S = p.S, C = p.C;
-      for (std::size_t k = k_erst; k <= N; ++k) {
-        extended y = 0;
-        if (m == 1) {
-          y = begrenzen((res_re[i][1] * C - res_im[i][1] * S) * E);
-        } else {
-          const extended t = tau(k);
-          for (int r = m; r >= 1; --r)
-            y += begrenzen((res_re[i][r] * C - res_im[i][r] * S) * potenz_durch_fakultaet(t, r) * E);
-        }
-        summe[k] += y;
-        E = std::min(E * p.E1, e_max);
-        const extended s_neu = S * p.C1 + C * p.S1;
-        const extended c_neu = C * p.C1 - S * p.S1;
-        S = s_neu;
-        C = c_neu;
-      }
-    }
-    for (int nummer = 1; nummer <= anzahl; ++nummer) {
-      if (std::find(cluster_nr.begin() + 1, cluster_nr.begin() + anzahl + 1, nummer) == cluster_nr.begin() + anzahl + 1)
-        continue;
-      cluster_verlauf(cluster_aufstellen(cluster_nr, nummer), ts, dt, summe, k_erst, N);
-    }
+  for (std::size_t k = 1; k < k_erst && k <= N; ++k) werte[static_cast<long>(k)] = 0;
+  if (k_erst > N) return true;
+
+  const extended ts = tau(k_erst);
+  std::array<int, 23> cluster_nr{};
+  if (zerlegung_passt(pole_re, pole_im, res_re, res_im, vielfachheit, anzahl))
+    cluster_nr = cluster_bilden(pole_re, pole_im, anzahl, std::max(std::fabs(ts), std::fabs(tau(N))));
+  const extended e_max = std::exp(exponent_grenze);
+  std::array<gitter_pol, 24> pol{};
+  // A simple pole whose term cannot leave ±zeitwert_grenze (|S|, |C| ≤ 1 + 1e-15 as the rotation
+  // advances, E ≤ e_max) nor turn NaN needs no clamp: the same sums without a test per point.
+  std::array<bool, 24> einfach{};
+  for (int i = 1; i <= anzahl; ++i) {
+    const auto ni = static_cast<std::size_t>(i);
+    if (cluster_nr[ni] != 0) continue;
+    const extended sigma = pole_re[i], omega = pole_im[i];
+    gitter_pol& p = pol[ni];
+    const extended x = sigma * ts;
+    p.E = x < -exponent_grenze ? 0 : exp_saettigen(x);
+    p.E1 = schritt_faktor(sigma * dt);
+    p.S = std::sin(omega * ts);
+    p.C = std::cos(omega * ts);
+    p.S1 = std::sin(omega * dt);
+    p.C1 = std::cos(omega * dt);
+    p.rr = res_re[i][1];
+    p.ri = res_im[i][1];
+    einfach[ni] = vielfachheit[i] == 1 && std::isfinite(p.rr) && std::isfinite(p.ri) && std::isfinite(p.S) &&
+                  std::isfinite(p.C) && std::isfinite(p.E) && std::isfinite(p.E1) &&
+                  (std::fabs(p.rr) + std::fabs(p.ri)) * 1.001L * e_max < zeitwert_grenze;
   }
-  for (std::size_t k = 1; k <= N; ++k) werte[static_cast<long>(k)] = k < k_erst ? 0 : begrenzen(summe[k]);
+  std::array<gitter_durchgang, 23> durchgaenge{};
+  std::size_t anzahl_durchgaenge = 0;
+  for (int i = 1; i <= anzahl; ++i) {
+    const auto ni = static_cast<std::size_t>(i);
+    if (cluster_nr[ni] != 0) continue;
+    gitter_durchgang& d = durchgaenge[anzahl_durchgaenge++];
+    d.pol = i;
+    const gitter_pol& p = pol[ni];
+    if (!einfach[ni]) continue;
+    // with the next pole in the list, when it is a simple pole outside the clusters as well
+    const gitter_pol& q = pol[ni + 1];
+    const bool mit_naechstem = i < anzahl && einfach[ni + 1];
+    if (gitter_reell(p) && mit_naechstem && gitter_reell(q)) {
+      d.art = gitter_art::reell_paar;
+    } else if (gitter_reell(p)) {
+      d.art = gitter_art::reell;
+    } else if (mit_naechstem && gitter_spiegel(p, q)) {
+      d.art = gitter_art::spiegel;
+    } else {
+      d.art = gitter_art::komplex;
+    }
+    const bool zwei = d.art == gitter_art::reell_paar || d.art == gitter_art::spiegel;
+    d.begrenzt = !gitter_abklingend(p, e_max) || (zwei && !gitter_abklingend(q, e_max));
+    if (zwei) ++i;
+  }
+  const bool mit_clustern = std::any_of(cluster_nr.begin() + 1, cluster_nr.begin() + anzahl + 1, [](int n) { return n != 0; });
+  gitter_summen summe;
+  if (anzahl_durchgaenge == 0) summe.fill(0);
+  for (std::size_t j = 0; j < anzahl_durchgaenge; ++j) {
+    const gitter_durchgang& d = durchgaenge[j];
+    const auto ni = static_cast<std::size_t>(d.pol);
+    const gitter_pol& p = pol[ni];
+    const gitter_pol& q = pol[ni + 1];
+    auto lauf = [&](auto ein, auto aus) {
+      switch (d.art) {
+        case gitter_art::reell_paar:
+          if (d.begrenzt)
+            gitter_reell_paar_lauf<true>(ein, aus, k_erst, N, p, q, e_max);
+          else
+            gitter_reell_paar_lauf<false>(ein, aus, k_erst, N, p, q, e_max);
+          break;
+        case gitter_art::reell:
+          if (d.begrenzt)
+            gitter_reell_lauf<true>(ein, aus, k_erst, N, p, e_max);
+          else
+            gitter_reell_lauf<false>(ein, aus, k_erst, N, p, e_max);
+          break;
+        case gitter_art::spiegel:
+          if (d.begrenzt)
+            gitter_spiegel_lauf<true>(ein, aus, k_erst, N, p, q, e_max);
+          else
+            gitter_spiegel_lauf<false>(ein, aus, k_erst, N, p, q, e_max);
+          break;
+        case gitter_art::komplex:
+          if (d.begrenzt)
+            gitter_komplex_lauf<true>(ein, aus, k_erst, N, p, e_max);
+          else
+            gitter_komplex_lauf<false>(ein, aus, k_erst, N, p, e_max);
+          break;
+        case gitter_art::begrenzt:
+          gitter_begrenzt_lauf(ein, aus, k_erst, N, p, vielfachheit[d.pol], res_re[d.pol], res_im[d.pol], tau, e_max);
+          break;
+      }
+    };
+    const bool anfang = j == 0, schluss = j + 1 == anzahl_durchgaenge && !mit_clustern;
+    if (anfang && schluss)
+      lauf(gitter_start{}, gitter_abschliessen{werte});
+    else if (anfang)
+      lauf(gitter_start{}, gitter_merken{summe});
+    else if (schluss)
+      lauf(gitter_lesen{summe}, gitter_abschliessen{werte});
+    else
+      lauf(gitter_lesen{summe}, gitter_merken{summe});
+  }
+  if (!mit_clustern && anzahl_durchgaenge > 0) return true;
+  for (int nummer = 1; nummer <= anzahl; ++nummer) {
+    if (std::find(cluster_nr.begin() + 1, cluster_nr.begin() + anzahl + 1, nummer) == cluster_nr.begin() + anzahl + 1)
+      continue;
+    cluster_verlauf(cluster_aufstellen(cluster_nr, nummer), ts, dt, summe, k_erst, N);
+  }
+  for (std::size_t k = k_erst; k <= N; ++k) werte[static_cast<long>(k)] = begrenzen(summe[k]);
   return true;
 }
 
