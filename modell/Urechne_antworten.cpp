@@ -670,58 +670,83 @@ bool abklingend(extended e1, extended e, extended c_re, extended c_im) {
   return e1 <= 1 && (std::fabs(c_re) + std::fabs(c_im)) * e <= 1e99L;
 }
 
+// A pass over the points reads the sums from `ein` and writes them through `aus`, returning it: the first
+// pass starts from +0 without reading, the last one bounds the values and finds the curve's smallest and
+// largest value as it writes them, so neither costs a pass of its own (see werte_schwelle).
+struct zeit_start {
+  extended operator()(std::size_t) const { return 0; }
+};
+struct zeit_lesen {
+  const zeit_werte& werte;
+  extended operator()(std::size_t k) const { return werte[k]; }
+};
+struct zeit_merken {
+  zeit_werte& werte;
+  void operator()(std::size_t k, extended y) { werte[k] = y; }
+};
+struct zeit_abschliessen {
+  zeit_werte* werte;
+  extended kurve_min = konst_1e100, kurve_max = -konst_1e100;
+  void operator()(std::size_t k, extended y) {
+    y = begrenzen(y);
+    if (y > kurve_max) kurve_max = y;
+    if (y < kurve_min) kurve_min = y;
+    (*werte)[k] = y;
+  }
+};
+
 // Per pole: exponential E, sine S and cosine C at the first evaluated point (τ = t0), and their step
 // factors, applied from the second point on; the start values are exact (saturated only where σ·t0 itself
 // exceeds 200), only the growth per step is limited. Starting one step earlier would saturate e^(−σ·dt) of
 // a fast decaying pole and scale its whole term down.
 
-template <bool pruefen>
-void reell_paar_lauf(zeit_werte& werte, zeit_punkte z, extended c, extended E, extended E1, extended c2,
-                     extended E2, extended E21) {
+template <bool pruefen, typename Ein, typename Aus>
+Aus reell_paar_lauf(Ein ein, Aus aus, zeit_punkte z, extended c, extended E, extended E1, extended c2, extended E2,
+                    extended E21) {
   for (std::size_t k = z.erst; k <= z.letzt; ++k) {
     if constexpr (pruefen) {
-      werte[k] = (werte[k] + begrenzen(c * E)) + begrenzen(c2 * E2);
+      aus(k, (ein(k) + begrenzen(c * E)) + begrenzen(c2 * E2));
       E = std::min(E * E1, z.e_max);
       E2 = std::min(E2 * E21, z.e_max);
     } else {
-      werte[k] = (werte[k] + c * E) + c2 * E2;
+      aus(k, (ein(k) + c * E) + c2 * E2);
       E = E * E1;
       E2 = E2 * E21;
     }
   }
+  return aus;
 }
 
 // Two real simple poles σ, σ2 with residues c, c2 in one pass, their terms added one after the other.
-void reell_paar_verlauf(zeit_werte& werte, zeit_punkte z, extended sigma, extended c, extended sigma2,
-                        extended c2) {
+template <typename Ein, typename Aus>
+Aus reell_paar_verlauf(Ein ein, Aus aus, zeit_punkte z, extended sigma, extended c, extended sigma2, extended c2) {
   const extended E = exp_saettigen(sigma * z.t0), E1 = schritt_faktor(sigma * z.dt);
   const extended E2 = exp_saettigen(sigma2 * z.t0), E21 = schritt_faktor(sigma2 * z.dt);
   if (abklingend(E1, E, c, 0) && abklingend(E21, E2, c2, 0))
-    reell_paar_lauf<false>(werte, z, c, E, E1, c2, E2, E21);
-  else
-    reell_paar_lauf<true>(werte, z, c, E, E1, c2, E2, E21);
+    return reell_paar_lauf<false>(ein, aus, z, c, E, E1, c2, E2, E21);
+  return reell_paar_lauf<true>(ein, aus, z, c, E, E1, c2, E2, E21);
 }
 
-template <bool pruefen>
-void reell_lauf(zeit_werte& werte, zeit_punkte z, extended c, extended E, extended E1) {
+template <bool pruefen, typename Ein, typename Aus>
+Aus reell_lauf(Ein ein, Aus aus, zeit_punkte z, extended c, extended E, extended E1) {
   for (std::size_t k = z.erst; k <= z.letzt; ++k) {
     if constexpr (pruefen) {
-      werte[k] += begrenzen(c * E);
+      aus(k, ein(k) + begrenzen(c * E));
       E = std::min(E * E1, z.e_max);
     } else {
-      werte[k] += c * E;
+      aus(k, ein(k) + c * E);
       E = E * E1;
     }
   }
+  return aus;
 }
 
 // A real simple pole σ with residue c: S stays 0 and C 1, the term is c·E.
-void reell_verlauf(zeit_werte& werte, zeit_punkte z, extended sigma, extended c) {
+template <typename Ein, typename Aus>
+Aus reell_verlauf(Ein ein, Aus aus, zeit_punkte z, extended sigma, extended c) {
   const extended E = exp_saettigen(sigma * z.t0), E1 = schritt_faktor(sigma * z.dt);
-  if (abklingend(E1, E, c, 0))
-    reell_lauf<false>(werte, z, c, E, E1);
-  else
-    reell_lauf<true>(werte, z, c, E, E1);
+  if (abklingend(E1, E, c, 0)) return reell_lauf<false>(ein, aus, z, c, E, E1);
+  return reell_lauf<true>(ein, aus, z, c, E, E1);
 }
 
 // Sine S and cosine C of ωτ one step on, S1 and C1 those of ω·dt.
@@ -731,59 +756,88 @@ void drehen(extended& S, extended& C, extended S1, extended C1) {
   S = s_neu;
 }
 
-template <bool pruefen>
-void komplex_lauf(zeit_werte& werte, zeit_punkte z, extended omega, extended c_re, extended c_im, extended E,
-                  extended E1) {
+template <bool pruefen, typename Ein, typename Aus>
+Aus komplex_lauf(Ein ein, Aus aus, zeit_punkte z, extended omega, extended c_re, extended c_im, extended E,
+                 extended E1) {
   extended S = std::sin(omega * z.t0), C = std::cos(omega * z.t0);
   const extended S1 = std::sin(omega * z.dt), C1 = std::cos(omega * z.dt);
   for (std::size_t k = z.erst; k <= z.letzt; ++k) {
     if constexpr (pruefen) {
-      werte[k] += begrenzen((c_re * C - c_im * S) * E);
+      aus(k, ein(k) + begrenzen((c_re * C - c_im * S) * E));
       E = std::min(E * E1, z.e_max);
     } else {
-      werte[k] += (c_re * C - c_im * S) * E;
+      aus(k, ein(k) + (c_re * C - c_im * S) * E);
       E = E * E1;
     }
     drehen(S, C, S1, C1);
   }
+  return aus;
 }
 
 // A complex simple pole σ + jω: the term Re c·e^(pτ) = (Re c·C − Im c·S)·E, with c the pair's sum below.
-void komplex_verlauf(zeit_werte& werte, zeit_punkte z, extended sigma, extended omega, extended c_re,
-                     extended c_im) {
+template <typename Ein, typename Aus>
+Aus komplex_verlauf(Ein ein, Aus aus, zeit_punkte z, extended sigma, extended omega, extended c_re, extended c_im) {
   const extended E = exp_saettigen(sigma * z.t0), E1 = schritt_faktor(sigma * z.dt);
-  if (abklingend(E1, E, c_re, c_im))
-    komplex_lauf<false>(werte, z, omega, c_re, c_im, E, E1);
-  else
-    komplex_lauf<true>(werte, z, omega, c_re, c_im, E, E1);
+  if (abklingend(E1, E, c_re, c_im)) return komplex_lauf<false>(ein, aus, z, omega, c_re, c_im, E, E1);
+  return komplex_lauf<true>(ein, aus, z, omega, c_re, c_im, E, E1);
 }
 
 // A multiple pole σ + jω (real or complex) of multiplicity m with the coefficients a[r] + j·b[r] of
 // 1/(s − p)^r: the terms (a[r]·C − b[r]·S)·τ^(r−1)/(r−1)!·E, r = m … 1, each bounded.
-void mehrfach_verlauf(zeit_werte& werte, zeit_punkte z, extended sigma, extended omega, int m,
-                      const extended* a, const extended* b) {
+template <typename Ein, typename Aus>
+Aus mehrfach_verlauf(Ein ein, Aus aus, zeit_punkte z, extended sigma, extended omega, int m, const extended* a,
+                     const extended* b) {
   extended E = exp_saettigen(sigma * z.t0);
   const extended E1 = schritt_faktor(sigma * z.dt);
   extended S = std::sin(omega * z.t0), C = std::cos(omega * z.t0);
   const extended S1 = std::sin(omega * z.dt), C1 = std::cos(omega * z.dt);
   for (std::size_t k = z.erst; k <= z.letzt; ++k) {
     const extended tau = z.t0 + (static_cast<std::int32_t>(k) - 1 - z.kd) * z.dt;
-    extended y = werte[k];
+    extended y = ein(k);
     for (int r = m; r >= 1; --r) y += begrenzen((a[r] * C - b[r] * S) * potenz_durch_fakultaet(tau, r) * E);
-    werte[k] = y;
+    aus(k, y);
     E = E * E1;
     if (E > z.e_max) E = z.e_max;
     drehen(S, C, S1, C1);
   }
+  return aus;
 }
 
-// The terms of the poles outside clusters (cluster_nr 0), one pole at a time over all points, each term
-// added into the row in the order of the poles and, per pole, of the powers m … 1, as the sum at one point
-// runs. A conjugate pair is summed as one pole, two real simple poles in a row in one pass.
-void einzelpole_verlauf(zeit_werte& werte, zeit_punkte z, const std::array<int, 23>& cluster_nr, int np) {
+// One pass over the points for the poles outside clusters (cluster_nr 0): pol the first pole of the pass,
+// a[r] + j·b[r] its coefficients. A conjugate pair is summed as one pole, two real simple poles in a row in
+// one pass.
+enum class zeit_art : std::uint8_t { reell_paar, reell, komplex, mehrfach };
+struct zeit_durchgang {
+  zeit_art art = zeit_art::reell;
+  int pol = 0;
+  extended a[max_pol_vielfachheit + 1] = {}, b[max_pol_vielfachheit + 1] = {};
+};
+
+template <typename Ein, typename Aus>
+Aus durchgang_verlauf(const zeit_durchgang& d, Ein ein, Aus aus, zeit_punkte z) {
+  const int i = d.pol;
+  switch (d.art) {
+    case zeit_art::reell_paar:
+      return reell_paar_verlauf(ein, aus, z, akt_pole_re[i], d.a[1], akt_pole_re[i + 1], residuen_re[i + 1][1]);
+    case zeit_art::reell:
+      return reell_verlauf(ein, aus, z, akt_pole_re[i], d.a[1]);
+    case zeit_art::komplex:
+      return komplex_verlauf(ein, aus, z, akt_pole_re[i], akt_pole_im[i], d.a[1], d.b[1]);
+    case zeit_art::mehrfach:
+      break;
+  }
+  return mehrfach_verlauf(ein, aus, z, akt_pole_re[i], akt_pole_im[i], pol_vielfachheit[i], d.a, d.b);
+}
+
+// The passes of the poles outside clusters, in the order of the poles and, per pole, of the powers m … 1, as
+// the sum at one point runs; returns their number.
+std::size_t einzelpole_planen(std::array<zeit_durchgang, 22>& plan, const std::array<int, 23>& cluster_nr, int np) {
   auto im_cluster = [&](int i) { return cluster_nr[static_cast<std::size_t>(i)] != 0; };
+  std::size_t n = 0;
   for (int i = 1; i <= np; ++i) {
     if (im_cluster(i)) continue;
+    zeit_durchgang& d = plan[n++];
+    d.pol = i;
     const extended sigma = akt_pole_re[i];
     const extended omega = akt_pole_im[i];
     const int m = pol_vielfachheit[i];
@@ -791,45 +845,50 @@ void einzelpole_verlauf(zeit_werte& werte, zeit_punkte z, const std::array<int, 
     // (Re c + Re c')·C − (Im c − Im c')·S: twice the real part when the residues are conjugate.
     const bool paar = omega != 0 && i < np && !im_cluster(i + 1) && akt_pole_re[i + 1] == sigma &&
                       akt_pole_im[i + 1] == -omega && pol_vielfachheit[i + 1] == m;
-    extended a[max_pol_vielfachheit + 1] = {}, b[max_pol_vielfachheit + 1] = {};
     for (int r = 1; r <= m; ++r) {
-      a[r] = paar ? residuen_re[i][r] + residuen_re[i + 1][r] : residuen_re[i][r];
-      b[r] = paar ? residuen_im[i][r] - residuen_im[i + 1][r] : residuen_im[i][r];
+      d.a[r] = paar ? residuen_re[i][r] + residuen_re[i + 1][r] : residuen_re[i][r];
+      d.b[r] = paar ? residuen_im[i][r] - residuen_im[i + 1][r] : residuen_im[i][r];
     }
     const bool reell_einfach = omega == 0 && m == 1;
     if (reell_einfach && i < np && !im_cluster(i + 1) && akt_pole_im[i + 1] == 0 && pol_vielfachheit[i + 1] == 1) {
-      reell_paar_verlauf(werte, z, sigma, a[1], akt_pole_re[i + 1], residuen_re[i + 1][1]);
+      d.art = zeit_art::reell_paar;
       ++i;
     } else if (reell_einfach) {
-      reell_verlauf(werte, z, sigma, a[1]);
+      d.art = zeit_art::reell;
     } else if (m == 1) {
-      komplex_verlauf(werte, z, sigma, omega, a[1], b[1]);
+      d.art = zeit_art::komplex;
     } else {
-      mehrfach_verlauf(werte, z, sigma, omega, m, a, b);
+      d.art = zeit_art::mehrfach;
     }
     if (paar) ++i;
   }
+  return n;
 }
 
 // The values bounded, and those below 1e-15 of the curve's own largest magnitude 0: a curve of tiny values
 // stays a curve. A smallest or largest value (kurve_min, kurve_max) that is cleaned becomes 0; every value
-// between lies as close to 0. Returns the largest magnitude.
-extended werte_saeubern(zeit_werte& werte, zeit_punkte z, extended& kurve_min, extended& kurve_max) {
-  kurve_min = konst_1e100;
-  kurve_max = -konst_1e100;
-  for (std::size_t k = z.erst; k <= z.letzt; ++k) {
-    const extended y = begrenzen(werte[k]);
-    if (y > kurve_max) kurve_max = y;
-    if (y < kurve_min) kurve_min = y;
-    werte[k] = y;
-  }
+// between lies as close to 0. The first step, bounding and the range, runs in the last pass of the poles
+// where it can (zeit_abschliessen); the second one as the values go to the curve store (werte_ablegen).
+extended werte_schwelle(extended& kurve_min, extended& kurve_max) {
   const extended betrag_max = std::max(std::fabs(kurve_min), std::fabs(kurve_max));
   const extended schwelle = null_schwelle * betrag_max;
-  for (std::size_t k = z.erst; k <= z.letzt; ++k)
-    if (std::fabs(werte[k]) < schwelle) werte[k] = 0;
   if (std::fabs(kurve_min) < schwelle) kurve_min = 0;
   if (std::fabs(kurve_max) < schwelle) kurve_max = 0;
   return betrag_max;
+}
+
+// Times and values of the curve into the store, the values below schwelle as 0, those before the first
+// evaluated point 0.
+void werte_ablegen(const zeit_werte& werte, zeit_punkte z, extended schwelle, std::int32_t kurve, extended dt) {
+  auto& zeiten = kurven_speicher[1];
+  auto& zeile = kurven_speicher[kurve + 1];
+  const auto N = static_cast<std::int32_t>(z.letzt);
+  for (std::int32_t k = 1; k <= N; ++k) {
+    zeiten[k] = zeit_min + (k - 1) * dt;
+    extended y = static_cast<std::size_t>(k) < z.erst ? 0 : werte[static_cast<std::size_t>(k)];
+    if (std::fabs(y) < schwelle) y = 0;
+    zeile[k] = y;
+  }
 }
 
 }  // namespace
@@ -858,24 +917,39 @@ bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maxi
   if (zerlegung_passt(akt_pole_re, akt_pole_im, residuen_re, residuen_im, pol_vielfachheit, np))
     cluster_nr = cluster_bilden(akt_pole_re, akt_pole_im, np, std::max(std::fabs(z.t0), std::fabs(tau_max)));
   extended summe_betraege_max = betraege_schranke(z.t0, tau_max, dt, cluster_nr);
+  const bool mit_clustern = std::any_of(cluster_nr.begin() + 1, cluster_nr.begin() + np + 1, [](int n) { return n != 0; });
 
-  zeit_werte werte{};
-  einzelpole_verlauf(werte, z, cluster_nr, np);
-  for (int nummer = 1; nummer <= np; ++nummer) {
-    if (std::find(cluster_nr.begin() + 1, cluster_nr.begin() + np + 1, nummer) == cluster_nr.begin() + np + 1) continue;
-    summe_betraege_max += cluster_verlauf(cluster_aufstellen(cluster_nr, nummer), z.t0, dt, werte, z.erst, z.letzt);
+  zeit_werte werte;
+  std::array<zeit_durchgang, 22> plan;
+  const std::size_t durchgaenge = einzelpole_planen(plan, cluster_nr, np);
+  zeit_abschliessen ende{&werte};
+  if (durchgaenge == 0) werte.fill(0);
+  for (std::size_t j = 0; j < durchgaenge; ++j) {
+    const bool anfang = j == 0, schluss = j + 1 == durchgaenge && !mit_clustern;
+    if (anfang && schluss)
+      ende = durchgang_verlauf(plan[j], zeit_start{}, ende, z);
+    else if (anfang)
+      durchgang_verlauf(plan[j], zeit_start{}, zeit_merken{werte}, z);
+    else if (schluss)
+      ende = durchgang_verlauf(plan[j], zeit_lesen{werte}, ende, z);
+    else
+      durchgang_verlauf(plan[j], zeit_lesen{werte}, zeit_merken{werte}, z);
+  }
+  if (mit_clustern || durchgaenge == 0) {
+    for (int nummer = 1; nummer <= np; ++nummer) {
+      if (std::find(cluster_nr.begin() + 1, cluster_nr.begin() + np + 1, nummer) == cluster_nr.begin() + np + 1) continue;
+      summe_betraege_max += cluster_verlauf(cluster_aufstellen(cluster_nr, nummer), z.t0, dt, werte, z.erst, z.letzt);
+    }
+    for (std::size_t k = z.erst; k <= z.letzt; ++k) ende(k, werte[k]);
   }
   // The values go to the curve store only when the sum can be trusted (see summe_vertrauenswuerdig).
-  extended kurve_min = 0, kurve_max = 0;
-  const extended betrag_max = werte_saeubern(werte, z, kurve_min, kurve_max);
+  extended kurve_min = ende.kurve_min, kurve_max = ende.kurve_max;
+  const extended betrag_max = werte_schwelle(kurve_min, kurve_max);
   if (z.kd < N && !summe_vertrauenswuerdig(summe_betraege_max, betrag_max)) {
     meldung_zeitfunktion_ungenau();
     return false;
   }
-  for (std::int32_t k = 1; k <= N; ++k) {
-    kurven_speicher[1][k] = zeit_min + (k - 1) * dt;
-    kurven_speicher[kurve + 1][k] = werte[static_cast<std::size_t>(k)];
-  }
+  werte_ablegen(werte, z, null_schwelle * betrag_max, kurve, dt);
   if (z.kd < N) {
     if (kurve_max > maximum) maximum = kurve_max;
     if (kurve_min < minimum) minimum = kurve_min;
