@@ -671,8 +671,7 @@ bool abklingend(extended e1, extended e, extended c_re, extended c_im) {
 }
 
 // A pass over the points reads the sums from `ein` and writes them through `aus`, returning it: the first
-// pass starts from +0 without reading, the last one bounds the values and finds the curve's smallest and
-// largest value as it writes them, so neither costs a pass of its own (see werte_schwelle).
+// pass starts from +0 without reading them.
 struct zeit_start {
   extended operator()(std::size_t) const { return 0; }
 };
@@ -683,16 +682,6 @@ struct zeit_lesen {
 struct zeit_merken {
   zeit_werte& werte;
   void operator()(std::size_t k, extended y) { werte[k] = y; }
-};
-struct zeit_abschliessen {
-  zeit_werte* werte;
-  extended kurve_min = konst_1e100, kurve_max = -konst_1e100;
-  void operator()(std::size_t k, extended y) {
-    y = begrenzen(y);
-    if (y > kurve_max) kurve_max = y;
-    if (y < kurve_min) kurve_min = y;
-    (*werte)[k] = y;
-  }
 };
 
 // Per pole: exponential E, sine S and cosine C at the first evaluated point (τ = t0), and their step
@@ -867,9 +856,17 @@ std::size_t einzelpole_planen(std::array<zeit_durchgang, 22>& plan, const std::a
 
 // The values bounded, and those below 1e-15 of the curve's own largest magnitude 0: a curve of tiny values
 // stays a curve. A smallest or largest value (kurve_min, kurve_max) that is cleaned becomes 0; every value
-// between lies as close to 0. The first step, bounding and the range, runs in the last pass of the poles
-// where it can (zeit_abschliessen); the second one as the values go to the curve store (werte_ablegen).
-extended werte_schwelle(extended& kurve_min, extended& kurve_max) {
+// between lies as close to 0. Returns the largest magnitude; the values themselves are cleaned as they go to
+// the curve store (werte_ablegen).
+extended werte_saeubern(zeit_werte& werte, zeit_punkte z, extended& kurve_min, extended& kurve_max) {
+  kurve_min = konst_1e100;
+  kurve_max = -konst_1e100;
+  for (std::size_t k = z.erst; k <= z.letzt; ++k) {
+    const extended y = begrenzen(werte[k]);
+    if (y > kurve_max) kurve_max = y;
+    if (y < kurve_min) kurve_min = y;
+    werte[k] = y;
+  }
   const extended betrag_max = std::max(std::fabs(kurve_min), std::fabs(kurve_max));
   const extended schwelle = null_schwelle * betrag_max;
   if (std::fabs(kurve_min) < schwelle) kurve_min = 0;
@@ -917,34 +914,24 @@ bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maxi
   if (zerlegung_passt(akt_pole_re, akt_pole_im, residuen_re, residuen_im, pol_vielfachheit, np))
     cluster_nr = cluster_bilden(akt_pole_re, akt_pole_im, np, std::max(std::fabs(z.t0), std::fabs(tau_max)));
   extended summe_betraege_max = betraege_schranke(z.t0, tau_max, dt, cluster_nr);
-  const bool mit_clustern = std::any_of(cluster_nr.begin() + 1, cluster_nr.begin() + np + 1, [](int n) { return n != 0; });
 
   zeit_werte werte;
   std::array<zeit_durchgang, 22> plan;
   const std::size_t durchgaenge = einzelpole_planen(plan, cluster_nr, np);
-  zeit_abschliessen ende{&werte};
   if (durchgaenge == 0) werte.fill(0);
   for (std::size_t j = 0; j < durchgaenge; ++j) {
-    const bool anfang = j == 0, schluss = j + 1 == durchgaenge && !mit_clustern;
-    if (anfang && schluss)
-      ende = durchgang_verlauf(plan[j], zeit_start{}, ende, z);
-    else if (anfang)
+    if (j == 0)
       durchgang_verlauf(plan[j], zeit_start{}, zeit_merken{werte}, z);
-    else if (schluss)
-      ende = durchgang_verlauf(plan[j], zeit_lesen{werte}, ende, z);
     else
       durchgang_verlauf(plan[j], zeit_lesen{werte}, zeit_merken{werte}, z);
   }
-  if (mit_clustern || durchgaenge == 0) {
-    for (int nummer = 1; nummer <= np; ++nummer) {
-      if (std::find(cluster_nr.begin() + 1, cluster_nr.begin() + np + 1, nummer) == cluster_nr.begin() + np + 1) continue;
-      summe_betraege_max += cluster_verlauf(cluster_aufstellen(cluster_nr, nummer), z.t0, dt, werte, z.erst, z.letzt);
-    }
-    for (std::size_t k = z.erst; k <= z.letzt; ++k) ende(k, werte[k]);
+  for (int nummer = 1; nummer <= np; ++nummer) {
+    if (std::find(cluster_nr.begin() + 1, cluster_nr.begin() + np + 1, nummer) == cluster_nr.begin() + np + 1) continue;
+    summe_betraege_max += cluster_verlauf(cluster_aufstellen(cluster_nr, nummer), z.t0, dt, werte, z.erst, z.letzt);
   }
   // The values go to the curve store only when the sum can be trusted (see summe_vertrauenswuerdig).
-  extended kurve_min = ende.kurve_min, kurve_max = ende.kurve_max;
-  const extended betrag_max = werte_schwelle(kurve_min, kurve_max);
+  extended kurve_min = 0, kurve_max = 0;
+  const extended betrag_max = werte_saeubern(werte, z, kurve_min, kurve_max);
   if (z.kd < N && !summe_vertrauenswuerdig(summe_betraege_max, betrag_max)) {
     meldung_zeitfunktion_ungenau();
     return false;
