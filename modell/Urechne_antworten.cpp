@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <type_traits>
+#include <vector>
 
 #include "modell/Ubefund.h"
 #include "modell/Umprechne.h"
@@ -201,7 +202,17 @@ std::array<int, 23> cluster_bilden(const Tnullstellen& p_re, const Tnullstellen&
 
 constexpr int max_cluster = 22;
 using cluster_vektor = std::array<komplex, max_cluster>;
-using cluster_matrix = std::array<cluster_vektor, max_cluster>;  // [zeile][spalte], upper triangle
+// An n × n matrix of the cluster, [zeile][spalte]; only the upper triangle is formed and read.
+class cluster_matrix {
+ public:
+  explicit cluster_matrix(std::size_t n) : n_(n), a_(n * n) {}
+  komplex* operator[](std::size_t zeile) { return a_.data() + zeile * n_; }
+  const komplex* operator[](std::size_t zeile) const { return a_.data() + zeile * n_; }
+
+ private:
+  std::size_t n_;
+  std::vector<komplex> a_;
+};
 
 struct pol_cluster {
   int n = 0;          // the poles with their multiplicities
@@ -256,26 +267,27 @@ cluster_matrix cluster_exp(const pol_cluster& cl, extended h) {
   int s = 0;
   while (std::ldexp(norm, -s) > 0.5L && s < 16000) ++s;
   const extended hs = std::ldexp(h, -s);
-  cluster_matrix B{}, M{}, term{};
+  cluster_matrix B(n), M(n), term(n), R(n);
   for (std::size_t j = 0; j < n; ++j) {
     B[j][j] = hs * (cl.x[j] - cl.c);
     if (j + 1 < n) B[j][j + 1] = {hs, 0};
     M[j][j] = {1, 0};
     term[j][j] = {1, 0};
   }
-  auto produkt = [n](const cluster_matrix& P, const cluster_matrix& Q) {
-    cluster_matrix R{};
+  // P := P·Q (upper triangular), through R
+  auto produkt = [n, &R](cluster_matrix& P, const cluster_matrix& Q) {
     for (std::size_t i = 0; i < n; ++i)
       for (std::size_t j = i; j < n; ++j) {
         komplex summe{};
         for (std::size_t k = i; k <= j; ++k) summe = summe + P[i][k] * Q[k][j];
         R[i][j] = summe;
       }
-    return R;
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = i; j < n; ++j) P[i][j] = R[i][j];
   };
   // ‖B‖ ≤ 1/2: 30 terms leave 2^(−30)/30! of the sum
   for (int k = 1; k <= 30; ++k) {
-    term = produkt(term, B);
+    produkt(term, B);
     const extended f = 1.0L / k;
     for (std::size_t i = 0; i < n; ++i)
       for (std::size_t j = i; j < n; ++j) {
@@ -283,7 +295,7 @@ cluster_matrix cluster_exp(const pol_cluster& cl, extended h) {
         M[i][j] = M[i][j] + term[i][j];
       }
   }
-  for (int q = 0; q < s; ++q) M = produkt(M, M);
+  for (int q = 0; q < s; ++q) produkt(M, M);
   return M;
 }
 
@@ -296,8 +308,15 @@ extended cluster_verlauf(const pol_cluster& cl, extended t0, extended dt, std::a
   const auto n = static_cast<std::size_t>(cl.n);
   const cluster_matrix schritt = cluster_exp(cl, dt);
   const cluster_matrix start = cluster_exp(cl, t0);
-  cluster_vektor g{};
-  for (std::size_t j = 0; j < n; ++j) g[j] = start[j][n - 1];
+  // the column of the step, two buffers that take turns
+  cluster_vektor spalte[2] = {};
+  cluster_vektor* g = &spalte[0];
+  cluster_vektor* neu = &spalte[1];
+  std::array<extended, max_cluster> w_betrag{};
+  for (std::size_t j = 0; j < n; ++j) {
+    (*g)[j] = start[j][n - 1];
+    w_betrag[j] = std::fabs(cl.w[j].re) + std::fabs(cl.w[j].im);
+  }
   const extended e_max = std::exp(exponent_grenze);
   extended E = exp_saettigen(cl.c.re * t0);
   const extended E1 = schritt_faktor(cl.c.re * dt);
@@ -308,15 +327,18 @@ extended cluster_verlauf(const pol_cluster& cl, extended t0, extended dt, std::a
     komplex q{};
     extended betraege = 0;
     for (std::size_t j = 0; j < n; ++j) {
-      q = q + cl.w[j] * g[j];
-      betraege += (std::fabs(cl.w[j].re) + std::fabs(cl.w[j].im)) * (std::fabs(g[j].re) + std::fabs(g[j].im));
+      const komplex gj = (*g)[j];
+      q = q + cl.w[j] * gj;
+      betraege += w_betrag[j] * (std::fabs(gj.re) + std::fabs(gj.im));
     }
     werte[k] += begrenzen((q.re * C - q.im * S) * E);
     groesste = std::max(groesste, std::min(betraege * E, zeitwert_grenze));
-    cluster_vektor neu{};
-    for (std::size_t i = 0; i < n; ++i)
-      for (std::size_t j = i; j < n; ++j) neu[i] = neu[i] + schritt[i][j] * g[j];
-    g = neu;
+    for (std::size_t i = 0; i < n; ++i) {
+      komplex summe{};
+      for (std::size_t j = i; j < n; ++j) summe = summe + schritt[i][j] * (*g)[j];
+      (*neu)[i] = summe;
+    }
+    std::swap(g, neu);
     E = std::min(E * E1, e_max);
     const extended s_neu = S * C1 + C * S1;
     const extended c_neu = C * C1 - S * S1;
