@@ -552,6 +552,7 @@ bool pbz_residuen_berechnen(Tresiduen& res_re, Tresiduen& res_im, const Tnullste
     for (int i = 1; i <= nz; ++i) {
       const komplex d = p - komplex{z_re[i], z_im[i]};
       N = N * d;
+      if (m == 1) continue;  // the sums of the powers serve the lower coefficients only
       const komplex w = kehrwert(d);
       komplex potenz = w;
       for (int r = 1; r < m; ++r) {
@@ -564,6 +565,7 @@ bool pbz_residuen_berechnen(Tresiduen& res_re, Tresiduen& res_im, const Tnullste
       if (j == k) continue;
       const komplex d = p - komplex{p_re[j], p_im[j]};
       for (int q = 0; q < vielfachheit[j]; ++q) D = D * d;
+      if (m == 1) continue;
       const komplex w = kehrwert(d);
       komplex potenz = w;
       for (int r = 1; r < m; ++r) {
