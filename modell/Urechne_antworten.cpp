@@ -102,9 +102,11 @@ extended betraege_schranke(extended von, extended bis, extended dt, const std::a
     for (int r = 1; r <= pol_vielfachheit[i]; ++r) {
       const extended c = std::fabs(residuen_re[i][r]) + std::fabs(residuen_im[i][r]);
       if (c == 0) continue;
-      // ln of the term at τ
+      // ln of the term at τ; ln 0! = ln 1! = 0
+      const extended ln_c = std::log(c);
+      const extended ln_fak = r <= 2 ? 0 : std::lgamma(static_cast<extended>(r));
       auto ln_term = [&](extended tau) {
-        extended l = std::log(c) + ln_e(tau) - std::lgamma(static_cast<extended>(r));
+        extended l = ln_c + ln_e(tau) - ln_fak;
         if (r > 1) l += (r - 1) * std::log(std::fabs(tau));  // −inf at τ = 0
         return l;
       };
