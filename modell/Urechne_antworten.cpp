@@ -888,10 +888,11 @@ extended werte_saeubern(zeit_werte& werte, zeit_punkte z, extended& kurve_min, e
   kurve_min = konst_1e100;
   kurve_max = -konst_1e100;
   for (std::size_t k = z.erst; k <= z.letzt; ++k) {
-    const extended y = begrenzen(werte[k]);
+    // a value within the bounds is its own bounded value and stays where it is
+    extended y = werte[k];
+    if (!(y >= -zeitwert_grenze && y <= zeitwert_grenze)) werte[k] = y = begrenzen(y);
     if (y > kurve_max) kurve_max = y;
     if (y < kurve_min) kurve_min = y;
-    werte[k] = y;
   }
   const extended betrag_max = std::max(std::fabs(kurve_min), std::fabs(kurve_max));
   const extended schwelle = null_schwelle * betrag_max;
