@@ -1430,6 +1430,12 @@ bool gitter_spiegel(const gitter_pol& p, const gitter_pol& q) {
 struct gitter_start {
   extended operator()(std::size_t) const { return 0; }
 };
+// The first pass after a constant term (a pole at 0 whose E stays exactly 1, such as the step's): the sum
+// +0 + rr it leaves at every point, formed once.
+struct gitter_konstant {
+  extended wert;
+  extended operator()(std::size_t) const { return wert; }
+};
 struct gitter_lesen {
   const gitter_summen& summe;
   extended operator()(std::size_t k) const { return summe[k]; }
@@ -1576,7 +1582,19 @@ bool zeitwerte_gitter_berechnen(const Tnullstellen& pole_re, const Tnullstellen&
   }
   std::array<gitter_durchgang, 23> durchgaenge{};
   std::size_t anzahl_durchgaenge = 0;
-  for (int i = 1; i <= anzahl; ++i) {
+  // A first pole with the constant term rr·1 adds the same number at every point; it leaves no pass of its own
+  // when another pass follows.
+  int erster = 1;
+  while (erster <= anzahl && cluster_nr[static_cast<std::size_t>(erster)] != 0) ++erster;
+  int konstant = 0;
+  if (erster <= anzahl) {
+    const gitter_pol& p = pol[static_cast<std::size_t>(erster)];
+    const bool andere = std::any_of(cluster_nr.begin() + erster + 1, cluster_nr.begin() + anzahl + 1,
+                                    [](int n) { return n == 0; });
+    if (einfach[static_cast<std::size_t>(erster)] && gitter_reell(p) && p.E == 1 && p.E1 == 1 && andere)
+      konstant = erster;
+  }
+  for (int i = konstant + 1; i <= anzahl; ++i) {
     const auto ni = static_cast<std::size_t>(i);
     if (cluster_nr[ni] != 0) continue;
     gitter_durchgang& d = durchgaenge[anzahl_durchgaenge++];
@@ -1638,15 +1656,19 @@ bool zeitwerte_gitter_berechnen(const Tnullstellen& pole_re, const Tnullstellen&
           break;
       }
     };
-    const bool anfang = j == 0, schluss = j + 1 == anzahl_durchgaenge && !mit_clustern;
-    if (anfang && schluss)
-      lauf(gitter_start{}, gitter_abschliessen{werte});
-    else if (anfang)
-      lauf(gitter_start{}, gitter_merken{summe});
-    else if (schluss)
-      lauf(gitter_lesen{summe}, gitter_abschliessen{werte});
+    const bool schluss = j + 1 == anzahl_durchgaenge && !mit_clustern;
+    auto lauf_von = [&](auto ein) {
+      if (schluss)
+        lauf(ein, gitter_abschliessen{werte});
+      else
+        lauf(ein, gitter_merken{summe});
+    };
+    if (j > 0)
+      lauf_von(gitter_lesen{summe});
+    else if (konstant != 0)
+      lauf_von(gitter_konstant{gitter_start{}(0) + pol[static_cast<std::size_t>(konstant)].rr});
     else
-      lauf(gitter_lesen{summe}, gitter_merken{summe});
+      lauf_von(gitter_start{});
   }
   if (!mit_clustern && anzahl_durchgaenge > 0) return true;
   for (int nummer = 1; nummer <= anzahl; ++nummer) {
