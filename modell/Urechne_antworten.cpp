@@ -701,6 +701,12 @@ bool abklingend(extended e1, extended e, extended c_re, extended c_im) {
 struct zeit_start {
   extended operator()(std::size_t) const { return 0; }
 };
+// The first pass after a constant term (the step's pole at 0, E exactly 1 at every point): the sum +0 + c
+// it leaves at every point, formed once.
+struct zeit_konstant {
+  extended wert;
+  extended operator()(std::size_t) const { return wert; }
+};
 struct zeit_lesen {
   const zeit_werte& werte;
   extended operator()(std::size_t k) const { return werte[k]; }
@@ -846,10 +852,11 @@ Aus durchgang_verlauf(const zeit_durchgang& d, Ein ein, Aus aus, zeit_punkte z) 
 
 // The passes of the poles outside clusters, in the order of the poles and, per pole, of the powers m … 1, as
 // the sum at one point runs; returns their number.
-std::size_t einzelpole_planen(std::array<zeit_durchgang, 22>& plan, const std::array<int, 23>& cluster_nr, int np) {
+std::size_t einzelpole_planen(std::array<zeit_durchgang, 22>& plan, const std::array<int, 23>& cluster_nr, int erster,
+                              int np) {
   auto im_cluster = [&](int i) { return cluster_nr[static_cast<std::size_t>(i)] != 0; };
   std::size_t n = 0;
-  for (int i = 1; i <= np; ++i) {
+  for (int i = erster; i <= np; ++i) {
     if (im_cluster(i)) continue;
     zeit_durchgang& d = plan[n++];
     d.pol = i;
@@ -944,13 +951,30 @@ bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maxi
 
   zeit_werte werte;
   std::array<zeit_durchgang, 22> plan;
-  const std::size_t durchgaenge = einzelpole_planen(plan, cluster_nr, np);
+  // A first pole whose term c·E is the constant c (a real simple pole at 0 that never needs the bounds)
+  // leaves no pass of its own when another pass follows.
+  int erster = 1;
+  while (erster <= np && cluster_nr[static_cast<std::size_t>(erster)] != 0) ++erster;
+  bool konstant = false;
+  extended c0 = 0;
+  if (erster <= np && akt_pole_im[erster] == 0 && pol_vielfachheit[erster] == 1) {
+    c0 = residuen_re[erster][1];
+    const extended E = exp_saettigen(akt_pole_re[erster] * z.t0), E1 = schritt_faktor(akt_pole_re[erster] * z.dt);
+    konstant = E == 1 && E1 == 1 && abklingend(E1, E, c0, 0);
+  }
+  std::size_t durchgaenge = konstant ? einzelpole_planen(plan, cluster_nr, erster + 1, np) : 0;
+  if (durchgaenge == 0) {
+    konstant = false;
+    durchgaenge = einzelpole_planen(plan, cluster_nr, 1, np);
+  }
   if (durchgaenge == 0) werte.fill(0);
   for (std::size_t j = 0; j < durchgaenge; ++j) {
-    if (j == 0)
-      durchgang_verlauf(plan[j], zeit_start{}, zeit_merken{werte}, z);
-    else
+    if (j > 0)
       durchgang_verlauf(plan[j], zeit_lesen{werte}, zeit_merken{werte}, z);
+    else if (konstant)
+      durchgang_verlauf(plan[j], zeit_konstant{zeit_start{}(0) + c0}, zeit_merken{werte}, z);
+    else
+      durchgang_verlauf(plan[j], zeit_start{}, zeit_merken{werte}, z);
   }
   for (int nummer = 1; nummer <= np; ++nummer) {
     if (std::find(cluster_nr.begin() + 1, cluster_nr.begin() + np + 1, nummer) == cluster_nr.begin() + np + 1) continue;
