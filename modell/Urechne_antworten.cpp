@@ -545,11 +545,13 @@ bool pbz_residuen_berechnen(Tresiduen& res_re, Tresiduen& res_im, const Tnullste
       return false;
     }
   }
+  // per pole: Sz and Sp cleared for the powers in use, c and T written before they are read
+  komplex Sz[max_pol_vielfachheit], Sp[max_pol_vielfachheit], c[max_pol_vielfachheit + 1], T[max_pol_vielfachheit];
   for (int k = 1; k <= np; ++k) {
     const komplex p{p_re[k], p_im[k]};
     const int m = vielfachheit[k];
     // Sz[r] = Σ 1/(p − z_i)^r and Sp[r] = Σ m_j/(p − p_j)^r, r = 1 … m − 1.
-    komplex Sz[max_pol_vielfachheit] = {}, Sp[max_pol_vielfachheit] = {};
+    for (int r = 1; r < m; ++r) Sz[r] = Sp[r] = komplex{};
     komplex N{1, 0};
     for (int i = 1; i <= nz; ++i) {
       const komplex d = p - komplex{z_re[i], z_im[i]};
@@ -577,9 +579,7 @@ bool pbz_residuen_berechnen(Tresiduen& res_re, Tresiduen& res_im, const Tnullste
     }
     // c[m] = (qz/qn)·N/D; the lower coefficients from the Taylor series of the logarithmic derivative
     // of (s − p)^m·X(s): c[m−t] = (1/t)·Σ_{u=1..t} c[m+1−u]·T[t+1−u], T[r] = (−1)^(r+1)·(Sz[r] − Sp[r]).
-    komplex c[max_pol_vielfachheit + 1] = {};
     c[m] = (qz / qn) * (N * kehrwert(D));
-    komplex T[max_pol_vielfachheit] = {};
     for (int r = 1; r < m; ++r) T[r] = (r % 2 == 1) ? Sz[r] - Sp[r] : Sp[r] - Sz[r];
     for (int t = 1; t < m; ++t) {
       komplex summe{};
