@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <type_traits>
+#include <vector>
 
 #include "modell/Ubefund.h"
 #include "modell/Umprechne.h"
@@ -101,9 +102,11 @@ extended betraege_schranke(extended von, extended bis, extended dt, const std::a
     for (int r = 1; r <= pol_vielfachheit[i]; ++r) {
       const extended c = std::fabs(residuen_re[i][r]) + std::fabs(residuen_im[i][r]);
       if (c == 0) continue;
-      // ln of the term at τ
+      // ln of the term at τ; ln 0! = ln 1! = 0
+      const extended ln_c = std::log(c);
+      const extended ln_fak = r <= 2 ? 0 : std::lgamma(static_cast<extended>(r));
       auto ln_term = [&](extended tau) {
-        extended l = std::log(c) + ln_e(tau) - std::lgamma(static_cast<extended>(r));
+        extended l = ln_c + ln_e(tau) - ln_fak;
         if (r > 1) l += (r - 1) * std::log(std::fabs(tau));  // −inf at τ = 0
         return l;
       };
@@ -201,7 +204,17 @@ std::array<int, 23> cluster_bilden(const Tnullstellen& p_re, const Tnullstellen&
 
 constexpr int max_cluster = 22;
 using cluster_vektor = std::array<komplex, max_cluster>;
-using cluster_matrix = std::array<cluster_vektor, max_cluster>;  // [zeile][spalte], upper triangle
+// An n × n matrix of the cluster, [zeile][spalte]; only the upper triangle is formed and read.
+class cluster_matrix {
+ public:
+  explicit cluster_matrix(std::size_t n) : n_(n), a_(n * n) {}
+  komplex* operator[](std::size_t zeile) { return a_.data() + zeile * n_; }
+  const komplex* operator[](std::size_t zeile) const { return a_.data() + zeile * n_; }
+
+ private:
+  std::size_t n_;
+  std::vector<komplex> a_;
+};
 
 struct pol_cluster {
   int n = 0;          // the poles with their multiplicities
@@ -256,26 +269,27 @@ cluster_matrix cluster_exp(const pol_cluster& cl, extended h) {
   int s = 0;
   while (std::ldexp(norm, -s) > 0.5L && s < 16000) ++s;
   const extended hs = std::ldexp(h, -s);
-  cluster_matrix B{}, M{}, term{};
+  cluster_matrix B(n), M(n), term(n), R(n);
   for (std::size_t j = 0; j < n; ++j) {
     B[j][j] = hs * (cl.x[j] - cl.c);
     if (j + 1 < n) B[j][j + 1] = {hs, 0};
     M[j][j] = {1, 0};
     term[j][j] = {1, 0};
   }
-  auto produkt = [n](const cluster_matrix& P, const cluster_matrix& Q) {
-    cluster_matrix R{};
+  // P := P·Q (upper triangular), through R
+  auto produkt = [n, &R](cluster_matrix& P, const cluster_matrix& Q) {
     for (std::size_t i = 0; i < n; ++i)
       for (std::size_t j = i; j < n; ++j) {
         komplex summe{};
         for (std::size_t k = i; k <= j; ++k) summe = summe + P[i][k] * Q[k][j];
         R[i][j] = summe;
       }
-    return R;
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = i; j < n; ++j) P[i][j] = R[i][j];
   };
   // ‖B‖ ≤ 1/2: 30 terms leave 2^(−30)/30! of the sum
   for (int k = 1; k <= 30; ++k) {
-    term = produkt(term, B);
+    produkt(term, B);
     const extended f = 1.0L / k;
     for (std::size_t i = 0; i < n; ++i)
       for (std::size_t j = i; j < n; ++j) {
@@ -283,7 +297,7 @@ cluster_matrix cluster_exp(const pol_cluster& cl, extended h) {
         M[i][j] = M[i][j] + term[i][j];
       }
   }
-  for (int q = 0; q < s; ++q) M = produkt(M, M);
+  for (int q = 0; q < s; ++q) produkt(M, M);
   return M;
 }
 
@@ -296,8 +310,15 @@ extended cluster_verlauf(const pol_cluster& cl, extended t0, extended dt, std::a
   const auto n = static_cast<std::size_t>(cl.n);
   const cluster_matrix schritt = cluster_exp(cl, dt);
   const cluster_matrix start = cluster_exp(cl, t0);
-  cluster_vektor g{};
-  for (std::size_t j = 0; j < n; ++j) g[j] = start[j][n - 1];
+  // the column of the step, two buffers that take turns
+  cluster_vektor spalte[2] = {};
+  cluster_vektor* g = &spalte[0];
+  cluster_vektor* neu = &spalte[1];
+  std::array<extended, max_cluster> w_betrag{};
+  for (std::size_t j = 0; j < n; ++j) {
+    (*g)[j] = start[j][n - 1];
+    w_betrag[j] = std::fabs(cl.w[j].re) + std::fabs(cl.w[j].im);
+  }
   const extended e_max = std::exp(exponent_grenze);
   extended E = exp_saettigen(cl.c.re * t0);
   const extended E1 = schritt_faktor(cl.c.re * dt);
@@ -308,15 +329,18 @@ extended cluster_verlauf(const pol_cluster& cl, extended t0, extended dt, std::a
     komplex q{};
     extended betraege = 0;
     for (std::size_t j = 0; j < n; ++j) {
-      q = q + cl.w[j] * g[j];
-      betraege += (std::fabs(cl.w[j].re) + std::fabs(cl.w[j].im)) * (std::fabs(g[j].re) + std::fabs(g[j].im));
+      const komplex gj = (*g)[j];
+      q = q + cl.w[j] * gj;
+      betraege += w_betrag[j] * (std::fabs(gj.re) + std::fabs(gj.im));
     }
     werte[k] += begrenzen((q.re * C - q.im * S) * E);
     groesste = std::max(groesste, std::min(betraege * E, zeitwert_grenze));
-    cluster_vektor neu{};
-    for (std::size_t i = 0; i < n; ++i)
-      for (std::size_t j = i; j < n; ++j) neu[i] = neu[i] + schritt[i][j] * g[j];
-    g = neu;
+    for (std::size_t i = 0; i < n; ++i) {
+      komplex summe{};
+      for (std::size_t j = i; j < n; ++j) summe = summe + schritt[i][j] * (*g)[j];
+      (*neu)[i] = summe;
+    }
+    std::swap(g, neu);
     E = std::min(E * E1, e_max);
     const extended s_neu = S * C1 + C * S1;
     const extended c_neu = C * C1 - S * S1;
@@ -521,15 +545,18 @@ bool pbz_residuen_berechnen(Tresiduen& res_re, Tresiduen& res_im, const Tnullste
       return false;
     }
   }
+  // per pole: Sz and Sp cleared for the powers in use, c and T written before they are read
+  komplex Sz[max_pol_vielfachheit], Sp[max_pol_vielfachheit], c[max_pol_vielfachheit + 1], T[max_pol_vielfachheit];
   for (int k = 1; k <= np; ++k) {
     const komplex p{p_re[k], p_im[k]};
     const int m = vielfachheit[k];
     // Sz[r] = Σ 1/(p − z_i)^r and Sp[r] = Σ m_j/(p − p_j)^r, r = 1 … m − 1.
-    komplex Sz[max_pol_vielfachheit] = {}, Sp[max_pol_vielfachheit] = {};
+    for (int r = 1; r < m; ++r) Sz[r] = Sp[r] = komplex{};
     komplex N{1, 0};
     for (int i = 1; i <= nz; ++i) {
       const komplex d = p - komplex{z_re[i], z_im[i]};
       N = N * d;
+      if (m == 1) continue;  // the sums of the powers serve the lower coefficients only
       const komplex w = kehrwert(d);
       komplex potenz = w;
       for (int r = 1; r < m; ++r) {
@@ -542,6 +569,7 @@ bool pbz_residuen_berechnen(Tresiduen& res_re, Tresiduen& res_im, const Tnullste
       if (j == k) continue;
       const komplex d = p - komplex{p_re[j], p_im[j]};
       for (int q = 0; q < vielfachheit[j]; ++q) D = D * d;
+      if (m == 1) continue;
       const komplex w = kehrwert(d);
       komplex potenz = w;
       for (int r = 1; r < m; ++r) {
@@ -551,9 +579,7 @@ bool pbz_residuen_berechnen(Tresiduen& res_re, Tresiduen& res_im, const Tnullste
     }
     // c[m] = (qz/qn)·N/D; the lower coefficients from the Taylor series of the logarithmic derivative
     // of (s − p)^m·X(s): c[m−t] = (1/t)·Σ_{u=1..t} c[m+1−u]·T[t+1−u], T[r] = (−1)^(r+1)·(Sz[r] − Sp[r]).
-    komplex c[max_pol_vielfachheit + 1] = {};
     c[m] = (qz / qn) * (N * kehrwert(D));
-    komplex T[max_pol_vielfachheit] = {};
     for (int r = 1; r < m; ++r) T[r] = (r % 2 == 1) ? Sz[r] - Sp[r] : Sp[r] - Sz[r];
     for (int t = 1; t < m; ++t) {
       komplex summe{};
@@ -670,58 +696,78 @@ bool abklingend(extended e1, extended e, extended c_re, extended c_im) {
   return e1 <= 1 && (std::fabs(c_re) + std::fabs(c_im)) * e <= 1e99L;
 }
 
+// A pass over the points reads the sums from `ein` and writes them through `aus`, returning it: the first
+// pass starts from +0 without reading them.
+struct zeit_start {
+  extended operator()(std::size_t) const { return 0; }
+};
+// The first pass after a constant term (the step's pole at 0, E exactly 1 at every point): the sum +0 + c
+// it leaves at every point, formed once.
+struct zeit_konstant {
+  extended wert;
+  extended operator()(std::size_t) const { return wert; }
+};
+struct zeit_lesen {
+  const zeit_werte& werte;
+  extended operator()(std::size_t k) const { return werte[k]; }
+};
+struct zeit_merken {
+  zeit_werte& werte;
+  void operator()(std::size_t k, extended y) { werte[k] = y; }
+};
+
 // Per pole: exponential E, sine S and cosine C at the first evaluated point (τ = t0), and their step
 // factors, applied from the second point on; the start values are exact (saturated only where σ·t0 itself
 // exceeds 200), only the growth per step is limited. Starting one step earlier would saturate e^(−σ·dt) of
 // a fast decaying pole and scale its whole term down.
 
-template <bool pruefen>
-void reell_paar_lauf(zeit_werte& werte, zeit_punkte z, extended c, extended E, extended E1, extended c2,
-                     extended E2, extended E21) {
+template <bool pruefen, typename Ein, typename Aus>
+Aus reell_paar_lauf(Ein ein, Aus aus, zeit_punkte z, extended c, extended E, extended E1, extended c2, extended E2,
+                    extended E21) {
   for (std::size_t k = z.erst; k <= z.letzt; ++k) {
     if constexpr (pruefen) {
-      werte[k] = (werte[k] + begrenzen(c * E)) + begrenzen(c2 * E2);
+      aus(k, (ein(k) + begrenzen(c * E)) + begrenzen(c2 * E2));
       E = std::min(E * E1, z.e_max);
       E2 = std::min(E2 * E21, z.e_max);
     } else {
-      werte[k] = (werte[k] + c * E) + c2 * E2;
+      aus(k, (ein(k) + c * E) + c2 * E2);
       E = E * E1;
       E2 = E2 * E21;
     }
   }
+  return aus;
 }
 
 // Two real simple poles σ, σ2 with residues c, c2 in one pass, their terms added one after the other.
-void reell_paar_verlauf(zeit_werte& werte, zeit_punkte z, extended sigma, extended c, extended sigma2,
-                        extended c2) {
+template <typename Ein, typename Aus>
+Aus reell_paar_verlauf(Ein ein, Aus aus, zeit_punkte z, extended sigma, extended c, extended sigma2, extended c2) {
   const extended E = exp_saettigen(sigma * z.t0), E1 = schritt_faktor(sigma * z.dt);
   const extended E2 = exp_saettigen(sigma2 * z.t0), E21 = schritt_faktor(sigma2 * z.dt);
   if (abklingend(E1, E, c, 0) && abklingend(E21, E2, c2, 0))
-    reell_paar_lauf<false>(werte, z, c, E, E1, c2, E2, E21);
-  else
-    reell_paar_lauf<true>(werte, z, c, E, E1, c2, E2, E21);
+    return reell_paar_lauf<false>(ein, aus, z, c, E, E1, c2, E2, E21);
+  return reell_paar_lauf<true>(ein, aus, z, c, E, E1, c2, E2, E21);
 }
 
-template <bool pruefen>
-void reell_lauf(zeit_werte& werte, zeit_punkte z, extended c, extended E, extended E1) {
+template <bool pruefen, typename Ein, typename Aus>
+Aus reell_lauf(Ein ein, Aus aus, zeit_punkte z, extended c, extended E, extended E1) {
   for (std::size_t k = z.erst; k <= z.letzt; ++k) {
     if constexpr (pruefen) {
-      werte[k] += begrenzen(c * E);
+      aus(k, ein(k) + begrenzen(c * E));
       E = std::min(E * E1, z.e_max);
     } else {
-      werte[k] += c * E;
+      aus(k, ein(k) + c * E);
       E = E * E1;
     }
   }
+  return aus;
 }
 
 // A real simple pole σ with residue c: S stays 0 and C 1, the term is c·E.
-void reell_verlauf(zeit_werte& werte, zeit_punkte z, extended sigma, extended c) {
+template <typename Ein, typename Aus>
+Aus reell_verlauf(Ein ein, Aus aus, zeit_punkte z, extended sigma, extended c) {
   const extended E = exp_saettigen(sigma * z.t0), E1 = schritt_faktor(sigma * z.dt);
-  if (abklingend(E1, E, c, 0))
-    reell_lauf<false>(werte, z, c, E, E1);
-  else
-    reell_lauf<true>(werte, z, c, E, E1);
+  if (abklingend(E1, E, c, 0)) return reell_lauf<false>(ein, aus, z, c, E, E1);
+  return reell_lauf<true>(ein, aus, z, c, E, E1);
 }
 
 // Sine S and cosine C of ωτ one step on, S1 and C1 those of ω·dt.
@@ -731,59 +777,89 @@ void drehen(extended& S, extended& C, extended S1, extended C1) {
   S = s_neu;
 }
 
-template <bool pruefen>
-void komplex_lauf(zeit_werte& werte, zeit_punkte z, extended omega, extended c_re, extended c_im, extended E,
-                  extended E1) {
+template <bool pruefen, typename Ein, typename Aus>
+Aus komplex_lauf(Ein ein, Aus aus, zeit_punkte z, extended omega, extended c_re, extended c_im, extended E,
+                 extended E1) {
   extended S = std::sin(omega * z.t0), C = std::cos(omega * z.t0);
   const extended S1 = std::sin(omega * z.dt), C1 = std::cos(omega * z.dt);
   for (std::size_t k = z.erst; k <= z.letzt; ++k) {
     if constexpr (pruefen) {
-      werte[k] += begrenzen((c_re * C - c_im * S) * E);
+      aus(k, ein(k) + begrenzen((c_re * C - c_im * S) * E));
       E = std::min(E * E1, z.e_max);
     } else {
-      werte[k] += (c_re * C - c_im * S) * E;
+      aus(k, ein(k) + (c_re * C - c_im * S) * E);
       E = E * E1;
     }
     drehen(S, C, S1, C1);
   }
+  return aus;
 }
 
 // A complex simple pole σ + jω: the term Re c·e^(pτ) = (Re c·C − Im c·S)·E, with c the pair's sum below.
-void komplex_verlauf(zeit_werte& werte, zeit_punkte z, extended sigma, extended omega, extended c_re,
-                     extended c_im) {
+template <typename Ein, typename Aus>
+Aus komplex_verlauf(Ein ein, Aus aus, zeit_punkte z, extended sigma, extended omega, extended c_re, extended c_im) {
   const extended E = exp_saettigen(sigma * z.t0), E1 = schritt_faktor(sigma * z.dt);
-  if (abklingend(E1, E, c_re, c_im))
-    komplex_lauf<false>(werte, z, omega, c_re, c_im, E, E1);
-  else
-    komplex_lauf<true>(werte, z, omega, c_re, c_im, E, E1);
+  if (abklingend(E1, E, c_re, c_im)) return komplex_lauf<false>(ein, aus, z, omega, c_re, c_im, E, E1);
+  return komplex_lauf<true>(ein, aus, z, omega, c_re, c_im, E, E1);
 }
 
 // A multiple pole σ + jω (real or complex) of multiplicity m with the coefficients a[r] + j·b[r] of
 // 1/(s − p)^r: the terms (a[r]·C − b[r]·S)·τ^(r−1)/(r−1)!·E, r = m … 1, each bounded.
-void mehrfach_verlauf(zeit_werte& werte, zeit_punkte z, extended sigma, extended omega, int m,
-                      const extended* a, const extended* b) {
+template <typename Ein, typename Aus>
+Aus mehrfach_verlauf(Ein ein, Aus aus, zeit_punkte z, extended sigma, extended omega, int m, const extended* a,
+                     const extended* b) {
   extended E = exp_saettigen(sigma * z.t0);
   const extended E1 = schritt_faktor(sigma * z.dt);
   extended S = std::sin(omega * z.t0), C = std::cos(omega * z.t0);
   const extended S1 = std::sin(omega * z.dt), C1 = std::cos(omega * z.dt);
   for (std::size_t k = z.erst; k <= z.letzt; ++k) {
     const extended tau = z.t0 + (static_cast<std::int32_t>(k) - 1 - z.kd) * z.dt;
-    extended y = werte[k];
+    extended y = ein(k);
     for (int r = m; r >= 1; --r) y += begrenzen((a[r] * C - b[r] * S) * potenz_durch_fakultaet(tau, r) * E);
-    werte[k] = y;
+    aus(k, y);
     E = E * E1;
     if (E > z.e_max) E = z.e_max;
     drehen(S, C, S1, C1);
   }
+  return aus;
 }
 
-// The terms of the poles outside clusters (cluster_nr 0), one pole at a time over all points, each term
-// added into the row in the order of the poles and, per pole, of the powers m … 1, as the sum at one point
-// runs. A conjugate pair is summed as one pole, two real simple poles in a row in one pass.
-void einzelpole_verlauf(zeit_werte& werte, zeit_punkte z, const std::array<int, 23>& cluster_nr, int np) {
+// One pass over the points for the poles outside clusters (cluster_nr 0): pol the first pole of the pass,
+// a[r] + j·b[r] its coefficients. A conjugate pair is summed as one pole, two real simple poles in a row in
+// one pass.
+enum class zeit_art : std::uint8_t { reell_paar, reell, komplex, mehrfach };
+struct zeit_durchgang {
+  zeit_art art = zeit_art::reell;
+  int pol = 0;
+  extended a[max_pol_vielfachheit + 1] = {}, b[max_pol_vielfachheit + 1] = {};
+};
+
+template <typename Ein, typename Aus>
+Aus durchgang_verlauf(const zeit_durchgang& d, Ein ein, Aus aus, zeit_punkte z) {
+  const int i = d.pol;
+  switch (d.art) {
+    case zeit_art::reell_paar:
+      return reell_paar_verlauf(ein, aus, z, akt_pole_re[i], d.a[1], akt_pole_re[i + 1], residuen_re[i + 1][1]);
+    case zeit_art::reell:
+      return reell_verlauf(ein, aus, z, akt_pole_re[i], d.a[1]);
+    case zeit_art::komplex:
+      return komplex_verlauf(ein, aus, z, akt_pole_re[i], akt_pole_im[i], d.a[1], d.b[1]);
+    case zeit_art::mehrfach:
+      break;
+  }
+  return mehrfach_verlauf(ein, aus, z, akt_pole_re[i], akt_pole_im[i], pol_vielfachheit[i], d.a, d.b);
+}
+
+// The passes of the poles outside clusters, in the order of the poles and, per pole, of the powers m … 1, as
+// the sum at one point runs; returns their number.
+std::size_t einzelpole_planen(std::array<zeit_durchgang, 22>& plan, const std::array<int, 23>& cluster_nr, int erster,
+                              int np) {
   auto im_cluster = [&](int i) { return cluster_nr[static_cast<std::size_t>(i)] != 0; };
-  for (int i = 1; i <= np; ++i) {
+  std::size_t n = 0;
+  for (int i = erster; i <= np; ++i) {
     if (im_cluster(i)) continue;
+    zeit_durchgang& d = plan[n++];
+    d.pol = i;
     const extended sigma = akt_pole_re[i];
     const extended omega = akt_pole_im[i];
     const int m = pol_vielfachheit[i];
@@ -791,45 +867,59 @@ void einzelpole_verlauf(zeit_werte& werte, zeit_punkte z, const std::array<int, 
     // (Re c + Re c')·C − (Im c − Im c')·S: twice the real part when the residues are conjugate.
     const bool paar = omega != 0 && i < np && !im_cluster(i + 1) && akt_pole_re[i + 1] == sigma &&
                       akt_pole_im[i + 1] == -omega && pol_vielfachheit[i + 1] == m;
-    extended a[max_pol_vielfachheit + 1] = {}, b[max_pol_vielfachheit + 1] = {};
     for (int r = 1; r <= m; ++r) {
-      a[r] = paar ? residuen_re[i][r] + residuen_re[i + 1][r] : residuen_re[i][r];
-      b[r] = paar ? residuen_im[i][r] - residuen_im[i + 1][r] : residuen_im[i][r];
+      d.a[r] = paar ? residuen_re[i][r] + residuen_re[i + 1][r] : residuen_re[i][r];
+      d.b[r] = paar ? residuen_im[i][r] - residuen_im[i + 1][r] : residuen_im[i][r];
     }
     const bool reell_einfach = omega == 0 && m == 1;
     if (reell_einfach && i < np && !im_cluster(i + 1) && akt_pole_im[i + 1] == 0 && pol_vielfachheit[i + 1] == 1) {
-      reell_paar_verlauf(werte, z, sigma, a[1], akt_pole_re[i + 1], residuen_re[i + 1][1]);
+      d.art = zeit_art::reell_paar;
       ++i;
     } else if (reell_einfach) {
-      reell_verlauf(werte, z, sigma, a[1]);
+      d.art = zeit_art::reell;
     } else if (m == 1) {
-      komplex_verlauf(werte, z, sigma, omega, a[1], b[1]);
+      d.art = zeit_art::komplex;
     } else {
-      mehrfach_verlauf(werte, z, sigma, omega, m, a, b);
+      d.art = zeit_art::mehrfach;
     }
     if (paar) ++i;
   }
+  return n;
 }
 
 // The values bounded, and those below 1e-15 of the curve's own largest magnitude 0: a curve of tiny values
 // stays a curve. A smallest or largest value (kurve_min, kurve_max) that is cleaned becomes 0; every value
-// between lies as close to 0. Returns the largest magnitude.
+// between lies as close to 0. Returns the largest magnitude; the values themselves are cleaned as they go to
+// the curve store (werte_ablegen).
 extended werte_saeubern(zeit_werte& werte, zeit_punkte z, extended& kurve_min, extended& kurve_max) {
   kurve_min = konst_1e100;
   kurve_max = -konst_1e100;
   for (std::size_t k = z.erst; k <= z.letzt; ++k) {
-    const extended y = begrenzen(werte[k]);
+    // a value within the bounds is its own bounded value and stays where it is
+    extended y = werte[k];
+    if (!(y >= -zeitwert_grenze && y <= zeitwert_grenze)) werte[k] = y = begrenzen(y);
     if (y > kurve_max) kurve_max = y;
     if (y < kurve_min) kurve_min = y;
-    werte[k] = y;
   }
   const extended betrag_max = std::max(std::fabs(kurve_min), std::fabs(kurve_max));
   const extended schwelle = null_schwelle * betrag_max;
-  for (std::size_t k = z.erst; k <= z.letzt; ++k)
-    if (std::fabs(werte[k]) < schwelle) werte[k] = 0;
   if (std::fabs(kurve_min) < schwelle) kurve_min = 0;
   if (std::fabs(kurve_max) < schwelle) kurve_max = 0;
   return betrag_max;
+}
+
+// Times and values of the curve into the store, the values below schwelle as 0, those before the first
+// evaluated point 0.
+void werte_ablegen(const zeit_werte& werte, zeit_punkte z, extended schwelle, std::int32_t kurve, extended dt) {
+  auto& zeiten = kurven_speicher[1];
+  auto& zeile = kurven_speicher[kurve + 1];
+  const auto N = static_cast<std::int32_t>(z.letzt);
+  for (std::int32_t k = 1; k <= N; ++k) {
+    zeiten[k] = zeit_min + (k - 1) * dt;
+    extended y = static_cast<std::size_t>(k) < z.erst ? 0 : werte[static_cast<std::size_t>(k)];
+    if (std::fabs(y) < schwelle) y = 0;
+    zeile[k] = y;
+  }
 }
 
 }  // namespace
@@ -859,8 +949,33 @@ bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maxi
     cluster_nr = cluster_bilden(akt_pole_re, akt_pole_im, np, std::max(std::fabs(z.t0), std::fabs(tau_max)));
   extended summe_betraege_max = betraege_schranke(z.t0, tau_max, dt, cluster_nr);
 
-  zeit_werte werte{};
-  einzelpole_verlauf(werte, z, cluster_nr, np);
+  zeit_werte werte;
+  std::array<zeit_durchgang, 22> plan;
+  // A first pole whose term c·E is the constant c (a real simple pole at 0 that never needs the bounds)
+  // leaves no pass of its own when another pass follows.
+  int erster = 1;
+  while (erster <= np && cluster_nr[static_cast<std::size_t>(erster)] != 0) ++erster;
+  bool konstant = false;
+  extended c0 = 0;
+  if (erster <= np && akt_pole_im[erster] == 0 && pol_vielfachheit[erster] == 1) {
+    c0 = residuen_re[erster][1];
+    const extended E = exp_saettigen(akt_pole_re[erster] * z.t0), E1 = schritt_faktor(akt_pole_re[erster] * z.dt);
+    konstant = E == 1 && E1 == 1 && abklingend(E1, E, c0, 0);
+  }
+  std::size_t durchgaenge = konstant ? einzelpole_planen(plan, cluster_nr, erster + 1, np) : 0;
+  if (durchgaenge == 0) {
+    konstant = false;
+    durchgaenge = einzelpole_planen(plan, cluster_nr, 1, np);
+  }
+  if (durchgaenge == 0) werte.fill(0);
+  for (std::size_t j = 0; j < durchgaenge; ++j) {
+    if (j > 0)
+      durchgang_verlauf(plan[j], zeit_lesen{werte}, zeit_merken{werte}, z);
+    else if (konstant)
+      durchgang_verlauf(plan[j], zeit_konstant{zeit_start{}(0) + c0}, zeit_merken{werte}, z);
+    else
+      durchgang_verlauf(plan[j], zeit_start{}, zeit_merken{werte}, z);
+  }
   for (int nummer = 1; nummer <= np; ++nummer) {
     if (std::find(cluster_nr.begin() + 1, cluster_nr.begin() + np + 1, nummer) == cluster_nr.begin() + np + 1) continue;
     summe_betraege_max += cluster_verlauf(cluster_aufstellen(cluster_nr, nummer), z.t0, dt, werte, z.erst, z.letzt);
@@ -872,10 +987,7 @@ bool zeitverlauf_berechnen(std::int32_t kurve, extended& minimum, extended& maxi
     meldung_zeitfunktion_ungenau();
     return false;
   }
-  for (std::int32_t k = 1; k <= N; ++k) {
-    kurven_speicher[1][k] = zeit_min + (k - 1) * dt;
-    kurven_speicher[kurve + 1][k] = werte[static_cast<std::size_t>(k)];
-  }
+  werte_ablegen(werte, z, null_schwelle * betrag_max, kurve, dt);
   if (z.kd < N) {
     if (kurve_max > maximum) maximum = kurve_max;
     if (kurve_min < minimum) minimum = kurve_min;
@@ -1528,6 +1640,152 @@ void frequenzgang_berechnen(std::int32_t kurve, extended& min1, extended& max1, 
 
 // ---- Time response on an equidistant grid -----------------------------------------------------------------
 
+namespace {
+
+using gitter_summen = std::array<extended, 702>;
+
+// A pole at the grid's first point: residue rr + j·ri of the power 1, exponential E with its step factor E1,
+// sine S and cosine C of ωτ with those of ω·dt.
+struct gitter_pol {
+  extended rr = 0, ri = 0, E = 0, E1 = 0, S = 0, C = 0, S1 = 0, C1 = 0;
+};
+
+// The step of the exponential, bounded at e_max. A decaying one (E ≤ e_max, E1 ≤ 1) never reaches the bound:
+// the rounded E·E1 is at most E, so the step without the bound gives the same numbers.
+template <bool begrenzt>
+extended gitter_e_schritt(extended E, extended E1, [[maybe_unused]] extended e_max) {
+  if constexpr (begrenzt)
+    return std::min(E * E1, e_max);
+  else
+    return E * E1;
+}
+
+bool gitter_abklingend(const gitter_pol& p, extended e_max) { return p.E1 <= 1 && p.E <= e_max; }
+
+// Equal to the last bit, the sign of a zero included.
+bool bitgleich(extended a, extended b) { return a == b && std::signbit(a) == std::signbit(b); }
+
+// A real pole starts with S = ±0 and C = 1 and steps with S1 = ±0 and C1 = 1, which the rotation keeps exactly;
+// its term (rr·C − ri·S)·E is then rr·E, or a zero where rr is one (a sum at a point starts at +0 and, rounded
+// to nearest, turns −0 only from two addends −0, so a zero term changes no sum).
+bool gitter_reell(const gitter_pol& p) { return p.S == 0 && p.S1 == 0 && p.C == 1 && p.C1 == 1; }
+
+// q the mirror of p: the same exponential, and sine and cosine as q's own pass forms them, −S and C at every
+// point, so that q's term is (rr_q·C + ri_q·S)·E with p's S and C.
+bool gitter_spiegel(const gitter_pol& p, const gitter_pol& q) {
+  return bitgleich(q.E, p.E) && bitgleich(q.E1, p.E1) && bitgleich(q.S, -p.S) && bitgleich(q.C, p.C) &&
+         bitgleich(q.S1, -p.S1) && bitgleich(q.C1, p.C1);
+}
+
+// The passes below add the terms of one or two poles to the sums at the points von … bis, each pole's term
+// after the terms of the poles before it, as one pass per pole would: several poles in one pass keep the sum at
+// a point, their shared sine and cosine and their constants in registers and run independent chains. A pass
+// reads the sums from `ein` and writes them through `aus`: the first pass starts from +0 without reading, the
+// last one writes the bounded values into the row without a pass of its own.
+struct gitter_start {
+  extended operator()(std::size_t) const { return 0; }
+};
+// The first pass after a constant term (a pole at 0 whose E stays exactly 1, such as the step's): the sum
+// +0 + rr it leaves at every point, formed once.
+struct gitter_konstant {
+  extended wert;
+  extended operator()(std::size_t) const { return wert; }
+};
+struct gitter_lesen {
+  const gitter_summen& summe;
+  extended operator()(std::size_t k) const { return summe[k]; }
+};
+struct gitter_merken {
+  gitter_summen& summe;
+  void operator()(std::size_t k, extended y) const { summe[k] = y; }
+};
+struct gitter_abschliessen {
+  Tkurven_zeile& werte;
+  void operator()(std::size_t k, extended y) const { werte[static_cast<long>(k)] = begrenzen(y); }
+};
+
+template <bool begrenzt, typename Ein, typename Aus>
+void gitter_reell_lauf(Ein ein, Aus aus, std::size_t von, std::size_t bis, gitter_pol p, extended e_max) {
+  extended E = p.E;
+  for (std::size_t k = von; k <= bis; ++k) {
+    aus(k, ein(k) + p.rr * E);
+    E = gitter_e_schritt<begrenzt>(E, p.E1, e_max);
+  }
+}
+
+template <bool begrenzt, typename Ein, typename Aus>
+void gitter_reell_paar_lauf(Ein ein, Aus aus, std::size_t von, std::size_t bis, gitter_pol p, gitter_pol q,
+                            extended e_max) {
+  extended E = p.E, E2 = q.E;
+  for (std::size_t k = von; k <= bis; ++k) {
+    aus(k, (ein(k) + p.rr * E) + q.rr * E2);
+    E = gitter_e_schritt<begrenzt>(E, p.E1, e_max);
+    E2 = gitter_e_schritt<begrenzt>(E2, q.E1, e_max);
+  }
+}
+
+template <bool begrenzt, typename Ein, typename Aus>
+void gitter_komplex_lauf(Ein ein, Aus aus, std::size_t von, std::size_t bis, gitter_pol p, extended e_max) {
+  extended E = p.E, S = p.S, C = p.C;
+  for (std::size_t k = von; k <= bis; ++k) {
+    aus(k, ein(k) + (p.rr * C - p.ri * S) * E);
+    E = gitter_e_schritt<begrenzt>(E, p.E1, e_max);
+    const extended s_neu = S * p.C1 + C * p.S1;
+    C = C * p.C1 - S * p.S1;
+    S = s_neu;
+  }
+}
+
+template <bool begrenzt, typename Ein, typename Aus>
+void gitter_spiegel_lauf(Ein ein, Aus aus, std::size_t von, std::size_t bis, gitter_pol p, gitter_pol q,
+                         extended e_max) {
+  extended E = p.E, S = p.S, C = p.C;
+  const extended rr2 = q.rr, ri2 = q.ri;
+  for (std::size_t k = von; k <= bis; ++k) {
+    const extended y = (p.rr * C - p.ri * S) * E;
+    const extended y2 = (rr2 * C + ri2 * S) * E;
+    aus(k, (ein(k) + y) + y2);
+    E = gitter_e_schritt<begrenzt>(E, p.E1, e_max);
+    const extended s_neu = S * p.C1 + C * p.S1;
+    C = C * p.C1 - S * p.S1;
+    S = s_neu;
+  }
+}
+
+// A multiple pole (res_re, res_im its coefficients of the powers 1 … m, t(k) the time τ at point k), or a
+// simple one whose term may leave the bounds: every term bounded.
+template <typename Ein, typename Aus, typename Zeit>
+void gitter_begrenzt_lauf(Ein ein, Aus aus, std::size_t von, std::size_t bis, gitter_pol p, int m,
+                          const feld<extended, 1, 5>& res_re, const feld<extended, 1, 5>& res_im, Zeit t,
+                          extended e_max) {
+  extended E = p.E, S = p.S, C = p.C;
+  for (std::size_t k = von; k <= bis; ++k) {
+    extended y = 0;
+    if (m == 1) {
+      y = begrenzen((res_re[1] * C - res_im[1] * S) * E);
+    } else {
+      const extended tau = t(k);
+      for (int r = m; r >= 1; --r) y += begrenzen((res_re[r] * C - res_im[r] * S) * potenz_durch_fakultaet(tau, r) * E);
+    }
+    aus(k, ein(k) + y);
+    E = std::min(E * p.E1, e_max);
+    const extended s_neu = S * p.C1 + C * p.S1;
+    const extended c_neu = C * p.C1 - S * p.S1;
+    S = s_neu;
+    C = c_neu;
+  }
+}
+
+// How the poles outside the clusters are summed: one pass per entry, pol the first pole of the pass.
+enum class gitter_art : std::uint8_t { begrenzt, reell, reell_paar, komplex, spiegel };
+struct gitter_durchgang {
+  gitter_art art = gitter_art::begrenzt;
+  int pol = 0;
+  bool begrenzt = false;  // exponentials that may grow are bounded at e_max
+};
+
+}  // namespace
+
 bool zeitwerte_gitter_berechnen(const Tnullstellen& pole_re, const Tnullstellen& pole_im, const Tresiduen& res_re,
                                 const Tresiduen& res_im, const Tvielfachheiten& vielfachheit, std::uint8_t anzahl,
                                 extended t1, extended dt, std::int32_t punkte, extended totzeit, Tkurven_zeile& werte) {
@@ -1547,70 +1805,133 @@ bool zeitwerte_gitter_berechnen(const Tnullstellen& pole_re, const Tnullstellen&
     while (k_erst <= N && tau(k_erst) < 0) ++k_erst;
     while (k_erst > 1 && tau(k_erst - 1) >= 0) --k_erst;
   }
-  std::array<extended, 702> summe{};
-  if (k_erst <= N) {
-    const extended ts = tau(k_erst);
-    std::array<int, 23> cluster_nr{};
-    if (zerlegung_passt(pole_re, pole_im, res_re, res_im, vielfachheit, anzahl))
-      cluster_nr = cluster_bilden(pole_re, pole_im, anzahl, std::max(std::fabs(ts), std::fabs(tau(N))));
-    const extended e_max = std::exp(exponent_grenze);
-    for (int i = 1; i <= anzahl; ++i) {
-      if (cluster_nr[static_cast<std::size_t>(i)] != 0) continue;
-      const extended sigma = pole_re[i], omega = pole_im[i];
-      const int m = vielfachheit[i];
-      const extended x = sigma * ts;
-      extended E = x < -exponent_grenze ? 0 : exp_saettigen(x);
-      const extended E1 = schritt_faktor(sigma * dt);
-      extended S = std::sin(omega * ts), C = std::cos(omega * ts);
-      const extended S1 = std::sin(omega * dt), C1 = std::cos(omega * dt);
-      // A simple pole whose term cannot leave ±zeitwert_grenze (|S|, |C| ≤ 1 + 1e-15 as the rotation
-      // advances, E ≤ e_max) nor turn NaN needs no clamp: the same sums without a test per point.
-      const extended rr = res_re[i][1], ri = res_im[i][1];
-      if (m == 1 && std::isfinite(rr) && std::isfinite(ri) && std::isfinite(S) && std::isfinite(C) &&
-          std::isfinite(E) && std::isfinite(E1) && (std::fabs(rr) + std::fabs(ri)) * 1.001L * e_max < zeitwert_grenze) {
-        // Its exact mirror next in the list (sin is odd, so every S is negated and the term is the same
-        // number) is added at each point right after it, as its own pass would add it.
-        const auto j = static_cast<std::size_t>(i + 1);
-        const bool spiegel = i < anzahl && cluster_nr[j] == 0 && vielfachheit[i + 1] == 1 && omega != 0 &&
-                             pole_re[i + 1] == sigma && pole_im[i + 1] == -omega && res_re[i + 1][1] == rr &&
-                             res_im[i + 1][1] == -ri;
-        if (spiegel) ++i;
-        for (std::size_t k = k_erst; k <= N; ++k) {
-          const extended y = (rr * C - ri * S) * E;
-          summe[k] += y;
-          if (spiegel) summe[k] += y;
-          E = std::min(E * E1, e_max);
-          const extended s_neu = S * C1 + C * S1;
-          const extended c_neu = C * C1 - S * S1;
-          S = s_neu;
-          C = c_neu;
-        }
-        continue;
-      }
-      for (std::size_t k = k_erst; k <= N; ++k) {
-        extended y = 0;
-        if (m == 1) {
-          y = begrenzen((res_re[i][1] * C - res_im[i][1] * S) * E);
-        } else {
-          const extended t = tau(k);
-          for (int r = m; r >= 1; --r)
-            y += begrenzen((res_re[i][r] * C - res_im[i][r] * S) * potenz_durch_fakultaet(t, r) * E);
-        }
-        summe[k] += y;
-        E = std::min(E * E1, e_max);
-        const extended s_neu = S * C1 + C * S1;
-        const extended c_neu = C * C1 - S * S1;
-        S = s_neu;
-        C = c_neu;
-      }
-    }
-    for (int nummer = 1; nummer <= anzahl; ++nummer) {
-      if (std::find(cluster_nr.begin() + 1, cluster_nr.begin() + anzahl + 1, nummer) == cluster_nr.begin() + anzahl + 1)
-        continue;
-      cluster_verlauf(cluster_aufstellen(cluster_nr, nummer), ts, dt, summe, k_erst, N);
-    }
+  for (std::size_t k = 1; k < k_erst && k <= N; ++k) werte[static_cast<long>(k)] = 0;
+  if (k_erst > N) return true;
+
+  const extended ts = tau(k_erst);
+  std::array<int, 23> cluster_nr{};
+  if (zerlegung_passt(pole_re, pole_im, res_re, res_im, vielfachheit, anzahl))
+    cluster_nr = cluster_bilden(pole_re, pole_im, anzahl, std::max(std::fabs(ts), std::fabs(tau(N))));
+  const extended e_max = std::exp(exponent_grenze);
+  std::array<gitter_pol, 24> pol{};
+  // A simple pole whose term cannot leave ±zeitwert_grenze (|S|, |C| ≤ 1 + 1e-15 as the rotation
+  // advances, E ≤ e_max) nor turn NaN needs no clamp: the same sums without a test per point.
+  std::array<bool, 24> einfach{};
+  for (int i = 1; i <= anzahl; ++i) {
+    const auto ni = static_cast<std::size_t>(i);
+    if (cluster_nr[ni] != 0) continue;
+    const extended sigma = pole_re[i], omega = pole_im[i];
+    gitter_pol& p = pol[ni];
+    const extended x = sigma * ts;
+    p.E = x < -exponent_grenze ? 0 : exp_saettigen(x);
+    p.E1 = schritt_faktor(sigma * dt);
+    p.S = std::sin(omega * ts);
+    p.C = std::cos(omega * ts);
+    p.S1 = std::sin(omega * dt);
+    p.C1 = std::cos(omega * dt);
+    p.rr = res_re[i][1];
+    p.ri = res_im[i][1];
+    einfach[ni] = vielfachheit[i] == 1 && std::isfinite(p.rr) && std::isfinite(p.ri) && std::isfinite(p.S) &&
+                  std::isfinite(p.C) && std::isfinite(p.E) && std::isfinite(p.E1) &&
+                  (std::fabs(p.rr) + std::fabs(p.ri)) * 1.001L * e_max < zeitwert_grenze;
   }
-  for (std::size_t k = 1; k <= N; ++k) werte[static_cast<long>(k)] = k < k_erst ? 0 : begrenzen(summe[k]);
+  std::array<gitter_durchgang, 23> durchgaenge{};
+  std::size_t anzahl_durchgaenge = 0;
+  // A first pole with the constant term rr·1 adds the same number at every point; it leaves no pass of its own
+  // when another pass follows.
+  int erster = 1;
+  while (erster <= anzahl && cluster_nr[static_cast<std::size_t>(erster)] != 0) ++erster;
+  int konstant = 0;
+  if (erster <= anzahl) {
+    const gitter_pol& p = pol[static_cast<std::size_t>(erster)];
+    const bool andere = std::any_of(cluster_nr.begin() + erster + 1, cluster_nr.begin() + anzahl + 1,
+                                    [](int n) { return n == 0; });
+    if (einfach[static_cast<std::size_t>(erster)] && gitter_reell(p) && p.E == 1 && p.E1 == 1 && andere)
+      konstant = erster;
+  }
+  for (int i = konstant + 1; i <= anzahl; ++i) {
+    const auto ni = static_cast<std::size_t>(i);
+    if (cluster_nr[ni] != 0) continue;
+    gitter_durchgang& d = durchgaenge[anzahl_durchgaenge++];
+    d.pol = i;
+    const gitter_pol& p = pol[ni];
+    if (!einfach[ni]) continue;
+    // with the next pole in the list, when it is a simple pole outside the clusters as well
+    const gitter_pol& q = pol[ni + 1];
+    const bool mit_naechstem = i < anzahl && einfach[ni + 1];
+    if (gitter_reell(p) && mit_naechstem && gitter_reell(q)) {
+      d.art = gitter_art::reell_paar;
+    } else if (gitter_reell(p)) {
+      d.art = gitter_art::reell;
+    } else if (mit_naechstem && gitter_spiegel(p, q)) {
+      d.art = gitter_art::spiegel;
+    } else {
+      d.art = gitter_art::komplex;
+    }
+    const bool zwei = d.art == gitter_art::reell_paar || d.art == gitter_art::spiegel;
+    d.begrenzt = !gitter_abklingend(p, e_max) || (zwei && !gitter_abklingend(q, e_max));
+    if (zwei) ++i;
+  }
+  const bool mit_clustern = std::any_of(cluster_nr.begin() + 1, cluster_nr.begin() + anzahl + 1, [](int n) { return n != 0; });
+  gitter_summen summe;
+  if (anzahl_durchgaenge == 0) summe.fill(0);
+  for (std::size_t j = 0; j < anzahl_durchgaenge; ++j) {
+    const gitter_durchgang& d = durchgaenge[j];
+    const auto ni = static_cast<std::size_t>(d.pol);
+    const gitter_pol& p = pol[ni];
+    const gitter_pol& q = pol[ni + 1];
+    auto lauf = [&](auto ein, auto aus) {
+      switch (d.art) {
+        case gitter_art::reell_paar:
+          if (d.begrenzt)
+            gitter_reell_paar_lauf<true>(ein, aus, k_erst, N, p, q, e_max);
+          else
+            gitter_reell_paar_lauf<false>(ein, aus, k_erst, N, p, q, e_max);
+          break;
+        case gitter_art::reell:
+          if (d.begrenzt)
+            gitter_reell_lauf<true>(ein, aus, k_erst, N, p, e_max);
+          else
+            gitter_reell_lauf<false>(ein, aus, k_erst, N, p, e_max);
+          break;
+        case gitter_art::spiegel:
+          if (d.begrenzt)
+            gitter_spiegel_lauf<true>(ein, aus, k_erst, N, p, q, e_max);
+          else
+            gitter_spiegel_lauf<false>(ein, aus, k_erst, N, p, q, e_max);
+          break;
+        case gitter_art::komplex:
+          if (d.begrenzt)
+            gitter_komplex_lauf<true>(ein, aus, k_erst, N, p, e_max);
+          else
+            gitter_komplex_lauf<false>(ein, aus, k_erst, N, p, e_max);
+          break;
+        case gitter_art::begrenzt:
+          gitter_begrenzt_lauf(ein, aus, k_erst, N, p, vielfachheit[d.pol], res_re[d.pol], res_im[d.pol], tau, e_max);
+          break;
+      }
+    };
+    const bool schluss = j + 1 == anzahl_durchgaenge && !mit_clustern;
+    auto lauf_von = [&](auto ein) {
+      if (schluss)
+        lauf(ein, gitter_abschliessen{werte});
+      else
+        lauf(ein, gitter_merken{summe});
+    };
+    if (j > 0)
+      lauf_von(gitter_lesen{summe});
+    else if (konstant != 0)
+      lauf_von(gitter_konstant{gitter_start{}(0) + pol[static_cast<std::size_t>(konstant)].rr});
+    else
+      lauf_von(gitter_start{});
+  }
+  if (!mit_clustern && anzahl_durchgaenge > 0) return true;
+  for (int nummer = 1; nummer <= anzahl; ++nummer) {
+    if (std::find(cluster_nr.begin() + 1, cluster_nr.begin() + anzahl + 1, nummer) == cluster_nr.begin() + anzahl + 1)
+      continue;
+    cluster_verlauf(cluster_aufstellen(cluster_nr, nummer), ts, dt, summe, k_erst, N);
+  }
+  for (std::size_t k = k_erst; k <= N; ++k) werte[static_cast<long>(k)] = begrenzen(summe[k]);
   return true;
 }
 

@@ -384,6 +384,51 @@ TEST_F(Antworten, ZeitwertSaettigtBeiEHoch200) {
   EXPECT_EQ(zeitwert_berechnen(re, im, r_re, r_im, m, 1, 250), 0.0L);
 }
 
+// The grid's exponentials saturate at e^200 as the point-by-point evaluation's do; a term too large for the
+// unbounded sum is bounded at 1e100 on its own.
+TEST(Zeitgitter, WachsendePoleSaettigenBeiEHoch200) {
+  struct fall {
+    const char* name;
+    std::vector<pol_term> pole;
+    long double dt;
+    long double (*geschlossen)(long double tau);
+    long double (*betrag)(long double tau);  // the sum of the terms' magnitudes, the scale of the rounding
+  };
+  const std::vector<fall> faelle = {
+      {"konstante, wachsender und fallender pol", {{0.0L, {1.0L}}, {1.0L, {1.0L}}, {-1.0L, {1.0L}}}, 0.5L,
+       [](long double t) { return 1 + std::exp(std::min(t, 200.0L)) + std::exp(-t); },
+       [](long double t) { return 2 + std::exp(std::min(t, 200.0L)); }},
+      {"wachsende schwingung", {{wurzel(0.5L, 2), {wurzel(0.5L, -0.25L)}}, {wurzel(0.5L, -2), {wurzel(0.5L, 0.25L)}}}, 1,
+       [](long double t) { return std::exp(std::min(0.5L * t, 200.0L)) * (std::cos(2 * t) + 0.5L * std::sin(2 * t)); },
+       [](long double t) { return 1.5L * std::exp(std::min(0.5L * t, 200.0L)); }},
+      {"grosses residuum", {{1.0L, {1e20L}}}, 0.5L,
+       [](long double t) { return std::min(1e20L * std::exp(std::min(t, 200.0L)), 1e100L); },
+       [](long double t) { return std::min(1e20L * std::exp(std::min(t, 200.0L)), 1e100L); }},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Tnullstellen re{}, im{};
+    Tresiduen r_re{}, r_im{};
+    Tvielfachheiten m{};
+    long n = 0;
+    for (const pol_term& t : f.pole) {
+      ++n;
+      re[n] = t.p.real();
+      im[n] = t.p.imag();
+      m[n] = 1;
+      r_re[n][1] = t.c[0].real();
+      r_im[n][1] = t.c[0].imag();
+    }
+    Tkurven_zeile y{};
+    ASSERT_TRUE(zeitwerte_gitter_berechnen(re, im, r_re, r_im, m, static_cast<std::uint8_t>(n), 0, f.dt, 701, 0, y));
+    for (long k = 1; k <= 701; ++k) {
+      const long double tau = (k - 1) * f.dt;
+      ASSERT_LE(std::fabs(y[k] - f.geschlossen(tau)), 1e-15L * f.betrag(tau))
+          << "tau " << static_cast<double>(tau) << " y " << static_cast<double>(y[k]);
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Frequency response at one frequency
 
