@@ -169,7 +169,7 @@ constexpr extended entscheidungs_rand = 1e-6L;
 // shrinking delta with the distance to it.
 constexpr extended uebergabe_schritt = 1e-6L;
 // An extended step's error bound must stay below this fraction of |z|; else the decimal numbers take it.
-constexpr extended extended_schritt_fehler = 1e-14L;
+constexpr extended extended_schritt_fehler = 1e-13L;
 constexpr extended groesster_abstand = 1e-10L;   // delta beyond this |z|: no step in extended
 // Magnitudes that keep every product of the search inside the decimal numbers' range (10^±4488).
 constexpr extended bereich_vorlauf_min = 1e-4000L;
@@ -181,21 +181,29 @@ extended betrag(zkomplex z) {
   return n > 1e-4900L && n < 1e4900L ? std::sqrt(n) : std::hypot(z.real(), z.imag());
 }
 
-// W, W', W''/2 at z in extended, and at the radius R >= |z| the sums s_k = sum C(j, k) |a_j| R^(j-k) (k = 0 .. 3)
-// that bound |W^(k)/k!| on the disc of radius R.
+// W, W', W''/2 at z in extended; at the radius R >= |z| the sums s_k = sum C(j, k) |a_j| R^(j-k) (k = 0 .. 3)
+// that bound |W^(k)/k!| on the disc of radius R; and running bounds e0, e1 of the rounding errors of W and W'
+// (each complex step q' = z q + a errs by at most 3u (|x| + |y|)(|q_re| + |q_im|) + 4u |a| in each part, the
+// coefficient's own rounding included, and the errors of earlier steps are carried on times |z|; W' carries
+// the errors of the partial values of W it adds up as well).
 struct punktwerte {
   zkomplex f, f1, h;
   extended s0, s1, s2, s3;
+  extended e0, e1;
 };
 
 punktwerte auswerten_mit_schranken(const extended* a, int d, zkomplex z, extended radius) {
   extended fr = a[d], fi = 0, gr = 0, gi = 0, hr = 0, hi = 0;
   extended s0 = std::fabs(a[d]), s1 = 0, s2 = 0, s3 = 0;
   const extended x = z.real(), y = z.imag();
+  const extended z1 = std::fabs(x) + std::fabs(y);  // >= |z|
+  extended e0 = 4 * u_extended * std::fabs(a[d]), e1 = 0;
   for (int i = d - 1; i >= 0; --i) {
     const extended hr_n = hr * x - hi * y + gr, hi_n = hr * y + hi * x + gi;
     const extended gr_n = gr * x - gi * y + fr, gi_n = gr * y + gi * x + fi;
     const extended fr_n = fr * x - fi * y + a[i], fi_n = fr * y + fi * x;
+    e1 = e1 * z1 + e0 + 6 * u_extended * (z1 * (std::fabs(gr) + std::fabs(gi)) + std::fabs(fr) + std::fabs(fi));
+    e0 = e0 * z1 + 6 * u_extended * z1 * (std::fabs(fr) + std::fabs(fi)) + 8 * u_extended * std::fabs(a[i]);
     hr = hr_n;
     hi = hi_n;
     gr = gr_n;
@@ -207,7 +215,9 @@ punktwerte auswerten_mit_schranken(const extended* a, int d, zkomplex z, extende
     s1 = s1 * radius + s0;
     s0 = s0 * radius + std::fabs(a[i]);
   }
-  return {zkomplex(fr, fi), zkomplex(gr, gi), zkomplex(hr, hi), s0, s1, s2, s3};
+  // the bounds themselves rounded: a few units more of each
+  return {zkomplex(fr, fi), zkomplex(gr, gi), zkomplex(hr, hi), s0, s1, s2, s3,
+          e0 * (1 + 4 * d * u_extended), e1 * (1 + 4 * d * u_extended)};
 }
 
 // The bound delta between this search's path and the other's, and the decisions it allows.
@@ -218,17 +228,17 @@ class pfad_wache {
   extended abstand() const { return delta_; }
   void abstand_setzen(extended delta) { delta_ = delta; }
 
-  // The bounds over the ball of radius delta around a point: F and F1 there are known to rel times the sums
-  // s0 and s1 (the step's own error) and, as the extended values f and f1, to rel_umwandlung of themselves
-  // more; p holds the values at z, within lesefehler of the point, and the sums at a radius of at least
-  // |z| + delta + lesefehler. False when F1 may come near 0 in the ball.
-  bool punkt(const punktwerte& p, zkomplex f, zkomplex f1, extended rel, extended rel_umwandlung,
-             extended lesefehler) {
+  // The bounds over the ball of radius delta around a point: F and F1 there are known to e0 and e1 (the
+  // step's own error) and, as the extended values f and f1, to rel_umwandlung of themselves more; p holds the
+  // values at z, within lesefehler of the point, and the sums at a radius of at least |z| + delta + lesefehler.
+  // False when F1 may come near 0 in the ball.
+  bool punkt(const punktwerte& p, zkomplex f, zkomplex f1, extended e0_schritt, extended e1_schritt,
+             extended rel_umwandlung, extended lesefehler) {
     const extended eh = fehler_extended(p.s2);
     betrag_f1_ = betrag(f1);
     betrag_f_ = betrag(f);
-    e0_ = rel * p.s0;
-    e1_ = rel * p.s1;
+    e0_ = e0_schritt;
+    e1_ = e1_schritt;
     const extended e0 = e0_ + rel_umwandlung * betrag_f_, e1 = e1_ + rel_umwandlung * betrag_f1_;
     // Over the ball: |F''/2| <= h_max (h at z, |h'| <= 3 s3), |F1(w) - F1(z)| <= 2 delta h_max,
     // |F(w) - F(z)| <= delta sup |F1|.
@@ -300,22 +310,29 @@ bool koeffizienten_extended(const Tmp_polynom& w, int d, extended* a) {
 
 bool im_bereich(extended betrag) { return betrag >= bereich_vorlauf_min && betrag <= bereich_vorlauf_max; }
 
-// One pass of the search with multiplicity detection over the rescaled W of degree d, from the start point,
-// each step taken in extended where its error bound stays below extended_schritt_fehler |z| and the step is
-// not yet below uebergabe_schritt |z|, else in the decimal numbers as the search without steps in extended
-// takes it. Returns the accepted point (x, y, z2 = x^2 + y^2) and the bound delta of its distance from the
-// other search's; false when a decision of the other search on the way is not certain, or its path may part
-// from this one.
-bool pass_gemischt(const Tmp_polynom& w, int d, ableitungen& ableitung, const Tmp_zahl& start_x,
-                   const Tmp_zahl& start_y, Tmp_zahl& x, Tmp_zahl& y, Tmp_zahl& z2, extended& delta_ende) {
+// One pass of the search with multiplicity detection over the rescaled W of degree d, from the start point
+// (the other search's start lies within skalen_fehler of its magnitude from it); with mit_extended each step
+// is taken in extended where its error bound stays below extended_schritt_fehler |z| and the step is not yet
+// below uebergabe_schritt |z|, every other step in the decimal numbers as the search without steps in
+// extended takes it. Gives the accepted point (x, y, z2 = x^2 + y^2) and the bound delta of its distance from
+// the other search's point; verworfen where a decision of the other search on the way is not certain or its
+// path may part from this one, zu_ungenau where the bound that the steps in extended left is what keeps a
+// decision open.
+enum class pass_ausgang { angenommen, verworfen, zu_ungenau };
+
+pass_ausgang pass_gemischt(const Tmp_polynom& w, int d, ableitungen& ableitung, const Tmp_zahl& start_x,
+                           const Tmp_zahl& start_y, extended skalen_fehler, bool mit_extended, Tmp_zahl& x,
+                           Tmp_zahl& y, Tmp_zahl& z2, extended& delta_ende) {
+  constexpr pass_ausgang verworfen = pass_ausgang::verworfen;
   extended a[23] = {};
-  if (!koeffizienten_extended(w, d, a)) return false;
+  // the thresholds on F and F1 hold to d skalen_fehler of themselves, far inside the decisions' margin
+  if (!(skalen_fehler <= 1e-12L) || !koeffizienten_extended(w, d, a)) return verworfen;
   pfad_wache wache(d);
   x = start_x;
   y = start_y;
   bool dezimal = true;  // the point is held in x, y, else in z
   zkomplex z(mp_in_extended(x), mp_in_extended(y));
-  extended delta = 0;  // the bound for the point as it is held
+  extended delta = skalen_fehler * betrag(z);  // the bound for the point as it is held
   extended dz_vorher = 0, delta_vorher = 0;
   // The point before the last step in extended, to take that step again in the decimal numbers where the
   // other search may accept the point it leads to (a step onto the root, as every step of degree 1 is).
@@ -326,10 +343,11 @@ bool pass_gemischt(const Tmp_polynom& w, int d, ableitungen& ableitung, const Tm
   };
   zustand vorher{};
   bool letzter_extended = false, dezimal_erzwingen = false;
+  int linear = 0;  // decimal steps in a row that shrank only linearly
   for (int schritte = 0;; ++schritte) {
-    if (schritte > schritte_je_versuch) return false;
+    if (schritte > schritte_je_versuch) return verworfen;
     const extended betrag_z = betrag(z);
-    if (!im_bereich(betrag_z)) return false;
+    if (!im_bereich(betrag_z)) return verworfen;
     // the extended point's bound covers the decimal one as read into extended
     const extended lesefehler = dezimal ? 2 * u_extended * betrag_z : 0;
     const extended delta_z = delta + lesefehler;
@@ -337,8 +355,9 @@ bool pass_gemischt(const Tmp_polynom& w, int d, ableitungen& ableitung, const Tm
     // The sums at a radius that also covers the point read into the decimal numbers to 18 digits.
     const punktwerte p = auswerten_mit_schranken(a, d, z, betrag_z * (1 + 1e-15L) + delta_z);
     const extended norm_f1 = std::norm(p.f1);
-    if (!dezimal_erzwingen && delta_z <= groesster_abstand * betrag_z &&
-        wache.punkt(p, p.f, p.f1, wache.rel_extended(), 0, 0) && im_bereich(norm_f1) && im_bereich(wache.s0() * 4)) {
+    if (mit_extended && !dezimal_erzwingen && delta_z <= groesster_abstand * betrag_z &&
+        wache.punkt(p, p.f, p.f1, p.e0 + fehler_dezimal * p.s0, p.e1 + fehler_dezimal * p.s1, 0, 0) &&
+        im_bereich(norm_f1) && im_bereich(wache.s0() * 4)) {
       const zkomplex dz((p.f.real() * p.f1.real() + p.f.imag() * p.f1.imag()) / norm_f1,
                         (p.f.imag() * p.f1.real() - p.f.real() * p.f1.imag()) / norm_f1);
       const extended betrag_dz = betrag(dz);
@@ -373,19 +392,33 @@ bool pass_gemischt(const Tmp_polynom& w, int d, ableitungen& ableitung, const Tm
     }
     const komplexwert fw = ableitung.bei(x, y, 0);
     const komplexwert f1 = ableitung.bei(x, y, 1);
-    wache.abstand_setzen(delta);
-    const extended delta_dez = delta;
     const zkomplex wert(mp_in_extended(fw.re), mp_in_extended(fw.im)),
         ableitung1(mp_in_extended(f1.re), mp_in_extended(f1.im));
-    if (!wache.punkt(p, wert, ableitung1, fehler_dezimal, 2 * u_extended, lesefehler_dez) ||
-        !im_bereich(std::norm(ableitung1)) || !wache.keine_mehrfachheit())
-      return false;
+    // The decisions at the point for the bounds delta_jetzt (here) and delta_davor (at the point before):
+    // -2 F1 too small or out of range, -1 acceptance undecided, 0 go on, 1 accept.
+    auto entscheidung = [&](extended delta_jetzt, extended delta_davor) {
+      wache.abstand_setzen(delta_jetzt);
+      if (!wache.punkt(p, wert, ableitung1, fehler_dezimal * p.s0, fehler_dezimal * p.s1, 2 * u_extended,
+                       lesefehler_dez) ||
+          !im_bereich(std::norm(ableitung1)) || !wache.keine_mehrfachheit())
+        return -2;
+      if (schritte == 0) return 0;
+      const extended dz_fehler = delta_jetzt + delta_davor + 2 * u_extended * dz_vorher,
+                     z_fehler = delta_jetzt + lesefehler_dez + 2 * u_extended * betrag_z;
+      return annahme_entscheiden(wache.f_min(), wache.f_max(), dz_vorher - dz_fehler, dz_vorher + dz_fehler,
+                                 betrag_z - z_fehler, betrag_z + z_fehler);
+    };
+    // A decision left open by the bound that the steps in extended have widened: the pass without them may
+    // settle it, where the bound of a path in the decimal numbers would.
+    auto offen = [&]() {
+      const extended boden = 1e-15L * betrag_z;
+      return mit_extended && entscheidung(boden, boden) >= 0 ? pass_ausgang::zu_ungenau : verworfen;
+    };
+    const extended delta_dez = delta;
     const extended betrag_z_dez = betrag_z;
+    const int annahme = entscheidung(delta, delta_vorher);
+    if (annahme == -2) return offen();
     if (schritte > 0) {
-      const extended dz_fehler = delta_dez + delta_vorher + 2 * u_extended * dz_vorher,
-                     z_fehler = delta_dez + lesefehler_dez + 2 * u_extended * betrag_z_dez;
-      const int annahme = annahme_entscheiden(wache.f_min(), wache.f_max(), dz_vorher - dz_fehler,
-                                              dz_vorher + dz_fehler, betrag_z_dez - z_fehler, betrag_z_dez + z_fehler);
       if (annahme < 0 && letzter_extended) {
         z = vorher.z;
         delta = vorher.delta;
@@ -397,11 +430,11 @@ bool pass_gemischt(const Tmp_polynom& w, int d, ableitungen& ableitung, const Tm
         dezimal_erzwingen = true;
         continue;
       }
-      if (annahme < 0) return false;
+      if (annahme < 0) return offen();
       if (annahme == 1) {
         z2 = plus(mal(x, x), mal(y, y));
         delta_ende = delta;
-        return true;
+        return pass_ausgang::angenommen;
       }
     }
     letzter_extended = dezimal_erzwingen = false;
@@ -413,6 +446,10 @@ bool pass_gemischt(const Tmp_polynom& w, int d, ableitungen& ableitung, const Tm
     x = minus(x, dx);
     y = minus(y, dy);
     const extended betrag_dz = std::sqrt(mp_in_extended(dz2));
+    // Small steps that shrink only linearly lead to a multiple root or a tight cluster, where the decisions
+    // of the other search cannot be followed: give way before spending more steps on it.
+    linear = betrag_dz < 1e-2L * betrag_z_dez && betrag_dz > 0.3L * dz_vorher ? linear + 1 : 0;
+    if (linear >= 3) return verworfen;
     delta_vorher = delta_dez;
     wache.schritt(wache.quotienten_fehler(betrag_dz) + fehler_dezimal * (betrag_z_dez + betrag_dz));
     delta = wache.abstand();
@@ -452,11 +489,27 @@ int suchen(Tmp_polynom w, int d, int k, Tnullstellen& re, Tnullstellen& im, such
     if (vorlauf && (w[0].g[0] == 0 || w[0].exponent > 450 || w[0].exponent < -450)) return vorlauf_verworfen;
     // Rescale: rho = geometric mean of the remaining roots' magnitudes; W(s) := W(rho s) / rho^d.
     Tmp_zahl rho, f;
-    MP_NTEWURZEL(w[0], static_cast<std::uint8_t>(d), rho);
-    MP_INV(rho, f);
-    for (int i = d; i >= 0; --i) {
-      f = mal(f, rho);
-      mp_dividieren(w[i], f, w[i]);
+    extended skalen_fehler = 0;
+    if (vorlauf) {
+      // rho to 18 digits from extended and one reciprocal for all coefficients: the scale differs from the
+      // other search's by a factor within skalen_fehler of 1, which moves its start point by as much in these
+      // coordinates and its thresholds on F by d times as much, both inside the bounds of the path.
+      const extended log_w0 = std::log(std::fabs(mp_in_extended(w[0])));
+      extended_in_mp(rho, std::exp(log_w0 / d));
+      skalen_fehler = 2e-17L + 8 * u_extended * (std::fabs(log_w0) / d + 1);
+      MP_INV(rho, f);
+      Tmp_zahl potenz = mp_eins;  // rho^(i - d)
+      for (int i = d; i >= 0; --i) {
+        w[i] = mal(w[i], potenz);
+        potenz = mal(potenz, f);
+      }
+    } else {
+      MP_NTEWURZEL(w[0], static_cast<std::uint8_t>(d), rho);
+      MP_INV(rho, f);
+      for (int i = d; i >= 0; --i) {
+        f = mal(f, rho);
+        mp_dividieren(w[i], f, w[i]);
+      }
     }
     skala = mal(rho, skala);
 
@@ -467,7 +520,10 @@ int suchen(Tmp_polynom w, int d, int k, Tnullstellen& re, Tnullstellen& im, such
     Tmp_zahl dz2, z2, dz2_vorher;
     extended delta = 0;
     if (vorlauf) {
-      if (!pass_gemischt(w, d, ableitung, start_x, start_y, x, y, z2, delta)) return vorlauf_verworfen;
+      pass_ausgang pass = pass_gemischt(w, d, ableitung, start_x, start_y, skalen_fehler, true, x, y, z2, delta);
+      if (pass == pass_ausgang::zu_ungenau)
+        pass = pass_gemischt(w, d, ableitung, start_x, start_y, skalen_fehler, false, x, y, z2, delta);
+      if (pass != pass_ausgang::angenommen) return vorlauf_verworfen;
     } else {
       komplexwert fw = ableitung.bei(x, y, m - 1);
       komplexwert f1 = ableitung.bei(x, y, m);
