@@ -143,18 +143,20 @@ class ableitungen {
 // ---- The Newton path ahead of a root in extended ---------------------------------------------------------
 //
 // Newton's method from the fixed start point spends most of its steps far from the root it will reach, where
-// 72 digits change nothing but the last digits of the path. Those steps are taken in extended, with a bound
-// delta on the distance between the extended path and the path the decimal numbers take from the same start
-// (the search without the steps in extended, which MP_NULLSTELLE must match root for root): the distance
-// grows by the Newton map's derivative N' = F F'' / F'^2 over the ball around the point and by each step's
-// rounding error. Once the step is below 1e-6 of the point's magnitude, the decimal numbers take over from
-// that point: the quadratic convergence shrinks delta with the distance to the root (by 2 C |z - r| a step),
-// so by the time the steps reach the acceptance test both paths agree far below the digits that extended
-// keeps, and they accept the same root at the same step. Every decision of the search on the way (the
-// multiplicity test, the acceptance test, the real-root test, the step limit) is taken only where the
-// interval that delta leaves around its quantities lies wholly on one side of the threshold; anywhere else,
-// and wherever a number routine could report a failure, the search is abandoned and made again without the
-// steps in extended, so that it takes the same path, messages and restarts as before.
+// 72 digits change nothing but the last digits of the path. Those steps are taken in extended wherever the
+// running error bound of the evaluation keeps the step's error small (near a cluster of roots, where the
+// coefficients cancel to many digits, the decimal numbers take them), with a bound delta on the distance
+// between this path and the one the decimal numbers take from the same start (the search without the steps
+// in extended, which MP_NULLSTELLE must match root for root): delta grows by the Newton map's derivative
+// N' = F F'' / F'^2 over the ball around the point and by each step's error. Below a step of 1e-6 of the
+// point's magnitude the decimal numbers take every step: the quadratic convergence shrinks delta with the
+// distance to the root (by 2 C |z - r| a step), so by the time the steps reach the acceptance test both paths
+// agree far below the digits that extended keeps, and they accept the same root at the same step. Every
+// decision of the search on the way (the multiplicity test, the acceptance test, the real-root test, the step
+// limit) is taken only where the interval that delta leaves around its quantities lies wholly on one side of
+// the threshold. A pass that the bound leaves undecided is made once more with decimal steps only; anywhere
+// else (a multiple root ahead, a number routine that could report a failure) the search is made again
+// without the steps in extended, so that it takes the same path, messages and restarts as before.
 
 using zkomplex = std::complex<extended>;
 
@@ -475,6 +477,8 @@ enum class suchart {
 // 1e-16 |z|, when the step stops shrinking: the rounding floor of an exactly multiple root, which Newton's
 // method approaches linearly (about 1e-21 |z| for a triple root). Steps inside a cluster are as large as
 // its spread, so the cluster is resolved before that test can end the iteration.
+// vorlauf (suchart::mehrfach only): the steps far from a root in extended (pass_gemischt); vorlauf_verworfen
+// when the search must be made without them.
 int suchen(Tmp_polynom w, int d, int k, Tnullstellen& re, Tnullstellen& im, suchart art, bool vorlauf) {
   const bool mehrfach_reell_lose = art == suchart::mehrfach_lose;
   const bool mehrfach_erkennen = art != suchart::einfach;
