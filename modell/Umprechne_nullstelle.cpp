@@ -336,15 +336,18 @@ pass_ausgang pass_gemischt(const Tmp_polynom& w, int d, ableitungen& ableitung, 
   zkomplex z(mp_in_extended(x), mp_in_extended(y));
   extended delta = skalen_fehler * betrag(z);  // the bound for the point as it is held
   extended dz_vorher = 0, delta_vorher = 0;
-  // The point before the last step in extended, to take that step again in the decimal numbers where the
-  // other search may accept the point it leads to (a step onto the root, as every step of degree 1 is).
+  // The point before the last step formed with extended values, to take that step again in the decimal numbers
+  // where the other search may accept the point it leads to (a step onto the root, as every step of degree 1
+  // is).
   struct zustand {
     zkomplex z;
+    Tmp_zahl x, y;
+    bool dezimal;
     extended delta, dz_vorher, delta_vorher;
     int schritte;
   };
   zustand vorher{};
-  bool letzter_extended = false, dezimal_erzwingen = false;
+  bool letzter_schritt_ungenau = false, dezimal_erzwingen = false;
   int linear = 0;  // decimal steps in a row that shrank only linearly
   for (int schritte = 0;; ++schritte) {
     if (schritte > schritte_je_versuch) return verworfen;
@@ -372,8 +375,8 @@ pass_ausgang pass_gemischt(const Tmp_polynom& w, int d, ableitungen& ableitung, 
                                                 betrag_z + delta_z) == 0);
       if (entschieden && std::isfinite(betrag_dz) && betrag_dz > uebergabe_schritt * betrag_z &&
           fehler <= extended_schritt_fehler * betrag_z) {
-        vorher = {z, delta_z, dz_vorher, delta_vorher, schritte};
-        letzter_extended = true;
+        vorher = {z, x, y, false, delta_z, dz_vorher, delta_vorher, schritte};
+        letzter_schritt_ungenau = true;
         delta_vorher = delta_z;
         wache.schritt(fehler);
         delta = wache.abstand();
@@ -421,14 +424,17 @@ pass_ausgang pass_gemischt(const Tmp_polynom& w, int d, ableitungen& ableitung, 
     const int annahme = entscheidung(delta, delta_vorher);
     if (annahme == -2) return offen();
     if (schritte > 0) {
-      if (annahme < 0 && letzter_extended) {
-        z = vorher.z;
+      if (annahme < 0 && letzter_schritt_ungenau) {
+        x = vorher.x;
+        y = vorher.y;
+        dezimal = vorher.dezimal;
+        // a decimal point is seen through its own reading into extended
+        z = dezimal ? zkomplex(mp_in_extended(x), mp_in_extended(y)) : vorher.z;
         delta = vorher.delta;
         dz_vorher = vorher.dz_vorher;
         delta_vorher = vorher.delta_vorher;
         schritte = vorher.schritte - 1;
-        dezimal = false;
-        letzter_extended = false;
+        letzter_schritt_ungenau = false;
         dezimal_erzwingen = true;
         continue;
       }
@@ -439,9 +445,19 @@ pass_ausgang pass_gemischt(const Tmp_polynom& w, int d, ableitungen& ableitung, 
         return pass_ausgang::angenommen;
       }
     }
-    letzter_extended = dezimal_erzwingen = false;
+    // Far from the root 1 / |F1|^2 from extended, read to 18 digits, serves the step as well as the exact one
+    // (its error of 1e-17 of the step is taken into delta); near it the reciprocal keeps the convergence
+    // quadratic.
+    const bool kehrwert_extended = !dezimal_erzwingen && betrag(p.f) > 1e-3L * betrag_z * betrag(p.f1);
+    letzter_schritt_ungenau = kehrwert_extended;
+    dezimal_erzwingen = false;
+    if (kehrwert_extended) vorher = {z, x, y, true, delta, dz_vorher, delta_vorher, schritte};
     Tmp_zahl g;
-    MP_INV(f1.abs2, g);
+    if (kehrwert_extended) {
+      extended_in_mp(g, 1 / mp_in_extended(f1.abs2));
+    } else {
+      MP_INV(f1.abs2, g);
+    }
     const Tmp_zahl dx = mal(plus(mal(fw.re, f1.re), mal(fw.im, f1.im)), g);
     const Tmp_zahl dy = mal(minus(mal(fw.im, f1.re), mal(fw.re, f1.im)), g);
     const Tmp_zahl dz2 = plus(mal(dx, dx), mal(dy, dy));
@@ -453,7 +469,8 @@ pass_ausgang pass_gemischt(const Tmp_polynom& w, int d, ableitungen& ableitung, 
     linear = betrag_dz < 1e-2L * betrag_z_dez && betrag_dz > 0.3L * dz_vorher ? linear + 1 : 0;
     if (linear >= 3) return verworfen;
     delta_vorher = delta_dez;
-    wache.schritt(wache.quotienten_fehler(betrag_dz) + fehler_dezimal * (betrag_z_dez + betrag_dz));
+    wache.schritt(wache.quotienten_fehler(betrag_dz) + (kehrwert_extended ? 2e-17L : 0) * betrag_dz +
+                  fehler_dezimal * (betrag_z_dez + betrag_dz));
     delta = wache.abstand();
     z = zkomplex(mp_in_extended(x), mp_in_extended(y));
     dz_vorher = betrag_dz;
