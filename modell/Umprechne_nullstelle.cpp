@@ -195,23 +195,30 @@ struct punktwerte {
 };
 
 punktwerte auswerten_mit_schranken(const extended* a, int d, zkomplex z, extended radius) {
+  // Two loops, so that each keeps its values in the few registers of extended arithmetic: the Horner values
+  // first (the magnitudes of the partial values of W and W' kept for the bounds), then the sums and bounds.
   extended fr = a[d], fi = 0, gr = 0, gi = 0, hr = 0, hi = 0;
-  extended s0 = std::fabs(a[d]), s1 = 0, s2 = 0, s3 = 0;
   const extended x = z.real(), y = z.imag();
-  const extended z1 = std::fabs(x) + std::fabs(y);  // >= |z|
-  extended e0 = 4 * u_extended * std::fabs(a[d]), e1 = 0;
+  extended betrag_f[23], betrag_g[23];  // |re| + |im| of the partial values before step i
   for (int i = d - 1; i >= 0; --i) {
+    betrag_f[i] = std::fabs(fr) + std::fabs(fi);
+    betrag_g[i] = std::fabs(gr) + std::fabs(gi);
     const extended hr_n = hr * x - hi * y + gr, hi_n = hr * y + hi * x + gi;
     const extended gr_n = gr * x - gi * y + fr, gi_n = gr * y + gi * x + fi;
     const extended fr_n = fr * x - fi * y + a[i], fi_n = fr * y + fi * x;
-    e1 = e1 * z1 + e0 + 6 * u_extended * (z1 * (std::fabs(gr) + std::fabs(gi)) + std::fabs(fr) + std::fabs(fi));
-    e0 = e0 * z1 + 6 * u_extended * z1 * (std::fabs(fr) + std::fabs(fi)) + 8 * u_extended * std::fabs(a[i]);
     hr = hr_n;
     hi = hi_n;
     gr = gr_n;
     gi = gi_n;
     fr = fr_n;
     fi = fi_n;
+  }
+  const extended z1 = std::fabs(x) + std::fabs(y);  // >= |z|
+  extended s0 = std::fabs(a[d]), s1 = 0, s2 = 0, s3 = 0;
+  extended e0 = 4 * u_extended * std::fabs(a[d]), e1 = 0;
+  for (int i = d - 1; i >= 0; --i) {
+    e1 = e1 * z1 + e0 + 6 * u_extended * (z1 * betrag_g[i] + betrag_f[i]);
+    e0 = e0 * z1 + 6 * u_extended * z1 * betrag_f[i] + 8 * u_extended * std::fabs(a[i]);
     s3 = s3 * radius + s2;
     s2 = s2 * radius + s1;
     s1 = s1 * radius + s0;
