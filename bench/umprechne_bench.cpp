@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "modell/Umprechne.h"
+#include "modell/Umprechne_wurzelpruefung.h"
 
 using namespace zadov;
 
@@ -77,15 +78,45 @@ Tmp_polynom aus_wurzeln(std::initializer_list<extended> reell, std::initializer_
   return p;
 }
 
-void nullstellen_messen(benchmark::State& state, const Tmp_polynom& p) {
+// The search as the loops call it, or (suche_72) with every Newton step in 72 digits, the search it matches
+// bit for bit: the pair shows in one run what the steps in extended save.
+using suche = void (*)(const Tmp_polynom&, std::uint8_t&, extended&, Tnullstellen&, Tnullstellen&, std::uint8_t&);
+void mp_nullstelle(const Tmp_polynom& p, std::uint8_t& n, extended& lead, Tnullstellen& re, Tnullstellen& im,
+                   std::uint8_t& ok) {
+  MP_NULLSTELLE(p, n, lead, re, im, ok);
+}
+
+void nullstellen_messen(benchmark::State& state, const Tmp_polynom& p, suche s = mp_nullstelle) {
   std::uint8_t n = 0, ok = 0;
   extended lead = 0;
   Tnullstellen re, im;
   for (auto _ : state) {
-    MP_NULLSTELLE(p, n, lead, re, im, ok);
+    s(p, n, lead, re, im, ok);
     benchmark::DoNotOptimize(re);
   }
   if (ok != 1) state.SkipWithError("Nullstellensuche gescheitert");
+}
+
+void nullstellen_paar(benchmark::State& state, const Tmp_polynom& p) {
+  nullstellen_messen(state, p, state.range(0) == 0 ? mp_nullstelle : mp_nullstellen_ohne_vorlauf);
+}
+
+// s (prod (1 + 0.1 k s), k = 1 ... 20, + 0.5): the denominator of the twenty-lag loop's step response.
+Tmp_polynom zwanzig_verzoegerungen() {
+  Tmp_polynom p;
+  p[0] = mp_eins;
+  for (int k = 1; k <= 20; ++k) {
+    Tmp_polynom f;
+    f[0] = mp_eins;
+    extended_in_mp(f[1], k / 10.0L);
+    if (!mp_polynome_multiplizieren(mp_eins, p, mp_eins, f, p)) std::abort();
+  }
+  Tmp_zahl halb;
+  extended_in_mp(halb, 0.5L);
+  p[0] = plus(p[0], halb);
+  for (int i = 21; i >= 1; --i) p[i] = p[i - 1];
+  p[0] = Tmp_zahl{};
+  return p;
 }
 
 void BM_nullstellen_grad6(benchmark::State& state) {
@@ -111,6 +142,30 @@ void BM_nullstellen_cluster(benchmark::State& state) {
   nullstellen_messen(state, aus_wurzeln({-1 / 2.6L, -1 / 2.600000819L, -1 / 2.600001638L, -1 / 2.600002457L, -0.1L}, {}));
 }
 BENCHMARK(BM_nullstellen_cluster);
+
+// Argument 0: MP_NULLSTELLE; 1: the same search with every step in 72 digits.
+void BM_nullstellen_paar_grad22(benchmark::State& state) {
+  nullstellen_paar(state, aus_wurzeln({-0.001L, -0.002L, -0.005L, -0.02L, -0.05L, -0.2L, -0.5L, -2, -5, -20, -50,
+                                       -200, -500, -1000},
+                                      {{-0.01L, 0.02L}, {-1, 3}, {-30, 10}, {-300, 400}}));
+}
+BENCHMARK(BM_nullstellen_paar_grad22)->Arg(0)->Arg(1);
+
+void BM_nullstellen_paar_zwanzig_verzoegerungen(benchmark::State& state) {
+  nullstellen_paar(state, zwanzig_verzoegerungen());
+}
+BENCHMARK(BM_nullstellen_paar_zwanzig_verzoegerungen)->Arg(0)->Arg(1);
+
+void BM_nullstellen_paar_fuenffach(benchmark::State& state) {
+  nullstellen_paar(state, aus_wurzeln({-0.25L, -0.25L, -0.25L, -0.25L, -0.25L, -1.5L, -3}, {{-0.5L, 0.75L}}));
+}
+BENCHMARK(BM_nullstellen_paar_fuenffach)->Arg(0)->Arg(1);
+
+void BM_nullstellen_paar_cluster(benchmark::State& state) {
+  nullstellen_paar(state,
+                   aus_wurzeln({-1 / 2.6L, -1 / 2.600000819L, -1 / 2.600001638L, -1 / 2.600002457L, -0.1L}, {}));
+}
+BENCHMARK(BM_nullstellen_paar_cluster)->Arg(0)->Arg(1);
 
 }  // namespace
 

@@ -24,4 +24,9 @@ bool mp_nullstellen_nachfuehren(const Tmp_polynom& p, const Tnullstellen& start_
                                 int start_n, std::uint8_t& n, extended& lead, Tnullstellen& re, Tnullstellen& im,
                                 std::uint8_t& ok);
 
+// MP_NULLSTELLE with every Newton step in the decimal numbers, as the search was before it took the steps far
+// from a root in extended: the reference MP_NULLSTELLE matches root for root, bit for bit.
+void mp_nullstellen_ohne_vorlauf(const Tmp_polynom& p, std::uint8_t& n, extended& lead, Tnullstellen& re,
+                                 Tnullstellen& im, std::uint8_t& ok);
+
 }  // namespace zadov
