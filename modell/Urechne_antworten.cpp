@@ -713,7 +713,7 @@ struct zeit_lesen {
 };
 struct zeit_merken {
   zeit_werte& werte;
-  void operator()(std::size_t k, extended y) { werte[k] = y; }
+  void operator()(std::size_t k, extended y) const { werte[k] = y; }
 };
 
 // Per pole: exponential E, sine S and cosine C at the first evaluated point (τ = t0), and their step
@@ -1642,7 +1642,7 @@ void frequenzgang_berechnen(std::int32_t kurve, extended& min1, extended& max1, 
 
 namespace {
 
-using gitter_summen = std::array<extended, 702>;
+using gitter_summen = zeit_werte;
 
 // A pole at the grid's first point: residue rr + j·ri of the power 1, exponential E with its step factor E1,
 // sine S and cosine C of ωτ with those of ω·dt.
@@ -1680,25 +1680,9 @@ bool gitter_spiegel(const gitter_pol& p, const gitter_pol& q) {
 // The passes below add the terms of one or two poles to the sums at the points von … bis, each pole's term
 // after the terms of the poles before it, as one pass per pole would: several poles in one pass keep the sum at
 // a point, their shared sine and cosine and their constants in registers and run independent chains. A pass
-// reads the sums from `ein` and writes them through `aus`: the first pass starts from +0 without reading, the
-// last one writes the bounded values into the row without a pass of its own.
-struct gitter_start {
-  extended operator()(std::size_t) const { return 0; }
-};
-// The first pass after a constant term (a pole at 0 whose E stays exactly 1, such as the step's): the sum
-// +0 + rr it leaves at every point, formed once.
-struct gitter_konstant {
-  extended wert;
-  extended operator()(std::size_t) const { return wert; }
-};
-struct gitter_lesen {
-  const gitter_summen& summe;
-  extended operator()(std::size_t k) const { return summe[k]; }
-};
-struct gitter_merken {
-  gitter_summen& summe;
-  void operator()(std::size_t k, extended y) const { summe[k] = y; }
-};
+// reads the sums from `ein` and writes them through `aus`, with the time curve's zeit_start, zeit_konstant,
+// zeit_lesen and zeit_merken: the first pass starts from +0 without reading, the last one writes the bounded
+// values into the row without a pass of its own.
 struct gitter_abschliessen {
   Tkurven_zeile& werte;
   void operator()(std::size_t k, extended y) const { werte[static_cast<long>(k)] = begrenzen(y); }
@@ -1916,14 +1900,14 @@ bool zeitwerte_gitter_berechnen(const Tnullstellen& pole_re, const Tnullstellen&
       if (schluss)
         lauf(ein, gitter_abschliessen{werte});
       else
-        lauf(ein, gitter_merken{summe});
+        lauf(ein, zeit_merken{summe});
     };
     if (j > 0)
-      lauf_von(gitter_lesen{summe});
+      lauf_von(zeit_lesen{summe});
     else if (konstant != 0)
-      lauf_von(gitter_konstant{gitter_start{}(0) + pol[static_cast<std::size_t>(konstant)].rr});
+      lauf_von(zeit_konstant{zeit_start{}(0) + pol[static_cast<std::size_t>(konstant)].rr});
     else
-      lauf_von(gitter_start{});
+      lauf_von(zeit_start{});
   }
   if (!mit_clustern && anzahl_durchgaenge > 0) return true;
   for (int nummer = 1; nummer <= anzahl; ++nummer) {
