@@ -301,6 +301,12 @@ cluster_matrix cluster_exp(const pol_cluster& cl, extended h) {
   return M;
 }
 
+// Sine S and cosine C of ωτ one step on, S1 and C1 those of ω·dt.
+void drehen(extended& S, extended& C, extended S1, extended C1) {
+  const extended s_neu = S * C1 + C * S1;
+  C = C * C1 - S * S1;
+  S = s_neu;
+}
 
 // Adds the cluster's sum at the points k_erst … k_letzt (τ = t0, t0 + dt, …) into werte, its common
 // factor e^(cτ) advanced and saturated as a single pole's; returns the largest Σ|w_j|·|g_j|·e^(Re c·τ) of
@@ -342,10 +348,7 @@ extended cluster_verlauf(const pol_cluster& cl, extended t0, extended dt, std::a
     }
     std::swap(g, neu);
     E = std::min(E * E1, e_max);
-    const extended s_neu = S * C1 + C * S1;
-    const extended c_neu = C * C1 - S * S1;
-    S = s_neu;
-    C = c_neu;
+    drehen(S, C, S1, C1);
   }
   return groesste;
 }
@@ -768,13 +771,6 @@ Aus reell_verlauf(Ein ein, Aus aus, zeit_punkte z, extended sigma, extended c) {
   const extended E = exp_saettigen(sigma * z.t0), E1 = schritt_faktor(sigma * z.dt);
   if (abklingend(E1, E, c, 0)) return reell_lauf<false>(ein, aus, z, c, E, E1);
   return reell_lauf<true>(ein, aus, z, c, E, E1);
-}
-
-// Sine S and cosine C of ωτ one step on, S1 and C1 those of ω·dt.
-void drehen(extended& S, extended& C, extended S1, extended C1) {
-  const extended s_neu = S * C1 + C * S1;
-  C = C * C1 - S * S1;
-  S = s_neu;
 }
 
 template <bool pruefen, typename Ein, typename Aus>
@@ -1714,9 +1710,7 @@ void gitter_komplex_lauf(Ein ein, Aus aus, std::size_t von, std::size_t bis, git
   for (std::size_t k = von; k <= bis; ++k) {
     aus(k, ein(k) + (p.rr * C - p.ri * S) * E);
     E = gitter_e_schritt<begrenzt>(E, p.E1, e_max);
-    const extended s_neu = S * p.C1 + C * p.S1;
-    C = C * p.C1 - S * p.S1;
-    S = s_neu;
+    drehen(S, C, p.S1, p.C1);
   }
 }
 
@@ -1730,9 +1724,7 @@ void gitter_spiegel_lauf(Ein ein, Aus aus, std::size_t von, std::size_t bis, git
     const extended y2 = (rr2 * C + ri2 * S) * E;
     aus(k, (ein(k) + y) + y2);
     E = gitter_e_schritt<begrenzt>(E, p.E1, e_max);
-    const extended s_neu = S * p.C1 + C * p.S1;
-    C = C * p.C1 - S * p.S1;
-    S = s_neu;
+    drehen(S, C, p.S1, p.C1);
   }
 }
 
@@ -1753,10 +1745,7 @@ void gitter_begrenzt_lauf(Ein ein, Aus aus, std::size_t von, std::size_t bis, gi
     }
     aus(k, ein(k) + y);
     E = std::min(E * p.E1, e_max);
-    const extended s_neu = S * p.C1 + C * p.S1;
-    const extended c_neu = C * p.C1 - S * p.S1;
-    S = s_neu;
-    C = c_neu;
+    drehen(S, C, p.S1, p.C1);
   }
 }
 
@@ -1865,30 +1854,25 @@ bool zeitwerte_gitter_berechnen(const Tnullstellen& pole_re, const Tnullstellen&
     const gitter_pol& p = pol[ni];
     const gitter_pol& q = pol[ni + 1];
     auto lauf = [&](auto ein, auto aus) {
+      // the bound of the exponentials as the passes' template argument
+      auto mit_grenze = [&](auto lauf_fuer) {
+        if (d.begrenzt)
+          lauf_fuer(std::true_type{});
+        else
+          lauf_fuer(std::false_type{});
+      };
       switch (d.art) {
         case gitter_art::reell_paar:
-          if (d.begrenzt)
-            gitter_reell_paar_lauf<true>(ein, aus, k_erst, N, p, q, e_max);
-          else
-            gitter_reell_paar_lauf<false>(ein, aus, k_erst, N, p, q, e_max);
+          mit_grenze([&](auto b) { gitter_reell_paar_lauf<b()>(ein, aus, k_erst, N, p, q, e_max); });
           break;
         case gitter_art::reell:
-          if (d.begrenzt)
-            gitter_reell_lauf<true>(ein, aus, k_erst, N, p, e_max);
-          else
-            gitter_reell_lauf<false>(ein, aus, k_erst, N, p, e_max);
+          mit_grenze([&](auto b) { gitter_reell_lauf<b()>(ein, aus, k_erst, N, p, e_max); });
           break;
         case gitter_art::spiegel:
-          if (d.begrenzt)
-            gitter_spiegel_lauf<true>(ein, aus, k_erst, N, p, q, e_max);
-          else
-            gitter_spiegel_lauf<false>(ein, aus, k_erst, N, p, q, e_max);
+          mit_grenze([&](auto b) { gitter_spiegel_lauf<b()>(ein, aus, k_erst, N, p, q, e_max); });
           break;
         case gitter_art::komplex:
-          if (d.begrenzt)
-            gitter_komplex_lauf<true>(ein, aus, k_erst, N, p, e_max);
-          else
-            gitter_komplex_lauf<false>(ein, aus, k_erst, N, p, e_max);
+          mit_grenze([&](auto b) { gitter_komplex_lauf<b()>(ein, aus, k_erst, N, p, e_max); });
           break;
         case gitter_art::begrenzt:
           gitter_begrenzt_lauf(ein, aus, k_erst, N, p, vielfachheit[d.pol], res_re[d.pol], res_im[d.pol], tau, e_max);
