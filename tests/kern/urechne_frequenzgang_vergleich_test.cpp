@@ -13,6 +13,7 @@
 #include "modell/Urechne_antworten.h"
 #include "modell/Urechne_kurven.h"
 #include "plattform/Meldungen.h"
+#include "tests/gemeinsam/frequenz_wurzellisten.h"
 
 using namespace zadov;
 
@@ -106,9 +107,7 @@ sweep sweep_berechnen() {
 
 }  // namespace alt
 
-struct wurzel {
-  extended re, im;
-};
+using wurzel = test::frequenz_wurzel;
 
 struct fall {
   std::string name;
@@ -137,26 +136,13 @@ const std::vector<fall>& faelle() {
       {"achse_und_spiegel", {{3e-7L, 0}}, {{0, 0}, {0, 0}, {0, 2}, {0, -2}, {-0.4L, 0}, {5e-7L, 10}, {5e-7L, -10}},
        1.5L, 1},
       // twenty-two poles of a wide spread: the products reach 1e±200 and more
-      {"grad_22",
-       {{-1e-3L, 0}, {-30, 0}},
-       {{-1e-4L, 0}, {-3e-4L, 0}, {-1e-3L, 0}, {-3e-3L, 0}, {-1e-2L, 0}, {-3e-2L, 0}, {-0.1L, 0}, {-0.3L, 0},
-        {-1, 0}, {-3, 0}, {-10, 0}, {-30, 0}, {-100, 0}, {-300, 0}, {-1000, 0}, {-3000, 0}, {-0.5L, 2},
-        {-0.5L, -2}, {-50, 80}, {-50, -80}, {-2, 0.1L}, {-2, -0.1L}},
+      {"grad_22", test::grad_22_nullstellen, test::grad_22_pole,
        1e30L, 1, 1e-6L},
       // fourteen zeros at the origin and fourteen poles at −1e-13 swept over 1e-12 … 1e-6: numerator and
       // denominator products below 1e-300, their quotient near 1
       {"winzige_produkte", std::vector<wurzel>(14, {0, 0}), std::vector<wurzel>(14, {-1e-13L, 0}), 1, 1, 1e-12L},
-      // 22 zeros and 22 poles, lightly damped pairs on both sides of the axis: the phase turns back and forth
-      // over several full turns within a decade, every factor's angle once near ±π/2
-      {"viele_umlaeufe",
-       {{0.02L, 1}, {0.02L, -1}, {-0.03L, 1.3L}, {-0.03L, -1.3L}, {0.01L, 1.7L}, {0.01L, -1.7L}, {-0.05L, 2.2L},
-        {-0.05L, -2.2L}, {0.04L, 2.9L}, {0.04L, -2.9L}, {-0.02L, 3.5L}, {-0.02L, -3.5L}, {0.03L, 4.1L},
-        {0.03L, -4.1L}, {-0.01L, 5}, {-0.01L, -5}, {0.02L, 6.2L}, {0.02L, -6.2L}, {-0.5L, 0}, {2, 0}, {-7, 0},
-        {3e-3L, 0}},
-       {{-0.01L, 0.9L}, {-0.01L, -0.9L}, {-0.02L, 1.1L}, {-0.02L, -1.1L}, {-0.015L, 1.5L}, {-0.015L, -1.5L},
-        {0.01L, 2}, {0.01L, -2}, {-0.03L, 2.5L}, {-0.03L, -2.5L}, {-0.01L, 3.1L}, {-0.01L, -3.1L}, {0.02L, 3.8L},
-        {0.02L, -3.8L}, {-0.04L, 4.6L}, {-0.04L, -4.6L}, {-0.02L, 5.5L}, {-0.02L, -5.5L}, {-1, 0}, {-3, 0},
-        {0.7L, 0}, {-20, 0}},
+      // twenty-two zeros and poles whose phase turns back and forth over several full turns
+      {"viele_umlaeufe", test::viele_umlaeufe_nullstellen, test::viele_umlaeufe_pole,
        2, 1, 0.01L},
       // roots just off the axis (2e-20) swept to 1e12: arc tangents of arguments beyond 1e31
       {"knapp_neben_der_achse", {{2e-20L, 3}, {2e-20L, -3}}, {{-2e-20L, 5}, {-2e-20L, -5}, {-1, 0}}, 1, 1, 1e6L},

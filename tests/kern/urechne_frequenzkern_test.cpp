@@ -10,14 +10,13 @@
 #include <vector>
 
 #include "modell/Urechne_antworten.h"
+#include "tests/gemeinsam/frequenz_wurzellisten.h"
 
 using namespace zadov;
 
 namespace {
 
-struct wurzel {
-  extended re, im;
-};
+using wurzel = test::frequenz_wurzel;
 
 struct fall {
   std::string name;
@@ -41,22 +40,10 @@ const std::vector<fall>& faelle() {
       {"drei_integratoren", {{0, 0}, {-1, 0}}, {{0, 0}, {0, 0}, {0, 0}, {-4, 0}, {0, 2.5L}, {0, -2.5L}}, 5, 1},
       {"rechte_halbebene", {{0.5L, 0}, {2, 3}, {2, -3}}, {{-1, 0}, {1.5L, 0}, {-0.3L, 4}, {-0.3L, -4}}, -4, 2},
       {"knapp_neben_der_achse", {{2e-20L, 3}, {2e-20L, -3}}, {{-2e-20L, 5}, {-2e-20L, -5}, {-1, 0}}, 1, 1},
-      {"weite_spanne",
-       {{-1e-3L, 0}, {-30, 0}},
-       {{-1e-4L, 0}, {-3e-4L, 0}, {-1e-3L, 0}, {-3e-3L, 0}, {-1e-2L, 0}, {-3e-2L, 0}, {-0.1L, 0}, {-0.3L, 0},
-        {-1, 0}, {-3, 0}, {-10, 0}, {-30, 0}, {-100, 0}, {-300, 0}, {-1000, 0}, {-3000, 0}, {-0.5L, 2},
-        {-0.5L, -2}, {-50, 80}, {-50, -80}, {-2, 0.1L}, {-2, -0.1L}},
+      {"weite_spanne", test::grad_22_nullstellen, test::grad_22_pole,
        1e30L, 1},
       // 22 zeros and 22 poles: the phase turns back and forth over several full turns
-      {"viele_umlaeufe",
-       {{0.02L, 1}, {0.02L, -1}, {-0.03L, 1.3L}, {-0.03L, -1.3L}, {0.01L, 1.7L}, {0.01L, -1.7L}, {-0.05L, 2.2L},
-        {-0.05L, -2.2L}, {0.04L, 2.9L}, {0.04L, -2.9L}, {-0.02L, 3.5L}, {-0.02L, -3.5L}, {0.03L, 4.1L},
-        {0.03L, -4.1L}, {-0.01L, 5}, {-0.01L, -5}, {0.02L, 6.2L}, {0.02L, -6.2L}, {-0.5L, 0}, {2, 0}, {-7, 0},
-        {3e-3L, 0}},
-       {{-0.01L, 0.9L}, {-0.01L, -0.9L}, {-0.02L, 1.1L}, {-0.02L, -1.1L}, {-0.015L, 1.5L}, {-0.015L, -1.5L},
-        {0.01L, 2}, {0.01L, -2}, {-0.03L, 2.5L}, {-0.03L, -2.5L}, {-0.01L, 3.1L}, {-0.01L, -3.1L}, {0.02L, 3.8L},
-        {0.02L, -3.8L}, {-0.04L, 4.6L}, {-0.04L, -4.6L}, {-0.02L, 5.5L}, {-0.02L, -5.5L}, {-1, 0}, {-3, 0},
-        {0.7L, 0}, {-20, 0}},
+      {"viele_umlaeufe", test::viele_umlaeufe_nullstellen, test::viele_umlaeufe_pole,
        2, 1},
   };
   return f;
