@@ -1061,10 +1061,8 @@ int vorzeichen_faktor(int rechts, extended q) {
 struct frequenz_faktor {
   extended im = 0;
   extended re2 = 0;          // re², 0 on the axis
-  extended minus_a = 0;      // −re: the real part of the factor (jw − root), whose phase is taken
-  extended kehrwert_a = 0;   // 1/(−a); 0 on the axis
-  double re2_d = 0;          // re² and 1/(−a) in double, for the sums of the sweep
-  double kehrwert_a_d = 0;
+  double re2_d = 0;          // re² and 1/(−re) in double, for the sums of the sweep (−re the real part of
+  double kehrwert_a_d = 0;   // the factor (jw − root), whose phase is taken); 0 on the axis
   bool achse = false;
   bool ursprung = false;     // on the axis at the origin
 };
@@ -1098,10 +1096,8 @@ frequenz_faktor faktor_vorbereiten(extended re, extended im) {
   f.ursprung = f.achse && std::fabs(im) < achsen_grenze;
   if (!f.achse) {
     f.re2 = re * re;
-    f.minus_a = -re;
-    f.kehrwert_a = 1 / f.minus_a;
     f.re2_d = static_cast<double>(f.re2);
-    f.kehrwert_a_d = static_cast<double>(f.kehrwert_a);
+    f.kehrwert_a_d = static_cast<double>(1 / -re);
   }
   return f;
 }
