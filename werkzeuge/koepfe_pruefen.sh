@@ -29,7 +29,6 @@ ohne_direkten_test=(
   "hauptfenster/U1_MonteCarlo.h        the Monte-Carlo settings panel; montecarlo_test"
   "hauptfenster/U1_Panels.h            the table of Form1's panels, read by the main window's files; layout_test, hauptfenster_fenster_test"
   "hauptfenster/U1_Rueckkehr.h         the way back to the block diagram; through U1_Blockbild_menue.h and Ublockbild.h"
-  "plattform/Typen.h                   extended and the checked array; through Uglobal.h and Umprechne.h"
   "stabilitaet/Upolnull_wok_teile.h    the building blocks of the two root-locus layouts; wok_test, wok_klein_test"
 )
 

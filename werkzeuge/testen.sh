@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Checks the layering rule, that every production header has a test, and both checks themselves, installs
-# what is missing, builds ZADOV, runs the whole test suite and then the window tests once more as one process
-# in shuffled order (a test that leaves a window or a setting behind fails there). ZADOV_TEST_SAAT=n repeats
-# the order of an earlier run.
+# what is missing, builds ZADOV, checks that every target's options suit clang too, runs the whole test suite
+# and then the window tests once more as one process in shuffled order (a test that leaves a window or a
+# setting behind fails there). ZADOV_TEST_SAAT=n repeats the order of an earlier run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 werkzeuge/schichten_pruefen.sh
 werkzeuge/schichten_pruefen_test.sh
 werkzeuge/koepfe_pruefen.sh
 werkzeuge/koepfe_pruefen_test.sh
-werkzeuge/einrichten.sh
+ZADOV_MIT_CLANG=1 werkzeuge/einrichten.sh
+werkzeuge/clang_pruefen.sh
 ctest --test-dir build --no-tests=error --output-on-failure -j "$(nproc)"
 
 saat="${ZADOV_TEST_SAAT:-$((RANDOM % 99999 + 1))}"
