@@ -140,7 +140,8 @@ void TForm1::steuerelemente_anlegen() {
   Label1 = new beschriftung(Pdaten_ueber, "BILD- ÜBERSCHRIFT  >");
   Label2 = new beschriftung(Pdaten_ueber, "BEZEICHNUNG DES AKTUELLEN DATENSATZES  > ");
   E_kenn = new eingabefeld(Pdaten_ueber, kenn_vorgabe);
-  E_kenn->max_laenge_setzen(47);
+  // As many characters as a data-set file keeps of the title: what the field shows is what is saved.
+  E_kenn->max_laenge_setzen(int(datensatz_titel_laenge));
   E_kenn->schreibmarke_setzen(0);
   E_kenn->bei_aenderung = [this] { titel_zeichen_pruefen(E_kenn); };
   // The title a data set gets until the user gives one: the field's text as the save opener would take it.
