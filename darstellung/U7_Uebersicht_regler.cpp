@@ -5,6 +5,7 @@
 #include "darstellung/U7_Uebersicht.h"
 #include "darstellung/U7_Uebersicht_kern.h"
 #include "darstellung/Uallgemein.h"
+#include "darstellung/Uansichten.h"
 #include "hauptfenster/U2_Daten_eingabe_kern.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zahltext.h"
@@ -40,6 +41,9 @@ void schritt(int k, bool groesser) {
   }
   block_daten[6].par[k] = s.wert;
   kreis_geaendert();
+  // The view on the main window that gives the controller back when it is left (the root locus) gives back
+  // this one.
+  ansicht_regler_uebernehmen();
   uebersicht_zeichnen();
 }
 

@@ -58,6 +58,8 @@ void grafik_beenden() {
   textseite_aktiv = 0;
   mc_aktiv = 0;
   f.Poptionen->verbergen();
+  // With the side buttons gone a key typed next must not reach the title or the heading.
+  f.kopf_fokus_abgeben();
   optionen_menue_verbergen();
   schrift_setzen(lw().schrift, "Arial", schrift_abstand::variabel, farbe_vordergrund, -12);
 }
@@ -339,6 +341,7 @@ void textseite_panels_verbergen() {
     if (z.bedienung_verbergen != nullptr) z.bedienung_verbergen();
   Form1->Punten->verbergen();
   Form1->Poptionen->verbergen();
+  Form1->kopf_fokus_abgeben();
 }
 
 void plot_fenster_vorbereiten(bool aktivieren) {

@@ -75,6 +75,11 @@ void ansicht_verlassen() {
   if (z != nullptr && z->verlassen != nullptr) z->verlassen();
 }
 
+void ansicht_regler_uebernehmen() {
+  const Tansicht_zeile* z = ansicht_zeile(bild_art);
+  if (z != nullptr && z->regler_uebernehmen != nullptr) z->regler_uebernehmen();
+}
+
 void abschluesse_ausfuehren() {
   for (void (*a)() : abschluesse()) a();
 }

@@ -7,6 +7,7 @@
 //   ansichten             every row, in the order of registration
 //   ansicht_neu_zeichnen  the current view drawn anew from curve 1
 //   ansicht_verlassen     the current view's own leave ("Zum Blockbild", a failed computation)
+//   ansicht_regler_uebernehmen  the controller the overview wrote taken by the current view as its own
 //   abschluesse_ausfuehren  every subsystem's part of leaving a plot (grafik_beenden calls it)
 //   beigabe_anmelden      what a subsystem without a view of its own adds to a view's row (its chart's hooks)
 // The status bar, the redraw sites of the input window, of the grid panel and of the transfer-function page,
@@ -66,6 +67,10 @@ struct Tansicht_zeile {
   void (*bedienung_verbergen)() = nullptr;
   Tgitter_angaben gitter;
   Tansicht_beigabe beigabe;
+  // The overview changed a controller parameter while the view waits underneath: the view takes the controller
+  // as it now stands as the one it gives back when it is left, since the overview's values stay in force;
+  // may be none.
+  void (*regler_uebernehmen)() = nullptr;
 };
 
 bool ansicht_anmelden(const Tansicht_zeile& zeile);
@@ -80,6 +85,7 @@ const std::vector<Tansicht_zeile>& ansichten();
 // Nothing for a view without a row.
 void ansicht_neu_zeichnen();
 void ansicht_verlassen();
+void ansicht_regler_uebernehmen();
 void abschluesse_ausfuehren();
 
 }  // namespace zadov

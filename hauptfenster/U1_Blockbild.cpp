@@ -140,7 +140,8 @@ void TForm1::steuerelemente_anlegen() {
   Label1 = new beschriftung(Pdaten_ueber, "BILD- ÜBERSCHRIFT  >");
   Label2 = new beschriftung(Pdaten_ueber, "BEZEICHNUNG DES AKTUELLEN DATENSATZES  > ");
   E_kenn = new eingabefeld(Pdaten_ueber, kenn_vorgabe);
-  E_kenn->max_laenge_setzen(47);
+  // As many characters as a data-set file keeps of the title: what the field shows is what is saved.
+  E_kenn->max_laenge_setzen(int(datensatz_titel_laenge));
   E_kenn->schreibmarke_setzen(0);
   E_kenn->bei_aenderung = [this] { titel_zeichen_pruefen(E_kenn); };
   // The title a data set gets until the user gives one: the field's text as the save opener would take it.
@@ -175,6 +176,14 @@ void TForm1::steuerelemente_anlegen() {
   }
   BYachse2->verbergen();
   StatusBar1->bei_klick = [this] { Sbar_klick(); };
+  // Escape on a text page over a frequency view (the transfer function, the stability criteria) takes the
+  // page's way back, the status-bar click. The subsystems made below chain their own keys onto this handler.
+  bei_taste = [this](int& taste) {
+    if (taste != 27 || !textseite_aktiv) return;
+    taste = 0;
+    Sbar_klick();
+    kopf_fokus_abgeben();
+  };
   BBlockbild->bei_klick = [this] { BBlockbildClick(); };
   seitenknoepfe_verbinden(*this);
 

@@ -222,6 +222,11 @@ void werte_zurueckgeben() {
   bild_art = ansicht_blockbild;
 }
 
+// A gain the overview set while the root locus waits stays the controller's when the root locus is left.
+void wok_regler_uebernehmen() {
+  if (werte_offen) wok_k_start = block_daten[block_regler].par[1];
+}
+
 // The exit the root locus registers: every return to the block diagram runs it.
 void wok_seite_ende() {
   werte_zurueckgeben();
@@ -277,7 +282,8 @@ bool wok_statusklick() { return false; }
                       .statusklick = wok_statusklick,
                       .verlassen = wok_verlassen,
                       .gitter = {&wok_gitter, &wok_raster, &wok_gitter_fest, false, wok_gitter_verworfen},
-                      .beigabe = {}});
+                      .beigabe = {},
+                      .regler_uebernehmen = wok_regler_uebernehmen});
 
 }  // namespace
 

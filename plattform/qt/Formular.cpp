@@ -205,11 +205,16 @@ int formular::menue_hoehe() const { return menue_ ? menue_->leiste()->sizeHint()
 void formular::fokus_weiter() { focusNextChild(); }
 
 // focusWidget, not QApplication::focusWidget: a click into the title leaves it there while the slot dialog is
-// in front, and the main window gives it back to the title when it is active again.
+// in front, and the main window gives it back to the title when it is active again. A focus left on a control
+// hidden or disabled while the window was not active (a side button, when the block diagram is drawn behind
+// the overview) goes too: on activation the platform would hand it on to the next control of the tab chain,
+// which may be the title.
 void formular::kopf_fokus_abgeben() {
   QWidget* f = focusWidget();
-  if (f && std::find(kopf_felder_.begin(), kopf_felder_.end(), f) != kopf_felder_.end())
-    flaeche_->setFocus(Qt::OtherFocusReason);
+  if (!f || f == flaeche_) return;
+  const bool im_kopf = std::find(kopf_felder_.begin(), kopf_felder_.end(), f) != kopf_felder_.end();
+  const bool verwaist = !f->isVisibleTo(this) || !f->isEnabledTo(this);
+  if (im_kopf || verwaist) flaeche_->setFocus(Qt::OtherFocusReason);
 }
 void formular::fokus_zurueck() { focusPreviousChild(); }
 
@@ -291,7 +296,12 @@ void formular::verbergen() {
 }
 
 bool formular::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) aktivierung_abgleichen();
+  // Active again, however (a window of ours hidden, a click on the frame): a key goes to the client area, not
+  // to a header edit. The platform gives the window's focus back after this event, to where it is then.
+  if (e->type() == QEvent::WindowActivate) {
+    kopf_fokus_abgeben();
+    aktivierung_abgleichen();
+  }
   // The window manager has framed the window (or changed its frame): the frame goes where it was asked for.
   const bool ort_pruefen = e->type() == QEvent::Move || e->type() == QEvent::Show || e->type() == QEvent::WindowActivate;
   if (ort_pruefen && rahmen_wunsch_ && isVisible() && rahmen_raender() != raender_beim_platzieren_) rahmen_platzieren();

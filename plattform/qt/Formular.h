@@ -123,7 +123,9 @@ class formular : public QWidget {
   // The header edits of the window (title, date, heading): a view drawn by a menu item or a status-bar click
   // never leaves the focus in one of them, so a key typed on the view changes nothing the user saves.
   void kopf_felder_setzen(std::vector<QWidget*> felder) { kopf_felder_ = std::move(felder); }
-  // The window's focus (also while another window is active) out of a header edit into the client area.
+  // The window's focus (also while another window is active) out of a header edit, or off a control hidden
+  // or disabled since, into the client area. Runs after a menu item and a status-bar click, and whenever the
+  // window becomes active.
   void kopf_fokus_abgeben();
 
   std::function<void()> bei_aktivierung;

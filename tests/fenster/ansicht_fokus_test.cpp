@@ -28,6 +28,7 @@ class ansicht_fokus : public hauptfenster_test {
  protected:
   void TearDown() override {
     if (Form6->ist_sichtbar()) Form6->B_zurueckClick();
+    if (Form7->ist_sichtbar()) Form7->verbergen();
     POpt_eingabe->verbergen();
     grafik_beenden();
     menue_freigeben();
@@ -36,6 +37,16 @@ class ansicht_fokus : public hauptfenster_test {
     hauptfenster_test::TearDown();
   }
 };
+
+// NUR WOK, one step "Kr:= Kr + dKr", then ÜBERSICHTSBILD from the menu (its top-level item has no caption).
+void wok_uebersicht_oeffnen() {
+  ASSERT_TRUE(menue_waehlen(*Form1, {berechnung, lage, wok, "NUR WOK"}));
+  ASSERT_TRUE(steuer_klicken(Form1->Bfkt1));
+  ASSERT_TRUE(Form1->menue().punkt(9).punkt(0).ausloesen());
+  ereignisse_verarbeiten();
+  ASSERT_TRUE(Form7->ist_sichtbar());
+  ASSERT_EQ(QApplication::activeWindow(), Form7);
+}
 
 struct ansicht_fall {
   const char* name;
@@ -70,6 +81,18 @@ TEST_F(ansicht_fokus, NachJederAnsichtIstDerFokusNichtImKopf) {
          ASSERT_TRUE(steuer_klicken(Form1->Bfkt2));
        }},
       {"WOK", [] { ASSERT_TRUE(menue_waehlen(*Form1, {berechnung, lage, wok, "NUR WOK"})); }},
+      // The overview over the root locus after a gain step, left by Escape or by its button: the main window
+      // active again shows the block diagram, and its side buttons, one of which had the focus, are hidden.
+      {"WOK, Übersicht, Escape",
+       [] {
+         wok_uebersicht_oeffnen();
+         taste_druecken(Qt::Key_Escape);
+       }},
+      {"WOK, Übersicht beenden",
+       [] {
+         wok_uebersicht_oeffnen();
+         ASSERT_TRUE(steuer_klicken(Form7->Button1));
+       }},
       {"WOK mit ESA", [] { ASSERT_TRUE(menue_waehlen(*Form1, {berechnung, lage, wok, "WOK MIT  ESA / BODE"})); }},
       {"WOK mit Bode",
        [] {
@@ -126,6 +149,7 @@ TEST_F(ansicht_fokus, NachJederAnsichtIstDerFokusNichtImKopf) {
     QWidget* fokus = Form1->focusWidget();
     ASSERT_NE(fokus, nullptr);
     // The canvas, a side button or the view's own radio items, which the student clicked.
+    EXPECT_TRUE(fokus->isVisible()) << fokus->metaObject()->className();
     EXPECT_TRUE(fokus == Form1->flaeche() || Form1->Poptionen->isAncestorOf(fokus) || RG_wok_mit->isAncestorOf(fokus) ||
                 POpt_eingabe->isAncestorOf(fokus))
         << fokus->metaObject()->className();
@@ -135,6 +159,7 @@ TEST_F(ansicht_fokus, NachJederAnsichtIstDerFokusNichtImKopf) {
       EXPECT_EQ(Form1->E_kenn->text(), titel);
       EXPECT_EQ(Form1->E_ueber->text(), ueber);
     }
+    if (Form7->ist_sichtbar()) Form7->verbergen();
     POpt_eingabe->verbergen();
     grafik_beenden();
     menue_freigeben();

@@ -1,5 +1,6 @@
 // Escape on the pages of the stability window, the overview, the rule pages and the tolerance scheme: the
 // page's own way back, as its exit or close button takes it.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -87,6 +88,45 @@ TEST_F(escape_seiten, ZweiParameterMitAbgelehntemFeldBleibt) {
   escape_in(*Form6);
   EXPECT_TRUE(Form6->ist_sichtbar());
   EXPECT_EQ(rekorder().eintraege.size(), 1u);
+}
+
+// A text page over a frequency view, opened by its side button: Escape takes the page's way back, the
+// status-bar click, and the view is drawn again with its side buttons.
+TEST_F(escape_seiten, TextseiteUeberDemBodeDiagrammWieStatusklick) {
+  const std::string kriterien_titel =
+      "ALGEBRAISCHE STABILITÄTS- KRITERIEN FÜR DEN GESCHLOSSENEN REGELKREIS NACH   H U R W I T Z  [ 1895 ] UND   "
+      "R O U T H  [ 1877 ]";
+  struct fall {
+    const char* name;
+    knopf* TForm1::*oeffner;
+  };
+  const fall faelle[] = {{"Stabilitäts-Tests", &TForm1::Bfkt2}, {"Ü.-Fkt. anzeigen", &TForm1::Bfkt1}};
+  for (const fall& c : faelle) {
+    SCOPED_TRACE(c.name);
+    globale_vorgaben_setzen();
+    strecke_pt3_gleich_setzen();
+    block_mit_vorgaben_setzen(6, 5, {1, 1, 0.5L});
+    kreis_geschlossen = 1;
+    blockschaltbild_zeichnen();
+    ASSERT_TRUE(menue_waehlen(*Form1, bode));
+    ASSERT_EQ(bild_art, ansicht_bode);
+    ASSERT_TRUE(steuer_klicken(Form1->*c.oeffner));
+    ASSERT_EQ(textseite_aktiv, 1);
+    ASSERT_FALSE(Form1->Poptionen->ist_sichtbar());
+    const auto& journal = Form1->zeichenflaeche().journal();
+    const bool kriterien = std::any_of(journal.begin(), journal.end(), [&](const auto& t) { return t.text == kriterien_titel; });
+    EXPECT_EQ(kriterien, c.oeffner == &TForm1::Bfkt2);
+    escape_in(*Form1);
+    EXPECT_EQ(textseite_aktiv, 0);
+    EXPECT_EQ(bild_art, ansicht_bode);
+    EXPECT_TRUE(Form1->Poptionen->ist_sichtbar());
+    EXPECT_TRUE(Form1->Bfkt2->ist_sichtbar());
+    const auto& danach = Form1->zeichenflaeche().journal();
+    EXPECT_TRUE(std::none_of(danach.begin(), danach.end(), [&](const auto& t) { return t.text == kriterien_titel; }));
+    EXPECT_TRUE(meldungs_texte().empty());
+    grafik_beenden();
+    blockschaltbild_zeichnen();
+  }
 }
 
 TEST_F(escape_seiten, UebersichtEndet) {

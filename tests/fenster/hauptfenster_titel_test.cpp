@@ -73,6 +73,27 @@ TEST_F(titel_test, FremdesZeichenWirdBeimTippenAbgewiesenUndDieEnddateiGeschrieb
   EXPECT_EQ(titelzeile_der_letzten_rechnung(), "PT2 Ä KREIS" + std::string(35, '_'));
 }
 
+// A title of 47 characters typed key by key and confirmed with Enter: the field takes the 46 a data-set file
+// keeps, and the saved slot holds them all and shows them again when it is read back.
+TEST_F(titel_test, DasFeldNimmtSovielWieDieDateiBehaelt) {
+  const std::string getippt = "PIDT1B AN PT3 STRECKE MIT STOERUNG AM EINGANG 7";
+  ASSERT_EQ(getippt.size(), 47u);
+  const std::string behalten = getippt.substr(0, 46);
+  eintippen(Form1->E_kenn, getippt);
+  taste_druecken(Qt::Key_Return);
+  EXPECT_EQ(Form1->E_kenn->text(), behalten);
+  rekorder().leeren();
+  datensatz_speichern(42);
+  EXPECT_TRUE(meldungs_texte().empty());
+  std::vector<std::string> zeilen;
+  ASSERT_TRUE(textdatei_lesen(datensatz_dateiname(42), zeilen).ok());
+  ASSERT_GE(zeilen.size(), 3u);
+  EXPECT_EQ(zeilen[2], behalten);
+  Form1->E_kenn->text_setzen(kenn_vorgabe);
+  ASSERT_TRUE(datensatz_lesen(42));
+  EXPECT_EQ(Form1->E_kenn->text(), behalten);
+}
+
 TEST_F(titel_test, EnddateiNachStartTippenUndRuecksetzen) {
   const std::string vorgabe_zeile = kenn_vorgabe + std::string(3, '_');
   EXPECT_EQ(programm_einmal_starten().datensatz_titel_nach_start, vorgabe_zeile);

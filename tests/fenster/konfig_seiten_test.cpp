@@ -356,12 +356,12 @@ TEST_F(seiten, TitelUndUeberschriftMitEnter) {
   EXPECT_EQ(datensatz_titel, titel);
   EXPECT_EQ(f.E_datum->text(), " 07.03.24_14:05");
   EXPECT_EQ(datum_text, " 07.03.24_14:05");
-  // 47 characters get no fill.
+  // Of 47 characters typed the field keeps the 46 a data-set file holds, and they get no fill.
   enter_in(f.E_kenn, std::string(47, 'x'));
-  EXPECT_EQ(f.E_kenn->text(), std::string(47, 'X'));
+  EXPECT_EQ(f.E_kenn->text(), std::string(46, 'X'));
   enter_in(f.E_ueber, "12 15 über");
   EXPECT_EQ(f.E_ueber->text(), "12 15 ÜBER" + std::string(76, '_'));
-  EXPECT_EQ(datensatz_titel, std::string(47, 'X'));  // the heading leaves the title alone
+  EXPECT_EQ(datensatz_titel, std::string(46, 'X'));  // the heading leaves the title alone
   EXPECT_TRUE(meldungs_texte().empty());
 }
 

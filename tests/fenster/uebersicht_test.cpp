@@ -422,7 +422,8 @@ TEST_F(uebersicht, RueckkehrBeendetDieWartendeSeite) {
     const char* name;
     std::vector<std::string> pfad;
     // The page saved the controller and gives it back at its exit: a gain tried on the overview meanwhile
-    // must not stay (the other pages leave the overview's changes in the loop, as they should).
+    // must not stay. The other pages (the root locus among them, which gives back its gain) leave the
+    // overview's step in the loop.
     bool gibt_regler_zurueck = false;
     // The loop the page is opened over: PI b (2, 3, 4) on 1/(1 + s)³ unless the page needs another.
     std::function<void()> kreis = [] {
@@ -439,7 +440,7 @@ TEST_F(uebersicht, RueckkehrBeendetDieWartendeSeite) {
       {"Ziegler Nichols", {berechnung, menue_pfade::regler_einstellen, "ZIEGLER / NICHOLS"}, true},
       {"Hurwitz Routh", {berechnung, "STABILITÄT", "TESTS  NACH  HURWITZ  UND  ROUTH"}},
       {"Umrechnung Summenform", {menue_pfade::umrechnungen, "AUS DER FUNKTION IM BILDBEREICH", "IN DER SUMMENFORM"}},
-      {"Wurzelortskurve", {berechnung, "LAGE DER POL- UND NULLSTELLEN", "WURZELORTSKURVE [ WOK ]", "NUR WOK"}, true},
+      {"Wurzelortskurve", {berechnung, "LAGE DER POL- UND NULLSTELLEN", "WURZELORTSKURVE [ WOK ]", "NUR WOK"}},
       {"Toleranzschema", menue_pfade::optimierungsaufgabe(113), false,
        [] {
          pt1_kette_setzen({1, 2});
@@ -462,23 +463,48 @@ TEST_F(uebersicht, RueckkehrBeendetDieWartendeSeite) {
     ASSERT_FALSE(menue_frei()) << "die Seite wartet nicht";
     rekorder().leeren();
     oeffnen();
-    if (s.gibt_regler_zurueck) {
-      const extended vorher = block_daten[6].par[1];
-      ASSERT_TRUE(klicken(Form7->Bp[0]));
-      ASSERT_NE(block_daten[6].par[1], vorher);
-    }
+    const extended vorher = block_daten[6].par[1];
+    ASSERT_TRUE(klicken(Form7->Bp[0]));
+    ASSERT_NE(block_daten[6].par[1], vorher);
+    Tblock_daten erwartet = regler;
+    if (!s.gibt_regler_zurueck) erwartet.par[1] = block_daten[6].par[1];
     ASSERT_TRUE(klicken(Form7->Button1));
     // A page on Form6 stays in front of the main window until the user clicks into the main window.
     if (!Form1->ist_aktiv()) Form1->nach_vorne();
     ereignisse_verarbeiten();
     EXPECT_TRUE(menue_frei());
-    EXPECT_EQ(block_daten[6], regler);
+    EXPECT_EQ(block_daten[6], erwartet);
     EXPECT_FALSE(Form6->ist_sichtbar());
     EXPECT_FALSE(Form7->ist_sichtbar());
     EXPECT_EQ(blocktypen_seite, 0);
     EXPECT_EQ(bild_art, ansicht_blockbild);
     EXPECT_EQ(blockbild_aktiv, 1);
   }
+}
+
+// The overview over the root locus: "Kr:= Kr + dKr" tries the gain 1E-6 + 0.1 in the controller, and the
+// overview's "vergrößern" at ε 1 % makes it 0.100001 · 1.01 = 0.10100101. Left, the root locus gives back the
+// gain the overview set, not its start gain 2, and the saved loop holds it.
+TEST_F(uebersicht, SchrittUeberDerWurzelortskurveBleibtImGespeichertenKreis) {
+  strecke_pt3_gleich_setzen();
+  block_mit_nullen_setzen(6, 5, {2, 3, 4});
+  blockschaltbild_zeichnen();
+  ASSERT_TRUE(menue_waehlen(*Form1, {menue_pfade::berechnung, "LAGE DER POL- UND NULLSTELLEN",
+                                     "WURZELORTSKURVE [ WOK ]", "NUR WOK"}));
+  ASSERT_TRUE(steuer_klicken(Form1->Bfkt1));
+  oeffnen();
+  ASSERT_TRUE(klicken(Form7->Bp[0]));
+  const extended kr = block_daten[6].par[1];
+  EXPECT_NEAR(double(kr), 0.10100101, 1e-15);
+  ASSERT_TRUE(klicken(Form7->Button1));
+  ereignisse_verarbeiten();
+  EXPECT_TRUE(menue_frei());
+  EXPECT_EQ(bild_art, ansicht_blockbild);
+  EXPECT_EQ(block_daten[6].par[1], kr);
+  EXPECT_EQ(block_daten[6].par[2], 3);
+  EXPECT_TRUE(meldungs_texte().empty());
+  rundreise_pruefen(rekorder(), 94);
+  EXPECT_EQ(block_daten[6].par[1], kr);
 }
 
 // Opened over the main window's plot of two stored data sets, the quarters show the loop itself, and a tuning
