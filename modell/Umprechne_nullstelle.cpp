@@ -4,8 +4,10 @@
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "modell/Ubefund.h"
@@ -128,16 +130,26 @@ class ableitungen {
   ableitungen(const Tmp_polynom& w, int d) : w_(w), d_(d) {}
   komplexwert bei(const Tmp_zahl& x, const Tmp_zahl& y, int k) {
     if (k == 0) return horner(w_, d_, x, y, 0);
-    std::optional<Tmp_polynom>& c = c_[k];
-    if (!c) gewichten(w_, d_, k, c.emplace());
-    return horner(*c, d_, x, y, k);
+    const std::uint32_t bit = std::uint32_t{1} << k;
+    if ((gemacht_ & bit) == 0) {
+      gewichten(w_, d_, k, *std::construct_at(&c_[k].c));
+      gemacht_ |= bit;
+    }
+    return horner(c_[k].c, d_, x, y, k);
   }
 
  private:
+  // An order's coefficients are made when it is first asked for, and its storage is written only then: most
+  // passes need only the first derivative, and clearing all 22 up front (42 kB) cost more than their steps.
+  union ordnung {
+    ordnung() {}
+    Tmp_polynom c;
+  };
+  static_assert(std::is_trivially_destructible_v<Tmp_polynom> && hoechste_vielfachheit < 32);
   const Tmp_polynom& w_;
   int d_;
-  // made when an order is first asked for: most passes need only the first derivative
-  std::optional<Tmp_polynom> c_[hoechste_vielfachheit + 1];
+  std::uint32_t gemacht_ = 0;  // bit k: order k is made
+  ordnung c_[hoechste_vielfachheit + 1];
 };
 
 // ---- The Newton path ahead of a root in extended ---------------------------------------------------------

@@ -1391,10 +1391,27 @@ komplex1 frequenzwert_richtung(double re, double im, int viertel, int sigma, dou
   }
 }
 
+// The range of the real and imaginary parts of G handed on, while every one of them is a double (G is the
+// direction from double times exactly 1 wherever the magnitude stays inside double): the 80-bit values stored
+// are then these doubles, and their range needs no pass over the stored rows. Two values compare as in that
+// pass (x < min), so a NaN never enters and the first of two equal zeros stays.
+struct doppel_bereich {
+  bool alle_double = true;
+  double re_min = HUGE_VAL, re_max = -HUGE_VAL, im_min = HUGE_VAL, im_max = -HUGE_VAL;
+  void nehmen(double re, double im) {
+    re_min = re < re_min ? re : re_min;
+    re_max = re > re_max ? re : re_max;
+    im_min = im < im_min ? im : im_min;
+    im_max = im > im_max ? im : im_max;
+  }
+};
+
 // Magnitude (dB), phase (degrees) and, with mit_wert, G(jw) at the angular frequencies w[0 … anzahl − 1],
-// handed to ablegen(i, betrag, phase, G) in the order of i (G is 0 without mit_wert).
+// handed to ablegen(i, betrag, phase, G) in the order of i (G is 0 without mit_wert); with mit_wert and a
+// bereich, the range of G's parts as doppel_bereich keeps it.
 template <typename Ablage>
-void frequenzwerte(const frequenz_wurzeln& f, const extended* w, int anzahl, bool mit_wert, Ablage&& ablegen) {
+void frequenzwerte(const frequenz_wurzeln& f, const extended* w, int anzahl, bool mit_wert, Ablage&& ablegen,
+                   doppel_bereich* bereich = nullptr) {
   const extended pi = 3.14159265358979323846264338327950288L;
   constexpr double pi_halbe = 1.57079632679489661923, zwei_pi = 6.28318530717958647692;
   const frequenz_reihen& r = f.r;
@@ -1433,6 +1450,12 @@ void frequenzwerte(const frequenz_wurzeln& f, const extended* w, int anzahl, boo
         const komplex1 e = frequenzwert_richtung(re, im, viertel, f.sigma, b.in_double[k] ? std::sqrt(g) : 1);
         b.re[k] = e.re;
         b.im[k] = e.im;
+        if (bereich != nullptr) {
+          if (b.in_double[k])
+            bereich->nehmen(e.re, e.im);
+          else
+            bereich->alle_double = false;
+        }
       }
     }
     for (int j = 0; j < m; ++j) {
@@ -1568,6 +1591,8 @@ void frequenzgang_berechnen(std::int32_t kurve, extended& min1, extended& max1, 
   };
 
   const int punkte = std::max(N, 0) + 1;
+  doppel_bereich bereich;
+  bool bereich_aus_double = false;
   if (polygonzug != 0) {
     for (int k = 0; k < punkte; ++k) {
       extended M = 0, P = 0;
@@ -1591,7 +1616,9 @@ void frequenzgang_berechnen(std::int32_t kurve, extended& min1, extended& max1, 
     };
     frequenzwerte(f, &w0, 1, polar == 0, ab_punkt(0));
     if (N >= 1)
-      frequenzwerte(f, frequenz_in_hz != 0 ? &w_hz[1] : &abszisse[1], N, polar == 0, ab_punkt(1));
+      frequenzwerte(f, frequenz_in_hz != 0 ? &w_hz[1] : &abszisse[1], N, polar == 0, ab_punkt(1),
+                    real_und_imaginaer ? &bereich : nullptr);
+    bereich_aus_double = real_und_imaginaer && bereich.alle_double;
   }
 
   // The value ranges over the stored curve, in a pass of their own (four running values more would not stay
@@ -1599,7 +1626,14 @@ void frequenzgang_berechnen(std::int32_t kurve, extended& min1, extended& max1, 
   // becoming a conditional move: a falling or rising curve updates at every point, and a chain of
   // conditional moves would make each point wait for the one before.
   extended u_min = min1, u_max = max1, v_min = min2, v_max = max2;
-  for (std::int32_t k = 1; k <= N; ++k) {
+  if (bereich_aus_double) {
+    // as the pass would: a value replaces the bound only when it lies strictly beyond it
+    if (bereich.re_min < u_min) u_min = bereich.re_min;
+    if (bereich.re_max > u_max) u_max = bereich.re_max;
+    if (bereich.im_min < v_min) v_min = bereich.im_min;
+    if (bereich.im_max > v_max) v_max = bereich.im_max;
+  }
+  for (std::int32_t k = 1; k <= N && !bereich_aus_double; ++k) {
     const extended u = erste[k], v = zweite[k];
     if (u < u_min) {
       u_min = u;

@@ -1,7 +1,6 @@
 // Curve loops over one curve, a variable parameter, a Monte-Carlo family or listed data sets; settling times.
 #include "modell/Urechne_kurven.h"
 
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -151,10 +150,7 @@ bool parameter_variiert() { return var_block != 0 && var_parameter >= 1 && var_p
 // the variable parameter its own value, a Monte-Carlo family its nominal blocks (it scatters from the blocks
 // as they stand when it starts, so no caller — a start button, an axis panel, the overview — can keep
 // scattered values in the loop, and an edit made while the family is shown is the nominal loop of the next).
-bool kurvenschar_berechnen(Tkurven_art art, Tbyte polar, Tbefunde& befunde) {
-  const bool variiert = parameter_variiert();
-  std::optional<kreis_wache> kreis;
-  if (variiert || mc_aktiv != 0) kreis.emplace();
+bool kurven_der_schar(Tkurven_art art, Tbyte polar, Tbefunde& befunde, bool variiert) {
   if (mc_aktiv != 0 && dienste.mc_nominal_sichern) dienste.mc_nominal_sichern();
   anzahl_kurven = 1;
   if (variiert) {
@@ -170,6 +166,15 @@ bool kurvenschar_berechnen(Tkurven_art art, Tbyte polar, Tbefunde& befunde) {
     ok = kurve_auswerten(art, c, polar, &befunde).ok();
   }
   return ok;
+}
+
+// The guard is made only where a family changes the blocks: g++ clears even an empty std::optional of it
+// whole, 26 kB for every plot.
+bool kurvenschar_berechnen(Tkurven_art art, Tbyte polar, Tbefunde& befunde) {
+  const bool variiert = parameter_variiert();
+  if (!variiert && mc_aktiv == 0) return kurven_der_schar(art, polar, befunde, false);
+  const kreis_wache kreis;
+  return kurven_der_schar(art, polar, befunde, variiert);
 }
 
 // Everything the data-set reader overwrites: the loop with its selections, the flags, ranges, title and date.

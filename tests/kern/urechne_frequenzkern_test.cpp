@@ -1,5 +1,6 @@
 // The frequency kernel's two processor forms and its row form: the same bits in SSE2 and AVX2 registers and
-// at every place of a row, and the real and imaginary part of the Nyquist sweep against the complex product.
+// at every place of a row, the real and imaginary part of the Nyquist sweep against the complex product, and
+// the sweep's value ranges against a pass over its rows.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -160,6 +161,48 @@ TEST_P(frequenzkern_formen, ortskurve_als_komplexes_produkt) {
       ASSERT_LE(std::fabs(kurven_speicher[3][k] - G.imag()), 1e-12L * r) << "k = " << k;
     }
   }
+}
+
+// The value ranges a sweep hands back are those of a plain pass over the rows it stored, from the same start
+// bounds, to the bit (the sign of a zero included): a value replaces a bound only when it lies strictly
+// beyond it. The Nyquist sweep forms them from its double values where every point has one, and the rows of
+// products beyond double's range ("weite_spanne") take the pass itself.
+TEST_P(frequenzkern_formen, wertebereich_wie_ein_durchgang_ueber_die_zeilen) {
+  const fall& f = GetParam();
+  const wurzellisten l = listen(f);
+  akt_nullst_re = l.z_re;
+  akt_nullst_im = l.z_im;
+  akt_pole_re = l.p_re;
+  akt_pole_im = l.p_im;
+  anzahl_nullstellen = l.nz;
+  anzahl_pole = l.np;
+  akt_qz = f.qz;
+  akt_qn = f.qn;
+  polygonzug = 0;
+  omega_min = 1e-3L;
+  anzahl_dekaden = 6;
+  anzahl_frequenzpunkte = 701;
+  auto bitgleich = [](extended a, extended b) { return a == b && std::signbit(a) == std::signbit(b); };
+  const std::vector<std::vector<extended>> anfaenge = {{1e100L, -1e100L, 1e100L, -1e100L},
+                                                       {0.0L, -0.0L, -0.0L, 0.0L}, {-0.0L, 0.0L, 0.0L, -0.0L}};
+  for (const std::uint8_t polar : {std::uint8_t{0}, std::uint8_t{1}})
+    for (const std::vector<extended>& a : anfaenge) {
+      extended min1 = a[0], max1 = a[1], min2 = a[2], max2 = a[3];
+      frequenzgang_berechnen(1, min1, max1, min2, max2, polar);
+      extended u_min = a[0], u_max = a[1], v_min = a[2], v_max = a[3];
+      for (long k = 1; k <= 701; ++k) {
+        const extended u = kurven_speicher[2][k], v = kurven_speicher[3][k];
+        if (u < u_min) u_min = u;
+        if (u > u_max) u_max = u;
+        if (v < v_min) v_min = v;
+        if (v > v_max) v_max = v;
+      }
+      const std::string wo = "polar " + std::to_string(polar) + ", Anfang " + std::to_string(double(a[0]));
+      const extended gegeben[] = {min1, max1, min2, max2}, erwartet[] = {u_min, u_max, v_min, v_max};
+      for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(bitgleich(gegeben[i], erwartet[i]))
+            << wo << ", Grenze " << i << ": " << double(gegeben[i]) << " statt " << double(erwartet[i]);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(wurzellisten, frequenzkern_formen, ::testing::ValuesIn(faelle()),
