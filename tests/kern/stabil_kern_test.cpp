@@ -467,6 +467,62 @@ TEST_F(StabilKern, HurwitzRouthSeiteGrad22) {
   nur_endliche_zahlen(s);
 }
 
+// One verdict for the page and the status bar: C(s) = s³ + s² + b·s + (b − d), b = 9.875, where Hurwitz's
+// H2 = b − (b − d) = d decides, alone and times (s + 1)(s + 2) (every coefficient exact in extended; exact Routh
+// in rational arithmetic, stabil_grenze_referenz.py: stable for d > 0, not for d = 0). d = 2^-57 (7e-19 of the
+// terms) is stable to the multi-precision Routh test, and then no value of the page is red; d = 2^-60 lies
+// below the test's zero rule and reads unstable there as on the page; d = 0 sits on the limit.
+TEST_F(StabilKern, HurwitzRouthSeiteUrteiltWieDerRouthTest) {
+  // The coefficients in multi-precision exactly as their binary values.
+  const auto genau = [](const std::vector<extended>& k) {
+    Tmp_polynom p;
+    p.fuellen(mp_null);
+    for (std::size_t i = 0; i < k.size(); ++i) p[static_cast<long>(i)] = extended_genau_in_mp(k[i]);
+    return p;
+  };
+  struct fall {
+    const char* was;
+    int d_exponent;  // 0: d = 0
+    bool mal_quadratisch;
+    bool stabil;  // the multi-precision Routh test's verdict; for d = 2^-57 the exact one
+  };
+  const fall faelle[] = {
+      {"d = 2^-57", -57, false, true},
+      {"d = 2^-57 times (s + 1)(s + 2)", -57, true, true},
+      {"d = 2^-60", -60, false, false},
+      {"d = 0", 0, false, false},
+      {"d = 0 times (s + 1)(s + 2)", 0, true, false},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    const extended b = 9.875L, d = f.d_exponent != 0 ? std::ldexp(1.0L, f.d_exponent) : 0;
+    std::vector<extended> k = {b - d, b, 1, 1};
+    if (f.mal_quadratisch) {
+      const std::vector<extended> q = {2, 3, 1};
+      std::vector<extended> p(6, 0);
+      for (std::size_t i = 0; i < k.size(); ++i)
+        for (std::size_t j = 0; j < q.size(); ++j) p[i + j] += k[i] * q[j];
+      k = p;
+    }
+    const Tmp_polynom c = genau(k);
+    extended mass = 0;
+    ASSERT_EQ(stabilitaet_routh_pruefen(c, mass) == 1, f.stabil);
+    const Tseite s = hr_seite(c);
+    std::vector<std::string> rot;
+    for (const Tseiten_text& t : s.texte)
+      if (t.farbe == farbton_rot) rot.push_back(t.text);
+    if (f.stabil) {
+      EXPECT_TRUE(rot.empty()) << rot.front();
+    } else {
+      EXPECT_FALSE(rot.empty());
+    }
+    nur_endliche_zahlen(s);
+  }
+  // The smallest minor as it is: H[2] = d in the cubic's classic arrangement.
+  const Tseite s = hr_seite(genau({9.875L - std::ldexp(1.0L, -57), 9.875L, 1, 1}));
+  EXPECT_EQ(text_bei(s, 490, 186), "H[ 2]= 6.93889E-018");
+}
+
 // ---- The algebraic criteria page ----
 
 TEST_F(StabilKern, KriterienSeiteStabil) {
