@@ -599,8 +599,10 @@ extended extremum_suchen(G g, extended a, extended c, int vorzeichen, extended& 
 // changes its sign between two points of the search grid, or where |g| has a minimum at a point k between two
 // points of the same side and the curve, turning there, could reach the line before the next points: the
 // extremum between the neighbours k − 1 and k + 1 is sought, and when it lies on the line's other side, the
-// crossing is the upper of the two it brackets. The grid is searched from the top, so the first crossing found
-// is the last. 1 found (omega), 0 none, −1 a refinement failed.
+// crossing is the upper of the two it brackets. The first and the last point count as such a minimum when they
+// lie nearer the line than their one neighbour: the extremum is then sought in the end step. The grid is
+// searched from the top, so the first crossing found is the last. 1 found (omega), 0 none, −1 a refinement
+// failed.
 template <class G>
 int letzten_schnitt_suchen(G g, const Tsuch_gitter& gitter, extended& omega) {
   const auto w = [&gitter](std::size_t k) { return gitter.omega(k); };
@@ -620,21 +622,31 @@ int letzten_schnitt_suchen(G g, const Tsuch_gitter& gitter, extended& omega) {
       omega = w(k);
       return 1;
     }
-    if (k == 0 || k + 1 >= n || !std::isfinite(v(k - 1)) || !std::isfinite(v(k + 1))) continue;
+    const bool unten_da = k > 0, oben_da = k + 1 < n;
+    if (!unten_da && !oben_da) continue;
+    if ((unten_da && !std::isfinite(v(k - 1))) || (oben_da && !std::isfinite(v(k + 1)))) continue;
     const int s = seite(k);
-    if (seite(k - 1) != s || seite(k + 1) != s) continue;
-    const extended m = std::fabs(v(k)), links = std::fabs(v(k - 1)), rechts = std::fabs(v(k + 1));
-    if (!(m < links && m <= rechts)) continue;
-    // Within reach: the curve came toward the line by more than it still lies from it.
-    if (m > std::max(links, rechts) - m) continue;
+    if ((unten_da && seite(k - 1) != s) || (oben_da && seite(k + 1) != s)) continue;
+    const extended m = std::fabs(v(k));
+    if (unten_da && oben_da) {
+      const extended links = std::fabs(v(k - 1)), rechts = std::fabs(v(k + 1));
+      if (!(m < links && m <= rechts)) continue;
+      // Within reach: the curve came toward the line by more than it still lies from it.
+      if (m > std::max(links, rechts) - m) continue;
+    } else {
+      // The first or last point nearer the line than its neighbour: the turn may lie in the end step, where no
+      // point beyond shows how far the curve still goes, so the step is always searched.
+      if (!(m < std::fabs(v(unten_da ? k - 1 : k + 1)))) continue;
+    }
+    const extended a = w(unten_da ? k - 1 : k), c = w(oben_da ? k + 1 : k);
     extended gx = 0;
-    const extended x = extremum_suchen(g, w(k - 1), w(k + 1), s, gx);
+    const extended x = extremum_suchen(g, a, c, s, gx);
     if (gx * s > 0) continue;
     if (gx == 0) {
       omega = x;
       return 1;
     }
-    return schnitt_verfeinern(g, x, w(k + 1), omega) ? 1 : -1;
+    return schnitt_verfeinern(g, x, c, omega) ? 1 : -1;
   }
   return 0;
 }

@@ -175,7 +175,8 @@ struct Tstabilitaetsrand {
 // sweep over the range (the polygon setting is put back afterwards) into curve 1 of the curve store and the
 // root lists; the last crossing of each line in the range is refined and written back to omega_durchtritt /
 // omega_phase_180: a sign change between two sweep points, or a pair of crossings between two points on the
-// same side, where the curve turns (searched on the sweep and on points around each lightly damped root). Shows nothing: the findings and a failed iteration are in the record.
+// same side, where the curve turns (searched on the sweep and on points around each lightly damped root, the
+// first and the last step included). Shows nothing: the findings and a failed iteration are in the record.
 // The blocks, catalogue and selections, bode_berechnet and the plot's value range are as before afterwards.
 Tstabilitaetsrand stabilitaetsrand_berechnen();
 
