@@ -271,20 +271,23 @@ Tseite hurwitz_routh_seite_bilden(const Tmp_polynom& c, int n, extended q, const
               "**) In der 1. Zeile und 1. Spalte der Determinante steht hier der Koeffizient zur Ordnung  1 in " + lv,
               v);
 
+  // One verdict with the status bar's: the multi-precision Routh test. A polynomial it finds stable has every
+  // minor and quotient positive, the smallest perhaps below the zero rule's 1e-18 of its terms yet real in 72
+  // digits: its lists are computed without the rule, which would take such a value for 0 and mark it red; and
+  // a real part that the root finder cut to 0 (below 1e-20) belongs to a root just left of the axis.
+  extended mass = 0;
+  const bool stabil = stabilitaet_routh_pruefen(c, mass) != 0;
+
   const auto zeile = [](int k) { return 150 + 18 * k; };
   text_setzen(s, 60, zeile(0), "Q = " + zahl_text(q, 5) + "  ( KONSTANTE )", v);
   for (int i = 1; i <= n; ++i) {
     const bool rechts = !(re[i] < 0);
     const std::string re_text = rechts ? "+" + zahl_text(re[i], 5) : zahl_text(re[i], 5);
     const std::string im_text = im[i] < 0 ? zahl_text(im[i], 5) : " " + zahl_text(im[i], 5);
-    text_setzen(s, 60, zeile(i), "RE=" + re_text + "  IM=" + im_text, rechts ? farbton_rot : v);
+    const bool rot = re[i] > 0 || (rechts && !stabil);
+    text_setzen(s, 60, zeile(i), "RE=" + re_text + "  IM=" + im_text, rot ? farbton_rot : v);
   }
 
-  // One verdict with the status bar's: the multi-precision Routh test. A polynomial it finds stable has every
-  // minor and quotient positive, the smallest perhaps below the zero rule's 1e-18 of its terms yet real in 72
-  // digits: its lists are computed without the rule, which would take such a value for 0 and mark it red.
-  extended mass = 0;
-  const bool stabil = stabilitaet_routh_pruefen(c, mass) != 0;
   const Tstabil_werte<Tmp_zahl> w = stabil_werte_berechnen<Tmp_zahl>(c, n, stabil ? 0 : stabil_toleranz<Tmp_zahl>);
   for (int k = 0; k <= n; ++k) {
     const int i = n - k;

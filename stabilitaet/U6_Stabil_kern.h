@@ -97,9 +97,9 @@ Tseite stabil_kopf_bilden(const std::string& kennung, const std::string& datum);
 // The Hurwitz and Routh page below the header: C(s) of degree n with the leading coefficient q and the roots
 // re[1..n], im[1..n] of the root finder; frames, headings, the roots, the coefficients, the minors and the
 // quotients in "%.5e", a value red when <= 0 (or when the necessary condition fails), a root red when its real
-// part is >= 0. The lists follow the verdict of the multi-precision Routh test (stabilitaet_routh_pruefen):
-// for a polynomial it finds stable they are computed without the zero rule. Texts in the page's font (Letter
-// Gothic 14).
+// part is >= 0. The marks follow the verdict of the multi-precision Routh test (stabilitaet_routh_pruefen):
+// for a polynomial it finds stable the lists are computed without the zero rule, and a real part of 0 (the root
+// finder's cut below 1e-20) is not red. Texts in the page's font (Letter Gothic 14).
 Tseite hurwitz_routh_seite_bilden(const Tmp_polynom& c, int n, extended q, const Tnullstellen& re,
                                   const Tnullstellen& im);
 

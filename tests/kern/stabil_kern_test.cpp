@@ -523,6 +523,46 @@ TEST_F(StabilKern, HurwitzRouthSeiteUrteiltWieDerRouthTest) {
   EXPECT_EQ(text_bei(s, 490, 186), "H[ 2]= 6.93889E-018");
 }
 
+// (s² + e·s + 2)(s + 1)⁴ formed exactly in multi-precision: for e = 2^-66 the pair −2^-67 ± j·√(2 − 2^-134) lies
+// just left of the axis, stable to the Routh test, and the root finder cuts its real part (below 1e-20) to 0:
+// its rows are not red. For e = 0 the pair ±j√2 lies on the axis: red, and the test says unstable.
+TEST_F(StabilKern, HurwitzRouthSeiteWurzelNaheDerAchseWieDerRouthTest) {
+  for (const bool gedaempft : {true, false}) {
+    SCOPED_TRACE(gedaempft ? "e = 2^-66" : "e = 0");
+    Tmp_zahl p[23], faktor[3], r[23];
+    for (Tmp_zahl& x : p) x = mp_null;
+    p[0] = extended_genau_in_mp(1);
+    int grad = 0;
+    for (int i = 0; i < 4; ++i, ++grad) {
+      faktor[0] = faktor[1] = extended_genau_in_mp(1);
+      mp_polynome_produkt_bilden(p, grad, faktor, 1, r);
+      for (int j = 0; j <= grad + 1; ++j) p[j] = r[j];
+    }
+    faktor[0] = extended_genau_in_mp(2);
+    faktor[1] = gedaempft ? extended_genau_in_mp(std::ldexp(1.0L, -66)) : mp_null;
+    faktor[2] = extended_genau_in_mp(1);
+    mp_polynome_produkt_bilden(p, grad, faktor, 2, r);
+    Tmp_polynom c;
+    c.fuellen(mp_null);
+    for (int j = 0; j <= grad + 2; ++j) c[j] = r[j];
+    extended mass = 0;
+    ASSERT_EQ(stabilitaet_routh_pruefen(c, mass) == 1, gedaempft);
+    const Tseite s = hr_seite(c);
+    std::vector<std::string> rot;
+    for (const Tseiten_text& t : s.texte)
+      if (t.farbe == farbton_rot) rot.push_back(t.text);
+    const std::string paar = "RE=+0.00000E+000  IM= 1.41421E+000";
+    bool paar_gezeigt = false;
+    for (int i = 1; i <= 6; ++i) paar_gezeigt = paar_gezeigt || text_bei(s, 60, 150 + 18 * i) == paar;
+    EXPECT_TRUE(paar_gezeigt);
+    if (gedaempft) {
+      EXPECT_TRUE(rot.empty()) << rot.front();
+    } else {
+      EXPECT_NE(std::find(rot.begin(), rot.end(), paar), rot.end());
+    }
+  }
+}
+
 // ---- The algebraic criteria page ----
 
 TEST_F(StabilKern, KriterienSeiteStabil) {
