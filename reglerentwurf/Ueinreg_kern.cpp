@@ -3,9 +3,11 @@
 #include "reglerentwurf/Ueinreg_kern.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 #include "hauptfenster/U2_Daten_eingabe_kern.h"
 #include "modell/Umprechne.h"
@@ -524,20 +526,19 @@ void bo_nullstellen_pruefen(Tbo_zeilen& zeilen) {
   extended t_null = 0;
   for (long i = 1; i <= strecke_zaehler_grad; ++i)
     t_null = std::max(t_null, zeitkonstante(akt_nullst_re[i], akt_nullst_im[i]));
-  extended t1 = 0, t2 = 0;
+  // T1 >= T2 >= T3: the three slowest pole time constants, by insertion into the sorted triple.
+  std::array<extended, 3> t{};
   for (long i = 1; i <= anzahl_pole_verschieden; ++i) {
-    const extended t = zeitkonstante(akt_pole_re[i], akt_pole_im[i]);
+    const extended tp = zeitkonstante(akt_pole_re[i], akt_pole_im[i]);
     for (int m = 0; m < pol_vielfachheit[i]; ++m) {
-      if (t > t1) {
-        t2 = t1;
-        t1 = t;
-      } else if (t > t2) {
-        t2 = t;
-      }
+      extended neu = tp;
+      for (extended& platz : t)
+        if (neu > platz) std::swap(neu, platz);
     }
   }
-  zeilen.i_nullstelle_langsam = t_null >= t1;
-  zeilen.pi_nullstelle_langsam = t_null >= t2;
+  zeilen.i_nullstelle_langsam = t_null >= t[0];
+  zeilen.pi_nullstelle_langsam = t_null >= t[1];
+  zeilen.pid_nullstelle_langsam = t_null >= t[2];
 }
 
 }  // namespace zadov

@@ -114,9 +114,9 @@ struct Tbo_zeilen {
   bool i_moeglich = false, pi_moeglich = false, pid_moeglich = false;   // the plant allows the row
   bool i_singulaer = false, pi_singulaer = false, pid_singulaer = false;  // its system has no unique solution
   extended ki1 = 0, kp2 = 0, ki2 = 0, kp3 = 0, ki3 = 0, kd3 = 0;
-  // The plant's slowest zero is not faster than its slowest pole (I) or its second slowest (PI b): the rule's
-  // condition on the zeros fails and the row's values do not apply.
-  bool i_nullstelle_langsam = false, pi_nullstelle_langsam = false;
+  // The plant's slowest zero is not faster than its slowest pole (I), its second slowest (PI b) or its third
+  // slowest (PID b): the rule's condition on the zeros fails and the row's values do not apply.
+  bool i_nullstelle_langsam = false, pi_nullstelle_langsam = false, pid_nullstelle_langsam = false;
 };
 // From the plant polynomials A (denominator) and B (numerator) as the analysis built them, the number of
 // I-parts and the denominator degree. A system whose determinant is below 1e-20 in magnitude is singular and
@@ -126,7 +126,8 @@ Tbo_zeilen betragsoptimum_fuehrung_berechnen(const Tmp_polynom& A, const Tmp_pol
 // The condition on the zeros from the roots strecke_analysieren left (after cancellation): To = the largest
 // 1/|z| over the zeros (a zero at the origin infinitely slow), T1 >= T2 the two largest 1/|p| over the poles
 // counted by multiplicity (an I-part infinitely slow, 0 where there is none). To >= T1 sets
-// i_nullstelle_langsam, To >= T2 pi_nullstelle_langsam; a plant without zeros sets neither.
+// i_nullstelle_langsam, To >= T2 pi_nullstelle_langsam, To >= T3 pid_nullstelle_langsam; a plant without zeros
+// sets none.
 void bo_nullstellen_pruefen(Tbo_zeilen& zeilen);
 
 }  // namespace zadov

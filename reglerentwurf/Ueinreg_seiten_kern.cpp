@@ -113,7 +113,8 @@ Tregel_seite bo_w_seite(const std::string&) {
                               "Hier ist   KEIN  PI b - REGLER  ANWENDBAR ! [ 3 b.) verletzt :  To >= T2 ]"}},
                      {.typ = typ_pid_b, .wahl = " PID b", .y = 620, .kr = "Kr = 1.000", .gezeigt = {2, 3, 4},
                       .rot = {"Hier ist   KEIN  PID b - REGLER  MÖGLICH,  da der Grad der Strecke < 3 ist.",
-                              "Hier ist   KEIN  PID b - REGLER  BERECHENBAR ! [ Gleichungssystem singulär ]"}}}};
+                              "Hier ist   KEIN  PID b - REGLER  BERECHENBAR ! [ Gleichungssystem singulär ]",
+                              "Hier ist   KEIN  PID b - REGLER  ANWENDBAR ! [ 3 c.) verletzt :  To >= T3 ]"}}}};
 }
 
 std::vector<Tzeilen_wert> bo_w_werte(const Tbo_zeilen& z) {
@@ -125,9 +126,10 @@ std::vector<Tzeilen_wert> bo_w_werte(const Tbo_zeilen& z) {
           : z.pi_singulaer          ? verweigert(2)
           : z.pi_nullstelle_langsam ? verweigert(3)
                                     : zeilen_werte({1, z.kp2, z.ki2}, {z.kp2, z.ki2}),
-          !z.pid_moeglich   ? verweigert(1)
-          : z.pid_singulaer ? verweigert(2)
-                            : zeilen_werte({1, z.kp3, z.ki3, z.kd3}, {z.kp3, z.ki3, z.kd3})};
+          !z.pid_moeglich            ? verweigert(1)
+          : z.pid_singulaer          ? verweigert(2)
+          : z.pid_nullstelle_langsam ? verweigert(3)
+                                     : zeilen_werte({1, z.kp3, z.ki3, z.kd3}, {z.kp3, z.ki3, z.kd3})};
 }
 
 Tregel_seite bo_z_seite(const std::string&) {

@@ -54,21 +54,21 @@ struct zahl<Tmp_zahl> {
   static bool positiv(const Tmp_zahl& a) { return mp_vergleichen(a, mp_null) > 0; }
 };
 
-// x − y·f with the zero rule: the result is 0 when it lies within the tolerance of the scale of its terms;
-// skala (the largest magnitude combined into x so far) grows by that of y·f.
+// x − y·f with the zero rule: the result is 0 when it lies within the relative tolerance toleranz of the scale
+// of its terms; skala (the largest magnitude combined into x so far) grows by that of y·f.
 template <class T>
-T differenz(const T& x, extended& skala, const T& y, extended skala_y, const T& f) {
+T differenz(const T& x, extended& skala, const T& y, extended skala_y, const T& f, extended toleranz) {
   using Z = zahl<T>;
   const T d = Z::minus(x, Z::mal(y, f));
   skala = std::max(skala, skala_y * Z::betrag(f));
-  if (Z::betrag(d) <= stabil_toleranz<T> * skala) return Z::aus(0);
+  if (Z::betrag(d) <= toleranz * skala) return Z::aus(0);
   return d;
 }
 
 }  // namespace
 
 template <class T>
-extended mp_determinante(int j, Tstabil_matrix<T>& m) {
+extended mp_determinante(int j, Tstabil_matrix<T>& m, extended toleranz) {
   using Z = zahl<T>;
   // The scale of each entry: the largest magnitude of the terms summed into it.
   feld<feld<extended, 1, 22>, 1, 22> skala;
@@ -90,7 +90,7 @@ extended mp_determinante(int j, Tstabil_matrix<T>& m) {
     for (int r = k + 1; r <= j; ++r) {
       if (Z::null(m[r][k])) continue;
       const T f = Z::durch(m[r][k], m[k][k]);
-      for (int c = k; c <= j; ++c) m[r][c] = differenz(m[r][c], skala[r][c], m[k][c], skala[k][c], f);
+      for (int c = k; c <= j; ++c) m[r][c] = differenz(m[r][c], skala[r][c], m[k][c], skala[k][c], f, toleranz);
     }
   }
   T produkt = m[1][1];
@@ -100,7 +100,8 @@ extended mp_determinante(int j, Tstabil_matrix<T>& m) {
 }
 
 template <class T>
-void mp_hurwitz_determinanten(Tstabil_liste<T>& h, const Tstabil_polynom<T>& a, int n, Tbyte variante) {
+void mp_hurwitz_determinanten(Tstabil_liste<T>& h, const Tstabil_polynom<T>& a, int n, Tbyte variante,
+                              extended toleranz) {
   using Z = zahl<T>;
   h.fuellen(Z::aus(1));
   Tstabil_matrix<T> m;
@@ -111,12 +112,12 @@ void mp_hurwitz_determinanten(Tstabil_liste<T>& h, const Tstabil_polynom<T>& a, 
         const int i = variante == 0 ? n - 2 * c + r : 2 * r - c;
         if (i >= 0 && i <= n) m[r][c] = a[i];
       }
-    h[j] = Z::aus(mp_determinante(j, m));
+    h[j] = Z::aus(mp_determinante(j, m, toleranz));
   }
 }
 
 template <class T>
-void mp_routh_koeffizienten(Tstabil_liste<T>& r, const Tstabil_polynom<T>& a, int n) {
+void mp_routh_koeffizienten(Tstabil_liste<T>& r, const Tstabil_polynom<T>& a, int n, extended toleranz) {
   using Z = zahl<T>;
   r.fuellen(Z::aus(0));
   if (n < 1) return;
@@ -132,13 +133,13 @@ void mp_routh_koeffizienten(Tstabil_liste<T>& r, const Tstabil_polynom<T>& a, in
     } else {
       b[i] = Z::durch(b[i], b[i - 1]);
     }
-    for (int k = i - 2; k > 0; k -= 2) b[k] = differenz(b[k], skala[k], b[k - 1], skala[k - 1], b[i]);
+    for (int k = i - 2; k > 0; k -= 2) b[k] = differenz(b[k], skala[k], b[k - 1], skala[k - 1], b[i], toleranz);
   }
   for (int i = 1; i <= n; ++i) r[i] = b[i];
 }
 
 template <class T>
-Tstabil_werte<T> stabil_werte_berechnen(const Tstabil_polynom<T>& p, int n) {
+Tstabil_werte<T> stabil_werte_berechnen(const Tstabil_polynom<T>& p, int n, extended toleranz) {
   using Z = zahl<T>;
   Tstabil_werte<T> w;
   w.n = n;
@@ -152,9 +153,9 @@ Tstabil_werte<T> stabil_werte_berechnen(const Tstabil_polynom<T>& p, int n) {
     for (int i = 0; i <= n; ++i) w.c[i] = Z::negativ(w.c[i]);
   w.notwendig = true;
   for (int i = 0; i <= n; ++i) w.notwendig = w.notwendig && Z::positiv(w.c[i]);
-  mp_hurwitz_determinanten(w.h, w.c, n, 0);
-  mp_hurwitz_determinanten(w.h_mod, w.c, n, 1);
-  mp_routh_koeffizienten(w.r, w.c, n);
+  mp_hurwitz_determinanten(w.h, w.c, n, 0, toleranz);
+  mp_hurwitz_determinanten(w.h_mod, w.c, n, 1, toleranz);
+  mp_routh_koeffizienten(w.r, w.c, n, toleranz);
   w.stabil = true;
   for (int i = 1; i <= n; ++i) {
     // A quotient that is not finite in extended counts as the placeholder.
@@ -168,16 +169,18 @@ Tstabil_werte<T> stabil_werte_berechnen(const Tstabil_polynom<T>& p, int n) {
   return w;
 }
 
-template extended mp_determinante<Tmp_zahl>(int, Tstabil_matrix<Tmp_zahl>&);
-template extended mp_determinante<extended>(int, Tstabil_matrix<extended>&);
+template extended mp_determinante<Tmp_zahl>(int, Tstabil_matrix<Tmp_zahl>&, extended);
+template extended mp_determinante<extended>(int, Tstabil_matrix<extended>&, extended);
 template void mp_hurwitz_determinanten<Tmp_zahl>(Tstabil_liste<Tmp_zahl>&, const Tstabil_polynom<Tmp_zahl>&, int,
-                                                 Tbyte);
+                                                 Tbyte, extended);
 template void mp_hurwitz_determinanten<extended>(Tstabil_liste<extended>&, const Tstabil_polynom<extended>&, int,
-                                                 Tbyte);
-template void mp_routh_koeffizienten<Tmp_zahl>(Tstabil_liste<Tmp_zahl>&, const Tstabil_polynom<Tmp_zahl>&, int);
-template void mp_routh_koeffizienten<extended>(Tstabil_liste<extended>&, const Tstabil_polynom<extended>&, int);
-template Tstabil_werte<Tmp_zahl> stabil_werte_berechnen<Tmp_zahl>(const Tstabil_polynom<Tmp_zahl>&, int);
-template Tstabil_werte<extended> stabil_werte_berechnen<extended>(const Tstabil_polynom<extended>&, int);
+                                                 Tbyte, extended);
+template void mp_routh_koeffizienten<Tmp_zahl>(Tstabil_liste<Tmp_zahl>&, const Tstabil_polynom<Tmp_zahl>&, int,
+                                               extended);
+template void mp_routh_koeffizienten<extended>(Tstabil_liste<extended>&, const Tstabil_polynom<extended>&, int,
+                                               extended);
+template Tstabil_werte<Tmp_zahl> stabil_werte_berechnen<Tmp_zahl>(const Tstabil_polynom<Tmp_zahl>&, int, extended);
+template Tstabil_werte<extended> stabil_werte_berechnen<extended>(const Tstabil_polynom<extended>&, int, extended);
 
 // ---- The pages ------------------------------------------------------------------------------------------
 
@@ -268,16 +271,24 @@ Tseite hurwitz_routh_seite_bilden(const Tmp_polynom& c, int n, extended q, const
               "**) In der 1. Zeile und 1. Spalte der Determinante steht hier der Koeffizient zur Ordnung  1 in " + lv,
               v);
 
+  // One verdict with the status bar's: the multi-precision Routh test. A polynomial it finds stable has every
+  // minor and quotient positive, the smallest perhaps below the zero rule's 1e-18 of its terms yet real in 72
+  // digits: its lists are computed without the rule, which would take such a value for 0 and mark it red; and
+  // a real part that the root finder cut to 0 (below 1e-20) belongs to a root just left of the axis.
+  extended mass = 0;
+  const bool stabil = stabilitaet_routh_pruefen(c, mass) != 0;
+
   const auto zeile = [](int k) { return 150 + 18 * k; };
   text_setzen(s, 60, zeile(0), "Q = " + zahl_text(q, 5) + "  ( KONSTANTE )", v);
   for (int i = 1; i <= n; ++i) {
     const bool rechts = !(re[i] < 0);
     const std::string re_text = rechts ? "+" + zahl_text(re[i], 5) : zahl_text(re[i], 5);
     const std::string im_text = im[i] < 0 ? zahl_text(im[i], 5) : " " + zahl_text(im[i], 5);
-    text_setzen(s, 60, zeile(i), "RE=" + re_text + "  IM=" + im_text, rechts ? farbton_rot : v);
+    const bool rot = re[i] > 0 || (rechts && !stabil);
+    text_setzen(s, 60, zeile(i), "RE=" + re_text + "  IM=" + im_text, rot ? farbton_rot : v);
   }
 
-  const Tstabil_werte<Tmp_zahl> w = stabil_werte_berechnen<Tmp_zahl>(c, n);
+  const Tstabil_werte<Tmp_zahl> w = stabil_werte_berechnen<Tmp_zahl>(c, n, stabil ? 0 : stabil_toleranz<Tmp_zahl>);
   for (int k = 0; k <= n; ++k) {
     const int i = n - k;
     const extended ci = mp_in_extended(w.c[i]);
@@ -591,8 +602,10 @@ extended extremum_suchen(G g, extended a, extended c, int vorzeichen, extended& 
 // changes its sign between two points of the search grid, or where |g| has a minimum at a point k between two
 // points of the same side and the curve, turning there, could reach the line before the next points: the
 // extremum between the neighbours k − 1 and k + 1 is sought, and when it lies on the line's other side, the
-// crossing is the upper of the two it brackets. The grid is searched from the top, so the first crossing found
-// is the last. 1 found (omega), 0 none, −1 a refinement failed.
+// crossing is the upper of the two it brackets. The first and the last point count as such a minimum when they
+// lie nearer the line than their one neighbour: the extremum is then sought in the end step. The grid is
+// searched from the top, so the first crossing found is the last. 1 found (omega), 0 none, −1 a refinement
+// failed.
 template <class G>
 int letzten_schnitt_suchen(G g, const Tsuch_gitter& gitter, extended& omega) {
   const auto w = [&gitter](std::size_t k) { return gitter.omega(k); };
@@ -612,21 +625,31 @@ int letzten_schnitt_suchen(G g, const Tsuch_gitter& gitter, extended& omega) {
       omega = w(k);
       return 1;
     }
-    if (k == 0 || k + 1 >= n || !std::isfinite(v(k - 1)) || !std::isfinite(v(k + 1))) continue;
+    const bool unten_da = k > 0, oben_da = k + 1 < n;
+    if (!unten_da && !oben_da) continue;
+    if ((unten_da && !std::isfinite(v(k - 1))) || (oben_da && !std::isfinite(v(k + 1)))) continue;
     const int s = seite(k);
-    if (seite(k - 1) != s || seite(k + 1) != s) continue;
-    const extended m = std::fabs(v(k)), links = std::fabs(v(k - 1)), rechts = std::fabs(v(k + 1));
-    if (!(m < links && m <= rechts)) continue;
-    // Within reach: the curve came toward the line by more than it still lies from it.
-    if (m > std::max(links, rechts) - m) continue;
+    if ((unten_da && seite(k - 1) != s) || (oben_da && seite(k + 1) != s)) continue;
+    const extended m = std::fabs(v(k));
+    if (unten_da && oben_da) {
+      const extended links = std::fabs(v(k - 1)), rechts = std::fabs(v(k + 1));
+      if (!(m < links && m <= rechts)) continue;
+      // Within reach: the curve came toward the line by more than it still lies from it.
+      if (m > std::max(links, rechts) - m) continue;
+    } else {
+      // The first or last point nearer the line than its neighbour: the turn may lie in the end step, where no
+      // point beyond shows how far the curve still goes, so the step is always searched.
+      if (!(m < std::fabs(v(unten_da ? k - 1 : k + 1)))) continue;
+    }
+    const extended a = w(unten_da ? k - 1 : k), c = w(oben_da ? k + 1 : k);
     extended gx = 0;
-    const extended x = extremum_suchen(g, w(k - 1), w(k + 1), s, gx);
+    const extended x = extremum_suchen(g, a, c, s, gx);
     if (gx * s > 0) continue;
     if (gx == 0) {
       omega = x;
       return 1;
     }
-    return schnitt_verfeinern(g, x, w(k + 1), omega) ? 1 : -1;
+    return schnitt_verfeinern(g, x, c, omega) ? 1 : -1;
   }
   return 0;
 }

@@ -55,22 +55,25 @@ template <class T>
 using Tstabil_matrix = feld<feld<T, 1, 22>, 1, 22>;
 
 // det of the leading j × j block (1 <= j <= 22) by Gaussian elimination with row pivoting (the first of equal
-// maxima wins); a zero pivot gives 0. The matrix is overwritten. The result in extended.
+// maxima wins); a zero pivot gives 0. The matrix is overwritten. The result in extended. toleranz: the zero
+// rule's relative tolerance (0: only an exact 0 is 0), here and in the routines below.
 template <class T>
-extended mp_determinante(int j, Tstabil_matrix<T>& m);
+extended mp_determinante(int j, Tstabil_matrix<T>& m, extended toleranz = stabil_toleranz<T>);
 
 // H[j] for j = 1..n: det of the leading j × j block of the Hurwitz matrix M[r][c] = a[m] (0 <= m <= n, else 0)
 // with m = n − 2c + r (variante 0, classic: corner a[n−1]) or m = 2r − c (variante 1, modified: corner a[1]).
 // H[n+1..22] are 1.
 template <class T>
-void mp_hurwitz_determinanten(Tstabil_liste<T>& h, const Tstabil_polynom<T>& a, int n, Tbyte variante);
+void mp_hurwitz_determinanten(Tstabil_liste<T>& h, const Tstabil_polynom<T>& a, int n, Tbyte variante,
+                              extended toleranz = stabil_toleranz<T>);
 
 // R[i] for i = n..1 by the Routh scheme on the monic copy of a (a[n] != 0): R[i] = a[i] / a[i−1] of the
 // current first two entries, then a[k] −= a[k−1]·R[i] for k = i−2, i−4, … > 0. R[i] is the ratio of two
 // consecutive first-column elements of the Routh array: all R[i] > 0 exactly when the first column keeps its
 // sign. A zero pivot gives stabil_platzhalter. R[n+1..22] are 0.
 template <class T>
-void mp_routh_koeffizienten(Tstabil_liste<T>& r, const Tstabil_polynom<T>& a, int n);
+void mp_routh_koeffizienten(Tstabil_liste<T>& r, const Tstabil_polynom<T>& a, int n,
+                            extended toleranz = stabil_toleranz<T>);
 
 // Everything both pages show of one polynomial of degree n.
 template <class T>
@@ -85,7 +88,7 @@ struct Tstabil_werte {
 
 // The values of p (degree n, 0 <= n <= 22, p[n] != 0 for n > 0).
 template <class T>
-Tstabil_werte<T> stabil_werte_berechnen(const Tstabil_polynom<T>& p, int n);
+Tstabil_werte<T> stabil_werte_berechnen(const Tstabil_polynom<T>& p, int n, extended toleranz = stabil_toleranz<T>);
 
 // The header of the stability pages at (30, 15), 12 pixels high: "BEZEICHNUNG DES AKTUELLEN DATENSATZES : "
 // + the data-set title + five blanks + its date stamp.
@@ -94,7 +97,9 @@ Tseite stabil_kopf_bilden(const std::string& kennung, const std::string& datum);
 // The Hurwitz and Routh page below the header: C(s) of degree n with the leading coefficient q and the roots
 // re[1..n], im[1..n] of the root finder; frames, headings, the roots, the coefficients, the minors and the
 // quotients in "%.5e", a value red when <= 0 (or when the necessary condition fails), a root red when its real
-// part is >= 0. Texts in the page's font (Letter Gothic 14).
+// part is >= 0. The marks follow the verdict of the multi-precision Routh test (stabilitaet_routh_pruefen):
+// for a polynomial it finds stable the lists are computed without the zero rule, and a real part of 0 (the root
+// finder's cut below 1e-20) is not red. Texts in the page's font (Letter Gothic 14).
 Tseite hurwitz_routh_seite_bilden(const Tmp_polynom& c, int n, extended q, const Tnullstellen& re,
                                   const Tnullstellen& im);
 
@@ -170,7 +175,8 @@ struct Tstabilitaetsrand {
 // sweep over the range (the polygon setting is put back afterwards) into curve 1 of the curve store and the
 // root lists; the last crossing of each line in the range is refined and written back to omega_durchtritt /
 // omega_phase_180: a sign change between two sweep points, or a pair of crossings between two points on the
-// same side, where the curve turns (searched on the sweep and on points around each lightly damped root). Shows nothing: the findings and a failed iteration are in the record.
+// same side, where the curve turns (searched on the sweep and on points around each lightly damped root, the
+// first and the last step included). Shows nothing: the findings and a failed iteration are in the record.
 // The blocks, catalogue and selections, bode_berechnet and the plot's value range are as before afterwards.
 Tstabilitaetsrand stabilitaetsrand_berechnen();
 

@@ -198,6 +198,24 @@ TEST_F(einstellregel_seite, LangsameNullstelleSchliesstIUndPiBAus) {
   }
 }
 
+// The PID b row's condition To < T3 on (1 + 1.5s)/((1 + s)(1 + 2s)(1 + 3s)) (To = 1.5, T3 = 1): its values (sympy:
+// Kp = −9.8, Ki = −31/15, Kd = −161/15) do not apply; the row shows its red line and cannot be chosen, the I and
+// PI b rows (To < T2) stay.
+TEST_F(einstellregel_seite, LangsameNullstelleSchliesstPidBAus) {
+  strecke_grad6_setzen({1, 1.5L}, {1, 6, 11, 6});
+  ASSERT_TRUE(waehlen(bo_w_pfad));
+  const std::vector<std::string> t = texte();
+  EXPECT_TRUE(enthaelt(t, "Hier ist   KEIN  PID b - REGLER  ANWENDBAR ! [ 3 c.) verletzt :  To >= T3 ]"));
+  EXPECT_FALSE(enthaelt(t, "Kp = -9.80000E+000"));
+  EXPECT_TRUE(regel_ergebnis_gueltig[1]);
+  EXPECT_TRUE(regel_ergebnis_gueltig[2]);
+  EXPECT_FALSE(regel_ergebnis_gueltig[3]);
+  EXPECT_TRUE(RG_regler_wahl->knopf_von(2)->isEnabled());
+  EXPECT_FALSE(RG_regler_wahl->knopf_von(3)->isEnabled());
+  radio_klicken(*RG_regler_wahl, 0);
+  ereignisse_verarbeiten();
+}
+
 // A row taken over is written as a data set keeps it: I Ki = 1/6 on 1/(1 + s)³ saves and reads back equal.
 TEST_F(einstellregel_seite, UebernommeneZeileBleibtSpeicherbar) {
   vorher_setzen();
@@ -227,12 +245,12 @@ TEST_F(einstellregel_seite, BlockbildNachDerSeiteWieVorher) {
   EXPECT_TRUE(Form1->zeichenflaeche().bild() == vorher);
 }
 
-// (1 + 1.5s)/((1 + 4s)(1 + 2s)(1 + s)) = (1 + 1.5s)/(1 + 7s + 14s² + 8s³), units off: the zero is faster than
-// T2 = 2, the I and PI b rows are stable, the PID b row is not (by hand: Ki = 1/11; Kp = 205/129, Ki = 49/129;
-// numpy: PID b Kp = −10.7422, Ki = −1.86222, Kd = −13.1467, closed-loop roots with largest real part −0.10,
-// −0.23, +2.27); each row keeps its own verdict.
+// 1/((1 + 2s)(1 + 0.6s + s²)) = 1/(1 + 2.6s + 2.2s² + 2s³), units off: the I and PI b rows are stable, the PID b
+// row is not (sympy, exact: Ki = 5/26; Kp = 339/310, Ki = 19/31; PID b Kp = −13321/9300, Ki = −667/1860,
+// Kd = −139/100, closed-loop roots with largest real part −0.243, −0.0090, +0.459); each row keeps its own
+// verdict.
 TEST_F(einstellregel_seite, InstabileZeileRotFruehereBehaltenIhrUrteil) {
-  strecke_grad6_setzen({1, 1.5L}, {1, 7, 14, 8});
+  strecke_grad6_setzen({1}, {1, 2.6L, 2.2L, 2});
   einheiten_zeigen = 0;
   ASSERT_TRUE(waehlen(bo_w_pfad));
   einheiten_zeigen = 1;
@@ -246,8 +264,8 @@ TEST_F(einstellregel_seite, InstabileZeileRotFruehereBehaltenIhrUrteil) {
                     instabil = "I N S T A B I L E S     V E R H A L T E N";
   EXPECT_EQ(urteile, (std::vector<std::pair<std::string, rgb_farbe>>{
                          {stabil, farbe_stabil}, {stabil, farbe_stabil}, {instabil, farbton_rot}}));
-  for (const char* zeile : {"Ki = 9.09091E-002", "Kp = 1.58915E+000", "Ki = 3.79845E-001", "Kp = -1.07422E+001",
-                            "Ki = -1.86222E+000", "Kd = -1.31467E+001"})
+  for (const char* zeile : {"Ki = 1.92308E-001", "Kp = 1.09355E+000", "Ki = 6.12903E-001", "Kp = -1.43237E+000",
+                            "Ki = -3.58602E-001", "Kd = -1.39000E+000"})
     EXPECT_TRUE(enthaelt(t, zeile)) << zeile;
 }
 

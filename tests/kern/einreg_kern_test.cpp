@@ -11,6 +11,7 @@
 
 #include "modell/Urechne.h"
 #include "plattform/Meldungen.h"
+#include "reglerentwurf/Ueinreg_seiten_kern.h"
 #include "tests/gemeinsam/referenzkreise.h"
 
 using namespace zadov;
@@ -522,6 +523,48 @@ TEST_F(Einstellregel, BetragsoptimumSingulaerOhneRiesenwert) {
   EXPECT_FALSE(z.pi_singulaer);
   nahe(z.ki2, -1.0L / 6, "PI Ki");
   nahe(z.kp2, -0.5L, "PI Kp");
+}
+
+// The PID b row's condition on the zeros, To < T3, on B = 1 + To·s over A = (1 + s)(1 + 2s)(1 + 3s) =
+// 1 + 6s + 11s² + 6s³ (T1 = 3, T2 = 2, T3 = 1). Where To >= T3 the row's values (sympy, exact: To = 1.5 gives
+// Kp = −49/5, Ki = −31/15, Kd = −161/15; To = 2.5 Kd = −1; To = 5 Kp = −49/80, Ki = −9/80, Kd = −7/8) do not
+// apply: the row is refused with its red line. To = 0.5 keeps the row; by hand, P1 = a1·b0 − a0·b1 = 5.5,
+// Q1 = −1, R1 = a3·b0 − a2·b1 = 0.5, S1 = a1·b1 − a2·b0 = −8, U1 = 0, V1 = a3·b1 = 3, X = 1/2, Y = a0·a2 − a1²/2
+// = −7, Z = a2²/2 − a1·a3 = 24.5, and 5.5·Ki − Kp = 0.5, 0.5·Ki − 8·Kp + 5.5·Kd = −7, 3·Kp + 0.5·Kd = 24.5
+// give Ki = 33/25, Kp = 169/25, Kd = 211/25.
+TEST_F(Einstellregel, BetragsoptimumPidBNurMitNullstelleSchnellerAlsT3) {
+  struct fall {
+    const char* name;
+    extended t_null;
+    bool i_gilt, pi_gilt, pid_gilt;
+  };
+  const std::vector<fall> faelle = {
+      {"zwischen T3 und T2", 1.5L, true, true, false},
+      {"zwischen T2 und T1", 2.5L, true, false, false},
+      {"langsamer als T1", 5, false, false, false},
+      {"schneller als T3", 0.5L, true, true, true},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    strecke_grad6_setzen({1, f.t_null}, {1, 6, 11, 6});
+    ASSERT_TRUE(einstellregel_pruefen("bo_w"));
+    Tbo_zeilen z =
+        betragsoptimum_fuehrung_berechnen(strecke_nenner, strecke_zaehler, anzahl_i_anteile, strecke_nenner_grad);
+    bo_nullstellen_pruefen(z);
+    EXPECT_EQ(z.i_nullstelle_langsam, !f.i_gilt);
+    EXPECT_EQ(z.pi_nullstelle_langsam, !f.pi_gilt);
+    EXPECT_EQ(z.pid_nullstelle_langsam, !f.pid_gilt);
+    const std::vector<Tzeilen_wert> w = bo_w_werte(z);
+    ASSERT_EQ(w.size(), 3u);
+    EXPECT_EQ(w[0].grund, f.i_gilt ? 0 : 3);
+    EXPECT_EQ(w[1].grund, f.pi_gilt ? 0 : 3);
+    EXPECT_EQ(w[2].grund, f.pid_gilt ? 0 : 3);
+    if (f.pid_gilt) {
+      nahe(z.kp3, 169.0L / 25, "PID Kp");
+      nahe(z.ki3, 33.0L / 25, "PID Ki");
+      nahe(z.kd3, 211.0L / 25, "PID Kd");
+    }
+  }
 }
 
 }  // namespace

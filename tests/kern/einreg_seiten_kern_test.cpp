@@ -175,10 +175,10 @@ TEST(EinregSeiten, VerweigerteZeilenHabenIhreRoteZeile) {
       Tbo_zeilen z = bo_w_alle();
       bool* moeglich[] = {&z.i_moeglich, &z.pi_moeglich, &z.pid_moeglich};
       bool* singulaer[] = {&z.i_singulaer, &z.pi_singulaer, &z.pid_singulaer};
-      bool* langsam[] = {&z.i_nullstelle_langsam, &z.pi_nullstelle_langsam, nullptr};
+      bool* langsam[] = {&z.i_nullstelle_langsam, &z.pi_nullstelle_langsam, &z.pid_nullstelle_langsam};
       if (grund == 0) *moeglich[zeile] = false;
       if (grund == 1) *singulaer[zeile] = true;
-      if (grund == 2 && langsam[zeile]) *langsam[zeile] = true;
+      if (grund == 2) *langsam[zeile] = true;
       faelle.push_back({bo_w_seite("bo_w"), bo_w_werte(z)});
     }
   }
@@ -200,9 +200,9 @@ TEST(EinregSeiten, VerweigerteZeilenHabenIhreRoteZeile) {
       EXPECT_NE(rot.find("KEIN  " + typ_katalog[s.reihen[i].typ].typ + " - REGLER"), std::string::npos) << rot;
     }
   }
-  // The cases above refuse one row each for bo_w (eight: the PID b row has no zero condition), all three rows
-  // of bo_z twice and both of the symmetric optimum.
-  EXPECT_EQ(verweigert, 8 + 6 + 2);
+  // The cases above refuse one row each for bo_w (nine), all three rows of bo_z twice and both of the symmetric
+  // optimum.
+  EXPECT_EQ(verweigert, 9 + 6 + 2);
 }
 
 }  // namespace

@@ -467,6 +467,102 @@ TEST_F(StabilKern, HurwitzRouthSeiteGrad22) {
   nur_endliche_zahlen(s);
 }
 
+// One verdict for the page and the status bar: C(s) = s³ + s² + b·s + (b − d), b = 9.875, where Hurwitz's
+// H2 = b − (b − d) = d decides, alone and times (s + 1)(s + 2) (every coefficient exact in extended; exact Routh
+// in rational arithmetic, stabil_grenze_referenz.py: stable for d > 0, not for d = 0). d = 2^-57 (7e-19 of the
+// terms) is stable to the multi-precision Routh test, and then no value of the page is red; d = 2^-60 lies
+// below the test's zero rule and reads unstable there as on the page; d = 0 sits on the limit.
+TEST_F(StabilKern, HurwitzRouthSeiteUrteiltWieDerRouthTest) {
+  // The coefficients in multi-precision exactly as their binary values.
+  const auto genau = [](const std::vector<extended>& k) {
+    Tmp_polynom p;
+    p.fuellen(mp_null);
+    for (std::size_t i = 0; i < k.size(); ++i) p[static_cast<long>(i)] = extended_genau_in_mp(k[i]);
+    return p;
+  };
+  struct fall {
+    const char* was;
+    int d_exponent;  // 0: d = 0
+    bool mal_quadratisch;
+    bool stabil;  // the multi-precision Routh test's verdict; for d = 2^-57 the exact one
+  };
+  const fall faelle[] = {
+      {"d = 2^-57", -57, false, true},
+      {"d = 2^-57 times (s + 1)(s + 2)", -57, true, true},
+      {"d = 2^-60", -60, false, false},
+      {"d = 0", 0, false, false},
+      {"d = 0 times (s + 1)(s + 2)", 0, true, false},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    const extended b = 9.875L, d = f.d_exponent != 0 ? std::ldexp(1.0L, f.d_exponent) : 0;
+    std::vector<extended> k = {b - d, b, 1, 1};
+    if (f.mal_quadratisch) {
+      const std::vector<extended> q = {2, 3, 1};
+      std::vector<extended> p(6, 0);
+      for (std::size_t i = 0; i < k.size(); ++i)
+        for (std::size_t j = 0; j < q.size(); ++j) p[i + j] += k[i] * q[j];
+      k = p;
+    }
+    const Tmp_polynom c = genau(k);
+    extended mass = 0;
+    ASSERT_EQ(stabilitaet_routh_pruefen(c, mass) == 1, f.stabil);
+    const Tseite s = hr_seite(c);
+    std::vector<std::string> rot;
+    for (const Tseiten_text& t : s.texte)
+      if (t.farbe == farbton_rot) rot.push_back(t.text);
+    if (f.stabil) {
+      EXPECT_TRUE(rot.empty()) << rot.front();
+    } else {
+      EXPECT_FALSE(rot.empty());
+    }
+    nur_endliche_zahlen(s);
+  }
+  // The smallest minor as it is: H[2] = d in the cubic's classic arrangement.
+  const Tseite s = hr_seite(genau({9.875L - std::ldexp(1.0L, -57), 9.875L, 1, 1}));
+  EXPECT_EQ(text_bei(s, 490, 186), "H[ 2]= 6.93889E-018");
+}
+
+// (s² + e·s + 2)(s + 1)⁴ formed exactly in multi-precision: for e = 2^-66 the pair −2^-67 ± j·√(2 − 2^-134) lies
+// just left of the axis, stable to the Routh test, and the root finder cuts its real part (below 1e-20) to 0:
+// its rows are not red. For e = 0 the pair ±j√2 lies on the axis: red, and the test says unstable.
+TEST_F(StabilKern, HurwitzRouthSeiteWurzelNaheDerAchseWieDerRouthTest) {
+  for (const bool gedaempft : {true, false}) {
+    SCOPED_TRACE(gedaempft ? "e = 2^-66" : "e = 0");
+    Tmp_zahl p[23], faktor[3], r[23];
+    for (Tmp_zahl& x : p) x = mp_null;
+    p[0] = extended_genau_in_mp(1);
+    int grad = 0;
+    for (int i = 0; i < 4; ++i, ++grad) {
+      faktor[0] = faktor[1] = extended_genau_in_mp(1);
+      mp_polynome_produkt_bilden(p, grad, faktor, 1, r);
+      for (int j = 0; j <= grad + 1; ++j) p[j] = r[j];
+    }
+    faktor[0] = extended_genau_in_mp(2);
+    faktor[1] = gedaempft ? extended_genau_in_mp(std::ldexp(1.0L, -66)) : mp_null;
+    faktor[2] = extended_genau_in_mp(1);
+    mp_polynome_produkt_bilden(p, grad, faktor, 2, r);
+    Tmp_polynom c;
+    c.fuellen(mp_null);
+    for (int j = 0; j <= grad + 2; ++j) c[j] = r[j];
+    extended mass = 0;
+    ASSERT_EQ(stabilitaet_routh_pruefen(c, mass) == 1, gedaempft);
+    const Tseite s = hr_seite(c);
+    std::vector<std::string> rot;
+    for (const Tseiten_text& t : s.texte)
+      if (t.farbe == farbton_rot) rot.push_back(t.text);
+    const std::string paar = "RE=+0.00000E+000  IM= 1.41421E+000";
+    bool paar_gezeigt = false;
+    for (int i = 1; i <= 6; ++i) paar_gezeigt = paar_gezeigt || text_bei(s, 60, 150 + 18 * i) == paar;
+    EXPECT_TRUE(paar_gezeigt);
+    if (gedaempft) {
+      EXPECT_TRUE(rot.empty()) << rot.front();
+    } else {
+      EXPECT_NE(std::find(rot.begin(), rot.end(), paar), rot.end());
+    }
+  }
+}
+
 // ---- The algebraic criteria page ----
 
 TEST_F(StabilKern, KriterienSeiteStabil) {

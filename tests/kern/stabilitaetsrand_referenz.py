@@ -56,3 +56,30 @@ w = r[-1]
 s = j * w
 Gp = 1 / (s * (1 + s)) * (s ** 2 + 2 * zz * w0 * s + w0 ** 2) / (s ** 2 + 2 * zp * w0 * s + w0 ** 2)
 print("  |G| dB there:", mp.nstr(db(Gp), 20))
+
+# Crossings in the first or last sweep step. A resonant peak just above 0 dB: P 4.5069888149105009e-2 times
+# PT2 c (1, 2.95383500447537, 2.25014723482228e-2) times PT1 (1, 9.92817019649e-3); its two crossings of 0 dB
+# lie within one sweep step (ratio 10^(6/700)).
+kp, w0, D, T1 = mp.mpf("4.5069888149105009e-2"), mp.mpf("2.95383500447537"), mp.mpf("2.25014723482228e-2"), \
+    mp.mpf("9.92817019649e-3")
+G = lambda w: kp / (1 + 2 * D * (j * w) / w0 + (j * w) ** 2 / w0 ** 2) / (1 + T1 * j * w)
+r = wurzeln(lambda w: db(G(w)), mp.mpf("2.9"), mp.mpf("3.0"), 20000)
+print("peak crossings:", [mp.nstr(x, 20) for x in r])
+print("  phase at the upper:", mp.nstr(mp.degrees(mp.arg(G(r[-1]))), 20))
+
+# A moderately damped phase dip just below -180 degrees: Ki/s with Ki = 1 times 1/(1 + s) times
+# (s^2 + 0.5263 s + 6.924)/(s^2 + 0.26315 s + 6.924) (damping 0.1 over 0.05); its two crossings of -180 degrees lie
+# within one sweep step. The phase summed from the factors' arguments, continuous.
+
+
+def phase_delle(w):
+    s = j * w
+    return mp.degrees(-mp.pi / 2 - mp.atan(w) + mp.atan2(mp.mpf("0.5263") * w, mp.mpf("6.924") - w * w)
+                      - mp.atan2(mp.mpf("0.26315") * w, mp.mpf("6.924") - w * w))
+
+
+r = wurzeln(lambda w: phase_delle(w) + 180, mp.mpf("2.7"), mp.mpf("3.0"), 20000)
+print("dip crossings:", [mp.nstr(x, 20) for x in r])
+s = j * r[-1]
+Gd = 1 / (s * (1 + s)) * (s ** 2 + mp.mpf("0.5263") * s + mp.mpf("6.924")) / (s ** 2 + mp.mpf("0.26315") * s + mp.mpf("6.924"))
+print("  |G| dB at the upper:", mp.nstr(db(Gd), 20))

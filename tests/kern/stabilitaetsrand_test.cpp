@@ -454,3 +454,95 @@ TEST_F(Stabilitaetsrand, DieSchnitteLiegenWirklichZwischenSweeppunkten) {
   EXPECT_LT(kurven_speicher[2][700], 0);
   EXPECT_GT(kurven_speicher[2][701], 0);
 }
+
+namespace {
+
+// A resonant peak just above 0 dB (+0.011 dB): P 4.5069888149105009e-2 · PT2 c (1, 2.95383500447537,
+// 2.25014723482228e-2) · PT1 (1, 9.92817019649e-3), crossing 0 dB at 2.9489302587 and 2.9557413379495301958,
+// within one sweep step, with φ = −93.323216592721622553° at the upper (tests/kern/stabilitaetsrand_referenz.py,
+// mpmath).
+void spitze_im_schritt_setzen() {
+  test::block_mit_vorgaben_setzen(6, 2, {4.5069888149105009e-2L});
+  test::block_mit_vorgaben_setzen(7, 16, {1, 2.95383500447537L, 2.25014723482228e-2L});
+  test::block_mit_vorgaben_setzen(8, 13, {1, 9.92817019649e-3L});
+}
+
+// A moderately damped phase dip just below −180° (−180.02°): 1/s · 1/(1 + s) · (s² + 0.5263s + 6.924)/(s² +
+// 0.26315s + 6.924), damping 0.1 over 0.05, crossing −180° at 2.8294617400 and 2.8507799094678186334, within one
+// sweep step, with |G| = −16.05429696316551652 dB at the upper (tests/kern/stabilitaetsrand_referenz.py, mpmath).
+void delle_im_schritt_setzen() {
+  test::block_mit_vorgaben_setzen(6, 3, {1});
+  test::block_mit_vorgaben_setzen(7, 13, {1, 1});
+  test::block_mit_nullen_setzen(8, 18, {1, 6.924L, 0.5263L, 1, 0, 0, 0, 0, 6.924L, 0.26315L, 1});
+}
+
+}  // namespace
+
+// A pair of crossings in the first or in the last sweep step, the sweep's points all on one side of the line:
+// the range slides across the pair in 24 positions at either end, and each finds the upper crossing.
+TEST_F(Stabilitaetsrand, SchnittpaarImErstenUndLetztenSweepschritt) {
+  struct fall {
+    const char* was;
+    void (*setzen)();
+    bool betrag;               // the 0 dB line, else the −180° line
+    extended unten, oben;      // the two crossings
+    extended winkel_oder_db;   // φ at the upper (0 dB line) or |G| in dB there (−180° line)
+  };
+  const fall faelle[] = {
+      {"resonant peak", spitze_im_schritt_setzen, true, 2.9489302587012338108L, 2.9557413379495301958L,
+       -93.323216592721622553L},
+      {"phase dip", delle_im_schritt_setzen, false, 2.8294617400017297701L, 2.8507799094678186334L,
+       -16.05429696316551652L},
+  };
+  const extended q = std::pow(10.0L, 6.0L / 700);
+  for (const fall& f : faelle) {
+    for (bool am_anfang : {true, false}) {
+      for (int j = 0; j < 24; ++j) {
+        SCOPED_TRACE(std::string(f.was) + (am_anfang ? " in the first step, " : " in the last step, ") +
+                     std::to_string(j));
+        offen_mit(f.setzen);
+        anzahl_dekaden = 6;
+        // The pair lies within the first step while omega_min runs from oben/q to unten, within the last while
+        // omega_max runs from oben to unten·q.
+        const extended t = (j + 0.5L) / 24;
+        const extended rand = f.oben * std::pow(f.unten * q / f.oben, t);
+        omega_min = am_anfang ? rand / q : rand / 1e6L;
+        meldungs_rekorder_aktiv aktiv;
+        const Tstabilitaetsrand r = stabilitaetsrand_berechnen();
+        EXPECT_TRUE(aktiv.rekorder.eintraege.empty());
+        ASSERT_TRUE(r.gerechnet);
+        const Trand_schnitt& s = f.betrag ? r.durchtritt : r.phase_180;
+        EXPECT_TRUE(s.gefunden);
+        if (!s.gefunden) continue;
+        nah(s.omega, f.oben, "omega");
+        if (f.betrag) {
+          EXPECT_LE(std::fabs(s.phase - f.winkel_oder_db), 1e-8L) << static_cast<double>(s.phase);
+          EXPECT_FALSE(r.betrag_stets_unter || r.betrag_stets_ueber);
+        } else {
+          EXPECT_LE(std::fabs(s.betrag - f.winkel_oder_db), 1e-8L) << static_cast<double>(s.betrag);
+          EXPECT_FALSE(r.phase_stets_ueber || r.phase_stets_unter);
+        }
+      }
+    }
+  }
+}
+
+// The peak in the last step of the range from 2.9757546537680372e-6 over six decades (sweep points 2.91760 and
+// 2.97575, −1.03 and −0.50 dB): the page gives the crossing and the phase margin 180 − 93.323 = 86.677°, not the
+// gain below 0 dB throughout and no closing verdict.
+TEST_F(Stabilitaetsrand, SpitzeImLetztenSchrittAufDerSeite) {
+  offen_mit(spitze_im_schritt_setzen);
+  anzahl_dekaden = 6;
+  omega_min = 2.9757546537680372e-6L;
+  const Tstabilitaetsrand r = stabilitaetsrand_berechnen();
+  ASSERT_TRUE(r.gerechnet);
+  EXPECT_LT(sweep_hoechstwert(2), 0);
+  const std::vector<std::string> t = texte(r.seite);
+  ASSERT_GE(t.size(), 5u);
+  EXPECT_EQ(t[3], "zuletzt bei OMEGA = 2.95574E+000.  Für den WINKEL gilt hier  PHI =   -93.323 °");
+  EXPECT_EQ(t[4], "DER  P H A S E N R A N D  BETRÄGT  PHI rd =    86.677 °");
+  EXPECT_EQ(bei(r.seite, 140, 215)->farbe, farbe_stabil);
+  EXPECT_EQ(r.phasenrand_urteil, Trand_urteil::stabil);
+  EXPECT_EQ(r.prd_text, "    86.677 °");
+  for (const std::string& z : t) EXPECT_EQ(z.find("IN DIESEM FALL GILT"), std::string::npos) << z;
+}
