@@ -419,6 +419,9 @@ void uefkt_formel_anzeigen(bool bode) {
     l->platzieren(orte[i].first, orte[i].second, rechts - orte[i].first, 16);
     l->text_setzen(z[i]);
   }
+  // In the button panels' colour, as the end button of the entry: on the window's colour of the panel its black
+  // caption would not show.
+  f.Bzurueck->farbe_setzen(farbe_panel);
   f.Bzurueck->nach_vorn();
   f.PUefkt_anzeigen->zeigen();
   f.PUefkt_anzeigen->nach_vorn();

@@ -726,6 +726,11 @@ TEST_F(layout, Identifikationsfenster) {
   for (const QPoint& punkt : {knopf_flaeche.center(), knopf_flaeche.topLeft(), knopf_flaeche.topRight(),
                               knopf_flaeche.bottomLeft(), knopf_flaeche.bottomRight()})
     EXPECT_EQ(f.PUefkt_anzeigen->childAt(punkt), f.Bzurueck) << ort(knopf_flaeche) << " bei " << punkt.x() << ", " << punkt.y();
+  // Its caption stands out from its face.
+  const QPalette& knopf_farben = f.Bzurueck->palette();
+  EXPECT_NE(knopf_farben.color(QPalette::Active, QPalette::ButtonText).rgb(),
+            knopf_farben.color(QPalette::Active, QPalette::Button).rgb());
+  bild_speichern(f, "layout_Form5_Formel");
   ASSERT_TRUE(steuer_klicken(f.Bzurueck));
   ASSERT_TRUE(steuer_klicken(f.B_bode_beenden));
   ereignisse_verarbeiten();
