@@ -380,12 +380,13 @@ void tol_marke_verschieben() {
   const bool oben = marke_gewaehlt > 0;
   const int k = oben ? marke_gewaehlt : -marke_gewaehlt;
   if (k > 6) return;
-  // The verdict of the last run spoke of the scheme before the move: a moved marker leaves no verdict shown.
-  toleranz_anleitung_zeigen();
+  const int x_vorher = pixel_x(k, oben), y_vorher = pixel_y(k, oben);
   marke_zeichnen(k, oben, pixel_x(k, oben), pixel_y(k, oben), true);
   marken_linie_zeichnen(oben);
   marken_flaeche_zeichnen(oben);
   marke_verschieben_rechnen(k, oben, maus_x_vorher, maus_y_vorher);
+  // The verdict of the last run spoke of the scheme before the move: a moved marker leaves no verdict shown.
+  if (pixel_x(k, oben) != x_vorher || pixel_y(k, oben) != y_vorher) toleranz_anleitung_zeigen();
   marke_zeichnen(k, oben, pixel_x(k, oben), pixel_y(k, oben), false);
   marken_linie_zeichnen(oben);
   marken_flaeche_zeichnen(oben);

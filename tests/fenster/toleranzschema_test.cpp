@@ -224,7 +224,11 @@ TEST_F(toleranzschema, MarkenzugNachDemLaufLoeschtDasUrteil) {
   ASSERT_TRUE(steuer_klicken(Btolstart));
   ereignisse_verarbeiten();
   ASSERT_EQ(Form1->StatusBar1->text(0), eingehalten);
+  // A press on the chosen marker's own place moves nothing and keeps the verdict.
   ASSERT_TRUE(steuer_klicken(B_M3o));
+  ASSERT_TRUE(leinwand_maus(*Form1, px(3, true), py(3, true), true));
+  ASSERT_TRUE(leinwand_maus(*Form1, px(3, true), py(3, true), false));
+  EXPECT_EQ(Form1->StatusBar1->text(0), eingehalten);
   tastenblock(2);
   EXPECT_EQ(Form1->StatusBar1->text(0), start_text);
   EXPECT_EQ(statusfarbe(), 0xFF0000u);
