@@ -826,6 +826,8 @@ static void bode_seite_anlegen(QWidget* f) {
   s.E_bode_ttot->nach_vorn();
   s.B_bode_speichern = knopf_anlegen(pb, "Daten zur Identifikation speichern", 20, 540, 340, 30, B_bode_speichernClick);
   s.B_bode_ende = knopf_anlegen(pb, "Beenden / Abbrechen", 20, 585, 340, 30, B_bode_endeClick);
+  // The abort throws the page away with a refused text in its edit, unchecked.
+  s.B_bode_ende->verwirft_eingabe(true);
 }
 
 // The step-response data page.
@@ -860,6 +862,7 @@ static void esa_seite_anlegen(QWidget* f) {
   s.P_quant_minmax->nach_vorn();
   s.B_esa_speichern = knopf_anlegen(pe, "Daten zur Identifikation abspeichern", 20, 540, 340, 30, B_esa_speichernClick);
   s.B_esa_ende = knopf_anlegen(pe, "Beenden / Abbrechen", 20, 585, 340, 30, B_esa_endeClick);
+  s.B_esa_ende->verwirft_eingabe(true);
 }
 
 void erstellung_steuerelemente_anlegen(TForm5& form) {

@@ -97,7 +97,7 @@ TEST_F(eingabe_auswege, EnterInUnbenutzterZeileGehtZumNaechstenOffenenFeld) {
 
 TEST_F(eingabe_auswege, EnterAufDenErstellungsseitenFuehrtNieZumAbbruch) {
   // T tot typed in and Enter twice: the first goes on (the Bode page's save, the step-response page's next
-  // edit), the second never throws the page away.
+  // edit), the second never throws the page away. The abort itself discards a refused T tot unchecked.
   block_mit_vorgaben_setzen(7, 13, {1, 1});
   ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::bode));
   blockschaltbild_zeichnen();
@@ -146,8 +146,19 @@ TEST_F(eingabe_auswege, EnterAufDenErstellungsseitenFuehrtNieZumAbbruch) {
     Form3->verbergen();
     ereignisse_verarbeiten();
   }
+  // A letter in T tot is refused once; the abort then closes the page without a second box.
+  e.E_totzeit->fokussieren();
+  ereignisse_verarbeiten();
+  rekorder().leeren();
+  ueberschreiben("x");
+  taste_druecken(Qt::Key_Tab);
+  ASSERT_EQ(meldungs_texte().size(), 1u);
+  ASSERT_EQ(fokus(), e.E_totzeit);
+  rekorder().leeren();
   ASSERT_TRUE(steuer_klicken(e.B_esa_ende));
   ereignisse_verarbeiten();
+  EXPECT_TRUE(meldungs_texte().empty());
+  EXPECT_FALSE(Form5->ist_sichtbar());
 }
 
 TEST_F(eingabe_auswege, AbbrechenVerwirftAbgelehnteEingabeOhneNeuePruefung) {
