@@ -176,6 +176,9 @@ TForm4::TForm4(formular* eigner) : formular(klient_breite4, klient_hoehe4, eigne
   alle_panels[7] = P3dreim;
   alle_panels[8] = Pbetrag;
   for (panel* p : alle_panels) p->verbergen();
+  // A panel's cancel throws its entry away: a refused text is discarded unchecked, not repaired first.
+  for (knopf* k : {Bzeitabbr, Bfreqabbr, Bsinusabbr, Ballgabbr, Byachse1abbr, Bvarabbr, Bgitterabbr, B3dreimabbr, Bbabbr})
+    k->verwirft_eingabe(true);
   verbergen();
 
   bei_aktivierung = [this] { Aktiv(); };

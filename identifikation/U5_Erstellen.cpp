@@ -543,6 +543,21 @@ bool e_nbit_exit() {
   return true;
 }
 
+// Enter in an edit of a page: its check runs first (a refusal keeps the focus, with its box), then the focus
+// goes on to the first of the controls after it that the check left open: the next edit, else the page's save.
+// The abort is never among them, so that a second Enter cannot throw the page away.
+void enter_weiter(panel* seite, std::initializer_list<QWidget*> danach) {
+  if (!eingabe_pruefung_vor_klick(seite, true)) return;
+  for (QWidget* w : danach)
+    if (w->isVisible() && w->isEnabled()) {
+      if (auto* k = dynamic_cast<knopf*>(w))
+        k->fokussieren();
+      else
+        w->setFocus(Qt::TabFocusReason);
+      return;
+    }
+}
+
 // A click into an edit of a group selects the group's item 1 (which runs its handling when it changes).
 void e_esa_setfocus(radiogruppe* g) {
   if (g->ist_frei() && g->index() != 1) g->index_setzen(1);
@@ -807,10 +822,12 @@ static void bode_seite_anlegen(QWidget* f) {
   s.E_bode_ttot = eingabefeld_anlegen(s.RG_bode_ttot, 85 - 9, 180 - 140, 93, 25);
   s.E_bode_ttot->schrift_setzen(gothic(-14));
   s.E_bode_ttot->beim_verlassen = e_bode_exit;
-  s.E_bode_ttot->bei_enter = [] { s.B_bode_ende->fokussieren(); };
+  s.E_bode_ttot->bei_enter = [] { enter_weiter(s.P_bode_erstellung, {s.B_bode_speichern}); };
   s.E_bode_ttot->nach_vorn();
   s.B_bode_speichern = knopf_anlegen(pb, "Daten zur Identifikation speichern", 20, 540, 340, 30, B_bode_speichernClick);
   s.B_bode_ende = knopf_anlegen(pb, "Beenden / Abbrechen", 20, 585, 340, 30, B_bode_endeClick);
+  // The abort throws the page away with a refused text in its edit, unchecked.
+  s.B_bode_ende->verwirft_eingabe(true);
 }
 
 // The step-response data page.
@@ -831,10 +848,13 @@ static void esa_seite_anlegen(QWidget* f) {
       {s.E_totzeit, s.RG_mit_ttot}, {s.E_yrausch, s.RG_mit_rausch}, {s.E_nbit, s.RG_mit_quant}, {s.E_ymax, s.RG_mit_quant}};
   for (const auto& [e, g] : felder) {
     e->schrift_setzen(gothic(-14));
-    e->bei_enter = [] { s.B_esa_ende->fokussieren(); };
     e->bei_klick = [g = g] { e_esa_setfocus(g); };
     e->nach_vorn();
   }
+  s.E_totzeit->bei_enter = [] { enter_weiter(s.P_esa_erstellung, {s.E_yrausch, s.E_nbit, s.E_ymax, s.B_esa_speichern}); };
+  s.E_yrausch->bei_enter = [] { enter_weiter(s.P_esa_erstellung, {s.E_nbit, s.E_ymax, s.B_esa_speichern}); };
+  s.E_nbit->bei_enter = [] { enter_weiter(s.P_esa_erstellung, {s.E_ymax, s.B_esa_speichern}); };
+  s.E_ymax->bei_enter = [] { enter_weiter(s.P_esa_erstellung, {s.B_esa_speichern}); };
   s.E_totzeit->beim_verlassen = e_totzeit_exit;
   s.E_yrausch->beim_verlassen = e_yrausch_exit;
   s.E_nbit->beim_verlassen = e_nbit_exit;
@@ -842,6 +862,7 @@ static void esa_seite_anlegen(QWidget* f) {
   s.P_quant_minmax->nach_vorn();
   s.B_esa_speichern = knopf_anlegen(pe, "Daten zur Identifikation abspeichern", 20, 540, 340, 30, B_esa_speichernClick);
   s.B_esa_ende = knopf_anlegen(pe, "Beenden / Abbrechen", 20, 585, 340, 30, B_esa_endeClick);
+  s.B_esa_ende->verwirft_eingabe(true);
 }
 
 void erstellung_steuerelemente_anlegen(TForm5& form) {

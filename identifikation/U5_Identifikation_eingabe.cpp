@@ -189,11 +189,11 @@ static void eingabe_panel_anlegen(TForm5& f) {
 static void eingabe_felder_verbinden(TForm5& f) {
   for (const Tfeld_ort& o : felder(f)) {
     o.feld->beim_verlassen = [&f, o] { return feld_verlassen(f, o); };
-    // Enter opens every field (the refresh disables the rows beyond the next free one) and moves on, so that
-    // the field's check runs.
+    // Enter opens every field and runs the field's check, whose refresh disables the rows beyond the next free
+    // one; then the focus moves on to the next field left open (a refused value keeps it, with its box).
     o.feld->bei_enter = [&f] {
       for (const Tfeld_ort& g : felder(f)) g.feld->freigeben();
-      f.fokus_weiter();
+      if (eingabe_pruefung_vor_klick(f.P_Uefkt, true)) f.fokus_weiter();
     };
     // A click into the field runs its check first: the focus goes to the end button and comes back.
     o.feld->bei_klick = [&f, o] {
@@ -412,9 +412,17 @@ void uefkt_formel_anzeigen(bool bode) {
     g.zelle = i == 0 ? 7 : 6;
     l->schrift_setzen(g);
     l->automatische_groesse(false);
-    l->platzieren(orte[i].first, orte[i].second, 1008 - 4 - orte[i].first, 16);
+    // A line in the rows of the close button ends before it, so that the whole button takes clicks.
+    const bool neben_knopf = orte[i].second < f.Bzurueck->oben() + f.Bzurueck->hoehe() &&
+                             orte[i].second + 16 > f.Bzurueck->oben();
+    const int rechts = neben_knopf ? f.Bzurueck->links() - 4 : 1008 - 4;
+    l->platzieren(orte[i].first, orte[i].second, rechts - orte[i].first, 16);
     l->text_setzen(z[i]);
   }
+  // In the button panels' colour, as the end button of the entry: on the window's colour of the panel its black
+  // caption would not show.
+  f.Bzurueck->farbe_setzen(farbe_panel);
+  f.Bzurueck->nach_vorn();
   f.PUefkt_anzeigen->zeigen();
   f.PUefkt_anzeigen->nach_vorn();
 }

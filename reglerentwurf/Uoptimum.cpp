@@ -140,9 +140,12 @@ void opt_steuerelemente_anlegen(QWidget* flaeche) {
   Babbrechen = new knopf(POpt_eingabe, "Eingabe abbrechen");
   Babbrechen->platzieren(35, 180, 200, 30);
   Babbrechen->bei_klick = BabbrechenClick;
+  Babbrechen->verwirft_eingabe(true);
   Bstartopt = new knopf(POpt_eingabe, "Optimierung starten");
   Bstartopt->platzieren(360, 180, 200, 30);
   Bstartopt->bei_klick = BstartoptClick;
+  // Enter in the target goes on to the start (its check runs as the focus leaves), never to the abort.
+  E_opt->bei_enter = [] { Bstartopt->fokussieren(); };
   toleranz_steuerelemente_anlegen(flaeche);
 }
 
@@ -263,9 +266,7 @@ void opt_vorbereiten() {
   }
   if (z % 10 == 3) {
     opt_modus = 5;
-    statusleiste_setzen("   1. MARKE VARIABEL SCHALTEN,   2. MARKE VERSCHIEBEN : MIT MAUS  ODER  DRÜCKEN DER TASTEN"
-                        "   1   MIT   9   IM ZIFFERN-BLOCK");
-    plot_statusleiste_faerben(0xFF0000);
+    toleranz_anleitung_zeigen();
     opt_bild_aufbauen(true);
     opt_gelaufen = 0;
     return;

@@ -44,7 +44,9 @@ void opt_steuerelemente_anlegen(QWidget* flaeche);
 //                           hatched areas, all in the inverting pen mode (drawing twice removes them)
 //   marken_fest_setzen, marken_vorbelegen   all markers fixed; the default scheme drawn
 //   Tol_Button            a marker button: that marker variable (the only one) or fixed again
-//   tol_marke_verschieben the chosen marker to the pointer cells maus_x_vorher, maus_y_vorher
+//   tol_marke_verschieben the chosen marker to the pointer cells maus_x_vorher, maus_y_vorher; a verdict
+//                           shown ends with it
+//   toleranz_anleitung_zeigen   the red status bar with the steps of the editing, no verdict
 //   TForm1_Taste          the main window's key handler: keypad 1 … 9 move the chosen marker by a pixel
 //   toleranz_opt_starten  the runs of the scheme's optimisation with the verdict in the status bar
 //   Tol_infos             the report again
@@ -65,6 +67,7 @@ void marken_fest_setzen();
 void marken_vorbelegen();
 void Tol_Button(int k, bool oben);
 void tol_marke_verschieben();
+void toleranz_anleitung_zeigen();
 void TForm1_Taste(int& taste);
 void toleranz_opt_starten();
 void Tol_infos();

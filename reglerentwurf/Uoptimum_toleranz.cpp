@@ -369,15 +369,24 @@ void Tol_Button(int k, bool oben) {
   knoepfe_beschriften_marken();
 }
 
+void toleranz_anleitung_zeigen() {
+  statusleiste_setzen("   1. MARKE VARIABEL SCHALTEN,   2. MARKE VERSCHIEBEN : MIT MAUS  ODER  DRÜCKEN DER TASTEN"
+                      "   1   MIT   9   IM ZIFFERN-BLOCK");
+  statusfarbe(0xFF0000);
+}
+
 void tol_marke_verschieben() {
   if (toleranz_modus != 1 || marke_gewaehlt == 0) return;
   const bool oben = marke_gewaehlt > 0;
   const int k = oben ? marke_gewaehlt : -marke_gewaehlt;
   if (k > 6) return;
+  const int x_vorher = pixel_x(k, oben), y_vorher = pixel_y(k, oben);
   marke_zeichnen(k, oben, pixel_x(k, oben), pixel_y(k, oben), true);
   marken_linie_zeichnen(oben);
   marken_flaeche_zeichnen(oben);
   marke_verschieben_rechnen(k, oben, maus_x_vorher, maus_y_vorher);
+  // The verdict of the last run spoke of the scheme before the move: a moved marker leaves no verdict shown.
+  if (pixel_x(k, oben) != x_vorher || pixel_y(k, oben) != y_vorher) toleranz_anleitung_zeigen();
   marke_zeichnen(k, oben, pixel_x(k, oben), pixel_y(k, oben), false);
   marken_linie_zeichnen(oben);
   marken_flaeche_zeichnen(oben);

@@ -67,9 +67,15 @@ struct eingabe_pruefer {
     e->abschied_geprueft_ = nimmt_fokus;
     return true;
   }
+
+  static void verwerfen(QWidget* ziel) {
+    auto* e = dynamic_cast<eingabefeld*>(QApplication::focusWidget());
+    if (e && e != ziel && ziel && ziel->window() == e->window()) e->abschied_geprueft_ = true;
+  }
 };
 
 bool eingabe_pruefung_vor_klick(QWidget* ziel, bool nimmt_fokus) { return eingabe_pruefer::vor_klick(ziel, nimmt_fokus); }
+void eingabe_verwerfen_vor_klick(QWidget* ziel) { eingabe_pruefer::verwerfen(ziel); }
 
 void text_im_feld(leinwand& c, int x, int y, int zeichen, const std::string& text) {
   const int breite = std::max(zeichen * c.text_breite("0"), c.text_breite(text));
@@ -216,7 +222,9 @@ void knopf::tab_stopp(bool an) {
 
 void knopf::mousePressEvent(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton) {
-    if (!eingabe_pruefung_vor_klick(this, true)) {
+    if (verwirft_eingabe_) {
+      eingabe_verwerfen_vor_klick(this);
+    } else if (!eingabe_pruefung_vor_klick(this, true)) {
       e->accept();
       return;
     }
@@ -232,7 +240,8 @@ void knopf::fokussieren() {
 }
 
 bool knopf::druecken() {
-  if (!isVisible() || !isEnabled() || !eingabe_pruefung_vor_klick(this, false)) return false;
+  if (!isVisible() || !isEnabled()) return false;
+  if (!verwirft_eingabe_ && !eingabe_pruefung_vor_klick(this, false)) return false;
   click();
   return true;
 }
@@ -385,7 +394,9 @@ void radiogruppe::spalten_setzen(int spalten) {
   anordnen();
 }
 
-// Items fill the columns from top to bottom; the space below the caption is shared evenly by the rows.
+// Items fill the columns from top to bottom; the space below the caption is shared evenly by the rows. A row is
+// never lower than an item's indicator and its caption's line: rows that the space below the caption cannot
+// hold so move up into the caption's margin, inside the bottom edge (a group one grid row high).
 void radiogruppe::anordnen() {
   const int n = int(knoepfe_.size());
   if (n == 0) return;
@@ -393,8 +404,13 @@ void radiogruppe::anordnen() {
   const int zeichen = QFontMetrics(font()).height();
   const int spalten_breite = (width() - 10) / spalten_;
   const int frei = height() - zeichen - 5;
-  const int zeilen_hoehe = std::max(1, frei / je_spalte);
-  const int oben = zeichen + 1 + (frei % je_spalte) / 2;
+  int noetig = 1;
+  for (QRadioButton* b : knoepfe_)
+    noetig = std::max({noetig, b->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, b),
+                       QFontMetrics(b->font()).height()});
+  const int zeilen_hoehe = std::max(noetig, frei / je_spalte);
+  const int oben = std::max(1, std::min(zeichen + 1 + std::max(0, frei - je_spalte * zeilen_hoehe) / 2,
+                                        height() - 1 - je_spalte * zeilen_hoehe));
   for (int i = 0; i < n; ++i)
     knoepfe_[std::size_t(i)]->setGeometry((i / je_spalte) * spalten_breite + 8, (i % je_spalte) * zeilen_hoehe + oben,
                                           std::max(1, spalten_breite - 4), zeilen_hoehe);

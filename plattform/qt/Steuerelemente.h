@@ -13,7 +13,7 @@
 // The edit check: an eingabefeld's beim_verlassen runs when the focus moves from it to another control of the
 // same window (Tab, Enter, a click, the program). When it returns false the focus goes back to the field.
 // A click on a button, radio item, combo box or menu item first runs the check of the focused edit; a failed
-// check cancels that click and the focus stays in the edit.
+// check cancels that click and the focus stays in the edit. A cancel button (verwirft_eingabe) skips it.
 #pragma once
 
 #include <functional>
@@ -38,6 +38,8 @@ namespace zadov {
 // Returns false when the check failed: the click must not happen, the focus stays in the edit.
 // nimmt_fokus: the clicked control takes the focus afterwards (so the edit's departure is already checked).
 bool eingabe_pruefung_vor_klick(QWidget* ziel, bool nimmt_fokus);
+// The focused edit of ziel's window is left for ziel without its check: its entry is being thrown away.
+void eingabe_verwerfen_vor_klick(QWidget* ziel);
 
 // Writes a text into a field of n characters of the canvas's current font with its cell's top-left at (x, y).
 // The field (n digit widths, or the text's width when that is more) is cleared first in the brush colour, or
@@ -140,6 +142,9 @@ class knopf : public steuerelement<QPushButton> {
   // The button pressed by a key (Escape for the way back): as a click, the focused edit's check first; false
   // when the button is hidden or disabled or the check refused.
   bool druecken();
+  // A cancel button: its click throws the entry of the focused edit away, so that edit's check does not run
+  // (a refused text need not be repaired to be discarded).
+  void verwirft_eingabe(bool an) { verwirft_eingabe_ = an; }
 
   std::function<void()> bei_klick;
 
@@ -151,6 +156,7 @@ class knopf : public steuerelement<QPushButton> {
  private:
   std::string titel_;
   bool tab_stopp_ = true;
+  bool verwirft_eingabe_ = false;
 };
 
 // A single-line edit. beim_verlassen is the exit check (true: accepted). Enter is consumed: bei_enter runs

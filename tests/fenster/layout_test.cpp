@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractItemView>
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,8 +134,37 @@ std::string name_von(QWidget* w) {
   return std::string(w->metaObject()->className()) + " " + ort(w->geometry());
 }
 
+// Every radio item and check box on p, however deep: its indicator and the full height of its caption's line
+// inside its own box, its caption's width too, and the box inside its group (a box of a few pixels shows a
+// stroke of each digit).
+std::vector<std::string> auswahl_fehler(QWidget& p) {
+  std::vector<std::string> fehler;
+  for (QAbstractButton* b : p.findChildren<QAbstractButton*>()) {
+    const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
+    if ((!radio && !qobject_cast<QCheckBox*>(b)) || !b->isVisibleTo(&p)) continue;
+    const QStyle::PixelMetric hoch = radio ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight;
+    const QStyle::PixelMetric breit = radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth;
+    const QFontMetrics fm(b->font());
+    const int noetig_h = std::max(b->style()->pixelMetric(hoch, nullptr, b), fm.height());
+    const int noetig_b = b->style()->pixelMetric(breit, nullptr, b) + fm.horizontalAdvance(b->text());
+    const std::string wer = (radio ? "Eintrag \"" : "Kästchen \"") + b->text().toStdString() + "\" " + ort(b->geometry());
+    if (b->height() < noetig_h || b->width() < noetig_b)
+      fehler.push_back(wer + " abgeschnitten: " + std::to_string(b->width()) + " x " + std::to_string(b->height()) +
+                       " Pixel, braucht " + std::to_string(noetig_b) + " x " + std::to_string(noetig_h));
+    if (QWidget* e = b->parentWidget(); e && !e->rect().contains(b->geometry()))
+      fehler.push_back(wer + " ausserhalb seiner Gruppe " + ort(e->rect()));
+  }
+  return fehler;
+}
+
+// Whether w takes the user's input (a label or panel above it would take its clicks).
+bool bedienbar(QWidget* w) {
+  return qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+         qobject_cast<QGroupBox*>(w) || qobject_cast<QAbstractItemView*>(w);
+}
+
 // A panel's controls (or those of a window's client area): inside it, apart from each other, their captions
-// whole.
+// whole, no label's box lying over a control (a label takes the clicks wherever its box lies, its text or not).
 std::vector<std::string> panel_fehler(QWidget& p) {
   std::vector<std::string> fehler;
   const std::string pn = "in " + name_von(&p) + ": ";
@@ -158,6 +189,14 @@ std::vector<std::string> panel_fehler(QWidget& p) {
     for (std::size_t j = i + 1; j < kinder.size(); ++j)
       if (k[i].intersects(k[j]))
         fehler.push_back(pn + name_von(kinder[i]) + " " + ort(k[i]) + " über " + name_von(kinder[j]) + " " + ort(k[j]));
+  // The children stand in the order of their stacking: a later one lies on top.
+  for (std::size_t i = 0; i < kinder.size(); ++i)
+    for (std::size_t j = i + 1; j < kinder.size(); ++j)
+      if (dynamic_cast<beschriftung*>(kinder[j]) && bedienbar(kinder[i]) &&
+          kinder[j]->geometry().intersects(kinder[i]->geometry()))
+        fehler.push_back(pn + name_von(kinder[j]) + " " + ort(kinder[j]->geometry()) + " verdeckt " + name_von(kinder[i]) +
+                         " " + ort(kinder[i]->geometry()));
+  for (const std::string& f : auswahl_fehler(p)) fehler.push_back(pn + f);
   return fehler;
 }
 
@@ -243,6 +282,34 @@ TEST(layout_pruefung, FindetUeberdeckungRahmenUndRand) {
   EXPECT_NE(g[0].find("breiter als sein Feld"), std::string::npos) << g[0];
   EXPECT_NE(g[1].find("abgeschnitten"), std::string::npos) << g[1];
   EXPECT_NE(g[2].find("über Feld"), std::string::npos) << g[2];
+}
+
+TEST(layout_pruefung, FindetVerdecktenKnopfUndAbgeschnitteneEintraege) {
+  // A label made after a button whose box reaches over the button's end (its text stops short of it), a radio
+  // item cut to a strip of 5 pixels, a check box narrower than its caption, and a group whose items fit.
+  QWidget fenster;
+  fenster.resize(400, 200);
+  panel p(&fenster);
+  p.platzieren(10, 10, 380, 180);
+  knopf k(&p, "OK");
+  k.platzieren(200, 10, 60, 25);
+  beschriftung zeile(&p, "kurz");
+  zeile.automatische_groesse(false);
+  zeile.platzieren(10, 15, 200, 16);
+  QRadioButton streifen("1", &p);
+  streifen.setGeometry(10, 60, 32, 5);
+  QCheckBox schmal("LANGER TEXT", &p);
+  schmal.setGeometry(60, 60, 40, 20);
+  radiogruppe gut(&p, "TYP");
+  gut.eintraege_setzen({"1", "2", "3"});
+  gut.spalten_setzen(3);
+  gut.platzieren(10, 100, 120, 22);
+  gut.schrift_setzen(schrift("MS Sans Serif", schrift_abstand::variabel, 0x000000, -11));
+  const std::vector<std::string> f = panel_fehler(p);
+  ASSERT_EQ(f.size(), 3u) << liste_text(f);
+  EXPECT_NE(f[0].find("Label \"kurz\" (10, 15)-(209, 30) verdeckt Knopf \"OK\""), std::string::npos) << f[0];
+  EXPECT_NE(f[1].find("Eintrag \"1\" (10, 60)-(41, 64) abgeschnitten: 32 x 5 Pixel"), std::string::npos) << f[1];
+  EXPECT_NE(f[2].find("Kästchen \"LANGER TEXT\" (60, 60)-(99, 79) abgeschnitten"), std::string::npos) << f[2];
 }
 
 // The rule pages, each opened from the menu on the plant it needs; more than one layout check walks them.
@@ -654,6 +721,16 @@ TEST_F(layout, Identifikationsfenster) {
   bild_speichern(f, "layout_Form5_Bode_Fit");
   ASSERT_TRUE(steuer_klicken(f.B_bode_anzeigen));
   pruefen("Bode, Formel");
+  // The close button takes a click anywhere on it: nothing lies over it.
+  const QRect knopf_flaeche = f.Bzurueck->geometry();
+  for (const QPoint& punkt : {knopf_flaeche.center(), knopf_flaeche.topLeft(), knopf_flaeche.topRight(),
+                              knopf_flaeche.bottomLeft(), knopf_flaeche.bottomRight()})
+    EXPECT_EQ(f.PUefkt_anzeigen->childAt(punkt), f.Bzurueck) << ort(knopf_flaeche) << " bei " << punkt.x() << ", " << punkt.y();
+  // Its caption stands out from its face.
+  const QPalette& knopf_farben = f.Bzurueck->palette();
+  EXPECT_NE(knopf_farben.color(QPalette::Active, QPalette::ButtonText).rgb(),
+            knopf_farben.color(QPalette::Active, QPalette::Button).rgb());
+  bild_speichern(f, "layout_Form5_Formel");
   ASSERT_TRUE(steuer_klicken(f.Bzurueck));
   ASSERT_TRUE(steuer_klicken(f.B_bode_beenden));
   ereignisse_verarbeiten();
@@ -991,7 +1068,8 @@ TEST_F(layout, KriterienSeiteUndKarteMitIhrenLinien) {
 }
 
 TEST_F(layout, UmrechnungsseitenTypwahlImRasterDesGitters) {
-  // Each row's type group beside its grid row, on both pages, also row 20: the group's middle within the row.
+  // Each row's type group beside its grid row, on both pages, also row 20: the group's middle within the row,
+  // its items whole.
   struct fall {
     const char* punkt;
     panel* seite;
@@ -1015,6 +1093,8 @@ TEST_F(layout, UmrechnungsseitenTypwahlImRasterDesGitters) {
       const int mitte = c.gruppe(n)->geometry().center().y();
       if (mitte < zeile.top() || mitte > zeile.bottom())
         f.push_back("Typwahl " + std::to_string(n) + " " + ort(c.gruppe(n)->geometry()) + " neben Zeile " + ort(zeile));
+      // Every item readable at the grid's pitch.
+      for (const std::string& a : auswahl_fehler(*c.gruppe(n))) f.push_back("Typwahl " + std::to_string(n) + ": " + a);
     }
     keine_fehler(f, c.punkt);
     bild_speichern(*Form6, std::string("layout_Typwahl ") + c.punkt);

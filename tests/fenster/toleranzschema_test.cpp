@@ -204,6 +204,36 @@ TEST_F(toleranzschema, GezogeneMarkeWirdDurchOptimierungEingehalten) {
   grafik_beenden();
 }
 
+TEST_F(toleranzschema, MarkenzugNachDemLaufLoeschtDasUrteil) {
+  // The default scheme met at once (green verdict), then upper marker 3 (t = 13.5) dragged down to 0.1, far
+  // below the response's 0.5 there: the green verdict goes, the red steps of the editing are back. The same
+  // for a keypad step after a second run.
+  p_regelkreis(1);
+  schema_oeffnen();
+  ASSERT_TRUE(steuer_klicken(Btolstart));
+  ereignisse_verarbeiten();
+  ASSERT_EQ(Form1->StatusBar1->text(0), eingehalten);
+  ASSERT_GT(p_antwort(1, 13.5L), 0.45L);
+  ziehen(3, true, px(3, true), opt_pixel_y(0.1L));
+  EXPECT_EQ(Form1->StatusBar1->text(0), start_text);
+  EXPECT_EQ(statusfarbe(), 0xFF0000u);
+
+  // Still the variable one: back to the top by the mouse, run again, then one keypad step down.
+  ASSERT_TRUE(leinwand_maus(*Form1, px(3, true), 124, true));
+  ASSERT_TRUE(leinwand_maus(*Form1, px(3, true), 124, false));
+  ASSERT_TRUE(steuer_klicken(Btolstart));
+  ereignisse_verarbeiten();
+  ASSERT_EQ(Form1->StatusBar1->text(0), eingehalten);
+  // A press on the chosen marker's own place moves nothing and keeps the verdict.
+  ASSERT_TRUE(steuer_klicken(B_M3o));
+  ASSERT_TRUE(leinwand_maus(*Form1, px(3, true), py(3, true), true));
+  ASSERT_TRUE(leinwand_maus(*Form1, px(3, true), py(3, true), false));
+  EXPECT_EQ(Form1->StatusBar1->text(0), eingehalten);
+  tastenblock(2);
+  EXPECT_EQ(Form1->StatusBar1->text(0), start_text);
+  EXPECT_EQ(statusfarbe(), 0xFF0000u);
+}
+
 TEST_F(toleranzschema, UnerfuellbaresSchemaBleibtRotMitRestsumme) {
   // Upper marker 3 down to 0.2 and lower marker 3 up to 0.4 at the same time 13.5: no response meets both.
   p_regelkreis(1);
