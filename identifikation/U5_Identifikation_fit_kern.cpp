@@ -22,6 +22,8 @@ namespace {
 // data, the stop request and the counts.
 struct fit_kontext {
   Tident_vektor v;
+  // The time scale of the data (step: the sample spacing; Bode: 1/ω at the highest data frequency).
+  extended zeitskala = 0;
   std::function<Tbefund(Tident_vektor&, extended&)> bewerten;
   const Tident_rueckmeldung* rueckmeldung = nullptr;
   Tbefund erster_befund;
@@ -77,12 +79,17 @@ std::uint32_t simplex_nachsuchen(const Tzielfunktion& ziel, fit_kontext& k, std:
   for (int i = 1; i <= n; ++i) bester_punkt[i] = opt_vektor[i];
   for (;;) {
     const extended wert_vor_lauf = bester;
-    // A fresh simplex: the best point and n points 5 % off it along one coordinate each (2.5e-4 for a 0).
+    // A fresh simplex: the best point and n points 5 % off it along one coordinate each (2.5e-4 for a 0). A
+    // dead time below the data's time scale sits at its bound 0, where 5 % of it would take a step per
+    // doubling: its point lies one time scale off.
     p[0] = bester_punkt;
     f[0] = bester;
     for (int j = 1; j <= n && aufrufe < hoechstens; ++j) {
       p[j] = bester_punkt;
-      p[j][j] += p[j][j] != 0 ? 0.05L * p[j][j] : 2.5e-4L;
+      if (j == k.v.ttot_platz && std::fabs(p[j][j]) < k.zeitskala)
+        p[j][j] += k.zeitskala;
+      else
+        p[j][j] += p[j][j] != 0 ? 0.05L * p[j][j] : 2.5e-4L;
       f[j] = wert(p[j]);
     }
     Tziel_parameter mitte{}, xr{}, xn{};
@@ -136,12 +143,14 @@ std::uint32_t simplex_nachsuchen(const Tzielfunktion& ziel, fit_kontext& k, std:
 }
 
 // The fit's common course; vorher/nachher take the deviations after the start and the final evaluation.
-Tident_fit_ergebnis anpassen(Tident_modell& m, Tbyte modus, const std::function<Tbefund(Tident_vektor&, extended&)>& bewerten,
+Tident_fit_ergebnis anpassen(Tident_modell& m, Tbyte modus, extended zeitskala,
+                             const std::function<Tbefund(Tident_vektor&, extended&)>& bewerten,
                              const std::function<void()>& vorher, const std::function<void()>& nachher,
                              const Tident_rueckmeldung& rueckmeldung) {
   Tident_fit_ergebnis e;
   fit_kontext k;
   k.v = uefkt_in_vektor(m);
+  k.zeitskala = zeitskala;
   k.bewerten = bewerten;
   k.rueckmeldung = &rueckmeldung;
   extended f0 = opt_kein_wert;
@@ -235,8 +244,9 @@ Tident_fit_ergebnis esa_ident_anpassen(Tident_modell& m, const Tesa_arbeitskopie
     return ziel_esa_ident(struktur, v, daten, modell, wert, &versatz);
   };
   auto abweichung = [&] { return groesste_abweichung(daten.anzahl, [&](std::int32_t i) { return modell[i] - daten.y[i]; }); };
+  const extended abstand = (daten.t[daten.anzahl] - daten.t[1]) / (daten.anzahl - 1);
   Tident_fit_ergebnis e = anpassen(
-      m, 7, bewerten, [&] { ident_abw_esa_vorher = abweichung(); }, [&] { ident_abw_esa_nachher = abweichung(); },
+      m, 7, abstand, bewerten, [&] { ident_abw_esa_vorher = abweichung(); }, [&] { ident_abw_esa_nachher = abweichung(); },
       rueckmeldung);
   if (e.ok) e.versatz = versatz;  // of the final evaluation, the stored model's
   return e;
@@ -253,7 +263,7 @@ Tident_fit_ergebnis bode_ident_anpassen(Tident_modell& m, const Tbode_daten& dat
   auto abw_betrag = [&] { return groesste_abweichung(daten.anzahl, [&](std::int32_t i) { return betrag[i] - daten.betrag[i]; }); };
   auto abw_winkel = [&] { return groesste_abweichung(daten.anzahl, [&](std::int32_t i) { return winkel[i] - daten.winkel[i]; }); };
   return anpassen(
-      m, 8, bewerten,
+      m, 8, 1 / daten.omega[daten.anzahl], bewerten,
       [&] {
         ident_abw_betrag_vorher = abw_betrag();
         ident_abw_winkel_vorher = abw_winkel();

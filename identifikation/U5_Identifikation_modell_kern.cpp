@@ -324,11 +324,14 @@ void daten_melden(bool zeigen, const std::string& text) {
   if (zeigen) meldung_fehler(text);
 }
 
-// The model's dead time from its slot; a value the search drove below 0 counts as 0.
-extended totzeit_von(const Tident_vektor& v) {
+// The model's dead time from its slot. A trial of the other sign is mirrored, as the poles' values are, and
+// the vector holds the mirrored value: counted as 0 instead, every negative trial would see the same value
+// and the search could not leave the half-space once there, nor the bound 0.
+extended totzeit_von(Tident_vektor& v) {
   if (v.ttot_platz == 0) return 0;
-  const extended t = v.x[v.ttot_platz];
-  return t > 0 ? t : 0;
+  extended& t = v.x[v.ttot_platz];
+  t = std::fabs(t);
+  return t;
 }
 
 constexpr extended pi_l = 3.14159265358979323846264338327950288L;

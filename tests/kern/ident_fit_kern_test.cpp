@@ -394,6 +394,86 @@ TEST(IdentFitBode, GefalteteWinkel) {
   }
 }
 
+// ---- The dead time stays in the fit ---------------------------------------------------------------------
+
+// 2·e^(−0.5s)/Π(1 + s·T_i) with distinct T_i. Step response: 2·(1 − Σ_i T_i^(n−1)/Π_(j≠i)(T_i − T_j)·e^(−u/T_i)),
+// u = t − 0.5 ≥ 0 (the residues of 1/(s·Π(1 + s·T_i)) at −1/T_i); magnitude 20·lg 2 − Σ 10·lg(1 + ω²T_i²) dB,
+// phase −Σ atan(ω·T_i) − 0.5·ω (in degrees, unwrapped).
+struct totzeit_strecke {
+  std::vector<extended> t;
+  static constexpr extended k = 2, ttot = 0.5L;
+  extended sprung(extended zeit) const {
+    const extended u = zeit - ttot;
+    if (u < 0) return 0;
+    const std::size_t n = t.size();
+    extended summe = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      extended r = std::pow(t[i], static_cast<extended>(n - 1));
+      for (std::size_t j = 0; j < n; ++j)
+        if (j != i) r /= t[i] - t[j];
+      summe += r * std::exp(-u / t[i]);
+    }
+    return k * (1 - summe);
+  }
+  Tbode_daten bode() const {
+    Tbode_daten b;
+    b.anzahl = 201;
+    for (std::int32_t i = 1; i <= b.anzahl; ++i) {
+      const extended w = 0.01L * std::pow(10.0L, 3.0L * (i - 1) / 200);
+      extended db = 20 * std::log10(k), phi = -w * ttot;
+      for (const extended ti : t) {
+        db -= 10 * std::log10(1 + w * w * ti * ti);
+        phi -= std::atan(w * ti);
+      }
+      b.omega[i] = w;
+      b.betrag[i] = db;
+      b.winkel[i] = phi * 180 / pi;
+    }
+    return b;
+  }
+};
+
+// Exact step data (701 points on 0 … 30) and Bode data (201 points on 0.01 … 10) of one to four lags with a
+// dead time of 0.5, fitted from starts whose dead times reach from 1e-10 to 0.28: every parameter within 1e-3
+// after one fit. Counted as 0 below 0, a dead time the search once drove negative stayed there (the step fit
+// of 2/(1 + 3s) from K 3, T 1, Ttot 0.28 ended at K 2.25351, T 3.15889 and no dead time, value 0.3257), and
+// a start dead time of 1e-10 grew too slowly from its bound in the Bode fit.
+TEST(IdentFitTotzeit, BleibtVonJedemStart) {
+  const std::vector<totzeit_strecke> strecken = {{{3}}, {{3, 0.7L}}, {{3, 1.2L, 0.4L}}, {{3, 1, 0.5L, 0.25L}}};
+  const struct {
+    extended k, t_faktor;
+  } starts[] = {{1, 2}, {3, 0.5L}, {3, 1 / 3.0L}};
+  const extended start_totzeiten[] = {1e-10L, 1e-4L, 0.03L, 0.1L, 0.28L};
+  meldungs_rekorder_aktiv aufnahme;
+  for (const totzeit_strecke& s : strecken) {
+    const Tesa_arbeitskopie esa = esa_daten(701, 0, 30, [&](extended t) { return s.sprung(t); });
+    const Tbode_daten bode = s.bode();
+    for (const bool mit_bode : {false, true})
+      for (const auto& st : starts)
+        for (const extended tt : start_totzeiten) {
+          SCOPED_TRACE(testing::Message() << (mit_bode ? "Bode" : "ESA") << ", " << s.t.size() << " Pole, Start K "
+                                          << static_cast<double>(st.k) << ", T x " << static_cast<double>(st.t_faktor)
+                                          << ", Ttot " << static_cast<double>(tt));
+          Tident_modell m;
+          m.ident_k = st.k;
+          m.ident_anz_t_pol = static_cast<Tbyte>(s.t.size());
+          for (std::size_t i = 0; i < s.t.size(); ++i)
+            m.ident_t_pol[static_cast<long>(i) + 1] = s.t[i] * st.t_faktor * (1 + 0.1L * static_cast<extended>(i));
+          m.ident_ttot = tt;
+          Tkurven_zeile a{}, b{};
+          const Tident_fit_ergebnis e = mit_bode ? bode_ident_anpassen(m, bode, Tident_gewichte{}, a, b) : esa_ident_anpassen(m, esa, a);
+          ASSERT_TRUE(e.ok);
+          EXPECT_NEAR(static_cast<double>(m.ident_k), 2, 1e-3);
+          EXPECT_NEAR(static_cast<double>(m.ident_ttot), 0.5, 1e-3);
+          std::vector<extended> t_fit;
+          for (long i = 1; i <= m.ident_anz_t_pol; ++i) t_fit.push_back(m.ident_t_pol[i]);
+          std::sort(t_fit.begin(), t_fit.end(), std::greater<>());
+          for (std::size_t i = 0; i < s.t.size(); ++i) EXPECT_NEAR(static_cast<double>(t_fit[i]), static_cast<double>(s.t[i]), 1e-3) << i;
+        }
+  }
+  EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
+}
+
 TEST(IdentFitBode, FallendeFrequenzenWerdenAbgewiesen) {
   Tbode_daten d = pt2_bode(1, 3, 0.4L, 0);
   std::swap(d.omega[10], d.omega[11]);
