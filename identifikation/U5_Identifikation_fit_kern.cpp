@@ -283,6 +283,16 @@ bool ident_versatz_frei(const Tident_modell& m) {
   return nullstellen < pole;
 }
 
+std::optional<extended> ident_startpegel(const Tident_modell& m, const Tesa_arbeitskopie& daten) {
+  if (!ident_versatz_frei(m)) return std::nullopt;
+  Tident_vektor v = uefkt_in_vektor(m);
+  Tkurven_zeile modell{};
+  extended wert = 0, versatz = 0;
+  befund_sammlung sammlung;
+  if (!ziel_esa_ident(m, v, daten, modell, wert, &versatz).ok()) return std::nullopt;
+  return versatz;
+}
+
 Tbefund ziel_esa_ident(const Tident_modell& struktur, Tident_vektor& v, const Tesa_arbeitskopie& daten,
                        Tkurven_zeile& modell, extended& wert, extended* versatz) {
   wert = opt_kein_wert;

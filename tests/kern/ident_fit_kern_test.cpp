@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -199,6 +200,22 @@ TEST(IdentFitEsa, StartpegelVerrauschterDaten) {
   const extended n = 20, korrelation = (n * sfe - sf * se) / std::sqrt((n * sff - sf * sf) * (n * see - se * se));
   EXPECT_GT(korrelation, -0.9L);
   EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
+}
+
+// The level the objective fits for a model is what its formula and plot add: for data 0.25 + 1.5·(1 − e^(−t/2))
+// and that lag it is 0.25; a model with as many zeros as poles, whose response jumps at the start, has none.
+TEST(IdentFitEsa, StartpegelDesModells) {
+  const Tesa_arbeitskopie d = esa_daten(301, 0, 15, [](extended t) { return 0.25L + 1.5L * (1 - std::exp(-t / 2)); });
+  Tident_modell m;
+  m.ident_k = 1.5L;
+  m.ident_anz_t_pol = 1;
+  m.ident_t_pol[1] = 2;
+  const std::optional<extended> c = ident_startpegel(m, d);
+  ASSERT_TRUE(c.has_value());
+  EXPECT_NEAR(static_cast<double>(*c), 0.25, 1e-15);
+  m.ident_anz_t_null = 1;
+  m.ident_t_null[1] = 0.5L;
+  EXPECT_FALSE(ident_startpegel(m, d).has_value());
 }
 
 // A dead time of 0.37 on a sample spacing of 0.05 is recovered better than a tenth of the spacing.
