@@ -20,6 +20,7 @@
 
 #include "hauptfenster/U3_Datensatz.h"
 #include "hauptfenster/U3_Identdaten_kern.h"
+#include "identifikation/U5_Erstellen.h"
 #include "identifikation/U5_Identifikation.h"
 #include "identifikation/U5_Identifikation_bilder.h"
 #include "identifikation/U5_Identifikation_fit_kern.h"
@@ -368,6 +369,24 @@ TEST_F(IdentFenster, KopfzeilenEinesNeuenDatensatzes) {
   ASSERT_TRUE(steuer_klicken(Form5->B_bode_uefkt_ein));
   eingeben_und_verlassen(*Form5->E_K, "2");
   EXPECT_TRUE(c.bild().copy(kopf) == allein);
+  schliessen();
+}
+
+// A Bode file read puts its date line into the window's date field; a step file leaves the field alone.
+TEST_F(IdentFenster, BodeDateiZeigtIhrDatum) {
+  uhr_setzen([] { return ortszeit{2026, 4, 9, 8, 15, 0, 0}; });
+  zwei_dekaden_datei(4);
+  esa_datei(5, [](extended t) { return 1 - std::exp(-t); });
+  const std::string datum_der_datei = ident_datum;
+  uhr_setzen([] { return ortszeit{2026, 5, 1, 12, 0, 0, 0}; });
+  ident_erstellung.E_datum->text_setzen("vorher");
+  lesen(menue_pfade::ident_aus_esa, 5);
+  EXPECT_EQ(ident_erstellung.E_datum->text(), "vorher");
+  schliessen();
+  lesen(menue_pfade::ident_aus_bode, 4);
+  ASSERT_TRUE(Form5->ist_sichtbar());
+  EXPECT_EQ(ident_erstellung.E_datum->text(), datum_der_datei);
+  EXPECT_EQ(ident_datum, datum_der_datei);
   schliessen();
 }
 
