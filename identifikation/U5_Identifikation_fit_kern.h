@@ -12,7 +12,10 @@
 // A fit starts from the model, runs the optimiser ten times in a row (each run from the point the previous
 // one returned), then a simplex search from the best point until a whole simplex run improves nothing (the
 // pattern search's runs stall in the curved valleys of these objectives), writes the returned vector back
-// into the model and evaluates it once more: the values and curves "after" are those of the model as stored. The failures of the thousands of evaluations are
+// into the model and evaluates it once more: the values and curves "after" are those of the model as stored.
+// A dead time keeps its sign as the poles' values do (a trial below 0 counts by its magnitude), and one that
+// lies below the data's time scale (the sample spacing; 1/ω at the highest data frequency) gets simplex steps
+// of that scale, so that it can leave its bound 0. The failures of the thousands of evaluations are
 // collected, never shown: the result carries the first one for the caller to show once.
 #pragma once
 
