@@ -80,8 +80,8 @@ std::uint32_t simplex_nachsuchen(const Tzielfunktion& ziel, fit_kontext& k, std:
   for (;;) {
     const extended wert_vor_lauf = bester;
     // A fresh simplex: the best point and n points 5 % off it along one coordinate each (2.5e-4 for a 0). A
-    // dead time below the data's time scale sits at its bound 0, where 5 % of it would take a step per
-    // doubling: its point lies one time scale off.
+    // dead time below the data's time scale sits at its bound 0, from where steps of 5 % of it would need
+    // some thirty expansions to reach that scale: its point lies one time scale off.
     p[0] = bester_punkt;
     f[0] = bester;
     for (int j = 1; j <= n && aufrufe < hoechstens; ++j) {

@@ -113,8 +113,8 @@ bool uefkt_feld_frei(const Tident_modell& m, Tident_feld feld, int nr) {
 Tident_pruefung uefkt_eingabe_pruefen(Tident_modell& m, Tident_feld feld, int nr, const std::string& roh,
                                       extended minimum, extended maximum, bool mit_zeitkonstanten) {
   if (ist_liste(feld) && (nr < 1 || nr > ident_faktoren_max)) return Tident_pruefung::abgewiesen;
-  // Blanks do not count; the copy stops one character beyond the longest number, however long the text.
-  // Characters, not bytes, count (a UTF-8 letter is one), and the copy keeps whole characters.
+  // Blanks do not count; the copy stops at the first character beyond the longest number, however long the
+  // text. Characters count, not bytes (a UTF-8 letter is one), so the copy keeps whole characters.
   std::string text;
   std::size_t zeichen = 0;
   for (const char c : roh) {
