@@ -257,7 +257,13 @@ Tident_fit_ergebnis bode_ident_anpassen(Tident_modell& m, const Tbode_daten& dat
                                         const Tident_rueckmeldung& rueckmeldung) {
   if (!bode_daten_pruefen(daten, false)) return {};
   const Tident_modell struktur = m;
-  auto bewerten = [&](Tident_vektor& v, extended& wert) {
+  // K keeps the sign it starts with, as the poles' values keep theirs: its sign is only a phase of 180° at
+  // every frequency, which the search would otherwise trade against the lags and the dead time, and end in a
+  // valley far from the data. A start K of 0 leaves the sign to the search.
+  const bool k_halten = struktur.ident_k != 0;
+  const extended k_vorzeichen = struktur.ident_k < 0 ? -1 : 1;
+  auto bewerten = [&, k_halten, k_vorzeichen](Tident_vektor& v, extended& wert) {
+    if (k_halten) v.x[1] = k_vorzeichen * std::fabs(v.x[1]);
     return ziel_bode_ident(struktur, v, daten, gewichte, betrag, winkel, wert);
   };
   auto abw_betrag = [&] { return groesste_abweichung(daten.anzahl, [&](std::int32_t i) { return betrag[i] - daten.betrag[i]; }); };

@@ -15,8 +15,10 @@
 // into the model and evaluates it once more: the values and curves "after" are those of the model as stored.
 // A dead time keeps its sign as the poles' values do (a trial below 0 counts by its magnitude), and one that
 // lies below the data's time scale (the sample spacing; 1/ω at the highest data frequency) gets simplex steps
-// of that scale, so that it can leave its bound 0. The failures of the thousands of evaluations are
-// collected, never shown: the result carries the first one for the caller to show once.
+// of that scale, so that it can leave its bound 0. In the Bode fit K keeps the sign it starts with (unless it
+// starts at 0): its sign is a phase of 180° that the search would trade against lags and dead time. The
+// failures of the thousands of evaluations are collected, never shown: the result carries the first one for
+// the caller to show once.
 #pragma once
 
 #include <cstdint>

@@ -491,6 +491,39 @@ TEST(IdentFitTotzeit, BleibtVonJedemStart) {
   EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
 }
 
+// Bode data of 2·e^(−0.5s)/((1 + 3s)(1 + 0.7s)) over four decades 0.01 … 100 (301 points), fitted from lags
+// far off and start dead times of 1e-10 … 1e-8: K keeps its sign. Left free, its sign traded 180° of phase
+// against the lags and the dead time: the fit ended at K −0.2335, T 0.209 and 0.039, Ttot 0.452 (value 5.1e5)
+// from each of these starts; a start with a negative K keeps that sign.
+TEST(IdentFitTotzeit, BodeBehaeltDasVorzeichenVonK) {
+  Tbode_daten d;
+  d.anzahl = 301;
+  for (std::int32_t i = 1; i <= d.anzahl; ++i) {
+    const extended w = 0.01L * std::pow(10.0L, 4.0L * (i - 1) / 300);
+    d.omega[i] = w;
+    d.betrag[i] = 20 * std::log10(2.0L) - 10 * std::log10(1 + 9 * w * w) - 10 * std::log10(1 + 0.49L * w * w);
+    d.winkel[i] = (-std::atan(3 * w) - std::atan(0.7L * w) - 0.5L * w) * 180 / pi;
+  }
+  const struct {
+    extended k, t1, t2, ttot, k_soll, winkel;
+  } faelle[] = {{2.4L, 1.1L, 9.2L, 2.4e-10L, 2, 0}, {0.65L, 2.2L, 3.8L, 1.7e-10L, 2, 0}, {4.8L, 8.6L, 0.47L, 7.8e-9L, 2, 0},
+                // −2·e^(−0.5s)/((1 + 3s)(1 + 0.7s)): the data phase 180° lower
+                {-1, 1, 2, 0.1L, -2, -180}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(testing::Message() << "K " << static_cast<double>(f.k) << ", T " << static_cast<double>(f.t1) << ", "
+                                    << static_cast<double>(f.t2) << ", Ttot " << static_cast<double>(f.ttot));
+    Tbode_daten daten = d;
+    for (std::int32_t i = 1; i <= daten.anzahl; ++i) daten.winkel[i] += f.winkel;
+    Tident_modell m = zwei_pol_modell(f.k, f.t1, f.t2, f.ttot);
+    Tkurven_zeile betrag{}, winkel{};
+    ASSERT_TRUE(bode_ident_anpassen(m, daten, Tident_gewichte{}, betrag, winkel).ok);
+    EXPECT_NEAR(static_cast<double>(m.ident_k), static_cast<double>(f.k_soll), 1e-3);
+    EXPECT_NEAR(static_cast<double>(std::max(m.ident_t_pol[1], m.ident_t_pol[2])), 3, 1e-3);
+    EXPECT_NEAR(static_cast<double>(std::min(m.ident_t_pol[1], m.ident_t_pol[2])), 0.7, 1e-3);
+    EXPECT_NEAR(static_cast<double>(m.ident_ttot), 0.5, 1e-3);
+  }
+}
+
 TEST(IdentFitBode, FallendeFrequenzenWerdenAbgewiesen) {
   Tbode_daten d = pt2_bode(1, 3, 0.4L, 0);
   std::swap(d.omega[10], d.omega[11]);
