@@ -420,7 +420,6 @@ bool idt_lesen(int platz) {
   ident_daten_gelesen = 1;
   const bool gelesen = platz_gueltig(platz) && datei_einlesen(idt_dateiname(platz), idt_pruefen);
   if (gelesen && !(datei_name == idt_quantisierung.datei && ident_datum == idt_quantisierung.datum)) idt_quantisierung = {};
-  if (gelesen && ident_fenster.esa_gelesen) ident_fenster.esa_gelesen(idt_titel, ident_datum);
   idt_modi_loeschen();
   return gelesen;
 }

@@ -62,9 +62,8 @@ struct Tident_fenster {
   // A step-response read begins (for every slot): the filter and smoothing choices lose their selection,
   // the buttons "Daten filtern" and "Daten glätten" are enabled.
   std::function<void()> esa_lesen_beginnt;
-  // After a successful read: the date line (Bode data), the title and the date line (step-response data).
+  // After a successful read of Bode data: their date line.
   std::function<void(const std::string& datum)> bode_gelesen;
-  std::function<void(const std::string& titel, const std::string& datum)> esa_gelesen;
   // After a Bode data file was written: the three generation choices to their first items (no dead time,
   // no noise). A declined overwrite, a refused write and slot 0 keep the generated data.
   std::function<void()> bode_gespeichert;

@@ -322,8 +322,10 @@ void ident_fenster_dienste_einrichten() {
     f.RG_finr->still_setzen(-1);
     f.RG_glatt->still_setzen(-1);
   };
-  d.bode_gelesen = [](const std::string&) {};
-  d.esa_gelesen = [](const std::string&, const std::string&) {};
+  // The date line of the Bode file read stands in the window's date field.
+  d.bode_gelesen = [](const std::string& datum) {
+    if (ident_erstellung.E_datum != nullptr) ident_erstellung.E_datum->text_setzen(datum);
+  };
   d.bode_gespeichert = erstellung_bode_gespeichert;
   d.esa_gespeichert = erstellung_esa_gespeichert;
   ident_fenster_setzen(std::move(d));

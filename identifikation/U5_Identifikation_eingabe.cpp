@@ -1,6 +1,7 @@
 // The model entry of the identification window: the panel of the 26 fields with its labels and data-set
 // information, the structure panel, the two switches, the end of the entry with its pair check, and the model's
 // share of the starts and of the end.
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "hauptfenster/U3_Identdaten_kern.h"
 #include "identifikation/U5_Identifikation.h"
 #include "identifikation/U5_Identifikation_bilder.h"
+#include "identifikation/U5_Identifikation_fit_kern.h"
 #include "identifikation/U5_Identifikation_formel_kern.h"
 #include "identifikation/U5_Identifikation_modell_kern.h"
 #include "plattform/Meldungen.h"
@@ -403,7 +405,10 @@ void uefkt_formel_anzeigen(bool bode) {
   (bode ? f.PB_Bode : f.PB_ESA)->freigeben(false);
   f.PUefkt_anzeigen->platzieren(3, 455, 1008, 141);
   f.PUefkt_anzeigen->farbe_setzen(f.farbe());
-  const std::array<std::string, 6> z = uefkt_formel_zeilen(ident_modell, eingabe_mit_zeitkonstanten != 0, symbol, laplace_variable);
+  // The step response's model includes the start level its fit fits with it.
+  const std::optional<extended> pegel = bode ? std::nullopt : ident_startpegel(ident_modell, ident_zustand.esa);
+  const std::array<std::string, 6> z =
+      uefkt_formel_zeilen(ident_modell, eingabe_mit_zeitkonstanten != 0, symbol, laplace_variable, pegel);
   const std::pair<int, int> orte[] = {{10, 15}, {125, 40}, {125, 60}, {10, 80}, {125, 100}, {125, 120}};
   for (std::size_t i = 0; i < z.size(); ++i) {
     beschriftung* l = f.Lzeile[i];

@@ -244,7 +244,9 @@ void TForm5::akt_bode_zeichnen() {
 void TForm5::akt_esa_zeichnen() {
   Tident_zustand& z = ident_zustand;
   Tident_vektor v = uefkt_in_vektor(ident_modell);
-  const Tbefund b = ident_sprungantwort(ident_modell, v, z.esa, z.modell_esa);
+  // The model as the fit sees it: its response on the start level fitted with it.
+  extended wert = 0;
+  const Tbefund b = ziel_esa_ident(ident_modell, v, z.esa, z.modell_esa, wert);
   if (!b.ok()) return nicht_berechenbar_melden(b, false);
   esa_ident_zeichnen(kurven_farben[1], z.esa.y, true, "");
   esa_ident_zeichnen(kurven_farben[2], z.modell_esa, false, "");

@@ -22,6 +22,8 @@ namespace {
 // data, the stop request and the counts.
 struct fit_kontext {
   Tident_vektor v;
+  // The time scale of the data (step: the sample spacing; Bode: 1/ω at the highest data frequency).
+  extended zeitskala = 0;
   std::function<Tbefund(Tident_vektor&, extended&)> bewerten;
   const Tident_rueckmeldung* rueckmeldung = nullptr;
   Tbefund erster_befund;
@@ -77,12 +79,17 @@ std::uint32_t simplex_nachsuchen(const Tzielfunktion& ziel, fit_kontext& k, std:
   for (int i = 1; i <= n; ++i) bester_punkt[i] = opt_vektor[i];
   for (;;) {
     const extended wert_vor_lauf = bester;
-    // A fresh simplex: the best point and n points 5 % off it along one coordinate each (2.5e-4 for a 0).
+    // A fresh simplex: the best point and n points 5 % off it along one coordinate each (2.5e-4 for a 0). A
+    // dead time below the data's time scale sits at its bound 0, from where steps of 5 % of it would need
+    // some thirty expansions to reach that scale: its point lies one time scale off.
     p[0] = bester_punkt;
     f[0] = bester;
     for (int j = 1; j <= n && aufrufe < hoechstens; ++j) {
       p[j] = bester_punkt;
-      p[j][j] += p[j][j] != 0 ? 0.05L * p[j][j] : 2.5e-4L;
+      if (j == k.v.ttot_platz && std::fabs(p[j][j]) < k.zeitskala)
+        p[j][j] += k.zeitskala;
+      else
+        p[j][j] += p[j][j] != 0 ? 0.05L * p[j][j] : 2.5e-4L;
       f[j] = wert(p[j]);
     }
     Tziel_parameter mitte{}, xr{}, xn{};
@@ -136,12 +143,14 @@ std::uint32_t simplex_nachsuchen(const Tzielfunktion& ziel, fit_kontext& k, std:
 }
 
 // The fit's common course; vorher/nachher take the deviations after the start and the final evaluation.
-Tident_fit_ergebnis anpassen(Tident_modell& m, Tbyte modus, const std::function<Tbefund(Tident_vektor&, extended&)>& bewerten,
+Tident_fit_ergebnis anpassen(Tident_modell& m, Tbyte modus, extended zeitskala,
+                             const std::function<Tbefund(Tident_vektor&, extended&)>& bewerten,
                              const std::function<void()>& vorher, const std::function<void()>& nachher,
                              const Tident_rueckmeldung& rueckmeldung) {
   Tident_fit_ergebnis e;
   fit_kontext k;
   k.v = uefkt_in_vektor(m);
+  k.zeitskala = zeitskala;
   k.bewerten = bewerten;
   k.rueckmeldung = &rueckmeldung;
   extended f0 = opt_kein_wert;
@@ -235,8 +244,9 @@ Tident_fit_ergebnis esa_ident_anpassen(Tident_modell& m, const Tesa_arbeitskopie
     return ziel_esa_ident(struktur, v, daten, modell, wert, &versatz);
   };
   auto abweichung = [&] { return groesste_abweichung(daten.anzahl, [&](std::int32_t i) { return modell[i] - daten.y[i]; }); };
+  const extended abstand = (daten.t[daten.anzahl] - daten.t[1]) / (daten.anzahl - 1);
   Tident_fit_ergebnis e = anpassen(
-      m, 7, bewerten, [&] { ident_abw_esa_vorher = abweichung(); }, [&] { ident_abw_esa_nachher = abweichung(); },
+      m, 7, abstand, bewerten, [&] { ident_abw_esa_vorher = abweichung(); }, [&] { ident_abw_esa_nachher = abweichung(); },
       rueckmeldung);
   if (e.ok) e.versatz = versatz;  // of the final evaluation, the stored model's
   return e;
@@ -247,13 +257,19 @@ Tident_fit_ergebnis bode_ident_anpassen(Tident_modell& m, const Tbode_daten& dat
                                         const Tident_rueckmeldung& rueckmeldung) {
   if (!bode_daten_pruefen(daten, false)) return {};
   const Tident_modell struktur = m;
-  auto bewerten = [&](Tident_vektor& v, extended& wert) {
+  // K keeps the sign it starts with, as the poles' values keep theirs: its sign is only a phase of 180° at
+  // every frequency, which the search would otherwise trade against the lags and the dead time, and end in a
+  // valley far from the data. A start K of 0 leaves the sign to the search.
+  const bool k_halten = struktur.ident_k != 0;
+  const extended k_vorzeichen = struktur.ident_k < 0 ? -1 : 1;
+  auto bewerten = [&, k_halten, k_vorzeichen](Tident_vektor& v, extended& wert) {
+    if (k_halten) v.x[1] = k_vorzeichen * std::fabs(v.x[1]);
     return ziel_bode_ident(struktur, v, daten, gewichte, betrag, winkel, wert);
   };
   auto abw_betrag = [&] { return groesste_abweichung(daten.anzahl, [&](std::int32_t i) { return betrag[i] - daten.betrag[i]; }); };
   auto abw_winkel = [&] { return groesste_abweichung(daten.anzahl, [&](std::int32_t i) { return winkel[i] - daten.winkel[i]; }); };
   return anpassen(
-      m, 8, bewerten,
+      m, 8, 1 / daten.omega[daten.anzahl], bewerten,
       [&] {
         ident_abw_betrag_vorher = abw_betrag();
         ident_abw_winkel_vorher = abw_winkel();
@@ -271,6 +287,16 @@ bool ident_versatz_frei(const Tident_modell& m) {
   const int nullstellen = (m.ident_mit_d ? 1 : 0) + m.ident_anz_t_null + 2 * m.ident_anz_ko_null;
   const int pole = (m.ident_mit_i ? 1 : 0) + m.ident_anz_t_pol + 2 * m.ident_anz_ko_pol;
   return nullstellen < pole;
+}
+
+std::optional<extended> ident_startpegel(const Tident_modell& m, const Tesa_arbeitskopie& daten) {
+  if (!ident_versatz_frei(m)) return std::nullopt;
+  Tident_vektor v = uefkt_in_vektor(m);
+  Tkurven_zeile modell{};
+  extended wert = 0, versatz = 0;
+  befund_sammlung sammlung;
+  if (!ziel_esa_ident(m, v, daten, modell, wert, &versatz).ok()) return std::nullopt;
+  return versatz;
 }
 
 Tbefund ziel_esa_ident(const Tident_modell& struktur, Tident_vektor& v, const Tesa_arbeitskopie& daten,

@@ -12,12 +12,18 @@
 // A fit starts from the model, runs the optimiser ten times in a row (each run from the point the previous
 // one returned), then a simplex search from the best point until a whole simplex run improves nothing (the
 // pattern search's runs stall in the curved valleys of these objectives), writes the returned vector back
-// into the model and evaluates it once more: the values and curves "after" are those of the model as stored. The failures of the thousands of evaluations are
-// collected, never shown: the result carries the first one for the caller to show once.
+// into the model and evaluates it once more: the values and curves "after" are those of the model as stored.
+// A dead time keeps its sign as the poles' values do (a trial below 0 counts by its magnitude), and one that
+// lies below the data's time scale (the sample spacing; 1/ω at the highest data frequency) gets simplex steps
+// of that scale, so that it can leave its bound 0. In the Bode fit K keeps the sign it starts with (unless it
+// starts at 0): its sign is a phase of 180° that the search would trade against lags and dead time. The
+// failures of the thousands of evaluations are collected, never shown: the result carries the first one for
+// the caller to show once.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "identifikation/U5_Identifikation_modell_kern.h"
 #include "modell/Ubefund.h"
@@ -94,6 +100,7 @@ Tident_fit_ergebnis bode_ident_anpassen(Tident_modell& m, const Tbode_daten& dat
 //   ziel_esa_ident    mode 7: squared deviation of the model's step response, on the data's start level
 //                     fitted with it, from step-response data
 //   ident_versatz_frei  the model's response starts at 0, so that its start level can be fitted
+//   ident_startpegel  the start level fitted for a model
 //   ziel_bode_ident   mode 8: weighted squared deviation of the model's Bode curves from Bode data
 //
 // Both read the identification's own copy of the data, passed in (never rows of the curve store, which a
@@ -108,6 +115,9 @@ Tident_fit_ergebnis bode_ident_anpassen(Tident_modell& m, const Tbode_daten& dat
 // for the model); for any other model a jump at the start cannot be told from a level, and c is 0. versatz
 // receives c.
 bool ident_versatz_frei(const Tident_modell& struktur);
+// The level c that ziel_esa_ident fits for the model m on the data, or none (a model whose response may
+// jump at the start, or whose response cannot be computed): what the model's formula and plot add.
+std::optional<extended> ident_startpegel(const Tident_modell& m, const Tesa_arbeitskopie& daten);
 Tbefund ziel_esa_ident(const Tident_modell& struktur, Tident_vektor& v, const Tesa_arbeitskopie& daten,
                        Tkurven_zeile& modell, extended& wert, extended* versatz = nullptr);
 // Σ k_betrag·(A − A_data)² + k_winkel·(φ − φ_data)²; betrag/winkel[1 … anzahl] receive the model's curves.

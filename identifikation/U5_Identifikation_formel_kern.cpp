@@ -37,7 +37,7 @@ Tseite seite(bool mit_s, int anz_t, const Tident_faktoren& t, int anz_ko, const 
 }  // namespace
 
 std::array<std::string, 6> uefkt_formel_zeilen(const Tident_modell& m, bool zk, const std::string& sym,
-                                               const std::string& lv) {
+                                               const std::string& lv, std::optional<extended> pegel) {
   std::array<std::string, 6> z;
   z[0] = "DIE AKTUELLE   ÜBERTRAGUNGS-FUNKTION   " + sym + " ( " + lv +
          " )  ZUR APPROXIMATION DER MESSDATEN BESITZT DIE FOLGENDEN [ NORMIERTEN ] KENNWERTE:";
@@ -66,6 +66,7 @@ std::array<std::string, 6> uefkt_formel_zeilen(const Tident_modell& m, bool zk, 
   const std::size_t l = std::max({zeichen_anzahl(z1), zeichen_anzahl(z2), zeichen_anzahl(n1), zeichen_anzahl(n2)});
   g += std::string(l, '-');
   if (ttot != 0) g += " · exp(- " + lv + "·" + vier(ttot) + ")";
+  if (pegel) g += (*pegel < 0 ? " - " : " + ") + vier(std::fabs(*pegel));
   if (zaehler.ohne_faktor && l > 7) z2 = std::string(l / 2 - 3, ' ') + z2;
   if (nenner.ohne_faktor && l > 7) n1 = std::string(l / 2 - 3, ' ') + n1;
   z[1] = z1;

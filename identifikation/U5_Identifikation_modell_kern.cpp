@@ -32,6 +32,9 @@ namespace {
 
 constexpr std::size_t eingabe_laenge_max = 20;
 
+// A byte that continues a UTF-8 character (10xxxxxx).
+bool utf8_folgebyte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
 bool ist_reell(Tident_feld f) { return f == Tident_feld::t_null || f == Tident_feld::t_pol; }
 bool ist_wo(Tident_feld f) { return f == Tident_feld::wo_null || f == Tident_feld::wo_pol; }
 bool ist_d(Tident_feld f) { return f == Tident_feld::d_null || f == Tident_feld::d_pol; }
@@ -110,14 +113,17 @@ bool uefkt_feld_frei(const Tident_modell& m, Tident_feld feld, int nr) {
 Tident_pruefung uefkt_eingabe_pruefen(Tident_modell& m, Tident_feld feld, int nr, const std::string& roh,
                                       extended minimum, extended maximum, bool mit_zeitkonstanten) {
   if (ist_liste(feld) && (nr < 1 || nr > ident_faktoren_max)) return Tident_pruefung::abgewiesen;
-  // Blanks do not count; the copy stops one character beyond the longest number, however long the text.
+  // Blanks do not count; the copy stops at the first character beyond the longest number, however long the
+  // text. Characters count, not bytes (a UTF-8 letter is one), so the copy keeps whole characters.
   std::string text;
+  std::size_t zeichen = 0;
   for (const char c : roh) {
-    if (c != ' ' && c != '\t') text += c;
-    if (text.size() > eingabe_laenge_max) break;
+    if (c == ' ' || c == '\t') continue;
+    if (!utf8_folgebyte(c) && ++zeichen > eingabe_laenge_max) break;
+    text += c;
   }
-  if (text.size() > eingabe_laenge_max) {
-    meldung_fehler("Ihre Eingabe   " + eingabe_zitat(text.substr(0, eingabe_laenge_max)) + "...\r" +
+  if (zeichen > eingabe_laenge_max) {
+    meldung_fehler("Ihre Eingabe   " + eingabe_zitat(text) + "...\r" +
                    "ist zu lang: eine Zahl hat hier höchstens 20 Zeichen!");
     return Tident_pruefung::abgewiesen;
   }
@@ -133,7 +139,7 @@ Tident_pruefung uefkt_eingabe_pruefen(Tident_modell& m, Tident_feld feld, int nr
     wert = z.wert;
     // A corner frequency of 0 would be a time constant of infinity: only "oo" deletes the factor.
     if (ist_reell(feld) && !mit_zeitkonstanten && wert == 0) {
-      meldung_fehler("Ihre Eingabe   " + text + "   ist als Grenzfrequenz nicht zulässig!" + "\r" + "\r" +
+      meldung_fehler("Ihre Eingabe   " + eingabe_zitat(text) + "   ist als Grenzfrequenz nicht zulässig!" + "\r" + "\r" +
                      "          Wg = 0  gäbe eine unendliche Zeitkonstante." + "\r" +
                      "          Löschen reeller Polstellen oder Nullstellen :  Wg = oo eingeben");
       return Tident_pruefung::abgewiesen;
@@ -324,11 +330,14 @@ void daten_melden(bool zeigen, const std::string& text) {
   if (zeigen) meldung_fehler(text);
 }
 
-// The model's dead time from its slot; a value the search drove below 0 counts as 0.
-extended totzeit_von(const Tident_vektor& v) {
+// The model's dead time from its slot. A trial of the other sign is mirrored, as the poles' values are, and
+// the vector holds the mirrored value: counted as 0 instead, every negative trial would see the same value
+// and the search could not leave the half-space once there, nor the bound 0.
+extended totzeit_von(Tident_vektor& v) {
   if (v.ttot_platz == 0) return 0;
-  const extended t = v.x[v.ttot_platz];
-  return t > 0 ? t : 0;
+  extended& t = v.x[v.ttot_platz];
+  t = std::fabs(t);
+  return t;
 }
 
 constexpr extended pi_l = 3.14159265358979323846264338327950288L;

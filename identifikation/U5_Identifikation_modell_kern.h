@@ -113,7 +113,7 @@ struct Tident_vektor {
 
 Tident_vektor uefkt_in_vektor(const Tident_modell& m);
 // The slots back into the model's fields in the same order (the counts of m give the structure). A model
-// with a dead time keeps one: a slot value not > 0 is stored as 1e-10.
+// with a dead time keeps one: a slot value of 0 is stored as 1e-10 (the responses leave the slot ≥ 0).
 void vektor_in_uefkt(const Tident_vektor& v, Tident_modell& m);
 
 // Roots and gain factors of the model: qz·Π(s − zero)/(qn·Π(s − pole)), times exp(−s·Ttot).
@@ -149,15 +149,17 @@ bool bode_daten_pruefen(const Tbode_daten& daten, bool zeigen = true);
 
 // The model's step response (unit step) at the data's times into y[1 .. anzahl]: on the grid
 // t1 + (k − 1)·Δ, Δ = (t_N − t1)/(N − 1), delayed continuously by the vector's dead time (0 before it), so
-// data that do not start at 0 are compared at their own times. The vector's pole values come back positive.
+// data that do not start at 0 are compared at their own times. The vector's pole values and its dead time
+// come back positive: a negative dead time slot counts by its magnitude, as a pole's value does.
 // Not ok (y unspecified) when the roots cannot be formed or the partial fractions refuse them (their
 // finding is reported through befund_melden: run it under a befund_sammlung to keep boxes away).
 Tbefund ident_sprungantwort(const Tident_modell& struktur, Tident_vektor& v, const Tesa_arbeitskopie& daten,
                             Tkurven_zeile& y);
 
 // The model's magnitude (dB) and phase (degrees) at the data's angular frequencies (whatever frequenz_in_hz
-// says), the dead time's −ω·Ttot included; falten: the phase folded into −180 … 180. The gain K·ΠTz·Π1/Woz²
-// over ΠTp·Π1/Wop² enters in extended, however fast or slow the model; the magnitude is held in ±5000 dB.
+// says), the dead time's −ω·Ttot included (its slot made positive as above); falten: the phase folded into
+// −180 … 180. The gain K·ΠTz·Π1/Woz² over ΠTp·Π1/Wop² enters in extended, however fast or slow the model;
+// the magnitude is held in ±5000 dB.
 Tbefund ident_frequenzgang(const Tident_modell& struktur, Tident_vektor& v, const Tbode_daten& daten, bool falten,
                            Tkurven_zeile& betrag, Tkurven_zeile& winkel);
 

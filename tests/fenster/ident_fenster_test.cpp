@@ -20,6 +20,7 @@
 
 #include "hauptfenster/U3_Datensatz.h"
 #include "hauptfenster/U3_Identdaten_kern.h"
+#include "identifikation/U5_Erstellen.h"
 #include "identifikation/U5_Identifikation.h"
 #include "identifikation/U5_Identifikation_bilder.h"
 #include "identifikation/U5_Identifikation_fit_kern.h"
@@ -368,6 +369,24 @@ TEST_F(IdentFenster, KopfzeilenEinesNeuenDatensatzes) {
   ASSERT_TRUE(steuer_klicken(Form5->B_bode_uefkt_ein));
   eingeben_und_verlassen(*Form5->E_K, "2");
   EXPECT_TRUE(c.bild().copy(kopf) == allein);
+  schliessen();
+}
+
+// A Bode file read puts its date line into the window's date field; a step file leaves the field alone.
+TEST_F(IdentFenster, BodeDateiZeigtIhrDatum) {
+  uhr_setzen([] { return ortszeit{2026, 4, 9, 8, 15, 0, 0}; });
+  zwei_dekaden_datei(4);
+  esa_datei(5, [](extended t) { return 1 - std::exp(-t); });
+  const std::string datum_der_datei = ident_datum;
+  uhr_setzen([] { return ortszeit{2026, 5, 1, 12, 0, 0, 0}; });
+  ident_erstellung.E_datum->text_setzen("vorher");
+  lesen(menue_pfade::ident_aus_esa, 5);
+  EXPECT_EQ(ident_erstellung.E_datum->text(), "vorher");
+  schliessen();
+  lesen(menue_pfade::ident_aus_bode, 4);
+  ASSERT_TRUE(Form5->ist_sichtbar());
+  EXPECT_EQ(ident_erstellung.E_datum->text(), datum_der_datei);
+  EXPECT_EQ(ident_datum, datum_der_datei);
   schliessen();
 }
 
@@ -1085,4 +1104,56 @@ TEST_F(IdentFenster, NulldatenBleibenNachDemFitFlach) {
   EXPECT_EQ(unten, text_exponent(0, 5));
   EXPECT_EQ(oben, text_exponent(0, 5));
   schliessen();
+}
+
+// The step fit fits the data's start level with the model. Data 0.1 + 1.5/((1 + 2s)(1 + 0.5s)) fitted with one
+// lag leave a sum of squares well above 0: the model as the formula shows it (K, T and the level, five digits
+// each), evaluated afresh as c + K·(1 − e^(−t/T)) at the data, gives the value the band shows (the rounding of
+// parameters at the optimum changes it in the second order only), and "ESA zeichnen" draws the row the fit drew.
+TEST_F(IdentFenster, FormelUndBildZeigenDasModellDesFits) {
+  esa_datei(5, [](extended t) { return 0.1L + 1.5L * (1 - (2 * std::exp(-t / 2) - 0.5L * std::exp(-2 * t)) / 1.5L); });
+  ASSERT_NO_FATAL_FAILURE(esa_zur_modelleingabe(5));
+  TForm5& f = *Form5;
+  eingeben_und_verlassen(*f.E_Tpol[0], "2");
+  ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
+  rekorder().leeren();
+  ASSERT_TRUE(steuer_klicken(f.B_esa_start_optim));
+  ASSERT_TRUE(meldungs_texte().empty());
+  const auto zahl = [](std::string t) {
+    std::replace(t.begin(), t.end(), ',', '.');
+    return std::strtold(t.c_str(), nullptr);
+  };
+  std::string gezeigt;
+  for (const text_eintrag& e : c5().journal())
+    if (e.y == 540 && e.x >= 430) gezeigt = e.text;
+  ASSERT_FALSE(gezeigt.empty());
+  const extended wert = zahl(gezeigt);
+  EXPECT_GT(wert, 1e-3L);
+
+  const Tkurven_zeile nach_fit = ident_zustand.modell_esa;
+  ASSERT_TRUE(steuer_klicken(f.B_akt_esa_zeichnen));
+  for (long k = 1; k <= ident_zustand.esa.anzahl; ++k) ASSERT_EQ(ident_zustand.modell_esa[k], nach_fit[k]) << k;
+
+  ASSERT_TRUE(steuer_klicken(f.B_esa_anzeigen));
+  // "G(s) = +K ----- + c" and "(1+s·T)".
+  const std::string g = f.Lzeile[3]->text(), n = f.Lzeile[4]->text();
+  ASSERT_EQ(g.rfind("G(s) = +", 0), 0u) << g;
+  const extended k_gezeigt = zahl(g.substr(8));
+  const std::size_t bar_ende = g.find_first_not_of('-', g.find("---"));
+  ASSERT_NE(bar_ende, std::string::npos) << g;
+  const std::string rest = g.substr(bar_ende);
+  ASSERT_TRUE(rest.rfind(" + ", 0) == 0 || rest.rfind(" - ", 0) == 0) << g;
+  const extended c_gezeigt = (rest[1] == '-' ? -1 : 1) * zahl(rest.substr(3));
+  ASSERT_EQ(n.rfind("(1+s·", 0), 0u) << n;
+  const extended t_gezeigt = zahl(n.substr(std::string("(1+s·").size()));
+  extended summe = 0;
+  for (long k = 1; k <= ident_zustand.esa.anzahl; ++k) {
+    const extended d = c_gezeigt + k_gezeigt * (1 - std::exp(-ident_zustand.esa.t[k] / t_gezeigt)) - ident_zustand.esa.y[k];
+    summe += d * d;
+  }
+  EXPECT_NEAR(static_cast<double>(summe), static_cast<double>(wert), 1e-4 * static_cast<double>(wert))
+      << g << " | " << n;
+  f.B_esa_beendenClick();
+  ereignisse_verarbeiten();
+  EXPECT_FALSE(Form5->ist_sichtbar());
 }

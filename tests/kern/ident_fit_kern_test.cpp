@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -201,6 +202,22 @@ TEST(IdentFitEsa, StartpegelVerrauschterDaten) {
   EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
 }
 
+// The level the objective fits for a model is what its formula and plot add: for data 0.25 + 1.5·(1 − e^(−t/2))
+// and that lag it is 0.25; a model with as many zeros as poles, whose response jumps at the start, has none.
+TEST(IdentFitEsa, StartpegelDesModells) {
+  const Tesa_arbeitskopie d = esa_daten(301, 0, 15, [](extended t) { return 0.25L + 1.5L * (1 - std::exp(-t / 2)); });
+  Tident_modell m;
+  m.ident_k = 1.5L;
+  m.ident_anz_t_pol = 1;
+  m.ident_t_pol[1] = 2;
+  const std::optional<extended> c = ident_startpegel(m, d);
+  ASSERT_TRUE(c.has_value());
+  EXPECT_NEAR(static_cast<double>(*c), 0.25, 1e-15);
+  m.ident_anz_t_null = 1;
+  m.ident_t_null[1] = 0.5L;
+  EXPECT_FALSE(ident_startpegel(m, d).has_value());
+}
+
 // A dead time of 0.37 on a sample spacing of 0.05 is recovered better than a tenth of the spacing.
 TEST(IdentFitEsa, TotzeitZwischenDenAbtastpunkten) {
   const Tesa_arbeitskopie d = esa_daten(201, 0, 10, zwei_pole(1, 1, 0.3L, 0.37L));
@@ -391,6 +408,119 @@ TEST(IdentFitBode, GefalteteWinkel) {
   for (std::int32_t k = 1; k <= d.anzahl; ++k) {
     EXPECT_GE(winkel[k], -180);
     EXPECT_LE(winkel[k], 180);
+  }
+}
+
+// ---- The dead time stays in the fit ---------------------------------------------------------------------
+
+// 2·e^(−0.5s)/Π(1 + s·T_i) with distinct T_i. Step response: 2·(1 − Σ_i T_i^(n−1)/Π_(j≠i)(T_i − T_j)·e^(−u/T_i)),
+// u = t − 0.5 ≥ 0 (the residues of 1/(s·Π(1 + s·T_i)) at −1/T_i); magnitude 20·lg 2 − Σ 10·lg(1 + ω²T_i²) dB,
+// phase −Σ atan(ω·T_i) − 0.5·ω (in degrees, unwrapped).
+struct totzeit_strecke {
+  std::vector<extended> t;
+  static constexpr extended k = 2, ttot = 0.5L;
+  extended sprung(extended zeit) const {
+    const extended u = zeit - ttot;
+    if (u < 0) return 0;
+    const std::size_t n = t.size();
+    extended summe = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      extended r = std::pow(t[i], static_cast<extended>(n - 1));
+      for (std::size_t j = 0; j < n; ++j)
+        if (j != i) r /= t[i] - t[j];
+      summe += r * std::exp(-u / t[i]);
+    }
+    return k * (1 - summe);
+  }
+  Tbode_daten bode() const {
+    Tbode_daten b;
+    b.anzahl = 201;
+    for (std::int32_t i = 1; i <= b.anzahl; ++i) {
+      const extended w = 0.01L * std::pow(10.0L, 3.0L * (i - 1) / 200);
+      extended db = 20 * std::log10(k), phi = -w * ttot;
+      for (const extended ti : t) {
+        db -= 10 * std::log10(1 + w * w * ti * ti);
+        phi -= std::atan(w * ti);
+      }
+      b.omega[i] = w;
+      b.betrag[i] = db;
+      b.winkel[i] = phi * 180 / pi;
+    }
+    return b;
+  }
+};
+
+// Exact step data (701 points on 0 … 30) and Bode data (201 points on 0.01 … 10) of one to four lags with a
+// dead time of 0.5, fitted from starts whose dead times reach from 1e-10 to 0.28: every parameter within 1e-3
+// after one fit. Counted as 0 below 0, a dead time the search once drove negative stayed there (the step fit
+// of 2/(1 + 3s) from K 3, T 1, Ttot 0.28 ended at K 2.25351, T 3.15889 and no dead time, value 0.3257), and
+// a start dead time of 1e-10 grew too slowly from its bound in the Bode fit.
+TEST(IdentFitTotzeit, BleibtVonJedemStart) {
+  const std::vector<totzeit_strecke> strecken = {{{3}}, {{3, 0.7L}}, {{3, 1.2L, 0.4L}}, {{3, 1, 0.5L, 0.25L}}};
+  const struct {
+    extended k, t_faktor;
+  } starts[] = {{1, 2}, {3, 0.5L}, {3, 1 / 3.0L}};
+  const extended start_totzeiten[] = {1e-10L, 1e-4L, 0.03L, 0.1L, 0.28L};
+  meldungs_rekorder_aktiv aufnahme;
+  for (const totzeit_strecke& s : strecken) {
+    const Tesa_arbeitskopie esa = esa_daten(701, 0, 30, [&](extended t) { return s.sprung(t); });
+    const Tbode_daten bode = s.bode();
+    for (const bool mit_bode : {false, true})
+      for (const auto& st : starts)
+        for (const extended tt : start_totzeiten) {
+          SCOPED_TRACE(testing::Message() << (mit_bode ? "Bode" : "ESA") << ", " << s.t.size() << " Pole, Start K "
+                                          << static_cast<double>(st.k) << ", T x " << static_cast<double>(st.t_faktor)
+                                          << ", Ttot " << static_cast<double>(tt));
+          Tident_modell m;
+          m.ident_k = st.k;
+          m.ident_anz_t_pol = static_cast<Tbyte>(s.t.size());
+          for (std::size_t i = 0; i < s.t.size(); ++i)
+            m.ident_t_pol[static_cast<long>(i) + 1] = s.t[i] * st.t_faktor * (1 + 0.1L * static_cast<extended>(i));
+          m.ident_ttot = tt;
+          Tkurven_zeile a{}, b{};
+          const Tident_fit_ergebnis e = mit_bode ? bode_ident_anpassen(m, bode, Tident_gewichte{}, a, b) : esa_ident_anpassen(m, esa, a);
+          ASSERT_TRUE(e.ok);
+          EXPECT_NEAR(static_cast<double>(m.ident_k), 2, 1e-3);
+          EXPECT_NEAR(static_cast<double>(m.ident_ttot), 0.5, 1e-3);
+          std::vector<extended> t_fit;
+          for (long i = 1; i <= m.ident_anz_t_pol; ++i) t_fit.push_back(m.ident_t_pol[i]);
+          std::sort(t_fit.begin(), t_fit.end(), std::greater<>());
+          for (std::size_t i = 0; i < s.t.size(); ++i) EXPECT_NEAR(static_cast<double>(t_fit[i]), static_cast<double>(s.t[i]), 1e-3) << i;
+        }
+  }
+  EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
+}
+
+// Bode data of 2·e^(−0.5s)/((1 + 3s)(1 + 0.7s)) over four decades 0.01 … 100 (301 points), fitted from lags
+// far off and start dead times of 1e-10 … 1e-8: K keeps its sign. Left free, its sign traded 180° of phase
+// against the lags and the dead time: the fit ended at K −0.2335, T 0.209 and 0.039, Ttot 0.452 (value 5.1e5)
+// from each of these starts; a start with a negative K keeps that sign.
+TEST(IdentFitTotzeit, BodeBehaeltDasVorzeichenVonK) {
+  Tbode_daten d;
+  d.anzahl = 301;
+  for (std::int32_t i = 1; i <= d.anzahl; ++i) {
+    const extended w = 0.01L * std::pow(10.0L, 4.0L * (i - 1) / 300);
+    d.omega[i] = w;
+    d.betrag[i] = 20 * std::log10(2.0L) - 10 * std::log10(1 + 9 * w * w) - 10 * std::log10(1 + 0.49L * w * w);
+    d.winkel[i] = (-std::atan(3 * w) - std::atan(0.7L * w) - 0.5L * w) * 180 / pi;
+  }
+  const struct {
+    extended k, t1, t2, ttot, k_soll, winkel;
+  } faelle[] = {{2.4L, 1.1L, 9.2L, 2.4e-10L, 2, 0}, {0.65L, 2.2L, 3.8L, 1.7e-10L, 2, 0}, {4.8L, 8.6L, 0.47L, 7.8e-9L, 2, 0},
+                // −2·e^(−0.5s)/((1 + 3s)(1 + 0.7s)): the data phase 180° lower
+                {-1, 1, 2, 0.1L, -2, -180}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(testing::Message() << "K " << static_cast<double>(f.k) << ", T " << static_cast<double>(f.t1) << ", "
+                                    << static_cast<double>(f.t2) << ", Ttot " << static_cast<double>(f.ttot));
+    Tbode_daten daten = d;
+    for (std::int32_t i = 1; i <= daten.anzahl; ++i) daten.winkel[i] += f.winkel;
+    Tident_modell m = zwei_pol_modell(f.k, f.t1, f.t2, f.ttot);
+    Tkurven_zeile betrag{}, winkel{};
+    ASSERT_TRUE(bode_ident_anpassen(m, daten, Tident_gewichte{}, betrag, winkel).ok);
+    EXPECT_NEAR(static_cast<double>(m.ident_k), static_cast<double>(f.k_soll), 1e-3);
+    EXPECT_NEAR(static_cast<double>(std::max(m.ident_t_pol[1], m.ident_t_pol[2])), 3, 1e-3);
+    EXPECT_NEAR(static_cast<double>(std::min(m.ident_t_pol[1], m.ident_t_pol[2])), 0.7, 1e-3);
+    EXPECT_NEAR(static_cast<double>(m.ident_ttot), 0.5, 1e-3);
   }
 }
 

@@ -101,3 +101,18 @@ TEST(IdentFormel, LangerZaehlerInZweiZeilen) {
   EXPECT_EQ(z[3], "G(p) = +1.0000E+000 " + striche(128));
   EXPECT_EQ(z[4], std::string(128 / 2 - 3, ' ') + "  1  ");
 }
+
+// The step fit's start level c is a constant term of the model, (c + G(s))/s being the transform of c plus the
+// step response: it closes line 3, behind the dead time, with its sign written as the operator.
+TEST(IdentFormel, StartpegelSchliesstDieZeileDesBruchstrichs) {
+  Tident_modell m;
+  m.ident_k = 2;
+  m.ident_anz_t_pol = 1;
+  m.ident_t_pol[1] = 0.5L;
+  EXPECT_EQ(uefkt_formel_zeilen(m, true, "G", "s", 0.0125L)[3], "G(s) = +2.0000E+000 " + striche(17) + " + 1.2500E-002");
+  m.ident_ttot = 0.25L;
+  EXPECT_EQ(uefkt_formel_zeilen(m, true, "G", "s", -3e-4L)[3],
+            "G(s) = +2.0000E+000 " + striche(17) + " · exp(- s·2.5000E-001) - 3.0000E-004");
+  // No level (Bode data, or a model whose response may jump at the start): the line as before.
+  EXPECT_EQ(uefkt_formel_zeilen(m, true, "G", "s")[3], "G(s) = +2.0000E+000 " + striche(17) + " · exp(- s·2.5000E-001)");
+}

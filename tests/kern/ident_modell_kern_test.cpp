@@ -37,6 +37,13 @@ Tident_modell zwei_reelle_nullen() {
 }
 
 
+// n times "ä", two UTF-8 bytes each.
+std::string umlaute(int n) {
+  std::string t;
+  for (int i = 0; i < n; ++i) t += "ä";
+  return t;
+}
+
 TEST(IdentModellEingabe, TabelleDerFaelle) {
   const std::vector<eingabe_fall> faelle = {
       {"komma", true, {}, F::k, 0, "1,5", P::gespeichert, [](const Tident_modell& m) { EXPECT_EQ(m.ident_k, 1.5L); }, ""},
@@ -139,6 +146,13 @@ TEST(IdentModellEingabe, TabelleDerFaelle) {
       {"eine million ziffern", true, {}, F::ttot, 0, std::string(1000000, '9'), P::abgewiesen,
        [](const Tident_modell& m) { EXPECT_EQ(m.ident_ttot, 0); },
        "Ihre Eingabe   " + std::string(20, '9') + "...\rist zu lang: eine Zahl hat hier höchstens 20 Zeichen!"},
+      // Characters count, not bytes: the quote holds 20 whole letters of two bytes each.
+      {"zu lang mit umlauten", true, {}, F::k, 0, "1" + umlaute(25), P::abgewiesen,
+       [](const Tident_modell& m) { EXPECT_EQ(m.ident_k, 1); },
+       "Ihre Eingabe   1" + umlaute(19) + "...\rist zu lang: eine Zahl hat hier höchstens 20 Zeichen!"},
+      {"elf umlaute sind nicht zu lang", true, {}, F::k, 0, umlaute(11), P::abgewiesen,
+       [](const Tident_modell& m) { EXPECT_EQ(m.ident_k, 1); },
+       "Ihre Eingabe   " + umlaute(11) + "\renthält unzulässige Zeichen!"},
       {"20 zeichen, die blanks zaehlen nicht", true, {}, F::k, 0, "  1.234567890123456789  ", P::gespeichert,
        [](const Tident_modell& m) { EXPECT_EQ(m.ident_k, 1.234567890123456789L); }, ""},
       {"wo fuehrt zum d", true, {}, F::wo_null, 1, "3", P::weiter_zu_d,

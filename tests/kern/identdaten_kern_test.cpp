@@ -129,7 +129,6 @@ class Identdaten : public ::testing::Test {
     anzeigen.clear();
     ident_fenster_setzen({[this] { anzeigen.push_back("esa beginnt"); },
                           [this](const std::string& d) { anzeigen.push_back("bode|" + d); },
-                          [this](const std::string& t, const std::string& d) { anzeigen.push_back("esa|" + t + "|" + d); },
                           [this] { anzeigen.push_back("bode gespeichert"); },
                           [this] { anzeigen.push_back("esa gespeichert"); }});
   }
@@ -300,7 +299,7 @@ TEST_F(Identdaten, EsaDateiBytebildUndRundreise) {
   EXPECT_EQ(kurven_speicher[8][6], 1e-999L);
   EXPECT_EQ(kurven_speicher[8][7], -9.9999e999L);
   EXPECT_EQ(kurven_speicher[5][3], 0.0L);
-  EXPECT_EQ(anzeigen, (std::vector<std::string>{"esa beginnt", "esa|SPRUNGANTWORT" + std::string(33, '_') + "|" + datum_fest}));
+  EXPECT_EQ(anzeigen, (std::vector<std::string>{"esa beginnt"}));
 }
 
 // Accepted beside the writer's own form: a Bode point line longer than 42 characters, no end line, fields with
