@@ -623,11 +623,13 @@ constexpr extended ziel_rundung = 1e-12L;
 
 bool kleiner_als(extended a, extended b) { return a < b - ziel_rundung * b; }
 
-// What the runs came to. The objective is taken afresh at the start vector, for a filter task at the loop
-// without filter (its time constants 0, the filter 1), and last at the returned vector, so that the loop as
-// computed is the returned one. A result not strictly below the start is no improvement. An improvement by a
-// filter that does no better than none at all (the search ran its time constants down to 0) means that the
-// best found is no filter, unless it meets a goal of value 0 with time constants a filter can be written with.
+// What the runs came to. The runs of an overshoot or settling-time task leave the value at the start
+// (opt_wert_vorher) and at the returned vector (opt_wert_aktuell); the tolerance scheme's start is taken afresh
+// with the markers as they stand, a filter task's loop without filter (its time constants 0, the filter 1)
+// too, and then the returned vector again, so that the loop as computed is the returned one. A result not
+// strictly below the start is no improvement. An improvement by a filter that does no better than none at all
+// (the search ran its time constants down to 0) means that the best found is no filter, unless it meets a goal
+// of value 0 with time constants a filter can be written with.
 struct Tergebnis {
   extended vorher = 0, nachher = 0;
   bool verbessert = false, ohne_filter = false;
@@ -635,8 +637,10 @@ struct Tergebnis {
 
 Tergebnis ergebnis_bewerten(bool regler_aufgabe) {
   const Topt_vektor ende = opt_vektor;
+  const bool schema = modus_der_aufgabe(opt_zustand) == 5;
   Tergebnis e;
-  e.vorher = ziel_bei(start_vektor);
+  e.vorher = schema ? ziel_bei(start_vektor) : opt_wert_vorher;
+  e.nachher = opt_wert_aktuell;
   extended ohne = opt_kein_wert;
   bool schreibbar = true;
   if (!regler_aufgabe) {
@@ -647,7 +651,7 @@ Tergebnis ergebnis_bewerten(bool regler_aufgabe) {
     }
     ohne = ziel_bei(kein_filter);
   }
-  e.nachher = ziel_bei(ende);
+  if (schema || !regler_aufgabe) e.nachher = ziel_bei(ende);
   const bool besser = kleiner_als(e.nachher, e.vorher);
   e.ohne_filter = besser && !regler_aufgabe && !kleiner_als(e.nachher, ohne) && !(e.nachher == 0 && schreibbar);
   e.verbessert = besser && !e.ohne_filter;

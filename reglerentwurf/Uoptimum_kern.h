@@ -198,12 +198,13 @@ void opt_folge_beenden();
 // more the smaller |x| (100 … 1000: 4, 10 … 100: 5, 1 … 10: 6, 0.1 … 1: 7, 0.01 … 0.1: 8, 0.001 … 0.01: 9).
 std::string zahl_format_waehlen(extended x);
 // Judges the returned vector against the start vector (the builders' contents) by the objective of task
-// opt_zustand taken afresh, writes it back into the user's block type (controller tasks) or the filter when it
-// is strictly better, and gives the report: heading, target and values before and after, the parameters of the
-// block as it stays; "\r" between lines. A result no better than the start, or a filter that does no better
-// than none (the search ran its time constants to 0), leaves the block as the task found it, and a last line
-// says why. A settling time that never entered its band is reported as such. The loop as last computed is
-// that of the returned vector.
+// opt_zustand (opt_wert_vorher and opt_wert_aktuell as the runs left them; the tolerance scheme's taken
+// afresh), writes it back into the user's block type (controller tasks) or the filter when it is strictly
+// better, and gives the report: heading, target and values before and after, the parameters of the block as
+// it stays; "\r" between lines. A result no better than the start, or a filter that does no better than none
+// (the search ran its time constants to 0), leaves the block as the task found it, and a last line says why.
+// A settling time that never entered its band is reported as such. The loop as last computed is that of the
+// returned vector.
 std::string opt_ergebnis_text();
 
 // Why the task opt_zustand cannot be worked on from the loop as it stands, or an empty text; read after the
