@@ -271,11 +271,12 @@ void opt_vorbereiten() {
     opt_gelaufen = 0;
     return;
   }
-  opt_modus = z % 10 == 1 ? 3 : 4;
   opt_starten(z);
 }
 
 void opt_starten(std::int32_t z) {
+  // The objective of the task: overshoot or largest value (units digit 1), settling time (2).
+  opt_modus = z % 10 == 1 ? 3 : 4;
   plot_unterpanel_verbergen();
   POpt_eingabe->verbergen();
   {
@@ -303,7 +304,6 @@ void opt_starten(std::int32_t z) {
       }
     }
   }
-  (void)z;
   opt_gelaufen = 1;
   // The returned vector in the user's block type before the plot, so that its strips name the controller
   // the report lists (the write-back gives the same transfer function, and repeats as the same).

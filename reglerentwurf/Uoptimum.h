@@ -4,7 +4,8 @@
 //   opt_menue_pruefen     tests the task (code 111 ... 133, 201 ... 203) and starts its target entry
 //   opt_vorgabe_eingabe   the target panel of a task
 //   opt_vorbereiten       saves controller and filter, prepares the loop and starts the task
-//   opt_starten           the five runs, the plot with the band and the report
+//   opt_starten           the five runs of a task on its objective (overshoot or largest value, settling
+//                         time), the plot with the band and the report
 //   opt_ergebnis_anzeigen the result report in a box; also the time plot's fourth side button after a run
 //   opt_bild_aufbauen     the tolerance-scheme plot (Uoptimum_toleranz.cpp, with the routines listed below)
 //   opt_steuerelemente_anlegen  the panel and its controls on the main window's client area

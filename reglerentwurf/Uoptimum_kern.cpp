@@ -72,6 +72,8 @@ extended opt_wert_vorher = 0;
 namespace {
 // True while opt_verfahren runs: its evaluations belong to the sequence of runs.
 bool in_lauf = false;
+// The vector as the builders made it from the block: the start of the task, against which its result is judged.
+Topt_vektor start_vektor{};
 }  // namespace
 
 namespace {
@@ -115,11 +117,12 @@ void regler_vektor_aufbauen(Tbyte& anzahl) {
       vi = k[1] / k[2];
       vd = k[1] * k[3];
       break;
-    default: return;
+    default: start_vektor = opt_vektor; return;
   }
   if (opt_index_p > 0) opt_vektor[opt_index_p] = vp;
   if (opt_index_i > 0) opt_vektor[opt_index_i] = vi;
   if (opt_index_d > 0) opt_vektor[opt_index_d] = vd;
+  start_vektor = opt_vektor;
 }
 
 void fuefi_vektor_aufbauen(Tbyte& anzahl) {
@@ -141,6 +144,7 @@ void fuefi_vektor_aufbauen(Tbyte& anzahl) {
     opt_vektor[2] = f[3];
     anzahl = 2;
   }
+  start_vektor = opt_vektor;
 }
 
 void regler_vektor_einsetzen() {
@@ -445,9 +449,17 @@ bool opt_suche_setzen(Topt_suche& z, const Tzielfunktion& ziel, const Tsuch_art&
   z.n = n;
   const auto& x = opt_vektor;
   z.bester_punkt = x;
+  z.w[1] = z.w[2] = std::sqrt(static_cast<extended>(n));
+  const bool weiter = art.weiten != nullptr && (*art.weiten)[1] > 0 && (*art.weiten)[2] > 0;
+  if (weiter) z.w = *art.weiten;
+  // The first pattern direction is (1, …, 1) in scaled units, as long as the start width √n. A search that
+  // goes on at the width a previous one reached takes that one's last displacement, or, when its last cycle
+  // did not move, (1, …, 1) shortened to that width: at full length the widening to the pattern's length
+  // (d > 20·w) would undo the width, and the search would only repeat the probes that failed before.
+  const extended start_schritt = weiter ? z.w[1] / std::sqrt(static_cast<extended>(n)) : 1;
   for (int i = 1; i <= n; ++i) {
     z.s[i] = x[i] != 0 ? 0.1L * x[i] : 1e-4L;
-    z.e[i] = x[i] / z.s[i] - 1;
+    z.e[i] = x[i] / z.s[i] - start_schritt;
   }
   if (art.muster != nullptr && art.muster->gueltig) {
     extended laenge = 0;
@@ -455,8 +467,6 @@ bool opt_suche_setzen(Topt_suche& z, const Tzielfunktion& ziel, const Tsuch_art&
     if (laenge > 0)
       for (int i = 1; i <= n; ++i) z.e[i] = art.muster->punkt[i] / z.s[i];
   }
-  z.w[1] = z.w[2] = std::sqrt(static_cast<extended>(n));
-  if (art.weiten != nullptr && (*art.weiten)[1] > 0 && (*art.weiten)[2] > 0) z.w = *art.weiten;
 
   bool start_ok = false;
   const extended f0 = suche_bewerten(z, start_ok);
@@ -586,10 +596,10 @@ std::string zahl_format_waehlen(extended x) {
 
 namespace {
 
-std::string abweichung_zeile() {
+std::string abweichung_zeile(extended vorher, extended nachher) {
   const char t = anzeige_trenner();
-  return "ABWEICHUNG DAVON VOR OPTIMIERUNG : " + text_exponent(std::sqrt(opt_wert_vorher), 3, t) +
-         "    NACH OPTIMIERUNG : " + text_exponent(std::sqrt(opt_wert_aktuell), 3, t);
+  return "ABWEICHUNG DAVON VOR OPTIMIERUNG : " + text_exponent(std::sqrt(vorher), 3, t) +
+         "    NACH OPTIMIERUNG : " + text_exponent(std::sqrt(nachher), 3, t);
 }
 
 // A settling time of 2·zeit_max (or more) means the response never stayed in its band.
@@ -597,31 +607,89 @@ std::string ausregelzeit_text(extended t) {
   return t >= 2 * zeit_max ? std::string("BAND NICHT ERREICHT") : zahl_format_waehlen(t);
 }
 
+// The objective's mode of task z: 3 overshoot or largest value, 4 settling time, 5 tolerance scheme.
+Tbyte modus_der_aufgabe(std::int32_t z) { return z % 10 == 1 ? 3 : z % 10 == 2 ? 4 : 5; }
+
+// The objective of the task in force at vector v, counted nowhere.
+extended ziel_bei(const Topt_vektor& v) {
+  opt_vektor = v;
+  std::uint16_t ungezaehlt = 0;
+  return zielfunktion(modus_der_aufgabe(opt_zustand), ungezaehlt);
+}
+
+// Differences of the objective below this share of its value are the rounding of the response, not a change
+// the parameters made.
+constexpr extended ziel_rundung = 1e-12L;
+
+bool kleiner_als(extended a, extended b) { return a < b - ziel_rundung * b; }
+
+// What the runs came to. The runs of an overshoot or settling-time task leave the value at the start
+// (opt_wert_vorher) and at the returned vector (opt_wert_aktuell); the tolerance scheme's start is taken afresh
+// with the markers as they stand, a filter task's loop without filter (its time constants 0, the filter 1)
+// too, and then the returned vector again, so that the loop as computed is the returned one. A result not
+// strictly below the start is no improvement. An improvement by a filter that does no better than none at all
+// (the search ran its time constants down to 0) means that the best found is no filter, unless it meets a goal
+// of value 0 with time constants a filter can be written with.
+struct Tergebnis {
+  extended vorher = 0, nachher = 0;
+  bool verbessert = false, ohne_filter = false;
+};
+
+Tergebnis ergebnis_bewerten(bool regler_aufgabe) {
+  const Topt_vektor ende = opt_vektor;
+  const bool schema = modus_der_aufgabe(opt_zustand) == 5;
+  Tergebnis e;
+  e.vorher = schema ? ziel_bei(start_vektor) : opt_wert_vorher;
+  e.nachher = opt_wert_aktuell;
+  extended ohne = opt_kein_wert;
+  bool schreibbar = true;
+  if (!regler_aufgabe) {
+    Topt_vektor kein_filter = ende;
+    for (long i = 1; i <= opt_anzahl; ++i) {
+      kein_filter[i] = 0;
+      schreibbar = schreibbar && ende[i] > 0;
+    }
+    ohne = ziel_bei(kein_filter);
+  }
+  if (schema || !regler_aufgabe) e.nachher = ziel_bei(ende);
+  const bool besser = kleiner_als(e.nachher, e.vorher);
+  e.ohne_filter = besser && !regler_aufgabe && !kleiner_als(e.nachher, ohne) && !(e.nachher == 0 && schreibbar);
+  e.verbessert = besser && !e.ohne_filter;
+  return e;
+}
+
+// The controller or the filter back as the task found it.
+void aufgabe_block_zurueck(bool regler_aufgabe) {
+  if (regler_aufgabe) {
+    regler_wiederherstellen();
+    return;
+  }
+  filter().typ = gesichert_filter_typ;
+  for (long j = 1; j <= 7; ++j)
+    block_parameter_schreiben(block_fuehrungsfilter, j, gesichert_filter_parameter[j], Tgeltung::neu);
+}
+
 }  // namespace
 
 std::string opt_ergebnis_text() {
   const std::int32_t z = opt_zustand;
   const bool regler_aufgabe = z < 200;
-  bool geaendert = false;
-  if (regler_aufgabe)
-    regler_vektor_zurueck(gesichert_regler_typ, geaendert);
-  else
-    fuefi_vektor_zurueck();
-  // Written as a data set keeps it; values it could not keep leave the block as the task found it.
-  std::int16_t regel_fehler = 0;
-  long nummer = 0;
-  const bool speicherbar =
-      block_fuer_datensatz(regler_aufgabe ? block_regler : block_fuehrungsfilter, regel_fehler, nummer);
-  if (!speicherbar) {
-    if (regler_aufgabe) {
-      regler_wiederherstellen();
-    } else {
-      filter().typ = gesichert_filter_typ;
-      for (long j = 1; j <= 7; ++j)
-        block_parameter_schreiben(block_fuehrungsfilter, j, gesichert_filter_parameter[j], Tgeltung::neu);
-    }
+  const Tergebnis ergebnis = ergebnis_bewerten(regler_aufgabe);
+  bool geaendert = false, speicherbar = true;
+  if (ergebnis.verbessert) {
+    if (regler_aufgabe)
+      regler_vektor_zurueck(gesichert_regler_typ, geaendert);
+    else
+      fuefi_vektor_zurueck();
+    // Written as a data set keeps it; values it could not keep leave the block as the task found it.
+    std::int16_t regel_fehler = 0;
+    long nummer = 0;
+    speicherbar = block_fuer_datensatz(regler_aufgabe ? block_regler : block_fuehrungsfilter, regel_fehler, nummer);
   }
+  if (!ergebnis.verbessert || !speicherbar) aufgabe_block_zurueck(regler_aufgabe);
   kreis_geaendert();
+  // The value after the runs is that of the block as it stays.
+  const extended nachher = ergebnis.verbessert && speicherbar ? ergebnis.nachher : ergebnis.vorher;
   const char t = anzeige_trenner();
   std::vector<std::string> zeilen;
   zeilen.push_back(regler_aufgabe
@@ -630,13 +698,13 @@ std::string opt_ergebnis_text() {
   const int ziel = z % 10;
   if (z == 111 || z == 201) {
     zeilen.push_back("SOLLWERT FÜR DAS MAXIMALE ÜBERSCHWINGEN      ü = " + text_festkomma(ziel_ueberschwingen_prozent, 0, 3, t) + " %");
-    zeilen.push_back(abweichung_zeile());
+    zeilen.push_back(abweichung_zeile(ergebnis.vorher, nachher));
   } else if (z == 121 || z == 131) {
     zeilen.push_back("SOLLWERT FÜR DEN MAXIMALEN REGELFEHLER      m = " + text_festkomma(ziel_regelfehler_prozent, 0, 3, t) + " %");
-    zeilen.push_back(abweichung_zeile());
+    zeilen.push_back(abweichung_zeile(ergebnis.vorher, nachher));
   } else if (ziel == 2) {
-    zeilen.push_back("AUSREGELZEIT  VOR OPTIMIERUNG : " + ausregelzeit_text(opt_wert_vorher) +
-                     "    NACH OPTIMIERUNG : " + ausregelzeit_text(opt_wert_aktuell));
+    zeilen.push_back("AUSREGELZEIT  VOR OPTIMIERUNG : " + ausregelzeit_text(ergebnis.vorher) +
+                     "    NACH OPTIMIERUNG : " + ausregelzeit_text(nachher));
     const extended e = ziel_eps_anteil;
     const bool um_eins = z == 112 || z == 202;
     zeilen.push_back("TOLERANZBAND IM BEREICH   " + zahl_format_waehlen(um_eins ? 1 - e : -e) + " <= X ( t ) <= " +
@@ -651,17 +719,21 @@ std::string opt_ergebnis_text() {
                      (geaendert ? "- REGLERS  ( EINE TYP-ÄNDERUNG WAR NÖTIG ) :      " : "- REGLERS :      "));
     for (long k = 1; k <= b.anzahl && k <= 5; ++k)
       zeilen.push_back("     " + typ_katalog[b.typ].partext[k] + " = " + zahl_format_waehlen(b.par[k]));
-  } else if (block_daten[block_fuehrungsfilter].typ == 13) {
+  } else if (filter().typ == 13) {
     zeilen.push_back("OPTIMIERTER KENNWERT DES FÜHRUNGS-FILTERS  [ Kp = 1.000 ] : ");
-    zeilen.push_back("          T1  =  " + zahl_format_waehlen(opt_vektor[1]));
+    zeilen.push_back("          T1  =  " + zahl_format_waehlen(filter().par[2]));
   } else {
     zeilen.push_back("OPTIMIERTE KENNWERTE DES FÜHRUNGS-FILTERS  [ Kp = 1.000 ] : ");
-    zeilen.push_back("          T1  =  " + zahl_format_waehlen(opt_vektor[1]));
-    zeilen.push_back("          T2² = " + zahl_format_waehlen(opt_vektor[2]));
+    zeilen.push_back("          T1  =  " + zahl_format_waehlen(filter().par[2]));
+    zeilen.push_back("          T2² = " + zahl_format_waehlen(filter().par[3]));
   }
-  if (!speicherbar)
-    zeilen.push_back(std::string("EIN DATENSATZ KÖNNTE DIESE WERTE NICHT AUFNEHMEN :  ") +
-                     (regler_aufgabe ? "DER REGLER BLEIBT, WIE ER WAR." : "DAS FILTER BLEIBT, WIE ES WAR."));
+  const std::string bleibt = regler_aufgabe ? "DER REGLER BLEIBT, WIE ER WAR." : "DAS FILTER BLEIBT, WIE ES WAR.";
+  if (ergebnis.ohne_filter)
+    zeilen.push_back("DAS BESTE GEFUNDENE ERGEBNIS ERGIBT SICH OHNE FÜHRUNGS-FILTER ( TYP  E I N S ) :  " + bleibt);
+  else if (!ergebnis.verbessert)
+    zeilen.push_back("DIE OPTIMIERUNG HAT DEN ZIELWERT NICHT VERBESSERT :  " + bleibt);
+  else if (!speicherbar)
+    zeilen.push_back("EIN DATENSATZ KÖNNTE DIESE WERTE NICHT AUFNEHMEN :  " + bleibt);
   std::string text = zeilen[0] + "\r\r" + zeilen[1] + "\r" + zeilen[2] + "\r\r";
   for (std::size_t i = 3; i < zeilen.size(); ++i) text += zeilen[i] + "\r";
   return text;
@@ -706,6 +778,31 @@ bool vektor_ohne_einfluss() {
   return ohne;
 }
 
+// Every slot of opt_vektor changed alone by the factors 1.25, 0.8, 10 and 0.1 (a slot at 0 set to those values,
+// as the signs are kept) leaves the task's objective as it was, to its rounding, wherever it has a value:
+// nothing the optimiser may change improves it, though the response may move (a largest value reached at
+// t = 0+ whatever the controller). The wide factors keep a loop whose overshoot only begins beyond the small
+// ones from being taken for one without.
+bool ziel_ohne_einfluss() {
+  const Topt_vektor start = opt_vektor;
+  const extended f0 = ziel_bei(start);
+  bool ohne = f0 < opt_kein_wert;
+  for (long j = 1; ohne && j <= opt_anzahl; ++j)
+    for (const extended faktor : {1.25L, 0.8L, 10.0L, 0.1L}) {
+      Topt_vektor v = start;
+      v[j] = start[j] != 0 ? start[j] * faktor : faktor;
+      const extended f = ziel_bei(v);
+      if (f < opt_kein_wert && std::fabs(f - f0) > ziel_rundung * std::max(f, f0)) ohne = false;
+    }
+  opt_vektor = start;
+  return ohne;
+}
+
+// The goal of the overshoot or largest-value task in force, as the refusal names it.
+std::string ziel_name() {
+  return opt_zustand == 121 || opt_zustand == 131 ? "DEN MAXIMALEN SIGNALWERT" : "DAS MAXIMALE ÜBERSCHWINGEN";
+}
+
 }  // namespace
 
 std::string opt_aufgabe_unmoeglich() {
@@ -724,6 +821,10 @@ std::string opt_aufgabe_unmoeglich() {
   const Tblock_daten regler_vorher = block_daten[block_regler], filter_vorher = block_daten[block_fuehrungsfilter];
   const extended min_vorher = wert_min, max_vorher = wert_max;
   const bool ohne = vektor_ohne_einfluss();
+  // The largest value and the overshoot are continuous in the parameters, so that trials show a flat objective.
+  // The settling time is flat between samples and where the band is never reached, and the tolerance scheme's
+  // markers are set after this test: those tasks are judged by the response alone.
+  const bool ziel_fest = !ohne && z % 10 == 1 && ziel_ohne_einfluss();
   block_daten[block_regler] = regler_vorher;
   block_daten[block_fuehrungsfilter] = filter_vorher;
   wert_min = konst_1e100;
@@ -731,9 +832,10 @@ std::string opt_aufgabe_unmoeglich() {
   (void)kurve_auswerten(Tkurven_art::zeit, 1);
   wert_min = min_vorher;
   wert_max = max_vorher;
-  if (!ohne) return {};
+  if (!ohne && !ziel_fest) return {};
+  const std::string worauf = ohne ? "DIE BETRACHTETE SPRUNGANTWORT" : ziel_name() + " DER BETRACHTETEN SPRUNGANTWORT";
   return std::string(z < 200 ? "DIE PARAMETER DES REGLERS" : "DIE KENNWERTE DES FÜHRUNGS-FILTERS") +
-         "   HABEN KEINEN EINFLUSS AUF DIE BETRACHTETE SPRUNGANTWORT  [ EINGANG " + eingang_abk[eingang_nr] +
+         "   HABEN KEINEN EINFLUSS AUF " + worauf + "  [ EINGANG " + eingang_abk[eingang_nr] +
          " ].\r\rDIE OPTIMIERUNG KANN DARAN NICHTS ÄNDERN; SIE WIRD NICHT GESTARTET.";
 }
 

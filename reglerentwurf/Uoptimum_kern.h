@@ -135,8 +135,9 @@ struct Tsuch_art {
   // Every parameter keeps the sign of its start value (a proposed value of the other sign is mirrored); a
   // start value of 0 stays at 0 or above.
   bool vorzeichen_halten = false;
-  // In: the trust widths w1, w2 to start with (none or not positive: √n, the widths of a fresh search);
-  // out: the widths the search ended with, so that a further run can go on at the step it reached.
+  // In: the trust widths w1, w2 to start with (none or not positive: √n, the widths of a fresh search), the
+  // first pattern direction then (1, …, 1) shortened to w1 unless muster gives one; out: the widths the search
+  // ended with, so that a further run can go on at the step it reached.
   feld<extended, 1, 2>* weiten = nullptr;
   // In (when gueltig): a point whose displacement to the start is the first pattern direction, instead of
   // (1, …, 1) in scaled units; out: the start of the search's last cycle.
@@ -196,16 +197,22 @@ void opt_folge_beenden();
 // The report's number: "%.5e" when |x| >= 1000 or |x| < 0.001, else fixed point with 4 … 9 decimals, the
 // more the smaller |x| (100 … 1000: 4, 10 … 100: 5, 1 … 10: 6, 0.1 … 1: 7, 0.01 … 0.1: 8, 0.001 … 0.01: 9).
 std::string zahl_format_waehlen(extended x);
-// Writes the returned vector back into the user's block type (controller tasks) or the filter, and gives
-// the report of task opt_zustand: heading, target and values before and after, the optimised parameters;
-// "\r" between lines. A settling time that never entered its band is reported as such.
+// Judges the returned vector against the start vector (the builders' contents) by the objective of task
+// opt_zustand (opt_wert_vorher and opt_wert_aktuell as the runs left them; the tolerance scheme's taken
+// afresh), writes it back into the user's block type (controller tasks) or the filter when it is strictly
+// better, and gives the report: heading, target and values before and after, the parameters of the block as
+// it stays; "\r" between lines. A result no better than the start, or a filter that does no better than none
+// (the search ran its time constants to 0), leaves the block as the task found it, and a last line says why.
+// A settling time that never entered its band is reported as such. The loop as last computed is that of the
+// returned vector.
 std::string opt_ergebnis_text();
 
 // Why the task opt_zustand cannot be worked on from the loop as it stands, or an empty text; read after the
 // start loop's step response was computed into curve 1. A settling-time task whose response never stays in
 // its band and ends outside it has no settling time to start from; a task whose step response none of the
-// slots of opt_vektor reaches (each one changed alone leaves the response as it was) has nothing to tune.
-// Blocks 5 and 6 and curve 1 are as they were when it returns.
+// slots of opt_vektor reaches (each one changed alone leaves the response as it was) has nothing to tune, nor
+// has an overshoot or largest-value task whose objective none of them changes (each one scaled alone by 1.25,
+// 0.8, 10 and 0.1). Blocks 5 and 6 and curve 1 are as they were when it returns.
 std::string opt_aufgabe_unmoeglich();
 
 }  // namespace zadov

@@ -11,6 +11,7 @@
 #include "darstellung/U7_Uebersicht.h"
 #include "hauptfenster/U1_Blockbild.h"
 #include "hauptfenster/U1_Blockbild_menue.h"
+#include "reglerentwurf/Ueinreg_kern.h"
 #include "reglerentwurf/Uoptimum.h"
 #include "reglerentwurf/Uoptimum_kern.h"
 #include "tests/fenster/datensatz_rundreise.h"
@@ -245,6 +246,64 @@ TEST_F(optimierung, FilteraufgabeBerichtetNurT1) {
   EXPECT_EQ(block_daten[6].par[2], 3);
 }
 
+TEST_F(optimierung, FilteraufgabeOhneFilterLaesstDieNaechsteAufgabeZu) {
+  // PI a Kp 1, Tn 3 on 1/((1 + s)(1 + 2s)(1 + 3s)) closes to 1/(6s³ + 9s² + 3s + 1): every PT1 filter delays
+  // its settling, and the search runs T1 from 0.5 down to 0. The report says that no filter is best, the filter
+  // keeps T1 = 0.5, and the next filter task on the loop is accepted (a T1 of 0 would be refused by "T1 > 0").
+  pt1_kette_setzen({1, 2, 3});
+  block_mit_nullen_setzen(6, 4, {1, 3});
+  block_mit_nullen_setzen(5, 13, {1, 0.5L});
+  blockschaltbild_zeichnen();
+  starten(202, "5");
+  ASSERT_EQ(meldungs_texte().size(), 1u);
+  const std::vector<std::string> z = zeilen(meldungs_texte()[0]);
+  ASSERT_EQ(z.size(), 9u);
+  EXPECT_EQ(z[6], "          T1  =  0.5000000");
+  EXPECT_EQ(z[7], "DAS BESTE GEFUNDENE ERGEBNIS ERGIBT SICH OHNE FÜHRUNGS-FILTER ( TYP  E I N S ) :  "
+                  "DAS FILTER BLEIBT, WIE ES WAR.");
+  EXPECT_EQ(block_daten[5].par[2], 0.5L);
+  EXPECT_EQ(bild_art, ansicht_zeit);
+  grafik_beenden();
+  blockschaltbild_zeichnen();
+  rekorder().leeren();
+  ASSERT_TRUE(aufgabe(202));
+  EXPECT_TRUE(meldungs_texte().empty());
+  EXPECT_TRUE(POpt_eingabe->ist_sichtbar());
+  steuer_klicken(Babbrechen);
+}
+
+TEST_F(optimierung, StartenLaeuftDieAufgabeIhresArguments) {
+  // The runs take their objective from the task they are given, not from a mode an earlier step left behind.
+  struct fall {
+    int code;
+    std::string zeile;  // the start of the report's third line
+  };
+  for (const fall& f : std::vector<fall>{{111, "ABWEICHUNG DAVON VOR OPTIMIERUNG : "},
+                                         {112, "AUSREGELZEIT  VOR OPTIMIERUNG : "}}) {
+    SCOPED_TRACE(f.code);
+    p_regelkreis(1);
+    block_mit_nullen_setzen(6, 5, {1, 1, 0.5L});
+    blockschaltbild_zeichnen();
+    // As the preparation leaves the loop: a unit step from W to X, controller and filter saved, the vector built.
+    sprungeingang_setzen();
+    opt_zustand = f.code;
+    ziel_ueberschwingen_anteil = 0.1L;
+    ziel_eps_anteil = 0.05L;
+    fuehrungsfilter_sichern();
+    regler_sichern();
+    regler_vektor_aufbauen(opt_anzahl);
+    opt_modus = 1;
+    rekorder().leeren();
+    opt_starten(f.code);
+    ASSERT_EQ(meldungs_texte().size(), 1u);
+    const std::vector<std::string> z = zeilen(meldungs_texte()[0]);
+    ASSERT_GE(z.size(), 4u) << meldungs_texte()[0];
+    EXPECT_EQ((f.code == 111 ? z[3] : z[2]).substr(0, f.zeile.size()), f.zeile);
+    grafik_beenden();
+    blockschaltbild_zeichnen();
+  }
+}
+
 TEST_F(optimierung, AbgewieseneAuswertungenZeigenKeineMeldung) {
   // Every trial with a D part is refused by the degree check (strecke_grad20_setzen): the task runs through
   // with one box, the report, and the D gain stays 0.
@@ -330,12 +389,18 @@ TEST_F(optimierung, AufgabeOhneZielWirdVorDenLaeufenAbgewiesen) {
     Tbyte eingang;
     bool rueckfuehrung_null;
     std::string meldung;
+    std::string ziel = "5";
+    Tbyte regler_typ = 2;
+    std::vector<extended> regler = {1};
   };
   const std::string keine_zeit =
       "\r\rEINE AUSREGELZEIT IST DESHALB NICHT DEFINIERT; DIE OPTIMIERUNG KANN NICHT GESTARTET WERDEN.";
   const std::string kein_einfluss = "DIE PARAMETER DES REGLERS   HABEN KEINEN EINFLUSS AUF DIE BETRACHTETE "
                                     "SPRUNGANTWORT  [ EINGANG " + eingang_abk[3] +
                                     " ].\r\rDIE OPTIMIERUNG KANN DARAN NICHTS ÄNDERN; SIE WIRD NICHT GESTARTET.";
+  const std::string kein_einfluss_maximum = "DIE PARAMETER DES REGLERS   HABEN KEINEN EINFLUSS AUF DEN MAXIMALEN "
+                                            "SIGNALWERT DER BETRACHTETEN SPRUNGANTWORT  [ EINGANG " + eingang_abk[3] +
+                                            " ].\r\rDIE OPTIMIERUNG KANN DARAN NICHTS ÄNDERN; SIE WIRD NICHT GESTARTET.";
   const std::vector<fall> faelle = {
       {"Fuehrung", 112, 1, false,
        "DIE SPRUNGANTWORT DES REGELKREISES STREBT GEGEN DEN ENDWERT   0.5000000\rUND ERREICHT DAS TOLERANZBAND   "
@@ -349,10 +414,16 @@ TEST_F(optimierung, AufgabeOhneZielWirdVorDenLaeufenAbgewiesen) {
        "DIE SPRUNGANTWORT DES REGELKREISES STREBT GEGEN DEN ENDWERT   1.000000\rUND ERREICHT DAS TOLERANZBAND   "
        "-0.05000000 <= X ( t ) <= 0.05000000   NICHT." + keine_zeit},
       {"Stoerweg ohne Regler, Toleranzschema", 133, 3, true, kein_einfluss},
+      // A disturbance path of gain 1: Z2 reaches X as 1/(1 + G0), which starts at X(0+) = 1 and decays for
+      // every controller; its largest value is 1 whatever they change.
+      {"Stoerweg EINS, m 80 %", 131, 3, false, kein_einfluss_maximum, "80"},
+      {"Stoerweg EINS, m 30 %", 131, 3, false, kein_einfluss_maximum, "30"},
+      {"Stoerweg EINS, PID b", 131, 3, false, kein_einfluss_maximum, "80", 9, {1, 1, 0.5L, 1}},
   };
   for (const fall& f : faelle) {
     SCOPED_TRACE(f.name);
     p_regelkreis(1);
+    block_mit_nullen_setzen(6, f.regler_typ, f.regler);
     block_mit_nullen_setzen(11, f.rueckfuehrung_null ? 2 : 1, {f.rueckfuehrung_null ? 0.0L : 1.0L});
     eingang_nr = f.eingang;
     blockschaltbild_zeichnen();
@@ -360,7 +431,7 @@ TEST_F(optimierung, AufgabeOhneZielWirdVorDenLaeufenAbgewiesen) {
     rekorder().leeren();
     ASSERT_TRUE(aufgabe(f.code));
     if (POpt_eingabe->ist_sichtbar()) {
-      eingeben_und_verlassen(*E_opt, "5");
+      eingeben_und_verlassen(*E_opt, f.ziel);
       rekorder().leeren();
       ASSERT_TRUE(steuer_klicken(Bstartopt));
       ereignisse_verarbeiten();

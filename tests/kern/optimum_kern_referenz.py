@@ -50,3 +50,32 @@ def ausregelzeit(p):
 print("settling time at the start:", ausregelzeit([1, 0.2, 0.5]))
 nm = optimize.minimize(ausregelzeit, [1, 0.2, 0.5], method="Nelder-Mead")
 print("Nelder-Mead:", nm.x, nm.fun, nm.nfev)
+
+# 3. Overshoot task of a PT1 filter T1 before the loop on the same plant, target 5 %: the I controller 0.3 closes
+#    to 0.3/(2s³ + 3s² + s + 0.3), the PI b Kp 3, Ki 1 to (3s + 1)/(2s³ + 3s² + 4s + 1); the step response of the
+#    loop with the filter 1/(1 + T1·s) by its residues, sampled as above; the optimum is the root in T1.
+
+
+def polymul(a, b):  # ascending coefficients
+    r = [mp.mpf(0)] * (len(a) + len(b) - 1)
+    for i, x in enumerate(a):
+        for j, y in enumerate(b):
+            r[i + j] += x * y
+    return r
+
+
+def filter_ueberschwingen(zaehler, kreis, T1):
+    nenner = polymul(polymul(kreis, [1, T1]), [0, 1])
+    pole = mp.polyroots(list(reversed(nenner)), maxsteps=200, extraprec=200)
+    wert = lambda p, c: sum(ci * p**i for i, ci in enumerate(c))
+    ableitung = lambda p: sum(i * ci * p**(i - 1) for i, ci in enumerate(nenner) if i > 0)
+    residuen = [(p, wert(p, zaehler) / ableitung(p)) for p in pole]
+    spitze = max(mp.re(sum(r * mp.exp(p * t) for p, r in residuen)) for t in zeiten)
+    e = zaehler[0] / kreis[0]
+    return (spitze - e) / e - mp.mpf("0.05")
+
+
+for name, zaehler, kreis, bereich in [("I 0.3", [mp.mpf("0.3")], [mp.mpf("0.3"), 1, 3, 2], (3.9, 4.0)),
+                                      ("PI b 3, 1", [1, 3], [1, 4, 3, 2], (0.77, 0.78))]:
+    print("T1 of 5 % sampled overshoot,", name, ":",
+          mp.findroot(lambda T1: filter_ueberschwingen(zaehler, kreis, T1), tuple(map(mp.mpf, bereich)), solver="anderson"))

@@ -325,38 +325,71 @@ TEST_F(Optimum, MusterSucheOhneParameterUndAufFlachemZiel) {
 
 // ---- The overshoot task to the end -------------------------------------------------------------------------
 
-TEST_F(Optimum, UeberschwingenEinesPReglersAufZehnProzent) {
-  // P Kp on 1/((1 + s)(1 + 2s)) with ü = 10 %: the continuous optimum is Kp = 2.21921 (ζ with
-  // exp(−πζ/√(1 − ζ²)) = 0.1); the optimum of the objective as sampled on 0 … 30 at 701 points is
-  // Kp = 2.2195790524298637 (tests/kern/optimum_kern_referenz.py, the root of the sampled overshoot in 30
-  // digits). The five runs reach it to 1e-5: each later run goes on at the step width the previous one
-  // ended with, where a fresh start at the full width only repeats the first run (0.16 % off).
-  pt1_kette_setzen({1, 2});
-  block_mit_nullen_setzen(6, 2, {1});
-  ziel_ueberschwingen_anteil = 0.1L;
-  opt_zustand = 111;
-  regler_sichern();
-  fuehrungsfilter_sichern();
-  regler_vektor_aufbauen(opt_anzahl);
-  ASSERT_EQ(opt_anzahl, 1);
-  for (int lauf = 1; lauf <= 5; ++lauf) {
-    bool stabil = false;
-    opt_verfahren(opt_anzahl, 3, stabil);
-    ASSERT_TRUE(stabil);
-    EXPECT_LE(opt_aufrufe, 1 + 28);
-
+TEST_F(Optimum, UeberschwingenErreichtDasAbgetasteteOptimum) {
+  // The optimum of the objective as sampled on 0 … 30 at 701 points, the root of the sampled overshoot minus its
+  // target in 30 digits (tests/kern/optimum_kern_referenz.py). The five runs reach it to 1e-5: each later run
+  // goes on at the step width the previous one ended with, where a fresh start at the full width only repeats
+  // the first run (the P controller: 0.16 % off), and a run whose last cycle did not move goes on at that width
+  // too (the filters: at full width runs 2 … 5 repeated run 1, 0.038 % and 0.013 % off).
+  struct fall {
+    const char* name;
+    std::function<void()> regelkreis;
+    std::int32_t zustand;
+    extended ziel, optimum;
+  };
+  const std::vector<fall> faelle = {
+      // P Kp on 1/((1 + s)(1 + 2s)), ü = 10 %: the continuous optimum is Kp = 2.21921 (ζ with
+      // exp(−πζ/√(1 − ζ²)) = 0.1).
+      {"P", [] { block_mit_nullen_setzen(6, 2, {1}); }, 111, 0.1L, 2.2195790524298637L},
+      // A PT1 filter T1 (from 0.5) before the I controller 0.3 on the same plant, ü = 5 %: the loop
+      // 0.3/((1 + T1 s)(2s³ + 3s² + s + 0.3)).
+      {"PT1-Filter vor I", [] {
+         block_mit_nullen_setzen(6, 3, {0.3L});
+         block_mit_nullen_setzen(5, 13, {1, 0.5L});
+       }, 201, 0.05L, 3.95636846698608544877L},
+      // The same before the PI b Kp 3, Ki 1: (3s + 1)/((1 + T1 s)(2s³ + 3s² + 4s + 1)).
+      {"PT1-Filter vor PI b", [] {
+         block_mit_nullen_setzen(6, 5, {1, 3, 1});
+         block_mit_nullen_setzen(5, 13, {1, 0.5L});
+       }, 201, 0.05L, 0.775083682636179277075L},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    SetUp();
+    pt1_kette_setzen({1, 2});
+    f.regelkreis();
+    ziel_ueberschwingen_anteil = f.ziel;
+    opt_zustand = f.zustand;
+    const bool regler_aufgabe = f.zustand < 200;
+    regler_sichern();
+    fuehrungsfilter_sichern();
+    if (regler_aufgabe)
+      regler_vektor_aufbauen(opt_anzahl);
+    else
+      fuefi_vektor_aufbauen(opt_anzahl);
+    ASSERT_EQ(opt_anzahl, 1);
+    std::uint16_t a = 0;
+    opt_wert_vorher = zielfunktion(3, a);
+    for (int lauf = 1; lauf <= 5; ++lauf) {
+      bool stabil = false;
+      opt_verfahren(opt_anzahl, 3, stabil);
+      ASSERT_TRUE(stabil);
+      EXPECT_LE(opt_aufrufe, 1 + 28);
+    }
+    EXPECT_NEAR(static_cast<double>(opt_vektor[1] / f.optimum - 1), 0, 1e-5);
+    // The loop as it stands is the one of the returned point: its overshoot is the target.
+    EXPECT_EQ(regler_aufgabe ? block_daten[6].par[2] : block_daten[5].par[2], opt_vektor[1]);
+    const extended e = mp_in_extended(uebertragungsfunktion_zaehler[0]) / mp_in_extended(uebertragungsfunktion_nenner[0]);
+    EXPECT_NEAR(static_cast<double>((wert_max - e) / e), static_cast<double>(f.ziel), 1e-6);
+    EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
+    if (regler_aufgabe) {
+      bool geaendert = true;
+      regler_vektor_zurueck(gesichert_regler_typ, geaendert);
+      EXPECT_FALSE(geaendert);
+      EXPECT_EQ(block_daten[6].typ, 2);
+      EXPECT_EQ(block_daten[6].par[1], opt_vektor[1]);
+    }
   }
-  EXPECT_NEAR(static_cast<double>(opt_vektor[1] / 2.2195790524298637L - 1), 0, 1e-5);
-  // The loop as it stands is the one of the returned point: its overshoot is 10 %.
-  EXPECT_EQ(block_daten[6].par[2], opt_vektor[1]);
-  const extended e = mp_in_extended(uebertragungsfunktion_zaehler[0]) / mp_in_extended(uebertragungsfunktion_nenner[0]);
-  EXPECT_NEAR(static_cast<double>((wert_max - e) / e), 0.1, 1e-6);
-  EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
-  bool geaendert = true;
-  regler_vektor_zurueck(gesichert_regler_typ, geaendert);
-  EXPECT_FALSE(geaendert);
-  EXPECT_EQ(block_daten[6].typ, 2);
-  EXPECT_EQ(block_daten[6].par[1], opt_vektor[1]);
 }
 
 TEST_F(Optimum, AusregelzeitBehaeltDieVorzeichenDerVerstaerkungen) {
