@@ -23,13 +23,24 @@ Tnullstellen poly_wurzeln_re_roh{}, poly_wurzeln_im_roh{};
 
 static constexpr extended grenze_1e99 = 1e99L;
 
-// The multi-precision value of a coefficient: the conversions' rule (x exactly when that is a binary fraction
-// of at most 40 digits, else its 18 digits), and x exactly where those 18 digits do not read back as x. Cutting
-// a computed coefficient to 18 digits would move the roots of an ill-conditioned polynomial by far more than
-// its own rounding (prod (s + k/2), k = 1 .. 20: 1e-5).
-static void werkzeug_koeffizient_in_mp(Tmp_zahl& r, extended x) {
-  koeffizient_in_mp(r, x);
-  if (mp_in_extended(r) != x) r = extended_genau_in_mp(x);
+// The multi-precision copy of the sum form as its digits show it. A sum form whose every coefficient reads
+// back from its 18 digits is taken as those decimals, as typed (also where the nearest extended value of a
+// decimal is a short binary fraction, as a large whole number is: its binary value is not what was typed).
+// Otherwise the sum form was computed in binary, and each coefficient takes the conversions' rule (x exactly
+// when that is a binary fraction of at most 40 digits, else its 18 digits), and x exactly where those 18
+// digits do not read back as x: cutting a computed coefficient to 18 digits would move the roots of an
+// ill-conditioned polynomial by far more than its own rounding (prod (s + k/2), k = 1 .. 20: 1e-5).
+static void summenform_in_mp(const Tpolynom& a, Tmp_polynom& p) {
+  bool getippt = true;
+  for (int i = 0; i <= 22; ++i) {
+    extended_in_mp(p[i], a[i]);
+    getippt = getippt && mp_in_extended(p[i]) == a[i];
+  }
+  if (getippt) return;
+  for (int i = 0; i <= 22; ++i) {
+    koeffizient_in_mp(p[i], a[i]);
+    if (mp_in_extended(p[i]) != a[i]) p[i] = extended_genau_in_mp(a[i]);
+  }
 }
 static constexpr extended grenze_q = 1e-100L;
 
@@ -82,7 +93,7 @@ static std::string text_vielfachheit_zu_hoch(int m) {
 // The distinct roots of the sum form from the root finder, grouped: false after its message.
 static bool wurzeln_suchen(extended& lead, Tnullstellen& re, Tnullstellen& im, Tvielfachheiten& vielfach,
                            std::uint8_t& anzahl) {
-  for (int i = 0; i <= 22; ++i) werkzeug_koeffizient_in_mp(poly_mp_koeffizienten[i], poly_koeffizienten[i]);
+  summenform_in_mp(poly_koeffizienten, poly_mp_koeffizienten);
   std::uint8_t n = 0, ok = 0;
   MP_NULLSTELLE(poly_mp_koeffizienten, n, lead, poly_wurzeln_re_roh, poly_wurzeln_im_roh, ok);
   if (ok == 0) {

@@ -45,8 +45,9 @@ int poly_gesamtgrad();
 
 // Replaces the product form by Q = leading coefficient and one entry per distinct real root or conjugate
 // pair. While the sum form stands as poly_produkt_in_summe made it, these are Q and the roots of the entries
-// it was made from (equal roots of several entries merged); otherwise the root finder's, each coefficient
-// read as its 18 digits show it, or exactly where they do not read back as it (a computed binary value).
+// it was made from (equal roots of several entries merged); otherwise the root finder's, the coefficients read
+// as their 18 digits show them where all of them read back from those digits (a typed sum form), else as a
+// computed one (each exactly where it is a short binary fraction or its 18 digits do not read back as it).
 // An all-zero sum form is taken as the polynomial 1. When the root finder fails, its findings and
 // the general root failure are reported, the product form stays the polynomial 1 (Q = 1, no entries) and
 // the result is false.
