@@ -90,10 +90,9 @@ static std::string text_vielfachheit_zu_hoch(int m) {
          " .\r\rALS MAXIMALWERT FÜR JEDE VIELFACHHEIT IST   5   ZULÄSSIG.\r\r";
 }
 
-// The distinct roots of the sum form from the root finder, grouped: false after its message.
+// The distinct roots of the multi-precision sum form from the root finder, grouped: false after its message.
 static bool wurzeln_suchen(extended& lead, Tnullstellen& re, Tnullstellen& im, Tvielfachheiten& vielfach,
                            std::uint8_t& anzahl) {
-  summenform_in_mp(poly_koeffizienten, poly_mp_koeffizienten);
   std::uint8_t n = 0, ok = 0;
   MP_NULLSTELLE(poly_mp_koeffizienten, n, lead, poly_wurzeln_re_roh, poly_wurzeln_im_roh, ok);
   if (ok == 0) {
@@ -131,6 +130,7 @@ bool poly_summe_in_produkt() {
   const bool aus_produkt = summe_aus_produkt_gilt && poly_koeffizienten == summe_aus_produkt;
   const Tproduktform herkunft = letzte_produktform;
   produktform_leeren();
+  summenform_in_mp(poly_koeffizienten, poly_mp_koeffizienten);
   Tnullstellen re{}, im{};
   Tvielfachheiten vielfach{};
   std::uint8_t anzahl = 0;
