@@ -23,15 +23,38 @@ Tnullstellen poly_wurzeln_re_roh{}, poly_wurzeln_im_roh{};
 
 static constexpr extended grenze_1e99 = 1e99L;
 
-// The multi-precision value of a coefficient: the conversions' rule (x exactly when that is a binary fraction
-// of at most 40 digits, else its 18 digits), and x exactly where those 18 digits do not read back as x. Cutting
-// a computed coefficient to 18 digits would move the roots of an ill-conditioned polynomial by far more than
-// its own rounding (prod (s + k/2), k = 1 .. 20: 1e-5).
-static void werkzeug_koeffizient_in_mp(Tmp_zahl& r, extended x) {
-  koeffizient_in_mp(r, x);
-  if (mp_in_extended(r) != x) r = extended_genau_in_mp(x);
+// The multi-precision copy of the sum form as its digits show it. A sum form whose every coefficient reads
+// back from its 18 digits is taken as those decimals, as typed (also where the nearest extended value of a
+// decimal is a short binary fraction, as a large whole number is: its binary value is not what was typed).
+// Otherwise the sum form was computed in binary, and each coefficient takes the conversions' rule (x exactly
+// when that is a binary fraction of at most 40 digits, else its 18 digits), and x exactly where those 18
+// digits do not read back as x: cutting a computed coefficient to 18 digits would move the roots of an
+// ill-conditioned polynomial by far more than its own rounding (prod (s + k/2), k = 1 .. 20: 1e-5).
+static void summenform_in_mp(const Tpolynom& a, Tmp_polynom& p) {
+  bool getippt = true;
+  for (int i = 0; i <= 22; ++i) {
+    extended_in_mp(p[i], a[i]);
+    getippt = getippt && mp_in_extended(p[i]) == a[i];
+  }
+  if (getippt) return;
+  for (int i = 0; i <= 22; ++i) {
+    koeffizient_in_mp(p[i], a[i]);
+    if (mp_in_extended(p[i]) != a[i]) p[i] = extended_genau_in_mp(a[i]);
+  }
 }
 static constexpr extended grenze_q = 1e-100L;
+
+// The product form that the last "in Summe" multiplied out, and the sum form it gave. The sum form is that
+// product rounded to extended, whose roots split a multiple root into a cluster of simple ones; while the sum
+// form stands as it was made, the way back gives the entries it was made from.
+struct Tproduktform {
+  extended q = 1;
+  Tnullstellen re{}, im{};
+  Tvielfachheiten vielfach{};
+};
+static Tproduktform letzte_produktform{};
+static Tpolynom summe_aus_produkt{};
+static bool summe_aus_produkt_gilt = false;
 
 // The product form of the polynomial 1: Q = 1, every entry 0 (also the raw root lists).
 static void produktform_leeren() {
@@ -44,6 +67,7 @@ static void produktform_leeren() {
 }
 
 void poly_daten_ruecksetzen() {
+  summe_aus_produkt_gilt = false;
   produktform_leeren();
   poly_koeffizienten.fuellen(0);
   poly_koeffizienten[0] = 1;
@@ -66,25 +90,56 @@ static std::string text_vielfachheit_zu_hoch(int m) {
          " .\r\rALS MAXIMALWERT FÜR JEDE VIELFACHHEIT IST   5   ZULÄSSIG.\r\r";
 }
 
+// The distinct roots of the multi-precision sum form from the root finder, grouped: false after its message.
+static bool wurzeln_suchen(extended& lead, Tnullstellen& re, Tnullstellen& im, Tvielfachheiten& vielfach,
+                           std::uint8_t& anzahl) {
+  std::uint8_t n = 0, ok = 0;
+  MP_NULLSTELLE(poly_mp_koeffizienten, n, lead, poly_wurzeln_re_roh, poly_wurzeln_im_roh, ok);
+  if (ok == 0) {
+    meldung_nullstellen_fehler();
+    return false;
+  }
+  nullstellen_vielfachheit(poly_wurzeln_re_roh, poly_wurzeln_im_roh, n, re, im, anzahl, vielfach);
+  return true;
+}
+
+// The entries the sum form was made from, those of one root (equal RE and IM) merged into one, and Q: the
+// distinct roots as the root finder's grouping gives them, without the rounding of the sum form.
+static void wurzeln_der_produktform(const Tproduktform& p, extended& lead, Tnullstellen& re, Tnullstellen& im,
+                                    Tvielfachheiten& vielfach, std::uint8_t& anzahl) {
+  lead = p.q;
+  anzahl = 0;
+  for (int i = 1; i <= poly_max_grad; ++i) {
+    if (p.vielfach[i] == 0) continue;
+    int j = 1;
+    while (j <= anzahl && !(re[j] == p.re[i] && im[j] == p.im[i])) ++j;
+    if (j > anzahl) {
+      anzahl = static_cast<std::uint8_t>(j);
+      re[j] = p.re[i];
+      im[j] = p.im[i];
+      vielfach[j] = 0;
+    }
+    vielfach[j] = static_cast<Tbyte>(vielfach[j] + p.vielfach[i]);
+  }
+}
+
 bool poly_summe_in_produkt() {
   if (std::all_of(poly_koeffizienten.werte.begin(), poly_koeffizienten.werte.end(),
                   [](extended a) { return a == 0; }))
     poly_koeffizienten[0] = 1;
+  const bool aus_produkt = summe_aus_produkt_gilt && poly_koeffizienten == summe_aus_produkt;
+  const Tproduktform herkunft = letzte_produktform;
   produktform_leeren();
-  for (int i = 0; i <= 22; ++i) werkzeug_koeffizient_in_mp(poly_mp_koeffizienten[i], poly_koeffizienten[i]);
-
-  std::uint8_t n = 0, ok = 0;
-  extended lead = 1;
-  MP_NULLSTELLE(poly_mp_koeffizienten, n, lead, poly_wurzeln_re_roh, poly_wurzeln_im_roh, ok);
-  if (ok == 0) {
-    meldung_nullstellen_fehler();
-    produktform_leeren();
-    return false;
-  }
+  summenform_in_mp(poly_koeffizienten, poly_mp_koeffizienten);
   Tnullstellen re{}, im{};
   Tvielfachheiten vielfach{};
   std::uint8_t anzahl = 0;
-  nullstellen_vielfachheit(poly_wurzeln_re_roh, poly_wurzeln_im_roh, n, re, im, anzahl, vielfach);
+  extended lead = 1;
+  if (aus_produkt) wurzeln_der_produktform(herkunft, lead, re, im, vielfach, anzahl);
+  else if (!wurzeln_suchen(lead, re, im, vielfach, anzahl)) {
+    produktform_leeren();
+    return false;
+  }
   // The root finder takes any multiplicity; an entry of the product form holds at most five.
   const int hoechste = *std::max_element(vielfach.werte.begin(), vielfach.werte.end());
   if (hoechste > poly_max_vielfach) {
@@ -143,6 +198,9 @@ bool poly_produkt_in_summe() {
     for (int k = 0; k < poly_vielfach[i]; ++k) polynom_produkt(a, a, faktor, 1, 1);
   }
   poly_koeffizienten = a;
+  letzte_produktform = {poly_konstante_q, poly_wurzeln_re, poly_wurzeln_im, poly_vielfach};
+  summe_aus_produkt = a;
+  summe_aus_produkt_gilt = true;
   return true;
 }
 

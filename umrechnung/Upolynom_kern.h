@@ -5,7 +5,8 @@
 //   poly_daten_ruecksetzen      both forms to the polynomial 1 (A[0 .. 22], Q, every root entry)
 //   poly_summengrad             degree of the sum form: the highest i with A[i] != 0
 //   poly_gesamtgrad             total degree N of the product form
-//   poly_summe_in_produkt       sum form -> product form (roots by the multi-precision root finder)
+//   poly_summe_in_produkt       sum form -> product form (roots by the multi-precision root finder, or those
+//                               of the product form that the sum form was made from)
 //   poly_produkt_in_summe       product form -> sum form; refuses a total degree above 20
 //   poly_eingabe_pruefen        the check of one cell's text, with the text of its error box
 //   poly_eingabe_uebernehmen    check, store, or show the error box and keep the stored value
@@ -43,7 +44,11 @@ int poly_summengrad();
 int poly_gesamtgrad();
 
 // Replaces the product form by Q = leading coefficient and one entry per distinct real root or conjugate
-// pair. An all-zero sum form is taken as the polynomial 1. When the root finder fails, its findings and
+// pair. While the sum form stands as poly_produkt_in_summe made it, these are Q and the roots of the entries
+// it was made from (equal roots of several entries merged); otherwise the root finder's, the coefficients read
+// as their 18 digits show them where all of them read back from those digits (a typed sum form), else as a
+// computed one (each exactly where it is a short binary fraction or its 18 digits do not read back as it).
+// An all-zero sum form is taken as the polynomial 1. When the root finder fails, its findings and
 // the general root failure are reported, the product form stays the polynomial 1 (Q = 1, no entries) and
 // the result is false.
 bool poly_summe_in_produkt();

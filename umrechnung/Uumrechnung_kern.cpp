@@ -165,16 +165,24 @@ extended nicht_winzig(extended x) {
 
 }  // namespace
 
-void summe_in_produkt() {
+namespace {
+
+// Both lists emptied, the multi-precision copies cleared below the threshold, and the zeros of Z found.
+bool nullstellen_finden() {
   liste_leeren(nullstellen_re, nullstellen_im, nullstellen_vielfach);
   liste_leeren(polstellen_re, polstellen_im, polstellen_vielfach);
   nullstellen_anzahl = 0;
   anzahl_pole_verschieden = 0;
   unter_schwelle_loeschen(uebertragungsfunktion_zaehler);
   unter_schwelle_loeschen(uebertragungsfunktion_nenner);
-  if (!wurzeln_finden(uebertragungsfunktion_zaehler, zaehler_grad, konstante_qz, akt_nullst_re, akt_nullst_im,
-                      nullstellen_re, nullstellen_im, nullstellen_vielfach, nullstellen_anzahl))
-    return;
+  return wurzeln_finden(uebertragungsfunktion_zaehler, zaehler_grad, konstante_qz, akt_nullst_re, akt_nullst_im,
+                        nullstellen_re, nullstellen_im, nullstellen_vielfach, nullstellen_anzahl);
+}
+
+}  // namespace
+
+void summe_in_produkt() {
+  if (!nullstellen_finden()) return;
   if (!wurzeln_finden(uebertragungsfunktion_nenner, nenner_grad, konstante_qn, akt_pole_re, akt_pole_im,
                       polstellen_re, polstellen_im, polstellen_vielfach, anzahl_pole_verschieden))
     return;
@@ -905,6 +913,103 @@ Tpbz_summe pbz_summe_bilden(const Tpbz_tabelle& w, const Tpbz_typen& t) {
   return e;
 }
 
+namespace {
+
+// The product form of the normal form w, t: the zeros of Z from the root finder, the poles as the rows give
+// them. N is the product of each pole's factor to its highest power; searching its roots again from the
+// rounded sum would split a multiple pole into a cluster of simple ones with huge residues. A pair that the
+// grouping takes for one root (beta negligible beside alpha) is that real root, twice its power, as the sum
+// form's search makes it. False after the message, as in summe_in_produkt.
+bool pbz_produktform_bilden(const Tpbz_tabelle& w, const Tpbz_typen& t, int nn) {
+  if (!nullstellen_finden()) return false;
+  // the distinct poles of the rows with their highest powers
+  Tnullstellen re{}, im{};
+  Tvielfachheiten vielfach{};
+  int anzahl = 0;
+  for (int n = 1; n <= 20; ++n) {
+    if (!hat_term(w[n], t[n])) continue;
+    const extended a = t[n] == 1 ? w[n].k[2] : w[n].k[3], b = t[n] == 1 ? 0 : w[n].k[4];
+    int j = 1;
+    while (j <= anzahl && !(re[j] == a && im[j] == b)) ++j;
+    if (j > anzahl) {
+      anzahl = j;
+      re[j] = a;
+      im[j] = b;
+    }
+    vielfach[j] = static_cast<Tbyte>(std::max(static_cast<int>(vielfach[j]), potenz(w[n], t[n])));
+  }
+  // a pair taken for one root joins the real root it stands for
+  int k = 0;
+  for (int j = 1; j <= anzahl; ++j) {
+    const bool eine = im[j] > 0 && paar_ist_eine_wurzel(re[j], im[j]);
+    const extended b = eine ? 0 : im[j];
+    const int m = vielfach[j] * (eine ? 2 : 1);
+    int i = 1;
+    while (i <= k && !(polstellen_re[i] == re[j] && polstellen_im[i] == b)) ++i;
+    if (i > k) {
+      k = i;
+      polstellen_re[i] = re[j];
+      polstellen_im[i] = b;
+    }
+    polstellen_vielfach[i] = static_cast<Tbyte>(polstellen_vielfach[i] + m);
+  }
+  anzahl_pole_verschieden = static_cast<Tbyte>(k);
+  nenner_grad = static_cast<Tbyte>(nn);
+  konstante_qn = mp_in_extended(uebertragungsfunktion_nenner[nn]);
+  // the single poles, a pair as its upper member and then the conjugate, as the root finder lists them
+  akt_pole_re.fuellen(0);
+  akt_pole_im.fuellen(0);
+  int q = 0;
+  for (int i = 1; i <= k; ++i)
+    for (int m = 0; m < polstellen_vielfach[i] && q + (polstellen_im[i] > 0 ? 2 : 1) <= max_wurzeln; ++m) {
+      akt_pole_re[++q] = polstellen_re[i];
+      akt_pole_im[q] = polstellen_im[i];
+      if (polstellen_im[i] > 0) {
+        akt_pole_re[++q] = polstellen_re[i];
+        akt_pole_im[q] = -polstellen_im[i];
+      }
+    }
+  for (int i = 1; i <= k; ++i) {
+    if (polstellen_vielfach[i] > max_pol_vielfachheit) {
+      rechnung_ok = 0;
+      meldung_fehler("Eine POLSTELLE mit der VIELFACHHEIT  " + std::to_string(polstellen_vielfach[i]) +
+                     "   ist NICHT ZULÄSSIG !\r\r");
+      return false;
+    }
+  }
+  wurzeln_ordnen();
+  return true;
+}
+
+// The residues as the rows give them, where the poles of the decomposition are the rows' own (one distinct pole
+// each, of the highest power typed): the decomposition is unique, and the residues formed again from the zeros
+// of the rounded Z carry their error (seen: 8e-8 beside a fivefold pole). Elsewhere (a pair taken for one root,
+// poles the grouping merged, a zero cancelled) the computed residues stay.
+void getippte_residuen_einsetzen(const Tpbz_tabelle& w, const Tpbz_typen& t) {
+  Tresiduen r_re{}, r_im{};
+  feld<int, 1, 22> hoechste{};
+  for (int n = 1; n <= 20; ++n) {
+    if (!hat_term(w[n], t[n])) continue;
+    const extended a = t[n] == 1 ? w[n].k[2] : w[n].k[3], b = t[n] == 1 ? 0 : w[n].k[4];
+    const int k = potenz(w[n], t[n]);
+    for (const int seite : {1, -1}) {
+      if (b == 0 && seite == -1) continue;
+      int q = 1;
+      while (q <= anzahl_pole_verschieden && !(pbz_pole_re[q] == a && pbz_pole_im[q] == seite * b)) ++q;
+      if (q > anzahl_pole_verschieden || k < 1 || k > pbz_pol_vielfach[q]) return;
+      r_re[q][k] += w[n].k[1];
+      r_im[q][k] += t[n] == 1 ? 0 : seite * w[n].k[2];
+      hoechste[q] = std::max(hoechste[q], k);
+    }
+  }
+  for (int q = 1; q <= anzahl_pole_verschieden; ++q)
+    if (hoechste[q] != pbz_pol_vielfach[q]) return;
+  residuen_re = r_re;
+  residuen_im = r_im;
+}
+
+}  // namespace
+
 Tseiten_pruefung pbz_umrechnen(const Tpbz_typen& t_ein) {
   Tpbz_tabelle w = pbz_kennwerte;
   Tpbz_typen t = t_ein;
@@ -917,8 +1022,8 @@ Tseiten_pruefung pbz_umrechnen(const Tpbz_typen& t_ein) {
     koeffizient_in_mp(uebertragungsfunktion_zaehler[i], zaehler_koeffizienten[i]);
     koeffizient_in_mp(uebertragungsfunktion_nenner[i], nenner_koeffizienten[i]);
   }
-  summe_in_produkt();
-  if (rechnung_ok == 0 || !pbz_aus_wurzeln_berechnen()) return abgelehnt("", G::pbz, 1);
+  if (!pbz_produktform_bilden(w, t, e.nn) || !pbz_aus_wurzeln_berechnen()) return abgelehnt("", G::pbz, 1);
+  getippte_residuen_einsetzen(w, t);
   pbz_kennwerte = w;
   return {};
 }

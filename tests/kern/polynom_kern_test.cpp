@@ -1,5 +1,7 @@
 // The polynomial tool without windows: both conversions, the entry check of its cells and its texts.
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -224,6 +226,61 @@ TEST_F(Polynom, Grad20AusDenWurzelnExakt) {
   for (int i = 0; i <= 20; ++i) EXPECT_EQ(poly_koeffizienten[i], halbe_wurzeln_koeffizienten[static_cast<std::size_t>(i)]) << i;
   EXPECT_EQ(poly_koeffizienten[21], 0);
   EXPECT_EQ(poly_koeffizienten[22], 0);
+}
+
+// Random product forms at decimal roots: real roots -0.1 .. -3.0 and pairs -0.1 .. -3.0 ± j 0.1 .. 3.0, each
+// entry of multiplicity 1 .. 5, the total degree at most 20, Q a decimal. The sum form is their product rounded
+// to extended; the way back gives the entries typed, which the rounding would split into clusters.
+TEST_F(Polynom, DezimaleWurzelnZurueckWieGetippt) {
+  std::mt19937 gen(7530);
+  std::uniform_int_distribution<int> zehntel(1, 30), vielfach(1, 5), art(0, 2), anzahl(1, 6);
+  for (int fall = 1; fall <= 150; ++fall) {
+    SCOPED_TRACE("polynomial " + std::to_string(fall));
+    poly_daten_ruecksetzen();
+    std::vector<eintrag> e;
+    int grad = 0;
+    const int wunsch = anzahl(gen);
+    for (int versuch = 0; versuch < 40 && static_cast<int>(e.size()) < wunsch; ++versuch) {
+      const bool paar = art(gen) == 0;
+      const eintrag w{-zehntel(gen) / 10.0L, paar ? zehntel(gen) / 10.0L : 0, vielfach(gen)};
+      const int g = w.vielfach * (paar ? 2 : 1);
+      const bool schon =
+          std::any_of(e.begin(), e.end(), [&](const eintrag& x) { return x.re == w.re && x.im == w.im; });
+      if (schon || grad + g > 20) continue;
+      e.push_back(w);
+      grad += g;
+    }
+    const long double q = zehntel(gen) / 10.0L;
+    produktform(q, e);
+    ASSERT_TRUE(poly_produkt_in_summe());
+    ASSERT_TRUE(poly_summe_in_produkt());
+    EXPECT_EQ(poly_konstante_q, q);
+    entries_sind(e, 0);
+    if (HasFailure()) return;
+  }
+  // Entries of one root typed apart come back as one entry with their multiplicities added.
+  poly_daten_ruecksetzen();
+  produktform(1, {{-0.3L, 0, 2}, {-0.7L, 0.4L, 1}, {-0.3L, 0, 1}});
+  ASSERT_TRUE(poly_produkt_in_summe());
+  ASSERT_TRUE(poly_summe_in_produkt());
+  entries_sind({{-0.3L, 0, 3}, {-0.7L, 0.4L, 1}}, 0);
+  EXPECT_TRUE(rekorder.eintraege.empty());
+}
+
+TEST_F(Polynom, GeaenderteSummenformGehtZurNullstellensuche) {
+  // (s + 1)(s + 2) = s^2 + 3 s + 2; with A[0] changed to 0 after the way there: s (s + 3).
+  produktform(1, {{-1, 0, 1}, {-2, 0, 1}});
+  ASSERT_TRUE(poly_produkt_in_summe());
+  ASSERT_TRUE(poly_eingabe_uebernehmen(Tpoly_feld::koeffizient, 0, "0"));
+  ASSERT_TRUE(poly_summe_in_produkt());
+  entries_sind({{0, 0, 1}, {-3, 0, 1}}, 1e-15L);
+  // A product form changed after the way there does not count: the sum form still stands for the old one.
+  poly_daten_ruecksetzen();
+  produktform(1, {{-1, 0, 2}});
+  ASSERT_TRUE(poly_produkt_in_summe());
+  produktform(1, {{-5, 0, 2}});
+  ASSERT_TRUE(poly_summe_in_produkt());
+  entries_sind({{-1, 0, 2}}, 0);
 }
 
 TEST_F(Polynom, GesamtgradUeber20Abgelehnt) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -507,5 +508,85 @@ TEST_F(Seiten, GrosseWerteWerdenUmgerechnetOderAbgelehnt) {
     } else {
       EXPECT_TRUE(!p.meldung.empty() || !texte().empty());
     }
+  }
+}
+
+namespace {
+
+// One typed pole of a random table: real (beta = 0, type 1) or a pair (type 2), its power and the residue typed
+// for each power 1 .. power (0 where no row was typed; the top power always has one).
+struct getippter_pol {
+  extended alpha, beta;
+  int potenz;
+  std::vector<std::pair<extended, extended>> residuum;  // [k - 1]: (K or K_real, 0 or K_imag)
+};
+
+// Random tables: real poles at -0.1 .. -3.0 with powers up to 5, pairs at -0.1 .. -3.0 ± j 0.1 .. 3.0 with
+// powers up to 3, residues of two decimals in ±0.1 .. 5.0, the denominator's degree at most 20.
+std::vector<getippter_pol> zufalls_tabelle(std::mt19937& gen) {
+  std::uniform_int_distribution<int> zehntel(1, 30), zahl_pole(1, 5), art(0, 2), vorzeichen(0, 1);
+  std::uniform_int_distribution<int> hundertstel(10, 500);
+  const auto residuum = [&] { return (vorzeichen(gen) ? -1 : 1) * hundertstel(gen) / extended(100); };
+  std::vector<getippter_pol> pole;
+  int grad = 0;
+  const int wunsch = zahl_pole(gen);
+  for (int versuch = 0; versuch < 40 && static_cast<int>(pole.size()) < wunsch; ++versuch) {
+    const bool paar = art(gen) == 0;
+    getippter_pol p{-zehntel(gen) / extended(10), paar ? zehntel(gen) / extended(10) : 0,
+                    std::uniform_int_distribution<int>(1, paar ? 3 : 5)(gen), {}};
+    const int g = p.potenz * (paar ? 2 : 1);
+    const bool schon = std::any_of(pole.begin(), pole.end(),
+                                   [&](const getippter_pol& q) { return q.alpha == p.alpha && q.beta == p.beta; });
+    if (schon || grad + g > 20) continue;
+    for (int k = 1; k <= p.potenz; ++k) {
+      const bool getippt = k == p.potenz || vorzeichen(gen) == 1;
+      p.residuum.emplace_back(getippt ? residuum() : 0, getippt && paar ? residuum() : 0);
+    }
+    grad += g;
+    pole.push_back(p);
+  }
+  return pole;
+}
+
+}  // namespace
+
+TEST_F(Seiten, TeilbruecheBehaltenIhreVielfachenPole) {
+  // The partial-fraction decomposition is unique: the poles, powers and residues of the result are those typed.
+  std::mt19937 gen(7510);
+  for (int tabelle = 1; tabelle <= 200; ++tabelle) {
+    SCOPED_TRACE("table " + std::to_string(tabelle));
+    SetUp();
+    const std::vector<getippter_pol> pole = zufalls_tabelle(gen);
+    int n = 0;
+    for (const getippter_pol& p : pole)
+      for (int k = p.potenz; k >= 1; --k) {
+        const auto [kr, ki] = p.residuum[static_cast<std::size_t>(k - 1)];
+        if (kr == 0 && ki == 0) continue;
+        if (p.beta == 0) zeile(++n, 1, {kr, p.alpha, extended(k)});
+        else zeile(++n, 2, {kr, ki, p.alpha, p.beta, extended(k)});
+      }
+    ASSERT_TRUE(pbz_pruefen(pbz_kennwerte, typen, frage).ok);
+    ASSERT_TRUE(pbz_umrechnen(typen).ok);
+    EXPECT_TRUE(texte().empty());
+    int erwartet = 0;
+    for (const getippter_pol& p : pole) erwartet += p.beta == 0 ? 1 : 2;
+    ASSERT_EQ(anzahl_pole_verschieden, erwartet);
+    for (const getippter_pol& p : pole)
+      for (const int seite : {1, -1}) {
+        if (p.beta == 0 && seite == -1) continue;
+        int q = 1;
+        while (q <= anzahl_pole_verschieden &&
+               !(pbz_pole_re[q] == p.alpha && pbz_pole_im[q] == seite * p.beta))
+          ++q;
+        ASSERT_LE(q, anzahl_pole_verschieden) << "pole " << static_cast<double>(p.alpha) << " "
+                                              << static_cast<double>(seite * p.beta);
+        EXPECT_EQ(pbz_pol_vielfach[q], p.potenz);
+        for (int k = 1; k <= p.potenz; ++k) {
+          const auto [kr, ki] = p.residuum[static_cast<std::size_t>(k - 1)];
+          EXPECT_NEAR(static_cast<double>(residuen_re[q][k]), static_cast<double>(kr), 1e-9) << "power " << k;
+          EXPECT_NEAR(static_cast<double>(residuen_im[q][k]), static_cast<double>(seite * ki), 1e-9) << "power " << k;
+        }
+      }
+    if (HasFailure()) return;
   }
 }
