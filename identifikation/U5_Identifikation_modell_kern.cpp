@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "modell/Urechne_antworten.h"
 #include "plattform/Meldungen.h"
@@ -110,17 +111,17 @@ bool uefkt_feld_frei(const Tident_modell& m, Tident_feld feld, int nr) {
 Tident_pruefung uefkt_eingabe_pruefen(Tident_modell& m, Tident_feld feld, int nr, const std::string& roh,
                                       extended minimum, extended maximum, bool mit_zeitkonstanten) {
   if (ist_liste(feld) && (nr < 1 || nr > ident_faktoren_max)) return Tident_pruefung::abgewiesen;
-  // Blanks do not count; the copy stops one character beyond the longest number, however long the text.
-  std::string text;
-  for (const char c : roh) {
-    if (c != ' ' && c != '\t') text += c;
-    if (text.size() > eingabe_laenge_max) break;
-  }
-  if (text.size() > eingabe_laenge_max) {
-    meldung_fehler("Ihre Eingabe   " + eingabe_zitat(text.substr(0, eingabe_laenge_max)) + "...\r" +
+  // Blanks before and after the number do not count; a blank inside it is a wrong character for the parser
+  // ("5  0.000" is no number). Only the head of an overlong text is copied, however long the text.
+  std::string_view kern = roh;
+  const auto erstes = kern.find_first_not_of(" \t");
+  kern = erstes == std::string_view::npos ? std::string_view() : kern.substr(erstes, kern.find_last_not_of(" \t") - erstes + 1);
+  if (kern.size() > eingabe_laenge_max) {
+    meldung_fehler("Ihre Eingabe   " + eingabe_zitat(kern.substr(0, eingabe_laenge_max)) + "...\r" +
                    "ist zu lang: eine Zahl hat hier höchstens 20 Zeichen!");
     return Tident_pruefung::abgewiesen;
   }
+  std::string text(kern);
   extended wert = 0;
   const bool unendlich = ist_reell(feld) && !mit_zeitkonstanten && (text == "oo" || text == "OO" || text == "00");
   if (!unendlich) {
