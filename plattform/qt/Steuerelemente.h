@@ -168,6 +168,8 @@ class markierende_zeile : public QLineEdit {
     ganz_markieren();
     vom_programm_ = hasFocus();
   }
+  // The student's click brought the line (a grid cell's editor opened by the click): the next click is his second.
+  void angeklickt() { vom_programm_ = false; }
 
  protected:
   void focusInEvent(QFocusEvent* e) override;

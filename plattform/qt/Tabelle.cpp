@@ -217,9 +217,19 @@ bool tabelle::viewportEvent(QEvent* e) {
   }
   const bool r = QTableWidget::viewportEvent(e);
   // A click into the current cell moves no cursor, and its editor closed when the focus left the grid: the
-  // click opens it again, its text selected as after a move of the cursor.
-  if (klick) editor_oeffnen();
+  // click opens it again, its text selected as after a move of the cursor. The click was the student's own, so
+  // his next click into the cell places the cursor.
+  if (klick) {
+    editor_oeffnen();
+    if (auto* z = dynamic_cast<markierende_zeile*>(editor())) z->angeklickt();
+  }
   return r;
+}
+
+// Tab into the grid arrives at its current cell, which opens its editor as a move of the cursor does.
+void tabelle::focusInEvent(QFocusEvent* e) {
+  QTableWidget::focusInEvent(e);
+  if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) editor_oeffnen();
 }
 
 void tabelle::keyPressEvent(QKeyEvent* e) {

@@ -1,5 +1,6 @@
 // Every entry field and grid cell reached as a student reaches it (the panel's opening, Enter or Tab from the
-// field before, a first click, the radio that opens a row), then plain keys: what is typed is what is stored.
+// field before, a first click, the radio that opens a row), then plain keys: what is typed is what is stored;
+// and the focus rule itself on a small window.
 #include <QApplication>
 #include <QLineEdit>
 
@@ -22,6 +23,8 @@
 #include "identifikation/U5_Identifikation.h"
 #include "identifikation/U5_Identifikation_modell_kern.h"
 #include "plattform/Zahleingabe.h"
+#include "plattform/qt/Formular.h"
+#include "plattform/qt/Tabelle.h"
 #include "reglerentwurf/Ueinreg_kern.h"
 #include "reglerentwurf/Ueinreg.h"
 #include "reglerentwurf/Uoptimum.h"
@@ -570,6 +573,135 @@ TEST_P(tippen_wie_ein_student, DasGetippteWirdGespeichert) {
 
 INSTANTIATE_TEST_SUITE_P(JedesFeld, tippen_wie_ein_student, testing::ValuesIn(faelle),
                          [](const testing::TestParamInfo<tipp_fall>& i) { return std::string(i.param.name); });
+
+
+// ---- The rule itself on a small window: two edits (the first refuses "x"), a button and a grid ----------
+
+struct fokus_fenster {
+  formular form{400, 300};
+  eingabefeld feld1{form.flaeche(), "12.5"};
+  eingabefeld feld2{form.flaeche(), "7.25"};
+  knopf taste{form.flaeche(), "Weiter"};
+  tabelle gitter{form.flaeche()};
+
+  fokus_fenster() {
+    feld1.platzieren(10, 10, 100, 22);
+    feld2.platzieren(10, 40, 100, 22);
+    taste.platzieren(10, 70, 100, 25);
+    gitter.platzieren(150, 10, 200, 130);
+    gitter.feste_setzen(1, 0);
+    gitter.zelle_setzen(1, 0, "0.000");
+    gitter.zelle_setzen(1, 1, "1.000");
+    gitter.bearbeitbar(true);
+    gitter.zelle_waehlen(1, 1);
+    feld1.beim_verlassen = [this] {
+      if (feld1.text() != "x") return true;
+      meldung_fehler("Ihre Eingabe   x\renthält unzulässige Zeichen!");
+      return false;
+    };
+    form.zeigen();
+    ereignisse_verarbeiten();
+    feld1.fokussieren();
+    ereignisse_verarbeiten();
+  }
+};
+
+// Whether the line holds the focus with its whole text selected.
+bool ganz_markiert(const QLineEdit* e) {
+  return e != nullptr && e->hasFocus() && !e->text().isEmpty() && e->selectedText() == e->text();
+}
+void klick_bei(QWidget* w, int x) { steuer_klicken(w, x, w->height() / 2); }
+
+struct regel_fall {
+  const char* name;
+  std::function<void(fokus_fenster&)> schritte;
+  std::function<QLineEdit*(fokus_fenster&)> zeile;
+  bool markiert;  // else the cursor stands where the click put it, nothing selected
+};
+void PrintTo(const regel_fall& f, std::ostream* os) { *os << f.name; }
+
+const regel_fall regel_faelle[] = {
+    {"Tab", [](fokus_fenster&) { taste_druecken(Qt::Key_Tab); }, [](fokus_fenster& f) { return &f.feld2; }, true},
+    {"Enter", [](fokus_fenster&) { taste_druecken(Qt::Key_Return); }, [](fokus_fenster& f) { return &f.feld2; },
+     true},
+    {"Programm", [](fokus_fenster& f) { f.feld2.fokussieren(); }, [](fokus_fenster& f) { return &f.feld2; }, true},
+    {"ErsterKlick", [](fokus_fenster& f) { klick_bei(&f.feld2, 20); }, [](fokus_fenster& f) { return &f.feld2; },
+     true},
+    {"ZweiterKlick",
+     [](fokus_fenster& f) {
+       klick_bei(&f.feld2, 20);
+       klick_bei(&f.feld2, 20);
+     },
+     [](fokus_fenster& f) { return &f.feld2; }, false},
+    {"KlickNachTab",
+     [](fokus_fenster& f) {
+       taste_druecken(Qt::Key_Tab);
+       klick_bei(&f.feld2, 20);
+     },
+     [](fokus_fenster& f) { return &f.feld2; }, false},
+    // The program's focus counts as the student's only once he clicks there: his first click keeps the selection.
+    {"KlickNachProgramm",
+     [](fokus_fenster& f) {
+       f.feld2.fokussieren();
+       klick_bei(&f.feld2, 20);
+     },
+     [](fokus_fenster& f) { return &f.feld2; }, true},
+    {"KlickNachGetipptem",
+     [](fokus_fenster& f) {
+       f.feld2.fokussieren();
+       tippen("3");
+       klick_bei(&f.feld2, 60);
+     },
+     [](fokus_fenster& f) { return &f.feld2; }, false},
+    {"ProgrammSchreibtNeu", [](fokus_fenster& f) { f.feld1.text_setzen(" +1.000E+000"); },
+     [](fokus_fenster& f) { return &f.feld1; }, true},
+    {"AbgewiesenZurueck",
+     [](fokus_fenster&) {
+       taste_druecken(Qt::Key_Backspace);
+       tippen("x");
+       taste_druecken(Qt::Key_Tab);
+     },
+     [](fokus_fenster& f) { return &f.feld1; }, true},
+    {"ZelleErsterKlick", [](fokus_fenster& f) { ASSERT_TRUE(zelle_klicken(f.gitter, 1, 1)); },
+     [](fokus_fenster& f) { return f.gitter.editor(); }, true},
+    {"ZelleNachTab",
+     [](fokus_fenster& f) {
+       f.taste.fokussieren();
+       taste_druecken(Qt::Key_Tab);
+     },
+     [](fokus_fenster& f) { return f.gitter.editor(); }, true},
+    {"ZelleDerCursorGehtWeiter",
+     [](fokus_fenster& f) {
+       ASSERT_TRUE(zelle_klicken(f.gitter, 1, 1));
+       ASSERT_TRUE(zelle_klicken(f.gitter, 1, 0));
+     },
+     [](fokus_fenster& f) { return f.gitter.editor(); }, true},
+    {"ZelleZweiterKlick",
+     [](fokus_fenster& f) {
+       ASSERT_TRUE(zelle_klicken(f.gitter, 1, 1));
+       ASSERT_TRUE(zelle_klicken(f.gitter, 1, 1));
+     },
+     [](fokus_fenster& f) { return f.gitter.editor(); }, false},
+};
+
+class fokus_regel : public fenster_test, public testing::WithParamInterface<regel_fall> {};
+
+TEST_P(fokus_regel, GanzMarkiertOderSchreibmarke) {
+  const regel_fall& c = GetParam();
+  fokus_fenster f;
+  c.schritte(f);
+  ereignisse_verarbeiten();
+  QLineEdit* z = c.zeile(f);
+  ASSERT_NE(z, nullptr);
+  ASSERT_TRUE(z->hasFocus());
+  EXPECT_EQ(ganz_markiert(z), c.markiert) << z->selectedText().toStdString() << " in " << z->text().toStdString();
+  if (!c.markiert) {
+    EXPECT_GT(z->cursorPosition(), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, fokus_regel, testing::ValuesIn(regel_faelle),
+                         [](const testing::TestParamInfo<regel_fall>& i) { return std::string(i.param.name); });
 
 }  // namespace
 }  // namespace zadov::test
