@@ -4,10 +4,13 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#include <array>
+#include <deque>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -57,7 +60,7 @@ std::string feldwert(const eingabefeld* e) { return zahl(zahl_lesen(e->text()).w
 struct tipp_fall {
   const char* name;
   std::function<void()> hin;        // opens the page or panel and brings the focus to the field, as a student does
-  std::function<QWidget*()> feld;   // the field (a grid's cell editor) that must then hold the focus
+  std::function<QWidget*()> feld;   // the field, or the grid whose current cell's editor must then hold the focus
   std::string text;                 // typed as it is, then the key below
   int taste;                        // Qt::Key_Return or Qt::Key_Tab
   std::function<void()> danach;     // what the student does then to have it taken (a panel's end button), or none
@@ -240,24 +243,99 @@ void optimierung_schliessen() {
 
 // ---- The configuration page ------------------------------------------------------------------------------
 
+// The page's edits and the new entries they write: symbol, then per signal its name and its abbreviation.
+struct konfig_zeile {
+  const char* name;
+  eingabefeld* TForm1::*feld;
+  std::string* neu;
+};
+const std::vector<konfig_zeile> konfig_zeilen = {
+    {"Konfig_Symbol", &TForm1::E_G, &symbol_neu},
+    {"Konfig_W_Name", &TForm1::E_wlang, &eingang_name_neu[1]},
+    {"Konfig_W_Abk", &TForm1::E_wkurz, &eingang_abk_neu[1]},
+    {"Konfig_Z1_Name", &TForm1::E_z1lang, &eingang_name_neu[2]},
+    {"Konfig_Z1_Abk", &TForm1::E_z1kurz, &eingang_abk_neu[2]},
+    {"Konfig_Z2_Name", &TForm1::E_z2lang, &eingang_name_neu[3]},
+    {"Konfig_Z2_Abk", &TForm1::E_z2kurz, &eingang_abk_neu[3]},
+    {"Konfig_Xr_Name", &TForm1::E_xrlang, &ausgang_name_neu[1]},
+    {"Konfig_Xr_Abk", &TForm1::E_xrkurz, &ausgang_abk_neu[1]},
+    {"Konfig_Xd_Name", &TForm1::E_xdlang, &ausgang_name_neu[2]},
+    {"Konfig_Xd_Abk", &TForm1::E_xdkurz, &ausgang_abk_neu[2]},
+    {"Konfig_Y_Name", &TForm1::E_ylang, &ausgang_name_neu[3]},
+    {"Konfig_Y_Abk", &TForm1::E_ykurz, &ausgang_abk_neu[3]},
+    {"Konfig_X_Name", &TForm1::E_xlang, &ausgang_name_neu[4]},
+    {"Konfig_X_Abk", &TForm1::E_xkurz, &ausgang_abk_neu[4]},
+};
 void konfig_oeffnen() {
-  // An earlier visit's entries stand in the fields.
-  symbol_neu = "Q";
-  eingang_name_neu[1] = "ALT";
+  // An earlier visit's entries stand in the fields: one letter in the symbol's, "ALT" in the others.
+  for (const konfig_zeile& z : konfig_zeilen) *z.neu = z.neu == &symbol_neu ? "Q" : "ALT";
   menue({mp::programm, "KONFIGURIEREN"});
   ASSERT_EQ(konfig_seite, 1);
 }
 void konfig_schliessen() {
   steuer_klicken(Form1->B_konfigakt);
   ereignisse_verarbeiten();
-  symbol_neu.clear();
-  eingang_name_neu[1].clear();
+  for (const konfig_zeile& z : konfig_zeilen) z.neu->clear();
 }
 
 constexpr int E = Qt::Key_Return, T = Qt::Key_Tab;
 TForm4*& f4 = Form4;
 
-const std::vector<tipp_fall> faelle = {
+// The model entry's groups: the real zeros and poles (a time constant each), the pairs (Wo, then its D).
+struct ident_gruppe {
+  const char* name;
+  std::array<eingabefeld*, 4> TForm5::*felder;
+  std::array<eingabefeld*, 4> TForm5::*wo;  // a D group: the Wo fields of its pairs; else nullptr
+  Tident_faktoren Tident_modell::*werte;
+};
+const ident_gruppe ident_gruppen[] = {
+    {"Ident_Tnull_", &TForm5::E_Tnull, nullptr, &Tident_modell::ident_t_null},
+    {"Ident_Tpol_", &TForm5::E_Tpol, nullptr, &Tident_modell::ident_t_pol},
+    {"Ident_Wonull_", &TForm5::E_Wonull, nullptr, &Tident_modell::ident_wo_null},
+    {"Ident_Dnull_", &TForm5::E_Dnull, &TForm5::E_Wonull, &Tident_modell::ident_d_null},
+    {"Ident_Wopol_", &TForm5::E_Wopol, nullptr, &Tident_modell::ident_wo_pol},
+    {"Ident_Dpol_", &TForm5::E_Dpol, &TForm5::E_Wopol, &Tident_modell::ident_d_pol},
+};
+bool ist_paar(const ident_gruppe& g) { return g.wo != nullptr || g.felder == &TForm5::E_Wonull || g.felder == &TForm5::E_Wopol; }
+// Row i of a group reached as a student fills a group: a click into its first row, then each row before
+// typed and left with Enter (a pair's Wo, then its D). The real poles take "0.5 ⏎ 5 ⏎ 2 ⏎ 7 ⏎".
+const char* const zeitkonstanten[] = {"0.5", "5", "2", "7"};
+std::vector<tipp_fall> ident_zeilen() {
+  std::vector<tipp_fall> r;
+  static std::deque<std::string> namen;  // the rows' names; a deque keeps them in place as it grows
+  for (const ident_gruppe& g : ident_gruppen)
+    for (int i = 0; i < 4; ++i) {
+      namen.push_back(g.name + std::to_string(i + 1));
+      const bool paar = ist_paar(g);
+      const std::string text = !paar ? zeitkonstanten[i] : g.wo ? "0.25" : "2";
+      auto hin = [g, i, paar] {
+        ident_modell_oeffnen();
+        klicken((Form5->*(g.wo ? g.wo : g.felder))[0]);
+        for (int k = 0; k < i; ++k) {
+          tippen_und_enter(paar ? "1" : zeitkonstanten[k]);
+          if (paar) tippen_und_enter("0.5");
+        }
+        if (g.wo) tippen_und_enter("2");
+      };
+      r.push_back({namen.back().c_str(), hin, [g, i] { return (Form5->*g.felder)[std::size_t(i)]; }, text, E, {},
+                   [g, i] { return zahl((ident_modell.*g.werte)[i + 1]); }, text, ident_schliessen});
+    }
+  return r;
+}
+
+// The rows written out below, then every field of the model entry, then the configuration page's edits (a click
+// into each, its new entry typed, Tab).
+std::vector<tipp_fall> mit_konfig_und_modell(std::vector<tipp_fall> r) {
+  for (tipp_fall& f : ident_zeilen()) r.push_back(std::move(f));
+  for (const konfig_zeile& z : konfig_zeilen) {
+    const bool symbol = z.neu == &symbol_neu;
+    r.push_back({z.name, [f = z.feld] { konfig_oeffnen(); klicken(Form1->*f); }, [f = z.feld] { return Form1->*f; },
+                 symbol ? "f" : "NEU", T, {}, [n = z.neu] { return *n; }, symbol ? "F" : "NEU", konfig_schliessen});
+  }
+  return r;
+}
+
+const std::vector<tipp_fall> faelle = mit_konfig_und_modell({
     // Block parameters: the parameter's button opens the edit; Enter goes on to the next parameter's.
     {"Form2_Knopf", [] { form2_oeffnen(); klicken(Form2->B[1]); }, [] { return Form2->E_eingabe; }, "2", E, {},
      [] { return zahl(block_daten[7].par[1]); }, "2", form2_schliessen},
@@ -342,57 +420,11 @@ const std::vector<tipp_fall> faelle = {
     {"Dreid_Betrag_max", [] { dreid_oeffnen(&TForm1::BXachse); klicken(f4->E_bmax); }, [] { return f4->E_bmax; },
      "30", E, {}, [] { return zahl(betrag_linear ? betrag_lin_max : betrag_log_max); }, "30", panel_schliessen},
 
-    // The configuration page: the fields show the entries of the visit before.
-    {"Konfig_Symbol", [] { konfig_oeffnen(); klicken(Form1->E_G); }, [] { return Form1->E_G; }, "f", T, {},
-     [] { return symbol_neu; }, "F", konfig_schliessen},
-    {"Konfig_Name", [] { konfig_oeffnen(); klicken(Form1->E_wlang); }, [] { return Form1->E_wlang; }, "NEU", T, {},
-     [] { return eingang_name_neu[1]; }, "NEU", konfig_schliessen},
-
     // The identification model entry: a click into K, Enter down the groups, a click into each pair.
     {"Ident_K", [] { ident_modell_oeffnen(); klicken(Form5->E_K); }, [] { return Form5->E_K; }, "2", E, {},
      [] { return zahl(ident_modell.ident_k); }, "2", ident_schliessen},
     {"Ident_Ttot", [] { ident_modell_oeffnen(); klicken(Form5->E_K); ASSERT_TRUE(enter_bis(Form5->E_Ttot)); },
      [] { return Form5->E_Ttot; }, "1", E, {}, [] { return zahl(ident_modell.ident_ttot); }, "1", ident_schliessen},
-    {"Ident_Tnull_1", [] { ident_modell_oeffnen(); klicken(Form5->E_Tnull[0]); }, [] { return Form5->E_Tnull[0]; },
-     "3", E, {}, [] { return zahl(ident_modell.ident_t_null[1]); }, "3", ident_schliessen},
-    {"Ident_Tpol_2",
-     [] {
-       ident_modell_oeffnen();
-       klicken(Form5->E_Tpol[0]);
-       tippen_und_enter("0.5");
-     },
-     [] { return Form5->E_Tpol[1]; }, "5", E, {}, [] { return zahl(ident_modell.ident_t_pol[2]); }, "5",
-     ident_schliessen},
-    {"Ident_Tpol_3",
-     [] {
-       ident_modell_oeffnen();
-       klicken(Form5->E_Tpol[0]);
-       tippen_und_enter("0.5");
-       tippen_und_enter("5");
-     },
-     [] { return Form5->E_Tpol[2]; }, "2", E, {}, [] { return zahl(ident_modell.ident_t_pol[3]); }, "2",
-     ident_schliessen},
-    {"Ident_Wonull", [] { ident_modell_oeffnen(); klicken(Form5->E_Wonull[0]); }, [] { return Form5->E_Wonull[0]; },
-     "1", E, {}, [] { return zahl(ident_modell.ident_wo_null[1]); }, "1", ident_schliessen},
-    {"Ident_Dnull",
-     [] {
-       ident_modell_oeffnen();
-       klicken(Form5->E_Wonull[0]);
-       tippen_und_enter("2");
-     },
-     [] { return Form5->E_Dnull[0]; }, "0.5", E, {}, [] { return zahl(ident_modell.ident_d_null[1]); }, "0.5",
-     ident_schliessen},
-    {"Ident_Wopol", [] { ident_modell_oeffnen(); klicken(Form5->E_Wopol[0]); }, [] { return Form5->E_Wopol[0]; },
-     "1", E, {}, [] { return zahl(ident_modell.ident_wo_pol[1]); }, "1", ident_schliessen},
-    {"Ident_Dpol",
-     [] {
-       ident_modell_oeffnen();
-       klicken(Form5->E_Wopol[0]);
-       tippen_und_enter("2");
-     },
-     [] { return Form5->E_Dpol[0]; }, "0.5", Qt::Key_Tab, {}, [] { return zahl(ident_modell.ident_d_pol[1]); }, "0.5",
-     ident_schliessen},
-
     // The generation pages: a radio that opens its row's field.
     {"Erstellen_Bode_Totzeit", [] { erstellung_oeffnen(false); radio_klicken(*erst.RG_bode_ttot, 1); },
      [] { return erst.E_bode_ttot; }, "1", E, {}, [] { return zahl(erstellung_ttot); }, "1", erstellung_schliessen},
@@ -466,21 +498,21 @@ const std::vector<tipp_fall> faelle = {
 
     // The four conversion grids: the cell the cursor stands in, the next cell after Enter, a first click.
     {"Summe_Zaehler_Start", [] { umrechnung_oeffnen("IN DER SUMMENFORM", Form6->P_Summe); },
-     [] { return Form6->SG_Summe_Z->editor(); }, "1", E, {}, [] { return zahl(zaehler_koeffizienten[0]); }, "1",
+     [] { return Form6->SG_Summe_Z; }, "1", E, {}, [] { return zahl(zaehler_koeffizienten[0]); }, "1",
      form6_schliessen},
     {"Summe_Zaehler_Enter",
      [] {
        umrechnung_oeffnen("IN DER SUMMENFORM", Form6->P_Summe);
        tippen_und_enter("1");
      },
-     [] { return Form6->SG_Summe_Z->editor(); }, "2", E, {}, [] { return zahl(zaehler_koeffizienten[1]); }, "2",
+     [] { return Form6->SG_Summe_Z; }, "2", E, {}, [] { return zahl(zaehler_koeffizienten[1]); }, "2",
      form6_schliessen},
     {"Summe_Nenner_Klick",
      [] {
        umrechnung_oeffnen("IN DER SUMMENFORM", Form6->P_Summe);
        ASSERT_TRUE(zelle_klicken(*Form6->SG_Summe_N, 1, 1));
      },
-     [] { return Form6->SG_Summe_N->editor(); }, "3", E, {}, [] { return zahl(nenner_koeffizienten[1]); }, "3",
+     [] { return Form6->SG_Summe_N; }, "3", E, {}, [] { return zahl(nenner_koeffizienten[1]); }, "3",
      form6_schliessen},
     {"Produkt_Qz_Klick",
      [] {
@@ -488,13 +520,13 @@ const std::vector<tipp_fall> faelle = {
        ASSERT_TRUE(zelle_klicken(*Form6->SG_nre, 1, 0));
        ASSERT_TRUE(zelle_klicken(*Form6->SG_zre, 1, 0));
      },
-     [] { return Form6->SG_zre->editor(); }, "2", E, {}, [] { return zahl(konstante_qz); }, "2", form6_schliessen},
+     [] { return Form6->SG_zre; }, "2", E, {}, [] { return zahl(konstante_qz); }, "2", form6_schliessen},
     {"Produkt_Pol_Klick",
      [] {
        umrechnung_oeffnen("IN DER PRODUKTFORM", Form6->P_Produkt);
        ASSERT_TRUE(zelle_klicken(*Form6->SG_nre, 1, 1));
      },
-     [] { return Form6->SG_nre->editor(); }, "-2", E, {}, [] { return zahl(polstellen_re[1]); }, "-2",
+     [] { return Form6->SG_nre; }, "-2", E, {}, [] { return zahl(polstellen_re[1]); }, "-2",
      form6_schliessen},
     {"Pbz_Kennwert_nach_Typ",
      [] {
@@ -502,7 +534,7 @@ const std::vector<tipp_fall> faelle = {
        radio_klicken(*Form6->RG_pbz[1], 0);
        ASSERT_TRUE(zelle_klicken(*Form6->SG_pbz, 1, 1));
      },
-     [] { return Form6->SG_pbz->editor(); }, "7", E, {}, [] { return zahl(pbz_kennwerte[1].k[1]); }, "7",
+     [] { return Form6->SG_pbz; }, "7", E, {}, [] { return zahl(pbz_kennwerte[1].k[1]); }, "7",
      form6_schliessen},
     {"Zeit_Konst_nach_Typ",
      [] {
@@ -510,7 +542,38 @@ const std::vector<tipp_fall> faelle = {
        radio_klicken(*Form6->RGz[1], 0);
        ASSERT_TRUE(zelle_klicken(*Form6->SG_Zeit, 1, 1));
      },
-     [] { return Form6->SG_Zeit->editor(); }, "3", E, {}, [] { return zahl(zeit_konst[1]); }, "3", form6_schliessen},
+     [] { return Form6->SG_Zeit; }, "3", E, {}, [] { return zahl(zeit_konst[1]); }, "3", form6_schliessen},
+
+    {"Produkt_Zaehler_Im_Klick",
+     [] {
+       umrechnung_oeffnen("IN DER PRODUKTFORM", Form6->P_Produkt);
+       ASSERT_TRUE(zelle_klicken(*Form6->SG_zre, 1, 1));
+       tippen_und_enter("-1");
+     },
+     [] { return Form6->SG_zim; }, "2", E, {}, [] { return zahl(nullstellen_im[1]); }, "2", form6_schliessen},
+    {"Produkt_Zaehler_Vielfach",
+     [] {
+       umrechnung_oeffnen("IN DER PRODUKTFORM", Form6->P_Produkt);
+       ASSERT_TRUE(zelle_klicken(*Form6->SG_zre, 1, 1));
+       tippen_und_enter("-1");
+       tippen_und_enter("0");
+     },
+     [] { return Form6->SG_zviel; }, "2", E, {}, [] { return zahl(nullstellen_vielfach[1]); }, "2", form6_schliessen},
+    {"Produkt_Nenner_Im",
+     [] {
+       umrechnung_oeffnen("IN DER PRODUKTFORM", Form6->P_Produkt);
+       ASSERT_TRUE(zelle_klicken(*Form6->SG_nre, 1, 1));
+       tippen_und_enter("-1");
+     },
+     [] { return Form6->SG_nim; }, "3", E, {}, [] { return zahl(polstellen_im[1]); }, "3", form6_schliessen},
+    {"Produkt_Nenner_Vielfach",
+     [] {
+       umrechnung_oeffnen("IN DER PRODUKTFORM", Form6->P_Produkt);
+       ASSERT_TRUE(zelle_klicken(*Form6->SG_nre, 1, 1));
+       tippen_und_enter("-1");
+       tippen_und_enter("0");
+     },
+     [] { return Form6->SG_nviel; }, "3", E, {}, [] { return zahl(polstellen_vielfach[1]); }, "3", form6_schliessen},
 
     // The polynomial tool: the sum form's first coefficient, the product form's constant by a first click.
     {"Polynom_Summe_Klick",
@@ -518,18 +581,41 @@ const std::vector<tipp_fall> faelle = {
        polynom_oeffnen(&TForm3::Bsumm_ein_poly);
        ASSERT_TRUE(zelle_klicken(*Form3->SG_Summ, 1, 1));
      },
-     [] { return Form3->SG_Summ->editor(); }, "4", E, {}, [] { return zahl(poly_koeffizienten[1]); }, "4",
+     [] { return Form3->SG_Summ; }, "4", E, {}, [] { return zahl(poly_koeffizienten[1]); }, "4",
+     [] {
+       Form3->verbergen();
+       ereignisse_verarbeiten();
+     }},
+    {"Polynom_Wurzel_Im",
+     [] {
+       polynom_oeffnen(&TForm3::Bprod_ein_poly);
+       tippen_und_enter("2");
+       tippen_und_enter("-1");
+     },
+     [] { return Form3->SG_imag; }, "0.5", E, {}, [] { return zahl(poly_wurzeln_im[1]); }, "0.5",
+     [] {
+       Form3->verbergen();
+       ereignisse_verarbeiten();
+     }},
+    {"Polynom_Wurzel_Vielfach",
+     [] {
+       polynom_oeffnen(&TForm3::Bprod_ein_poly);
+       tippen_und_enter("2");
+       tippen_und_enter("-1");
+       tippen_und_enter("0.5");
+     },
+     [] { return Form3->SG_viel; }, "2", E, {}, [] { return zahl(poly_vielfach[1]); }, "2",
      [] {
        Form3->verbergen();
        ereignisse_verarbeiten();
      }},
     {"Polynom_Produkt_Start", [] { polynom_oeffnen(&TForm3::Bprod_ein_poly); },
-     [] { return Form3->SG_real->editor(); }, "2", E, {}, [] { return zahl(poly_konstante_q); }, "2",
+     [] { return Form3->SG_real; }, "2", E, {}, [] { return zahl(poly_konstante_q); }, "2",
      [] {
        Form3->verbergen();
        ereignisse_verarbeiten();
      }},
-};
+});
 
 class tippen_wie_ein_student : public hauptfenster_test, public testing::WithParamInterface<tipp_fall> {
  protected:
@@ -560,6 +646,7 @@ TEST_P(tippen_wie_ein_student, DasGetippteWirdGespeichert) {
   ereignisse_verarbeiten();
   rekorder().leeren();
   QWidget* feld = f.feld();
+  if (auto* g = dynamic_cast<tabelle*>(feld)) feld = g->editor();
   ASSERT_NE(feld, nullptr);
   ASSERT_EQ(QApplication::focusWidget(), feld) << "the field does not hold the focus";
   tippen(f.text);
@@ -573,6 +660,28 @@ TEST_P(tippen_wie_ein_student, DasGetippteWirdGespeichert) {
 
 INSTANTIATE_TEST_SUITE_P(JedesFeld, tippen_wie_ein_student, testing::ValuesIn(faelle),
                          [](const testing::TestParamInfo<tipp_fall>& i) { return std::string(i.param.name); });
+
+// Every edit and grid of the program's windows has its row above: a control added later without one fails here.
+// Left out: the titles, the heading and the date stamps, texts with their own rules and tests.
+TEST_F(hauptfenster_test, JedesEingabefeldHatSeineZeile) {
+  std::set<const QWidget*> mit_zeile;
+  for (const tipp_fall& f : faelle) mit_zeile.insert(f.feld());
+  for (const QWidget* w : {static_cast<QWidget*>(Form1->E_kenn), static_cast<QWidget*>(Form1->E_ueber),
+                           static_cast<QWidget*>(Form1->E_datum), static_cast<QWidget*>(erst.E_kenn),
+                           static_cast<QWidget*>(erst.E_datum), static_cast<QWidget*>(erst.E_Ueber)})
+    mit_zeile.insert(w);
+  const std::set<const QWidget*> fenster = {Form1, Form2, Form3, Form4, Form5, Form6, Form7};
+  int gefunden = 0;
+  for (const QWidget* w : QApplication::allWidgets()) {
+    if (dynamic_cast<const eingabefeld*>(w) == nullptr && dynamic_cast<const tabelle*>(w) == nullptr) continue;
+    if (fenster.count(w->window()) == 0) continue;
+    ++gefunden;
+    const QPoint p = w->mapTo(w->window(), QPoint(0, 0));
+    EXPECT_TRUE(mit_zeile.count(w)) << w->window()->metaObject()->className() << " at (" << p.x() << ", " << p.y()
+                                    << ") has no row";
+  }
+  EXPECT_GT(gefunden, 0);
+}
 
 
 // ---- The rule itself on a small window: two edits (the first refuses "x"), a button and a grid ----------
