@@ -243,7 +243,6 @@ void kenn_bestaetigen() {
   const std::string t = text_bestaetigen(f.E_kenn->text(), datensatz_titel_breite);
   datum_text = datum_zeit_text();
   f.E_kenn->text_setzen(t);
-  f.E_kenn->schreibmarke_setzen(0);
   f.E_datum->text_setzen(datum_text);
   datensatz_titel = t;
 }

@@ -181,7 +181,6 @@ void TForm2::BParam_Eingabe(int zustand) {
   E_eingabe->zeigen();
   B_Ende->fokussieren();
   E_eingabe->fokussieren();
-  E_eingabe->selectAll();
 }
 
 void TForm2::BFest_Var(int n) {

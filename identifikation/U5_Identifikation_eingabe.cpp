@@ -275,7 +275,6 @@ void uefkt_kennwerte_anzeigen() {
     o.feld->farbe_setzen(f.farbe());
     o.feld->schriftfarbe_setzen(farbe_vordergrund);
     o.feld->text_setzen(uefkt_feld_text(m, o.art, o.nr, zk));
-    o.feld->schreibmarke_setzen(0);
     // The next free row opens however its predecessor was left (Enter, Tab or a click), and the rows beyond it
     // close; Enter opens them all.
     o.feld->freigeben(uefkt_feld_frei(m, o.art, o.nr));

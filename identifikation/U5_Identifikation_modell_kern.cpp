@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "modell/Urechne_antworten.h"
 #include "plattform/Meldungen.h"
@@ -113,12 +114,18 @@ bool uefkt_feld_frei(const Tident_modell& m, Tident_feld feld, int nr) {
 Tident_pruefung uefkt_eingabe_pruefen(Tident_modell& m, Tident_feld feld, int nr, const std::string& roh,
                                       extended minimum, extended maximum, bool mit_zeitkonstanten) {
   if (ist_liste(feld) && (nr < 1 || nr > ident_faktoren_max)) return Tident_pruefung::abgewiesen;
-  // Blanks do not count; the copy stops at the first character beyond the longest number, however long the
-  // text. Characters count, not bytes (a UTF-8 letter is one), so the copy keeps whole characters.
+  // Blanks before and after the number do not count; a blank inside it is a wrong character for the parser
+  // ("5  0.000" is no number). Characters count, not bytes (a UTF-8 letter is one), and only the head of an
+  // overlong text is copied, in whole characters, however long the text.
+  std::string_view kern = roh;
+  const auto erstes = kern.find_first_not_of(" \t");
+  if (erstes == std::string_view::npos)
+    kern = {};
+  else
+    kern = kern.substr(erstes, kern.find_last_not_of(" \t") - erstes + 1);
   std::string text;
   std::size_t zeichen = 0;
-  for (const char c : roh) {
-    if (c == ' ' || c == '\t') continue;
+  for (const char c : kern) {
     if (!utf8_folgebyte(c) && ++zeichen > eingabe_laenge_max) break;
     text += c;
   }

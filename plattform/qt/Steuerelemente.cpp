@@ -41,9 +41,10 @@ struct eingabe_pruefer {
     return ok;
   }
 
+  // A refused text goes back to its field selected, so that the next key replaces it.
   static void zurueck(eingabefeld* e) {
     ruhe = true;
-    e->setFocus(Qt::OtherFocusReason);
+    e->fokussieren();
     ruhe = false;
   }
 
@@ -256,9 +257,75 @@ void knopf::keyPressEvent(QKeyEvent* e) {
   QPushButton::keyPressEvent(e);
 }
 
+// ---- markierende_zeile
+
+// Qt selects on Tab only and clears a selection on every press; the old desktop's edits and grid select on
+// every arrival. A return of the focus to an active window (after a box or another window) keeps what the
+// line showed. The press that brought the focus neither places the cursor nor starts a drag selection.
+void markierende_zeile::focusInEvent(QFocusEvent* e) {
+  QLineEdit::focusInEvent(e);
+  const Qt::FocusReason grund = e->reason();
+  if (grund == Qt::MouseFocusReason) {
+    fokus_durch_klick_ = true;
+    ganz_markieren();
+  } else if (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason || grund == Qt::ShortcutFocusReason) {
+    ganz_markieren();
+  } else if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) {
+    vom_programm_markiert();
+  }
+}
+
+void markierende_zeile::focusOutEvent(QFocusEvent* e) {
+  fokus_durch_klick_ = false;
+  klick_markiert_ = false;
+  // A box over the window takes the focus for a while: the line is still as the program left it.
+  if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) vom_programm_ = false;
+  QLineEdit::focusOutEvent(e);
+}
+
+void markierende_zeile::keyPressEvent(QKeyEvent* e) {
+  vom_programm_ = false;
+  fokus_durch_klick_ = false;
+  QLineEdit::keyPressEvent(e);
+}
+
+void markierende_zeile::mousePressEvent(QMouseEvent* e) {
+  const bool erster = fokus_durch_klick_ || vom_programm_;
+  fokus_durch_klick_ = false;
+  if (e->button() == Qt::LeftButton) vom_programm_ = false;
+  if (erster && e->button() == Qt::LeftButton && hasFocus()) {
+    klick_markiert_ = true;
+    ganz_markieren();
+    e->accept();
+    return;
+  }
+  QLineEdit::mousePressEvent(e);
+}
+
+void markierende_zeile::mouseMoveEvent(QMouseEvent* e) {
+  if (klick_markiert_) {
+    e->accept();
+    return;
+  }
+  QLineEdit::mouseMoveEvent(e);
+}
+
+void markierende_zeile::mouseReleaseEvent(QMouseEvent* e) {
+  const bool markiert = klick_markiert_ && e->button() == Qt::LeftButton;
+  if (markiert) klick_markiert_ = false;
+  QLineEdit::mouseReleaseEvent(e);
+  if (markiert) ganz_markieren();
+}
+
+// A double click is the second click of one that brought the focus: it selects a word as ever.
+void markierende_zeile::mouseDoubleClickEvent(QMouseEvent* e) {
+  klick_markiert_ = false;
+  QLineEdit::mouseDoubleClickEvent(e);
+}
+
 // ---- eingabefeld
 
-eingabefeld::eingabefeld(QWidget* eltern, const std::string& text) : steuerelement<QLineEdit>(eltern) {
+eingabefeld::eingabefeld(QWidget* eltern, const std::string& text) : steuerelement<markierende_zeile>(eltern) {
   eingabe_pruefer::einrichten();
   text_setzen(text);
   QObject::connect(this, &QLineEdit::textEdited, this, [this] {
@@ -267,14 +334,23 @@ eingabefeld::eingabefeld(QWidget* eltern, const std::string& text) : steuereleme
   show();
 }
 
-// The field shows its text from the first character, as the old desktop's edits did.
+// The field shows its text from the first character, as the old desktop's edits did; the focused field shows
+// it selected, so that the next key replaces the value the program wrote (a refresh after a check).
 void eingabefeld::text_setzen(const std::string& text) {
   setText(QString::fromStdString(text));
-  setCursorPosition(0);
+  if (hasFocus())
+    vom_programm_markiert();
+  else
+    setCursorPosition(0);
 }
 std::string eingabefeld::text() const { return QLineEdit::text().toStdString(); }
 void eingabefeld::max_laenge_setzen(int n) { setMaxLength(n > 0 ? n : 32767); }
 void eingabefeld::nur_lesen(bool an) { setReadOnly(an); }
+
+void eingabefeld::fokussieren() {
+  setFocus(Qt::OtherFocusReason);
+  vom_programm_markiert();
+}
 
 void eingabefeld::spaeter_fokussieren() {
   QTimer::singleShot(0, this, [this] { fokussieren(); });
@@ -305,16 +381,16 @@ void eingabefeld::keyPressEvent(QKeyEvent* e) {
     return;
   }
   abschied_geprueft_ = false;
-  QLineEdit::keyPressEvent(e);
+  markierende_zeile::keyPressEvent(e);
 }
 
 void eingabefeld::focusInEvent(QFocusEvent* e) {
   abschied_geprueft_ = false;
-  QLineEdit::focusInEvent(e);
+  markierende_zeile::focusInEvent(e);
 }
 
 void eingabefeld::mouseReleaseEvent(QMouseEvent* e) {
-  QLineEdit::mouseReleaseEvent(e);
+  markierende_zeile::mouseReleaseEvent(e);
   if (e->button() == Qt::LeftButton && hasFocus() && bei_klick) bei_klick();
 }
 

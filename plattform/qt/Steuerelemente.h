@@ -159,10 +159,44 @@ class knopf : public steuerelement<QPushButton> {
   bool verwirft_eingabe_ = false;
 };
 
-// A single-line edit. beim_verlassen is the exit check (true: accepted). Enter is consumed: bei_enter runs
+// The focus rule of every edit and grid cell: a line that receives the focus by Enter, Tab, the program or a
+// first click from elsewhere shows its whole text selected, so that the first key replaces the value; only a
+// click into a line that already has the focus places the cursor. A line the program put the focus into (a
+// panel's opening, a row opened by its radio, a grid's next cell) counts as entered by the student only once
+// he clicks or types there: his first click keeps the selection, as a spreadsheet's current cell does. The
+// selection runs from the end back to the first character, so that a long text shows its beginning.
+class markierende_zeile : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+  void ganz_markieren() { setSelection(int(QLineEdit::text().size()), -int(QLineEdit::text().size())); }
+  // The whole text selected, and the line not yet entered by the student (the program's focus call).
+  void vom_programm_markiert() {
+    ganz_markieren();
+    vom_programm_ = hasFocus();
+  }
+  // The student's click brought the line (a grid cell's editor opened by the click): the next click is his second.
+  void angeklickt() { vom_programm_ = false; }
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  bool fokus_durch_klick_ = false;  // the focus came with the press that is about to arrive
+  bool vom_programm_ = false;       // the program put the focus here; the student has neither clicked nor typed
+  bool klick_markiert_ = false;     // the press now held down brought the focus: its release keeps the selection
+};
+
+// A single-line edit under the focus rule above; text_setzen on the focused field selects the new text.
+// beim_verlassen is the exit check (true: accepted). Enter is consumed: bei_enter runs
 // when set, otherwise the focus moves to the next control; either way leaving the field runs the check.
 // bei_klick runs after a mouse click into the field that left the focus in it.
-class eingabefeld : public steuerelement<QLineEdit> {
+class eingabefeld : public steuerelement<markierende_zeile> {
  public:
   explicit eingabefeld(QWidget* eltern, const std::string& text = "");
   void text_setzen(const std::string& text);
@@ -170,9 +204,12 @@ class eingabefeld : public steuerelement<QLineEdit> {
   // Maximum number of characters (0: no limit).
   void max_laenge_setzen(int n);
   void nur_lesen(bool an);
+  // Keyboard focus into the field, as the program moves it: its text selected, also while its window is
+  // not yet active (the focus then arrives when the window is).
+  void fokussieren();
   // The focus moves here once the event being handled is done (after the focus change under way).
   void spaeter_fokussieren();
-  void alles_markieren() { selectAll(); }
+  void alles_markieren() { ganz_markieren(); }
   // The text cursor: the count of characters before it.
   void schreibmarke_setzen(int stelle) { setCursorPosition(stelle); }
   int schreibmarke() const { return cursorPosition(); }

@@ -13,10 +13,11 @@ namespace {
 
 QColor farbe_qt(rgb_farbe f) { return QColor(QRgb(0xFF000000u | (f & 0xFFFFFFu))); }
 
-// The cell editor: hands each typed character to the grid's key handler first.
-class zellen_editor : public QLineEdit {
+// The cell editor: hands each typed character to the grid's key handler first. It follows the edits' focus
+// rule, so that the first click into a cell from elsewhere selects its text as a move of the cursor does.
+class zellen_editor : public markierende_zeile {
  public:
-  zellen_editor(QWidget* eltern, tabelle* grid) : QLineEdit(eltern), grid_(grid) {
+  zellen_editor(QWidget* eltern, tabelle* grid) : markierende_zeile(eltern), grid_(grid) {
     setFrame(false);
     grid->editor_gemacht(this);
   }
@@ -25,7 +26,7 @@ class zellen_editor : public QLineEdit {
   void keyPressEvent(QKeyEvent* e) override {
     if (grid_->zeichen_verarbeiten(e)) return;
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return;
-    QLineEdit::keyPressEvent(e);
+    markierende_zeile::keyPressEvent(e);
   }
 
  private:
@@ -42,7 +43,7 @@ class zellen_delegat : public QStyledItemDelegate {
   // replaces the value instead of being appended to it.
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
     QStyledItemDelegate::setEditorData(editor, index);
-    if (auto* e = qobject_cast<QLineEdit*>(editor)) e->selectAll();
+    if (auto* e = dynamic_cast<markierende_zeile*>(editor)) e->vom_programm_markiert();
   }
   // Enter belongs to the grid's key handler; the delegate would commit and close the editor on its own.
   bool eventFilter(QObject* o, QEvent* e) override {
@@ -155,7 +156,7 @@ void tabelle::zelle_setzen(int spalte, int zeile, const std::string& text) {
       // The program writes the current cell only when it has taken an entry or redraws the page: the editor
       // shows the new text selected, so the next keys replace it.
       e->setText(QString::fromStdString(text));
-      e->selectAll();
+      if (auto* z = dynamic_cast<markierende_zeile*>(e)) z->vom_programm_markiert();
     }
 }
 
@@ -208,12 +209,27 @@ bool tabelle::zeichen_verarbeiten(QKeyEvent* e) {
 }
 
 bool tabelle::viewportEvent(QEvent* e) {
-  if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) &&
-      static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+  const bool klick = (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) &&
+                     static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
+  if (klick) {
     if (!eingabe_pruefung_vor_klick(this, true)) return true;
     setFocus(Qt::MouseFocusReason);
   }
-  return QTableWidget::viewportEvent(e);
+  const bool r = QTableWidget::viewportEvent(e);
+  // A click into the current cell moves no cursor, and its editor closed when the focus left the grid: the
+  // click opens it again, its text selected as after a move of the cursor. The click was the student's own, so
+  // his next click into the cell places the cursor.
+  if (klick) {
+    editor_oeffnen();
+    if (auto* z = dynamic_cast<markierende_zeile*>(editor())) z->angeklickt();
+  }
+  return r;
+}
+
+// Tab into the grid arrives at its current cell, which opens its editor as a move of the cursor does.
+void tabelle::focusInEvent(QFocusEvent* e) {
+  QTableWidget::focusInEvent(e);
+  if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) editor_oeffnen();
 }
 
 void tabelle::keyPressEvent(QKeyEvent* e) {

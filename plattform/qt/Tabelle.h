@@ -63,6 +63,7 @@ class tabelle : public steuerelement<QTableWidget> {
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   bool viewportEvent(QEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
 
  private:
   void zellen_anlegen();

@@ -974,7 +974,6 @@ TEST_F(IdentFenster, ModellfelderGehenJedeGruppeHinunter) {
   taste_druecken(Qt::Key_Return);
   ereignisse_verarbeiten();
   EXPECT_TRUE(f.E_Tpol[1]->hasFocus());
-  f.E_Tpol[1]->selectAll();
   tippen("5");
   taste_druecken(Qt::Key_Return);
   ereignisse_verarbeiten();
@@ -1007,7 +1006,6 @@ TEST_F(IdentFenster, ModellfelderGehenJedeGruppeHinunter) {
   ASSERT_FALSE(f.E_Tpol[1]->ist_frei());
   steuer_klicken(f.E_Tpol[1]);
   EXPECT_TRUE(f.E_Tpol[1]->hasFocus());
-  f.E_Tpol[1]->selectAll();
   tippen("5");
   taste_druecken(Qt::Key_Tab);
   ereignisse_verarbeiten();

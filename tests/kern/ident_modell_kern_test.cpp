@@ -47,7 +47,14 @@ std::string umlaute(int n) {
 TEST(IdentModellEingabe, TabelleDerFaelle) {
   const std::vector<eingabe_fall> faelle = {
       {"komma", true, {}, F::k, 0, "1,5", P::gespeichert, [](const Tident_modell& m) { EXPECT_EQ(m.ident_k, 1.5L); }, ""},
-      {"blanks", true, {}, F::k, 0, "2 . 5", P::gespeichert, [](const Tident_modell& m) { EXPECT_EQ(m.ident_k, 2.5L); }, ""},
+      {"blanks davor und danach", true, {}, F::k, 0, " \t2.5  ", P::gespeichert,
+       [](const Tident_modell& m) { EXPECT_EQ(m.ident_k, 2.5L); }, ""},
+      {"blank in der zahl", true, {}, F::k, 0, "2 . 5", P::abgewiesen, [](const Tident_modell& m) { EXPECT_EQ(m.ident_k, 1); },
+       "Ihre Eingabe   2 . 5\renthält unzulässige Zeichen!"},
+      // A digit typed before a rewritten field's text: the join is no number, never 50.
+      {"ziffer vor dem alten text", true, {}, F::t_pol, 1, "5  0.000", P::abgewiesen,
+       [](const Tident_modell& m) { EXPECT_EQ(m.ident_anz_t_pol, 0); },
+       "Ihre Eingabe   5  0.000\renthält unzulässige Zeichen!"},
       {"negativ", true, {}, F::k, 0, "-2", P::gespeichert, [](const Tident_modell& m) { EXPECT_EQ(m.ident_k, -2); }, ""},
       {"buchstaben", true, {}, F::k, 0, "abc", P::abgewiesen, [](const Tident_modell& m) { EXPECT_EQ(m.ident_k, 1); },
        "Ihre Eingabe   abc\renthält unzulässige Zeichen!"},
