@@ -1,0 +1,190 @@
+// Partial-fraction residues of the distinct poles, the residues of right-half-plane poles beside a zero formed
+// again in multi-precision, and the record of the last decomposition that the time responses read.
+#include "modell/Urechne_residuen.h"
+
+#include <cmath>
+
+#include "modell/Umprechne.h"
+#include "modell/Urechne_antworten_teile.h"
+
+namespace zadov {
+
+using antworten_teile::kehrwert;
+using antworten_teile::komplex;
+using antworten_teile::letzte_zerlegung;
+using antworten_teile::meldung_vielfachheit_zu_gross;
+using antworten_teile::zerlegung_daten;
+using antworten_teile::zerlegung_passt;
+
+namespace antworten_teile {
+
+zerlegung_daten letzte_zerlegung;
+
+bool zerlegung_passt(const Tnullstellen& p_re, const Tnullstellen& p_im, const Tresiduen& res_re,
+                     const Tresiduen& res_im, const Tvielfachheiten& vielfachheit, int np) {
+  const zerlegung_daten& z = letzte_zerlegung;
+  if (!z.gueltig || z.np != np) return false;
+  for (int i = 1; i <= np; ++i) {
+    if (z.p_re[i] != p_re[i] || z.p_im[i] != p_im[i] || z.vielfachheit[i] != vielfachheit[i]) return false;
+    for (int r = 1; r <= vielfachheit[i]; ++r)
+      if (z.res_re[i][r] != res_re[i][r] || z.res_im[i][r] != res_im[i][r]) return false;
+  }
+  return true;
+}
+
+}  // namespace antworten_teile
+
+namespace {
+
+// A residue part below this fraction of the residue's magnitude is rounding and is exactly 0 (the
+// imaginary part of a residue at a real pole, the real part of one at an imaginary pole).
+constexpr extended residuen_rest = 1e-16L;
+
+// A zero within this fraction of a pole's magnitude leaves it a residue that extended roots cannot give.
+constexpr extended nachbar_abstand = 1e-6L;
+
+}  // namespace
+
+bool pbz_residuen_berechnen(Tresiduen& res_re, Tresiduen& res_im, const Tnullstellen& z_re, extended qz,
+                            const Tnullstellen& z_im, std::uint8_t nz, extended qn, const Tnullstellen& p_re,
+                            const Tnullstellen& p_im, std::uint8_t np, const Tvielfachheiten& vielfachheit) {
+  letzte_zerlegung.gueltig = false;
+  for (int k = 1; k <= np; ++k) {
+    if (vielfachheit[k] == 0 || vielfachheit[k] > max_pol_vielfachheit) {
+      if (vielfachheit[k] == 0) meldung_nullstellen_fehler(); else meldung_vielfachheit_zu_gross(vielfachheit[k]);
+      return false;
+    }
+  }
+  // per pole: Sz and Sp cleared for the powers in use, c and T written before they are read
+  komplex Sz[max_pol_vielfachheit], Sp[max_pol_vielfachheit], c[max_pol_vielfachheit + 1], T[max_pol_vielfachheit];
+  for (int k = 1; k <= np; ++k) {
+    const komplex p{p_re[k], p_im[k]};
+    const int m = vielfachheit[k];
+    // Sz[r] = Σ 1/(p − z_i)^r and Sp[r] = Σ m_j/(p − p_j)^r, r = 1 … m − 1.
+    for (int r = 1; r < m; ++r) Sz[r] = Sp[r] = komplex{};
+    komplex N{1, 0};
+    for (int i = 1; i <= nz; ++i) {
+      const komplex d = p - komplex{z_re[i], z_im[i]};
+      N = N * d;
+      if (m == 1) continue;  // the sums of the powers serve the lower coefficients only
+      const komplex w = kehrwert(d);
+      komplex potenz = w;
+      for (int r = 1; r < m; ++r) {
+        Sz[r] = Sz[r] + potenz;
+        potenz = potenz * w;
+      }
+    }
+    komplex D{1, 0};
+    for (int j = 1; j <= np; ++j) {
+      if (j == k) continue;
+      const komplex d = p - komplex{p_re[j], p_im[j]};
+      for (int q = 0; q < vielfachheit[j]; ++q) D = D * d;
+      if (m == 1) continue;
+      const komplex w = kehrwert(d);
+      komplex potenz = w;
+      for (int r = 1; r < m; ++r) {
+        Sp[r] = Sp[r] + static_cast<extended>(vielfachheit[j]) * potenz;
+        potenz = potenz * w;
+      }
+    }
+    // c[m] = (qz/qn)·N/D; the lower coefficients from the Taylor series of the logarithmic derivative
+    // of (s − p)^m·X(s): c[m−t] = (1/t)·Σ_{u=1..t} c[m+1−u]·T[t+1−u], T[r] = (−1)^(r+1)·(Sz[r] − Sp[r]).
+    c[m] = (qz / qn) * (N * kehrwert(D));
+    for (int r = 1; r < m; ++r) T[r] = (r % 2 == 1) ? Sz[r] - Sp[r] : Sp[r] - Sz[r];
+    for (int t = 1; t < m; ++t) {
+      komplex summe{};
+      for (int u = 1; u <= t; ++u) summe = summe + c[m + 1 - u] * T[t + 1 - u];
+      c[m - t] = (1.0L / t) * summe;
+    }
+    for (int r = m; r >= 1; --r) {
+      const extended betrag = std::fabs(c[r].re) + std::fabs(c[r].im);
+      res_re[k][r] = std::fabs(c[r].re) < residuen_rest * betrag ? 0 : c[r].re;
+      res_im[k][r] = std::fabs(c[r].im) < residuen_rest * betrag ? 0 : c[r].im;
+    }
+  }
+  // only the entries in use
+  zerlegung_daten& z = letzte_zerlegung;
+  z.gueltig = true;
+  z.nz = nz;
+  z.q = qz / qn;
+  z.np = np;
+  for (int i = 1; i <= nz; ++i) {
+    z.z_re[i] = z_re[i];
+    z.z_im[i] = z_im[i];
+  }
+  for (int k = 1; k <= np; ++k) {
+    z.p_re[k] = p_re[k];
+    z.p_im[k] = p_im[k];
+    z.vielfachheit[k] = vielfachheit[k];
+    for (int r = 1; r <= vielfachheit[k]; ++r) {
+      z.res_re[k][r] = res_re[k][r];
+      z.res_im[k][r] = res_im[k][r];
+    }
+  }
+  return true;
+}
+
+namespace {
+
+komplex mp_komplex_in_extended(const Tmp_zahl& re, const Tmp_zahl& im) { return {mp_in_extended(re), mp_in_extended(im)}; }
+
+// a/b of two complex multi-precision numbers; false when b is 0.
+bool mp_komplex_teilen(const Tmp_zahl& a_re, const Tmp_zahl& a_im, const Tmp_zahl& b_re, const Tmp_zahl& b_im,
+                       const Tmp_zahl& b_abs2, Tmp_zahl& r_re, Tmp_zahl& r_im) {
+  if (b_abs2.g[0] == 0) return false;
+  Tmp_zahl k;
+  MP_INV(b_abs2, k);
+  r_re = mal(plus(mal(a_re, b_re), mal(a_im, b_im)), k);
+  r_im = mal(minus(mal(a_im, b_re), mal(a_re, b_im)), k);
+  return true;
+}
+
+}  // namespace
+
+void residuen_nachrechnen(Tresiduen& res_re, Tresiduen& res_im, const Tmp_polynom& zaehler, const Tmp_polynom& nenner,
+                          const Tnullstellen& z_re, const Tnullstellen& z_im, std::uint8_t nz, const Tnullstellen& p_re,
+                          const Tnullstellen& p_im, std::uint8_t np, const Tvielfachheiten& vielfachheit) {
+  const int gz = mp_polynom_grad(zaehler), gn = mp_polynom_grad(nenner);
+  const bool passt = zerlegung_passt(p_re, p_im, res_re, res_im, vielfachheit, np);
+  for (int k = 1; k <= np; ++k) {
+    if (!(p_re[k] > 0) || vielfachheit[k] != 1 || gn < 1) continue;
+    const extended betrag = std::hypot(p_re[k], p_im[k]);
+    bool nachbar = false;
+    for (int i = 1; i <= nz; ++i)
+      nachbar = nachbar || std::hypot(z_re[i] - p_re[k], z_im[i] - p_im[k]) <= nachbar_abstand * betrag;
+    if (!nachbar) continue;
+    // the pole to the working precision: Newton's method on the denominator from the extended value
+    Tmp_zahl x, y;
+    extended_in_mp(x, p_re[k]);
+    extended_in_mp(y, p_im[k]);
+    Tmp_zahl d_re, d_im, d_abs2, a_re, a_im, a_abs2, dx, dy;
+    bool ok = true;
+    for (int schritt = 0; schritt < 4 && ok; ++schritt) {
+      mp_polynom_komplex_auswerten(nenner, gn, x, y, 0, d_re, d_im, d_abs2);
+      mp_polynom_komplex_auswerten(nenner, gn, x, y, 1, a_re, a_im, a_abs2);
+      ok = mp_komplex_teilen(d_re, d_im, a_re, a_im, a_abs2, dx, dy);
+      if (ok) {
+        x = minus(x, dx);
+        y = minus(y, dy);
+      }
+    }
+    if (!ok) continue;
+    // c = N(p)/D'(p)
+    Tmp_zahl n_re, n_im, n_abs2, c_re, c_im;
+    mp_polynom_komplex_auswerten(zaehler, gz, x, y, 0, n_re, n_im, n_abs2);
+    mp_polynom_komplex_auswerten(nenner, gn, x, y, 1, a_re, a_im, a_abs2);
+    if (!mp_komplex_teilen(n_re, n_im, a_re, a_im, a_abs2, c_re, c_im)) continue;
+    const komplex c = mp_komplex_in_extended(c_re, c_im);
+    if (!std::isfinite(c.re) || !std::isfinite(c.im)) continue;
+    res_re[k][1] = c.re;
+    res_im[k][1] = p_im[k] == 0 ? 0 : c.im;
+  }
+  if (passt) {
+    for (int k = 1; k <= np; ++k) {
+      letzte_zerlegung.res_re[k][1] = res_re[k][1];
+      letzte_zerlegung.res_im[k][1] = res_im[k][1];
+    }
+  }
+}
+
+}  // namespace zadov
