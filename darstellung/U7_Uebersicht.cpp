@@ -204,8 +204,13 @@ void TForm7::rgaufzu() {
 
 void TForm7::verhalten() {
   const Tbyte eingang = RG_verhalten->index() == 0 ? eingang_w : eingang_z1;
-  if (eingang != eingang_nr) kreis_geaendert();
-  eingang_nr = eingang;
+  if (eingang != eingang_nr) {
+    kreis_geaendert();
+    eingang_nr = eingang;
+    // The view on the main window that gives the input back when it is left (the root locus) gives back this
+    // one. The redraw's mirror of the loop never changes the input, so only the student's choice gets here.
+    ansicht_eingang_uebernehmen();
+  }
   uebersicht_zeichnen();
 }
 

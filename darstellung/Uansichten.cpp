@@ -80,6 +80,11 @@ void ansicht_regler_uebernehmen() {
   if (z != nullptr && z->regler_uebernehmen != nullptr) z->regler_uebernehmen();
 }
 
+void ansicht_eingang_uebernehmen() {
+  const Tansicht_zeile* z = ansicht_zeile(bild_art);
+  if (z != nullptr && z->eingang_uebernehmen != nullptr) z->eingang_uebernehmen();
+}
+
 void abschluesse_ausfuehren() {
   for (void (*a)() : abschluesse()) a();
 }

@@ -8,6 +8,7 @@
 //   ansicht_neu_zeichnen  the current view drawn anew from curve 1
 //   ansicht_verlassen     the current view's own leave ("Zum Blockbild", a failed computation)
 //   ansicht_regler_uebernehmen  the controller the overview wrote taken by the current view as its own
+//   ansicht_eingang_uebernehmen the input the overview chose taken by the current view as its own
 //   abschluesse_ausfuehren  every subsystem's part of leaving a plot (grafik_beenden calls it)
 //   beigabe_anmelden      what a subsystem without a view of its own adds to a view's row (its chart's hooks)
 // The status bar, the redraw sites of the input window, of the grid panel and of the transfer-function page,
@@ -71,6 +72,8 @@ struct Tansicht_zeile {
   // as it now stands as the one it gives back when it is left, since the overview's values stay in force;
   // may be none.
   void (*regler_uebernehmen)() = nullptr;
+  // The same for the input the overview chose ("Führung" or "Störung"): the loop keeps it; may be none.
+  void (*eingang_uebernehmen)() = nullptr;
 };
 
 bool ansicht_anmelden(const Tansicht_zeile& zeile);
@@ -86,6 +89,7 @@ const std::vector<Tansicht_zeile>& ansichten();
 void ansicht_neu_zeichnen();
 void ansicht_verlassen();
 void ansicht_regler_uebernehmen();
+void ansicht_eingang_uebernehmen();
 void abschluesse_ausfuehren();
 
 }  // namespace zadov

@@ -176,10 +176,11 @@ void TForm1::steuerelemente_anlegen() {
   }
   BYachse2->verbergen();
   StatusBar1->bei_klick = [this] { Sbar_klick(); };
-  // Escape on a text page over a frequency view (the transfer function, the stability criteria) takes the
-  // page's way back, the status-bar click. The subsystems made below chain their own keys onto this handler.
+  // Escape on a text page over a frequency view (the transfer function, the stability criteria) and on the
+  // block-data and block-type pages takes the page's way back, the status-bar click. The subsystems made below
+  // chain their own keys onto this handler.
   bei_taste = [this](int& taste) {
-    if (taste != 27 || !textseite_aktiv) return;
+    if (taste != 27 || !(textseite_aktiv || blockdaten_seite || blocktypen_seite)) return;
     taste = 0;
     Sbar_klick();
     kopf_fokus_abgeben();

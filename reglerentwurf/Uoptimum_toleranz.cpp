@@ -441,7 +441,10 @@ void toleranz_opt_starten() {
     opt_gelaufen = 1;
   }
   mauszeiger_zurueck();
-  const extended f = zielfunktion(5, eigene);
+  // The report writes the result back or keeps the block as the task found it (no filter does better, or the
+  // value did not strictly improve): the verdict and the plot speak of the block as it stays.
+  const std::string bericht = opt_ergebnis_text();
+  const extended f = ziel_toleranzschema();
   if (f == 0) {
     statusfarbe(0x00FF00);
     statusleiste_setzen(" ALLE EINGESTELLTEN VORGABEN WERDEN NACH DER OPTIMIERUNG EINGEHALTEN !");
@@ -452,7 +455,7 @@ void toleranz_opt_starten() {
                         "   MARKEN VERSCHIEBEN  ODER  DIE OPTIMIERUNG NOCHMALS STARTEN");
   }
   opt_bild_aufbauen(false);
-  opt_ergebnis_anzeigen();
+  meldung_information(bericht);
 }
 
 void Tol_infos() { opt_ergebnis_anzeigen(); }

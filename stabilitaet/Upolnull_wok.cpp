@@ -227,6 +227,11 @@ void wok_regler_uebernehmen() {
   if (werte_offen) wok_k_start = block_daten[block_regler].par[1];
 }
 
+// So does an input the overview chose.
+void wok_eingang_uebernehmen() {
+  if (werte_offen) eingang_vorher = eingang_nr;
+}
+
 // The exit the root locus registers: every return to the block diagram runs it.
 void wok_seite_ende() {
   werte_zurueckgeben();
@@ -283,7 +288,8 @@ bool wok_statusklick() { return false; }
                       .verlassen = wok_verlassen,
                       .gitter = {&wok_gitter, &wok_raster, &wok_gitter_fest, false, wok_gitter_verworfen},
                       .beigabe = {},
-                      .regler_uebernehmen = wok_regler_uebernehmen});
+                      .regler_uebernehmen = wok_regler_uebernehmen,
+                      .eingang_uebernehmen = wok_eingang_uebernehmen});
 
 }  // namespace
 

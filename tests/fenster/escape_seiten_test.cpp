@@ -90,17 +90,42 @@ TEST_F(escape_seiten, ZweiParameterMitAbgelehntemFeldBleibt) {
   EXPECT_EQ(rekorder().eintraege.size(), 1u);
 }
 
-// A text page over a frequency view, opened by its side button: Escape takes the page's way back, the
-// status-bar click, and the view is drawn again with its side buttons.
-TEST_F(escape_seiten, TextseiteUeberDemBodeDiagrammWieStatusklick) {
+// A text page over a frequency view, opened by its side button, and the block-data and block-type pages
+// opened from the menu over the block diagram: Escape takes the page's way back, the status-bar click. The
+// view beneath is drawn again (a frequency view with its side buttons), the page's text is gone and the menu
+// is free.
+TEST_F(escape_seiten, TextseitenWieStatusklick) {
   const std::string kriterien_titel =
       "ALGEBRAISCHE STABILITÄTS- KRITERIEN FÜR DEN GESCHLOSSENEN REGELKREIS NACH   H U R W I T Z  [ 1895 ] UND   "
       "R O U T H  [ 1877 ]";
+  const auto ueber_bode = [](knopf* TForm1::*oeffner) {
+    return [oeffner] {
+      ASSERT_TRUE(menue_waehlen(*Form1, bode));
+      ASSERT_EQ(bild_art, ansicht_bode);
+      ASSERT_TRUE(steuer_klicken(Form1->*oeffner));
+    };
+  };
+  const auto aus_dem_menue = [](pfad p) { return [p] { ASSERT_TRUE(menue_waehlen(*Form1, p)); }; };
   struct fall {
     const char* name;
-    knopf* TForm1::*oeffner;
+    std::function<void()> oeffnen;
+    const Tbyte* seite;
+    Tansicht ansicht_danach;
+    std::string seitentext;  // a text of the page, gone with it
   };
-  const fall faelle[] = {{"Stabilitäts-Tests", &TForm1::Bfkt2}, {"Ü.-Fkt. anzeigen", &TForm1::Bfkt1}};
+  const fall faelle[] = {
+      {"Stabilitäts-Tests", ueber_bode(&TForm1::Bfkt2), &textseite_aktiv, ansicht_bode, kriterien_titel},
+      {"Ü.-Fkt. anzeigen", ueber_bode(&TForm1::Bfkt1), &textseite_aktiv, ansicht_bode,
+       "K E N N W E R T E   D E R   S U M M E N F O R M"},
+      {"Blockdaten", aus_dem_menue({datensatz, "AKTUELLE BLOCKDATEN ANZEIGEN"}), &blockdaten_seite,
+       ansicht_blockbild, "REGLER - BLOCK"},
+      {"Blocktypen", aus_dem_menue({programm, "LISTE DER BLOCKTTYPEN ANZEIGEN"}), &blocktypen_seite,
+       ansicht_blockbild, "LISTE DER IM PROGRAMM ZADOV VERFÜGBAREN BLOCK- TYPEN"},
+  };
+  const auto zeigt = [](const std::string& text) {
+    const auto& journal = Form1->zeichenflaeche().journal();
+    return std::any_of(journal.begin(), journal.end(), [&](const auto& t) { return t.text == text; });
+  };
   for (const fall& c : faelle) {
     SCOPED_TRACE(c.name);
     globale_vorgaben_setzen();
@@ -108,21 +133,22 @@ TEST_F(escape_seiten, TextseiteUeberDemBodeDiagrammWieStatusklick) {
     block_mit_vorgaben_setzen(6, 5, {1, 1, 0.5L});
     kreis_geschlossen = 1;
     blockschaltbild_zeichnen();
-    ASSERT_TRUE(menue_waehlen(*Form1, bode));
-    ASSERT_EQ(bild_art, ansicht_bode);
-    ASSERT_TRUE(steuer_klicken(Form1->*c.oeffner));
-    ASSERT_EQ(textseite_aktiv, 1);
+    c.oeffnen();
+    ASSERT_EQ(*c.seite, 1);
     ASSERT_FALSE(Form1->Poptionen->ist_sichtbar());
-    const auto& journal = Form1->zeichenflaeche().journal();
-    const bool kriterien = std::any_of(journal.begin(), journal.end(), [&](const auto& t) { return t.text == kriterien_titel; });
-    EXPECT_EQ(kriterien, c.oeffner == &TForm1::Bfkt2);
+    EXPECT_TRUE(zeigt(c.seitentext));
+    EXPECT_EQ(zeigt(kriterien_titel), c.seitentext == kriterien_titel);
     escape_in(*Form1);
-    EXPECT_EQ(textseite_aktiv, 0);
-    EXPECT_EQ(bild_art, ansicht_bode);
-    EXPECT_TRUE(Form1->Poptionen->ist_sichtbar());
-    EXPECT_TRUE(Form1->Bfkt2->ist_sichtbar());
-    const auto& danach = Form1->zeichenflaeche().journal();
-    EXPECT_TRUE(std::none_of(danach.begin(), danach.end(), [&](const auto& t) { return t.text == kriterien_titel; }));
+    EXPECT_EQ(*c.seite, 0);
+    EXPECT_EQ(bild_art, c.ansicht_danach);
+    const bool frequenzbild = c.ansicht_danach != ansicht_blockbild;
+    EXPECT_EQ(blockbild_aktiv, frequenzbild ? 0 : 1);
+    EXPECT_EQ(Form1->Poptionen->ist_sichtbar(), frequenzbild);
+    EXPECT_EQ(Form1->Bfkt2->ist_sichtbar(), frequenzbild);
+    EXPECT_FALSE(zeigt(c.seitentext));
+    if (!frequenzbild) {
+      EXPECT_TRUE(menue_frei());
+    }
     EXPECT_TRUE(meldungs_texte().empty());
     grafik_beenden();
     blockschaltbild_zeichnen();

@@ -14,6 +14,7 @@
 #include "darstellung/Uallgemein.h"
 #include "darstellung/Uzeit.h"
 #include "hauptfenster/U1_Blockbild.h"
+#include "modell/Urechne_kurven.h"
 #include "reglerentwurf/Ueinreg.h"
 #include "reglerentwurf/Uoptimum.h"
 #include "reglerentwurf/Uoptimum_kern.h"
@@ -313,6 +314,51 @@ TEST_F(toleranzschema, FilteraufgabeStelltDasFilterEin) {
   EXPECT_GT(block_daten[5].par[2], 1);
   EXPECT_EQ(block_daten[6].typ, 2);
   EXPECT_EQ(block_daten[6].par[1], 1);
+}
+
+TEST_F(toleranzschema, BehaltenesFilterBestimmtUrteilUndBild) {
+  // Task 203 on a PT1 reference filter (T1 2) before P 0.1 on 1/((1 + s)(1 + 2s)), overdamped (ζ ≥ 1 for
+  // Kp ≤ 0.125), so that every filter only lowers the monotone response. Lower marker 2 (t = 7.5) up to 0.1,
+  // above the final value 1/11: the scheme is never met, and the faster the better, so the search runs T1
+  // towards 0 and no filter does better. The report keeps the start filter; the verdict and the curve must be
+  // those of the loop with T1 = 2, not of the rejected best vector.
+  p_regelkreis(0.1L);
+  block_mit_nullen_setzen(5, 13, {1, 2});
+  blockschaltbild_zeichnen();
+  schema_oeffnen(203);
+  ziehen(2, false, px(2, false), opt_pixel_y(0.1L));
+  ASSERT_GT(toleranz_marken.marken_y_unten[2], 1.0L / 11);
+  rekorder().leeren();
+  std::vector<linien_lauf> kurven;
+  {
+    linien_journal_an journal(Form1->zeichenflaeche());
+    ASSERT_TRUE(steuer_klicken(Btolstart));
+    ereignisse_verarbeiten();
+    kurven = linien_laeufe(Form1->zeichenflaeche(), farbe_opt_kurve, 2);
+  }
+  ASSERT_EQ(meldungs_texte().size(), 1u);
+  EXPECT_NE(meldungs_texte()[0].find("DAS FILTER BLEIBT, WIE ES WAR."), std::string::npos) << meldungs_texte()[0];
+  ASSERT_EQ(block_daten[5].typ, 13);
+  ASSERT_EQ(block_daten[5].par[2], 2);
+  EXPECT_EQ(statusfarbe(), 0xFF0000u);
+  const std::string status = Form1->StatusBar1->text(0);
+  ASSERT_EQ(status.substr(0, rest_anfang.size()), rest_anfang);
+  const double rest = std::strtod(status.c_str() + rest_anfang.size(), nullptr);
+
+  // The loop as it stays, through the GUI-free core: its step response and the scheme's violation sum.
+  ASSERT_TRUE(kurve_auswerten(Tkurven_art::zeit, 1).ok());
+  const extended soll = toleranz_fehlersumme();
+  ASSERT_GT(soll, 0);
+  EXPECT_NEAR(rest / static_cast<double>(soll), 1, 1e-5);
+  // The plot's last curve follows that response, point by point (clamped to the box as drawn).
+  ASSERT_FALSE(kurven.empty());
+  const std::vector<QPoint>& zug = kurven.back().punkte;
+  ASSERT_EQ(zug.size(), static_cast<std::size_t>(anzahl_zeitpunkte));
+  for (long i = 1; i <= anzahl_zeitpunkte; i += 50) {
+    SCOPED_TRACE(i);
+    const int y = opt_pixel_y(kurven_speicher[2][i]);
+    EXPECT_EQ(zug[static_cast<std::size_t>(i - 1)].y(), y > 520 ? 523 : y < 124 ? 121 : y);
+  }
 }
 
 TEST_F(toleranzschema, BildBleibtUnterVerschobenerMarkeErhalten) {

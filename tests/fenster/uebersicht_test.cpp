@@ -507,6 +507,59 @@ TEST_F(uebersicht, SchrittUeberDerWurzelortskurveBleibtImGespeichertenKreis) {
   EXPECT_EQ(block_daten[6].par[1], kr);
 }
 
+// The overview over the root locus writes its settings into the loop, and they stay in force for the main
+// window when the root locus is left, as the gain does: the input above all, which the root locus sets to W
+// while it is shown and gives back on leaving. Each row starts from PI b (2, 3, 4) on 1/(1 + s)³, open, input
+// W, and changes one setting; the loop keeps the change, and so does a data set saved from it where the file
+// holds the setting.
+TEST_F(uebersicht, EinstellungenUeberDerWurzelortskurveBleibenImKreis) {
+  struct fall {
+    const char* name;
+    std::function<bool()> aendern;
+    std::function<bool()> gilt;
+    bool im_datensatz = true;  // the file holds the setting
+  };
+  const fall faelle[] = {
+      {"Störung", [] { return radio_klicken(*Form7->RG_verhalten, 1); }, [] { return eingang_nr == eingang_z1; }},
+      {"Regelkreis zu", [] { return radio_klicken(*Form7->RG_aufzu, 1); }, [] { return kreis_geschlossen == 1; }},
+      {"t max 10", [] { return auswahl_waehlen(*Form7->CB_tmax, 8); }, [] { return zeit_max == 10; }},
+      // 1E-2 over the 4 decades of the start choice.
+      {"w min 1E-2", [] { return auswahl_waehlen(*Form7->CB_wmin, 4); },
+       [] { return omega_min == 1e-2L && omega_max == 100; }},
+      {"Gitter 3", [] { return auswahl_waehlen(*Form7->CB_gitter, 3); }, [] { return pn_gitter == 3; }, false},
+      {"ERA", [] { return radio_klicken(*Form7->RG_EIA, 2); }, [] { return signal_art == 3; }, false},
+  };
+  for (const fall& c : faelle) {
+    SCOPED_TRACE(c.name);
+    globale_vorgaben_setzen();
+    Form7->startwahl_setzen();
+    strecke_pt3_gleich_setzen();
+    block_mit_nullen_setzen(6, 5, {2, 3, 4});
+    kreis_geschlossen = 0;
+    eingang_nr = eingang_w;
+    blockschaltbild_zeichnen();
+    ASSERT_TRUE(menue_waehlen(*Form1, {menue_pfade::berechnung, "LAGE DER POL- UND NULLSTELLEN",
+                                       "WURZELORTSKURVE [ WOK ]", "NUR WOK"}));
+    ASSERT_EQ(bild_art, ansicht_wok);
+    oeffnen();
+    ASSERT_FALSE(c.gilt());
+    ASSERT_TRUE(c.aendern());
+    ereignisse_verarbeiten();
+    ASSERT_TRUE(c.gilt());
+    ASSERT_TRUE(klicken(Form7->Button1));
+    if (!Form1->ist_aktiv()) Form1->nach_vorne();
+    ereignisse_verarbeiten();
+    ASSERT_TRUE(menue_frei());
+    EXPECT_EQ(bild_art, ansicht_blockbild);
+    EXPECT_TRUE(c.gilt());
+    EXPECT_EQ(block_daten[6].par[1], 2);
+    EXPECT_TRUE(meldungs_texte().empty());
+    if (!c.im_datensatz) continue;
+    rundreise_pruefen(rekorder(), 94);
+    EXPECT_TRUE(c.gilt());
+  }
+}
+
 // Opened over the main window's plot of two stored data sets, the quarters show the loop itself, and a tuning
 // step shows in them. Closed loop 2/(0.1s³ + 0.8s² + 1.7s + 3): poles −6 and −1 ± 2j, so the step has settled
 // to kp/(1 + kp) by t = 30; |G(j0.001)| = 2/|3 − 8E-7 + 0.0017j| = −3.521824 dB. The stored sets have Kp 1
