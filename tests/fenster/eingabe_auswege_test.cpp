@@ -17,6 +17,7 @@
 #include "tests/eigener_arbeitsordner.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
 #include "tests/fenster/menue_pfade.h"
+#include "tests/fenster/tippen.h"
 #include "tests/gemeinsam/referenzkreise.h"
 
 namespace zadov::test {
@@ -35,14 +36,10 @@ class eingabe_auswege : public hauptfenster_test {
     hauptfenster_test::TearDown();
   }
   static QWidget* fokus() { return QApplication::focusWidget(); }
-  // Keys typed one by one into whatever has the focus: End and Backspace over the old text first, as a student
-  // clears a field, then the new text.
+  // Keys typed one by one into whatever has the focus, as a student types: the first replaces the text shown.
   static void ueberschreiben(const std::string& text) {
-    auto* e = qobject_cast<QLineEdit*>(fokus());
-    ASSERT_NE(e, nullptr);
-    taste_druecken(Qt::Key_End);
-    for (qsizetype n = e->text().size(); n > 0; --n) taste_druecken(Qt::Key_Backspace);
-    for (char c : text) taste_druecken(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c, std::string(1, c));
+    ASSERT_NE(qobject_cast<QLineEdit*>(fokus()), nullptr);
+    test::tippen(text);
   }
 };
 
