@@ -1,6 +1,8 @@
 // The model entry of the identification window: the panel of the 26 fields with its labels and data-set
 // information, the structure panel, the two switches, the end of the entry with its pair check, and the model's
 // share of the starts and of the end.
+#include <array>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -397,6 +399,40 @@ void TForm5::BEin_beendenClick() {
 
 // ---- The model's formula ----------------------------------------------------------------------------------
 
+namespace {
+
+// The formula's type: the letters of height 11 in cells of 6 pixels, as the old fixed-pitch type; a formula
+// whose lines would not fit their rows so (the gain line with the dead time and the level up to 191 characters,
+// a denominator line up to 134 beside the close button) in the same letters scaled to height 9 and 5-pixel
+// cells. The side lines start 5 pixels before the bar, which follows the 20 characters of "G(s) = +K ".
+struct Tformel_satz {
+  int hoehe, zelle, seite_x;
+};
+constexpr Tformel_satz formel_saetze[] = {{-11, 6, 125}, {-9, 5, 105}};
+constexpr int formel_zeilen_y[] = {15, 40, 60, 80, 100, 120};
+
+// The right end of the row at y: before the close button in its rows, so that the whole button takes clicks.
+int formel_zeile_rechts(const TForm5& f, int y) {
+  const bool neben_knopf = y < f.Bzurueck->oben() + f.Bzurueck->hoehe() && y + 16 > f.Bzurueck->oben();
+  return neben_knopf ? f.Bzurueck->links() - 4 : 1008 - 4;
+}
+
+int formel_zeile_x(std::size_t i, const Tformel_satz& satz) { return i == 0 || i == 3 ? 10 : satz.seite_x; }
+
+// The first type in which every formula line ends inside its row.
+const Tformel_satz& formel_satz_waehlen(const TForm5& f, const std::array<std::string, 6>& z) {
+  for (const Tformel_satz& satz : formel_saetze) {
+    bool passt = true;
+    for (std::size_t i = 1; i < z.size(); ++i)
+      passt = passt && formel_zeile_x(i, satz) + static_cast<int>(zeichen_anzahl(z[i])) * satz.zelle <=
+                           formel_zeile_rechts(f, formel_zeilen_y[i]);
+    if (passt) return satz;
+  }
+  return formel_saetze[std::size(formel_saetze) - 1];
+}
+
+}  // namespace
+
 void uefkt_formel_anzeigen(bool bode) {
   TForm5& f = *Form5;
   f.P_Uefkt->verbergen();
@@ -408,19 +444,16 @@ void uefkt_formel_anzeigen(bool bode) {
   const std::optional<extended> pegel = bode ? std::nullopt : ident_startpegel(ident_modell, ident_zustand.esa);
   const std::array<std::string, 6> z =
       uefkt_formel_zeilen(ident_modell, eingabe_mit_zeitkonstanten != 0, symbol, laplace_variable, pegel);
-  const std::pair<int, int> orte[] = {{10, 15}, {125, 40}, {125, 60}, {10, 80}, {125, 100}, {125, 120}};
+  const Tformel_satz& satz = formel_satz_waehlen(f, z);
   for (std::size_t i = 0; i < z.size(); ++i) {
     beschriftung* l = f.Lzeile[i];
-    // In cells of 7 and 6 pixels, as the old fixed-pitch type: the heading and lines of 140 characters fit.
-    schrift_daten g = schrift("Letter Gothic", schrift_abstand::fest, farbe_vordergrund, i == 0 ? -13 : -11);
-    g.zelle = i == 0 ? 7 : 6;
+    // The heading in cells of 7 pixels, as the old fixed-pitch type: its 127 characters fit.
+    schrift_daten g = schrift("Letter Gothic", schrift_abstand::fest, farbe_vordergrund, i == 0 ? -13 : satz.hoehe);
+    g.zelle = i == 0 ? 7 : satz.zelle;
     l->schrift_setzen(g);
     l->automatische_groesse(false);
-    // A line in the rows of the close button ends before it, so that the whole button takes clicks.
-    const bool neben_knopf = orte[i].second < f.Bzurueck->oben() + f.Bzurueck->hoehe() &&
-                             orte[i].second + 16 > f.Bzurueck->oben();
-    const int rechts = neben_knopf ? f.Bzurueck->links() - 4 : 1008 - 4;
-    l->platzieren(orte[i].first, orte[i].second, rechts - orte[i].first, 16);
+    const int x = formel_zeile_x(i, satz), y = formel_zeilen_y[i];
+    l->platzieren(x, y, formel_zeile_rechts(f, y) - x, 16);
     l->text_setzen(z[i]);
   }
   // In the button panels' colour, as the end button of the entry: on the window's colour of the panel its black

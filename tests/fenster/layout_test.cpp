@@ -27,7 +27,9 @@
 #include "hauptfenster/U3_Identdaten_kern.h"
 #include "identifikation/U5_Erstellen.h"
 #include "modell/Urechne_antworten.h"
+#include "plattform/Zahltext.h"
 #include "identifikation/U5_Identifikation.h"
+#include "identifikation/U5_Identifikation_modell_kern.h"
 #include "tests/eigener_arbeitsordner.h"
 #include "reglerentwurf/Ueinreg.h"
 #include "reglerentwurf/Uoptimum.h"
@@ -771,6 +773,73 @@ TEST_F(layout, Identifikationsfenster) {
   ASSERT_TRUE(steuer_klicken(f.Bzurueck));
   ASSERT_TRUE(steuer_klicken(f.B_esa_beenden));
   ereignisse_verarbeiten();
+}
+
+// The formula display of the longest models the entry takes, with an I-part, a dead time and the step fit's
+// start level: every group full (both sides in two lines, the bar 128 characters long), and both sides in one
+// line each (real factors and two pairs, the bar 134 characters long). The whole formula stands inside the
+// panel, no line over another or over the close button, the dead time and the level shown.
+TEST_F(layout, FormelDesGroesstenModells) {
+  const eigener_arbeitsordner ordner;
+  TForm5& f = *Form5;
+  struct fall {
+    const char* name;
+    int paare;
+  };
+  const fall faelle[] = {{"alle Gruppen voll", 4}, {"jede Seite in einer Zeile", 2}};
+  for (const fall& c : faelle) {
+    // Step data 0.5 + (1 - e^(-t)) over 0 ... 20: the fitted start level is not 0.
+    anzahl_zeitpunkte = 401;
+    for (long i = 1; i <= 401; ++i) {
+      const extended t = 20.0L * (i - 1) / 400;
+      kurven_speicher[1][i] = t;
+      kurven_speicher[5][i] = 0.5L + 1 - std::exp(-t);
+    }
+    idt_titel = "PEGEL" + std::string(41, '_');
+    ASSERT_TRUE(idt_schreiben(idt_dateiname(1)));
+    ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::ident_aus_esa));
+    radio_klicken(*Form3->RGDatensaetze, 1);
+    steuer_klicken(Form3->B_ausfuehren);
+    ereignisse_verarbeiten();
+    ASSERT_TRUE(f.ist_sichtbar()) << c.name;
+    ASSERT_TRUE(steuer_klicken(f.Bglatt));
+    ASSERT_TRUE(radio_klicken(*f.RG_glatt, 0));
+    ASSERT_TRUE(steuer_klicken(f.Bfilter));
+    ASSERT_TRUE(radio_klicken(*f.RG_finr, 0));
+    ASSERT_TRUE(steuer_klicken(f.B_esa_uefkt_ein));
+    ASSERT_TRUE(radio_klicken(*f.RG_DI, 2));
+    eingeben_und_verlassen(*f.E_K, "-2.5");
+    eingeben_und_verlassen(*f.E_Ttot, "1.5");
+    for (int i = 0; i < 4; ++i) {
+      eingeben_und_verlassen(*f.E_Tnull[i], std::to_string(i + 1) + ".25");
+      eingeben_und_verlassen(*f.E_Tpol[i], std::to_string(i + 2) + ".5");
+    }
+    for (int j = 0; j < c.paare; ++j) {
+      eingeben_und_verlassen(*f.E_Wonull[j], std::to_string(j + 2));
+      eingeben_und_verlassen(*f.E_Dnull[j], "0.3");
+      eingeben_und_verlassen(*f.E_Wopol[j], std::to_string(j + 3));
+      eingeben_und_verlassen(*f.E_Dpol[j], "0.7");
+    }
+    const Tident_modell& m = ident_modell;
+    ASSERT_TRUE(m.ident_mit_i && m.ident_anz_t_null == 4 && m.ident_anz_t_pol == 4 && m.ident_anz_ko_null == c.paare &&
+                m.ident_anz_ko_pol == c.paare && m.ident_ttot == 1.5L)
+        << c.name;
+    ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
+    ASSERT_TRUE(steuer_klicken(f.B_esa_anzeigen)) << c.name;
+    ASSERT_TRUE(f.PUefkt_anzeigen->ist_sichtbar()) << c.name;
+    keine_fehler(panel_fehler(*f.PUefkt_anzeigen), std::string("Formel, ") + c.name);
+    std::string alle;
+    for (beschriftung* l : f.Lzeile) alle += l->text() + "\n";
+    const std::string totzeit = "exp(- s·1" + std::string(1, anzeige_trenner()) + "5000E+000)";
+    const std::size_t ende = alle.find(totzeit);
+    ASSERT_NE(ende, std::string::npos) << alle;
+    const std::string danach = alle.substr(ende + totzeit.size(), 3);
+    EXPECT_TRUE(danach == " + " || danach == " - ") << alle;
+    bild_speichern(f, std::string("layout_Form5_Formel_") + (c.paare == 4 ? "voll" : "einzeilig"));
+    ASSERT_TRUE(steuer_klicken(f.Bzurueck));
+    ASSERT_TRUE(steuer_klicken(f.B_esa_beenden));
+    ereignisse_verarbeiten();
+  }
 }
 
 TEST_F(layout, PanelsDesHauptfensters) {
