@@ -16,6 +16,7 @@
 #include "identifikation/U5_Identifikation.h"
 #include "modell/Uglobal.h"
 #include "plattform/Uhr.h"
+#include "plattform/Zufall.h"
 #include "plattform/qt/Dienste.h"
 #include "stabilitaet/U6_Stabil.h"
 #include "tests/fenster/Testtreiber.h"
@@ -71,7 +72,8 @@ inline const programm_start& programm_einmal_starten() {
 
 // Puts the whole program back to the state its start left: every global variable (the loop, the plots' and
 // pages' state, the optimiser's and the tuning rules'), and every window's lists and choices. The state is
-// kept at the first call, right after the start.
+// kept at the first call, right after the start. More than the complete reset of the loop does: that leaves
+// the tolerances, the signal settings, the colours and the overview's choices as they are.
 inline void startzustand_herstellen() {
   programm_einmal_starten();
   static const globaler_stand globale;
@@ -98,6 +100,8 @@ class hauptfenster_test : public fenster_test {
     const programm_start& start = programm_einmal_starten();
     eigene_fenster_verbergen();
     startzustand_herstellen();
+    // The start seeds the random source from the clock: every test begins from one fixed seed instead.
+    zufall_setzen(1);
     bildschirm_vorgabe_aufheben();
     uhr_setzen({});
     globale_vorgaben_setzen();

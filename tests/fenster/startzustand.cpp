@@ -17,12 +17,13 @@ namespace zadov::test {
 namespace {
 
 template <class T>
-void merken(T& v, std::vector<std::function<void()>>& rueckwege) {
+void aufnehmen(T& v, std::vector<globaler_stand::variable>& variablen) {
   using W = std::remove_cvref_t<T>;
   // The windows and controls live from the start to the end of the program; their pointers never change.
   if constexpr (!std::is_pointer_v<W> && !std::is_base_of_v<QObject, W>) {
-    // On the heap: the curve stores are megabytes.
-    rueckwege.push_back([&v, kopie = std::make_shared<const W>(v)] { v = *kopie; });
+    // On the heap, and kept for the next copy: the curve store alone is eleven megabytes.
+    auto kopie = std::make_shared<W>(v);
+    variablen.push_back({[&v, kopie] { *kopie = v; }, [&v, kopie] { v = *kopie; }});
   }
 }
 
@@ -36,13 +37,17 @@ std::vector<std::string> eintraege(const S& s) {
 }  // namespace
 
 globaler_stand::globaler_stand() {
-#define STARTZUSTAND_VARIABLE(name) merken(name, rueckwege_);
+#define STARTZUSTAND_VARIABLE(name) aufnehmen(name, variablen_);
   STARTZUSTAND_VARIABLEN
 #undef STARTZUSTAND_VARIABLE
 }
 
+void globaler_stand::merken() {
+  for (const variable& v : variablen_) v.merken();
+}
+
 void globaler_stand::herstellen() const {
-  for (const auto& r : rueckwege_) r();
+  for (const variable& v : variablen_) v.herstellen();
 }
 
 fenster_stand::fenster_stand() {

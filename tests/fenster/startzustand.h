@@ -20,15 +20,21 @@ class radiogruppe;
 namespace zadov::test {
 
 // A copy of every global variable the program's headers declare (a build step lists them, so a new global is
-// kept without being named here). Windows, controls and the pointers to them are made once at the start and
-// are not copied. herstellen() writes the copy back; the copy stays for the next time.
+// kept without being named here), taken when it is made. Windows, controls and the pointers to them are made
+// once at the start and are not copied. merken() takes the copy again, into the same storage; herstellen()
+// writes it back and keeps it for the next time.
 class globaler_stand {
  public:
   globaler_stand();
+  void merken();
   void herstellen() const;
 
+  struct variable {
+    std::function<void()> merken, herstellen;
+  };
+
  private:
-  std::vector<std::function<void()>> rueckwege_;
+  std::vector<variable> variablen_;
 };
 
 // The items and the choice of every combo box and radio group in every window. herstellen() puts them back
