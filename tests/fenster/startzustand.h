@@ -10,8 +10,6 @@
 
 #include <QPointer>
 
-class QComboBox;
-
 namespace zadov {
 class auswahlliste;
 class radiogruppe;
