@@ -2,8 +2,8 @@
 // open-loop singularities, the markers on the closed-loop poles at the current gain with the verdict, and the
 // side buttons that step the gain, change the step or take the gain into the controller.
 #include <array>
-#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -14,6 +14,7 @@
 #include "hauptfenster/U2_Daten_eingabe_kern.h"
 #include "modell/Ukreis_wache.h"
 #include "plattform/Meldungen.h"
+#include "plattform/Uhr.h"
 #include "plattform/Zahltext.h"
 #include "stabilitaet/Upolnull.h"
 #include "stabilitaet/Upolnull_kern.h"
@@ -136,15 +137,16 @@ bool pole_bei(extended k, Tnullstellen& re, Tnullstellen& im, int& n) {
 
 // The branches, drawn as the tracer accepts them; the picture is shown now and then while it runs.
 Twok_spur_ergebnis spur_zeichnen(leinwand& c) {
-  using uhr = std::chrono::steady_clock;
-  uhr::time_point gezeigt = uhr::now();
+  constexpr std::int64_t abstand_ms = 100;
+  std::int64_t gezeigt = takt_ms();
   const Twok_spur_ergebnis erg = wok_spur_verfolgen(
       wok_spur_eingabe({achse_re_min, achse_re_max, achse_im_min, achse_im_max, wok_gitter}), pole_bei,
       [&c, &gezeigt](extended, extended re1, extended im1, extended re2, extended im2) {
         segment_zeichnen(c, re1, im1, re2, im2);
-        if (uhr::now() - gezeigt > std::chrono::milliseconds(100)) {
+        const std::int64_t jetzt = takt_ms();
+        if (jetzt - gezeigt > abstand_ms) {
           c.neu_zeichnen();
-          gezeigt = uhr::now();
+          gezeigt = jetzt;
         }
       });
   farbe_setzen(c, farbe_vordergrund);

@@ -16,9 +16,11 @@
 #include "identifikation/U5_Identifikation.h"
 #include "modell/Uglobal.h"
 #include "plattform/Uhr.h"
+#include "plattform/Zufall.h"
 #include "plattform/qt/Dienste.h"
 #include "stabilitaet/U6_Stabil.h"
 #include "tests/fenster/Testtreiber.h"
+#include "tests/fenster/startzustand.h"
 
 namespace zadov::test {
 
@@ -68,6 +70,18 @@ inline const programm_start& programm_einmal_starten() {
   return start;
 }
 
+// Puts the whole program back to the state its start left: every global variable (the loop, the plots' and
+// pages' state, the optimiser's and the tuning rules'), and every window's lists and choices. The state is
+// kept at the first call, right after the start. More than the complete reset of the loop does: that leaves
+// the tolerances, the signal settings, the colours and the overview's choices as they are.
+inline void startzustand_herstellen() {
+  programm_einmal_starten();
+  static const globaler_stand globale;
+  static const fenster_stand fenster;
+  globale.herstellen();
+  fenster.herstellen();
+}
+
 // The windows Form1 owns, by name; a test that opens one closes it again.
 struct eigenes_fenster {
   const char* name;
@@ -85,6 +99,9 @@ class hauptfenster_test : public fenster_test {
   void SetUp() override {
     const programm_start& start = programm_einmal_starten();
     eigene_fenster_verbergen();
+    startzustand_herstellen();
+    // The start seeds the random source from the clock: every test begins from one fixed seed instead.
+    zufall_setzen(1);
     bildschirm_vorgabe_aufheben();
     uhr_setzen({});
     globale_vorgaben_setzen();

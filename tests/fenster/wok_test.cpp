@@ -1,5 +1,6 @@
 // The root locus on the main window: stepping the gain moves the verdict and the markers, every way back to the
 // block diagram gives the gain from before, Fkt5 keeps the new one, and hostile steps and loops are refused.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "darstellung/Ufrequenz.h"
 #include "hauptfenster/U2_Daten_eingabe_kern.h"
 #include "hauptfenster/U3_Datensatz_kern.h"
+#include "plattform/Uhr.h"
 #include "plattform/Zahltext.h"
 #include "stabilitaet/Upolnull.h"
 #include "stabilitaet/Upolnull_kern.h"
@@ -314,6 +316,32 @@ TEST_F(wurzelortskurve, OhneKreuzKeineMarkenAberDieKnoepfeWirken) {
   wok_ohne_kreuz = 0;
   EXPECT_EQ(wert_text(), "AKTUELLER WERT : Kp = 1.000010E-001");
   EXPECT_EQ(urteil(), "");
+}
+
+// While the branches are traced, the picture is shown when more than 100 ms of the steady clock have passed
+// since it was last shown: with the clock standing still it is painted only when the plot is complete, with
+// 150 ms between two readings many times on the way. The finished picture is the same either way.
+TEST_F(wurzelortskurve, SpurZeigtIhrWachsenNachDemTaktDerUhr) {
+  mal_zaehler zaehler;
+  Form1->flaeche()->installEventFilter(&zaehler);
+  QImage bild[2];
+  int gemalt[2] = {0, 0};
+  for (int i = 0; i < 2; ++i) {
+    const std::int64_t schritt = i == 0 ? 0 : 150;
+    std::int64_t t = 1000;
+    takt_uhr_setzen([&t, schritt] { return t += schritt; });
+    dreifach_kreis_setzen(5);
+    zaehler.n = 0;
+    ASSERT_TRUE(waehlen(nur_wok));
+    takt_uhr_setzen({});
+    gemalt[i] = zaehler.n;
+    bild[i] = canvas().bild().copy();
+    klicken(Form1->BBlockbild);
+  }
+  Form1->flaeche()->removeEventFilter(&zaehler);
+  EXPECT_LE(gemalt[0], 3) << gemalt[1];
+  EXPECT_GE(gemalt[1], gemalt[0] + 10) << gemalt[0];
+  EXPECT_TRUE(bild[0] == bild[1]);
 }
 
 }  // namespace

@@ -1,24 +1,32 @@
 // A random walk through the whole program as a user's hands would make it: menu items, buttons, entries,
 // clicks on the canvas, keys, choices in radio groups (the slots among them) and lists, questions answered at
 // random. After every action the program must still take input, show no hourglass, and hold a loop that
-// its data-set writer writes and its reader reads back equal. Fixed seeds; a failure names the seed and the
-// actions that led to it.
+// its data-set writer writes and its reader reads back equal. Fixed seeds, with every clock and the random
+// source frozen, so that a seed takes the same path in every run and every order of the tests; a failure
+// names the seed and the actions that led to it.
 #include <QApplication>
 #include <QMenuBar>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <iostream>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/eigener_arbeitsordner.h"
+#include "darstellung/U4_Eingaben.h"
 #include "hauptfenster/U3_Identdaten_kern.h"
+#include "plattform/Uhr.h"
 #include "plattform/Zahltext.h"
+#include "plattform/Zufall.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
 #include "tests/fenster/menue_pfade.h"
+#include "tests/fenster/startzustand.h"
 
 namespace zadov::test {
 namespace {
@@ -40,12 +48,42 @@ std::string fenster_name(const formular* f) {
   return "Fenster";
 }
 
+// In the order of the windows' names: the application lists its top-level windows by their addresses, which
+// differ from run to run, and the walk's choice of a window must not.
 std::vector<formular*> sichtbare_fenster() {
   std::vector<formular*> r;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* f = dynamic_cast<formular*>(w); f != nullptr && f->ist_sichtbar()) r.push_back(f);
+  std::stable_sort(r.begin(), r.end(),
+                   [](const formular* a, const formular* b) { return fenster_name(a) < fenster_name(b); });
   return r;
 }
+
+// Time stands still during a walk: the clock that the date and time texts read, the steady clock that paces
+// repaints during long work, and the windows' clock timers, which would otherwise tick whenever a second has
+// passed while events are processed; the random source starts from the walk's seed.
+class zeit_angehalten {
+ public:
+  explicit zeit_angehalten(unsigned saat)
+      : uhr1_an_(Form1->Timer1.ist_an()), uhr4_an_(Form4->Timer4.ist_an()) {
+    uhr_setzen([] { return ortszeit{2024, 3, 7, 14, 5, 0, 0}; });
+    takt_uhr_setzen([] { return std::int64_t{0}; });
+    Form1->Timer1.ausschalten();
+    Form4->Timer4.ausschalten();
+    zufall_setzen(saat);
+  }
+  ~zeit_angehalten() {
+    uhr_setzen({});
+    takt_uhr_setzen({});
+    Form1->Timer1.einschalten(uhr1_an_);
+    Form4->Timer4.einschalten(uhr4_an_);
+  }
+  zeit_angehalten(const zeit_angehalten&) = delete;
+  zeit_angehalten& operator=(const zeit_angehalten&) = delete;
+
+ private:
+  bool uhr1_an_, uhr4_an_;
+};
 
 // The menu leaves a user can click now, with their caption paths (several top-level items share the blank
 // caption of a symbol: the leaves are kept as items, not found again by caption). PROGRAMM / BEENDEN is
@@ -65,11 +103,19 @@ void blaetter_sammeln(menue_eintrag& e, std::vector<std::string>& pfad, std::vec
   pfad.pop_back();
 }
 
+// In the order of their places in the window, top to bottom and left to right: the order of a window's
+// children follows their stacking, which raising a control changes, and a choice must not depend on what an
+// earlier walk raised.
 template <class T>
 std::vector<T*> bedienbare(formular& f) {
   std::vector<T*> r;
   for (T* w : f.findChildren<T*>())
     if (w->isVisible() && w->isEnabled()) r.push_back(w);
+  const auto ort = [&f](const T* w) {
+    const QPoint p = w->mapTo(&f, QPoint(0, 0));
+    return std::pair(p.y(), p.x());
+  };
+  std::stable_sort(r.begin(), r.end(), [&ort](const T* a, const T* b) { return ort(a) < ort(b); });
   return r;
 }
 
@@ -181,8 +227,10 @@ class zufallsgang : public hauptfenster_test {
     return wo + "nichts zu tun";
   }
 
-  // What must hold after every action; "" when all does.
-  static std::string pruefen() {
+  // What must hold after every action; "" when all does. The loop is read back into the program and the
+  // program's state then put back as the action left it: reading a data set marks the loop as changed, and a
+  // check that did so would mend what it should find.
+  std::string pruefen() {
     if (sanduhr_an()) return "die Sanduhr ist noch an";
     const std::vector<formular*> offen = sichtbare_fenster();
     if (offen.empty()) return "kein Fenster ist mehr offen";
@@ -204,8 +252,11 @@ class zufallsgang : public hauptfenster_test {
     if (Form2->ist_sichtbar() || Form4->ist_sichtbar()) return "";
     const std::vector<std::string> zeilen = datensatz_zeilen();
     std::string fehler;
-    if (!datensatz_pruefen(zeilen, fehler)) return "der Regelkreis ist nicht speicherbar: " + fehler;
+    wie_die_aktion_ihn_liess_.merken();
+    const bool gelesen = datensatz_pruefen(zeilen, fehler);
     const std::vector<std::string> wieder = datensatz_zeilen();
+    wie_die_aktion_ihn_liess_.herstellen();
+    if (!gelesen) return "der Regelkreis ist nicht speicherbar: " + fehler;
     for (std::size_t i = 0; i < zeilen.size() && i < wieder.size(); ++i)
       if (zeilen[i] != wieder[i])
         return "Zeile " + std::to_string(i + 1) + " liest sich anders zurück: \"" + zeilen[i] + "\" -> \"" +
@@ -213,76 +264,126 @@ class zufallsgang : public hauptfenster_test {
     if (zeilen.size() != wieder.size()) return "die Zeilenzahl liest sich anders zurück";
     return "";
   }
-};
 
-TEST_F(zufallsgang, DasProgrammBleibtBedienbarUndDerRegelkreisSpeicherbar) {
-  // The identification window needs identification data, which a user makes from a Bode diagram or a step
-  // response just drawn and saves into a slot: two walks start with those steps, the Bode walk then reads the
-  // file into the identification as a student would; the others start at the block diagram.
+  // The program's state kept before each check's reading back, and put back after it.
+  globaler_stand wie_die_aktion_ihn_liess_;
+
+  // A step before the random actions, as a student makes it.
   struct vorlauf_schritt {
     std::string was;
     std::function<bool()> tun;
   };
-  auto menue = [](const std::vector<std::string>& pfad) {
-    return vorlauf_schritt{"Form1: Menü " + pfad_text(pfad), [pfad] { return menue_waehlen(*Form1, pfad); }};
-  };
-  const vorlauf_schritt bode_speichern{"Bode-Daten in Platz 1", [] {
-                                         const bool ok = idf_schreiben(idf_dateiname(1));
-                                         eigene_fenster_verbergen();
-                                         return ok;
-                                       }};
-  const vorlauf_schritt platz_1_lesen{"Form3: Platz 1 ausführen", [] {
-                                        if (!Form3->ist_sichtbar()) return false;
-                                        radio_klicken(*Form3->RGDatensaetze, 1);
-                                        return steuer_klicken(Form3->B_ausfuehren);
-                                      }};
-  const std::vector<vorlauf_schritt> bode_daten = {
-      menue(menue_pfade::bode), menue({menue_pfade::datensatz, menue_pfade::bode_identdaten, "ERSTELLEN"}),
-      bode_speichern, menue(menue_pfade::ident_aus_bode), platz_1_lesen};
-  const std::vector<vorlauf_schritt> esa_daten = {
-      menue(menue_pfade::sprungantwort), menue({menue_pfade::datensatz, menue_pfade::esa_identdaten, "ERSTELLEN"})};
   struct gang {
     unsigned saat;
     int aktionen;
     std::vector<vorlauf_schritt> anfang;
   };
-  const gang gaenge[] = {{1, 400, {}}, {2, 400, {}}, {3, 400, {}}, {4, 400, bode_daten}, {5, 400, esa_daten}};
-  std::set<std::string> erreicht;
-  for (const gang& g : gaenge) {
-    std::cout << "Zufallsgang mit Saat " << g.saat << ", " << g.aktionen << " Aktionen" << std::endl;
-    // The walk saves, deletes and writes the configuration: in a folder of its own.
+  // What a walk did: its actions in order, the first thing that did not hold ("" when all did), the windows
+  // it reached.
+  struct weg {
+    std::vector<std::string> protokoll;
+    std::string fehler;
+    std::set<std::string> erreicht;
+  };
+
+  // One walk from the program's start state, in a working folder of its own (it saves, deletes and writes
+  // the configuration).
+  weg gehen(const gang& g) {
     const eigener_arbeitsordner ordner;
     eigene_fenster_verbergen();
     SetUp();
+    const zeit_angehalten angehalten(g.saat);
     std::mt19937 zufall(g.saat);
-    std::vector<std::string> protokoll;
-    std::string fehler;
+    weg w;
     for (const vorlauf_schritt& v : g.anfang) {
-      if (!fehler.empty()) break;
-      protokoll.push_back(v.was);
-      ASSERT_TRUE(v.tun()) << v.was;
+      if (!w.fehler.empty()) break;
+      w.protokoll.push_back(v.was);
+      if (!v.tun()) w.fehler = "der Schritt ging nicht";
       ereignisse_verarbeiten();
-      for (formular* f : sichtbare_fenster()) erreicht.insert(fenster_name(f));
-      fehler = pruefen();
+      for (formular* f : sichtbare_fenster()) w.erreicht.insert(fenster_name(f));
+      if (w.fehler.empty()) w.fehler = pruefen();
     }
-    for (int n = 0; n < g.aktionen && fehler.empty(); ++n) {
-      protokoll.push_back(handeln(zufall));
-      for (formular* f : sichtbare_fenster()) erreicht.insert(fenster_name(f));
-      fehler = pruefen();
+    for (int n = 0; n < g.aktionen && w.fehler.empty(); ++n) {
+      w.protokoll.push_back(handeln(zufall));
+      for (formular* f : sichtbare_fenster()) w.erreicht.insert(fenster_name(f));
+      w.fehler = pruefen();
     }
-    if (!fehler.empty()) {
-      std::ostringstream weg;
-      for (std::size_t i = 0; i < protokoll.size(); ++i) weg << "\n  " << i + 1 << ". " << protokoll[i];
-      ADD_FAILURE() << "Saat " << g.saat << " nach Aktion " << protokoll.size() << ": " << fehler
-                    << "\nDer Weg dorthin:" << weg.str();
-    }
+    eigene_fenster_verbergen();
+    sanduhr_aus();
+    return w;
+  }
+
+  static std::string weg_text(const weg& w) {
+    std::ostringstream t;
+    for (std::size_t i = 0; i < w.protokoll.size(); ++i) t << "\n  " << i + 1 << ". " << w.protokoll[i];
+    return t.str();
+  }
+
+  // The identification window needs identification data, which a user makes from a Bode diagram or a step
+  // response just drawn and saves into a slot: two walks start with those steps, the Bode walk then reads the
+  // file into the identification as a student would; the others start at the block diagram.
+  static vorlauf_schritt menue(const std::vector<std::string>& pfad) {
+    return vorlauf_schritt{"Form1: Menü " + pfad_text(pfad), [pfad] { return menue_waehlen(*Form1, pfad); }};
+  }
+  static std::vector<vorlauf_schritt> bode_daten() {
+    const vorlauf_schritt bode_speichern{"Bode-Daten in Platz 1", [] {
+                                           const bool ok = idf_schreiben(idf_dateiname(1));
+                                           eigene_fenster_verbergen();
+                                           return ok;
+                                         }};
+    const vorlauf_schritt platz_1_lesen{"Form3: Platz 1 ausführen", [] {
+                                          if (!Form3->ist_sichtbar()) return false;
+                                          radio_klicken(*Form3->RGDatensaetze, 1);
+                                          return steuer_klicken(Form3->B_ausfuehren);
+                                        }};
+    return {menue(menue_pfade::bode), menue({menue_pfade::datensatz, menue_pfade::bode_identdaten, "ERSTELLEN"}),
+            bode_speichern, menue(menue_pfade::ident_aus_bode), platz_1_lesen};
+  }
+  static std::vector<vorlauf_schritt> esa_daten() {
+    return {menue(menue_pfade::sprungantwort),
+            menue({menue_pfade::datensatz, menue_pfade::esa_identdaten, "ERSTELLEN"})};
+  }
+};
+
+TEST_F(zufallsgang, DasProgrammBleibtBedienbarUndDerRegelkreisSpeicherbar) {
+  const gang gaenge[] = {{1, 400, {}}, {2, 400, {}}, {3, 400, {}}, {4, 400, bode_daten()}, {5, 400, esa_daten()}};
+  std::set<std::string> erreicht;
+  for (const gang& g : gaenge) {
+    std::cout << "Zufallsgang mit Saat " << g.saat << ", " << g.aktionen << " Aktionen" << std::endl;
+    const weg w = gehen(g);
+    erreicht.insert(w.erreicht.begin(), w.erreicht.end());
+    if (!w.fehler.empty())
+      ADD_FAILURE() << "Saat " << g.saat << " nach Aktion " << w.protokoll.size() << ": " << w.fehler
+                    << "\nDer Weg dorthin:" << weg_text(w);
     std::cout << "  erreicht bisher:";
     for (const std::string& e : erreicht) std::cout << " " << e;
     std::cout << std::endl;
-    eigene_fenster_verbergen();
-    sanduhr_aus();
   }
   for (const eigenes_fenster& f : eigene_fenster()) EXPECT_TRUE(erreicht.count(f.name)) << f.name << " nie erreicht";
+}
+
+TEST_F(zufallsgang, EineSaatGehtJedesMalDenselbenWeg) {
+  // A failure's seed and action list bring it back only if a second walk of the seed does what the first
+  // did. Seed 1 types into the fields of the slot window's polynomial tool, whose stacking its first walk
+  // changes.
+  const gang g{1, 400, {}};
+  const weg erster = gehen(g);
+  const weg zweiter = gehen(g);
+  EXPECT_EQ(erster.fehler, zweiter.fehler);
+  ASSERT_EQ(erster.protokoll.size(), zweiter.protokoll.size())
+      << "erster Weg:" << weg_text(erster) << "\nzweiter Weg:" << weg_text(zweiter);
+  for (std::size_t i = 0; i < erster.protokoll.size(); ++i)
+    ASSERT_EQ(erster.protokoll[i], zweiter.protokoll[i]) << "Aktion " << i + 1;
+}
+
+TEST_F(zufallsgang, DiePruefungLaesstDenZustandWieDieAktionIhnLiess) {
+  // A Bode diagram just drawn: the loop has its Bode data, which the identification would take over. Reading
+  // the loop back marks it changed; the walk's check must find the program as the drawing left it.
+  ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::bode));
+  ASSERT_EQ(bode_berechnet, 1);
+  EXPECT_EQ(pruefen(), "");
+  EXPECT_EQ(bode_berechnet, 1);
+  blockschaltbild_zeichnen();
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+# Writes the list of the program's global variables for the window tests' start state: every name that a
+# header of the program's folders declares extern (not const), one STARTZUSTAND_VARIABLE(name) a line, with the
+# includes of those headers. Run by the build whenever one of the headers changes, so a new global joins the
+# start state without anyone listing it.
+#   cmake -DQUELLE=<source root> -DZIEL=<file to write> -DKOEPFE=<headers, comma-separated, relative> -P this
+set(inhalt "// Generated from the program's headers by tests/fenster/startzustand_liste.cmake: do not edit.\n")
+set(namen "")
+string(REPLACE "," ";" koepfe "${KOEPFE}")
+foreach(kopf IN LISTS koepfe)
+  file(READ "${QUELLE}/${kopf}" text)
+  # Comments first: a declaration quoted in a comment is none.
+  string(REGEX REPLACE "//[^\n]*" "" text "${text}")
+  # CMake splits its lists at semicolons and brackets: the statement ends become "@" and brackets go, so that
+  # every declaration is one list element.
+  string(REPLACE ";" "@" text "${text}")
+  string(REGEX REPLACE "\\[[^]@]*\\]" "" text "${text}")
+  string(REGEX MATCHALL "[\n@{}][ \t]*extern[ \t\n][^@]*@" erklaerungen "\n${text}")
+  set(hat_variable FALSE)
+  foreach(e IN LISTS erklaerungen)
+    string(REGEX REPLACE "^[\n@{}][ \t]*extern[ \t\n]+" "" e "${e}")
+    if(e MATCHES "^(const|constexpr)[ \t\n]" OR e MATCHES "^\"C" OR e MATCHES "\\(")
+      continue()
+    endif()
+    # Template arguments may hold commas: take them out, innermost first, before the declarators are split.
+    set(vorher "")
+    while(NOT vorher STREQUAL e)
+      set(vorher "${e}")
+      string(REGEX REPLACE "<[^<>]*>" "" e "${e}")
+    endwhile()
+    string(REPLACE "@" "" e "${e}")
+    string(REPLACE "," ";" teile "${e}")
+    foreach(t IN LISTS teile)
+      string(STRIP "${t}" t)
+      if(t MATCHES "([A-Za-z_][A-Za-z_0-9]*)$")
+        list(APPEND namen "${CMAKE_MATCH_1}")
+        set(hat_variable TRUE)
+      endif()
+    endforeach()
+  endforeach()
+  if(hat_variable)
+    string(APPEND inhalt "#include \"${kopf}\"\n")
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES namen)
+string(APPEND inhalt "\n#define STARTZUSTAND_VARIABLEN \\\n")
+foreach(n IN LISTS namen)
+  string(APPEND inhalt "  STARTZUSTAND_VARIABLE(${n}) \\\n")
+endforeach()
+string(APPEND inhalt "\n")
+file(WRITE "${ZIEL}" "${inhalt}")
