@@ -5,7 +5,8 @@
 //   mp_dividieren, mp_vergleichen, MP_INV, MP_NTEWURZEL, and their value forms mal, plus, minus, durch,
 //   extended_in_mp, mp_in_extended, extended_in_mp_ueber_text, mp_in_extended_ueber_text, mp_in_text, zahl_in_etext,
 //   mp_polynom_grad, mp_polynome_linearkombination, mp_polynome_multiplizieren, mp_polynome_produkt_bilden,
-//   mp_polynom_komplex_auswerten, nullstellen_abbruch_melden, MP_NULLSTELLE, mp_konstanten_setzen.
+//   mp_konstanten_setzen; the root finder's (mp_polynom_komplex_auswerten, nullstellen_abbruch_melden,
+//   MP_NULLSTELLE) through Umprechne_suche.h, which this header includes at its end.
 //
 // Every routine reads its operands completely before it writes its result, so a result may be
 // the same variable as an operand. Every operation truncates what falls below g8.
@@ -115,14 +116,7 @@ void mp_polynome_linearkombination(Tmp_zahl sa, const Tmp_polynom& a, Tmp_zahl s
 // with both scalars 1. r may point to p1 or p2; r must hold 23 coefficients.
 void mp_polynome_produkt_bilden(const Tmp_zahl* p1, int d1, const Tmp_zahl* p2, int d2, Tmp_zahl* r);
 
-// --- root finder ---
-// The k-th derivative (without division by k!) of W, of degree grad, at x + iy, and its squared magnitude.
-void mp_polynom_komplex_auswerten(const Tmp_polynom& w, int grad, const Tmp_zahl& x, const Tmp_zahl& y, int k,
-                                  Tmp_zahl& f_re, Tmp_zahl& f_im, Tmp_zahl& f_abs2);
-// Reports the abort of the root search: reason 2 multiplicity too large, 3 no convergence.
-void nullstellen_abbruch_melden(int grund);
-// All roots of P (degree n by mp_polynom_grad, lead = P[n]); ok = 1 when all were found.
-void MP_NULLSTELLE(Tmp_polynom p, std::uint8_t& n, extended& lead, Tnullstellen& re, Tnullstellen& im,
-                   std::uint8_t& ok);
-
 }  // namespace zadov
+
+// The root finder (MP_NULLSTELLE and its routines), declared in its own unit's header.
+#include "modell/Umprechne_suche.h"
