@@ -199,6 +199,8 @@ static void eingabe_felder_verbinden(TForm5& f) {
       for (const Tfeld_ort& g : felder(f)) g.feld->freigeben();
       if (eingabe_pruefung_vor_klick(f.P_Uefkt, true)) f.fokus_weiter();
     };
+    // Tab too: the check first, so that the row it opens is the next stop, as after Enter.
+    o.feld->tab_nach_pruefung(true);
     // A click into the field runs its check first: the focus goes to the end button and comes back.
     o.feld->bei_klick = [&f, o] {
       f.BEin_beenden->fokussieren();

@@ -368,6 +368,25 @@ void eingabefeld::kurz_verlassen() {
   if (!hasFocus()) f->fokus_zurueck();
 }
 
+// Qt takes Tab before keyPressEvent and chooses its target among the controls enabled at that moment.
+bool eingabefeld::event(QEvent* e) {
+  if (!tab_nach_pruefung_ || e->type() != QEvent::KeyPress) return markierende_zeile::event(e);
+  auto* k = static_cast<QKeyEvent*>(e);
+  const bool rueckwaerts = k->key() == Qt::Key_Backtab || (k->key() == Qt::Key_Tab && (k->modifiers() & Qt::ShiftModifier));
+  if ((k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || (k->key() != Qt::Key_Tab && !rueckwaerts))
+    return markierende_zeile::event(e);
+  k->accept();
+  if (!eingabe_pruefer::pruefen(this)) {
+    eingabe_pruefer::zurueck(this);
+    return true;
+  }
+  abschied_geprueft_ = true;
+  focusNextPrevChild(!rueckwaerts);
+  // No other control took the focus: the next departure is checked again.
+  if (hasFocus()) abschied_geprueft_ = false;
+  return true;
+}
+
 void eingabefeld::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
     e->accept();

@@ -225,8 +225,12 @@ class eingabefeld : public steuerelement<markierende_zeile> {
   // Leaves the field for the next control and comes back, as Tab and Shift+Tab would, so that its text goes
   // through the check once; when the check fails the focus simply stays (no second departure).
   void kurz_verlassen();
+  // Tab and Shift+Tab run the check before the next control is chosen, so that a control the check opens (the
+  // row after a list entry) can be the next stop; a refused check keeps the focus, as on every departure.
+  void tab_nach_pruefung(bool an) { tab_nach_pruefung_ = an; }
 
  protected:
+  bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
@@ -234,6 +238,7 @@ class eingabefeld : public steuerelement<markierende_zeile> {
  private:
   friend struct eingabe_pruefer;
   bool abschied_geprueft_ = false;  // the pending departure has already passed its check
+  bool tab_nach_pruefung_ = false;
 };
 
 // A radio group: a framed box with a caption and items in one or more columns. Selecting another item by

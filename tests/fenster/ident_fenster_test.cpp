@@ -30,6 +30,7 @@
 #include "plattform/Uhr.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
 #include "tests/fenster/menue_pfade.h"
+#include "tests/fenster/tippen.h"
 
 using namespace zadov;
 using namespace zadov::test;
@@ -1014,6 +1015,65 @@ TEST_F(IdentFenster, ModellfelderGehenJedeGruppeHinunter) {
   EXPECT_EQ(ident_modell.ident_t_pol[2], 5.0L);
   EXPECT_TRUE(meldungs_texte().empty());
   schliessen();
+}
+
+// Tab goes where Enter goes: the row that opens only once the field before it is accepted is the next stop, so
+// "0.5 Tab 5 Tab 2 Tab" fills three consecutive rows; a refused value keeps the focus in its field, selected.
+TEST_F(IdentFenster, TabFuelltDieFolgendenZeilen) {
+  zwei_dekaden_datei(4);
+  ASSERT_EQ(eingabe_mit_zeitkonstanten, 1);
+  TForm5& f = *Form5;
+  Tident_modell& m = ident_modell;
+  struct Tschritt {
+    const char* text;
+    eingabefeld* fokus_danach;
+  };
+  struct Terwartet {
+    const extended* wert;
+    extended soll;
+  };
+  const struct {
+    const char* name;
+    eingabefeld* start;
+    std::vector<Tschritt> schritte;
+    std::vector<Terwartet> werte;
+  } faelle[] = {
+      {"reelle Pole", f.E_Tpol[0], {{"0.5", f.E_Tpol[1]}, {"5", f.E_Tpol[2]}, {"2", f.E_Tpol[3]}},
+       {{&m.ident_t_pol[1], 0.5L}, {&m.ident_t_pol[2], 5}, {&m.ident_t_pol[3], 2}, {&m.ident_wo_pol[1], 0}}},
+      {"reelle Nullstellen", f.E_Tnull[0], {{"0.5", f.E_Tnull[1]}, {"5", f.E_Tnull[2]}, {"2", f.E_Tnull[3]}},
+       {{&m.ident_t_null[1], 0.5L}, {&m.ident_t_null[2], 5}, {&m.ident_t_null[3], 2}, {&m.ident_wo_null[1], 0}}},
+      {"Nullstellen-Paare", f.E_Wonull[0],
+       {{"2", f.E_Dnull[0]}, {"0.5", f.E_Wonull[1]}, {"3", f.E_Dnull[1]}, {"0.7", f.E_Wonull[2]}},
+       {{&m.ident_wo_null[1], 2}, {&m.ident_d_null[1], 0.5L}, {&m.ident_wo_null[2], 3}, {&m.ident_d_null[2], 0.7L}}},
+      {"Pol-Paare, D abgewiesen", f.E_Wopol[0],
+       {{"2", f.E_Dpol[0]}, {"1.5", f.E_Dpol[0]}, {"0.5", f.E_Wopol[1]}, {"3", f.E_Dpol[1]}, {"0.7", f.E_Wopol[2]}},
+       {{&m.ident_wo_pol[1], 2}, {&m.ident_d_pol[1], 0.5L}, {&m.ident_wo_pol[2], 3}, {&m.ident_d_pol[2], 0.7L}}},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    lesen(menue_pfade::ident_aus_bode, 4);
+    ASSERT_TRUE(steuer_klicken(f.B_bode_uefkt_ein));
+    ASSERT_TRUE(steuer_klicken(fall.start));
+    ASSERT_TRUE(fall.start->hasFocus());
+    for (const Tschritt& s : fall.schritte) {
+      SCOPED_TRACE(s.text);
+      const bool abgewiesen = s.fokus_danach == QApplication::focusWidget();
+      tippen(s.text);
+      taste_druecken(Qt::Key_Tab);
+      ereignisse_verarbeiten();
+      EXPECT_TRUE(s.fokus_danach->hasFocus());
+      EXPECT_EQ(meldungs_texte().empty(), !abgewiesen);
+      if (abgewiesen) {
+        // The refused text stays selected: the next key replaces it.
+        EXPECT_EQ(s.fokus_danach->selectedText().toStdString(), s.text);
+        rekorder().eintraege.clear();
+      }
+    }
+    for (const Terwartet& w : fall.werte) EXPECT_EQ(*w.wert, w.soll);
+    ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
+    EXPECT_TRUE(meldungs_texte().empty());
+    schliessen();
+  }
 }
 
 // In entry mode the labels of the model fields and the caption of the end button stand out from their ground:
