@@ -18,22 +18,12 @@
 #include "tests/fenster/hauptfenster_umgebung.h"
 #include "tests/fenster/menue_pfade.h"
 #include "tests/gemeinsam/referenzkreise.h"
+#include "tests/kern/optimum_umgebung.h"
 
 namespace zadov::test {
 namespace {
 
 const std::string nur = "Die gewünschte Berechnung ist nur möglich, wenn\r";
-
-std::vector<std::string> zeilen(const std::string& text) {
-  std::vector<std::string> z;
-  std::string::size_type a = 0, e;
-  while ((e = text.find('\r', a)) != std::string::npos) {
-    z.push_back(text.substr(a, e - a));
-    a = e + 1;
-  }
-  z.push_back(text.substr(a));
-  return z;
-}
 
 // The number after the last " = " or ": " of a line.
 double zahl_nach(const std::string& zeile, const std::string& marke) {

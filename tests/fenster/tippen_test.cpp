@@ -8,8 +8,8 @@
 #include <deque>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,9 +32,11 @@
 #include "reglerentwurf/Ueinreg.h"
 #include "reglerentwurf/Uoptimum.h"
 #include "stabilitaet/U6_Stabil.h"
+#include "tests/eigener_arbeitsordner.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
 #include "tests/fenster/menue_pfade.h"
 #include "tests/fenster/tippen.h"
+#include "tests/fenster/umrechnung_seite_umgebung.h"
 #include "tests/gemeinsam/referenzkreise.h"
 #include "umrechnung/Ulaplace_kern.h"
 #include "umrechnung/Upolynom_kern.h"
@@ -43,7 +45,6 @@
 namespace zadov::test {
 namespace {
 
-namespace fs = std::filesystem;
 namespace mp = menue_pfade;
 
 // A stored number as text, with all the digits of an extended.
@@ -180,19 +181,6 @@ void zwei_parameter_oeffnen() {
   blockschaltbild_zeichnen();
   menue({mp::berechnung, "STABILITÄT", "ALS FKT. VON BIS 2 REGLER-PARAMETERN"});
   ASSERT_TRUE(Form6->Preg_par->ist_sichtbar());
-}
-void form6_schliessen() {
-  if (Form6->ist_sichtbar()) {
-    const std::pair<panel*, knopf*> seiten[] = {{Form6->P_Summe, Form6->B_summ_abbrechen},
-                                                {Form6->P_Produkt, Form6->B_prod_abbrechen},
-                                                {Form6->P_pbz, Form6->B_pbz_abbrechen},
-                                                {Form6->P_Zeit, Form6->B_zeit_abbrechen}};
-    knopf* k = Form6->B_zurueck;
-    for (const auto& [seite, abbrechen] : seiten)
-      if (seite->ist_sichtbar()) k = abbrechen;
-    steuer_klicken(k);
-  }
-  ereignisse_verarbeiten();
 }
 
 // ---- The conversions from the function in the image domain ----------------------------------------------
@@ -621,11 +609,7 @@ class tippen_wie_ein_student : public hauptfenster_test, public testing::WithPar
  protected:
   void SetUp() override {
     hauptfenster_test::SetUp();
-    alt = fs::current_path();
-    char muster[] = "/tmp/zadov_tippen_XXXXXX";
-    ASSERT_NE(mkdtemp(muster), nullptr);
-    ordner = muster;
-    fs::current_path(ordner);
+    ordner.emplace();
     ident_fenster_dienste_einrichten();
   }
   void TearDown() override {
@@ -633,11 +617,11 @@ class tippen_wie_ein_student : public hauptfenster_test, public testing::WithPar
     Form3->verbergen();
     dialog_modus = Tdialog_modus::keiner;
     blockschaltbild_zeichnen();
-    fs::current_path(alt);
-    fs::remove_all(ordner);
+    ordner.reset();
     hauptfenster_test::TearDown();
   }
-  fs::path alt, ordner;
+  // the files the pages write stay in a folder of the test's own
+  std::optional<eigener_arbeitsordner> ordner;
 };
 
 TEST_P(tippen_wie_ein_student, DasGetippteWirdGespeichert) {

@@ -12,20 +12,25 @@
 
 namespace zadov::test {
 
+// Form6 left by the way back of the conversion page shown (its "abbrechen"), or of the window.
+inline void form6_schliessen() {
+  if (Form6->ist_sichtbar()) {
+    const std::pair<panel*, knopf*> seiten[] = {{Form6->P_Summe, Form6->B_summ_abbrechen},
+                                                {Form6->P_Produkt, Form6->B_prod_abbrechen},
+                                                {Form6->P_pbz, Form6->B_pbz_abbrechen},
+                                                {Form6->P_Zeit, Form6->B_zeit_abbrechen}};
+    knopf* k = Form6->B_zurueck;
+    for (const auto& [seite, abbrechen] : seiten)
+      if (seite->ist_sichtbar()) k = abbrechen;
+    steuer_klicken(k);
+  }
+  ereignisse_verarbeiten();
+}
+
 class umrechnung_seite_test : public hauptfenster_test {
  protected:
   void TearDown() override {
-    if (Form6->ist_sichtbar()) {
-      const std::pair<panel*, knopf*> seiten[] = {{Form6->P_Summe, Form6->B_summ_abbrechen},
-                                                  {Form6->P_Produkt, Form6->B_prod_abbrechen},
-                                                  {Form6->P_pbz, Form6->B_pbz_abbrechen},
-                                                  {Form6->P_Zeit, Form6->B_zeit_abbrechen}};
-      knopf* k = Form6->B_zurueck;
-      for (const auto& [seite, abbrechen] : seiten)
-        if (seite->ist_sichtbar()) k = abbrechen;
-      steuer_klicken(k);
-    }
-    ereignisse_verarbeiten();
+    form6_schliessen();
     hauptfenster_test::TearDown();
   }
   static void seite_oeffnen(const std::vector<std::string>& pfad, panel* seite) {

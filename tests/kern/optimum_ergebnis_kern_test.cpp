@@ -16,6 +16,7 @@
 #include "reglerentwurf/Uoptimum_kern.h"
 #include "reglerentwurf/Uoptimum_toleranz_kern.h"
 #include "tests/gemeinsam/referenzkreise.h"
+#include "tests/kern/optimum_umgebung.h"
 
 using namespace zadov;
 using namespace zadov::test;
@@ -134,17 +135,8 @@ long double ziel_aus_proben(int modus, const std::vector<long double>& y, long d
   return summe;
 }
 
-class OptimumErgebnis : public ::testing::Test {
+class OptimumErgebnis : public optimum_test {
  protected:
-  void SetUp() override {
-    globale_vorgaben_setzen();
-    einstellregel_rahmen_setzen();
-    sprungeingang_setzen();
-    zeit_min = 0;
-    zeit_max = 30;
-    anzahl_zeitpunkte = 701;
-    opt_vektor.fuellen(0);
-  }
   // The task as the menu prepares it: controller and filter saved, the vector built.
   static void vorbereiten(std::int32_t zustand) {
     opt_zustand = zustand;
@@ -166,19 +158,7 @@ class OptimumErgebnis : public ::testing::Test {
       ASSERT_TRUE(stabil);
     }
   }
-  meldungs_rekorder_aktiv meldungen;
 };
-
-std::vector<std::string> zeilen(const std::string& text) {
-  std::vector<std::string> z;
-  std::string::size_type a = 0, e;
-  while ((e = text.find('\r', a)) != std::string::npos) {
-    z.push_back(text.substr(a, e - a));
-    a = e + 1;
-  }
-  z.push_back(text.substr(a));
-  return z;
-}
 
 // ---- A task whose objective no controller changes --------------------------------------------------------
 

@@ -13,25 +13,14 @@
 #include "plattform/Meldungen.h"
 #include "reglerentwurf/Ueinreg_kern.h"
 #include "tests/gemeinsam/referenzkreise.h"
+#include "tests/kern/optimum_umgebung.h"
 
 using namespace zadov;
 using namespace zadov::test;
 
 namespace {
 
-class Optimum : public ::testing::Test {
- protected:
-  void SetUp() override {
-    globale_vorgaben_setzen();
-    einstellregel_rahmen_setzen();
-    sprungeingang_setzen();
-    zeit_min = 0;
-    zeit_max = 30;
-    anzahl_zeitpunkte = 701;
-    opt_vektor.fuellen(0);
-  }
-  meldungs_rekorder_aktiv meldungen;
-};
+class Optimum : public optimum_test {};
 
 // ---- Vector ------------------------------------------------------------------------------------------------
 

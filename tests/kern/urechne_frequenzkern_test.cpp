@@ -97,6 +97,22 @@ class frequenzkern_formen : public ::testing::TestWithParam<fall> {
   }
   void TearDown() override { frequenzkern_waehlen(Tfrequenzkern::automatisch); }
 
+  // The root lists as the curve loop leaves them, and the exact sweep of 701 points over six decades.
+  static void sweep_vorbereiten(const fall& f, const wurzellisten& l) {
+    akt_nullst_re = l.z_re;
+    akt_nullst_im = l.z_im;
+    akt_pole_re = l.p_re;
+    akt_pole_im = l.p_im;
+    anzahl_nullstellen = l.nz;
+    anzahl_pole = l.np;
+    akt_qz = f.qz;
+    akt_qn = f.qn;
+    polygonzug = 0;
+    omega_min = 1e-3L;
+    anzahl_dekaden = 6;
+    anzahl_frequenzpunkte = 701;
+  }
+
   void reihe(Tfrequenzkern kern, const Tkurven_zeile& w, std::int32_t punkte, Tkurven_zeile& b, Tkurven_zeile& p) {
     const fall& f = GetParam();
     const wurzellisten l = listen(f);
@@ -135,18 +151,7 @@ TEST_P(frequenzkern_formen, gleiche_bits_in_jeder_form) {
 TEST_P(frequenzkern_formen, ortskurve_als_komplexes_produkt) {
   const fall& f = GetParam();
   const wurzellisten l = listen(f);
-  akt_nullst_re = l.z_re;
-  akt_nullst_im = l.z_im;
-  akt_pole_re = l.p_re;
-  akt_pole_im = l.p_im;
-  anzahl_nullstellen = l.nz;
-  anzahl_pole = l.np;
-  akt_qz = f.qz;
-  akt_qn = f.qn;
-  polygonzug = 0;
-  omega_min = 1e-3L;
-  anzahl_dekaden = 6;
-  anzahl_frequenzpunkte = 701;
+  sweep_vorbereiten(f, l);
   for (const Tfrequenzkern kern : {Tfrequenzkern::sse2, Tfrequenzkern::avx2}) {
     if (!frequenzkern_waehlen(kern)) continue;
     extended min1 = 1e100L, max1 = -1e100L, min2 = 1e100L, max2 = -1e100L;
@@ -168,20 +173,7 @@ TEST_P(frequenzkern_formen, ortskurve_als_komplexes_produkt) {
 // beyond it. The Nyquist sweep forms them from its double values where every point has one, and the rows of
 // products beyond double's range ("weite_spanne") take the pass itself.
 TEST_P(frequenzkern_formen, wertebereich_wie_ein_durchgang_ueber_die_zeilen) {
-  const fall& f = GetParam();
-  const wurzellisten l = listen(f);
-  akt_nullst_re = l.z_re;
-  akt_nullst_im = l.z_im;
-  akt_pole_re = l.p_re;
-  akt_pole_im = l.p_im;
-  anzahl_nullstellen = l.nz;
-  anzahl_pole = l.np;
-  akt_qz = f.qz;
-  akt_qn = f.qn;
-  polygonzug = 0;
-  omega_min = 1e-3L;
-  anzahl_dekaden = 6;
-  anzahl_frequenzpunkte = 701;
+  sweep_vorbereiten(GetParam(), listen(GetParam()));
   auto bitgleich = [](extended a, extended b) { return a == b && std::signbit(a) == std::signbit(b); };
   const std::vector<std::vector<extended>> anfaenge = {{1e100L, -1e100L, 1e100L, -1e100L},
                                                        {0.0L, -0.0L, -0.0L, 0.0L}, {-0.0L, 0.0L, 0.0L, -0.0L}};
