@@ -13,21 +13,17 @@
 #include "reglerentwurf/Ueinreg_kern.h"
 #include "reglerentwurf/Uoptimum_kern.h"
 #include "tests/gemeinsam/referenzkreise.h"
+#include "tests/kern/optimum_umgebung.h"
 
 using namespace zadov;
 using namespace zadov::test;
 
 namespace {
 
-class Toleranz : public ::testing::Test {
+class Toleranz : public optimum_test {
  protected:
   void SetUp() override {
-    globale_vorgaben_setzen();
-    einstellregel_rahmen_setzen();
-    sprungeingang_setzen();
-    zeit_min = 0;
-    zeit_max = 30;
-    anzahl_zeitpunkte = 701;
+    optimum_test::SetUp();
     opt_bild_y_min = -0.15L;
     opt_bild_y_max = 1.15L;
     opt_geometrie_setzen();
@@ -38,7 +34,6 @@ class Toleranz : public ::testing::Test {
     anzahl_zeitpunkte = 701;
     toleranz_marken = {};
   }
-  meldungs_rekorder_aktiv meldungen;
   Ttoleranz_marken& m = toleranz_marken;
 };
 

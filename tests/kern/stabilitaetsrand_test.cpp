@@ -356,6 +356,28 @@ constexpr extended lead_k = 0.01L;
 extended lead_wc() { return std::sqrt(sweep_punkt(700) * sweep_punkt(701)); }
 extended lead_a() { return std::sqrt(lead_k * lead_wc() / (1 - lead_k / lead_wc())); }
 
+// The margins of the loop as it stands report the last crossing of the 0 dB line (betrag) or of the −180° line
+// at omega, with φ (0 dB line) or |G| in dB (−180° line) there as given and the margin formed from it, and no
+// verdict that the curve stays on one side of that line; no box.
+void schnitt_pruefen(bool betrag, extended omega, extended winkel_oder_db) {
+  meldungs_rekorder_aktiv aktiv;
+  const Tstabilitaetsrand r = stabilitaetsrand_berechnen();
+  EXPECT_TRUE(aktiv.rekorder.eintraege.empty());
+  ASSERT_TRUE(r.gerechnet);
+  const Trand_schnitt& s = betrag ? r.durchtritt : r.phase_180;
+  ASSERT_TRUE(s.gefunden);
+  nah(s.omega, omega, "omega");
+  if (betrag) {
+    EXPECT_LE(std::fabs(s.phase - winkel_oder_db), 1e-8L) << static_cast<double>(s.phase);
+    EXPECT_LE(std::fabs(r.phasenrand - (winkel_oder_db + 180)), 1e-8L);
+    EXPECT_FALSE(r.betrag_stets_unter || r.betrag_stets_ueber);
+  } else {
+    EXPECT_LE(std::fabs(s.betrag - winkel_oder_db), 1e-8L) << static_cast<double>(s.betrag);
+    EXPECT_LE(std::fabs(r.amplitudenrand + winkel_oder_db), 1e-8L);
+    EXPECT_FALSE(r.phase_stets_ueber || r.phase_stets_unter);
+  }
+}
+
 }  // namespace
 
 // Crossings that lie between two sweep points, several crossings, and the last one in the last sweep step:
@@ -412,23 +434,7 @@ TEST_F(Stabilitaetsrand, SchnitteZwischenDenSweeppunktenUndDerLetzte) {
   for (const fall& f : faelle) {
     SCOPED_TRACE(f.was);
     offen_mit(f.setzen);
-    meldungs_rekorder_aktiv aktiv;
-    const Tstabilitaetsrand r = stabilitaetsrand_berechnen();
-    EXPECT_TRUE(aktiv.rekorder.eintraege.empty());
-    ASSERT_TRUE(r.gerechnet);
-    const Trand_schnitt& s = f.betrag ? r.durchtritt : r.phase_180;
-    EXPECT_TRUE(s.gefunden);
-    if (!s.gefunden) continue;
-    nah(s.omega, f.omega, "omega");
-    if (f.betrag) {
-      EXPECT_LE(std::fabs(s.phase - f.winkel_oder_db), 1e-8L) << static_cast<double>(s.phase);
-      EXPECT_LE(std::fabs(r.phasenrand - (f.winkel_oder_db + 180)), 1e-8L);
-      EXPECT_FALSE(r.betrag_stets_unter || r.betrag_stets_ueber);
-    } else {
-      EXPECT_LE(std::fabs(s.betrag - f.winkel_oder_db), 1e-8L) << static_cast<double>(s.betrag);
-      EXPECT_LE(std::fabs(r.amplitudenrand + f.winkel_oder_db), 1e-8L);
-      EXPECT_FALSE(r.phase_stets_ueber || r.phase_stets_unter);
-    }
+    schnitt_pruefen(f.betrag, f.omega, f.winkel_oder_db);
   }
 }
 
@@ -507,21 +513,7 @@ TEST_F(Stabilitaetsrand, SchnittpaarImErstenUndLetztenSweepschritt) {
         const extended t = (j + 0.5L) / 24;
         const extended rand = f.oben * std::pow(f.unten * q / f.oben, t);
         omega_min = am_anfang ? rand / q : rand / 1e6L;
-        meldungs_rekorder_aktiv aktiv;
-        const Tstabilitaetsrand r = stabilitaetsrand_berechnen();
-        EXPECT_TRUE(aktiv.rekorder.eintraege.empty());
-        ASSERT_TRUE(r.gerechnet);
-        const Trand_schnitt& s = f.betrag ? r.durchtritt : r.phase_180;
-        EXPECT_TRUE(s.gefunden);
-        if (!s.gefunden) continue;
-        nah(s.omega, f.oben, "omega");
-        if (f.betrag) {
-          EXPECT_LE(std::fabs(s.phase - f.winkel_oder_db), 1e-8L) << static_cast<double>(s.phase);
-          EXPECT_FALSE(r.betrag_stets_unter || r.betrag_stets_ueber);
-        } else {
-          EXPECT_LE(std::fabs(s.betrag - f.winkel_oder_db), 1e-8L) << static_cast<double>(s.betrag);
-          EXPECT_FALSE(r.phase_stets_ueber || r.phase_stets_unter);
-        }
+        schnitt_pruefen(f.betrag, f.oben, f.winkel_oder_db);
       }
     }
   }
