@@ -222,16 +222,22 @@ void knopf::tab_stopp(bool an) {
 }
 
 void knopf::mousePressEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton) {
-    if (verwirft_eingabe_) {
-      eingabe_verwerfen_vor_klick(this);
-    } else if (!eingabe_pruefung_vor_klick(this, true)) {
+  // A cancel button leaves the focus where it is until the click is complete: a press dragged off the button
+  // before the release is no click, and the edit keeps its entry and its check.
+  if (e->button() == Qt::LeftButton && !verwirft_eingabe_) {
+    if (!eingabe_pruefung_vor_klick(this, true)) {
       e->accept();
       return;
     }
     setFocus(Qt::MouseFocusReason);
   }
   QPushButton::mousePressEvent(e);
+}
+
+void knopf::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && verwirft_eingabe_ && isDown() && hitButton(e->position().toPoint()))
+    eingabe_verwerfen_vor_klick(this);
+  QPushButton::mouseReleaseEvent(e);
 }
 
 void knopf::fokussieren() {
@@ -242,7 +248,10 @@ void knopf::fokussieren() {
 
 bool knopf::druecken() {
   if (!isVisible() || !isEnabled()) return false;
-  if (!verwirft_eingabe_ && !eingabe_pruefung_vor_klick(this, false)) return false;
+  if (verwirft_eingabe_)
+    eingabe_verwerfen_vor_klick(this);
+  else if (!eingabe_pruefung_vor_klick(this, false))
+    return false;
   click();
   return true;
 }

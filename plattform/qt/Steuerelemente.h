@@ -143,13 +143,14 @@ class knopf : public steuerelement<QPushButton> {
   // when the button is hidden or disabled or the check refused.
   bool druecken();
   // A cancel button: its click throws the entry of the focused edit away, so that edit's check does not run
-  // (a refused text need not be repaired to be discarded).
+  // (a refused text need not be repaired to be discarded); a press released off the button changes nothing.
   void verwirft_eingabe(bool an) { verwirft_eingabe_ = an; }
 
   std::function<void()> bei_klick;
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
   // Enter on the focused button presses it, as the old desktop's buttons do.
   void keyPressEvent(QKeyEvent* e) override;
 

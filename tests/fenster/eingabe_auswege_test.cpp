@@ -2,6 +2,7 @@
 // action, never to its abort; a panel's cancel throws a refused entry away without its check.
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 #include <cmath>
 #include <string>
@@ -171,6 +172,43 @@ TEST_F(eingabe_auswege, AbbrechenVerwirftAbgelehnteEingabeOhneNeuePruefung) {
   taste_druecken(Qt::Key_Tab);
   ASSERT_EQ(meldungs_texte().size(), 1u);
   ASSERT_EQ(fokus(), Form4->E_tmax);
+  rekorder().leeren();
+  ASSERT_TRUE(steuer_klicken(Form4->Bzeitabbr));
+  EXPECT_TRUE(meldungs_texte().empty());
+  EXPECT_FALSE(Form4->ist_sichtbar());
+  EXPECT_EQ(zeit_max, tmax);
+}
+
+TEST_F(eingabe_auswege, AbbrechenNurMitLoslassenAufDemKnopf) {
+  // A press on "EINGABE  ABBRECHEN" that the student drags off the button before letting go is no click: the
+  // refused text stays in T max with the focus, and "EINGABE  BEENDEN" checks it again instead of closing the
+  // panel over a text that was never taken.
+  pt3_regelkreis_setzen(5);
+  ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::sprungantwort));
+  ASSERT_TRUE(steuer_klicken(Form1->BXachse));
+  ASSERT_EQ(fokus(), Form4->E_tmax);
+  const extended tmax = zeit_max;
+  ueberschreiben("x");
+  taste_druecken(Qt::Key_Tab);
+  ASSERT_EQ(meldungs_texte().size(), 1u);
+  ASSERT_EQ(fokus(), Form4->E_tmax);
+  rekorder().leeren();
+  auto maus = [](QWidget* w, QEvent::Type art, QPoint p) {
+    const Qt::MouseButtons gedrueckt = art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent e(art, QPointF(p), QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton, gedrueckt,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  };
+  maus(Form4->Bzeitabbr, QEvent::MouseButtonPress, Form4->Bzeitabbr->rect().center());
+  maus(Form4->Bzeitabbr, QEvent::MouseButtonRelease, QPoint(-40, -40));
+  ereignisse_verarbeiten();
+  EXPECT_TRUE(Form4->Pzeitein->ist_sichtbar());
+  EXPECT_EQ(fokus(), Form4->E_tmax);
+  EXPECT_TRUE(meldungs_texte().empty());
+  ASSERT_TRUE(steuer_klicken(Form4->Bzeitende));
+  EXPECT_EQ(meldungs_texte().size(), 1u);
+  EXPECT_TRUE(Form4->Pzeitein->ist_sichtbar());
+  EXPECT_EQ(zeit_max, tmax);
   rekorder().leeren();
   ASSERT_TRUE(steuer_klicken(Form4->Bzeitabbr));
   EXPECT_TRUE(meldungs_texte().empty());
