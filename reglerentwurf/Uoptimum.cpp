@@ -265,7 +265,7 @@ void opt_vorbereiten() {
     return;
   }
   if (z % 10 == 3) {
-    opt_modus = 5;
+    opt_modus = opt_modus_der_aufgabe(z);
     toleranz_anleitung_zeigen();
     opt_bild_aufbauen(true);
     opt_gelaufen = 0;
@@ -275,8 +275,7 @@ void opt_vorbereiten() {
 }
 
 void opt_starten(std::int32_t z) {
-  // The objective of the task: overshoot or largest value (units digit 1), settling time (2).
-  opt_modus = z % 10 == 1 ? 3 : 4;
+  opt_modus = opt_modus_der_aufgabe(z);
   plot_unterpanel_verbergen();
   POpt_eingabe->verbergen();
   {

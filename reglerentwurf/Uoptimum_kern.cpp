@@ -69,6 +69,8 @@ extended zielwert_puffer = 0;
 Tbefund opt_letzter_befund;
 extended opt_wert_vorher = 0;
 
+Tbyte opt_modus_der_aufgabe(std::int32_t z) { return z % 10 == 1 ? 3 : z % 10 == 2 ? 4 : 5; }
+
 namespace {
 // True while opt_verfahren runs: its evaluations belong to the sequence of runs.
 bool in_lauf = false;
@@ -607,14 +609,11 @@ std::string ausregelzeit_text(extended t) {
   return t >= 2 * zeit_max ? std::string("BAND NICHT ERREICHT") : zahl_format_waehlen(t);
 }
 
-// The objective's mode of task z: 3 overshoot or largest value, 4 settling time, 5 tolerance scheme.
-Tbyte modus_der_aufgabe(std::int32_t z) { return z % 10 == 1 ? 3 : z % 10 == 2 ? 4 : 5; }
-
 // The objective of the task in force at vector v, counted nowhere.
 extended ziel_bei(const Topt_vektor& v) {
   opt_vektor = v;
   std::uint16_t ungezaehlt = 0;
-  return zielfunktion(modus_der_aufgabe(opt_zustand), ungezaehlt);
+  return zielfunktion(opt_modus_der_aufgabe(opt_zustand), ungezaehlt);
 }
 
 // Differences of the objective below this share of its value are the rounding of the response, not a change
@@ -637,7 +636,7 @@ struct Tergebnis {
 
 Tergebnis ergebnis_bewerten(bool regler_aufgabe) {
   const Topt_vektor ende = opt_vektor;
-  const bool schema = modus_der_aufgabe(opt_zustand) == 5;
+  const bool schema = opt_modus_der_aufgabe(opt_zustand) == 5;
   Tergebnis e;
   e.vorher = schema ? ziel_bei(start_vektor) : opt_wert_vorher;
   e.nachher = opt_wert_aktuell;

@@ -3,6 +3,7 @@
 // Public data: opt_modus, opt_zustand, opt_gelaufen, toleranz_modus, marke_gewaehlt, maustaste_gedrueckt,
 // maus_x, maus_y, maus_x_vorher, maus_y_vorher.
 // Public routines:
+//   opt_modus_der_aufgabe   the objective of a menu task
 //   marken_maus_gedrueckt, marken_maus_bewegt, marken_maus_losgelassen   the mouse bookkeeping of the
 //                           marker drag, called by the main window's mouse handlers
 //   marken_verschieber_setzen   installs the marker move
@@ -20,6 +21,9 @@ namespace zadov {
 // Objective of the last run: 3 overshoot or maximum control error, 4 settling time,
 // 5 tolerance scheme, 7 and 8 identification fits.
 extern Tbyte opt_modus;
+// The objective of menu task z by its units digit: 1 overshoot or largest value (3), 2 settling time (4),
+// 3 tolerance scheme (5).
+Tbyte opt_modus_der_aufgabe(std::int32_t z);
 // The task chosen in the menu: 111 ... 133 (controller) or 201 ... 203 (reference filter).
 extern std::int32_t opt_zustand;
 // An optimisation run has finished; lives as long as the plot that shows its result.

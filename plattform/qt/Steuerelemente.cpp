@@ -381,7 +381,8 @@ void eingabefeld::kurz_verlassen() {
 bool eingabefeld::event(QEvent* e) {
   if (!tab_nach_pruefung_ || e->type() != QEvent::KeyPress) return markierende_zeile::event(e);
   auto* k = static_cast<QKeyEvent*>(e);
-  const bool rueckwaerts = k->key() == Qt::Key_Backtab || (k->key() == Qt::Key_Tab && (k->modifiers() & Qt::ShiftModifier));
+  const bool rueckwaerts =
+      k->key() == Qt::Key_Backtab || (k->key() == Qt::Key_Tab && (k->modifiers() & Qt::ShiftModifier));
   if ((k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || (k->key() != Qt::Key_Tab && !rueckwaerts))
     return markierende_zeile::event(e);
   k->accept();

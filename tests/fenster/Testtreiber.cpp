@@ -121,7 +121,6 @@ void taste_druecken(int qt_taste, const std::string& text) {
 
 void eintippen(QWidget* w, const std::string& text) {
   w->setFocus(Qt::MouseFocusReason);
-  if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
   for (QChar c : QString::fromStdString(text)) {
     const int k = c.isLetterOrNumber() ? c.toUpper().unicode() : c.unicode();
     taste_druecken(k, QString(c).toStdString());

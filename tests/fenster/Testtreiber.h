@@ -58,7 +58,9 @@ bool radio_klicken(radiogruppe& g, int i);
 // list cannot be reached (hidden, disabled, its window blocked, or the focused edit's check failed).
 bool auswahl_waehlen(auswahlliste& l, int i);
 
-// Focus into the control and type the text over its content, key by key.
+// The focus into the control as a first click brings it (the focus rule selects its text) and the text typed
+// key by key, nothing selected by the test: into a control that already holds the focus the keys go where
+// its cursor is, as a student's would.
 void eintippen(QWidget* w, const std::string& text);
 // One key (Qt key code) to the focused widget, with its text if any.
 void taste_druecken(int qt_taste, const std::string& text = "");

@@ -37,6 +37,21 @@ class eingabe_auswege : public hauptfenster_test {
     hauptfenster_test::TearDown();
   }
   static QWidget* fokus() { return QApplication::focusWidget(); }
+  // The time-range panel over a PT3's step response with a letter in T max, refused by Tab with one box that
+  // is then cleared; the focus stays in T max. tmax: the range's end before.
+  void tmax_abgelehnt(extended& tmax) {
+    pt3_regelkreis_setzen(5);
+    ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::sprungantwort));
+    ASSERT_TRUE(steuer_klicken(Form1->BXachse));
+    ASSERT_TRUE(Form4->Pzeitein->ist_sichtbar());
+    ASSERT_EQ(fokus(), Form4->E_tmax);
+    tmax = zeit_max;
+    ueberschreiben("x");
+    taste_druecken(Qt::Key_Tab);
+    ASSERT_EQ(meldungs_texte().size(), 1u);
+    ASSERT_EQ(fokus(), Form4->E_tmax);
+    rekorder().leeren();
+  }
   // Keys typed one by one into whatever has the focus, as a student types: the first replaces the text shown.
   static void ueberschreiben(const std::string& text) {
     ASSERT_NE(qobject_cast<QLineEdit*>(fokus()), nullptr);
@@ -162,17 +177,8 @@ TEST_F(eingabe_auswege, EnterAufDenErstellungsseitenFuehrtNieZumAbbruch) {
 TEST_F(eingabe_auswege, AbbrechenVerwirftAbgelehnteEingabeOhneNeuePruefung) {
   // A letter in T max of the time-range panel: Tab refuses it with one box; "EINGABE  ABBRECHEN" then closes
   // the panel without a second box, the time range as it was.
-  pt3_regelkreis_setzen(5);
-  ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::sprungantwort));
-  ASSERT_TRUE(steuer_klicken(Form1->BXachse));
-  ASSERT_TRUE(Form4->Pzeitein->ist_sichtbar());
-  ASSERT_EQ(fokus(), Form4->E_tmax);
-  const extended tmax = zeit_max;
-  ueberschreiben("x");
-  taste_druecken(Qt::Key_Tab);
-  ASSERT_EQ(meldungs_texte().size(), 1u);
-  ASSERT_EQ(fokus(), Form4->E_tmax);
-  rekorder().leeren();
+  extended tmax = 0;
+  ASSERT_NO_FATAL_FAILURE(tmax_abgelehnt(tmax));
   ASSERT_TRUE(steuer_klicken(Form4->Bzeitabbr));
   EXPECT_TRUE(meldungs_texte().empty());
   EXPECT_FALSE(Form4->ist_sichtbar());
@@ -183,16 +189,8 @@ TEST_F(eingabe_auswege, AbbrechenNurMitLoslassenAufDemKnopf) {
   // A press on "EINGABE  ABBRECHEN" that the student drags off the button before letting go is no click: the
   // refused text stays in T max with the focus, and "EINGABE  BEENDEN" checks it again instead of closing the
   // panel over a text that was never taken.
-  pt3_regelkreis_setzen(5);
-  ASSERT_TRUE(menue_waehlen(*Form1, menue_pfade::sprungantwort));
-  ASSERT_TRUE(steuer_klicken(Form1->BXachse));
-  ASSERT_EQ(fokus(), Form4->E_tmax);
-  const extended tmax = zeit_max;
-  ueberschreiben("x");
-  taste_druecken(Qt::Key_Tab);
-  ASSERT_EQ(meldungs_texte().size(), 1u);
-  ASSERT_EQ(fokus(), Form4->E_tmax);
-  rekorder().leeren();
+  extended tmax = 0;
+  ASSERT_NO_FATAL_FAILURE(tmax_abgelehnt(tmax));
   auto maus = [](QWidget* w, QEvent::Type art, QPoint p) {
     const Qt::MouseButtons gedrueckt = art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
     QMouseEvent e(art, QPointF(p), QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton, gedrueckt,

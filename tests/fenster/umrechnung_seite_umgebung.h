@@ -2,13 +2,14 @@
 // by its menu path, and grid cells are typed into as the user does.
 #pragma once
 
-#include <QLineEdit>
+#include <QApplication>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "stabilitaet/U6_Stabil.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/fenster/tippen.h"
 
 namespace zadov::test {
 
@@ -51,20 +52,18 @@ class umrechnung_seite_test : public hauptfenster_test {
       if (!Form1->menue().punkt(i).ist_frei()) return false;
     return true;
   }
-  // Types into a cell as the user does: the cell chosen, its text replaced key by key, then Enter.
+  // Types into a cell as the user does: the cell chosen, the keys to whatever then holds the focus (the cell's
+  // editor, its text selected, so the first key replaces it; Backspace alone empties it), then Enter.
   static void zelle_eingeben(tabelle& g, int spalte, int zeile, const std::string& text, bool enter = true) {
     g.setFocus(Qt::MouseFocusReason);
     g.zelle_waehlen(spalte, zeile);
     ereignisse_verarbeiten();
-    QLineEdit* e = g.editor();
-    ASSERT_NE(e, nullptr);
-    if (text.empty()) {
-      e->setFocus(Qt::MouseFocusReason);
-      e->selectAll();
+    ASSERT_NE(g.editor(), nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), g.editor());
+    if (text.empty())
       taste_druecken(Qt::Key_Backspace);
-    } else {
-      eintippen(e, text);
-    }
+    else
+      tippen(text);
     if (enter) taste_druecken(Qt::Key_Return);
   }
 };
