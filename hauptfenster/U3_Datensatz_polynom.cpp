@@ -3,6 +3,7 @@
 #include <string>
 
 #include <QFontMetricsF>
+#include <QLineEdit>
 
 #include "hauptfenster/U3_Datensatz.h"
 #include "darstellung/Uallgemein.h"
@@ -118,10 +119,16 @@ void regeln_zeichnen() {
   for (const Tregel_zeile& z : regeln) c.text(295, z.y, z.text);
 }
 
-// The product-form entry that moves its focus on to `grid` at `zeile`.
+// The focus into cell (1, zeile) of `grid` with its text selected. An editor opened while its grid was hidden
+// (the reset chooses the first cells) stays open without the focus, and the grid's own focus does not pass to
+// it: the editor is given the focus itself.
 void fokus_auf(tabelle& grid, int zeile) {
   grid.fokussieren();
   grid.zelle_waehlen(1, zeile);
+  if (QLineEdit* e = grid.editor()) {
+    e->setFocus(Qt::OtherFocusReason);
+    if (auto* z = dynamic_cast<markierende_zeile*>(e)) z->vom_programm_markiert();
+  }
 }
 
 }  // namespace
@@ -237,7 +244,8 @@ void poly_produktform_anzeigen() {
 void TForm3::Bsumm_ein_polyClick() {
   zeichenflaeche().loeschen();
   SG_Summ->zeigen();
-  fokus_auf(*SG_Summ, std::max(0, SG_Summ->zeile()));
+  // Each time at the first coefficient, whichever cell the student left before.
+  fokus_auf(*SG_Summ, 0);
   poly_summenform_ein = 1;
   poly_produktform_ein = 0;
   SG_real->verbergen();

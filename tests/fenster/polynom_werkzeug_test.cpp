@@ -13,6 +13,7 @@
 #include "modell/Uglobal.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
 #include "tests/fenster/menue_pfade.h"
+#include "tests/fenster/tippen.h"
 #include "umrechnung/Upolynom_kern.h"
 
 using namespace zadov;
@@ -38,12 +39,9 @@ class PolynomWerkzeug : public hauptfenster_test {
   }
   // Types text into cell (1, zeile) of the grid and confirms it with Enter, as the user does.
   static void eingeben(tabelle& g, int zeile, const std::string& text) {
-    g.setFocus(Qt::MouseFocusReason);
-    g.zelle_waehlen(1, zeile);
-    ereignisse_verarbeiten();
+    ASSERT_TRUE(zelle_erreichen(g, 1, zeile));
     ASSERT_NE(g.editor(), nullptr);
-    eintippen(g.editor(), text);
-    taste_druecken(Qt::Key_Return);
+    tippen_und_enter(text);
   }
   void beenden_ohne_frage() {
     rekorder().antworten({meldung_antwort::ja});
@@ -90,7 +88,7 @@ TEST_F(PolynomWerkzeug, EnterOeffnetDieNaechsteZelleZumUeberschreiben) {
   oeffnen();
   ASSERT_TRUE(steuer_klicken(f().Bprod_ein_poly));
   // The keys go to whichever of the three grids has its editor open: Enter runs Q, RE, IM, VIELFACH, RE, ...
-  const auto tippen = [](const std::string& text) {
+  const auto eintragen = [](const std::string& text) {
     for (char c : text + "\r") {
       QLineEdit* e = nullptr;
       for (tabelle* g : {f().SG_real, f().SG_imag, f().SG_viel})
@@ -105,11 +103,9 @@ TEST_F(PolynomWerkzeug, EnterOeffnetDieNaechsteZelleZumUeberschreiben) {
       ereignisse_verarbeiten();
     }
   };
+  // The button leaves the focus in Q, its text selected.
   tabelle& re = *f().SG_real;
-  re.setFocus(Qt::MouseFocusReason);
-  re.zelle_waehlen(1, 0);
-  ereignisse_verarbeiten();
-  for (const char* wert : {"2", "-1", "0.5", "2"}) ASSERT_NO_FATAL_FAILURE(tippen(wert));
+  for (const char* wert : {"2", "-1", "0.5", "2"}) ASSERT_NO_FATAL_FAILURE(eintragen(wert));
   EXPECT_TRUE(rekorder().eintraege.empty());
   EXPECT_EQ(re.zelle(1, 0), " +2.0000000E+000");
   EXPECT_EQ(re.zelle(1, 1), " -1.0000000E+000");
@@ -118,6 +114,68 @@ TEST_F(PolynomWerkzeug, EnterOeffnetDieNaechsteZelleZumUeberschreiben) {
   EXPECT_EQ(std::stoi(f().SG_viel->zelle(1, 0)), 2);
   beenden_ohne_frage();
 }
+
+// Each form's button brings the student to the form's first cell, its text selected, whatever cell he left in the
+// tool before: in this opening (a later cell, the other form, the reset) or in an earlier one.
+struct erste_zelle_fall {
+  const char* name;
+  knopf* TForm3::*knopf_;
+  knopf* TForm3::*anderer;
+  tabelle* TForm3::*gitter;
+  int spaeter;  // a later row of the grid
+  extended (*erster_wert)();
+};
+
+class PolynomErsteZelle : public PolynomWerkzeug, public testing::WithParamInterface<erste_zelle_fall> {
+ protected:
+  // The form's button clicked: the keys go to the first cell's editor, which shows its whole text selected.
+  static void form_waehlen(const erste_zelle_fall& fall) {
+    ASSERT_TRUE(steuer_klicken(f().*fall.knopf_));
+    const tabelle& g = *(f().*fall.gitter);
+    ASSERT_NE(g.editor(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), g.editor());
+    EXPECT_EQ(g.zeile(), 0);
+    EXPECT_EQ(g.spalte(), 1);
+    EXPECT_FALSE(g.editor()->text().isEmpty());
+    EXPECT_EQ(g.editor()->selectedText(), g.editor()->text());
+  }
+  static void spaeter_eingeben(const erste_zelle_fall& fall) { eingeben(*(f().*fall.gitter), fall.spaeter, "-3"); }
+};
+
+TEST_P(PolynomErsteZelle, FormknopfFuehrtZurErstenZelle) {
+  const erste_zelle_fall& fall = GetParam();
+  oeffnen();
+  ASSERT_NO_FATAL_FAILURE(form_waehlen(fall));
+  spaeter_eingeben(fall);
+  ASSERT_TRUE(steuer_klicken(f().*fall.anderer));
+  ASSERT_NO_FATAL_FAILURE(form_waehlen(fall));
+  // The reset chooses the first cells of the hidden grids as well.
+  spaeter_eingeben(fall);
+  rekorder().antworten({meldung_antwort::ja});
+  ASSERT_TRUE(steuer_klicken(f().Breset_poly));
+  ASSERT_NO_FATAL_FAILURE(form_waehlen(fall));
+  spaeter_eingeben(fall);
+  rekorder().antworten({meldung_antwort::ja});
+  ASSERT_TRUE(steuer_klicken(f().Bende_poly));
+  ASSERT_FALSE(Form3->ist_sichtbar());
+  // The next opening: the keys typed after the button replace the first cell's 1.
+  rekorder().leeren();
+  oeffnen();
+  ASSERT_NO_FATAL_FAILURE(form_waehlen(fall));
+  tippen_und_enter("2");
+  EXPECT_TRUE(rekorder().eintraege.empty());
+  EXPECT_EQ(fall.erster_wert(), 2);
+  rekorder().antworten({meldung_antwort::ja});
+  ASSERT_TRUE(steuer_klicken(f().Bende_poly));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, PolynomErsteZelle,
+    testing::Values(erste_zelle_fall{"Summe", &TForm3::Bsumm_ein_poly, &TForm3::Bprod_ein_poly, &TForm3::SG_Summ,
+                                     7, [] { return poly_koeffizienten[0]; }},
+                    erste_zelle_fall{"Produkt", &TForm3::Bprod_ein_poly, &TForm3::Bsumm_ein_poly,
+                                     &TForm3::SG_real, 3, [] { return poly_konstante_q; }}),
+    [](const testing::TestParamInfo<erste_zelle_fall>& i) { return std::string(i.param.name); });
 
 TEST_F(PolynomWerkzeug, SummeInProduktUndZurueck) {
   oeffnen();
