@@ -3,7 +3,8 @@
 //
 // Routines: kleiner, zahl and the thresholds in powers of 10^8; the complex values of the decimal numbers
 // (komplexwert), the weighted coefficients of a derivative (gewichten), the Horner evaluation (horner) and the
-// derivatives of one pass (ableitungen); leeren; the distance that makes roots a group (haufen_abstand).
+// derivatives of one pass (ableitungen); the division by a linear or quadratic factor (linear_abspalten,
+// quadratisch_abspalten); leeren; the distance that makes roots a group (haufen_abstand).
 #pragma once
 
 #include <complex>
@@ -47,6 +48,11 @@ void gewichten(const Tmp_polynom& w, int d, int k, Tmp_polynom& c);
 // Horner over the weighted coefficients: F = c[d], then F := z F + c[j] for j = d - 1 down to k, and |F|^2
 // (Umprechne_suche.cpp).
 komplexwert horner(const Tmp_polynom& c, int d, const Tmp_zahl& x, const Tmp_zahl& y, int k);
+
+// W (degree d) divided by (s - x), or (degree d >= 2) by s^2 + b1 s + b0; the remainder is dropped
+// (Umprechne_suche.cpp).
+void linear_abspalten(Tmp_polynom& w, int d, const Tmp_zahl& x);
+void quadratisch_abspalten(Tmp_polynom& w, int d, const Tmp_zahl& b1, const Tmp_zahl& b0);
 
 // The derivatives of one pass's W, with the weighted coefficients formed once per order.
 class ableitungen {

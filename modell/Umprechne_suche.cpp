@@ -81,10 +81,28 @@ komplexwert horner(const Tmp_polynom& c, int d, const Tmp_zahl& x, const Tmp_zah
   return f;
 }
 
+// Divides W (degree d) by (s - x); the remainder is dropped.
+void linear_abspalten(Tmp_polynom& w, int d, const Tmp_zahl& x) {
+  for (int i = d - 1; i >= 0; --i) w[i] = plus(w[i], mal(x, w[i + 1]));
+  for (int i = 1; i <= d; ++i) w[i - 1] = w[i];
+  w[d] = Tmp_zahl{};
+}
+
+// Divides W (degree d >= 2) by s^2 + b1 s + b0; the remainder is dropped.
+void quadratisch_abspalten(Tmp_polynom& w, int d, const Tmp_zahl& b1, const Tmp_zahl& b0) {
+  w[d - 1] = minus(w[d - 1], mal(b1, w[d]));
+  for (int i = d - 2; i >= 0; --i) w[i] = minus(minus(w[i], mal(b0, w[i + 2])), mal(b1, w[i + 1]));
+  for (int i = 2; i <= d; ++i) w[i - 2] = w[i];
+  w[d] = Tmp_zahl{};
+  w[d - 1] = Tmp_zahl{};
+}
+
 }  // namespace nullstellen_teile
 
 using nullstellen_teile::gewichten;
 using nullstellen_teile::horner;
+using nullstellen_teile::linear_abspalten;
+using nullstellen_teile::quadratisch_abspalten;
 
 namespace {
 
@@ -104,22 +122,6 @@ const char* grund_text(int grund) {
     case 2: return "     DIE VIELFACHHEIT EINER NULLSTELLE IST ZU GROSS";
     default: return "           KEINE KONVERGENZ ERREICHBAR";
   }
-}
-
-// Divides W (degree d) by (s - x); the remainder is dropped.
-void linear_abspalten(Tmp_polynom& w, int d, const Tmp_zahl& x) {
-  for (int i = d - 1; i >= 0; --i) w[i] = plus(w[i], mal(x, w[i + 1]));
-  for (int i = 1; i <= d; ++i) w[i - 1] = w[i];
-  w[d] = Tmp_zahl{};
-}
-
-// Divides W (degree d >= 2) by s^2 + b1 s + b0; the remainder is dropped.
-void quadratisch_abspalten(Tmp_polynom& w, int d, const Tmp_zahl& b1, const Tmp_zahl& b0) {
-  w[d - 1] = minus(w[d - 1], mal(b1, w[d]));
-  for (int i = d - 2; i >= 0; --i) w[i] = minus(minus(w[i], mal(b0, w[i + 2])), mal(b1, w[i + 1]));
-  for (int i = 2; i <= d; ++i) w[i - 2] = w[i];
-  w[d] = Tmp_zahl{};
-  w[d - 1] = Tmp_zahl{};
 }
 
 // ---- The Newton path ahead of a root in extended ---------------------------------------------------------

@@ -53,6 +53,74 @@ constexpr extended haufen_mindestspanne = 1e-12L;  // radius of the starts at le
 constexpr extended haufen_reell = 1e-24L;
 // Members of a pair agree to this fraction of their magnitude.
 constexpr extended haufen_paar = 1e-30L;
+constexpr extended rest_toleranz = 1e-56L;
+
+// The points split where their minimal spanning tree (Prim) has its longest edge: the positions in punkte of
+// the two parts. False when every edge is zero (equal values).
+bool laengste_kante_teilen(const std::vector<zkomplex>& punkte, std::vector<int>& teil_a, std::vector<int>& teil_b) {
+  const std::size_t n = punkte.size();
+  std::vector<bool> drin(n, false);
+  std::vector<extended> abstand(n, std::numeric_limits<extended>::infinity());
+  std::vector<std::size_t> von(n, 0);
+  abstand[0] = 0;
+  extended laengste = -1;
+  std::size_t kante = 0;
+  for (std::size_t schritt = 0; schritt < n; ++schritt) {
+    std::size_t b = n;
+    for (std::size_t i = 0; i < n; ++i)
+      if (!drin[i] && (b == n || abstand[i] < abstand[b])) b = i;
+    drin[b] = true;
+    if (schritt > 0 && abstand[b] > laengste) {
+      laengste = abstand[b];
+      kante = b;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+      const extended a = std::abs(punkte[i] - punkte[b]);
+      if (!drin[i] && a < abstand[i]) {
+        abstand[i] = a;
+        von[i] = b;
+      }
+    }
+  }
+  if (!(laengste > 0)) return false;
+  // the part on kante's side of the cut: kante and every node whose tree path to node 0 passes through it
+  for (std::size_t i = 0; i < n; ++i) {
+    std::size_t j = i;
+    bool hinter = false;
+    while (j != 0) {
+      if (j == kante) {
+        hinter = true;
+        break;
+      }
+      j = von[j];
+    }
+    (hinter ? teil_b : teil_a).push_back(static_cast<int>(i));
+  }
+  return true;
+}
+
+// Newton's method on the polynomial of ableitung from x + iy (on the real axis when reell) until the step is
+// below 1e-32 of |z|; false when it does not get there in polier_schritte steps or the derivative vanishes.
+bool newton_einfach(ableitungen& ableitung, Tmp_zahl& x, Tmp_zahl& y, bool reell) {
+  for (int nr = 0; nr < polier_schritte; ++nr) {
+    const komplexwert f = ableitung.bei(x, y, 0);
+    if (f.abs2.g[0] == 0) return true;
+    const komplexwert f1 = ableitung.bei(x, y, 1);
+    if (f1.abs2.g[0] == 0) return false;
+    Tmp_zahl g;
+    MP_INV(f1.abs2, g);
+    const Tmp_zahl dx = mal(plus(mal(f.re, f1.re), mal(f.im, f1.im)), g);
+    Tmp_zahl dz2 = mal(dx, dx);
+    x = minus(x, dx);
+    if (!reell) {
+      const Tmp_zahl dy = mal(minus(mal(f.im, f1.re), mal(f.re, f1.im)), g);
+      y = minus(y, dy);
+      dz2 = plus(dz2, mal(dy, dy));
+    }
+    if (!kleiner(mal(grenze_1e_64, plus(mal(x, x), mal(y, y))), dz2)) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -89,7 +157,7 @@ bool vielfachheit_pruefung::klaeren(int k, Tnullstellen& re, Tnullstellen& im) {
     pruefen(menge);
   }
   if (werte_.empty() && !poliert_) return eindeutig_;
-  if (poliert_) einzelne_nachpolieren();
+  einzelne_nachpolieren();
   // the list anew, in the order of each root's (or group's) first member; a polished cluster in its place
   std::vector<std::pair<extended, extended>> neu;
   std::vector<bool> geschrieben(werte_.size(), false);
@@ -151,49 +219,15 @@ void vielfachheit_pruefung::pruefen(const std::vector<int>& menge) {
     return;
   }
   if (menge.size() == 1) return;
-  // Prim over the cluster; the longest edge of the tree separates the two parts
-  const std::size_t n = menge.size();
-  std::vector<bool> drin(n, false);
-  std::vector<extended> abstand(n, std::numeric_limits<extended>::infinity());
-  std::vector<std::size_t> von(n, 0);
-  abstand[0] = 0;
-  extended laengste = -1;
-  std::size_t kante = 0;
-  for (std::size_t schritt = 0; schritt < n; ++schritt) {
-    std::size_t b = n;
-    for (std::size_t i = 0; i < n; ++i)
-      if (!drin[i] && (b == n || abstand[i] < abstand[b])) b = i;
-    drin[b] = true;
-    if (schritt > 0 && abstand[b] > laengste) {
-      laengste = abstand[b];
-      kante = b;
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-      const extended a = std::abs(rep_[menge[i]].z - rep_[menge[b]].z);
-      if (!drin[i] && a < abstand[i]) {
-        abstand[i] = a;
-        von[i] = b;
-      }
-    }
-  }
-  if (!(laengste > 0)) {
+  std::vector<zkomplex> punkte;
+  for (int r : menge) punkte.push_back(rep_[r].z);
+  std::vector<int> teil_a, teil_b;
+  if (!laengste_kante_teilen(punkte, teil_a, teil_b)) {
     eindeutig_ = false;  // equal values that are no multiple root
     return;
   }
-  // the part on kante's side of the cut: kante and every node whose tree path to node 0 passes through it
-  std::vector<int> teil_a, teil_b;
-  for (std::size_t i = 0; i < n; ++i) {
-    std::size_t j = i;
-    bool hinter = false;
-    while (j != 0) {
-      if (j == kante) {
-        hinter = true;
-        break;
-      }
-      j = von[j];
-    }
-    (hinter ? teil_b : teil_a).push_back(menge[i]);
-  }
+  for (int& i : teil_a) i = menge[static_cast<std::size_t>(i)];
+  for (int& i : teil_b) i = menge[static_cast<std::size_t>(i)];
   pruefen(teil_a);
   pruefen(teil_b);
 }
@@ -288,29 +322,50 @@ bool vielfachheit_pruefung::polieren(const std::vector<int>& menge, std::vector<
     fertig = alle_klein || (nr > 2 && schritt < boden_schritt && !(schritt < schritt_vorher));
     schritt_vorher = schritt;
   }
-  if (!fertig) return false;
-  // real members and the upper members of pairs, each pair checked against its lower member
+  std::vector<teilwurzel> teile;
   std::vector<vertreter> neue;
-  std::vector<bool> unten(m, false);
-  int gewicht = 0;
-  for (std::size_t i = 0; i < m; ++i) {
-    const zkomplex z(mp_in_extended(x[i]), mp_in_extended(y[i]));
-    if (std::fabs(z.imag()) <= haufen_reell * std::abs(z)) {
-      neue.push_back({-1, zkomplex(z.real(), 0), true});
-      ++gewicht;
-    } else if (z.imag() > 0) {
-      std::size_t partner = m;
-      for (std::size_t j = 0; j < m && partner == m; ++j) {
-        const zkomplex w(mp_in_extended(x[j]), mp_in_extended(y[j]));
-        if (!unten[j] && w.imag() < 0 && std::abs(w - std::conj(z)) <= haufen_paar * std::abs(z)) partner = j;
+  // real roots and the upper members of pairs, each pair checked against its lower member, their weight
+  // that of the members
+  const auto vertreter_bilden = [&]() {
+    neue.clear();
+    std::vector<bool> unten(teile.size(), false);
+    int gewicht = 0;
+    for (const teilwurzel& t : teile) {
+      const zkomplex z = t.z;
+      if (std::fabs(z.imag()) <= haufen_reell * std::abs(z)) {
+        for (int q = 0; q < t.m; ++q) neue.push_back({-1, zkomplex(z.real(), 0), true});
+        gewicht += t.m;
+      } else if (z.imag() > 0) {
+        std::size_t partner = teile.size();
+        for (std::size_t j = 0; j < teile.size() && partner == teile.size(); ++j) {
+          const zkomplex w = teile[j].z;
+          if (!unten[j] && teile[j].m == t.m && w.imag() < 0 && std::abs(w - std::conj(z)) <= haufen_paar * std::abs(z))
+            partner = j;
+        }
+        if (partner == teile.size()) return false;
+        unten[partner] = true;
+        for (int q = 0; q < t.m; ++q) neue.push_back({-1, z, true});
+        gewicht += 2 * t.m;
       }
-      if (partner == m) return false;
-      unten[partner] = true;
-      neue.push_back({-1, z, true});
-      gewicht += 2;
     }
+    return gewicht == static_cast<int>(m);
+  };
+  bool gebildet = false;
+  if (fertig) {
+    for (std::size_t i = 0; i < m; ++i)
+      teile.push_back({zkomplex(mp_in_extended(x[i]), mp_in_extended(y[i])), 1, x[i], y[i]});
+    gebildet = vertreter_bilden();
   }
-  if (gewicht != static_cast<int>(m)) return false;
+  // The step falls below its floor only where every member meets a simple root; a multiple root among them
+  // draws its members in linearly and leaves them at the rounding floor of its evaluation, where they need not
+  // pair. Such a cluster is decided on the polished members themselves: split where their spanning tree is
+  // longest until each part is one root of W, a multiple one by the coefficients' test or a simple one.
+  if (!gebildet) {
+    std::vector<int> alle(m);
+    for (std::size_t i = 0; i < m; ++i) alle[i] = static_cast<int>(i);
+    teile.clear();
+    if (!zerlegen(x, y, alle, teile) || !einzelne_im_rest(teile) || !vertreter_bilden()) return false;
+  }
   for (int r : menge) aktiv_[r] = false;
   for (const vertreter& v : neue) {
     neu.push_back(static_cast<int>(rep_.size()));
@@ -324,35 +379,128 @@ bool vielfachheit_pruefung::polieren(const std::vector<int>& menge, std::vector<
   return true;
 }
 
-// The simple roots outside the polished clusters, found after the search had divided out the clusters'
-// inexact members, carry that error too (seen: 3e-13 of their magnitude): each is carried to its root of W by
-// Newton's method in the decimal numbers (a real root on the real axis) until the step is below 1e-32 of its
-// magnitude; one that does not get there stays as it was.
+// The polished points x/y[teil] as roots of W (teile): the whole as one root of multiplicity |teil| at the
+// root of W^(m-1) near their mean, real where the real axis lies within their spread, else split where their
+// spanning tree is longest; a single point stands for a simple root, which einzelne_im_rest finds. False
+// when equal points are no multiple root.
+bool vielfachheit_pruefung::zerlegen(const std::vector<Tmp_zahl>& x, const std::vector<Tmp_zahl>& y,
+                                     const std::vector<int>& teil, std::vector<teilwurzel>& teile) {
+  std::vector<zkomplex> punkte;
+  for (int i : teil) punkte.emplace_back(mp_in_extended(x[static_cast<std::size_t>(i)]),
+                                         mp_in_extended(y[static_cast<std::size_t>(i)]));
+  if (teil.size() == 1) {
+    teile.push_back({punkte[0], 1, x[static_cast<std::size_t>(teil[0])], y[static_cast<std::size_t>(teil[0])]});
+    return true;
+  }
+  zkomplex mitte = 0;
+  for (const zkomplex& z : punkte) mitte += z;
+  mitte /= static_cast<extended>(punkte.size());
+  extended spanne = haufen_reell * std::abs(mitte);
+  for (const zkomplex& z : punkte) spanne = std::max(spanne, std::abs(z - mitte));
+  const int mfach = static_cast<int>(teil.size());
+  zkomplex c;
+  Tmp_zahl cx, cy;
+  if ((std::fabs(mitte.imag()) <= spanne && abweichung(mitte, mfach, true, c, cx, cy) <= eine_wurzel_toleranz) ||
+      (mitte.imag() != 0 && abweichung(mitte, mfach, false, c, cx, cy) <= eine_wurzel_toleranz)) {
+    teile.push_back({c, mfach, cx, cy});
+    return true;
+  }
+  std::vector<int> teil_a, teil_b;
+  if (!laengste_kante_teilen(punkte, teil_a, teil_b)) return false;
+  for (int& i : teil_a) i = teil[static_cast<std::size_t>(i)];
+  for (int& i : teil_b) i = teil[static_cast<std::size_t>(i)];
+  return zerlegen(x, y, teil_a, teile) && zerlegen(x, y, teil_b, teile);
+}
+
+// The simple roots of a cluster decided on its polished points, each carried by Newton's method to its root
+// of W with the cluster's multiple roots divided out: beside an m-fold root d apart, W itself gives a simple
+// root only to some 1e-64 / d^m, the quotient to what its coefficients hold. Then the decision as a whole: W
+// divided by (s - r) for every root r of the cluster as often as its multiplicity (by s^2 - 2 Re r s + |r|^2
+// for a pair) leaves each remainder, W's divided differences over the roots, below rest_toleranz of the same
+// division over the coefficients' magnitudes times the growth of the divided differences (the arithmetic's
+// rounding stands at some 1e-64). Parts that each pass the multiplicity test can still stand for a wrong
+// cluster (four equal roots and a double one where a fivefold and a simple root lie 1e-9 apart): their
+// product then misses W's factor by a remainder of the order of the spread. False when a simple root is not
+// reached or a remainder stays.
+bool vielfachheit_pruefung::einzelne_im_rest(std::vector<teilwurzel>& teile) {
+  Tmp_polynom rest = w_;
+  int d = d_;
+  const auto ist_paar = [](const teilwurzel& t) { return std::fabs(t.z.imag()) > haufen_reell * std::abs(t.z); };
+  int gewicht = 0;
+  for (const teilwurzel& t : teile) gewicht += ist_paar(t) ? (t.z.imag() > 0 ? 2 * t.m : 0) : t.m;
+  if (gewicht > d_) return false;
+  for (const teilwurzel& t : teile)
+    if (t.m >= 2 && t.z.imag() >= 0)
+      for (int q = 0; q < t.m; ++q) abspalten(rest, d, t.x, t.y, ist_paar(t));
+  ableitungen im_rest(rest, d);
+  for (teilwurzel& t : teile) {
+    if (t.m != 1) continue;
+    Tmp_zahl x = t.x, y = t.y;
+    if (!newton_einfach(im_rest, x, y, false)) return false;
+    const zkomplex z(mp_in_extended(x), mp_in_extended(y));
+    if (!(std::abs(z - t.z) <= haufen_abstand * std::abs(t.z))) return false;
+    if (std::fabs(z.imag()) <= haufen_reell * std::abs(z)) y = Tmp_zahl{};
+    t = {zkomplex(z.real(), y.g[0] == 0 ? 0 : z.imag()), 1, x, y};
+  }
+  rest = w_;
+  d = d_;
+  std::vector<extended> betraege(betraege_, betraege_ + d_ + 1);
+  std::vector<zkomplex> geteilt;
+  for (const teilwurzel& t : teile) {
+    const bool paar = ist_paar(t);
+    if (paar && t.z.imag() < 0) continue;
+    const extended r = std::abs(t.z);
+    for (int q = 0; q < t.m; ++q) {
+      // the remainder is W's value at the root (a pair's quadratic remainder vanishes with it); its rounding
+      // grows by |r| / |r - r_i| with every root r_i divided out before
+      const komplexwert f = horner(rest, d, t.x, t.y, 0);
+      extended schranke = 0;
+      for (int i = d; i >= 0; --i) schranke = schranke * r + betraege[static_cast<std::size_t>(i)];
+      schranke *= rest_toleranz;
+      for (const zkomplex& v : geteilt)
+        if (v != t.z) schranke *= std::max<extended>(1, r / std::abs(t.z - v));
+      if (!(std::sqrt(mp_in_extended(f.abs2)) <= schranke)) return false;
+      geteilt.push_back(t.z);
+      if (paar) geteilt.push_back(std::conj(t.z));
+      abspalten(rest, d, t.x, t.y, paar);
+      // the same division over the magnitudes, every term added
+      const auto b = [&](int i) -> extended& { return betraege[static_cast<std::size_t>(i)]; };
+      if (paar) {
+        for (int i = d + 1; i >= 0; --i)
+          b(i) += 2 * std::fabs(t.z.real()) * b(i + 1) + (i + 2 <= d + 2 ? r * r * b(i + 2) : 0);
+      } else {
+        for (int i = d; i >= 0; --i) b(i) += r * b(i + 1);
+      }
+      const int weg = paar ? 2 : 1;
+      for (int i = 0; i <= d; ++i) b(i) = b(i + weg);
+      for (int i = d + 1; i <= d + weg; ++i) b(i) = 0;
+    }
+  }
+  return true;
+}
+
+// rest (degree d) divided by (s - x), or by s^2 - 2 x s + x^2 + y^2 for a pair; d falls by the degree.
+void vielfachheit_pruefung::abspalten(Tmp_polynom& rest, int& d, const Tmp_zahl& x, const Tmp_zahl& y, bool paar) {
+  if (!paar) {
+    linear_abspalten(rest, d, x);
+    d -= 1;
+    return;
+  }
+  Tmp_zahl b1 = mal(zahl(2, 0), x);
+  b1.vorzeichen = b1.vorzeichen == 255 ? 1 : 255;
+  quadratisch_abspalten(rest, d, b1, plus(mal(x, x), mal(y, y)));
+  d -= 2;
+}
+
+// The simple roots outside the clusters, found after the search had divided out the inexact members of a
+// cluster (polished here or decided as a multiple root), carry that error too (seen: 3e-13 of their
+// magnitude): each is carried to its root of W by Newton's method in the decimal numbers (a real root on the
+// real axis) until the step is below 1e-32 of its magnitude; one that does not get there stays as it was.
 void vielfachheit_pruefung::einzelne_nachpolieren() {
   for (std::size_t r = 0; r < rep_.size(); ++r) {
     if (!aktiv_[r] || rep_[r].poliert || gruppe_[r] >= 0) continue;
     Tmp_zahl x = extended_genau_in_mp(rep_[r].z.real()), y = extended_genau_in_mp(rep_[r].z.imag());
-    bool angekommen = false;
-    for (int nr = 0; nr < polier_schritte && !angekommen; ++nr) {
-      const komplexwert f = ableitung_.bei(x, y, 0);
-      if (f.abs2.g[0] == 0) {
-        angekommen = true;
-        break;
-      }
-      const komplexwert f1 = ableitung_.bei(x, y, 1);
-      if (f1.abs2.g[0] == 0) break;
-      Tmp_zahl g;
-      MP_INV(f1.abs2, g);
-      const Tmp_zahl dx = mal(plus(mal(f.re, f1.re), mal(f.im, f1.im)), g);
-      Tmp_zahl dz2 = mal(dx, dx);
-      x = minus(x, dx);
-      if (!rep_[r].reell()) {
-        const Tmp_zahl dy = mal(minus(mal(f.im, f1.re), mal(f.re, f1.im)), g);
-        y = minus(y, dy);
-        dz2 = plus(dz2, mal(dy, dy));
-      }
-      angekommen = !kleiner(mal(grenze_1e_64, plus(mal(x, x), mal(y, y))), dz2);
-    }
+    const bool angekommen = newton_einfach(ableitung_, x, y, rep_[r].reell());
     const zkomplex z(mp_in_extended(x), mp_in_extended(y));
     if (angekommen && std::abs(z - rep_[r].z) <= haufen_abstand * std::abs(rep_[r].z) &&
         (rep_[r].reell() || z.imag() > 0))
@@ -368,6 +516,18 @@ bool vielfachheit_pruefung::eine_wurzel(zkomplex start, int m, bool reell, const
   for (int r : menge) gruppe_[r] = static_cast<int>(werte_.size());
   werte_.push_back({c, x, y, m});
   return true;
+}
+
+// |W^(j)(x + iy)| / sum |w_i| f_ij |c|^(i-j) for |c| = betrag.
+extended vielfachheit_pruefung::anteil(const Tmp_zahl& x, const Tmp_zahl& y, extended betrag, int j) {
+  extended schranke = 0;
+  for (int i = d_; i >= j; --i) {
+    extended faktor = 1;
+    for (int q = 0; q < j; ++q) faktor *= static_cast<extended>(i - q);
+    schranke = schranke * betrag + betraege_[i] * faktor;
+  }
+  const komplexwert f = ableitung_.bei(x, y, j);
+  return std::sqrt(mp_in_extended(f.abs2)) / schranke;
 }
 
 // The largest |W^(j)(c)| / sum |w_i| f_ij |c|^(i-j), j < m, at the point c near start where W^(m-1) vanishes
@@ -402,14 +562,7 @@ extended vielfachheit_pruefung::abweichung(zkomplex start, int m, bool reell, zk
   const extended betrag = std::abs(c);
   extended groesste = 0;
   for (int j = 0; j < m; ++j) {
-    extended schranke = 0, faktor;
-    for (int i = d_; i >= j; --i) {
-      faktor = 1;
-      for (int q = 0; q < j; ++q) faktor *= static_cast<extended>(i - q);
-      schranke = schranke * betrag + betraege_[i] * faktor;
-    }
-    const komplexwert f = ableitung_.bei(x, y, j);
-    const extended q = std::sqrt(mp_in_extended(f.abs2)) / schranke;
+    const extended q = anteil(x, y, betrag, j);
     if (!(q <= groesste)) groesste = std::isnan(q) ? keine : q;
     if (groesste > eine_wurzel_toleranz) break;
   }

@@ -31,9 +31,16 @@ struct mehrfache_wurzel {
   int m;
 };
 
+// A root of W that a polished cluster stands for, with its multiplicity.
+struct teilwurzel {
+  zkomplex z;
+  int m;
+  Tmp_zahl x, y;
+};
+
 class vielfachheit_pruefung {
  public:
-  vielfachheit_pruefung(const Tmp_polynom& w, int d) : d_(d), ableitung_(w, d) {
+  vielfachheit_pruefung(const Tmp_polynom& w, int d) : w_(w), d_(d), ableitung_(w, d) {
     for (int i = 0; i <= d; ++i) betraege_[i] = std::fabs(mp_in_extended(w[i]));
   }
 
@@ -47,10 +54,16 @@ class vielfachheit_pruefung {
   static bool nahe(zkomplex a, zkomplex b);
   void pruefen(const std::vector<int>& menge);
   bool polieren(const std::vector<int>& menge, std::vector<int>& neu);
+  bool zerlegen(const std::vector<Tmp_zahl>& x, const std::vector<Tmp_zahl>& y, const std::vector<int>& teil,
+                std::vector<teilwurzel>& teile);
+  bool einzelne_im_rest(std::vector<teilwurzel>& teile);
+  static void abspalten(Tmp_polynom& rest, int& d, const Tmp_zahl& x, const Tmp_zahl& y, bool paar);
+  extended anteil(const Tmp_zahl& x, const Tmp_zahl& y, extended betrag, int j);
   void einzelne_nachpolieren();
   bool eine_wurzel(zkomplex start, int m, bool reell, const std::vector<int>& menge);
   extended abweichung(zkomplex start, int m, bool reell, zkomplex& c, Tmp_zahl& x, Tmp_zahl& y);
 
+  const Tmp_polynom& w_;
   int d_;
   ableitungen ableitung_;
   extended betraege_[23] = {};

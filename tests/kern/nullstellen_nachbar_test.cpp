@@ -1,0 +1,156 @@
+// A multiple root beside a close simple root: exactly typed polynomials (s + a)^m (s + a (1 + 10^-k)) times
+// further roots through the root finder and the grouping, against the square-free factors of the exact
+// product and their roots (tests/kern/nullstellen_nachbar_referenz.py, sympy and mpmath); and a loop of equal
+// lags with one slightly longer, through the loop's polynomials.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <complex>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "modell/Uglobal.h"
+#include "modell/Umprechne.h"
+#include "modell/Urechne.h"
+#include "modell/Urechne_vielfachheit.h"
+#include "plattform/Meldungen.h"
+#include "plattform/Zufall.h"
+
+using namespace zadov;
+
+namespace {
+
+struct faktor {
+  std::initializer_list<const char*> koeffizienten;  // from s^0, exact decimals
+  int m;
+};
+
+struct wurzel {
+  const char* re;
+  const char* im;
+  int m;
+};
+
+struct nachbar_fall {
+  int m, k;
+  const char* lead;
+  std::initializer_list<faktor> faktoren;
+  std::initializer_list<wurzel> wurzeln;  // distinct, both members of a pair
+};
+
+const nachbar_fall faelle[] = {
+#include "tests/kern/nullstellen_nachbar_referenz.inc"
+};
+
+using zk = std::complex<extended>;
+
+Tmp_zahl mp(const char* text) {
+  Tmp_zahl z;
+  extended_in_mp(z, std::strtold(text, nullptr));
+  return z;
+}
+
+// The found distinct roots meet the expected ones one to one: as many (no multiple root split, no simple root
+// merged, no pair that does not exist), each with its multiplicity and within tol of its magnitude.
+void vergleichen(const std::vector<std::pair<zk, int>>& erwartet, const Tnullstellen& re, const Tnullstellen& im,
+                 const Tvielfachheiten& vielfach, int anzahl, extended tol, const std::string& wo) {
+  ASSERT_EQ(anzahl, static_cast<int>(erwartet.size())) << wo;
+  std::vector<bool> vergeben(static_cast<std::size_t>(anzahl) + 1, false);
+  for (const auto& [e, m] : erwartet) {
+    int best = 0;
+    for (int i = 1; i <= anzahl; ++i)
+      if (!vergeben[static_cast<std::size_t>(i)] &&
+          (best == 0 || std::abs(zk(re[i], im[i]) - e) < std::abs(zk(re[best], im[best]) - e)))
+        best = i;
+    vergeben[static_cast<std::size_t>(best)] = true;
+    EXPECT_EQ(vielfach[best], m) << wo << ": root " << static_cast<double>(e.real()) << " "
+                                 << static_cast<double>(e.imag());
+    EXPECT_LE(std::abs(zk(re[best], im[best]) - e), tol * std::abs(e))
+        << wo << ": root " << static_cast<double>(e.real()) << " " << static_cast<double>(e.imag()) << " found "
+        << static_cast<double>(re[best]) << " " << static_cast<double>(im[best]);
+  }
+}
+
+void wurzeln_pruefen(const Tmp_polynom& p, const std::vector<std::pair<zk, int>>& erwartet, const std::string& wo) {
+  std::uint8_t n = 0, ok = 0;
+  extended lead = 0;
+  Tnullstellen re{}, im{};
+  MP_NULLSTELLE(p, n, lead, re, im, ok);
+  ASSERT_EQ(ok, 1) << wo;
+  Tnullstellen gr{}, gi{};
+  Tvielfachheiten gv{};
+  std::uint8_t anzahl = 0;
+  nullstellen_vielfachheit(re, im, n, gr, gi, anzahl, gv);
+  vergleichen(erwartet, gr, gi, gv, anzahl, 1e-15L, wo);
+}
+
+class NullstellenNachbar : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    globale_vorgaben_setzen();
+    zufall_setzen(160548);
+  }
+  void TearDown() override { globale_vorgaben_setzen(); }
+  meldungs_rekorder_aktiv aufnahme;
+};
+
+TEST_F(NullstellenNachbar, VielfacheWurzelNebenEinfacher) {
+  int nr = 0;
+  for (const nachbar_fall& f : faelle) {
+    ++nr;
+    const std::string wo = "polynomial " + std::to_string(nr) + " (m " + std::to_string(f.m) + ", k " +
+                           std::to_string(f.k) + ")";
+    Tmp_polynom p;
+    p[0] = mp(f.lead);
+    for (const faktor& q : f.faktoren) {
+      Tmp_polynom c;
+      for (std::size_t i = 0; i < q.koeffizienten.size(); ++i)
+        c[static_cast<int>(i)] = mp(q.koeffizienten.begin()[i]);
+      for (int r = 0; r < q.m; ++r) ASSERT_TRUE(mp_polynome_multiplizieren(mp_eins, p, mp_eins, c, p)) << wo;
+    }
+    std::vector<std::pair<zk, int>> erwartet;
+    for (const wurzel& w : f.wurzeln)
+      erwartet.push_back({zk(std::strtold(w.re, nullptr), std::strtold(w.im, nullptr)), w.m});
+    wurzeln_pruefen(p, erwartet, wo);
+  }
+  EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
+}
+
+void block_setzen(long i, Tbyte typ, std::initializer_list<extended> par) {
+  block_daten[i].typ = typ;
+  block_daten[i].par.fuellen(0);
+  long j = 1;
+  for (extended p : par) block_daten[i].par[j++] = p;
+}
+
+// P 1, PT2 a (1, 1.25, 1.25) twice and PT2 a (1, 1.250125, 1.7): the loop's denominator without feedback is
+// (1 + 1.25 s)^4 (1 + 1.250125 s) (1 + 1.7 s), a fourfold pole at -0.8 beside one at -1/1.250125
+// (-0.79992000799920007999...), and one at -1/1.7; with the loop closed the poles are the roots of that
+// product plus 1, all simple (sympy: sqf_list and nroots of the exact polynomial at 40 digits).
+TEST_F(NullstellenNachbar, GleicheVerzoegerungenEineEtwasLaenger) {
+  block_setzen(6, 2, {1});
+  block_setzen(7, 14, {1, 1.25, 1.25});
+  block_setzen(8, 14, {1, 1.25, 1.25});
+  block_setzen(9, 14, {1, 1.250125, 1.7});
+  alle_teilpolynome_berechnen();
+  Tmp_polynom zaehler, nenner;
+  ASSERT_TRUE(uebertragungsfunktion_berechnen(0, 1, 4, zaehler, nenner));
+  wurzeln_pruefen(nenner,
+                  {{zk(-0.8L, 0), 4}, {zk(-0.79992000799920007999L, 0), 1}, {zk(-0.58823529411764705882L, 0), 1}},
+                  "open loop");
+  ASSERT_TRUE(uebertragungsfunktion_berechnen(1, 1, 4, zaehler, nenner));
+  wurzeln_pruefen(nenner,
+                  {{zk(-1.4261880844114008552901L, 0.37834743074386241101762L), 1},
+                   {zk(-1.4261880844114008552901L, -0.37834743074386241101762L), 1},
+                   {zk(-0.76519372692239017925516L, 0.75598446097816580176797L), 1},
+                   {zk(-0.76519372692239017925516L, -0.75598446097816580176797L), 1},
+                   {zk(-0.10269583972463253486248L, 0.37745814804120828852697L), 1},
+                   {zk(-0.10269583972463253486248L, -0.37745814804120828852697L), 1}},
+                  "closed loop");
+  EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
+}
+
+}  // namespace
