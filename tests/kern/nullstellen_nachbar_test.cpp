@@ -15,7 +15,7 @@
 #include "modell/Uglobal.h"
 #include "modell/Umprechne.h"
 #include "modell/Urechne.h"
-#include "modell/Urechne_vielfachheit.h"
+#include "modell/Urechne_antworten.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zufall.h"
 
