@@ -1,10 +1,15 @@
 // The identification: one evaluation of the model's step and Bode response at 701 data points (grid and
-// row forms against the point-by-point forms), and whole fits of the two-pole and of the largest models.
+// row forms against the point-by-point forms), whole fits of the two-pole and of the largest models, and the
+// share of fits that end at the plant from scattered starts.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <random>
+#include <vector>
 
 #include "identifikation/U5_Identifikation_fit_kern.h"
 #include "modell/Urechne_antworten.h"
@@ -190,5 +195,101 @@ void BM_ident_bode_fit_24(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_ident_bode_fit_24)->Unit(benchmark::kMillisecond);
+
+// Exact data of K·e^(−Ttot·s)/Π(1 + s·T_i), fitted from 40 scattered starts per plant: one to four lags (largest 3),
+// dead times 0.01 … 2 times the largest lag and none, K ±2 for Bode, 2 for the step response. The starts: K 1 or
+// −1 (Bode) or 1 … 3 (step), each T_i its plant's times 1/3 … 3, a dead time 1e-10 … 10 times the plant's
+// (log-uniform, seeded). A fit hits when every parameter lies within 1e-3 (relative above 1). Counters: the
+// share of hits, the least share of one plant, the share of fits stopped at their limit of evaluations.
+struct streu_strecke {
+  extended k;
+  std::vector<extended> t;
+  extended ttot;
+  // Step response K·(1 − Σ_i T_i^(n−1)/Π_(j≠i)(T_i − T_j)·e^(−u/T_i)), u = t − Ttot ≥ 0.
+  extended sprung(extended zeit) const {
+    const extended u = zeit - ttot;
+    if (u < 0) return 0;
+    extended summe = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      extended r = std::pow(t[i], static_cast<extended>(t.size() - 1));
+      for (std::size_t j = 0; j < t.size(); ++j)
+        if (j != i) r /= t[i] - t[j];
+      summe += r * std::exp(-u / t[i]);
+    }
+    return k * (1 - summe);
+  }
+};
+
+void fit_streuung(benchmark::State& state, bool bode) {
+  const std::vector<std::vector<extended>> verzoegerungen = {{3}, {3, 0.7L}, {3, 1.2L, 0.4L}, {3, 1, 0.5L, 0.25L}};
+  const extended anteile[] = {0, 0.01L, 0.1L, 0.5L, 1, 2};
+  constexpr int starts = 40;
+  constexpr extended pi = 3.14159265358979323846264338327950288L;
+  int fits = 0, treffer = 0, an_grenze = 0;
+  double schlechteste = 1;
+  for (auto _ : state) {
+    fits = treffer = an_grenze = 0;
+    for (const auto& t : verzoegerungen)
+      for (const extended anteil : anteile)
+        for (const extended k : {2.0L, -2.0L}) {
+          if (!bode && k < 0) continue;
+          const streu_strecke s{k, t, anteil * t[0]};
+          Tbode_daten bd;
+          bd.anzahl = 301;
+          for (std::int32_t i = 1; i <= bd.anzahl; ++i) {
+            const extended w = 0.01L * std::pow(10.0L, 4.0L * (i - 1) / 300);
+            extended db = 20 * std::log10(std::fabs(k)), phi = -w * s.ttot - (k < 0 ? pi : 0);
+            for (const extended ti : t) {
+              db -= 10 * std::log10(1 + w * w * ti * ti);
+              phi -= std::atan(w * ti);
+            }
+            bd.omega[i] = w, bd.betrag[i] = db, bd.winkel[i] = phi * 180 / pi;
+          }
+          Tesa_arbeitskopie ed;
+          ed.anzahl = 701;
+          for (std::int32_t i = 1; i <= ed.anzahl; ++i) {
+            ed.t[i] = (s.ttot + 10 * t[0]) * (i - 1) / (ed.anzahl - 1);
+            ed.y[i] = s.sprung(ed.t[i]);
+          }
+          std::mt19937 zufall(12345u + 100u * static_cast<unsigned>(t.size()) + static_cast<unsigned>(anteil * 1000));
+          std::uniform_real_distribution<double> u(0, 1);
+          int treffer_strecke = 0;
+          for (int n = 0; n < starts; ++n) {
+            Tident_modell m;
+            m.ident_k = bode ? (n % 2 == 0 ? 1 : -1) : 1 + 2 * u(zufall);
+            m.ident_anz_t_pol = static_cast<Tbyte>(t.size());
+            for (std::size_t i = 0; i < t.size(); ++i)
+              m.ident_t_pol[static_cast<long>(i) + 1] = t[i] * std::exp(std::log(3.0L) * (2 * u(zufall) - 1));
+            if (s.ttot > 0)
+              m.ident_ttot = std::exp(std::log(1e-10L) + (std::log(10 * s.ttot) - std::log(1e-10L)) * u(zufall));
+            Tkurven_zeile a{}, b{};
+            const Tident_fit_ergebnis e = bode ? bode_ident_anpassen(m, bd, Tident_gewichte{}, a, b) : esa_ident_anpassen(m, ed, a);
+            const auto nahe = [](extended ist, extended soll) {
+              return std::fabs(ist - soll) <= 1e-3L * std::max<extended>(1, std::fabs(soll));
+            };
+            std::vector<extended> t_fit;
+            for (long i = 1; i <= m.ident_anz_t_pol; ++i) t_fit.push_back(m.ident_t_pol[i]);
+            std::sort(t_fit.begin(), t_fit.end(), std::greater<>());
+            bool ok = e.ok && nahe(m.ident_k, k) && nahe(m.ident_ttot, s.ttot);
+            for (std::size_t i = 0; i < t.size(); ++i) ok = ok && nahe(t_fit[i], t[i]);
+            treffer_strecke += ok ? 1 : 0;
+            an_grenze += e.an_grenze ? 1 : 0;
+            ++fits;
+          }
+          treffer += treffer_strecke;
+          schlechteste = std::min(schlechteste, static_cast<double>(treffer_strecke) / starts);
+        }
+  }
+  state.counters["treffer_anteil"] = static_cast<double>(treffer) / fits;
+  state.counters["schlechteste_strecke"] = schlechteste;
+  state.counters["an_grenze_anteil"] = static_cast<double>(an_grenze) / fits;
+  state.counters["fits"] = fits;
+}
+
+void BM_ident_bode_fit_streuung(benchmark::State& state) { fit_streuung(state, true); }
+BENCHMARK(BM_ident_bode_fit_streuung)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_ident_esa_fit_streuung(benchmark::State& state) { fit_streuung(state, false); }
+BENCHMARK(BM_ident_esa_fit_streuung)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -19,6 +19,10 @@ leinwand& lw() { return Form5->zeichenflaeche(); }
 
 std::string neun(extended x) { return " " + text_exponent(x, 9, anzeige_trenner()); }
 
+// A fit whose search ended at its limit of evaluations before it converged: its values are where it
+// stopped, not the best fit of the model.
+const char* const grenze_text = "AUFRUFGRENZE ERREICHT :  NICHT KONVERGIERT";
+
 std::string lauf_text(int lauf) { return "LAUF " + std::to_string(lauf) + " VON " + std::to_string(ident_laeufe); }
 
 // The progress of a fit in the text band, painted at once: no paint event is handled inside the handler.
@@ -61,6 +65,10 @@ void ergebnis_texte(const Tident_fit_ergebnis& e) {
     t += std::to_string(ident_laeufe);
     t += "  LÄUFEN  ABGEBROCHEN.";
     c.text(180, 570, t);
+  } else if (e.an_grenze) {
+    c.schrift.farbe = kurven_farben[2];
+    c.text(180, 570, grenze_text);
+    c.schrift.farbe = farbe_vordergrund;
   }
 }
 
@@ -213,6 +221,7 @@ void ident_opt_info_anzeigen(bool bode) {
     c.schrift.farbe = kurven_farben[2];
     const std::string zaehler = "[  " + aufrufe + "  Aufrufe der Zielfunktion  ]";
     c.text(std::max(x_wert, band_rechts - c.text_breite(zaehler)), 531, zaehler);
+    if (e.an_grenze) c.text(10, 585, grenze_text);
   } else {
     const std::string fuenf_s = text_exponent(e.wert_vorher, 5, t), fuenf_n = text_exponent(e.wert_nachher, 5, t);
     c.text(10, 475, "DATEN VOR DER OPTIMIERUNG :");
@@ -223,7 +232,10 @@ void ident_opt_info_anzeigen(bool bode) {
     c.text(10, 549, "DATEN NACH DER OPTIMIERUNG mit " + aufrufe + " Aufrufen der Zielfunktion");
     const std::string betrag = "Maximale Abweichung beim Betrag    : " + text_festkomma(ident_abw_betrag_nachher, 8, 3, t) + " dB";
     c.text(10, 567, betrag);
-    c.text(10, 585, "Maximale Abweichung beim Winkel    : " + text_festkomma(ident_abw_winkel_nachher, 8, 3, t) + " °");
+    const std::string winkel = "Maximale Abweichung beim Winkel    : " + text_festkomma(ident_abw_winkel_nachher, 8, 3, t) + " °";
+    c.text(10, 585, winkel);
+    if (e.an_grenze)
+      c.text(std::max(10 + c.text_breite(winkel) + luecke, band_rechts - c.text_breite(grenze_text)), 585, grenze_text);
     // The sum after the fit beside the two deviations, right-aligned in the band.
     const std::string summe = "Summe der quadrierten Abweichungen : " + fuenf_n;
     c.text(std::max(10 + c.text_breite(betrag) + luecke, band_rechts - c.text_breite(summe)), 567, summe);

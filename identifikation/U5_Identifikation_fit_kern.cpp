@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "modell/Urechne_kurven.h"
@@ -62,10 +63,13 @@ Tbefund auswerten(const Tziel_parameter& x, void* daten, extended& wert) {
 // a fit's objective (two time constants that trade against each other), far from the optimum of exact data;
 // the simplex follows such a valley. A simplex run ends when its points agree to 1e-11 of each coordinate
 // or their values agree to 1e-15 of the best; the next run starts from the best point with a fresh simplex,
-// until a whole run improves nothing, or after hoechstens evaluations, or on the stop request.
-std::uint32_t simplex_nachsuchen(const Tzielfunktion& ziel, fit_kontext& k, std::uint32_t hoechstens, extended& bester) {
+// until a whole run improves nothing (the search has converged), or after hoechstens evaluations, or on the
+// stop request (konvergiert false for these two).
+std::uint32_t simplex_nachsuchen(const Tzielfunktion& ziel, fit_kontext& k, std::uint32_t hoechstens, extended& bester,
+                                 bool& konvergiert) {
   const int n = ziel.n;
   std::uint32_t aufrufe = 0;
+  konvergiert = true;
   if (n <= 0) return aufrufe;
   auto wert = [&](const Tziel_parameter& x) {
     ++aufrufe;
@@ -77,6 +81,14 @@ std::uint32_t simplex_nachsuchen(const Tzielfunktion& ziel, fit_kontext& k, std:
   std::vector<extended> f(static_cast<std::size_t>(n) + 1);
   Tziel_parameter bester_punkt{};
   for (int i = 1; i <= n; ++i) bester_punkt[i] = opt_vektor[i];
+  // The value of the point the runs returned, evaluated: the best value the runs met may belong to another
+  // point (the start model's, when the search started elsewhere), and a simplex that took it for this one's
+  // would hold a point it thinks better than it is.
+  bester = wert(bester_punkt);
+  // A change of value below 1e-20 of the value the search starts from counts as none: on exact data a model
+  // with a factor more than the data need reaches values near 0 by driving that factor toward 0, ever
+  // smaller steps that would improve the value without end and never let the points agree.
+  const extended unmerklich = 1e-20L * std::fabs(bester);
   for (;;) {
     const extended wert_vor_lauf = bester;
     // A fresh simplex: the best point and n points 5 % off it along one coordinate each (2.5e-4 for a 0). A
@@ -93,6 +105,7 @@ std::uint32_t simplex_nachsuchen(const Tzielfunktion& ziel, fit_kontext& k, std:
       f[j] = wert(p[j]);
     }
     Tziel_parameter mitte{}, xr{}, xn{};
+    bool zusammengezogen = false;
     while (aufrufe < hoechstens && !k.gestoppt) {
       std::vector<int> ord(static_cast<std::size_t>(n) + 1);
       for (int j = 0; j <= n; ++j) ord[j] = j;
@@ -106,7 +119,10 @@ std::uint32_t simplex_nachsuchen(const Tzielfunktion& ziel, fit_kontext& k, std:
       for (int j = 1; j <= n && eng; ++j)
         for (int i = 1; i <= n && eng; ++i)
           eng = std::fabs(p[j][i] - p[0][i]) <= 1e-11L * std::fabs(p[0][i]) + 1e-300L;
-      if (eng || f[n] - f[0] <= 1e-15L * std::fabs(f[0])) break;
+      if (eng || f[n] - f[0] <= std::max(1e-15L * std::fabs(f[0]), unmerklich)) {
+        zusammengezogen = true;
+        break;
+      }
       mitte.fuellen(0);
       for (int j = 0; j < n; ++j)
         for (int i = 1; i <= n; ++i) mitte[i] += p[j][i] / n;
@@ -136,7 +152,14 @@ std::uint32_t simplex_nachsuchen(const Tzielfunktion& ziel, fit_kontext& k, std:
     }
     for (int j = 0; j <= n; ++j)
       if (f[j] < bester) bester = f[j], bester_punkt = p[j];
-    if (!(bester < wert_vor_lauf) || aufrufe >= hoechstens || k.gestoppt) break;
+    // Converged: a whole run that ended by its own test improved nothing. A run cut off by the limit did not.
+    const bool besser = bester < wert_vor_lauf - unmerklich;
+    if (!besser && zusammengezogen) break;
+    if (aufrufe >= hoechstens || k.gestoppt) {
+      konvergiert = false;
+      break;
+    }
+    if (!besser) break;
   }
   for (int i = 1; i <= n; ++i) opt_vektor[i] = bester_punkt[i];
   return aufrufe;
@@ -146,7 +169,8 @@ std::uint32_t simplex_nachsuchen(const Tzielfunktion& ziel, fit_kontext& k, std:
 Tident_fit_ergebnis anpassen(Tident_modell& m, Tbyte modus, extended zeitskala,
                              const std::function<Tbefund(Tident_vektor&, extended&)>& bewerten,
                              const std::function<void()>& vorher, const std::function<void()>& nachher,
-                             const Tident_rueckmeldung& rueckmeldung) {
+                             const Tident_rueckmeldung& rueckmeldung,
+                             const std::function<void(Tident_vektor&)>& such_start = {}) {
   Tident_fit_ergebnis e;
   fit_kontext k;
   k.v = uefkt_in_vektor(m);
@@ -171,6 +195,7 @@ Tident_fit_ergebnis anpassen(Tident_modell& m, Tbyte modus, extended zeitskala,
   ident_wert_vorher = f0;
   vorher();
 
+  if (such_start) such_start(k.v);
   opt_modus = modus;
   opt_anzahl = k.v.anzahl;
   opt_vektor = k.v.x;
@@ -193,8 +218,11 @@ Tident_fit_ergebnis anpassen(Tident_modell& m, Tbyte modus, extended zeitskala,
   }
   // The ten runs as the method has them, then the simplex from the best point they reached, so that the fit
   // ends at the optimum of its objective. Its evaluations count in the fit's, not in the tenth run's.
-  if (!k.gestoppt && e.laeufe == ident_laeufe)
-    e.aufrufe_simplex = simplex_nachsuchen(ziel, k, ident_simplex_hoechstens(k.v.anzahl), bester);
+  if (!k.gestoppt && e.laeufe == ident_laeufe) {
+    bool konvergiert = true;
+    e.aufrufe_simplex = simplex_nachsuchen(ziel, k, ident_simplex_hoechstens(k.v.anzahl), bester, konvergiert);
+    e.an_grenze = !konvergiert && !k.gestoppt;
+  }
   e.gestoppt = k.gestoppt;
   e.aufrufe += k.aufrufe;
   e.befund = k.erster_befund;
@@ -226,13 +254,67 @@ extended groesste_abweichung(std::int32_t n, F abweichung) {
   return g;
 }
 
+// The sign of K that Bode data ask for. At the lowest data frequency the phase of the data and that of the
+// model with K > 0 and without its dead time (the lags as they start, the D- and I-part) differ by about 0°
+// for a gain of the data's sign and by about 180° for the other: the lags' share of the phase vanishes
+// toward ω → 0 and only the sign's 180° remains. Reduced to −180 … 180, a difference within 60° of 0 or
+// of ±180 decides; between (the data start above the model's corners, or the structure differs from the
+// data's) the start model decides with the sign whose objective is the lower.
+extended k_vorzeichen_der_daten(const Tident_modell& struktur, const Tbode_daten& daten, const Tident_gewichte& gewichte) {
+  Tkurven_zeile betrag{}, winkel{};
+  befund_sammlung sammlung;
+  Tident_vektor v = uefkt_in_vektor(struktur);
+  const extended k_betrag = v.x[1] != 0 ? std::fabs(v.x[1]) : 1;
+  v.x[1] = 1;
+  if (v.ttot_platz != 0) v.x[v.ttot_platz] = 0;
+  if (ident_frequenzgang(struktur, v, daten, false, betrag, winkel).ok()) {
+    const extended d = std::fabs(std::remainder(daten.winkel[1] - winkel[1], 360.0L));
+    if (d <= 60) return 1;
+    if (d >= 120) return -1;
+  }
+  extended wert[2] = {opt_kein_wert, opt_kein_wert};
+  for (int i = 0; i < 2; ++i) {
+    Tident_vektor w = uefkt_in_vektor(struktur);
+    w.x[1] = i == 0 ? k_betrag : -k_betrag;
+    if (!ziel_bode_ident(struktur, w, daten, gewichte, betrag, winkel, wert[i]).ok()) wert[i] = opt_kein_wert;
+  }
+  return wert[1] < wert[0] ? -1 : 1;
+}
+
+// A start dead time the phases contradict. For the model's other values the dead time that fits the
+// unfolded data phases best is the least-squares slope τ = −Σ ω_i·Δφ_i / Σ ω_i² of the phase differences
+// Δφ = φ_data − φ_model without dead time, which the high frequencies decide, where the lags' phases have
+// settled. A dead time started far below it (1e-10 for "has one") lies across a valley in which the lags
+// take the phase the dead time should: the search starts from τ when its objective is the lower.
+void totzeit_der_daten(const Tident_modell& struktur, Tident_vektor& v, const Tbode_daten& daten,
+                       const Tident_gewichte& gewichte) {
+  if (v.ttot_platz == 0) return;
+  Tkurven_zeile betrag{}, winkel{};
+  befund_sammlung sammlung;
+  Tident_vektor ohne = v;
+  ohne.x[v.ttot_platz] = 0;
+  if (!ident_frequenzgang(struktur, ohne, daten, false, betrag, winkel).ok()) return;
+  extended zaehler = 0, nenner = 0;
+  for (std::int32_t i = 1; i <= daten.anzahl; ++i) {
+    zaehler -= daten.omega[i] * (daten.winkel[i] - winkel[i]) * std::numbers::pi_v<extended> / 180;
+    nenner += daten.omega[i] * daten.omega[i];
+  }
+  const extended tau = zaehler / nenner;
+  if (!std::isfinite(tau) || tau <= std::fabs(v.x[v.ttot_platz])) return;
+  Tident_vektor mit = v;
+  mit.x[v.ttot_platz] = tau;
+  extended wert_start = opt_kein_wert, wert_tau = opt_kein_wert;
+  if (!ziel_bode_ident(struktur, v, daten, gewichte, betrag, winkel, wert_start).ok()) wert_start = opt_kein_wert;
+  if (ziel_bode_ident(struktur, mit, daten, gewichte, betrag, winkel, wert_tau).ok() && wert_tau < wert_start) v = mit;
+}
+
 }  // namespace
 
 std::uint32_t ident_simplex_hoechstens(int n) {
-  // Enough for small models to converge (a two-pole model needs 500 … 1100); for large models, which
-  // converge slowly in so many dimensions, at most twice what ten runs of the pattern search may take for
-  // three slots, so that the fit of the largest model takes at most about half as long again.
-  return std::min<std::uint32_t>(400u * static_cast<std::uint32_t>(n + 1), 2000u);
+  // Enough for models of up to five slots to converge on exact data (four lags and a dead time need up to
+  // some 5000); for large models, which converge slowly in so many dimensions, at most 6000, less than the
+  // ten runs of the pattern search may take for them (7290 for 26 slots). A search that reaches it says so.
+  return std::min<std::uint32_t>(1000u * static_cast<std::uint32_t>(n + 1), 6000u);
 }
 
 Tident_fit_ergebnis esa_ident_anpassen(Tident_modell& m, const Tesa_arbeitskopie& daten, Tkurven_zeile& modell,
@@ -257,13 +339,13 @@ Tident_fit_ergebnis bode_ident_anpassen(Tident_modell& m, const Tbode_daten& dat
                                         const Tident_rueckmeldung& rueckmeldung) {
   if (!bode_daten_pruefen(daten, false)) return {};
   const Tident_modell struktur = m;
-  // K keeps the sign it starts with, as the poles' values keep theirs: its sign is only a phase of 180° at
+  // K keeps a sign through the search, as the poles' values keep theirs: its sign is only a phase of 180° at
   // every frequency, which the search would otherwise trade against the lags and the dead time, and end in a
-  // valley far from the data. A start K of 0 leaves the sign to the search.
-  const bool k_halten = struktur.ident_k != 0;
-  const extended k_vorzeichen = struktur.ident_k < 0 ? -1 : 1;
-  auto bewerten = [&, k_halten, k_vorzeichen](Tident_vektor& v, extended& wert) {
-    if (k_halten) v.x[1] = k_vorzeichen * std::fabs(v.x[1]);
+  // valley far from the data. The sign is the one the data ask for (k_vorzeichen_der_daten), whatever the
+  // start K's: the search starts from the start K of that sign. The start model itself is valued as it stands.
+  extended k_vorzeichen = 0;
+  auto bewerten = [&](Tident_vektor& v, extended& wert) {
+    if (k_vorzeichen != 0) v.x[1] = k_vorzeichen * std::fabs(v.x[1]);
     return ziel_bode_ident(struktur, v, daten, gewichte, betrag, winkel, wert);
   };
   auto abw_betrag = [&] { return groesste_abweichung(daten.anzahl, [&](std::int32_t i) { return betrag[i] - daten.betrag[i]; }); };
@@ -278,7 +360,12 @@ Tident_fit_ergebnis bode_ident_anpassen(Tident_modell& m, const Tbode_daten& dat
         ident_abw_betrag_nachher = abw_betrag();
         ident_abw_winkel_nachher = abw_winkel();
       },
-      rueckmeldung);
+      rueckmeldung,
+      [&](Tident_vektor& v) {
+        k_vorzeichen = k_vorzeichen_der_daten(struktur, daten, gewichte);
+        v.x[1] = k_vorzeichen * std::fabs(v.x[1]);
+        if (!gewichte.winkel_falten && gewichte.k_winkel > 0) totzeit_der_daten(struktur, v, daten, gewichte);
+      });
 }
 
 // ---- Objectives of the identification fit ----------------------------------------------------------------

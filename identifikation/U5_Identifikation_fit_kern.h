@@ -15,8 +15,10 @@
 // into the model and evaluates it once more: the values and curves "after" are those of the model as stored.
 // A dead time keeps its sign as the poles' values do (a trial below 0 counts by its magnitude), and one that
 // lies below the data's time scale (the sample spacing; 1/ω at the highest data frequency) gets simplex steps
-// of that scale, so that it can leave its bound 0. In the Bode fit K keeps the sign it starts with (unless it
-// starts at 0): its sign is a phase of 180° that the search would trade against lags and dead time. The
+// of that scale, so that it can leave its bound 0. In the Bode fit K keeps one sign, the one the data's phase
+// at the lowest frequency asks for, whatever the start K's: its sign is a phase of 180° that the search would
+// trade against lags and dead time; a start dead time far below the phases' slope starts at that slope. A
+// simplex search that ends at its limit of evaluations before it converges is marked in the result. The
 // failures of the thousands of evaluations are collected, never shown: the result carries the first one for
 // the caller to show once.
 #pragma once
@@ -72,14 +74,17 @@ struct Tident_fit_ergebnis {
   std::uint32_t aufrufe = 0;  // evaluations of the whole fit
   // Of them, the simplex search's after the tenth run (ident_simplex_hoechstens at most).
   std::uint32_t aufrufe_simplex = 0;
+  // The simplex search ended at its limit of evaluations before it converged: the result is where the fit
+  // stopped, not the optimum of its objective, and the report says so.
+  bool an_grenze = false;
   // Step response: the start level fitted with the model (ziel_esa_ident), which the model's row includes;
   // 0 for Bode data and for a model whose response may jump at the start.
   extended versatz = 0;
   Tbefund befund;             // the first failure collected on the way (ok when none)
 };
 
-// The evaluations the simplex search after the ten runs may take, for a vector of n slots: 400·(n + 1), at
-// most 2000.
+// The evaluations the simplex search after the ten runs may take, for a vector of n slots: 1000·(n + 1), at
+// most 6000.
 std::uint32_t ident_simplex_hoechstens(int n);
 
 // Fits m to the working data; model[1 .. anzahl] receives the step response of the result. Sets

@@ -632,12 +632,16 @@ TEST_F(IdentFenster, EsaVonDerEingabeBisZumFit) {
   ASSERT_NE(text_bei("AKTUELLER WERT DER ZIELFUNKTION  :"), nullptr);
   EXPECT_EQ(text_bei("DIE OPTIMIERUNG WURDE MIT  ESC"), nullptr);
   EXPECT_NE(text_bei("LAUF 10 VON 10"), nullptr);
+  // The search converged: no line of a search cut off at its limit, here or in the report below.
+  EXPECT_FALSE(ident_zustand.fit.an_grenze);
+  EXPECT_EQ(text_bei("AUFRUFGRENZE"), nullptr);
   bild_speichern(*Form5, "ident_esa_nach_fit");
   // The model field shows the fitted K.
   EXPECT_EQ(f.E_K->text(), " " + text_exponent(ident_modell.ident_k, 9));
   EXPECT_TRUE(f.Binfo_opt->ist_frei());
 
   ASSERT_TRUE(steuer_klicken(f.Binfo_opt));
+  EXPECT_EQ(text_bei("AUFRUFGRENZE"), nullptr);
   const text_eintrag* z = text_bei("[  ");
   ASSERT_NE(z, nullptr);
   // The count of the whole click: every run's evaluations and those before and after the runs.
@@ -757,6 +761,50 @@ TEST_F(IdentFenster, BodeFitMitFortschrittUndEscape) {
   ASSERT_EQ(meldungs_texte().size(), 1u);
   EXPECT_EQ(meldungs_texte()[0].rfind("Die Gewichte   K_Betrag   und   K_Winkel   sind beide  0 :", 0), 0u);
   EXPECT_EQ(ident_modell.ident_wo_pol[1], vorher.ident_wo_pol[1]);
+  schliessen();
+}
+
+// A fit whose search ends at its limit of evaluations says so under the plot and in its report: step data of
+// 2/(1 + 3s) fitted with four lags, two pole pairs and a dead time, factors too many, which the search drives
+// toward 0 without end. (A fit that converges shows neither line: EsaVonDerEingabeBisZumFit.)
+TEST_F(IdentFenster, EsaFitAnDerAufrufgrenze) {
+  const std::string grenze = "AUFRUFGRENZE ERREICHT :  NICHT KONVERGIERT";
+  // The line as drawn since the journal held ab entries (since it was cleared, when it holds fewer), or none.
+  const auto zeile_seit = [&](std::size_t ab) -> const text_eintrag* {
+    const auto& j = c5().journal();
+    for (std::size_t i = j.size() < ab ? 0 : ab; i < j.size(); ++i)
+      if (j[i].text == grenze) return &j[i];
+    return nullptr;
+  };
+  esa_datei(7, [](extended t) { return 2 * (1 - std::exp(-t / 3)); });
+  ASSERT_NO_FATAL_FAILURE(esa_zur_modelleingabe(7));
+  TForm5& f = *Form5;
+  eingeben_und_verlassen(*f.E_Ttot, "0.1");
+  eingeben_und_verlassen(*f.E_Tpol[0], "1");
+  eingeben_und_verlassen(*f.E_Tpol[1], "0.5");
+  eingeben_und_verlassen(*f.E_Tpol[2], "0.3");
+  eingeben_und_verlassen(*f.E_Tpol[3], "0.2");
+  eingeben_und_verlassen(*f.E_Wopol[0], "2");
+  eingeben_und_verlassen(*f.E_Dpol[0], "0.7");
+  eingeben_und_verlassen(*f.E_Wopol[1], "4");
+  eingeben_und_verlassen(*f.E_Dpol[1], "0.5");
+  ASSERT_EQ(ident_modell.ident_anz_t_pol, 4) << ::testing::PrintToString(meldungs_texte());
+  ASSERT_EQ(ident_modell.ident_anz_ko_pol, 2) << ::testing::PrintToString(meldungs_texte());
+  ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
+  rekorder().leeren();
+  std::size_t ab = c5().journal().size();
+  ASSERT_TRUE(steuer_klicken(f.B_esa_start_optim));
+  EXPECT_TRUE(meldungs_texte().empty());
+  ASSERT_TRUE(ident_zustand.fit.an_grenze);
+  const text_eintrag* band = zeile_seit(ab);
+  ASSERT_NE(band, nullptr);
+  EXPECT_EQ(band->y, 570);
+  ab = c5().journal().size();
+  ASSERT_TRUE(steuer_klicken(f.Binfo_opt));
+  const text_eintrag* bericht = zeile_seit(ab);
+  ASSERT_NE(bericht, nullptr);
+  EXPECT_EQ(bericht->y, 585);
+  EXPECT_LE(bericht->x + c5().text_breite(grenze), 618);
   schliessen();
 }
 

@@ -413,12 +413,13 @@ TEST(IdentFitBode, GefalteteWinkel) {
 
 // ---- The dead time stays in the fit ---------------------------------------------------------------------
 
-// 2·e^(−0.5s)/Π(1 + s·T_i) with distinct T_i. Step response: 2·(1 − Σ_i T_i^(n−1)/Π_(j≠i)(T_i − T_j)·e^(−u/T_i)),
-// u = t − 0.5 ≥ 0 (the residues of 1/(s·Π(1 + s·T_i)) at −1/T_i); magnitude 20·lg 2 − Σ 10·lg(1 + ω²T_i²) dB,
-// phase −Σ atan(ω·T_i) − 0.5·ω (in degrees, unwrapped).
+// K·e^(−s·Ttot)/Π(1 + s·T_i) with distinct T_i, K 2 and Ttot 0.5 unless given. Step response:
+// K·(1 − Σ_i T_i^(n−1)/Π_(j≠i)(T_i − T_j)·e^(−u/T_i)), u = t − Ttot ≥ 0 (the residues of 1/(s·Π(1 + s·T_i)) at
+// −1/T_i); magnitude 20·lg|K| − Σ 10·lg(1 + ω²T_i²) dB, phase −Σ atan(ω·T_i) − Ttot·ω (in degrees, unwrapped),
+// 180° lower for K < 0, as the model's phase is.
 struct totzeit_strecke {
   std::vector<extended> t;
-  static constexpr extended k = 2, ttot = 0.5L;
+  extended k = 2, ttot = 0.5L;
   extended sprung(extended zeit) const {
     const extended u = zeit - ttot;
     if (u < 0) return 0;
@@ -432,12 +433,13 @@ struct totzeit_strecke {
     }
     return k * (1 - summe);
   }
-  Tbode_daten bode() const {
+  // From ω 0.01 over the decades given, 100 points a decade and the first.
+  Tbode_daten bode(int dekaden = 3) const {
     Tbode_daten b;
-    b.anzahl = 201;
+    b.anzahl = 100 * dekaden + 1;
     for (std::int32_t i = 1; i <= b.anzahl; ++i) {
-      const extended w = 0.01L * std::pow(10.0L, 3.0L * (i - 1) / 200);
-      extended db = 20 * std::log10(k), phi = -w * ttot;
+      const extended w = 0.01L * std::pow(10.0L, static_cast<extended>(i - 1) / 100);
+      extended db = 20 * std::log10(std::fabs(k)), phi = -w * ttot - (k < 0 ? pi : 0);
       for (const extended ti : t) {
         db -= 10 * std::log10(1 + w * w * ti * ti);
         phi -= std::atan(w * ti);
@@ -521,6 +523,125 @@ TEST(IdentFitTotzeit, BodeBehaeltDasVorzeichenVonK) {
     EXPECT_NEAR(static_cast<double>(std::max(m.ident_t_pol[1], m.ident_t_pol[2])), 3, 1e-3);
     EXPECT_NEAR(static_cast<double>(std::min(m.ident_t_pol[1], m.ident_t_pol[2])), 0.7, 1e-3);
     EXPECT_NEAR(static_cast<double>(m.ident_ttot), 0.5, 1e-3);
+  }
+}
+
+// The lags of s from a start whose T_i are s's times faktor·(1 + 0.1·i), with K and dead time as given.
+Tident_modell start_modell(const totzeit_strecke& s, extended k, extended faktor, extended ttot) {
+  Tident_modell m;
+  m.ident_k = k;
+  m.ident_anz_t_pol = static_cast<Tbyte>(s.t.size());
+  for (std::size_t i = 0; i < s.t.size(); ++i)
+    m.ident_t_pol[static_cast<long>(i) + 1] = s.t[i] * faktor * (1 + 0.1L * static_cast<extended>(i));
+  m.ident_ttot = ttot;
+  return m;
+}
+
+// Every parameter of the fitted m within 1e-3 of s's (the lags in falling order).
+void trifft(const Tident_modell& m, const totzeit_strecke& s) {
+  EXPECT_NEAR(static_cast<double>(m.ident_k), static_cast<double>(s.k), 1e-3);
+  EXPECT_NEAR(static_cast<double>(m.ident_ttot), static_cast<double>(s.ttot), 1e-3);
+  std::vector<extended> t_fit;
+  for (long i = 1; i <= m.ident_anz_t_pol; ++i) t_fit.push_back(m.ident_t_pol[i]);
+  std::sort(t_fit.begin(), t_fit.end(), std::greater<>());
+  ASSERT_EQ(t_fit.size(), s.t.size());
+  for (std::size_t i = 0; i < s.t.size(); ++i) EXPECT_NEAR(static_cast<double>(t_fit[i]), static_cast<double>(s.t[i]), 1e-3) << i;
+}
+
+// Exact Bode data of ±2·e^(−Ttot·s)/Π(1 + s·T_i), one to four lags, with and without a dead time, fitted from
+// K 1 and from K −1: K's sign comes from the data, not from the start. Held at the start's sign, a negative
+// plant fitted from K 1 ended at K up to 8.5e30 with time constants up to 5e14 (the lags took the 180°), and
+// a positive one from K −1 the same way. The start model is valued as it was entered.
+TEST(IdentFitBode, VorzeichenVonKAusDenDaten) {
+  const std::vector<std::vector<extended>> verzoegerungen = {{3}, {3, 0.7L}, {3, 1.2L, 0.4L}, {3, 1, 0.5L, 0.25L}};
+  meldungs_rekorder_aktiv aufnahme;
+  for (const auto& t : verzoegerungen)
+    for (const extended k : {2.0L, -2.0L})
+      for (const extended ttot : {0.0L, 0.5L})
+        for (const extended k_start : {1.0L, -1.0L}) {
+          const totzeit_strecke s{t, k, ttot};
+          SCOPED_TRACE(testing::Message() << t.size() << " Pole, K " << static_cast<double>(k) << ", Ttot "
+                                          << static_cast<double>(ttot) << ", Start K " << static_cast<double>(k_start));
+          const Tbode_daten d = s.bode();
+          const Tident_modell start = start_modell(s, k_start, 1.5L, ttot > 0 ? 0.1L : 0);
+          Tident_modell m = start;
+          Tkurven_zeile betrag{}, winkel{};
+          const Tident_fit_ergebnis e = bode_ident_anpassen(m, d, Tident_gewichte{}, betrag, winkel);
+          ASSERT_TRUE(e.ok);
+          trifft(m, s);
+          EXPECT_FALSE(e.an_grenze);
+          Tident_vektor v = uefkt_in_vektor(start);
+          extended wert_start = 0;
+          ASSERT_TRUE(ziel_bode_ident(start, v, d, Tident_gewichte{}, betrag, winkel, wert_start).ok());
+          EXPECT_EQ(e.wert_vorher, wert_start);
+        }
+  EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
+}
+
+// Dead times of one and two times the largest lag, fitted from start dead times of 1e-10 and 1e-4 (the
+// entry's "has a dead time"), Bode for one to four lags and the step response for four. From such starts the
+// Bode fit of 2·e^(−6s)/(1 + 3s) ended at K 13.8, T 38.8 and no dead time (value 2e9), the lag taking the dead
+// time's phase; four-lag fits stopped at the simplex's 2000 evaluations 1 … 300 % off.
+TEST(IdentFitTotzeit, LangeTotzeitVonWinzigenStarts) {
+  const std::vector<std::vector<extended>> verzoegerungen = {{3}, {3, 0.7L}, {3, 1.2L, 0.4L}, {3, 1, 0.5L, 0.25L}};
+  meldungs_rekorder_aktiv aufnahme;
+  for (const auto& t : verzoegerungen)
+    for (const extended ttot : {3.0L, 6.0L})
+      for (const extended tt_start : {1e-10L, 1e-4L})
+        for (const extended faktor : {0.6L, 1.5L})
+          for (const bool mit_bode : {true, false}) {
+          if (!mit_bode && t.size() < 4) continue;
+          const totzeit_strecke s{t, 2, ttot};
+          SCOPED_TRACE(testing::Message() << (mit_bode ? "Bode" : "ESA") << ", " << t.size() << " Pole, Ttot "
+                                          << static_cast<double>(ttot) << ", Start Ttot " << static_cast<double>(tt_start)
+                                          << ", T x " << static_cast<double>(faktor));
+          Tident_modell m = start_modell(s, 1, faktor, tt_start);
+          Tkurven_zeile a{}, b{};
+          const Tident_fit_ergebnis e =
+              mit_bode ? bode_ident_anpassen(m, s.bode(), Tident_gewichte{}, a, b)
+                       : esa_ident_anpassen(m, esa_daten(701, 0, ttot + 30, [&](extended z) { return s.sprung(z); }), a);
+          ASSERT_TRUE(e.ok);
+          trifft(m, s);
+          EXPECT_FALSE(e.an_grenze);
+        }
+  EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
+}
+
+// A search that stops at its limit of evaluations says so, one that converges and one stopped on request do
+// not. Exact step data of 2/(1 + 3s) fitted with four lags and a dead time: the three factors too many shrink
+// toward 0 without end; with one lag the fit converges.
+TEST(IdentFitGrenze, NurDieAbgeschnitteneSucheMeldetSie) {
+  const Tesa_arbeitskopie d = esa_daten(701, 0, 30, [](extended t) { return 2 * (1 - std::exp(-t / 3)); });
+  Tident_modell vier;
+  vier.ident_anz_t_pol = 4;
+  vier.ident_t_pol[1] = 1, vier.ident_t_pol[2] = 0.5L, vier.ident_t_pol[3] = 0.3L, vier.ident_t_pol[4] = 0.2L;
+  vier.ident_ttot = 0.1L;
+  Tident_modell eins;
+  eins.ident_anz_t_pol = 1;
+  eins.ident_t_pol[1] = 1;
+  const struct {
+    const char* name;
+    Tident_modell start;
+    bool stop, an_grenze;
+  } faelle[] = {{"vier Pole", vier, false, true}, {"ein Pol", eins, false, false}, {"vier Pole, gestoppt", vier, true, false}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Tident_modell m = f.start;
+    Tkurven_zeile y{};
+    int fragen = 0;
+    Tident_rueckmeldung r;
+    // Stopped inside the simplex search, after the ten runs.
+    if (f.stop) r.stop_anfrage = [&] { return ++fragen > 40; };
+    const Tident_fit_ergebnis e = esa_ident_anpassen(m, d, y, r);
+    ASSERT_TRUE(e.ok);
+    EXPECT_EQ(e.an_grenze, f.an_grenze);
+    EXPECT_EQ(e.gestoppt, f.stop);
+    const std::uint32_t grenze = ident_simplex_hoechstens(uefkt_in_vektor(f.start).anzahl);
+    if (f.an_grenze) {
+      EXPECT_GE(e.aufrufe_simplex, grenze);
+    } else if (!f.stop) {
+      EXPECT_LT(e.aufrufe_simplex, grenze);
+    }
   }
 }
 
