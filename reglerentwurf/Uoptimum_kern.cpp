@@ -673,32 +673,37 @@ extended ziel_bei(const Topt_vektor& v) { return ziel_im_modus(v, opt_modus_der_
 
 // A parameter the search moved across a stretch where the objective no longer changes (a gain beyond the point
 // where another part sets the largest value) goes back towards its start value as far as the objective stays at
-// the value of ende, to its rounding: the search's steps over a flat objective are no improvement. Only a
-// parameter that can go a tenth of its way back without a worse value is moved, to the end of that stretch
-// nearest the start (by bisection along its way, then a millionth of the value back inside it); so does a
-// filter time constant at 0.
+// the value of ende (see gleich_gut): the search's steps over a flat objective are no improvement. It goes to
+// the end of that stretch nearest the start (by bisection along its way, then a millionth of the value back
+// inside it); so does a filter time constant the search ran to 0, when a filter does as well.
 void flache_parameter_zurueck(Topt_vektor& ende, Tbyte modus) {
-  const extended f_ende = ziel_im_modus(ende, modus);
+  // The report is given again by "Infos anzeigen": the vector it left is not moved a second time.
+  static Topt_vektor zuletzt{};
+  static bool zuletzt_gueltig = false;
+  if (zuletzt_gueltig && ende == zuletzt) return;
+  const extended f_start = ziel_im_modus(start_vektor, modus), f_ende = ziel_im_modus(ende, modus);
   if (!(f_ende < opt_kein_wert)) return;
+  // A squared deviation or violation sum is judged by its root, and a millionth of what the runs gained on it
+  // is no improvement: the samples' end still creeping towards the final value lets a gain that no longer
+  // matters move the largest sample by so little. A goal of 0 reached stays reached.
+  const extended wurzel_ende = std::sqrt(f_ende);
+  const extended spiel =
+      f_ende == 0 || !(f_start < opt_kein_wert) ? 0 : 1e-6L * std::max<extended>(0, std::sqrt(f_start) - wurzel_ende);
   for (long i = 1; i <= opt_anzahl; ++i) {
     const extended x0 = start_vektor[i], x1 = ende[i];
     if (x0 == x1) continue;
+    // Not worse than ende: a settling time to its rounding, the others within their play.
     const auto gleich_gut = [&](extended anteil) {
       Topt_vektor v = ende;
       v[i] = x0 + anteil * (x1 - x0);
-      return ziel_im_modus(v, modus) <= f_ende + ziel_rundung * f_ende;
+      const extended f = ziel_im_modus(v, modus);
+      return modus == 4 ? f <= f_ende + ziel_rundung * f_ende : std::sqrt(f) <= wurzel_ende + spiel;
     };
     if (gleich_gut(0)) {
       ende[i] = x0;
       continue;
     }
-    // A filter time constant the search ran to 0 is no filter to write; it goes back as far as it can, to a
-    // filter that does as well.
-    extended schlechter = 0, gut = 0.9L;
-    if (!gleich_gut(gut)) {
-      if (x1 != 0 || opt_zustand < 200) continue;
-      gut = 1;
-    }
+    extended schlechter = 0, gut = 1;
     for (int k = 0; k < 64 && gut - schlechter > 1e-18L; ++k) {
       const extended mitte = (schlechter + gut) / 2;
       (gleich_gut(mitte) ? gut : schlechter) = mitte;
@@ -709,6 +714,8 @@ void flache_parameter_zurueck(Topt_vektor& ende, Tbyte modus) {
     const extended innen = rand + std::copysign(std::min(1e-6L * std::fabs(rand), std::fabs(x1 - rand)), x1 - x0);
     if (gleich_gut((innen - x0) / (x1 - x0))) ende[i] = innen;
   }
+  zuletzt = ende;
+  zuletzt_gueltig = true;
 }
 
 // How far the step response in curve 1 still rings in the last tenth of the time range: the largest distance

@@ -222,30 +222,29 @@ TEST_F(OptimumErgebnis, FlacherStartLaeuftBisZumOptimum) {
   // P Kp on 1/((1 + 0.1s)(1 + 0.2s)) closes to Kp/(0.02s² + 0.3s + 1 + Kp): ωn² = 50·(1 + Kp), ζ² = 1.125/(1 + Kp),
   // no overshoot at all while ζ >= 1 (Kp <= 0.125), so that the start and every trial near it show the same
   // objective ü². The overshoot e^(−πζ/√(1 − ζ²)) = ü asks for ζ² = ln²ü/(π² + ln²ü): Kp = 1.3622181 for 5 %,
-  // 4.4115097 for 20 %. The samples of 0 … 3 s in 701 points peak a little lower; the gains at which their
+  // 4.4115097 for 20 %. The samples of 0 … 30 s in 701 points peak a little lower; the gains at which their
   // largest value is ü above the final value, by bisection on the closed-form response (mpmath, 30 digits):
-  // 1.36225383 and 4.41157657.
+  // 1.37032002 and 4.41157657.
   struct fall {
     const char* name;
     extended kp, ue, soll;
   };
   const std::vector<fall> faelle = {
-      {"Kp 0.01, 5 %", 0.01L, 0.05L, 1.36225383L},
-      {"Kp 0.001, 5 %", 0.001L, 0.05L, 1.36225383L},
+      {"Kp 0.01, 5 %", 0.01L, 0.05L, 1.37032002L},
+      {"Kp 0.001, 5 %", 0.001L, 0.05L, 1.37032002L},
       {"Kp 0.05, 20 %", 0.05L, 0.2L, 4.41157657L},
   };
   for (const fall& f : faelle) {
     SCOPED_TRACE(f.name);
     SetUp();
-    zeit_max = 3;
     pt1_kette_setzen({0.1L, 0.2L});
     block_mit_nullen_setzen(6, 2, {f.kp});
     ziel_ueberschwingen_anteil = f.ue;
     vorbereiten(111);
     EXPECT_EQ(opt_aufgabe_unmoeglich(), "");
     fuenf_laeufe(3);
-    // No overshoot at the start: the samples end 5e-7 below the final value at most.
-    EXPECT_NEAR(static_cast<double>(opt_wert_vorher / (f.ue * f.ue)), 1, 1e-4);
+    // No overshoot at the start: the response has settled at its final value long before t = 30.
+    EXPECT_NEAR(static_cast<double>(opt_wert_vorher / (f.ue * f.ue)), 1, 1e-12);
     const std::vector<std::string> z = zeilen(opt_ergebnis_text());
     ASSERT_GE(z.size(), 7u);
     EXPECT_EQ(block_daten[6].typ, 2);
@@ -259,22 +258,31 @@ TEST_F(OptimumErgebnis, FlacherStartLaeuftBisZumOptimum) {
 TEST_F(OptimumErgebnis, FlacherParameterBleibtWoSeineVerbesserungEndete) {
   // PDT1 b (Kr 1, Kp, Kd, T1 0) on 1/(1 + s), Z2 through a disturbance path of gain 1:
   // X/Z2 = (1 + s)/((1 + Kp) + (1 + Kd)·s), a step response that moves monotonically from X(0+) = 1/(1 + Kd)
-  // to 1/(1 + Kp). Its largest value max(1/(1 + Kd), 1/(1 + Kp)) is m = 30 % for Kd = 7/3 with every
-  // Kp >= 7/3 (or the other way round): beyond 7/3 the second gain changes nothing, so it must stay at 7/3,
-  // where its last improvement ended, not wherever the search's steps carried it.
-  pt1_kette_setzen({1});
-  block_mit_nullen_setzen(6, 8, {1, 1, 1, 0});
-  ziel_regelfehler_anteil = 0.3L;
-  vorbereiten(131);
-  EXPECT_EQ(opt_aufgabe_unmoeglich(), "");
-  fuenf_laeufe(3);
-  const std::vector<std::string> z = zeilen(opt_ergebnis_text());
-  ASSERT_GE(z.size(), 9u);
-  ASSERT_EQ(block_daten[6].typ, 8);
-  const extended kp = block_daten[6].par[2], kd = block_daten[6].par[3];
-  const extended klein = std::min(kp, kd), gross = std::max(kp, kd);
-  EXPECT_NEAR(static_cast<double>(1 / (1 + klein)), 0.3, 1e-6) << "Kp " << kp << ", Kd " << kd;
-  EXPECT_LE(static_cast<double>(gross), 7.0 / 3 * (1 + 1e-5)) << "Kp " << kp << ", Kd " << kd;
+  // to 1/(1 + Kp). Its largest value max(1/(1 + Kd), 1/(1 + Kp)) is m for one gain at 1/m − 1 (7/3 for 30 %,
+  // 4 for 20 %) and the other at that value or above: beyond it the other gain changes nothing, so it must stay
+  // where its last improvement ended, not wherever the search's steps carried it: at 1/m − 1 when it started
+  // below, at its start value when it started above.
+  struct fall {
+    extended kp, kd, m;
+  };
+  const std::vector<fall> faelle = {{1, 1, 0.3L}, {1, 0.5L, 0.3L}, {2, 1, 0.3L}, {1, 3, 0.3L}, {0.5L, 2, 0.3L}, {1, 1, 0.2L}};
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << "Kp " << f.kp << ", Kd " << f.kd << ", m " << f.m);
+    SetUp();
+    pt1_kette_setzen({1});
+    block_mit_nullen_setzen(6, 8, {1, f.kp, f.kd, 0});
+    ziel_regelfehler_anteil = f.m;
+    vorbereiten(131);
+    EXPECT_EQ(opt_aufgabe_unmoeglich(), "");
+    fuenf_laeufe(3);
+    const std::vector<std::string> z = zeilen(opt_ergebnis_text());
+    ASSERT_GE(z.size(), 9u);
+    ASSERT_EQ(block_daten[6].typ, 8);
+    const extended kp = block_daten[6].par[2], kd = block_daten[6].par[3], soll = 1 / f.m - 1;
+    const auto nahe = [](extended a, extended b) { return std::fabs(a / b - 1) <= 1e-5L; };
+    EXPECT_TRUE((nahe(kp, soll) && nahe(kd, std::max(soll, f.kd))) || (nahe(kd, soll) && nahe(kp, std::max(soll, f.kp))))
+        << "Kp " << kp << ", Kd " << kd;
+  }
   EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
 }
 
