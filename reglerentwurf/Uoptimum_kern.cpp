@@ -754,7 +754,8 @@ bool filter_ungedaempft(const Topt_vektor& v) {
 }
 
 // What the runs came to. The runs of an overshoot or settling-time task leave the value at the start
-// (opt_wert_vorher); the tolerance scheme's start is taken afresh with the markers as they stand. Parameters
+// (opt_wert_vorher) and, for a controller task, at the returned vector (opt_wert_aktuell); the tolerance
+// scheme's start is taken afresh with the markers as they stand. Parameters
 // that wandered over a flat objective go back first (flache_parameter_zurueck); a filter task's loop without
 // filter (its time constants 0, the filter 1) is evaluated too, and then the returned vector again, so that the
 // loop as computed is the returned one. A result not strictly below the start is no improvement. An
@@ -768,7 +769,8 @@ struct Tergebnis {
 
 Tergebnis ergebnis_bewerten(bool regler_aufgabe) {
   const Tbyte modus = opt_modus_der_aufgabe(opt_zustand);
-  Topt_vektor ende = opt_vektor;
+  const Topt_vektor geliefert = opt_vektor;
+  Topt_vektor ende = geliefert;
   Tergebnis e;
   const extended am_start = ziel_bei(start_vektor);
   const extended nachlauf_start = nachlauf();
@@ -782,7 +784,10 @@ Tergebnis ergebnis_bewerten(bool regler_aufgabe) {
     }
     e.ohne = ziel_bei(kein_filter);
   }
+  const bool zurueckgenommen = !(ende == geliefert);
   e.nachher = ziel_bei(ende);
+  // A controller task's runs left the value at the point they returned.
+  if (regler_aufgabe && modus != 5 && !zurueckgenommen) e.nachher = opt_wert_aktuell;
   e.besser = kleiner_als(e.nachher, e.vorher);
   // A loop that settles slowly within the range rings in its last tenth at the start as well; a result counts as
   // unsettled only where it rings there clearly more (twice) than the start.
