@@ -76,6 +76,10 @@ namespace {
 bool in_lauf = false;
 // The vector as the builders made it from the block: the start of the task, against which its result is judged.
 Topt_vektor start_vektor{};
+// The vector the report's pull-back of flat parameters left (valid since the last build of the vector): the
+// report given again does not move it a second time.
+Topt_vektor zurueckgezogen{};
+bool zurueckgezogen_gueltig = false;
 }  // namespace
 
 namespace {
@@ -119,12 +123,16 @@ void regler_vektor_aufbauen(Tbyte& anzahl) {
       vi = k[1] / k[2];
       vd = k[1] * k[3];
       break;
-    default: start_vektor = opt_vektor; return;
+    default:
+      start_vektor = opt_vektor;
+      zurueckgezogen_gueltig = false;
+      return;
   }
   if (opt_index_p > 0) opt_vektor[opt_index_p] = vp;
   if (opt_index_i > 0) opt_vektor[opt_index_i] = vi;
   if (opt_index_d > 0) opt_vektor[opt_index_d] = vd;
   start_vektor = opt_vektor;
+  zurueckgezogen_gueltig = false;
 }
 
 void fuefi_vektor_aufbauen(Tbyte& anzahl) {
@@ -147,6 +155,7 @@ void fuefi_vektor_aufbauen(Tbyte& anzahl) {
     anzahl = 2;
   }
   start_vektor = opt_vektor;
+  zurueckgezogen_gueltig = false;
 }
 
 void regler_vektor_einsetzen() {
@@ -678,9 +687,7 @@ extended ziel_bei(const Topt_vektor& v) { return ziel_im_modus(v, opt_modus_der_
 // inside it); so does a filter time constant the search ran to 0, when a filter does as well.
 void flache_parameter_zurueck(Topt_vektor& ende, Tbyte modus) {
   // The report is given again by "Infos anzeigen": the vector it left is not moved a second time.
-  static Topt_vektor zuletzt{};
-  static bool zuletzt_gueltig = false;
-  if (zuletzt_gueltig && ende == zuletzt) return;
+  if (zurueckgezogen_gueltig && ende == zurueckgezogen) return;
   const extended f_start = ziel_im_modus(start_vektor, modus), f_ende = ziel_im_modus(ende, modus);
   if (!(f_ende < opt_kein_wert)) return;
   // A squared deviation or violation sum is judged by its root, and a millionth of what the runs gained on it
@@ -714,8 +721,8 @@ void flache_parameter_zurueck(Topt_vektor& ende, Tbyte modus) {
     const extended innen = rand + std::copysign(std::min(1e-6L * std::fabs(rand), std::fabs(x1 - rand)), x1 - x0);
     if (gleich_gut((innen - x0) / (x1 - x0))) ende[i] = innen;
   }
-  zuletzt = ende;
-  zuletzt_gueltig = true;
+  zurueckgezogen = ende;
+  zurueckgezogen_gueltig = true;
 }
 
 // How far the step response in curve 1 still rings in the last tenth of the time range: the largest distance
