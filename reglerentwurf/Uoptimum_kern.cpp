@@ -76,6 +76,10 @@ namespace {
 bool in_lauf = false;
 // The vector as the builders made it from the block: the start of the task, against which its result is judged.
 Topt_vektor start_vektor{};
+// The vector the report's pull-back of flat parameters left (valid since the last build of the vector): the
+// report given again does not move it a second time.
+Topt_vektor zurueckgezogen{};
+bool zurueckgezogen_gueltig = false;
 }  // namespace
 
 namespace {
@@ -119,12 +123,16 @@ void regler_vektor_aufbauen(Tbyte& anzahl) {
       vi = k[1] / k[2];
       vd = k[1] * k[3];
       break;
-    default: start_vektor = opt_vektor; return;
+    default:
+      start_vektor = opt_vektor;
+      zurueckgezogen_gueltig = false;
+      return;
   }
   if (opt_index_p > 0) opt_vektor[opt_index_p] = vp;
   if (opt_index_i > 0) opt_vektor[opt_index_i] = vi;
   if (opt_index_d > 0) opt_vektor[opt_index_d] = vd;
   start_vektor = opt_vektor;
+  zurueckgezogen_gueltig = false;
 }
 
 void fuefi_vektor_aufbauen(Tbyte& anzahl) {
@@ -147,6 +155,7 @@ void fuefi_vektor_aufbauen(Tbyte& anzahl) {
     anzahl = 2;
   }
   start_vektor = opt_vektor;
+  zurueckgezogen_gueltig = false;
 }
 
 void regler_vektor_einsetzen() {
@@ -535,6 +544,64 @@ bool opt_suchen(const Tzielfunktion& ziel, const Tsuch_art& art) {
 
 namespace {
 
+// Differences of the objective below this share of its value are the rounding of the response, not a change
+// the parameters made.
+constexpr extended ziel_rundung = 1e-12L;
+
+bool kleiner_als(extended a, extended b) { return a < b - ziel_rundung * b; }
+
+bool gleich_bis_auf_rundung(extended a, extended b) { return std::fabs(a - b) <= ziel_rundung * std::max(a, b); }
+
+// The objective of mode modus at vector v, counted nowhere.
+extended ziel_im_modus(const Topt_vektor& v, Tbyte modus) {
+  opt_vektor = v;
+  std::uint16_t ungezaehlt = 0;
+  return zielfunktion(modus, ungezaehlt);
+}
+
+// The values a parameter is tried at alone, from its start value x: x·1.25, x·0.8 and x·10^k for k = −8 … 8
+// (k ≠ 0), wide on both sides so that an objective which only begins to move far from the start (an overshoot
+// that sets in at a hundred times the gain) is seen; a parameter at 0 is tried at 10^k, as the signs are kept.
+std::vector<extended> einzelproben(extended x) {
+  std::vector<extended> werte;
+  if (x != 0) {
+    werte.push_back(x * 1.25L);
+    werte.push_back(x * 0.8L);
+  }
+  for (int k = -8; k <= 8; ++k)
+    if (k != 0) werte.push_back((x != 0 ? x : 1) * std::pow(10.0L, static_cast<extended>(k)));
+  return werte;
+}
+
+// The search's first probes lie about a tenth of each start value away. Where every parameter moved alone by
+// ±10 % (a parameter at 0 to the search's step 1e-4) leaves the objective as it is, the search sees no slope
+// and stays at the start, although the objective may change further away. The best point of the scan of
+// einzelproben, when it is strictly below the start value, then becomes the start of the search.
+void flachen_start_verlassen(Tbyte n, Tbyte modus) {
+  const Topt_vektor start = opt_vektor;
+  const extended f0 = ziel_im_modus(start, modus);
+  bool flach = f0 < opt_kein_wert;
+  for (int i = 1; flach && i <= n; ++i)
+    for (const extended faktor : {1.1L, 0.9L}) {
+      Topt_vektor v = start;
+      v[i] = start[i] != 0 ? start[i] * faktor : 1e-4L;
+      if (!gleich_bis_auf_rundung(ziel_im_modus(v, modus), f0)) flach = false;
+    }
+  Topt_vektor bester = start;
+  extended fb = f0;
+  for (int i = 1; flach && i <= n; ++i)
+    for (const extended x : einzelproben(start[i])) {
+      Topt_vektor v = start;
+      v[i] = x;
+      const extended f = ziel_im_modus(v, modus);
+      if (kleiner_als(f, fb)) {
+        bester = v;
+        fb = f;
+      }
+    }
+  opt_vektor = bester;
+}
+
 // What a run hands on to the next run of the same sequence: the widths it ended with, the start of its last
 // cycle and the point it returned. A sequence is the runs between two evaluations of the objective from
 // outside a run (every caller evaluates its start first) or rebuilds of the vector.
@@ -574,6 +641,7 @@ void opt_verfahren(Tbyte n, Tbyte modus, bool& stabil) {
   art.weiten = &folge.weiten;
   art.muster = &folge.muster;
   in_lauf = true;
+  if (!weiter && modus >= 3 && modus <= 5) flachen_start_verlassen(n, modus);
   opt_suchen(ziel, art);
   if (!letzte_auswertung_am_besten) {
     // The loop of the returned point, for the stability check and the plot.
@@ -610,51 +678,139 @@ std::string ausregelzeit_text(extended t) {
 }
 
 // The objective of the task in force at vector v, counted nowhere.
-extended ziel_bei(const Topt_vektor& v) {
-  opt_vektor = v;
-  std::uint16_t ungezaehlt = 0;
-  return zielfunktion(opt_modus_der_aufgabe(opt_zustand), ungezaehlt);
+extended ziel_bei(const Topt_vektor& v) { return ziel_im_modus(v, opt_modus_der_aufgabe(opt_zustand)); }
+
+// A parameter the search moved across a stretch where the objective no longer changes (a gain beyond the point
+// where another part sets the largest value) goes back towards its start value as far as the objective stays at
+// the value of ende (see gleich_gut): the search's steps over a flat objective are no improvement. It goes to
+// the end of that stretch nearest the start (by bisection along its way, then a millionth of the value back
+// inside it); so does a filter time constant the search ran to 0, when a filter does as well.
+void flache_parameter_zurueck(Topt_vektor& ende, Tbyte modus) {
+  // The report is given again by "Infos anzeigen": the vector it left is not moved a second time.
+  if (zurueckgezogen_gueltig && ende == zurueckgezogen) return;
+  const extended f_start = ziel_im_modus(start_vektor, modus), f_ende = ziel_im_modus(ende, modus);
+  if (!(f_ende < opt_kein_wert)) return;
+  // A squared deviation or violation sum is judged by its root, and a millionth of what the runs gained on it
+  // is no improvement: the samples' end still creeping towards the final value lets a gain that no longer
+  // matters move the largest sample by so little. A goal of 0 reached stays reached.
+  const extended wurzel_ende = std::sqrt(f_ende);
+  const extended spiel =
+      f_ende == 0 || !(f_start < opt_kein_wert) ? 0 : 1e-6L * std::max<extended>(0, std::sqrt(f_start) - wurzel_ende);
+  for (long i = 1; i <= opt_anzahl; ++i) {
+    const extended x0 = start_vektor[i], x1 = ende[i];
+    if (x0 == x1) continue;
+    // Not worse than ende: a settling time to its rounding, the others within their play.
+    const auto gleich_gut = [&](extended anteil) {
+      Topt_vektor v = ende;
+      v[i] = x0 + anteil * (x1 - x0);
+      const extended f = ziel_im_modus(v, modus);
+      return modus == 4 ? f <= f_ende + ziel_rundung * f_ende : std::sqrt(f) <= wurzel_ende + spiel;
+    };
+    if (gleich_gut(0)) {
+      ende[i] = x0;
+      continue;
+    }
+    extended schlechter = 0, gut = 1;
+    for (int k = 0; k < 64 && gut - schlechter > 1e-18L; ++k) {
+      const extended mitte = (schlechter + gut) / 2;
+      (gleich_gut(mitte) ? gut : schlechter) = mitte;
+    }
+    // The end of the stretch itself may be where a sample crosses a band (a settling time jumps there): the
+    // point a millionth of its value inside it, when that keeps the value too.
+    const extended rand = x0 + gut * (x1 - x0);
+    const extended innen = rand + std::copysign(std::min(1e-6L * std::fabs(rand), std::fabs(x1 - rand)), x1 - x0);
+    if (gleich_gut((innen - x0) / (x1 - x0))) ende[i] = innen;
+  }
+  zurueckgezogen = ende;
+  zurueckgezogen_gueltig = true;
 }
 
-// Differences of the objective below this share of its value are the rounding of the response, not a change
-// the parameters made.
-constexpr extended ziel_rundung = 1e-12L;
+// How far the step response in curve 1 still rings in the last tenth of the time range: the largest distance
+// of those samples from the final value b0/a0 (from the last sample when that is no finite number), as a share
+// of the final value, or of the largest |value| when that is larger, where the samples cross the final value at
+// least four times there; 0 for a response that only creeps towards its final value (a slow filter the task
+// asks for).
+extended nachlauf() {
+  const long n = anzahl_zeitpunkte;
+  const auto& y = kurven_speicher[2];
+  extended e = mp_in_extended(uebertragungsfunktion_zaehler[0]) / mp_in_extended(uebertragungsfunktion_nenner[0]);
+  if (!std::isfinite(e)) e = y[n];
+  extended abstand = 0, groesse = std::fabs(e);
+  int wechsel = 0, seite = 0;
+  for (long i = 1; i <= n; ++i) {
+    groesse = std::max(groesse, std::fabs(y[i]));
+    if (10 * i < 9 * n) continue;
+    abstand = std::max(abstand, std::fabs(y[i] - e));
+    const int neu = y[i] > e ? 1 : y[i] < e ? -1 : 0;
+    if (neu != 0 && seite != 0 && neu != seite) ++wechsel;
+    if (neu != 0) seite = neu;
+  }
+  return groesse > 0 && wechsel >= 4 ? abstand / groesse : 0;
+}
 
-bool kleiner_als(extended a, extended b) { return a < b - ziel_rundung * b; }
+// A response whose last tenth still rings about its final value by more than this share of its size has not
+// settled within the time range.
+constexpr extended nachlauf_grenze = 1e-3L;
+// A pole pair damped less than this rings for thousands of periods.
+constexpr extended daempfung_grenze = 1e-3L;
+
+// A PT2 b filter T2²·s² + T1·s + 1 with vector v: the damping T1/(2·√T2²) of its pole pair lies below
+// daempfung_grenze.
+bool filter_ungedaempft(const Topt_vektor& v) {
+  return filter().typ == 15 && v[2] > 0 && v[1] < 2 * daempfung_grenze * std::sqrt(v[2]);
+}
 
 // What the runs came to. The runs of an overshoot or settling-time task leave the value at the start
-// (opt_wert_vorher) and at the returned vector (opt_wert_aktuell); the tolerance scheme's start is taken afresh
-// with the markers as they stand, a filter task's loop without filter (its time constants 0, the filter 1)
-// too, and then the returned vector again, so that the loop as computed is the returned one. A result not
-// strictly below the start is no improvement. An improvement by a filter that does no better than none at all
-// (the search ran its time constants down to 0) means that the best found is no filter, unless it meets a goal
-// of value 0 with time constants a filter can be written with.
+// (opt_wert_vorher) and, for a controller task, at the returned vector (opt_wert_aktuell); the tolerance
+// scheme's start is taken afresh with the markers as they stand. Parameters
+// that wandered over a flat objective go back first (flache_parameter_zurueck); a filter task's loop without
+// filter (its time constants 0, the filter 1) is evaluated too, and then the returned vector again, so that the
+// loop as computed is the returned one. A result not strictly below the start is no improvement. An
+// improvement is written back only when a filter task's time constants are all above 0 (the next filter task
+// accepts them), its response does not ring at the end of the time range (or no more than twice as much as the
+// start's), and a PT2 b filter's pole pair is damped.
 struct Tergebnis {
-  extended vorher = 0, nachher = 0;
-  bool verbessert = false, ohne_filter = false;
+  extended vorher = 0, nachher = 0, ohne = opt_kein_wert;
+  bool besser = false, verbessert = false, schreibbar = true, klingt = false;
 };
 
 Tergebnis ergebnis_bewerten(bool regler_aufgabe) {
-  const Topt_vektor ende = opt_vektor;
-  const bool schema = opt_modus_der_aufgabe(opt_zustand) == 5;
+  const Tbyte modus = opt_modus_der_aufgabe(opt_zustand);
+  const Topt_vektor geliefert = opt_vektor;
+  Topt_vektor ende = geliefert;
   Tergebnis e;
-  e.vorher = schema ? ziel_bei(start_vektor) : opt_wert_vorher;
-  e.nachher = opt_wert_aktuell;
-  extended ohne = opt_kein_wert;
-  bool schreibbar = true;
+  const extended am_start = ziel_bei(start_vektor);
+  const extended nachlauf_start = nachlauf();
+  e.vorher = modus == 5 ? am_start : opt_wert_vorher;
+  flache_parameter_zurueck(ende, modus);
   if (!regler_aufgabe) {
     Topt_vektor kein_filter = ende;
     for (long i = 1; i <= opt_anzahl; ++i) {
       kein_filter[i] = 0;
-      schreibbar = schreibbar && ende[i] > 0;
+      e.schreibbar = e.schreibbar && ende[i] > 0;
     }
-    ohne = ziel_bei(kein_filter);
+    e.ohne = ziel_bei(kein_filter);
   }
-  if (schema || !regler_aufgabe) e.nachher = ziel_bei(ende);
-  const bool besser = kleiner_als(e.nachher, e.vorher);
-  e.ohne_filter = besser && !regler_aufgabe && !kleiner_als(e.nachher, ohne) && !(e.nachher == 0 && schreibbar);
-  e.verbessert = besser && !e.ohne_filter;
+  const bool zurueckgenommen = !(ende == geliefert);
+  e.nachher = ziel_bei(ende);
+  // A controller task's runs left the value at the point they returned.
+  if (regler_aufgabe && modus != 5 && !zurueckgenommen) e.nachher = opt_wert_aktuell;
+  e.besser = kleiner_als(e.nachher, e.vorher);
+  // A loop that settles slowly within the range rings in its last tenth at the start as well; a result counts as
+  // unsettled only where it rings there clearly more (twice) than the start.
+  const extended nachlauf_ende = nachlauf();
+  e.klingt = (nachlauf_ende > nachlauf_grenze && nachlauf_ende > 2 * nachlauf_start) ||
+             (!regler_aufgabe && filter_ungedaempft(ende));
+  e.verbessert = e.besser && e.schreibbar && !e.klingt;
   return e;
+}
+
+// The value of the objective of mode modus as the report's last lines name it.
+std::string zielwert_text(Tbyte modus, extended f) {
+  const char t = anzeige_trenner();
+  if (modus == 3) return "ABWEICHUNG = " + text_exponent(std::sqrt(f), 3, t);
+  if (modus == 4) return "AUSREGELZEIT = " + ausregelzeit_text(f);
+  return "FEHLER-QUADRATSUMME = " + text_exponent(f, 5, t);
 }
 
 // The controller or the filter back as the task found it.
@@ -727,12 +883,25 @@ std::string opt_ergebnis_text() {
     zeilen.push_back("          T2² = " + zahl_format_waehlen(filter().par[3]));
   }
   const std::string bleibt = regler_aufgabe ? "DER REGLER BLEIBT, WIE ER WAR." : "DAS FILTER BLEIBT, WIE ES WAR.";
-  if (ergebnis.ohne_filter)
+  const Tbyte modus = opt_modus_der_aufgabe(z);
+  const bool keine_zeitkonstante = ergebnis.besser && !ergebnis.schreibbar;
+  const bool schon_eingehalten = modus == 5 && ergebnis.vorher == 0;
+  if (keine_zeitkonstante)
     zeilen.push_back("DAS BESTE GEFUNDENE ERGEBNIS ERGIBT SICH OHNE FÜHRUNGS-FILTER ( TYP  E I N S ) :  " + bleibt);
-  else if (!ergebnis.verbessert)
+  else if (ergebnis.besser && ergebnis.klingt)
+    zeilen.push_back("DAS GEFUNDENE ERGEBNIS KLINGT BIS ZUM ENDE DES ZEITBEREICHS NICHT AB  ( " +
+                     zielwert_text(modus, ergebnis.nachher) + " ) :  " + bleibt);
+  else if (schon_eingehalten)
+    zeilen.push_back("DIE VORGABEN IM TOLERANZSCHEMA WERDEN SCHON MIT DEN START-WERTEN EINGEHALTEN :  " + bleibt);
+  else if (!ergebnis.besser)
     zeilen.push_back("DIE OPTIMIERUNG HAT DEN ZIELWERT NICHT VERBESSERT :  " + bleibt);
   else if (!speicherbar)
     zeilen.push_back("EIN DATENSATZ KÖNNTE DIESE WERTE NICHT AUFNEHMEN :  " + bleibt);
+  // The loop without filter is as good as the filter as it stays, or better (a scheme met at the start leaves
+  // nothing to gain).
+  if (!regler_aufgabe && !keine_zeitkonstante && !schon_eingehalten && ergebnis.ohne < opt_kein_wert && !kleiner_als(nachher, ergebnis.ohne))
+    zeilen.push_back("OHNE FÜHRUNGS-FILTER ( TYP  E I N S ) IST DER ZIELWERT EBENSO GUT ODER BESSER :  " +
+                     zielwert_text(modus, ergebnis.ohne));
   std::string text = zeilen[0] + "\r\r" + zeilen[1] + "\r" + zeilen[2] + "\r\r";
   for (std::size_t i = 3; i < zeilen.size(); ++i) text += zeilen[i] + "\r";
   return text;
@@ -777,21 +946,24 @@ bool vektor_ohne_einfluss() {
   return ohne;
 }
 
-// Every slot of opt_vektor changed alone by the factors 1.25, 0.8, 10 and 0.1 (a slot at 0 set to those values,
-// as the signs are kept) leaves the task's objective as it was, to its rounding, wherever it has a value:
-// nothing the optimiser may change improves it, though the response may move (a largest value reached at
-// t = 0+ whatever the controller). The wide factors keep a loop whose overshoot only begins beyond the small
-// ones from being taken for one without.
+// Every slot of opt_vektor tried alone at its einzelproben (from a hundred-millionth to a hundred million times
+// its start value) leaves the task's objective as it was, to its rounding, wherever it has a value: nothing the
+// optimiser may change improves it, though the response may move (a largest value reached at t = 0+ whatever
+// the controller). The wide scan keeps a loop whose overshoot only begins far from the start from being taken
+// for one without.
 bool ziel_ohne_einfluss() {
   const Topt_vektor start = opt_vektor;
   const extended f0 = ziel_bei(start);
   bool ohne = f0 < opt_kein_wert;
   for (long j = 1; ohne && j <= opt_anzahl; ++j)
-    for (const extended faktor : {1.25L, 0.8L, 10.0L, 0.1L}) {
+    for (const extended x : einzelproben(start[j])) {
       Topt_vektor v = start;
-      v[j] = start[j] != 0 ? start[j] * faktor : faktor;
+      v[j] = x;
       const extended f = ziel_bei(v);
-      if (f < opt_kein_wert && std::fabs(f - f0) > ziel_rundung * std::max(f, f0)) ohne = false;
+      if (f < opt_kein_wert && !gleich_bis_auf_rundung(f, f0)) {
+        ohne = false;
+        break;
+      }
     }
   opt_vektor = start;
   return ohne;

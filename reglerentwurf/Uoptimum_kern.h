@@ -189,7 +189,9 @@ bool opt_suche_fertig(const Topt_suche& z);
 void opt_suche_abschliessen(Topt_suche& z);
 
 // One run on the loop objective of modus (3, 4, 5) over opt_vektor[1 … n]: the search, then the best point
-// installed and the loop recomputed, then stabil := opt_stabil_pruefen(false).
+// installed and the loop recomputed, then stabil := opt_stabil_pruefen(false). The first run of a sequence
+// whose start shows no slope to the search's first probes (each parameter alone ±10 %) starts from the best
+// point strictly below the start value of a wide scan of each parameter alone, if there is one.
 // A run that starts where the previous run of the same mode ended (a sequence of runs, as the menu makes)
 // goes on with the widths and the pattern direction that run ended with; the first run of a sequence starts
 // fresh. Every parameter keeps the sign of its start value: a controller gain does not change its sign.
@@ -202,21 +204,24 @@ void opt_folge_beenden();
 // more the smaller |x| (100 … 1000: 4, 10 … 100: 5, 1 … 10: 6, 0.1 … 1: 7, 0.01 … 0.1: 8, 0.001 … 0.01: 9).
 std::string zahl_format_waehlen(extended x);
 // Judges the returned vector against the start vector (the builders' contents) by the objective of task
-// opt_zustand (opt_wert_vorher and opt_wert_aktuell as the runs left them; the tolerance scheme's taken
-// afresh), writes it back into the user's block type (controller tasks) or the filter when it is strictly
-// better, and gives the report: heading, target and values before and after, the parameters of the block as
-// it stays; "\r" between lines. A result no better than the start, or a filter that does no better than none
-// (the search ran its time constants to 0), leaves the block as the task found it, and a last line says why.
-// A settling time that never entered its band is reported as such. The loop as last computed is that of the
-// returned vector.
+// opt_zustand (opt_wert_vorher as the runs left it; the tolerance scheme's taken afresh), after each parameter
+// that wandered where the objective is flat has gone back towards its start as far as the value stays; writes
+// it back into the user's block type (controller tasks) or the filter when it is strictly better, and gives the
+// report: heading, target and values before and after, the parameters of the block as it stays; "\r" between
+// lines. A result no better than the start, a filter time constant of 0, a response that has not settled by the
+// end of the time range (beyond the start's) or a PT2 b filter of vanishing damping leaves the block as the
+// task found it, and a last line says why; a scheme met at the start says so. A filter task whose loop without
+// filter is as good or better says so with that value. A settling time that never entered its band is reported
+// as such. The loop as last computed is that of the returned vector.
 std::string opt_ergebnis_text();
 
 // Why the task opt_zustand cannot be worked on from the loop as it stands, or an empty text; read after the
 // start loop's step response was computed into curve 1. A settling-time task whose response never stays in
 // its band and ends outside it has no settling time to start from; a task whose step response none of the
 // slots of opt_vektor reaches (each one changed alone leaves the response as it was) has nothing to tune, nor
-// has an overshoot or largest-value task whose objective none of them changes (each one scaled alone by 1.25,
-// 0.8, 10 and 0.1). Blocks 5 and 6 and curve 1 are as they were when it returns.
+// has an overshoot or largest-value task whose objective none of them changes (each one alone scaled by 1.25,
+// 0.8 and the powers of ten from 1e-8 to 1e8, or set to those powers from 0). Blocks 5 and 6 and curve 1 are as
+// they were when it returns.
 std::string opt_aufgabe_unmoeglich();
 
 }  // namespace zadov

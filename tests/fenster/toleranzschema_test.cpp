@@ -146,7 +146,12 @@ TEST_F(toleranzschema, VorgabeSchemaIstSofortEingehalten) {
   ASSERT_EQ(meldungs_texte().size(), 1u);
   EXPECT_NE(meldungs_texte()[0].find("DIE EINGESTELLTEN VORGABEN IM TOLERANZSCHEMA SOLLEN ERFÜLLT WERDEN"),
             std::string::npos);
-  // Nothing to improve: the controller is as it was.
+  // Nothing to improve, and the report says so beside the green verdict (not that the optimisation failed).
+  const std::string schon = "\rDIE VORGABEN IM TOLERANZSCHEMA WERDEN SCHON MIT DEN START-WERTEN EINGEHALTEN :  "
+                            "DER REGLER BLEIBT, WIE ER WAR.\r";
+  EXPECT_NE(meldungs_texte()[0].find(schon), std::string::npos) << meldungs_texte()[0];
+  EXPECT_EQ(meldungs_texte()[0].find("VERBESSERT"), std::string::npos);
+  // The controller is as it was.
   EXPECT_EQ(block_daten[6].typ, regler.typ);
   EXPECT_EQ(block_daten[6].par[1], regler.par[1]);
   EXPECT_TRUE(Btolinfo->ist_sichtbar());
@@ -316,12 +321,12 @@ TEST_F(toleranzschema, FilteraufgabeStelltDasFilterEin) {
   EXPECT_EQ(block_daten[6].par[1], 1);
 }
 
-TEST_F(toleranzschema, BehaltenesFilterBestimmtUrteilUndBild) {
+TEST_F(toleranzschema, FilterNachDemLaufBestimmtUrteilUndBild) {
   // Task 203 on a PT1 reference filter (T1 2) before P 0.1 on 1/((1 + s)(1 + 2s)), overdamped (ζ ≥ 1 for
   // Kp ≤ 0.125), so that every filter only lowers the monotone response. Lower marker 2 (t = 7.5) up to 0.1,
   // above the final value 1/11: the scheme is never met, and the faster the better, so the search runs T1
-  // towards 0 and no filter does better. The report keeps the start filter; the verdict and the curve must be
-  // those of the loop with T1 = 2, not of the rejected best vector.
+  // towards 0. Its filter, better than the start, is written back (T1 above 0), and the report says that no
+  // filter does as well; the verdict and the curve must be those of the loop as it stays.
   p_regelkreis(0.1L);
   block_mit_nullen_setzen(5, 13, {1, 2});
   blockschaltbild_zeichnen();
@@ -337,9 +342,13 @@ TEST_F(toleranzschema, BehaltenesFilterBestimmtUrteilUndBild) {
     kurven = linien_laeufe(Form1->zeichenflaeche(), farbe_opt_kurve, 2);
   }
   ASSERT_EQ(meldungs_texte().size(), 1u);
-  EXPECT_NE(meldungs_texte()[0].find("DAS FILTER BLEIBT, WIE ES WAR."), std::string::npos) << meldungs_texte()[0];
+  EXPECT_NE(meldungs_texte()[0].find("OHNE FÜHRUNGS-FILTER ( TYP  E I N S ) IST DER ZIELWERT EBENSO GUT ODER BESSER :  "
+                                     "FEHLER-QUADRATSUMME = "),
+            std::string::npos)
+      << meldungs_texte()[0];
   ASSERT_EQ(block_daten[5].typ, 13);
-  ASSERT_EQ(block_daten[5].par[2], 2);
+  EXPECT_GT(block_daten[5].par[2], 0);
+  EXPECT_LT(block_daten[5].par[2], 2);
   EXPECT_EQ(statusfarbe(), 0xFF0000u);
   const std::string status = Form1->StatusBar1->text(0);
   ASSERT_EQ(status.substr(0, rest_anfang.size()), rest_anfang);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -215,9 +216,79 @@ TEST_F(OptimumErgebnis, RueckfuehrungMachtDenGroesstenWertWiederEinstellbar) {
   EXPECT_EQ(opt_aufgabe_unmoeglich(), "");
 }
 
+// ---- A flat start is no reason to refuse --------------------------------------------------------------------
+
+TEST_F(OptimumErgebnis, FlacherStartLaeuftBisZumOptimum) {
+  // P Kp on 1/((1 + 0.1s)(1 + 0.2s)) closes to Kp/(0.02s² + 0.3s + 1 + Kp): ωn² = 50·(1 + Kp), ζ² = 1.125/(1 + Kp),
+  // no overshoot at all while ζ >= 1 (Kp <= 0.125), so that the start and every trial near it show the same
+  // objective ü². The overshoot e^(−πζ/√(1 − ζ²)) = ü asks for ζ² = ln²ü/(π² + ln²ü): Kp = 1.3622181 for 5 %,
+  // 4.4115097 for 20 %. The samples of 0 … 30 s in 701 points peak a little lower; the gains at which their
+  // largest value is ü above the final value, by bisection on the closed-form response (mpmath, 30 digits):
+  // 1.37032002 and 4.41157657.
+  struct fall {
+    const char* name;
+    extended kp, ue, soll;
+  };
+  const std::vector<fall> faelle = {
+      {"Kp 0.01, 5 %", 0.01L, 0.05L, 1.37032002L},
+      {"Kp 0.001, 5 %", 0.001L, 0.05L, 1.37032002L},
+      {"Kp 0.05, 20 %", 0.05L, 0.2L, 4.41157657L},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    SetUp();
+    pt1_kette_setzen({0.1L, 0.2L});
+    block_mit_nullen_setzen(6, 2, {f.kp});
+    ziel_ueberschwingen_anteil = f.ue;
+    vorbereiten(111);
+    EXPECT_EQ(opt_aufgabe_unmoeglich(), "");
+    fuenf_laeufe(3);
+    // No overshoot at the start: the response has settled at its final value long before t = 30.
+    EXPECT_NEAR(static_cast<double>(opt_wert_vorher / (f.ue * f.ue)), 1, 1e-12);
+    const std::vector<std::string> z = zeilen(opt_ergebnis_text());
+    ASSERT_GE(z.size(), 7u);
+    EXPECT_EQ(block_daten[6].typ, 2);
+    EXPECT_NEAR(static_cast<double>(block_daten[6].par[1] / f.soll), 1, 2e-4) << z[3];
+    EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
+  }
+}
+
+// ---- A parameter the objective no longer depends on ------------------------------------------------------
+
+TEST_F(OptimumErgebnis, FlacherParameterBleibtWoSeineVerbesserungEndete) {
+  // PDT1 b (Kr 1, Kp, Kd, T1 0) on 1/(1 + s), Z2 through a disturbance path of gain 1:
+  // X/Z2 = (1 + s)/((1 + Kp) + (1 + Kd)·s), a step response that moves monotonically from X(0+) = 1/(1 + Kd)
+  // to 1/(1 + Kp). Its largest value max(1/(1 + Kd), 1/(1 + Kp)) is m for one gain at 1/m − 1 (7/3 for 30 %,
+  // 4 for 20 %) and the other at that value or above: beyond it the other gain changes nothing, so it must stay
+  // where its last improvement ended, not wherever the search's steps carried it: at 1/m − 1 when it started
+  // below, at its start value when it started above.
+  struct fall {
+    extended kp, kd, m;
+  };
+  const std::vector<fall> faelle = {{1, 1, 0.3L}, {1, 0.5L, 0.3L}, {2, 1, 0.3L}, {1, 3, 0.3L}, {0.5L, 2, 0.3L}, {1, 1, 0.2L}};
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << "Kp " << f.kp << ", Kd " << f.kd << ", m " << f.m);
+    SetUp();
+    pt1_kette_setzen({1});
+    block_mit_nullen_setzen(6, 8, {1, f.kp, f.kd, 0});
+    ziel_regelfehler_anteil = f.m;
+    vorbereiten(131);
+    EXPECT_EQ(opt_aufgabe_unmoeglich(), "");
+    fuenf_laeufe(3);
+    const std::vector<std::string> z = zeilen(opt_ergebnis_text());
+    ASSERT_GE(z.size(), 9u);
+    ASSERT_EQ(block_daten[6].typ, 8);
+    const extended kp = block_daten[6].par[2], kd = block_daten[6].par[3], soll = 1 / f.m - 1;
+    const auto nahe = [](extended a, extended b) { return std::fabs(a / b - 1) <= 1e-5L; };
+    EXPECT_TRUE((nahe(kp, soll) && nahe(kd, std::max(soll, f.kd))) || (nahe(kd, soll) && nahe(kp, std::max(soll, f.kp))))
+        << "Kp " << kp << ", Kd " << kd;
+  }
+  EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
+}
+
 // ---- Filter tasks: no filter may be best -------------------------------------------------------------------
 
-enum class Tausgang { ohne_filter, geschrieben, nicht_verbessert };
+enum class Tausgang { geschrieben, nicht_verbessert };
 
 struct filter_fall {
   const char* name;
@@ -225,6 +296,7 @@ struct filter_fall {
   polynom zaehler, nenner;  // the closed loop W to X without the filter, worked out by hand
   std::int32_t zustand;
   long double ziel;             // ü or eps (unused by the scheme)
+  long double t1_start;         // the filter's time constant at the start
   bool keines_am_besten;        // no time constant of the dense sampling does better than no filter
   Tausgang ausgang;
 };
@@ -251,55 +323,63 @@ std::string wert_text(int modus, long double f) {
   return f >= 60 ? "BAND NICHT ERREICHT" : zahl_format_waehlen(f);
 }
 
-TEST_F(OptimumErgebnis, FilteraufgabeOhneFilterAmBestenLaesstDasFilter) {
-  // Each loop with a PT1 filter T1 = 0.5. The objective is sampled afresh by the companion form's matrix
-  // exponential, for T1 = 0 (no filter) and 300 time constants from 1e-3 to 20 (geometric). Where the search
-  // runs T1 down to 0 (exactly, or to 1e-19 … 1e-9), the best it found is no filter: the report says so and the
-  // block keeps T1 = 0.5, which the next filter task accepts; no filter then does better than the start. A
-  // filter that beats no filter is written back; a search that finds nothing better leaves the start.
+TEST_F(OptimumErgebnis, FilteraufgabeSchreibtJedeVerbesserungZurueck) {
+  // Each loop with a PT1 filter. The objective is sampled afresh by the companion form's matrix exponential,
+  // for T1 = 0 (no filter) and 300 time constants from 1e-3 to 20 (geometric). A filter strictly better than
+  // the start is written back with a time constant above 0 (the next filter task accepts it), even where no
+  // filter would do as well or better: then a last line says so with the value of the loop without filter. A
+  // search that finds nothing better leaves the start.
   const std::vector<filter_fall> faelle = {
       // PI b Kp 1, Ki 1 cancels the pole at −1: 1/(2s² + s + 1). Downhill from 0.5 the settling time falls
-      // to T1 = 1e-19; a filter near T1 = 2.5 would do better, beyond the search's reach.
+      // towards that of no filter; a filter near T1 = 2.5 would do better, beyond the search's reach.
       {"Ausregelzeit, PI b 1 1", [] { pt1_kette_setzen({1, 2}); block_mit_nullen_setzen(6, 5, {1, 1, 1}); },
-       {1}, {1, 1, 2}, 202, 0.05L, false, Tausgang::ohne_filter},
-      // PI a Kp 1, Tn 3 cancels the pole at −1/3: 1/(6s³ + 9s² + 3s + 1); the search ends at T1 = 0.
+       {1}, {1, 1, 2}, 202, 0.05L, 0.5L, false, Tausgang::geschrieben},
+      // PI a Kp 1, Tn 3 cancels the pole at −1/3: 1/(6s³ + 9s² + 3s + 1); every filter delays it.
       {"Ausregelzeit, PI a 1 3", [] { pt1_kette_setzen({1, 2, 3}); block_mit_nullen_setzen(6, 4, {1, 3}); },
-       {1}, {1, 3, 9, 6}, 202, 0.05L, false, Tausgang::ohne_filter},
+       {1}, {1, 3, 9, 6}, 202, 0.05L, 0.5L, false, Tausgang::geschrieben},
       // PI b Kp 1, Ki 0.2: (s + 0.2)/(2s³ + 3s² + 2s + 0.2), its overshoot below 5 % already, settling
-      // slowly: every filter makes both worse.
+      // slowly: every filter makes both worse than none, a smaller one less so than the start.
       {"Ueberschwingen, PI b 1 0.2", [] { pt1_kette_setzen({1, 2}); block_mit_nullen_setzen(6, 5, {1, 1, 0.2L}); },
-       {0.2L, 1}, {0.2L, 2, 3, 2}, 201, 0.05L, true, Tausgang::ohne_filter},
+       {0.2L, 1}, {0.2L, 2, 3, 2}, 201, 0.05L, 0.5L, true, Tausgang::geschrieben},
       {"Ausregelzeit, PI b 1 0.2", [] { pt1_kette_setzen({1, 2}); block_mit_nullen_setzen(6, 5, {1, 1, 0.2L}); },
-       {0.2L, 1}, {0.2L, 2, 3, 2}, 202, 0.02L, true, Tausgang::ohne_filter},
+       {0.2L, 1}, {0.2L, 2, 3, 2}, 202, 0.02L, 0.5L, true, Tausgang::geschrieben},
       {"Toleranzschema, PI b 1 0.2", [] { pt1_kette_setzen({1, 2}); block_mit_nullen_setzen(6, 5, {1, 1, 0.2L}); },
-       {0.2L, 1}, {0.2L, 2, 3, 2}, 203, 0, true, Tausgang::ohne_filter},
+       {0.2L, 1}, {0.2L, 2, 3, 2}, 203, 0, 0.5L, true, Tausgang::geschrieben},
       // PI b Kp 0.5, Ki 0.1: (0.5s + 0.1)/(2s³ + 3s² + 1.5s + 0.1) is still outside ±5 % at t = 30 for every
       // filter: nothing is better than the start.
       {"Ausregelzeit, PI b 0.5 0.1", [] { pt1_kette_setzen({1, 2}); block_mit_nullen_setzen(6, 5, {1, 0.5L, 0.1L}); },
-       {0.1L, 0.5L}, {0.1L, 1.5L, 3, 2}, 202, 0.05L, true, Tausgang::nicht_verbessert},
+       {0.1L, 0.5L}, {0.1L, 1.5L, 3, 2}, 202, 0.05L, 0.5L, true, Tausgang::nicht_verbessert},
       // PI b Kp 3, Ki 1: (3s + 1)/(2s³ + 3s² + 4s + 1), where a filter shortens the settling time.
       {"Ausregelzeit, PI b 3 1", [] { pt1_kette_setzen({1, 2}); block_mit_nullen_setzen(6, 5, {1, 3, 1}); },
-       {1, 3}, {1, 4, 3, 2}, 202, 0.05L, false, Tausgang::geschrieben},
+       {1, 3}, {1, 4, 3, 2}, 202, 0.05L, 0.5L, false, Tausgang::geschrieben},
       // I 0.3: 0.3/(2s³ + 3s² + s + 0.3), overshoot 19.6 % without filter.
       {"Ueberschwingen, I 0.3", [] { pt1_kette_setzen({1, 2}); block_mit_nullen_setzen(6, 3, {0.3L}); },
-       {0.3L}, {0.3L, 1, 3, 2}, 201, 0.05L, false, Tausgang::geschrieben},
+       {0.3L}, {0.3L, 1, 3, 2}, 201, 0.05L, 0.5L, false, Tausgang::geschrieben},
+      // PID b (1, 1, 0.5, 1) on 1/(1 + s)³: (s² + s + 0.5)/(s⁴ + 3s³ + 4s² + 2s + 0.5), a filter T1 1 at the
+      // start; smaller filters settle sooner and overshoot less, down to the loop without filter.
+      {"Ausregelzeit, PID b auf PT3", [] { strecke_pt3_gleich_setzen(); block_mit_nullen_setzen(6, 9, {1, 1, 0.5L, 1}); },
+       {0.5L, 1, 1}, {0.5L, 2, 4, 3, 1}, 202, 0.05L, 1, true, Tausgang::geschrieben},
+      {"Ueberschwingen, PID b auf PT3", [] { strecke_pt3_gleich_setzen(); block_mit_nullen_setzen(6, 9, {1, 1, 0.5L, 1}); },
+       {0.5L, 1, 1}, {0.5L, 2, 4, 3, 1}, 201, 0.05L, 1, true, Tausgang::geschrieben},
   };
   const long double dt = 30.0L / 700;
   for (const filter_fall& f : faelle) {
     SCOPED_TRACE(f.name);
     SetUp();
     f.regelkreis();
-    block_mit_nullen_setzen(5, 13, {1, 0.5L});
+    block_mit_nullen_setzen(5, 13, {1, f.t1_start});
     const int modus = f.zustand == 201 ? 3 : f.zustand == 202 ? 4 : 5;
     ziel_ueberschwingen_anteil = f.ziel;
     ziel_eps_anteil = f.ziel;
     if (modus == 5) schema_setzen(schnell_steigen);
+    // A filter below 1e-12 moves the samples by less than 1e-12 of their slope, and its pole beyond 1e12 would
+    // only spoil the companion form's scaling: it counts as none.
     const auto ziel_bei = [&](long double t1) {
-      const polynom nenner = t1 == 0 ? f.nenner : mal(f.nenner, {1, t1});
+      const polynom nenner = t1 < 1e-12L ? f.nenner : mal(f.nenner, {1, t1});
       return ziel_aus_proben(modus, sprungantwort(f.zaehler, nenner, dt, 701), f.zaehler[0] / f.nenner[0], dt,
                              f.ziel, schnell_steigen);
     };
-    const long double ohne = ziel_bei(0), start = ziel_bei(0.5L);
+    const long double ohne = ziel_bei(0), start = ziel_bei(f.t1_start);
     long double bestes = ohne;
     for (int k = 0; k < 300; ++k) bestes = std::min(bestes, ziel_bei(1e-3L * std::pow(2e4L, k / 299.0L)));
     ASSERT_EQ(bestes >= ohne, f.keines_am_besten)
@@ -314,35 +394,127 @@ TEST_F(OptimumErgebnis, FilteraufgabeOhneFilterAmBestenLaesstDasFilter) {
     EXPECT_EQ(block_daten[5].par[1], 1);
     EXPECT_EQ(z[6], "          T1  =  " + zahl_format_waehlen(block_daten[5].par[2]));
     const long double t1 = block_daten[5].par[2];
+    const long double bleibt = ziel_bei(t1);
     const std::string vorher = wert_text(modus, start);
-    const std::string nachher = wert_text(modus, f.ausgang == Tausgang::geschrieben ? ziel_bei(t1) : start);
+    const std::string nachher = wert_text(modus, bleibt);
     if (modus == 3) {
       // A deviation reached down to 1e-13 is rounding in its last digits: only the value before is compared then.
       const std::string zeile = "ABWEICHUNG DAVON VOR OPTIMIERUNG : " + vorher + "    NACH OPTIMIERUNG : " + nachher;
-      const std::size_t laenge = f.ausgang == Tausgang::geschrieben ? zeile.size() - nachher.size() : zeile.size();
+      const std::size_t laenge = bleibt < 1e-20L ? zeile.size() - nachher.size() : zeile.size();
       EXPECT_EQ(z[3].substr(0, laenge), zeile.substr(0, laenge));
     } else if (modus == 4) {
       EXPECT_EQ(z[2], "AUSREGELZEIT  VOR OPTIMIERUNG : " + vorher + "    NACH OPTIMIERUNG : " + nachher);
     }
+    std::size_t naechste = 7;
     switch (f.ausgang) {
-      case Tausgang::ohne_filter:
-        EXPECT_LT(opt_vektor[1], 1e-9L) << "the search's T1";
-        EXPECT_LT(ohne, start);
-        EXPECT_EQ(t1, 0.5L);
-        EXPECT_EQ(z[7], "DAS BESTE GEFUNDENE ERGEBNIS ERGIBT SICH OHNE FÜHRUNGS-FILTER ( TYP  E I N S ) :  "
-                        "DAS FILTER BLEIBT, WIE ES WAR.");
-        break;
       case Tausgang::nicht_verbessert:
-        EXPECT_EQ(t1, 0.5L);
-        EXPECT_EQ(z[7], "DIE OPTIMIERUNG HAT DEN ZIELWERT NICHT VERBESSERT :  DAS FILTER BLEIBT, WIE ES WAR.");
+        EXPECT_EQ(t1, f.t1_start);
+        EXPECT_EQ(z[naechste++], "DIE OPTIMIERUNG HAT DEN ZIELWERT NICHT VERBESSERT :  DAS FILTER BLEIBT, WIE ES WAR.");
         break;
       case Tausgang::geschrieben:
-        EXPECT_GT(t1, 1e-3L);
-        EXPECT_LT(ziel_bei(t1), std::min(ohne, start));
-        EXPECT_EQ(z[7], "");
+        EXPECT_GT(t1, 0);
+        EXPECT_LT(bleibt, start * (1 - 1e-9L)) << "T1 " << t1;
         break;
     }
+    // The loop without filter as good as the filter as it stays, or better: a line with its value. Within 1e-6 of
+    // each other (a filter of 1e-10 against none) the sampling here cannot tell, and either is right.
+    const std::string ohne_anfang = "OHNE FÜHRUNGS-FILTER ( TYP  E I N S ) IST DER ZIELWERT EBENSO GUT ODER BESSER :  ";
+    const bool unentschieden = std::fabs(ohne - bleibt) <= 1e-6L * ohne;
+    const bool ohne_zeile =
+        unentschieden ? z.size() > naechste && z[naechste].substr(0, ohne_anfang.size()) == ohne_anfang : ohne <= bleibt;
+    if (ohne_zeile) {
+      ASSERT_GT(z.size(), naechste);
+      const std::string& zeile = z[naechste++];
+      ASSERT_EQ(zeile.substr(0, ohne_anfang.size()), ohne_anfang);
+      const std::string wert = zeile.substr(ohne_anfang.size());
+      if (modus == 3)
+        EXPECT_EQ(wert, "ABWEICHUNG = " + wert_text(3, ohne));
+      else if (modus == 4)
+        EXPECT_EQ(wert, "AUSREGELZEIT = " + wert_text(4, ohne));
+      else
+        EXPECT_NEAR(std::strtod(wert.c_str() + wert.find('=') + 1, nullptr) / static_cast<double>(ohne), 1, 1e-5);
+    }
+    EXPECT_EQ(z[naechste], "");
     EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
+  }
+}
+
+// ---- A filter that rings, a scheme met at the start ---------------------------------------------------------
+
+TEST_F(OptimumErgebnis, KlingendesFilterWirdNichtAlsErfolgGeschrieben) {
+  // PID b (1, 1, 0.2, 0.5) on 1/((1 + s)(1 + 0.5s)(1 + 0.25s)(1 + 0.125s)) closes W to X as
+  // (0.5s² + s + 0.2)/(s·a(s) + 0.5s² + s + 0.2), a(s) the plant's denominator; a PT2 b filter
+  // 1/(1 + T1·s + T2²·s²) before it, (1, 1, 0.25) at the start (a double pole at −2), which slows the rise the
+  // scheme asks for. The filter T1 = 7.75656e-8, T2² = 5.07882e-4 has the poles −T1/(2·T2²) ± j·√(1/T2² −
+  // (T1/(2·T2²))²) = −7.636e-5 ± 44.37j, damping T1/(2·√T2²) = 1.72e-6: its envelope e^(−7.6e-5·t) is still
+  // 0.9977 at t = 30, a ringing that lasts for hours, though the loop barely excites it. Better on the scheme
+  // than the start (sampled afresh by the companion form), it is still no result to write back.
+  pt1_kette_setzen({1, 0.5L, 0.25L, 0.125L});
+  block_mit_nullen_setzen(6, 9, {1, 1, 0.2L, 0.5L});
+  block_mit_nullen_setzen(5, 15, {1, 1, 0.25L});
+  schema_setzen(schnell_steigen);
+  vorbereiten(203);
+  const polynom zaehler = {0.2L, 1, 0.5L};
+  const polynom nenner = {0.2L, 2, 2.375L, 1.09375L, 0.234375L, 0.015625L};
+  const long double dt = 30.0L / 700;
+  const auto schema_bei = [&](long double t1, long double t2q) {
+    return ziel_aus_proben(5, sprungantwort(zaehler, mal(nenner, {1, t1, t2q}), dt, 701), 1, dt, 0, schnell_steigen);
+  };
+  const long double t1 = 7.75656e-8L, t2q = 5.07882e-4L;
+  ASSERT_LT(schema_bei(t1, t2q), schema_bei(1, 0.25L));
+  ASSERT_LT(t1 / (2 * std::sqrt(t2q)), 2e-6L);
+  opt_vektor[1] = t1;
+  opt_vektor[2] = t2q;
+  const std::vector<std::string> z = zeilen(opt_ergebnis_text());
+  ASSERT_GE(z.size(), 9u);
+  EXPECT_EQ(block_daten[5].typ, 15);
+  EXPECT_EQ(block_daten[5].par[2], 1);
+  EXPECT_EQ(block_daten[5].par[3], 0.25L);
+  EXPECT_EQ(z[6], "          T1  =  1.000000");
+  EXPECT_EQ(z[7], "          T2² = 0.2500000");
+  const std::string klingt = "DAS GEFUNDENE ERGEBNIS KLINGT BIS ZUM ENDE DES ZEITBEREICHS NICHT AB  ( FEHLER-QUADRATSUMME = ";
+  EXPECT_EQ(z[8].substr(0, klingt.size()), klingt) << z[8];
+  const std::string bleibt = " ) :  DAS FILTER BLEIBT, WIE ES WAR.";
+  EXPECT_EQ(z[8].substr(z[8].size() - bleibt.size()), bleibt);
+
+  // The five runs from the start: what they write back has a damped filter and is better than the start.
+  SetUp();
+  pt1_kette_setzen({1, 0.5L, 0.25L, 0.125L});
+  block_mit_nullen_setzen(6, 9, {1, 1, 0.2L, 0.5L});
+  block_mit_nullen_setzen(5, 15, {1, 1, 0.25L});
+  schema_setzen(schnell_steigen);
+  vorbereiten(203);
+  fuenf_laeufe(5);
+  (void)opt_ergebnis_text();
+  const extended f1 = block_daten[5].par[2], f2 = block_daten[5].par[3];
+  ASSERT_GT(f2, 0);
+  EXPECT_GE(f1 / (2 * std::sqrt(f2)), 1e-3L) << "T1 " << f1 << ", T2² " << f2;
+  if (f1 != 1 || f2 != 0.25L) {
+    EXPECT_LT(schema_bei(f1, f2), schema_bei(1, 0.25L));
+  }
+  EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
+}
+
+TEST_F(OptimumErgebnis, SchonEingehaltenesSchemaSagtEsInEinerZeile) {
+  // P 1 on 1/((1 + s)(1 + 2s)): the response runs from 0 to 0.5142 (ζ = 0.75, 2.84 % above 0.5), inside a
+  // scheme of −1 … 1 everywhere, with a PT1 filter 0.5 before it as well. The screen runs no search then; the
+  // report says in one line that the start already meets the scheme, and the block stays.
+  for (const std::int32_t zustand : {113, 203}) {
+    SCOPED_TRACE(zustand);
+    SetUp();
+    pt1_kette_setzen({1, 2});
+    if (zustand == 203) block_mit_nullen_setzen(5, 13, {1, 0.5L});
+    schema_setzen({{0, 6, 12, 18, 24, 30}, {1, 1, 1, 1, 1, 1}, {0, 6, 12, 18, 24, 30}, {-1, -1, -1, -1, -1, -1}});
+    vorbereiten(zustand);
+    const Tbloecke bloecke = block_daten;
+    std::uint16_t aufrufe = 0;
+    ASSERT_EQ(zielfunktion(5, aufrufe), 0);
+    const std::vector<std::string> z = zeilen(opt_ergebnis_text());
+    ASSERT_GE(z.size(), 3u);
+    EXPECT_EQ(z[z.size() - 2], std::string("DIE VORGABEN IM TOLERANZSCHEMA WERDEN SCHON MIT DEN START-WERTEN EINGEHALTEN :  ") +
+                                   (zustand == 113 ? "DER REGLER BLEIBT, WIE ER WAR." : "DAS FILTER BLEIBT, WIE ES WAR."));
+    EXPECT_EQ(z[z.size() - 3].find("VERBESSERT"), std::string::npos);
+    EXPECT_EQ(block_daten, bloecke);
   }
 }
 
