@@ -413,6 +413,29 @@ const std::vector<tipp_fall> faelle = mit_konfig_und_modell({
      [] { return zahl(ident_modell.ident_k); }, "2", ident_schliessen},
     {"Ident_Ttot", [] { ident_modell_oeffnen(); klicken(Form5->E_K); ASSERT_TRUE(enter_bis(Form5->E_Ttot)); },
      [] { return Form5->E_Ttot; }, "1", E, {}, [] { return zahl(ident_modell.ident_ttot); }, "1", ident_schliessen},
+    // Wo of a pair entered, the entry leads on to its D; a click back into Wo stays there, and 0 clears Wo.
+    {"Ident_Wopol_Klick_zurueck",
+     [] {
+       ident_modell_oeffnen();
+       klicken(Form5->E_Wopol[0]);
+       tippen_und_enter("0.5");
+       ASSERT_EQ(QApplication::focusWidget(), Form5->E_Dpol[0]);
+       klicken(Form5->E_Wopol[0]);
+     },
+     [] { return Form5->E_Wopol[0]; }, "0", E, {},
+     [] { return zahl(ident_modell.ident_wo_pol[1]) + " " + std::to_string(ident_modell.ident_anz_ko_pol); }, "0 0",
+     ident_schliessen},
+    {"Ident_Wonull_Klick_zurueck",
+     [] {
+       ident_modell_oeffnen();
+       klicken(Form5->E_Wonull[0]);
+       tippen_und_enter("3");
+       ASSERT_EQ(QApplication::focusWidget(), Form5->E_Dnull[0]);
+       klicken(Form5->E_Wonull[0]);
+     },
+     [] { return Form5->E_Wonull[0]; }, "0", E, {},
+     [] { return zahl(ident_modell.ident_wo_null[1]) + " " + std::to_string(ident_modell.ident_anz_ko_null); },
+     "0 0", ident_schliessen},
     // The generation pages: a radio that opens its row's field.
     {"Erstellen_Bode_Totzeit", [] { erstellung_oeffnen(false); radio_klicken(*erst.RG_bode_ttot, 1); },
      [] { return erst.E_bode_ttot; }, "1", E, {}, [] { return zahl(erstellung_ttot); }, "1", erstellung_schliessen},
