@@ -123,10 +123,18 @@ void zeilentexte(TForm5& f) {
 
 // The D field a Wo entry leads on to, until the focus goes there; a click into a field takes the lead back.
 eingabefeld* zu_d_gefuehrt = nullptr;
+// The field whose text the check refused last, with that text: a click into it to mend it checks nothing again.
+struct Tabgewiesen {
+  const eingabefeld* feld = nullptr;
+  std::string text;
+};
+Tabgewiesen abgewiesen;
 
 // The focus into the field the student clicked: the field left first was checked on the way through the end
-// button, and a lead to a pair's D that this check set up belongs to an entry, not to the click.
+// button, and a lead to a pair's D that this check set up belongs to an entry, not to the click. The field that
+// holds the text just refused keeps the focus its box gave back, without a second box.
 void angeklickt_fokussieren(TForm5& f, eingabefeld* feld) {
+  if (feld == abgewiesen.feld && feld->text() == abgewiesen.text) return;
   f.BEin_beenden->fokussieren();
   if (!feld->ist_frei() || !feld->ist_sichtbar()) return;
   zu_d_gefuehrt = nullptr;
@@ -138,7 +146,11 @@ bool feld_verlassen(TForm5& f, const Tfeld_ort& o) {
   const Tident_bereich b = ident_feld_bereich(o.art, zeit_max);
   const Tident_pruefung p =
       uefkt_eingabe_pruefen(ident_modell, o.art, o.nr, o.feld->text(), b.minimum, b.maximum, eingabe_mit_zeitkonstanten != 0);
-  if (p == Tident_pruefung::abgewiesen) return false;
+  if (p == Tident_pruefung::abgewiesen) {
+    abgewiesen = {o.feld, o.feld->text()};
+    return false;
+  }
+  abgewiesen = {};
   uefkt_kennwerte_anzeigen();
   f.PB_Bode->verbergen();
   f.PUefkt_Bauform->zeigen();
