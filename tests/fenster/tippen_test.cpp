@@ -315,10 +315,43 @@ std::vector<tipp_fall> ident_zeilen() {
   return r;
 }
 
+// Wo of a zero pair and of a pole pair entered: the entry leads on to its D, a click back into Wo stays there,
+// and 0 typed there clears Wo (the pair never counted).
+struct paar_gruppe {
+  const char* name;
+  std::array<eingabefeld*, 4> TForm5::*wo;
+  std::array<eingabefeld*, 4> TForm5::*d;
+  Tident_faktoren Tident_modell::*wo_werte;
+  Tbyte Tident_modell::*anzahl;
+};
+std::vector<tipp_fall> wo_klick_zeilen() {
+  const paar_gruppe gruppen[] = {
+      {"Ident_Wonull_Klick_zurueck", &TForm5::E_Wonull, &TForm5::E_Dnull, &Tident_modell::ident_wo_null,
+       &Tident_modell::ident_anz_ko_null},
+      {"Ident_Wopol_Klick_zurueck", &TForm5::E_Wopol, &TForm5::E_Dpol, &Tident_modell::ident_wo_pol,
+       &Tident_modell::ident_anz_ko_pol},
+  };
+  std::vector<tipp_fall> r;
+  for (const paar_gruppe& g : gruppen) {
+    auto hin = [g] {
+      ident_modell_oeffnen();
+      klicken((Form5->*g.wo)[0]);
+      tippen_und_enter("0.5");
+      ASSERT_EQ(QApplication::focusWidget(), (Form5->*g.d)[0]);
+      klicken((Form5->*g.wo)[0]);
+    };
+    r.push_back({g.name, hin, [g] { return (Form5->*g.wo)[0]; }, "0", E, {},
+                 [g] { return zahl((ident_modell.*g.wo_werte)[1]) + " " + std::to_string(ident_modell.*g.anzahl); },
+                 "0 0", ident_schliessen});
+  }
+  return r;
+}
+
 // The rows written out below, then every field of the model entry, then the configuration page's edits (a click
 // into each, its new entry typed, Tab).
 std::vector<tipp_fall> mit_konfig_und_modell(std::vector<tipp_fall> r) {
   for (tipp_fall& f : ident_zeilen()) r.push_back(std::move(f));
+  for (tipp_fall& f : wo_klick_zeilen()) r.push_back(std::move(f));
   for (const konfig_zeile& z : konfig_zeilen) {
     const bool symbol = z.neu == &symbol_neu;
     r.push_back({z.name, [f = z.feld] { konfig_oeffnen(); klicken(Form1->*f); }, [f = z.feld] { return Form1->*f; },
@@ -417,29 +450,6 @@ const std::vector<tipp_fall> faelle = mit_konfig_und_modell({
      [] { return zahl(ident_modell.ident_k); }, "2", ident_schliessen},
     {"Ident_Ttot", [] { ident_modell_oeffnen(); klicken(Form5->E_K); ASSERT_TRUE(enter_bis(Form5->E_Ttot)); },
      [] { return Form5->E_Ttot; }, "1", E, {}, [] { return zahl(ident_modell.ident_ttot); }, "1", ident_schliessen},
-    // Wo of a pair entered, the entry leads on to its D; a click back into Wo stays there, and 0 clears Wo.
-    {"Ident_Wopol_Klick_zurueck",
-     [] {
-       ident_modell_oeffnen();
-       klicken(Form5->E_Wopol[0]);
-       tippen_und_enter("0.5");
-       ASSERT_EQ(QApplication::focusWidget(), Form5->E_Dpol[0]);
-       klicken(Form5->E_Wopol[0]);
-     },
-     [] { return Form5->E_Wopol[0]; }, "0", E, {},
-     [] { return zahl(ident_modell.ident_wo_pol[1]) + " " + std::to_string(ident_modell.ident_anz_ko_pol); }, "0 0",
-     ident_schliessen},
-    {"Ident_Wonull_Klick_zurueck",
-     [] {
-       ident_modell_oeffnen();
-       klicken(Form5->E_Wonull[0]);
-       tippen_und_enter("3");
-       ASSERT_EQ(QApplication::focusWidget(), Form5->E_Dnull[0]);
-       klicken(Form5->E_Wonull[0]);
-     },
-     [] { return Form5->E_Wonull[0]; }, "0", E, {},
-     [] { return zahl(ident_modell.ident_wo_null[1]) + " " + std::to_string(ident_modell.ident_anz_ko_null); },
-     "0 0", ident_schliessen},
     // The generation pages: a radio that opens its row's field.
     {"Erstellen_Bode_Totzeit", [] { erstellung_oeffnen(false); radio_klicken(*erst.RG_bode_ttot, 1); },
      [] { return erst.E_bode_ttot; }, "1", E, {}, [] { return zahl(erstellung_ttot); }, "1", erstellung_schliessen},
