@@ -576,8 +576,7 @@ TEST_F(IdentErstellung, BitzahlPerTastaturWaehltDieQuantisierung) {
   radio_klicken(*s.RG_mit_quant, 0);
   ASSERT_FALSE(s.P_quant_minmax->ist_sichtbar());
   // Passing through the field with the bit count in force leaves the choice and the data as they are. The focus
-  // arrives as Tab brings it (a click into the field would choose the quantisation); Tab itself does not reach
-  // the field on this page yet.
+  // arrives as Tab brings it, its text selected; a click into the field would choose the quantisation.
   s.E_nbit->setFocus(Qt::TabFocusReason);
   ereignisse_verarbeiten();
   eingeben_und_verlassen(*s.E_nbit, s.E_nbit->text());
