@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include <QTimer>
+
 #include "darstellung/Uallgemein.h"
 #include "hauptfenster/U3_Datensatz_kern.h"
 #include "hauptfenster/U3_Identdaten_kern.h"
@@ -119,12 +121,36 @@ void zeilentexte(TForm5& f) {
   }
 }
 
+// The D field a Wo entry leads on to, until the focus goes there; a click into a field takes the lead back.
+eingabefeld* zu_d_gefuehrt = nullptr;
+// The field whose text the check refused last, with that text: a click into it to mend it checks nothing again.
+struct Tabgewiesen {
+  const eingabefeld* feld = nullptr;
+  std::string text;
+};
+Tabgewiesen abgewiesen;
+
+// The focus into the field the student clicked: the field left first was checked on the way through the end
+// button, and a lead to a pair's D that this check set up belongs to an entry, not to the click. The field that
+// holds the text just refused keeps the focus its box gave back, without a second box.
+void angeklickt_fokussieren(TForm5& f, eingabefeld* feld) {
+  if (feld == abgewiesen.feld && feld->text() == abgewiesen.text) return;
+  f.BEin_beenden->fokussieren();
+  if (!feld->ist_frei() || !feld->ist_sichtbar()) return;
+  zu_d_gefuehrt = nullptr;
+  feld->fokussieren();
+}
+
 // The check of one field when it is left; false keeps the focus in it.
 bool feld_verlassen(TForm5& f, const Tfeld_ort& o) {
   const Tident_bereich b = ident_feld_bereich(o.art, zeit_max);
   const Tident_pruefung p =
       uefkt_eingabe_pruefen(ident_modell, o.art, o.nr, o.feld->text(), b.minimum, b.maximum, eingabe_mit_zeitkonstanten != 0);
-  if (p == Tident_pruefung::abgewiesen) return false;
+  if (p == Tident_pruefung::abgewiesen) {
+    abgewiesen = {o.feld, o.feld->text()};
+    return false;
+  }
+  abgewiesen = {};
   uefkt_kennwerte_anzeigen();
   f.PB_Bode->verbergen();
   f.PUefkt_Bauform->zeigen();
@@ -132,7 +158,12 @@ bool feld_verlassen(TForm5& f, const Tfeld_ort& o) {
   if (p == Tident_pruefung::weiter_zu_d) {
     // The pair counts once its D is entered too: the user is led on to it, after the focus has left.
     eingabefeld* d = (o.art == Tident_feld::wo_null ? f.E_Dnull : f.E_Dpol)[std::size_t(o.nr - 1)];
-    d->spaeter_fokussieren();
+    zu_d_gefuehrt = d;
+    QTimer::singleShot(0, d, [d] {
+      if (zu_d_gefuehrt != d) return;
+      zu_d_gefuehrt = nullptr;
+      d->fokussieren();
+    });
   }
   return true;
 }
@@ -143,8 +174,7 @@ bool klick_in_gesperrtes_feld(TForm5& f, int x, int y) {
   for (const Tfeld_ort& g : felder(f)) {
     eingabefeld* feld = g.feld;
     if (feld->ist_frei() || !feld->ist_sichtbar() || !feld->enthaelt(x, y)) continue;
-    f.BEin_beenden->fokussieren();
-    if (feld->ist_frei()) feld->fokussieren();
+    angeklickt_fokussieren(f, feld);
     return true;
   }
   return false;
@@ -202,10 +232,7 @@ static void eingabe_felder_verbinden(TForm5& f) {
     // Tab too: the check first, so that the row it opens is the next stop, as after Enter.
     o.feld->tab_nach_pruefung(true);
     // A click into the field runs its check first: the focus goes to the end button and comes back.
-    o.feld->bei_klick = [&f, o] {
-      f.BEin_beenden->fokussieren();
-      if (o.feld->ist_frei() && o.feld->ist_sichtbar()) o.feld->fokussieren();
-    };
+    o.feld->bei_klick = [&f, o] { angeklickt_fokussieren(f, o.feld); };
   }
   // Enter and Tab go down each group: K, the dead time, the real zeros, the zero pairs (Wo then D), the real
   // poles, the pole pairs.

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -22,6 +23,7 @@ std::vector<formular*> alle_formulare;        // in the order they were made; th
 std::vector<formular*> aktivierungs_folge;    // most recently activated last
 formular* aktives = nullptr;                  // whose activation handler ran last
 bool abgleich_geplant = false;
+const formular* box_ueber = nullptr;          // the window that gave the activation to a box of its own
 
 // The platform reports activations late, also the echoes of the program's own calls (which have run their
 // handlers already). Once its pending reports are delivered, the window it holds active is compared with
@@ -296,10 +298,21 @@ void formular::verbergen() {
 }
 
 bool formular::event(QEvent* e) {
-  // Active again, however (a window of ours hidden, a click on the frame): a key goes to the client area, not
-  // to a header edit. The platform gives the window's focus back after this event, to where it is then.
+  // Active again after another window (a window of ours hidden, a click on the frame): a key goes to the
+  // client area, not to a header edit. The platform gives the window's focus back after this event, to where
+  // it is then. After a box of its own the focus goes back where the box found it: a header edit whose own
+  // check showed the box keeps it, with its cursor.
+  if (e->type() == QEvent::WindowDeactivate) {
+    const auto* box = qobject_cast<const QMessageBox*>(QApplication::activeModalWidget());
+    box_ueber = box && box->parentWidget() == this ? this : nullptr;
+  }
   if (e->type() == QEvent::WindowActivate) {
-    kopf_fokus_abgeben();
+    const bool nach_box = box_ueber == this;
+    box_ueber = nullptr;
+    QWidget* f = focusWidget();
+    const bool kopf_behaelt = nach_box && f && f->isVisibleTo(this) && f->isEnabledTo(this) &&
+                              std::find(kopf_felder_.begin(), kopf_felder_.end(), f) != kopf_felder_.end();
+    if (!kopf_behaelt) kopf_fokus_abgeben();
     aktivierung_abgleichen();
   }
   // The window manager has framed the window (or changed its frame): the frame goes where it was asked for.

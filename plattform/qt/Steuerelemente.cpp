@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRadioButton>
 #include <QStyle>
 #include <algorithm>
@@ -25,6 +26,9 @@ QString wortlaut(const std::string& t) { return QString::fromStdString(t).replac
 struct eingabe_pruefer {
   // While a check runs or the focus is put back, further focus changes run no checks.
   static inline bool ruhe = false;
+  // The field whose text the check refused and gave the focus back to, until the text changes or the field is
+  // left: a click into it brings no second box.
+  static inline QPointer<eingabefeld> abgewiesen;
 
   static void einrichten() {
     static bool fertig = false;
@@ -41,11 +45,17 @@ struct eingabe_pruefer {
     return ok;
   }
 
-  // A refused text goes back to its field selected, so that the next key replaces it.
+  // A refused text goes back to its field selected, so that the next key replaces it. The box has taken the
+  // activation from the window: the focus arrives when the window is active again (eingabefeld::focusInEvent).
   static void zurueck(eingabefeld* e) {
     ruhe = true;
+    abgewiesen = e;
     e->fokussieren();
     ruhe = false;
+  }
+
+  static void text_neu(const eingabefeld* e) {
+    if (abgewiesen == e) abgewiesen = nullptr;
   }
 
   // The focus moved from alt to neu: an edit left for another control of its window runs its check.
@@ -54,6 +64,7 @@ struct eingabe_pruefer {
     if (!e || !neu || ruhe || neu->window() != e->window()) return;
     const bool schon = e->abschied_geprueft_;
     e->abschied_geprueft_ = false;
+    text_neu(e);
     if (!schon && !pruefen(e)) zurueck(e);
   }
 
@@ -338,6 +349,7 @@ eingabefeld::eingabefeld(QWidget* eltern, const std::string& text) : steuereleme
   eingabe_pruefer::einrichten();
   text_setzen(text);
   QObject::connect(this, &QLineEdit::textEdited, this, [this] {
+    eingabe_pruefer::text_neu(this);
     if (bei_aenderung) bei_aenderung();
   });
   show();
@@ -346,6 +358,7 @@ eingabefeld::eingabefeld(QWidget* eltern, const std::string& text) : steuereleme
 // The field shows its text from the first character, as the old desktop's edits did; the focused field shows
 // it selected, so that the next key replaces the value the program wrote (a refresh after a check).
 void eingabefeld::text_setzen(const std::string& text) {
+  eingabe_pruefer::text_neu(this);
   setText(QString::fromStdString(text));
   if (hasFocus())
     vom_programm_markiert();
@@ -370,11 +383,14 @@ bool eingabefeld::pruefen() {
   return true;
 }
 
+// Whether the check refused the text is the check's own record, not the focus: after its box the window is
+// active again only later, and until then no control of it has the focus.
 void eingabefeld::kurz_verlassen() {
+  if (eingabe_pruefer::abgewiesen == this) return;
   formular* f = formular_von(this);
   if (!f) return;
   f->fokus_weiter();
-  if (!hasFocus()) f->fokus_zurueck();
+  if (eingabe_pruefer::abgewiesen != this && QApplication::focusWidget() != this) f->fokus_zurueck();
 }
 
 // Qt takes Tab before keyPressEvent and chooses its target among the controls enabled at that moment.
@@ -416,6 +432,9 @@ void eingabefeld::keyPressEvent(QKeyEvent* e) {
 void eingabefeld::focusInEvent(QFocusEvent* e) {
   abschied_geprueft_ = false;
   markierende_zeile::focusInEvent(e);
+  // Back from the box that refused the text: selected, and put there by the program, so that the student's
+  // first click keeps the selection and the value he types replaces the refused one.
+  if (e->reason() == Qt::ActiveWindowFocusReason && eingabe_pruefer::abgewiesen == this) vom_programm_markiert();
 }
 
 void eingabefeld::mouseReleaseEvent(QMouseEvent* e) {

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "plattform/qt/Hauptmenue.h"
+#include "tests/fenster/tippen.h"
 
 namespace zadov::test {
 
@@ -120,7 +121,8 @@ void taste_druecken(int qt_taste, const std::string& text) {
 }
 
 void eintippen(QWidget* w, const std::string& text) {
-  w->setFocus(Qt::MouseFocusReason);
+  // The student who sees the focus in the field just types; else his click brings it there.
+  if (QApplication::focusWidget() != w) feld_klicken(w, w->rect().center());
   for (QChar c : QString::fromStdString(text)) {
     const int k = c.isLetterOrNumber() ? c.toUpper().unicode() : c.unicode();
     taste_druecken(k, QString(c).toStdString());

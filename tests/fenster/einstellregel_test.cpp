@@ -318,6 +318,8 @@ TEST_F(einstellregel_seite, RegelEingabeWeistFeindlicheEingabenAb) {
   einstellregel = "dynkomp_reell_phird";
   phi_rand = 45;
   regel_eingabe_ok = false;
+  // The panel shows the margin in force, as the rule's page writes it; a click into the field checks that text.
+  E_reg_eingabe->text_setzen(" +4.50000E+001");
   Pregler_eingabe->zeigen();
   Pregler_eingabe->raise();
   for (const fall& f : faelle) {

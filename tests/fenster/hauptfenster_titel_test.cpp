@@ -3,12 +3,15 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "hauptfenster/U3_Datensatz_kern.h"
 #include "plattform/Textdatei.h"
+#include "tests/fenster/echte_boxen.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/fenster/tippen.h"
 #include "tests/fenster/menue_pfade.h"
 
 namespace zadov::test {
@@ -118,6 +121,59 @@ TEST_F(titel_test, EnddateiNachStartTippenUndRuecksetzen) {
   beenden();
   EXPECT_EQ(titelzeile_der_letzten_rechnung(), vorgabe_zeile);
 }
+
+// The title's own box (a character its file cannot hold, taken out as it is typed) and the heading's (the same
+// character, refused by Enter) give the focus back to the field with the cursor where the student was typing,
+// nothing selected: the next letter joins the text. The boxes are the program's own, so the window is active
+// again only after each has closed; a switch to another window later still takes the focus off the header.
+struct kopf_fall {
+  const char* name;
+  eingabefeld* TForm1::*feld;
+  bool mit_enter;            // the heading refuses the character when it is confirmed
+  std::string bleibt;        // what stays of the typed "ł"
+};
+void PrintTo(const kopf_fall& f, std::ostream* os) { *os << f.name; }
+
+class kopf_box : public titel_test, public testing::WithParamInterface<kopf_fall> {};
+
+TEST_P(kopf_box, NachDerBoxGehtEsImFeldWeiter) {
+  const kopf_fall& c = GetParam();
+  eingabefeld* feld = Form1->*c.feld;
+  const std::string vorher = feld->text();
+  ASSERT_TRUE(steuer_klicken(feld));
+  ereignisse_verarbeiten();
+  taste_druecken(Qt::Key_End);
+  {
+    echte_boxen boxen(rekorder());
+    taste_druecken(Qt::Key_unknown, "ł");
+    if (c.mit_enter) taste_druecken(Qt::Key_Return);
+    ereignisse_verarbeiten();
+    ASSERT_EQ(meldungs_texte().size(), 1u);
+    EXPECT_TRUE(boxen.gesehen.gefunden);
+  }
+  ASSERT_EQ(QApplication::focusWidget(), feld) << "the focus left the field after its box";
+  EXPECT_FALSE(feld->hasSelectedText());
+  EXPECT_EQ(feld->cursorPosition(), QString::fromStdString(vorher + c.bleibt).size());
+  tippen("ab");
+  EXPECT_EQ(feld->text(), vorher + c.bleibt + "ab");
+  // Taken out again, so that the field is left with a text it accepts.
+  for (int i = 0; i < QString::fromStdString(c.bleibt + "ab").size(); ++i) taste_druecken(Qt::Key_Backspace);
+  ASSERT_EQ(feld->text(), vorher);
+
+  Form2->zeigen();
+  ereignisse_verarbeiten();
+  Form2->verbergen();
+  ereignisse_verarbeiten();
+  EXPECT_TRUE(Form1->isActiveWindow());
+  EXPECT_NE(Form1->focusWidget(), feld) << "back from another window, the focus stays in the header";
+}
+
+const kopf_fall kopf_faelle[] = {
+    {"Titel", &TForm1::E_kenn, false, ""},
+    {"Ueberschrift", &TForm1::E_ueber, true, "ł"},
+};
+INSTANTIATE_TEST_SUITE_P(Felder, kopf_box, testing::ValuesIn(kopf_faelle),
+                         [](const testing::TestParamInfo<kopf_fall>& i) { return std::string(i.param.name); });
 
 }  // namespace
 }  // namespace zadov::test

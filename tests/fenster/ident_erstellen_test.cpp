@@ -575,10 +575,15 @@ TEST_F(IdentErstellung, BitzahlPerTastaturWaehltDieQuantisierung) {
   radio_klicken(*s.RG_mit_rausch, 0);
   radio_klicken(*s.RG_mit_quant, 0);
   ASSERT_FALSE(s.P_quant_minmax->ist_sichtbar());
-  // Passing through the field with the bit count in force leaves the choice and the data as they are.
+  // Passing through the field with the bit count in force leaves the choice and the data as they are. The focus
+  // arrives as Tab brings it, its text selected; a click into the field would choose the quantisation.
+  s.E_nbit->setFocus(Qt::TabFocusReason);
+  ereignisse_verarbeiten();
   eingeben_und_verlassen(*s.E_nbit, s.E_nbit->text());
   EXPECT_EQ(s.RG_mit_quant->index(), 0);
   for (long k = 1; k <= esa_erstellung.anzahl; ++k) ASSERT_EQ(esa_erstellung.quant[k], esa_erstellung.quelle[k]) << k;
+  s.E_nbit->setFocus(Qt::TabFocusReason);
+  ereignisse_verarbeiten();
   eingeben_und_verlassen(*s.E_nbit, "3");
   EXPECT_TRUE(meldungs_texte().empty());
   EXPECT_EQ(s.RG_mit_quant->index(), 1);
@@ -593,6 +598,8 @@ TEST_F(IdentErstellung, BitzahlPerTastaturWaehltDieQuantisierung) {
   // "ohne Signal-Quantisierung" again: the data and the fields return to the unquantised state in force.
   radio_klicken(*s.RG_mit_quant, 0);
   EXPECT_EQ(s.E_nbit->text(), "8");
+  s.E_nbit->setFocus(Qt::TabFocusReason);
+  ereignisse_verarbeiten();
   eingeben_und_verlassen(*s.E_nbit, s.E_nbit->text());
   EXPECT_EQ(s.RG_mit_quant->index(), 0);
   for (long k = 1; k <= esa_erstellung.anzahl; ++k) ASSERT_EQ(esa_erstellung.quant[k], esa_erstellung.quelle[k]) << k;

@@ -154,6 +154,12 @@ TEST_P(PolynomErsteZelle, FormknopfFuehrtZurErstenZelle) {
   rekorder().antworten({meldung_antwort::ja});
   ASSERT_TRUE(steuer_klicken(f().Breset_poly));
   ASSERT_NO_FATAL_FAILURE(form_waehlen(fall));
+  // Closed by the window's own button while the first cell's editor holds the focus, and opened again.
+  Form3->close();
+  ereignisse_verarbeiten();
+  ASSERT_FALSE(Form3->ist_sichtbar());
+  oeffnen();
+  ASSERT_NO_FATAL_FAILURE(form_waehlen(fall));
   spaeter_eingeben(fall);
   rekorder().antworten({meldung_antwort::ja});
   ASSERT_TRUE(steuer_klicken(f().Bende_poly));

@@ -281,8 +281,15 @@ TEST_F(stabil_scan_seiten, KarteBereichsfelderFeindlicheEingaben) {
   for (const fall& f : faelle) {
     SCOPED_TRACE(f.text);
     rekorder().leeren();
-    Form6->E_minx->text_setzen("");
-    eingeben_und_verlassen(*Form6->E_minx, f.text);
+    // After a refusal the field keeps the focus with its text selected: the keys replace it, Backspace alone
+    // empties it.
+    if (f.text.empty()) {
+      ASSERT_EQ(QApplication::focusWidget(), Form6->E_minx);
+      taste_druecken(Qt::Key_Backspace);
+      taste_druecken(Qt::Key_Tab);
+    } else {
+      eingeben_und_verlassen(*Form6->E_minx, f.text);
+    }
     ereignisse_verarbeiten();
     EXPECT_EQ(meldungs_texte(), std::vector<std::string>{f.box});
     EXPECT_TRUE(zustand(Form6->E_minx).fokus);

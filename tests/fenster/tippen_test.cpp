@@ -11,7 +11,10 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "darstellung/U4_Eingaben.h"
@@ -33,6 +36,7 @@
 #include "reglerentwurf/Uoptimum.h"
 #include "stabilitaet/U6_Stabil.h"
 #include "tests/eigener_arbeitsordner.h"
+#include "tests/fenster/echte_boxen.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
 #include "tests/fenster/menue_pfade.h"
 #include "tests/fenster/tippen.h"
@@ -311,10 +315,43 @@ std::vector<tipp_fall> ident_zeilen() {
   return r;
 }
 
+// Wo of a zero pair and of a pole pair entered: the entry leads on to its D, a click back into Wo stays there,
+// and 0 typed there clears Wo (the pair never counted).
+struct paar_gruppe {
+  const char* name;
+  std::array<eingabefeld*, 4> TForm5::*wo;
+  std::array<eingabefeld*, 4> TForm5::*d;
+  Tident_faktoren Tident_modell::*wo_werte;
+  Tbyte Tident_modell::*anzahl;
+};
+std::vector<tipp_fall> wo_klick_zeilen() {
+  const paar_gruppe gruppen[] = {
+      {"Ident_Wonull_Klick_zurueck", &TForm5::E_Wonull, &TForm5::E_Dnull, &Tident_modell::ident_wo_null,
+       &Tident_modell::ident_anz_ko_null},
+      {"Ident_Wopol_Klick_zurueck", &TForm5::E_Wopol, &TForm5::E_Dpol, &Tident_modell::ident_wo_pol,
+       &Tident_modell::ident_anz_ko_pol},
+  };
+  std::vector<tipp_fall> r;
+  for (const paar_gruppe& g : gruppen) {
+    auto hin = [g] {
+      ident_modell_oeffnen();
+      klicken((Form5->*g.wo)[0]);
+      tippen_und_enter("0.5");
+      ASSERT_EQ(QApplication::focusWidget(), (Form5->*g.d)[0]);
+      klicken((Form5->*g.wo)[0]);
+    };
+    r.push_back({g.name, hin, [g] { return (Form5->*g.wo)[0]; }, "0", E, {},
+                 [g] { return zahl((ident_modell.*g.wo_werte)[1]) + " " + std::to_string(ident_modell.*g.anzahl); },
+                 "0 0", ident_schliessen});
+  }
+  return r;
+}
+
 // The rows written out below, then every field of the model entry, then the configuration page's edits (a click
 // into each, its new entry typed, Tab).
 std::vector<tipp_fall> mit_konfig_und_modell(std::vector<tipp_fall> r) {
   for (tipp_fall& f : ident_zeilen()) r.push_back(std::move(f));
+  for (tipp_fall& f : wo_klick_zeilen()) r.push_back(std::move(f));
   for (const konfig_zeile& z : konfig_zeilen) {
     const bool symbol = z.neu == &symbol_neu;
     r.push_back({z.name, [f = z.feld] { konfig_oeffnen(); klicken(Form1->*f); }, [f = z.feld] { return Form1->*f; },
@@ -605,7 +642,8 @@ const std::vector<tipp_fall> faelle = mit_konfig_und_modell({
      }},
 });
 
-class tippen_wie_ein_student : public hauptfenster_test, public testing::WithParamInterface<tipp_fall> {
+// The program at its start, the identification window's services, and a working folder of the test's own.
+class student_umgebung : public hauptfenster_test {
  protected:
   void SetUp() override {
     hauptfenster_test::SetUp();
@@ -623,6 +661,8 @@ class tippen_wie_ein_student : public hauptfenster_test, public testing::WithPar
   // the files the pages write stay in a folder of the test's own
   std::optional<eigener_arbeitsordner> ordner;
 };
+
+class tippen_wie_ein_student : public student_umgebung, public testing::WithParamInterface<tipp_fall> {};
 
 TEST_P(tippen_wie_ein_student, DasGetippteWirdGespeichert) {
   const tipp_fall& f = GetParam();
@@ -644,6 +684,95 @@ TEST_P(tippen_wie_ein_student, DasGetippteWirdGespeichert) {
 
 INSTANTIATE_TEST_SUITE_P(JedesFeld, tippen_wie_ein_student, testing::ValuesIn(faelle),
                          [](const testing::TestParamInfo<tipp_fall>& i) { return std::string(i.param.name); });
+
+// ---- A refused value mended in its own field --------------------------------------------------------------
+
+// Whether the line holds the focus with its whole text selected.
+bool ganz_markiert(const QLineEdit* e) {
+  return e != nullptr && e->hasFocus() && !e->text().isEmpty() && e->selectedText() == e->text();
+}
+
+// The rows above whose fields a click checks: one field of each of the input window's panels, the two-parameter
+// panel, the rule's entry and the identification model entry, with a text the field refuses (the model entry
+// takes out inner blanks).
+struct reparatur_zeile {
+  const char* name;
+  const char* falsch;
+};
+const reparatur_zeile reparatur_zeilen[] = {
+    {"Sinus_Omega", "0 .9"},        {"Allgemein_n2", "0 .9"},       {"Zeitbereich_tmin", "0 .9"},
+    {"Frequenzbereich_min", "0 .9"}, {"Wertebereich_max", "0 .9"},  {"VarPar_4", "0 .9"},
+    {"VarPar_3", "0 .9"},           {"PN_Gitter", "0 .9"},          {"Dreid_Sigma_min", "0 .9"},
+    {"Dreid_Betrag_max", "0 .9"},   {"ZweiParameter_xmin", "0 .9"}, {"Regel_Phasenrand", "0 .9"},
+    {"Ident_K", "0.9a"},            {"Ident_Tpol_2", "0.9a"},
+};
+void PrintTo(const reparatur_zeile& z, std::ostream* os) { *os << z.name; }
+const tipp_fall& zeile_namens(const std::string& name) {
+  for (const tipp_fall& f : faelle)
+    if (name == f.name) return f;
+  throw std::invalid_argument(name);
+}
+
+// The other edits the student sees in the field's window, with their texts.
+std::vector<std::pair<const eingabefeld*, std::string>> andere_felder(const QWidget* feld) {
+  std::vector<std::pair<const eingabefeld*, std::string>> r;
+  for (const eingabefeld* e : feld->window()->findChildren<eingabefeld*>())
+    if (e != feld && e->isVisible()) r.emplace_back(e, e->text());
+  return r;
+}
+
+// How the refused text leaves the field: Enter, or a click into the field itself (its text is checked then).
+enum class verlassen { enter, klick };
+
+class repariert_im_eigenen_feld : public student_umgebung,
+                                  public testing::WithParamInterface<std::tuple<reparatur_zeile, verlassen>> {};
+
+// A student types a text with an inner blank, the box refuses it; he clicks into the field to mend it, types the
+// value and Enter: the field he mended holds it, and no other field changed. The boxes are the program's own, so
+// the window loses its activation while one is open and gets it back only after it has closed.
+TEST_P(repariert_im_eigenen_feld, DasGetippteLandetImAbgewiesenenFeld) {
+  const tipp_fall& f = zeile_namens(std::get<0>(GetParam()).name);
+  f.hin();
+  ereignisse_verarbeiten();
+  rekorder().leeren();
+  auto* feld = dynamic_cast<eingabefeld*>(f.feld());
+  ASSERT_NE(feld, nullptr);
+  ASSERT_EQ(QApplication::focusWidget(), feld);
+  const auto vorher = andere_felder(feld);
+  {
+    echte_boxen boxen(rekorder());
+    tippen(std::get<0>(GetParam()).falsch);
+    if (std::get<1>(GetParam()) == verlassen::enter)
+      taste_druecken(Qt::Key_Return);
+    else
+      klicken(feld);
+    ereignisse_verarbeiten();
+    ASSERT_EQ(meldungs_texte().size(), 1u);
+    EXPECT_TRUE(boxen.gesehen.gefunden);
+    EXPECT_EQ(QApplication::focusWidget(), feld) << "the focus left the refused field";
+    EXPECT_TRUE(ganz_markiert(feld)) << feld->selectedText().toStdString() << " in " << feld->text();
+
+    klicken(feld);
+    EXPECT_EQ(meldungs_texte().size(), 1u) << "the click into the refused field brought its box again";
+    ASSERT_EQ(QApplication::focusWidget(), feld);
+    tippen(f.text);
+    taste_druecken(Qt::Key_Return);
+    for (const auto& [e, text] : vorher) EXPECT_EQ(e->text(), text);
+    if (f.danach) f.danach();
+    ereignisse_verarbeiten();
+  }
+  EXPECT_EQ(meldungs_texte().size(), 1u);
+  EXPECT_EQ(f.gespeichert(), f.erwartet);
+  f.zurueck();
+}
+
+INSTANTIATE_TEST_SUITE_P(JedesPanel, repariert_im_eigenen_feld,
+                         testing::Combine(testing::ValuesIn(reparatur_zeilen),
+                                          testing::Values(verlassen::enter, verlassen::klick)),
+                         [](const testing::TestParamInfo<std::tuple<reparatur_zeile, verlassen>>& i) {
+                           return std::string(std::get<0>(i.param).name) +
+                                  (std::get<1>(i.param) == verlassen::enter ? "_Enter" : "_Klick");
+                         });
 
 // Every edit and grid of the program's windows has its row above: a control added later without one fails here.
 // Left out: the titles, the heading and the date stamps, texts with their own rules and tests.
@@ -699,10 +828,6 @@ struct fokus_fenster {
   }
 };
 
-// Whether the line holds the focus with its whole text selected.
-bool ganz_markiert(const QLineEdit* e) {
-  return e != nullptr && e->hasFocus() && !e->text().isEmpty() && e->selectedText() == e->text();
-}
 void klick_bei(QWidget* w, int x) { steuer_klicken(w, x, w->height() / 2); }
 
 struct regel_fall {

@@ -52,12 +52,11 @@ class umrechnung_seite_test : public hauptfenster_test {
       if (!Form1->menue().punkt(i).ist_frei()) return false;
     return true;
   }
-  // Types into a cell as the user does: the cell chosen, the keys to whatever then holds the focus (the cell's
-  // editor, its text selected, so the first key replaces it; Backspace alone empties it), then Enter.
+  // Types into a cell as the user does: a click into the cell unless its editor holds the focus already, the
+  // keys to whatever then holds the focus (after a first click the cell's editor with its text selected, so the
+  // first key replaces it and Backspace alone empties it), then Enter.
   static void zelle_eingeben(tabelle& g, int spalte, int zeile, const std::string& text, bool enter = true) {
-    g.setFocus(Qt::MouseFocusReason);
-    g.zelle_waehlen(spalte, zeile);
-    ereignisse_verarbeiten();
+    ASSERT_TRUE(zelle_erreichen(g, spalte, zeile));
     ASSERT_NE(g.editor(), nullptr);
     ASSERT_EQ(QApplication::focusWidget(), g.editor());
     if (text.empty())
