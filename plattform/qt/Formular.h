@@ -125,7 +125,7 @@ class formular : public QWidget {
   void kopf_felder_setzen(std::vector<QWidget*> felder) { kopf_felder_ = std::move(felder); }
   // The window's focus (also while another window is active) out of a header edit, or off a control hidden
   // or disabled since, into the client area. Runs after a menu item and a status-bar click, and whenever the
-  // window becomes active.
+  // window becomes active after another window; the end of a box of its own leaves a header edit its focus.
   void kopf_fokus_abgeben();
 
   std::function<void()> bei_aktivierung;

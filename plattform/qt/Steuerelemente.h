@@ -224,7 +224,8 @@ class eingabefeld : public steuerelement<markierende_zeile> {
   // Runs the check now (true when accepted or when there is none); used by the layer and the test driver.
   bool pruefen();
   // Leaves the field for the next control and comes back, as Tab and Shift+Tab would, so that its text goes
-  // through the check once; when the check fails the focus simply stays (no second departure).
+  // through the check once; when the check fails the focus simply stays (no second departure). The text the
+  // check has just refused, unchanged since, is not checked again: the click that mends it brings no box.
   void kurz_verlassen();
   // Tab and Shift+Tab run the check before the next control is chosen, so that a control the check opens (the
   // row after a list entry) can be the next stop; a refused check keeps the focus, as on every departure.
