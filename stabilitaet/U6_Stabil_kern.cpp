@@ -236,7 +236,9 @@ Tseite hurwitz_routh_seite_bilden(const Tmp_polynom& c, int n, extended q, const
   // Frames with their heading lines, down to the row below the last value. A list entry is 19 letters of
   // 7 pixels ("C[22]= 1.23456E+000"), its last digit ending 133 pixels right of its column: the right edges
   // of the coefficient, modified-minor and Routh frames stand 8 pixels right of the old desktop's, where
-  // the three-digit exponent crossed them.
+  // the three-digit exponent crossed them. A Routh quotient can be the zero pivot's placeholder, 20 letters
+  // with its four-digit exponent ("R[ 2]=-1.00000E+1000", ending 140 pixels right of x 810): the Routh
+  // frame's right edge stands 7 pixels beyond that.
   const int unten = 135 + 18 * (n + 2);
   rechteck_setzen(s, 55, 95, 458, unten, v);
   s.linien.push_back({55, 143, 458, 143, v});
@@ -244,8 +246,8 @@ Tseite hurwitz_routh_seite_bilden(const Tmp_polynom& c, int n, extended q, const
   rechteck_setzen(s, 485, 95, 778, unten, v);
   s.linien.push_back({485, 143, 778, 143, v});
   s.linien.push_back({627, 122, 627, unten, v});
-  rechteck_setzen(s, 805, 95, 951, unten, v);
-  s.linien.push_back({805, 143, 951, 143, v});
+  rechteck_setzen(s, 805, 95, 958, unten, v);
+  s.linien.push_back({805, 143, 958, 143, v});
 
   text_setzen(s, 60, 50,
               "STABILITÄTS-TEST ZUR ÜBERTRAGUNGS-FUNKTION  " + symbol + " ( " + lv + " ) = " +
@@ -422,9 +424,23 @@ Tseite stabilitaetskriterien_bilden(const Tmp_polynom& c) {
   const int n = mp_polynom_grad(c);
   Tpolynom a = null_polynom;
   for (int i = 0; i <= n; ++i) a[i] = mp_in_extended(c[i]);
+  // The lists as the Hurwitz and Routh page forms them: in multi-precision, and for a polynomial the
+  // multi-precision Routh test finds stable without the zero rule, whose tolerance would take a small but real
+  // minor or quotient for 0 and contradict the verdict.
   extended mass = 0;
   const bool stabil = stabilitaet_routh_pruefen(c, mass) != 0;
-  return kriterien_seite(a, n, stabil_werte_berechnen<extended>(a, n), stabil);
+  const Tstabil_werte<Tmp_zahl> mp = stabil_werte_berechnen<Tmp_zahl>(c, n, stabil ? 0 : stabil_toleranz<Tmp_zahl>);
+  Tstabil_werte<extended> w;
+  w.n = n;
+  w.notwendig = mp.notwendig;
+  w.stabil = mp.stabil;
+  for (int i = 0; i <= 22; ++i) w.c[i] = mp_in_extended(mp.c[i]);
+  for (int i = 1; i <= 22; ++i) {
+    w.h[i] = mp_in_extended(mp.h[i]);
+    w.h_mod[i] = mp_in_extended(mp.h_mod[i]);
+    w.r[i] = mp_in_extended(mp.r[i]);
+  }
+  return kriterien_seite(a, n, w, stabil);
 }
 
 bool stabilitaetskriterien_rechnen(Tseite& seite) {
