@@ -463,9 +463,13 @@ void rand_antwort(extended omega, extended& betrag, extended& phase) {
 
 // The root of g between the points a < b, where g changes its sign: Newton steps with a forward-difference
 // slope, and where a step would leave the bracket (or meets a flat or non-finite slope), the bisection of the
-// bracket in log ω; every evaluation shrinks the bracket. Ends when |g| < 1e-12 or the bracket is 1e-15 wide
-// relative to ω; false after 100 steps or a value that is not finite. Ends that the sweep put on either side of
-// the line but that lie within rounding of it are roots themselves.
+// bracket in log ω; every evaluation shrinks the bracket. A Newton step that did not halve the bracket is
+// followed by a bisection: beside the resonance of a pair of damping 1e-8 and below, where the curve turns
+// within a width far below any difference step, Newton's steps creep toward the root from one side and the
+// bracket would stay as wide; so it halves at least every second step, and the 1e-15 is reached from a sweep
+// step of a few per cent within the 100 steps. Ends when |g| < 1e-12 or the bracket is 1e-15 wide relative to
+// ω; false after 100 steps or a value that is not finite. Ends that the sweep put on either side of the line but
+// that lie within rounding of it are roots themselves.
 template <class G>
 bool schnitt_verfeinern(G g, extended a, extended b, extended& omega) {
   extended ga = g(a);
@@ -486,6 +490,7 @@ bool schnitt_verfeinern(G g, extended a, extended b, extended& omega) {
     return true;
   }
   extended x = std::sqrt(a * b);
+  extended breite = std::log(b / a);
   for (int k = 1; k <= 100; ++k) {
     const extended gx = g(x);
     if (!std::isfinite(gx)) return false;
@@ -499,10 +504,12 @@ bool schnitt_verfeinern(G g, extended a, extended b, extended& omega) {
     } else {
       b = x;
     }
+    const extended breite_vorher = breite;
+    breite = std::log(b / a);
     const extended h = 1e-7L * x;
     const extended steigung = (g(x + h) - gx) / h;
     extended neu = x - gx / steigung;
-    if (!std::isfinite(neu) || !(neu > a && neu < b)) neu = std::sqrt(a * b);
+    if (!std::isfinite(neu) || !(neu > a && neu < b) || breite > breite_vorher / 2) neu = std::sqrt(a * b);
     x = neu;
   }
   return false;
