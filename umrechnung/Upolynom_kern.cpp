@@ -30,14 +30,19 @@ static constexpr extended grenze_1e99 = 1e99L;
 // when that is a binary fraction of at most 40 digits, else its 18 digits), and x exactly where those 18
 // digits do not read back as x: cutting a computed coefficient to 18 digits would move the roots of an
 // ill-conditioned polynomial by far more than its own rounding (prod (s + k/2), k = 1 .. 20: 1e-5).
+// The decision is taken over the cells the student has not typed since the sum form was set (by the set-up or
+// by "in Summe"), so a typed cell does not change how its untouched neighbours are read; a typed cell is read
+// as its digits show it where they read back, else by the conversions' rule.
+static feld<bool, 0, 22> koeffizient_getippt{};
+
 static void summenform_in_mp(const Tpolynom& a, Tmp_polynom& p) {
-  bool getippt = true;
+  bool wie_getippt = true;
   for (int i = 0; i <= 22; ++i) {
     extended_in_mp(p[i], a[i]);
-    getippt = getippt && mp_in_extended(p[i]) == a[i];
+    if (!koeffizient_getippt[i]) wie_getippt = wie_getippt && mp_in_extended(p[i]) == a[i];
   }
-  if (getippt) return;
   for (int i = 0; i <= 22; ++i) {
+    if (koeffizient_getippt[i] ? mp_in_extended(p[i]) == a[i] : wie_getippt) continue;
     koeffizient_in_mp(p[i], a[i]);
     if (mp_in_extended(p[i]) != a[i]) p[i] = extended_genau_in_mp(a[i]);
   }
@@ -68,6 +73,7 @@ static void produktform_leeren() {
 
 void poly_daten_ruecksetzen() {
   summe_aus_produkt_gilt = false;
+  koeffizient_getippt.fuellen(false);
   produktform_leeren();
   poly_koeffizienten.fuellen(0);
   poly_koeffizienten[0] = 1;
@@ -198,6 +204,7 @@ bool poly_produkt_in_summe() {
     for (int k = 0; k < poly_vielfach[i]; ++k) polynom_produkt(a, a, faktor, 1, 1);
   }
   poly_koeffizienten = a;
+  koeffizient_getippt.fuellen(false);
   letzte_produktform = {poly_konstante_q, poly_wurzeln_re, poly_wurzeln_im, poly_vielfach};
   summe_aus_produkt = a;
   summe_aus_produkt_gilt = true;
@@ -231,14 +238,41 @@ Tpoly_pruefung poly_eingabe_pruefen(Tpoly_feld feld, const std::string& text) {
   return p;
 }
 
+// True when x is the value of the text gezeigt that a cell shows for its stored value: the cell shows fewer
+// digits than the stored value holds, and the text it shows stands for that value.
+static bool wie_gezeigt(extended x, const std::string& gezeigt) {
+  const zahl_eingabe z = zahl_lesen(gezeigt);
+  return z.ergebnis == eingabe_ergebnis::ok && z.wert == x;
+}
+
 bool poly_eingabe_uebernehmen(Tpoly_feld feld, int index, const std::string& text) {
   const Tpoly_pruefung p = poly_eingabe_pruefen(feld, text);
   if (!p.ok) {
     meldung_fehler(p.fehlertext);
     return false;
   }
+  // Typing (or confirming with Enter) the text a cell already shows changes nothing: neither the stored value
+  // nor how a conversion reads it.
   switch (feld) {
-    case Tpoly_feld::koeffizient: poly_koeffizienten[index] = p.wert; break;
+    case Tpoly_feld::koeffizient:
+      if (wie_gezeigt(p.wert, poly_koeffizient_text(poly_koeffizienten[index]))) return true;
+      break;
+    case Tpoly_feld::konstante_q:
+      if (wie_gezeigt(p.wert, poly_reell_text(poly_konstante_q))) return true;
+      break;
+    case Tpoly_feld::realteil:
+      if (wie_gezeigt(p.wert, poly_reell_text(poly_wurzeln_re[index]))) return true;
+      break;
+    case Tpoly_feld::imaginaerteil:
+      if (wie_gezeigt(std::fabs(p.wert), poly_imag_text(poly_wurzeln_im[index]))) return true;
+      break;
+    case Tpoly_feld::vielfachheit: break;
+  }
+  switch (feld) {
+    case Tpoly_feld::koeffizient:
+      poly_koeffizienten[index] = p.wert;
+      koeffizient_getippt[index] = true;
+      break;
     case Tpoly_feld::konstante_q: poly_konstante_q = p.wert; break;
     case Tpoly_feld::realteil: poly_wurzeln_re[index] = p.wert; break;
     case Tpoly_feld::imaginaerteil: poly_wurzeln_im[index] = std::fabs(p.wert); break;
