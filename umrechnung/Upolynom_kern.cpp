@@ -96,6 +96,11 @@ static std::string text_vielfachheit_zu_hoch(int m) {
          " .\r\rALS MAXIMALWERT FÜR JEDE VIELFACHHEIT IST   5   ZULÄSSIG.\r\r";
 }
 
+static std::string text_wurzel_zu_gross(extended betrag) {
+  return "DAS POLYNOM HAT EINE NULLSTELLE VOM BETRAG   " + text_exponent(betrag, 5, anzeige_trenner()) +
+         " .\r\rDIE PRODUKTFORM FASST NUR NULLSTELLEN IM BEREICH   -1E+99 ... +1E+99 .\r\r";
+}
+
 // The distinct roots of the multi-precision sum form from the root finder, grouped: false after its message.
 static bool wurzeln_suchen(extended& lead, Tnullstellen& re, Tnullstellen& im, Tvielfachheiten& vielfach,
                            std::uint8_t& anzahl) {
@@ -150,6 +155,16 @@ bool poly_summe_in_produkt() {
   const int hoechste = *std::max_element(vielfach.werte.begin(), vielfach.werte.end());
   if (hoechste > poly_max_vielfach) {
     meldung_fehler(text_vielfachheit_zu_hoch(hoechste));
+    produktform_leeren();
+    return false;
+  }
+  // An entry holds what its cell accepts: a root beyond ±1E99 (a tiny leading coefficient puts one there) would
+  // stand as a result that no cell takes back and that the way back cannot multiply out.
+  extended groesste = 0;
+  for (int i = 1; i <= anzahl; ++i)
+    if (vielfach[i] > 0) groesste = std::max({groesste, std::fabs(re[i]), std::fabs(im[i])});
+  if (!(groesste <= grenze_1e99)) {
+    meldung_fehler(text_wurzel_zu_gross(groesste));
     produktform_leeren();
     return false;
   }

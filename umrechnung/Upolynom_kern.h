@@ -49,7 +49,8 @@ int poly_gesamtgrad();
 // as their 18 digits show them where all of them read back from those digits (a typed sum form), else as a
 // computed one (each exactly where it is a short binary fraction or its 18 digits do not read back as it); the
 // rule is decided over the cells not typed since the sum form was set, a typed cell read as its digits.
-// An all-zero sum form is taken as the polynomial 1. When the root finder fails, its findings and
+// An all-zero sum form is taken as the polynomial 1. A root beyond ±1E99 (what an entry's cell accepts) is
+// refused with a box naming its magnitude, like a multiplicity above 5. When the root finder fails, its findings and
 // the general root failure are reported, the product form stays the polynomial 1 (Q = 1, no entries) and
 // the result is false.
 bool poly_summe_in_produkt();

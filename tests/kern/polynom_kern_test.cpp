@@ -376,6 +376,41 @@ TEST_F(Polynom, EchteEingabeLiestDieUebrigenZellenWieVorher) {
   EXPECT_TRUE(rekorder.eintraege.empty());
 }
 
+// A root beyond what an entry's cell accepts (±1E99) is refused with a box naming its magnitude and the range;
+// the product form stays the polynomial 1 and the sum form as typed. By hand: 1E99 + 1E-100·s has the root
+// −1E199, 1E99 + 1E-100·s² the pair ±j·sqrt(1E199) = ±j·3.1622776601683793320E99; 1E98 + s has −1E98, inside
+// the range.
+TEST_F(Polynom, NullstelleAusserhalbDerZellenAbgelehnt) {
+  struct fall {
+    std::vector<long double> a;
+    const char* betrag;  // nullptr: accepted
+  };
+  const fall faelle[] = {
+      {{1e99L, 1e-100L}, "1.00000E+199"}, {{1e99L, 0, 1e-100L}, "3.16228E+099"}, {{1e98L, 1}, nullptr}};
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(static_cast<double>(f.a.back()));
+    poly_daten_ruecksetzen();
+    rekorder.leeren();
+    summenform(f.a);
+    const Tpolynom typed = poly_koeffizienten;
+    if (f.betrag == nullptr) {
+      ASSERT_TRUE(poly_summe_in_produkt());
+      entries_sind({{-1e98L, 0, 1}}, 1e-15L);
+      EXPECT_TRUE(rekorder.eintraege.empty());
+      continue;
+    }
+    EXPECT_FALSE(poly_summe_in_produkt());
+    EXPECT_EQ(poly_konstante_q, 1);
+    entries_sind({}, 0);
+    EXPECT_EQ(poly_koeffizienten, typed);
+    ASSERT_EQ(rekorder.eintraege.size(), 1u);
+    EXPECT_EQ(rekorder.eintraege[0].art, meldung_art::fehler);
+    EXPECT_EQ(rekorder.eintraege[0].text, std::string("DAS POLYNOM HAT EINE NULLSTELLE VOM BETRAG   ") + f.betrag +
+                                              " .\r\rDIE PRODUKTFORM FASST NUR NULLSTELLEN IM BEREICH   -1E+99 ... "
+                                              "+1E+99 .\r\r");
+  }
+}
+
 TEST_F(Polynom, GesamtgradUeber20Abgelehnt) {
   // A real root and ten pairs: N = 1 + 10 * 2 = 21.
   std::vector<eintrag> e = {{-1, 0, 1}};
