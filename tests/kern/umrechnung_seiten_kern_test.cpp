@@ -590,3 +590,44 @@ TEST_F(Seiten, TeilbruecheBehaltenIhreVielfachenPole) {
     if (HasFailure()) return;
   }
 }
+// A term the sum in extended swallows is refused with a box naming its row and the limit, never dropped: a row
+// twenty orders of magnitude below the other (1/(s + 1) + 1e-20/(s + 2): the numerator s + 2 + 1e-20·(s + 1)
+// rounds to s + 2, whose zero cancels the pole −2), K = 1e-101 beside it, and a pair whose beta vanishes beside
+// alpha ((1 + j)/(s + 1 − j·1e-19) + conjugate: the double pole −1 comes out simple). A row twelve orders below
+// still converts, with the residues as typed.
+TEST_F(Seiten, VerschluckteTermeAbgelehnt) {
+  struct fall {
+    const char* name;
+    void (*einrichten)(Seiten&);
+    int zeile;  // 0: converted
+  };
+  const fall faelle[] = {
+      {"1e-20 beside 1", [](Seiten& s) { s.zeile(1, 1, {1, -1, 1}); s.zeile(2, 1, {1e-20L, -2, 1}); }, 2},
+      {"1e-101 beside 1", [](Seiten& s) { s.zeile(1, 1, {1, -1, 1}); s.zeile(2, 1, {1e-101L, -2, 1}); }, 2},
+      {"pair beta 1e-19", [](Seiten& s) { s.zeile(1, 2, {1, 1, -1, 1e-19L, 1}); }, 1},
+      {"real row, then pair beta 1e-19",
+       [](Seiten& s) { s.zeile(1, 1, {1, -3, 1}); s.zeile(2, 2, {1, 1, -1, 1e-19L, 1}); }, 2},
+      {"1e-12 beside 1", [](Seiten& s) { s.zeile(1, 1, {1, -1, 1}); s.zeile(2, 1, {1e-12L, -2, 1}); }, 0},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    SetUp();
+    f.einrichten(*this);
+    ASSERT_TRUE(pbz_pruefen(pbz_kennwerte, typen, frage).ok);
+    const Tpbz_tabelle vorher = pbz_kennwerte;
+    const Tseiten_pruefung p = pbz_umrechnen(typen);
+    if (f.zeile == 0) {
+      ASSERT_TRUE(p.ok) << p.meldung;
+      ASSERT_EQ(anzahl_pole_verschieden, 2);
+      for (int q = 1; q <= 2; ++q) EXPECT_EQ(residuen_re[q][1], pbz_pole_re[q] == -1 ? 1 : 1e-12L);
+      continue;
+    }
+    EXPECT_FALSE(p.ok);
+    EXPECT_EQ(p.meldung, "IN DER ZEILE NR.  " + std::to_string(f.zeile) +
+                             "  IST DER PARTIALBRUCH GEGENÜBER DEN ANDEREN ZU KLEIN:\r\r"
+                             "  IN IHRER SUMME GEHT ER UNTER DER RECHENGENAUIGKEIT VON ETWA 18 STELLEN VERLOREN.\r\r"
+                             "  BITTE RECHNEN SIE IHN GETRENNT UM.\r");
+    EXPECT_EQ(p.zeile, f.zeile);
+    EXPECT_EQ(pbz_kennwerte, vorher);
+  }
+}
