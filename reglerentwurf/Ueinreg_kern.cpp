@@ -832,6 +832,18 @@ bool kompensationsregler_berechnen(extended T, Tkomp_regler& r) {
     meldung_fehler(text_nicht_berechenbar);
     return false;
   }
+  // The row goes into block 6 and from there into a data set: each parameter must be a value a data set
+  // holds (within ±1E+10 and read back from its file digits), else the row would stand as a result that no
+  // take-over can keep (a tiny T gives Kp, Ki, Kd beyond any block's range).
+  for (extended x : {k.kp, k.ki, k.kd, k.t1}) {
+    if (!auf_dateistellen(x) || !(std::fabs(x) <= parameter_grenze)) {
+      meldung_fehler("Mit der Zeitkonstante   T = " + text_exponent(T, 5, anzeige_trenner()) +
+                     "   ist der KOMPENSATIONS-REGLER NICHT BERECHENBAR!\r\r"
+                     "Seine Parameter Kp, Ki, Kd und T1 müssen im Bereich  -1E+10 ... +1E+10  liegen.\r\r"
+                     "Bitte geben Sie eine andere Zeitkonstante  T  ein.");
+      return false;
+    }
+  }
   r = k;
   return true;
 }

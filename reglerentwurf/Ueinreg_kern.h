@@ -192,8 +192,9 @@ struct Tkomp_regler {
 };
 // The PIDT1 b (Kr 1) whose zeros cancel the plant's poles and leave the closed loop 1/(1 + s·T)². The plant is
 // the one after cancellation: gain akt_qz, denominator akt_qn times the product of the remaining distinct poles
-// (their multiplicities give the degree and choose the case). T = 0, or values the arithmetic cannot hold, are
-// refused with an error box: false, r unchanged.
+// (their multiplicities give the degree and choose the case). T = 0, values the arithmetic cannot hold, and a
+// parameter that a data set cannot hold (beyond ±1E+10, as from a tiny T) are refused with an error box: false,
+// r unchanged.
 bool kompensationsregler_berechnen(extended T, Tkomp_regler& r);
 
 // ---- Symmetric optimum ---------------------------------------------------------------------------------

@@ -236,7 +236,9 @@ Tseite hurwitz_routh_seite_bilden(const Tmp_polynom& c, int n, extended q, const
   // Frames with their heading lines, down to the row below the last value. A list entry is 19 letters of
   // 7 pixels ("C[22]= 1.23456E+000"), its last digit ending 133 pixels right of its column: the right edges
   // of the coefficient, modified-minor and Routh frames stand 8 pixels right of the old desktop's, where
-  // the three-digit exponent crossed them.
+  // the three-digit exponent crossed them. A Routh quotient can be the zero pivot's placeholder, 20 letters
+  // with its four-digit exponent ("R[ 2]=-1.00000E+1000", ending 140 pixels right of x 810): the Routh
+  // frame's right edge stands 7 pixels beyond that.
   const int unten = 135 + 18 * (n + 2);
   rechteck_setzen(s, 55, 95, 458, unten, v);
   s.linien.push_back({55, 143, 458, 143, v});
@@ -244,8 +246,8 @@ Tseite hurwitz_routh_seite_bilden(const Tmp_polynom& c, int n, extended q, const
   rechteck_setzen(s, 485, 95, 778, unten, v);
   s.linien.push_back({485, 143, 778, 143, v});
   s.linien.push_back({627, 122, 627, unten, v});
-  rechteck_setzen(s, 805, 95, 951, unten, v);
-  s.linien.push_back({805, 143, 951, 143, v});
+  rechteck_setzen(s, 805, 95, 958, unten, v);
+  s.linien.push_back({805, 143, 958, 143, v});
 
   text_setzen(s, 60, 50,
               "STABILITÄTS-TEST ZUR ÜBERTRAGUNGS-FUNKTION  " + symbol + " ( " + lv + " ) = " +
@@ -422,9 +424,23 @@ Tseite stabilitaetskriterien_bilden(const Tmp_polynom& c) {
   const int n = mp_polynom_grad(c);
   Tpolynom a = null_polynom;
   for (int i = 0; i <= n; ++i) a[i] = mp_in_extended(c[i]);
+  // The lists as the Hurwitz and Routh page forms them: in multi-precision, and for a polynomial the
+  // multi-precision Routh test finds stable without the zero rule, whose tolerance would take a small but real
+  // minor or quotient for 0 and contradict the verdict.
   extended mass = 0;
   const bool stabil = stabilitaet_routh_pruefen(c, mass) != 0;
-  return kriterien_seite(a, n, stabil_werte_berechnen<extended>(a, n), stabil);
+  const Tstabil_werte<Tmp_zahl> mp = stabil_werte_berechnen<Tmp_zahl>(c, n, stabil ? 0 : stabil_toleranz<Tmp_zahl>);
+  Tstabil_werte<extended> w;
+  w.n = n;
+  w.notwendig = mp.notwendig;
+  w.stabil = mp.stabil;
+  for (int i = 0; i <= 22; ++i) w.c[i] = mp_in_extended(mp.c[i]);
+  for (int i = 1; i <= 22; ++i) {
+    w.h[i] = mp_in_extended(mp.h[i]);
+    w.h_mod[i] = mp_in_extended(mp.h_mod[i]);
+    w.r[i] = mp_in_extended(mp.r[i]);
+  }
+  return kriterien_seite(a, n, w, stabil);
 }
 
 bool stabilitaetskriterien_rechnen(Tseite& seite) {
@@ -447,9 +463,13 @@ void rand_antwort(extended omega, extended& betrag, extended& phase) {
 
 // The root of g between the points a < b, where g changes its sign: Newton steps with a forward-difference
 // slope, and where a step would leave the bracket (or meets a flat or non-finite slope), the bisection of the
-// bracket in log ω; every evaluation shrinks the bracket. Ends when |g| < 1e-12 or the bracket is 1e-15 wide
-// relative to ω; false after 100 steps or a value that is not finite. Ends that the sweep put on either side of
-// the line but that lie within rounding of it are roots themselves.
+// bracket in log ω; every evaluation shrinks the bracket. A Newton step that did not halve the bracket is
+// followed by a bisection: beside the resonance of a pair of damping 1e-8 and below, where the curve turns
+// within a width far below any difference step, Newton's steps creep toward the root from one side and the
+// bracket would stay as wide; so it halves at least every second step, and the 1e-15 is reached from a sweep
+// step of a few per cent within the 100 steps. Ends when |g| < 1e-12 or the bracket is 1e-15 wide relative to
+// ω; false after 100 steps or a value that is not finite. Ends that the sweep put on either side of the line but
+// that lie within rounding of it are roots themselves.
 template <class G>
 bool schnitt_verfeinern(G g, extended a, extended b, extended& omega) {
   extended ga = g(a);
@@ -470,6 +490,7 @@ bool schnitt_verfeinern(G g, extended a, extended b, extended& omega) {
     return true;
   }
   extended x = std::sqrt(a * b);
+  extended breite = std::log(b / a);
   for (int k = 1; k <= 100; ++k) {
     const extended gx = g(x);
     if (!std::isfinite(gx)) return false;
@@ -483,10 +504,12 @@ bool schnitt_verfeinern(G g, extended a, extended b, extended& omega) {
     } else {
       b = x;
     }
+    const extended breite_vorher = breite;
+    breite = std::log(b / a);
     const extended h = 1e-7L * x;
     const extended steigung = (g(x + h) - gx) / h;
     extended neu = x - gx / steigung;
-    if (!std::isfinite(neu) || !(neu > a && neu < b)) neu = std::sqrt(a * b);
+    if (!std::isfinite(neu) || !(neu > a && neu < b) || breite > breite_vorher / 2) neu = std::sqrt(a * b);
     x = neu;
   }
   return false;

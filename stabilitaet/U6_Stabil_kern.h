@@ -116,9 +116,10 @@ Thurwitz_ergebnis hurwitz_routh_seite_rechnen(Tseite& seite);
 // the necessary conditions, the minors and quotients of the normalised copy, the verdict box and the
 // footnotes. The title 14 pixels high, everything else in the page's font.
 Tseite stabilitaetskriterien_bilden(const Tpolynom& a, int n);
-// The same page for C(s) in multi-precision: the values in extended, the verdict from the multi-precision Routh
-// test, which tells a polynomial exactly on the stability limit from one just inside it where the quotients in
-// extended cannot.
+// The same page for C(s) in multi-precision: the verdict from the multi-precision Routh test, which tells a
+// polynomial exactly on the stability limit from one just inside it where the quotients in extended cannot, and
+// the minors and quotients formed as the Hurwitz and Routh page forms them (multi-precision, without the zero
+// rule for a polynomial that test finds stable), shown in extended: no list contradicts the verdict.
 Tseite stabilitaetskriterien_bilden(const Tmp_polynom& c);
 
 // The page for C(s) of the current selection, rebuilt from the loop (the callers have refused an open loop): the denominator of the

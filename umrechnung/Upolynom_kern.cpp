@@ -30,14 +30,19 @@ static constexpr extended grenze_1e99 = 1e99L;
 // when that is a binary fraction of at most 40 digits, else its 18 digits), and x exactly where those 18
 // digits do not read back as x: cutting a computed coefficient to 18 digits would move the roots of an
 // ill-conditioned polynomial by far more than its own rounding (prod (s + k/2), k = 1 .. 20: 1e-5).
+// The decision is taken over the cells the student has not typed since the sum form was set (by the set-up or
+// by "in Summe"), so a typed cell does not change how its untouched neighbours are read; a typed cell is read
+// as its digits show it where they read back, else by the conversions' rule.
+static feld<bool, 0, 22> koeffizient_getippt{};
+
 static void summenform_in_mp(const Tpolynom& a, Tmp_polynom& p) {
-  bool getippt = true;
+  bool wie_getippt = true;
   for (int i = 0; i <= 22; ++i) {
     extended_in_mp(p[i], a[i]);
-    getippt = getippt && mp_in_extended(p[i]) == a[i];
+    if (!koeffizient_getippt[i]) wie_getippt = wie_getippt && mp_in_extended(p[i]) == a[i];
   }
-  if (getippt) return;
   for (int i = 0; i <= 22; ++i) {
+    if (koeffizient_getippt[i] ? mp_in_extended(p[i]) == a[i] : wie_getippt) continue;
     koeffizient_in_mp(p[i], a[i]);
     if (mp_in_extended(p[i]) != a[i]) p[i] = extended_genau_in_mp(a[i]);
   }
@@ -68,6 +73,7 @@ static void produktform_leeren() {
 
 void poly_daten_ruecksetzen() {
   summe_aus_produkt_gilt = false;
+  koeffizient_getippt.fuellen(false);
   produktform_leeren();
   poly_koeffizienten.fuellen(0);
   poly_koeffizienten[0] = 1;
@@ -88,6 +94,11 @@ int poly_gesamtgrad() {
 static std::string text_vielfachheit_zu_hoch(int m) {
   return "DAS POLYNOM HAT EINE NULLSTELLE DER VIELFACHHEIT   " + std::to_string(m) +
          " .\r\rALS MAXIMALWERT FÜR JEDE VIELFACHHEIT IST   5   ZULÄSSIG.\r\r";
+}
+
+static std::string text_wurzel_zu_gross(extended betrag) {
+  return "DAS POLYNOM HAT EINE NULLSTELLE VOM BETRAG   " + text_exponent(betrag, 5, anzeige_trenner()) +
+         " .\r\rDIE PRODUKTFORM FASST NUR NULLSTELLEN IM BEREICH   -1E+99 ... +1E+99 .\r\r";
 }
 
 // The distinct roots of the multi-precision sum form from the root finder, grouped: false after its message.
@@ -147,6 +158,16 @@ bool poly_summe_in_produkt() {
     produktform_leeren();
     return false;
   }
+  // An entry holds what its cell accepts: a root beyond ±1E99 (a tiny leading coefficient puts one there) would
+  // stand as a result that no cell takes back and that the way back cannot multiply out.
+  extended groesste = 0;
+  for (int i = 1; i <= anzahl; ++i)
+    if (vielfach[i] > 0) groesste = std::max({groesste, std::fabs(re[i]), std::fabs(im[i])});
+  if (!(groesste <= grenze_1e99)) {
+    meldung_fehler(text_wurzel_zu_gross(groesste));
+    produktform_leeren();
+    return false;
+  }
   poly_konstante_q = lead;
   // One entry per real root and per conjugate pair (its member with IM > 0), in the conversions' order of
   // classes (roots at the origin, real roots, pairs; simple before multiple) and within a class by rising
@@ -198,6 +219,7 @@ bool poly_produkt_in_summe() {
     for (int k = 0; k < poly_vielfach[i]; ++k) polynom_produkt(a, a, faktor, 1, 1);
   }
   poly_koeffizienten = a;
+  koeffizient_getippt.fuellen(false);
   letzte_produktform = {poly_konstante_q, poly_wurzeln_re, poly_wurzeln_im, poly_vielfach};
   summe_aus_produkt = a;
   summe_aus_produkt_gilt = true;
@@ -231,14 +253,41 @@ Tpoly_pruefung poly_eingabe_pruefen(Tpoly_feld feld, const std::string& text) {
   return p;
 }
 
+// True when x is the value of the text gezeigt that a cell shows for its stored value: the cell shows fewer
+// digits than the stored value holds, and the text it shows stands for that value.
+static bool wie_gezeigt(extended x, const std::string& gezeigt) {
+  const zahl_eingabe z = zahl_lesen(gezeigt);
+  return z.ergebnis == eingabe_ergebnis::ok && z.wert == x;
+}
+
 bool poly_eingabe_uebernehmen(Tpoly_feld feld, int index, const std::string& text) {
   const Tpoly_pruefung p = poly_eingabe_pruefen(feld, text);
   if (!p.ok) {
     meldung_fehler(p.fehlertext);
     return false;
   }
+  // Typing (or confirming with Enter) the text a cell already shows changes nothing: neither the stored value
+  // nor how a conversion reads it.
   switch (feld) {
-    case Tpoly_feld::koeffizient: poly_koeffizienten[index] = p.wert; break;
+    case Tpoly_feld::koeffizient:
+      if (wie_gezeigt(p.wert, poly_koeffizient_text(poly_koeffizienten[index]))) return true;
+      break;
+    case Tpoly_feld::konstante_q:
+      if (wie_gezeigt(p.wert, poly_reell_text(poly_konstante_q))) return true;
+      break;
+    case Tpoly_feld::realteil:
+      if (wie_gezeigt(p.wert, poly_reell_text(poly_wurzeln_re[index]))) return true;
+      break;
+    case Tpoly_feld::imaginaerteil:
+      if (wie_gezeigt(std::fabs(p.wert), poly_imag_text(poly_wurzeln_im[index]))) return true;
+      break;
+    case Tpoly_feld::vielfachheit: break;
+  }
+  switch (feld) {
+    case Tpoly_feld::koeffizient:
+      poly_koeffizienten[index] = p.wert;
+      koeffizient_getippt[index] = true;
+      break;
     case Tpoly_feld::konstante_q: poly_konstante_q = p.wert; break;
     case Tpoly_feld::realteil: poly_wurzeln_re[index] = p.wert; break;
     case Tpoly_feld::imaginaerteil: poly_wurzeln_im[index] = std::fabs(p.wert); break;

@@ -47,8 +47,10 @@ int poly_gesamtgrad();
 // pair. While the sum form stands as poly_produkt_in_summe made it, these are Q and the roots of the entries
 // it was made from (equal roots of several entries merged); otherwise the root finder's, the coefficients read
 // as their 18 digits show them where all of them read back from those digits (a typed sum form), else as a
-// computed one (each exactly where it is a short binary fraction or its 18 digits do not read back as it).
-// An all-zero sum form is taken as the polynomial 1. When the root finder fails, its findings and
+// computed one (each exactly where it is a short binary fraction or its 18 digits do not read back as it); the
+// rule is decided over the cells not typed since the sum form was set, a typed cell read as its digits.
+// An all-zero sum form is taken as the polynomial 1. A root beyond ±1E99 (what an entry's cell accepts) is
+// refused with a box naming its magnitude, like a multiplicity above 5. When the root finder fails, its findings and
 // the general root failure are reported, the product form stays the polynomial 1 (Q = 1, no entries) and
 // the result is false.
 bool poly_summe_in_produkt();
@@ -68,7 +70,8 @@ struct Tpoly_pruefung {
 // a multiplicity: a whole number 0 … 5. A decimal comma counts as a point.
 Tpoly_pruefung poly_eingabe_pruefen(Tpoly_feld feld, const std::string& text);
 // Checks text and stores it: A[index] (0 … 20), Q (index ignored), RE, |IM| or VIELFACH of entry index
-// (1 … 20). A refused text shows its error box, stores nothing and gives false.
+// (1 … 20). A refused text shows its error box, stores nothing and gives false. A number whose value is that of
+// the text the cell shows stores nothing either (true): the cell stands for its stored value.
 bool poly_eingabe_uebernehmen(Tpoly_feld feld, int index, const std::string& text);
 
 // Cell texts: " +" or " -" and the magnitude in "%.13e" (coefficients) or "%.7e" (Q, real parts); an

@@ -1008,6 +1008,27 @@ void getippte_residuen_einsetzen(const Tpbz_tabelle& w, const Tpbz_typen& t) {
   residuen_im = r_im;
 }
 
+// The first row of the normal form whose pole the decomposition lost, or lost a power of: F has every pole a row
+// gives, to its highest power (the decomposition is unique), so a pole the sum's zeros cancelled is a term the
+// rounding of the sum in extended swallowed (a row many orders of magnitude below the others, a pair whose beta
+// is lost beside alpha). 0 when every pole of pole_re, pole_im (the poles the rows gave) stands as it was.
+int verlorene_zeile(const Tpbz_tabelle& w, const Tpbz_typen& t, const Tnullstellen& pole_re, const Tnullstellen& pole_im,
+                    const Tvielfachheiten& pole_vielfach, int pole) {
+  for (int i = 1; i <= pole; ++i) {
+    int da = 0;
+    for (int q = 1; q <= anzahl_pole_verschieden; ++q)
+      if (pbz_pole_re[q] == pole_re[i] && std::fabs(pbz_pole_im[q]) == pole_im[i]) da = std::max<int>(da, pbz_pol_vielfach[q]);
+    if (da >= pole_vielfach[i]) continue;
+    for (int n = 1; n <= 20; ++n) {
+      if (!hat_term(w[n], t[n])) continue;
+      const extended a = t[n] == 1 ? w[n].k[2] : w[n].k[3];
+      if (a == pole_re[i]) return n;
+    }
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 Tseiten_pruefung pbz_umrechnen(const Tpbz_typen& t_ein) {
@@ -1022,7 +1043,17 @@ Tseiten_pruefung pbz_umrechnen(const Tpbz_typen& t_ein) {
     koeffizient_in_mp(uebertragungsfunktion_zaehler[i], zaehler_koeffizienten[i]);
     koeffizient_in_mp(uebertragungsfunktion_nenner[i], nenner_koeffizienten[i]);
   }
-  if (!pbz_produktform_bilden(w, t, e.nn) || !pbz_aus_wurzeln_berechnen()) return abgelehnt("", G::pbz, 1);
+  if (!pbz_produktform_bilden(w, t, e.nn)) return abgelehnt("", G::pbz, 1);
+  const Tnullstellen pole_re = polstellen_re, pole_im = polstellen_im;
+  const Tvielfachheiten pole_vielfach = polstellen_vielfach;
+  const int pole = anzahl_pole_verschieden;
+  if (!pbz_aus_wurzeln_berechnen()) return abgelehnt("", G::pbz, 1);
+  if (const int n = verlorene_zeile(w, t, pole_re, pole_im, pole_vielfach, pole); n > 0)
+    return abgelehnt("IN DER ZEILE NR.  " + std::to_string(n) +
+                         "  IST DER PARTIALBRUCH GEGENÜBER DEN ANDEREN ZU KLEIN:\r\r"
+                         "  IN IHRER SUMME GEHT ER UNTER DER RECHENGENAUIGKEIT VON ETWA 18 STELLEN VERLOREN.\r\r"
+                         "  BITTE RECHNEN SIE IHN GETRENNT UM.\r",
+                     G::pbz, n, 1);
   getippte_residuen_einsetzen(w, t);
   pbz_kennwerte = w;
   return {};

@@ -1041,12 +1041,14 @@ void form6_schliessen() {
 
 TEST_F(layout, HurwitzRouthSeiteGrad3Und22) {
   // The lists' last digits keep two pixels clear of the frames' right lines, at degree 3 (roots −1 … of the
-  // PT3 loop) and at degree 22: three GRAD 6 blocks (s + 1)^6 and one (s + 1)^4 under the P controller 1,
-  // C(s) = (s + 1)^22 + 1.
+  // PT3 loop), at degree 22: three GRAD 6 blocks (s + 1)^6 and one (s + 1)^4 under the P controller 1,
+  // C(s) = (s + 1)^22 + 1, and with the zero pivot's placeholder "R[ 2]=-1.00000E+1000": one GRAD 6 block
+  // 0.5 / (s³ + s² + s + 0.5) under the P controller 1, C(s) = s³ + s² + s + 1 = (s + 1)(s² + 1).
   struct fall {
     const char* name;
     std::function<void()> kreis;
     int grad;
+    const char* gezeigt = nullptr;  // a list entry the page must show
   };
   const fall faelle[] = {
       {"Hurwitz Grad 3", [] { pt3_regelkreis_setzen(5); }, 3},
@@ -1057,6 +1059,12 @@ TEST_F(layout, HurwitzRouthSeiteGrad3Und22) {
          kreis_geschlossen = 1;
        },
        22},
+      {"Hurwitz Platzhalter",
+       [] {
+         block_mit_nullen_setzen(7, 18, {1, 0.5L, 0, 0, 0, 0, 0, 0, 0.5L, 1, 1, 1, 0, 0, 0});
+         kreis_geschlossen = 1;
+       },
+       3, "R[ 2]=-1.00000E+1000"},
   };
   for (const fall& c : faelle) {
     globale_vorgaben_setzen();
@@ -1069,12 +1077,17 @@ TEST_F(layout, HurwitzRouthSeiteGrad3Und22) {
     std::vector<std::string> f = leinwand_fehler(Form6->zeichenflaeche(), form6_flaeche());
     // One pixel from every line; two from the right lines of the coefficient, modified-minor and Routh frames.
     fehler_dazu(f, linien_fehler(Form6->zeichenflaeche(), 1));
-    fehler_dazu(f, linien_fehler(Form6->zeichenflaeche(), 2, {457, 777, 950}));
+    fehler_dazu(f, linien_fehler(Form6->zeichenflaeche(), 2, {457, 777, 957}));
     // The last root row, to see that the page shows the whole degree.
     bool letzte = false;
     for (const text_eintrag& e : Form6->zeichenflaeche().journal())
       letzte = letzte || (e.y == 150 + 18 * c.grad && e.x == 60 && e.text.rfind("RE=", 0) == 0);
     EXPECT_TRUE(letzte) << c.name;
+    if (c.gezeigt != nullptr) {
+      bool gezeigt = false;
+      for (const text_eintrag& e : Form6->zeichenflaeche().journal()) gezeigt = gezeigt || e.text == c.gezeigt;
+      EXPECT_TRUE(gezeigt) << c.name;
+    }
     keine_fehler(f, c.name);
     bild_speichern(*Form6, std::string("layout_") + c.name);
     form6_schliessen();

@@ -245,6 +245,45 @@ TEST_F(Einstellregeln, KompensationsreglerVerweigertTNull) {
   EXPECT_EQ(block_daten, vorher);
 }
 
+// The row must be one a data set holds, every parameter within ±1E+10. On 1/((1 + s)(1 + 2s)) (c = 2, 3, 1,
+// K = 1) the largest is Kp = 3/(2T), so T down to 1.5E-10 gives a row and a smaller |T| the box naming the
+// limit; nothing is written then.
+TEST_F(Einstellregeln, KompensationsreglerNurMitWertenEinesDatensatzes) {
+  pt1_kette_setzen({1, 2});
+  pruefen("komp_reg");
+  const Tbloecke vorher = block_daten;
+  struct fall {
+    extended T;
+    bool gerechnet;
+    const char* T_text;
+  };
+  const fall faelle[] = {
+      {1e-320L, false, "1.00000E-320"}, {-1e-320L, false, "-1.00000E-320"}, {1.4e-10L, false, "1.40000E-010"},
+      {1.6e-10L, true, ""},             {-1.6e-10L, true, ""},              {1e10L, true, ""},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(static_cast<double>(f.T));
+    meldungen.rekorder.leeren();
+    Tkomp_regler r;
+    r.kp = 42;
+    EXPECT_EQ(kompensationsregler_berechnen(f.T, r), f.gerechnet);
+    if (f.gerechnet) {
+      nahe(r.kp, 1.5L / f.T, "Kp", 1e-15L);
+      nahe(r.kd, 1 / f.T, "Kd", 1e-15L);
+      EXPECT_TRUE(texte().empty());
+      continue;
+    }
+    EXPECT_EQ(r.kp, 42);
+    ASSERT_EQ(texte().size(), 1u);
+    EXPECT_EQ(meldungen.rekorder.eintraege[0].art, meldung_art::fehler);
+    EXPECT_EQ(texte()[0], std::string("Mit der Zeitkonstante   T = ") + f.T_text +
+                              "   ist der KOMPENSATIONS-REGLER NICHT BERECHENBAR!\r\r"
+                              "Seine Parameter Kp, Ki, Kd und T1 müssen im Bereich  -1E+10 ... +1E+10  liegen.\r\r"
+                              "Bitte geben Sie eine andere Zeitkonstante  T  ein.");
+  }
+  EXPECT_EQ(block_daten, vorher);
+}
+
 // ---- Symmetric optimum -------------------------------------------------------------------------------------
 
 struct symm_fall {

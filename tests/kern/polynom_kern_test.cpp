@@ -283,6 +283,134 @@ TEST_F(Polynom, GeaenderteSummenformGehtZurNullstellensuche) {
   entries_sind({{-1, 0, 2}}, 0);
 }
 
+// The sum form "in Summe" made, every cell typed again as the text it shows (and the short form of
+// one): the values, and the way back to the entries the sum form was made from, stay as they were; so do the
+// product form's cells typed as they show. The sum form's coefficients are the product rounded to extended,
+// shown with 14 digits: read back from those digits, one cell would make the triple root a cluster of three.
+TEST_F(Polynom, GezeigterTextAendertNichts) {
+  struct fall {
+    const char* name;
+    long double q;
+    std::vector<eintrag> wurzeln;
+    std::vector<std::pair<int, const char*>> kurz;  // further texts for the cells, as a student types them
+  };
+  const std::vector<fall> faelle = {
+      {"(s + 0.3)^3", 1, {{-0.3L, 0, 3}}, {{0, "0.027"}, {1, "0.27"}, {2, "0,9"}}},
+      {"0.7 (s + 1.1)^2 (s^2 + 0.4 s + 2)^2", 0.7L, {{-1.1L, 0, 2}, {-0.2L, 1.4L, 2}}, {}},
+      {"prod (s + k/2), k = 1 .. 20", 1, halbe_wurzeln(), {}},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    poly_daten_ruecksetzen();
+    produktform(f.q, f.wurzeln);
+    ASSERT_TRUE(poly_produkt_in_summe());
+    const Tpolynom summe = poly_koeffizienten;
+    for (int i = 0; i <= poly_max_grad; ++i)
+      ASSERT_TRUE(poly_eingabe_uebernehmen(Tpoly_feld::koeffizient, i, poly_koeffizient_text(poly_koeffizienten[i])));
+    for (const auto& [i, text] : f.kurz) ASSERT_TRUE(poly_eingabe_uebernehmen(Tpoly_feld::koeffizient, i, text));
+    EXPECT_EQ(poly_koeffizienten, summe);
+    ASSERT_TRUE(poly_summe_in_produkt());
+    EXPECT_EQ(poly_konstante_q, f.q);
+    entries_sind(f.wurzeln, 0);
+
+    const extended q = poly_konstante_q;
+    const Tnullstellen re = poly_wurzeln_re, im = poly_wurzeln_im;
+    ASSERT_TRUE(poly_eingabe_uebernehmen(Tpoly_feld::konstante_q, 0, poly_reell_text(q)));
+    for (int i = 1; i <= poly_max_grad; ++i) {
+      ASSERT_TRUE(poly_eingabe_uebernehmen(Tpoly_feld::realteil, i, poly_reell_text(poly_wurzeln_re[i])));
+      ASSERT_TRUE(poly_eingabe_uebernehmen(Tpoly_feld::imaginaerteil, i, poly_imag_text(poly_wurzeln_im[i])));
+    }
+    EXPECT_EQ(poly_konstante_q, q);
+    EXPECT_EQ(poly_wurzeln_re, re);
+    EXPECT_EQ(poly_wurzeln_im, im);
+  }
+  // Roots with more digits than their cells show: 2 s^2 + 6 s + 2 has the roots (−3 ± sqrt 5)/2, and
+  // s^2 + 2 s + 4 the pair −1 ± j·sqrt 3; typed as shown, Q and the roots keep the root finder's values.
+  for (const std::vector<long double>& a : {std::vector<long double>{2, 6, 2}, std::vector<long double>{4, 2, 1}}) {
+    poly_daten_ruecksetzen();
+    summenform(a);
+    ASSERT_TRUE(poly_summe_in_produkt());
+    const extended q = poly_konstante_q;
+    const Tnullstellen re = poly_wurzeln_re, im = poly_wurzeln_im;
+    ASSERT_TRUE(poly_eingabe_uebernehmen(Tpoly_feld::konstante_q, 0, poly_reell_text(q)));
+    for (int i = 1; i <= 2; ++i) {
+      ASSERT_TRUE(poly_eingabe_uebernehmen(Tpoly_feld::realteil, i, poly_reell_text(poly_wurzeln_re[i])));
+      ASSERT_TRUE(poly_eingabe_uebernehmen(Tpoly_feld::imaginaerteil, i, poly_imag_text(poly_wurzeln_im[i])));
+    }
+    EXPECT_EQ(poly_konstante_q, q);
+    EXPECT_EQ(poly_wurzeln_re, re);
+    EXPECT_EQ(poly_wurzeln_im, im);
+    // more digits than the cells' eight
+    EXPECT_TRUE(re[1] * 1e7L != std::nearbyint(re[1] * 1e7L) || im[1] * 1e7L != std::nearbyint(im[1] * 1e7L));
+  }
+  EXPECT_TRUE(rekorder.eintraege.empty());
+}
+
+// A real edit goes to the root finder, and the cells it left are read as before it.
+TEST_F(Polynom, EchteEingabeLiestDieUebrigenZellenWieVorher) {
+  // (s + 0.3)^3 + 0.001 after A[0] := 0.028: s + 0.3 = −0.1·w with w^3 = 1, so s = −0.4 and
+  // s = −0.25 ± j·0.05·sqrt(3) = −0.25 ± j·0.086602540378443864676.
+  produktform(1, {{-0.3L, 0, 3}});
+  ASSERT_TRUE(poly_produkt_in_summe());
+  ASSERT_TRUE(poly_eingabe_uebernehmen(Tpoly_feld::koeffizient, 0, "0.028"));
+  ASSERT_TRUE(poly_summe_in_produkt());
+  entries_sind({{-0.4L, 0, 1}, {-0.25L, 0.086602540378443864676L, 1}}, 1e-15L);
+
+  // A computed sum form whose every cell reads back from its 18 digits is read as those decimals: A[0] =
+  // 3·2^78 = 906694364710971881029632, whose 18 digits 906694364710971881000000 read back as it (the 64-bit
+  // mantissa's step there is 2^16; python fractions). Typing A[1] as a text of more digits than 18 leaves
+  // A[0] read as it was.
+  poly_daten_ruecksetzen();
+  produktform(std::ldexp(3.0L, 78), {});
+  ASSERT_TRUE(poly_produkt_in_summe());
+  ASSERT_TRUE(poly_summe_in_produkt());
+  const Tmp_zahl vorher = poly_mp_koeffizienten[0];
+  Tmp_zahl dezimal;
+  extended_in_mp(dezimal, std::ldexp(3.0L, 78));
+  ASSERT_EQ(vorher, dezimal);
+  ASSERT_TRUE(poly_eingabe_uebernehmen(Tpoly_feld::koeffizient, 1, "1.000000000000000000542101086242752217"));
+  ASSERT_NE(poly_koeffizienten[1], 1);  // 1 + 5·2^-63, which its 18 digits do not give back
+  ASSERT_TRUE(poly_summe_in_produkt());
+  EXPECT_EQ(poly_mp_koeffizienten[0], vorher);
+  EXPECT_EQ(poly_mp_koeffizienten[1], extended_genau_in_mp(poly_koeffizienten[1]));
+  EXPECT_TRUE(rekorder.eintraege.empty());
+}
+
+// A root beyond what an entry's cell accepts (±1E99) is refused with a box naming its magnitude and the range;
+// the product form stays the polynomial 1 and the sum form as typed. By hand: 1E99 + 1E-100·s has the root
+// −1E199, 1E99 + 1E-100·s² the pair ±j·sqrt(1E199) = ±j·3.1622776601683793320E99; 1E98 + s has −1E98, inside
+// the range.
+TEST_F(Polynom, NullstelleAusserhalbDerZellenAbgelehnt) {
+  struct fall {
+    std::vector<long double> a;
+    const char* betrag;  // nullptr: accepted
+  };
+  const fall faelle[] = {
+      {{1e99L, 1e-100L}, "1.00000E+199"}, {{1e99L, 0, 1e-100L}, "3.16228E+099"}, {{1e98L, 1}, nullptr}};
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(static_cast<double>(f.a.back()));
+    poly_daten_ruecksetzen();
+    rekorder.leeren();
+    summenform(f.a);
+    const Tpolynom typed = poly_koeffizienten;
+    if (f.betrag == nullptr) {
+      ASSERT_TRUE(poly_summe_in_produkt());
+      entries_sind({{-1e98L, 0, 1}}, 1e-15L);
+      EXPECT_TRUE(rekorder.eintraege.empty());
+      continue;
+    }
+    EXPECT_FALSE(poly_summe_in_produkt());
+    EXPECT_EQ(poly_konstante_q, 1);
+    entries_sind({}, 0);
+    EXPECT_EQ(poly_koeffizienten, typed);
+    ASSERT_EQ(rekorder.eintraege.size(), 1u);
+    EXPECT_EQ(rekorder.eintraege[0].art, meldung_art::fehler);
+    EXPECT_EQ(rekorder.eintraege[0].text, std::string("DAS POLYNOM HAT EINE NULLSTELLE VOM BETRAG   ") + f.betrag +
+                                              " .\r\rDIE PRODUKTFORM FASST NUR NULLSTELLEN IM BEREICH   -1E+99 ... "
+                                              "+1E+99 .\r\r");
+  }
+}
+
 TEST_F(Polynom, GesamtgradUeber20Abgelehnt) {
   // A real root and ten pairs: N = 1 + 10 * 2 = 21.
   std::vector<eintrag> e = {{-1, 0, 1}};

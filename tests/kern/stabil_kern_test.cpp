@@ -314,14 +314,15 @@ TEST_F(StabilKern, HurwitzRouthSeiteKopfRahmenUeberschriften) {
   for (const Tseiten_text& t : s.texte) EXPECT_EQ(t.hoehe, 0) << t.text;
 
   // Three frames of four lines each with their heading lines, bottom edge B = 135 + 18·(3 + 2) = 225,
-  // drawn to B − 1 (the bottom row is exclusive); the right edges 458, 778 and 951 leave the 19 letters of
-  // 7 pixels from x 320, 640 and 810 (ending at 453, 773, 943) clear of the lines.
+  // drawn to B − 1 (the bottom row is exclusive); the right edges 458, 778 and 958 leave the 19 letters of
+  // 7 pixels from x 320, 640 and 810 (ending at 453, 773, 943), and the Routh column's 20 letters of the zero
+  // pivot's placeholder (ending at 950), clear of the lines.
   const std::vector<std::vector<int>> linien = {
       {55, 95, 457, 95},    {457, 95, 457, 224},  {457, 224, 55, 224},  {55, 224, 55, 95},
       {55, 143, 458, 143},  {300, 122, 300, 225}, {485, 95, 777, 95},   {777, 95, 777, 224},
       {777, 224, 485, 224}, {485, 224, 485, 95},  {485, 143, 778, 143}, {627, 122, 627, 225},
-      {805, 95, 950, 95},   {950, 95, 950, 224},  {950, 224, 805, 224}, {805, 224, 805, 95},
-      {805, 143, 951, 143},
+      {805, 95, 957, 95},   {957, 95, 957, 224},  {957, 224, 805, 224}, {805, 224, 805, 95},
+      {805, 143, 958, 143},
   };
   ASSERT_EQ(s.linien.size(), linien.size());
   for (std::size_t i = 0; i < linien.size(); ++i) {
@@ -507,20 +508,55 @@ TEST_F(StabilKern, HurwitzRouthSeiteUrteiltWieDerRouthTest) {
     const Tmp_polynom c = genau(k);
     extended mass = 0;
     ASSERT_EQ(stabilitaet_routh_pruefen(c, mass) == 1, f.stabil);
-    const Tseite s = hr_seite(c);
-    std::vector<std::string> rot;
-    for (const Tseiten_text& t : s.texte)
-      if (t.farbe == farbton_rot) rot.push_back(t.text);
-    if (f.stabil) {
-      EXPECT_TRUE(rot.empty()) << rot.front();
-    } else {
-      EXPECT_FALSE(rot.empty());
+    // Both pages: the Hurwitz and Routh page and the algebraic criteria page, whose verdict box must agree
+    // with every mark of its lists.
+    for (const Tseite& s : {hr_seite(c), stabilitaetskriterien_bilden(c)}) {
+      std::vector<std::string> rot;
+      for (const Tseiten_text& t : s.texte)
+        if (t.farbe == farbton_rot) rot.push_back(t.text);
+      if (f.stabil) {
+        EXPECT_TRUE(rot.empty()) << rot.front();
+      } else {
+        EXPECT_FALSE(rot.empty());
+      }
+      nur_endliche_zahlen(s);
     }
-    nur_endliche_zahlen(s);
+    const Tseite ks = stabilitaetskriterien_bilden(c);
+    if (f.stabil)
+      EXPECT_EQ(text_bei(ks, 290, 590), "C ( s )   IST EIN HURWITZ- POLYNOM; DER REGELKREIS VERHÄLT SICH  STABIL");
+    else
+      EXPECT_EQ(text_bei(ks, 270, 590), "C ( s )   IST KEIN HURWITZ- POLYNOM; DER REGELKREIS VERHÄLT SICH  INSTABIL");
   }
   // The smallest minor as it is: H[2] = d in the cubic's classic arrangement.
   const Tseite s = hr_seite(genau({9.875L - std::ldexp(1.0L, -57), 9.875L, 1, 1}));
   EXPECT_EQ(text_bei(s, 490, 186), "H[ 2]= 6.93889E-018");
+  const Tseite k = stabilitaetskriterien_bilden(genau({9.875L - std::ldexp(1.0L, -57), 9.875L, 1, 1}));
+  EXPECT_EQ(text_bei(k, 275, 203), "H [  2 ] = 6.9388939039E-018");
+}
+
+// The criteria page of C(s) = s³ + s² + 9.875·s + 9.87499999999999 with its decimals as typed (d = 1e-14): by hand
+// on the monic cubic, H2 = a1·a2 − a0 = 1e-14, H3 = a0·H2 = 9.87499999999999e-14, R3 = 1, R2 = 1/d = 1e14,
+// R1 = d/a0 = 1.0126582278...e-15, all positive and in the page's foreground colour beside its stable verdict.
+TEST_F(StabilKern, KriterienSeiteKleinsteWerteWieSieSind) {
+  Tmp_polynom c;
+  c.fuellen(mp_null);
+  const extended k[] = {9.87499999999999L, 9.875L, 1, 1};
+  for (int i = 0; i <= 3; ++i) extended_in_mp(c[i], k[i]);
+  const Tseite s = stabilitaetskriterien_bilden(c);
+  struct zeile {
+    int x, y;
+    const char* text;
+  };
+  const zeile zeilen[] = {
+      {275, 203, "H [  2 ] = 1.0000000000E-014"},  {275, 221, "H [  3 ] = 9.8750000000E-014"},
+      {540, 203, "H [  2 ] = 1.0000000000E-014"},  {820, 185, "R [  3 ] = +1.0000000000E+000"},
+      {820, 203, "R [  2 ] = +1.0000000000E+014"}, {820, 221, "R [  1 ] = +1.0126582278E-015"},
+  };
+  for (const zeile& z : zeilen) {
+    EXPECT_EQ(text_bei(s, z.x, z.y), z.text);
+    EXPECT_EQ(farbe_bei(s, z.x, z.y), farbe_vordergrund) << z.text;
+  }
+  EXPECT_EQ(farbe_bei(s, 290, 590), farbe_stabil);
 }
 
 // (s² + e·s + 2)(s + 1)⁴ formed exactly in multi-precision: for e = 2^-66 the pair −2^-67 ± j·√(2 − 2^-134) lies

@@ -538,3 +538,37 @@ TEST_F(Stabilitaetsrand, SpitzeImLetztenSchrittAufDerSeite) {
   EXPECT_EQ(r.prd_text, "    86.677 °");
   for (const std::string& z : t) EXPECT_EQ(z.find("IN DIESEM FALL GILT"), std::string::npos) << z;
 }
+
+// Ki/s · 1/(1 + s) · 1/(1 + 2D·s/ω0 + s²/ω0²) with a pair of damping D = 1e-8 … 1e-10: the phase passes −180°
+// inside the resonance, a width of about D·ω0, far below the sweep's step and any difference step. By hand:
+// −90° − atan ω − arg(1 − ω²/ω0² + j·2Dω/ω0) = −180° where (1 − ω²/ω0²)/(2Dω/ω0) = ω, so ω180 = ω0/√(1 + 2Dω0),
+// and there |1 − ω²/ω0² + j·2Dω/ω0| = (2Dω/ω0)·√(1 + ω²), so |G| = Ki·ω0/(2D·ω²·(1 + ω²)). Every loop but the
+// last (ω0 = 0.5) was refused with "Keine Konvergenz … omeg180!" before the bisection every second step.
+TEST_F(Stabilitaetsrand, PaarKaumGedaempftPhasenschnittImResonanzbereich) {
+  struct fall {
+    extended d, w0, ki;
+  };
+  const fall faelle[] = {{1e-8L, 10, 1},     {3e-9L, 10, 0.01L}, {1e-9L, 55, 10}, {3e-10L, 55, 0.1L},
+                         {1e-10L, 55, 1},    {1e-10L, 10, 1},    {1e-8L, 0.5L, 1}};
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(::testing::Message() << "D " << static_cast<double>(f.d) << " w0 " << static_cast<double>(f.w0)
+                                      << " Ki " << static_cast<double>(f.ki));
+    offen_mit([] {});
+    test::block_mit_vorgaben_setzen(6, 3, {f.ki});
+    test::block_mit_vorgaben_setzen(7, 16, {1, f.w0, f.d});
+    test::block_mit_vorgaben_setzen(8, 13, {1, 1});
+    const extended w = f.w0 / std::sqrt(1 + 2 * f.d * f.w0);
+    const extended betrag = f.ki * f.w0 / (2 * f.d * w * w * (1 + w * w));
+    meldungs_rekorder_aktiv aktiv;
+    const Tstabilitaetsrand r = stabilitaetsrand_berechnen();
+    EXPECT_TRUE(aktiv.rekorder.eintraege.empty());
+    EXPECT_EQ(r.konvergenz_fehler, "");
+    ASSERT_TRUE(r.gerechnet);
+    ASSERT_TRUE(r.phase_180.gefunden);
+    EXPECT_LE(std::fabs(r.phase_180.omega - w), 1e-15L * w) << static_cast<double>(r.phase_180.omega);
+    // Within the 1e-15 of ω the magnitude there still moves by up to 1e-5 dB (D = 1e-10: 2Dω0 = 2e-9 against a
+    // change of 2e-15 in 1 − ω²/ω0²); the page shows three decimals.
+    EXPECT_LE(std::fabs(r.amplitudenrand + 20 * std::log10(betrag)), 1e-4L) << static_cast<double>(r.amplitudenrand);
+    EXPECT_TRUE(r.durchtritt.gefunden);
+  }
+}

@@ -391,6 +391,9 @@ TEST_F(Seiten, TeilbruecheAbgelehntUndDieTabelleBleibt) {
                            "!\r\r    Der Grad des NENNER-POLYNOMS [ hier nn = ";
   const std::string null = "DIE EINGEGEBENEN PARTIALBRÜCHE ERGEBEN DIE BILDFUNKTION   F ( s ) = 0 !\r\r    ES GIBT "
                            "NICHTS UMZURECHNEN.\r\r";
+  const std::string verloren = "  IST DER PARTIALBRUCH GEGENÜBER DEN ANDEREN ZU KLEIN:\r\r  IN IHRER SUMME GEHT ER "
+                               "UNTER DER RECHENGENAUIGKEIT VON ETWA 18 STELLEN VERLOREN.\r\r  BITTE RECHNEN SIE IHN "
+                               "GETRENNT UM.\r";
   struct fall {
     const char* name;
     void (*einrichten)(Seiten&);
@@ -398,6 +401,21 @@ TEST_F(Seiten, TeilbruecheAbgelehntUndDieTabelleBleibt) {
     int zeile;
   };
   const fall faelle[] = {
+      // Terms the sum in extended swallows, never dropped: 1/(s + 1) + 1e-20/(s + 2) has the numerator
+      // s + 2 + 1e-20·(s + 1), rounded to s + 2, whose zero cancels the pole −2; so with K = 1e-101; and the pair
+      // (1 + j)/(s + 1 − j·1e-19) + conjugate, whose double pole −1 comes out simple.
+      {"1e-20 beside 1", [](Seiten& s) { s.zeile(1, 1, {1, -1, 1}); s.zeile(2, 1, {1e-20L, -2, 1}); },
+       "IN DER ZEILE NR.  2" + verloren, 2},
+      {"1e-101 beside 1", [](Seiten& s) { s.zeile(1, 1, {1, -1, 1}); s.zeile(2, 1, {1e-101L, -2, 1}); },
+       "IN DER ZEILE NR.  2" + verloren, 2},
+      {"pair beta 1e-19", [](Seiten& s) { s.zeile(1, 2, {1, 1, -1, 1e-19L, 1}); }, "IN DER ZEILE NR.  1" + verloren,
+       1},
+      {"real row, then pair beta 1e-19",
+       [](Seiten& s) {
+         s.zeile(1, 1, {1, -3, 1});
+         s.zeile(2, 2, {1, 1, -1, 1e-19L, 1});
+       },
+       "IN DER ZEILE NR.  2" + verloren, 2},
       {"eleven pairs: nn = 22",
        [](Seiten& s) {
          for (int n = 1; n <= 11; ++n) s.zeile(n, 2, {1, 0, extended(-n), 1, 1});
@@ -444,6 +462,17 @@ TEST_F(Seiten, TeilbruecheAbgelehntUndDieTabelleBleibt) {
     EXPECT_EQ(typen, typen_vorher);
     EXPECT_TRUE(texte().empty());
   }
+}
+
+// A row twelve orders of magnitude below the other still converts, with the residues as typed.
+TEST_F(Seiten, KleinerTermNebenGrossemBleibt) {
+  zeile(1, 1, {1, -1, 1});
+  zeile(2, 1, {1e-12L, -2, 1});
+  ASSERT_TRUE(pbz_pruefen(pbz_kennwerte, typen, frage).ok);
+  const Tseiten_pruefung p = pbz_umrechnen(typen);
+  ASSERT_TRUE(p.ok) << p.meldung;
+  ASSERT_EQ(anzahl_pole_verschieden, 2);
+  for (int q = 1; q <= 2; ++q) EXPECT_EQ(residuen_re[q][1], pbz_pole_re[q] == -1 ? 1 : 1e-12L);
 }
 
 TEST_F(Seiten, GrenzenDesNennergrades) {
