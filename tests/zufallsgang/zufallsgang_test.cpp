@@ -258,11 +258,8 @@ class zufallsgang : public hauptfenster_test {
       } else {
         const std::vector<std::string> im_speicher = datensatz_zeilen();
         std::string fehler;
-        wie_die_aktion_ihn_liess_.merken();
-        const bool gelesen = datensatz_pruefen(zeilen, fehler);
-        const std::vector<std::string> gelesene = datensatz_zeilen();
-        wie_die_aktion_ihn_liess_.herstellen();
-        if (!gelesen)
+        std::vector<std::string> gelesene;
+        if (!zuruecklesen(zeilen, fehler, gelesene))
           ende_fehler_ = "ZADOV_XX.DAT liest sich nicht zurück: " + fehler;
         else if (gelesene != im_speicher)
           ende_fehler_ = "ZADOV_XX.DAT hält nicht den Regelkreis, den das Ende behielt";
@@ -302,11 +299,8 @@ class zufallsgang : public hauptfenster_test {
     if (Form2->ist_sichtbar() || Form4->ist_sichtbar()) return "";
     const std::vector<std::string> zeilen = datensatz_zeilen();
     std::string fehler;
-    wie_die_aktion_ihn_liess_.merken();
-    const bool gelesen = datensatz_pruefen(zeilen, fehler);
-    const std::vector<std::string> wieder = datensatz_zeilen();
-    wie_die_aktion_ihn_liess_.herstellen();
-    if (!gelesen) return "der Regelkreis ist nicht speicherbar: " + fehler;
+    std::vector<std::string> wieder;
+    if (!zuruecklesen(zeilen, fehler, wieder)) return "der Regelkreis ist nicht speicherbar: " + fehler;
     for (std::size_t i = 0; i < zeilen.size() && i < wieder.size(); ++i)
       if (zeilen[i] != wieder[i])
         return "Zeile " + std::to_string(i + 1) + " liest sich anders zurück: \"" + zeilen[i] + "\" -> \"" +
@@ -317,6 +311,16 @@ class zufallsgang : public hauptfenster_test {
 
   // The program's state kept before each check's reading back, and put back after it.
   globaler_stand wie_die_aktion_ihn_liess_;
+
+  // Data-set lines read into the loop and written out again (wieder), the program's state then put back;
+  // false when the reader refuses them (fehler says why).
+  bool zuruecklesen(const std::vector<std::string>& zeilen, std::string& fehler, std::vector<std::string>& wieder) {
+    wie_die_aktion_ihn_liess_.merken();
+    const bool gelesen = datensatz_pruefen(zeilen, fehler);
+    wieder = datensatz_zeilen();
+    wie_die_aktion_ihn_liess_.herstellen();
+    return gelesen;
+  }
 
   // A step before the random actions, as a student makes it.
   struct vorlauf_schritt {
