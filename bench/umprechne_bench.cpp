@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "modell/Umprechne.h"
+#include "modell/Umprechne_suche.h"
 #include "modell/Umprechne_wurzelpruefung.h"
 
 using namespace zadov;

@@ -311,6 +311,10 @@ void TForm1::Timer1Timer() {
 
 bool TForm1::beenden_bestaetigt() {
   if (!meldung_frage(text_beenden, true)) return false;
+  // A page that waits holds values it tries in the loop (the root locus's gain, a rule page's last row): it is
+  // left as every other way out leaves it, so the last computation is the loop the student kept, and a student
+  // who stays after a failed write finds the block diagram of that loop.
+  if (seite_wartet()) zurueck_zum_blockbild();
   // The last computation carries the title the field shows, as a save would.
   datensatz_titel = datensatz_titel_aus(E_kenn->text());
   // A loop that could not be written keeps the program open unless the student ends it all the same.

@@ -9,8 +9,8 @@
 //                              U1_Blockbild_menue)
 //   idf_speichern_dialog, idt_speichern_dialog   the slot dialog saving generated identification data
 //   ident_speichern_dialog_abbrechen   cancels that dialog when it is open
-//   wartende_seite_setzen, wartende_seite_beenden   the exit of the page that waits with the menu locked
-//                              (defined in Ublockbild)
+//   wartende_seite_setzen, wartende_seite_beenden, seite_wartet   the exit of the page that waits with the
+//                              menu locked (defined in Ublockbild)
 #pragma once
 
 namespace zadov {
@@ -32,6 +32,8 @@ void menue_teilweise_sperren();
 using Tseiten_ende = void (*)();
 void wartende_seite_setzen(Tseiten_ende ende);
 void wartende_seite_beenden();
+// A page's exit is recorded and has not run yet.
+bool seite_wartet();
 
 
 // The slot dialog in its save mode for generated identification data (defined in U3_Datensatz): the windows

@@ -464,6 +464,7 @@ Tseiten_ende wartende_seite = nullptr;
 }
 
 void wartende_seite_setzen(Tseiten_ende ende) { wartende_seite = ende; }
+bool seite_wartet() { return wartende_seite != nullptr; }
 
 // Cleared before it runs, so that an exit which itself draws the block diagram runs once.
 void wartende_seite_beenden() {

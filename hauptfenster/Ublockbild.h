@@ -15,7 +15,7 @@
 //   blockdaten_anzeigen           the full page of the current block data
 //   wartende_seite_setzen         records the page that locks the menu and waits for its own exit
 //   wartende_seite_beenden        runs that page's exit once (every return to the block diagram does)
-//                                 (both declared in U1_Rueckkehr.h)
+//   seite_wartet                  such an exit is recorded (the three declared in U1_Rueckkehr.h)
 // Public data: blocktypen_seite.
 #pragma once
 

@@ -1,12 +1,12 @@
-// Decimal multi-precision numbers and polynomials (nine groups of eight digits), their routines and the root finder.
+// Decimal multi-precision numbers and polynomials (nine groups of eight digits) and their routines.
 //
 // Public routines:
 //   mp_null_setzen, mp_betrag, mp_addieren, mp_subtrahieren, mp_multiplizieren, mp_quadrieren,
 //   mp_dividieren, mp_vergleichen, MP_INV, MP_NTEWURZEL, and their value forms mal, plus, minus, durch,
 //   extended_in_mp, mp_in_extended, extended_in_mp_ueber_text, mp_in_extended_ueber_text, mp_in_text, zahl_in_etext,
 //   mp_polynom_grad, mp_polynome_linearkombination, mp_polynome_multiplizieren, mp_polynome_produkt_bilden,
-//   mp_konstanten_setzen; the root finder's (mp_polynom_komplex_auswerten, nullstellen_abbruch_melden,
-//   MP_NULLSTELLE) through Umprechne_suche.h, which this header includes at its end.
+//   mp_konstanten_setzen. The root finder built on them (MP_NULLSTELLE and its routines) is declared in
+//   Umprechne_suche.h, which its users include.
 //
 // Every routine reads its operands completely before it writes its result, so a result may be
 // the same variable as an operand. Every operation truncates what falls below g8.
@@ -117,6 +117,3 @@ void mp_polynome_linearkombination(Tmp_zahl sa, const Tmp_polynom& a, Tmp_zahl s
 void mp_polynome_produkt_bilden(const Tmp_zahl* p1, int d1, const Tmp_zahl* p2, int d2, Tmp_zahl* r);
 
 }  // namespace zadov
-
-// The root finder (MP_NULLSTELLE and its routines), declared in its own unit's header.
-#include "modell/Umprechne_suche.h"

@@ -1,4 +1,5 @@
 // Curve loops over one curve, a variable parameter, a Monte-Carlo family or listed data sets; settling times.
+#include "modell/Umprechne_suche.h"
 #include "modell/Urechne_kurven.h"
 
 #include <string>

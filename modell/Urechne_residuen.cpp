@@ -1,5 +1,6 @@
 // Partial-fraction residues of the distinct poles, the residues of right-half-plane poles beside a zero formed
 // again in multi-precision, and the record of the last decomposition that the time responses read.
+#include "modell/Umprechne_suche.h"
 #include "modell/Urechne_residuen.h"
 
 #include <cmath>

@@ -1,4 +1,5 @@
 // Inflection tangent and Chien/Hrones/Reswick rows; Ziegler/Nichols search and rows.
+#include "modell/Umprechne_suche.h"
 #include "reglerentwurf/Ueinreg_chr_kern.h"
 
 #include <cmath>

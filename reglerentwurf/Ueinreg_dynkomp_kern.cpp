@@ -1,4 +1,5 @@
 // The margin rules without windows: frequency response, phase search, margin modes and the rows' conditions.
+#include "modell/Umprechne_suche.h"
 #include "reglerentwurf/Ueinreg_dynkomp_kern.h"
 
 #include <cmath>

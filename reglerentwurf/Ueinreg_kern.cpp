@@ -1,5 +1,6 @@
 // Tuning rules without windows: saved controller, result store, plant analysis, dispatcher checks, take-over,
 // numeric entry and the magnitude optimum for reference behaviour.
+#include "modell/Umprechne_suche.h"
 #include "reglerentwurf/Ueinreg_kern.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 // The algebraic stability tests without windows: Hurwitz minors and Routh quotients in both arithmetics, and
 // the contents of the Hurwitz and Routh page and of the algebraic criteria page.
+#include "modell/Umprechne_suche.h"
 #include "stabilitaet/U6_Stabil_kern.h"
 
 #include <algorithm>

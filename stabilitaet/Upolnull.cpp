@@ -1,5 +1,6 @@
 // Pole-zero plan on the main window and the overview, the s-plane frame the root locus shares, and the
 // root-locus and pseudo-3-D choices of the main window.
+#include "modell/Umprechne_suche.h"
 #include "stabilitaet/Upolnull.h"
 
 #include <cstdlib>

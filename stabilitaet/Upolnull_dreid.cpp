@@ -12,6 +12,7 @@
 #include "hauptfenster/U1_Rueckkehr.h"
 #include "modell/Ubefund.h"
 #include "modell/Umprechne.h"
+#include "modell/Umprechne_suche.h"
 #include "modell/Urechne.h"
 #include "modell/Urechne_antworten.h"
 #include "plattform/Zahltext.h"

@@ -6,6 +6,7 @@
 #include "modell/Ubefund.h"
 #include "modell/Ukreis_wache.h"
 #include "modell/Umprechne.h"
+#include "modell/Umprechne_suche.h"
 #include "modell/Umprechne_wurzelpruefung.h"
 #include "modell/Urechne.h"
 #include "modell/Urechne_antworten.h"

@@ -1,4 +1,5 @@
 // The polynomial tool without windows: data, conversions, entry check and texts.
+#include "modell/Umprechne_suche.h"
 #include "umrechnung/Upolynom_kern.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 // The conversions of a rational function F(s) = Z(s)/N(s) without windows: sum form → product form →
 // partial fractions → summands of the time function, the checks of the sum-form page, the cell rule of the
 // conversion grids and the contents of the result page.
+#include "modell/Umprechne_suche.h"
 #include "umrechnung/Uumrechnung_kern.h"
 
 #include <algorithm>

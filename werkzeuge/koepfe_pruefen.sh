@@ -31,7 +31,6 @@ ohne_direkten_test=(
   "hauptfenster/U1_Rueckkehr.h         the way back to the block diagram; through U1_Blockbild_menue.h and Ublockbild.h"
   "modell/Umprechne_nachfuehren.h      a root list followed to a neighbouring polynomial; through Umprechne_wurzelpruefung.h: umprechne_nachfuehren_test"
   "modell/Umprechne_nullstelle_teile.h the building blocks the root finder's units share; through their tests (umprechne_nullstelle_test, umprechne_wurzelpruefung_test, umprechne_nachfuehren_test, nullstellen_haufen_test)"
-  "modell/Umprechne_suche.h            the root finder's search; through Umprechne.h and Umprechne_wurzelpruefung.h: umprechne_nullstelle_test, umprechne_vorlauf_test, nullstellen_vielfach_test"
   "modell/Umprechne_vielfachheit.h     the multiplicity decision and cluster polishing behind MP_NULLSTELLE; nullstellen_vielfach_test, nullstellen_haufen_test"
   "modell/Urechne_antworten_teile.h    the building blocks the five response units share; through their tests (urechne_antworten_test, urechne_zeit_frequenz_test, urechne_frequenzkern_test)"
   "modell/Urechne_frequenzgang.h       the frequency responses; through Urechne_antworten.h: urechne_zeit_frequenz_test, urechne_frequenzkern_test, urechne_frequenzgang_vergleich_test"

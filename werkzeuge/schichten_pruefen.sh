@@ -16,6 +16,10 @@
 #     for now, the includes of the table darstellung_teilsystem_ausnahmen);
 #   - none of the four subsystem folders includes a window header of another, only its *_kern.h headers (and,
 #     for now, the includes of the table quer_ausnahmen);
+#   - a header named *_teile.h (the building blocks a unit's own files share) is included only by the files of
+#     its unit group: the files of its folder whose name is the unit's or begins with it and "_", the unit being
+#     the shortest leading part of the header's name, cut at an underscore, that names a .h or .cpp of the
+#     folder (modell/Urechne_antworten_teile.h: modell/Urechne.h, modell/Urechne_zeit.cpp, …);
 #   - every folder that holds sources is listed.
 # An include is resolved as the compiler finds it: "x" beside the including file first, then from the top of
 # the tree, <x> from the top of the tree; "." and ".." are resolved, and a path that leaves the tree is an error.
@@ -146,6 +150,31 @@ einordnen() {
   return 0
 }
 
+# Sets gruppe to the unit whose files may include the *_teile.h header at path $1 (see the rule above); the
+# name before "_teile" when no leading part names a file of the folder.
+teile_gruppe() {
+  local ordner="${1%/*}" stamm teil="" stueck
+  stamm="${1##*/}"
+  stamm="${stamm%_teile.h}"
+  gruppe="$stamm"
+  local IFS=_
+  for stueck in $stamm; do
+    teil="${teil:+${teil}_}$stueck"
+    if [ -f "$ordner/$teil.h" ] || [ -f "$ordner/$teil.cpp" ]; then
+      gruppe="$teil"
+      return 0
+    fi
+  done
+  return 0
+}
+
+# Succeeds when the file at path $1 belongs to unit $3 of folder $2.
+in_gruppe() {
+  local name="${1##*/}"
+  name="${name%.*}"
+  [ "${1%/*}" = "$2" ] && [[ "$name" == "$3" || "$name" == "$3"_* ]]
+}
+
 muster='^[[:space:]]*#[[:space:]]*include[[:space:]]*([<"])([^>"]+)[>"]'
 if [ ${#dateien[@]} -gt 0 ]; then
   while IFS= read -r treffer; do
@@ -193,6 +222,11 @@ if [ ${#dateien[@]} -gt 0 ]; then
     zeige="$geschrieben"
     if [ "$pfad" != "$ziel" ]; then zeige="$zeige (= $pfad)"; fi
 
+    if [[ "$pfad" == *_teile.h ]]; then
+      teile_gruppe "$pfad"
+      in_gruppe "$datei" "${pfad%/*}" "$gruppe" ||
+        melden "$ort" "$zeige gehört zu den Dateien von ${pfad%/*}/$gruppe: nur sie binden ihn ein"
+    fi
     if [[ "$datei" == plattform/* && "$pfad" == modell/* ]]; then
       melden "$ort" "plattform/ bindet nichts aus modell/ ein: $zeige"
       continue

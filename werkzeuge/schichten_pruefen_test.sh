@@ -39,7 +39,20 @@ faelle=(
   'darstellung/Ufrequenz.h|#include <reglerentwurf/Uoptimum.h>|darstellung/ bindet aus reglerentwurf/ nur Kernköpfe'
   'identifikation/U5_Identifikation.cpp|#include "reglerentwurf/Uoptimum.h"|identifikation/ bindet aus reglerentwurf/ nur Kernköpfe'
   'reglerentwurf/Uoptimum.cpp|#include "../stabilitaet/Upolnull_wok_teile.h"|reglerentwurf/ bindet aus stabilitaet/ nur Kernköpfe'
+  # The building blocks a unit's own files share, from outside that unit: another folder, another unit of the
+  # folder, a name that only begins like the unit's.
+  'darstellung/Uzeit.cpp|#include "modell/Urechne_antworten_teile.h"|gehört zu den Dateien von modell/Urechne'
+  'modell/Umprechne_suche.cpp|#include "Urechne_antworten_teile.h"|gehört zu den Dateien von modell/Urechne'
+  'modell/Urechnen_probe.cpp|#include "modell/Urechne_antworten_teile.h"|gehört zu den Dateien von modell/Urechne'
+  'modell/Urechne.cpp|#include "Umprechne_nullstelle_teile.h"|gehört zu den Dateien von modell/Umprechne'
+  'darstellung/Ufrequenz_uefkt.cpp|#include "Uzeit_teile.h"|gehört zu den Dateien von darstellung/Uzeit'
+  'darstellung/U4_Wertebereich_kern.cpp|#include "darstellung/U4_Eingaben_teile.h"|gehört zu den Dateien von darstellung/U4_Eingaben'
   # Allowed.
+  'modell/Urechne_zeit.cpp|#include "modell/Urechne_antworten_teile.h"|-'
+  'modell/Urechne.h|#include "Urechne_antworten_teile.h"|-'
+  'modell/Umprechne_vielfachheit.h|#include "modell/Umprechne_nullstelle_teile.h"|-'
+  'darstellung/U4_Eingaben_werte.cpp|#include "U4_Eingaben_teile.h"|-'
+  'stabilitaet/Upolnull_wok_klein.cpp|#include "stabilitaet/Upolnull_wok_teile.h"|-'
   'modell/Urechne.cpp|#include "Uglobal.h"|-'
   'modell/Urechne.cpp|#include <vector>|-'
   'reglerentwurf/Ueinreg.cpp|#include "hauptfenster/U1_Rueckkehr.h"|-'

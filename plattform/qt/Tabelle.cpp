@@ -192,6 +192,11 @@ void tabelle::editor_oeffnen() {
   edit(i, QAbstractItemView::AllEditTriggers, nullptr);
 }
 
+bool tabelle::edit(const QModelIndex& index, EditTrigger ausloeser, QEvent* ereignis) {
+  if (state() == QAbstractItemView::EditingState && index == currentIndex() && editor() != nullptr) return true;
+  return steuerelement<QTableWidget>::edit(index, ausloeser, ereignis);
+}
+
 bool tabelle::zeichen_verarbeiten(QKeyEvent* e) {
   int zeichen = 0;
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)

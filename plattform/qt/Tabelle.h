@@ -59,11 +59,16 @@ class tabelle : public steuerelement<QTableWidget> {
   bool zeichen_verarbeiten(QKeyEvent* e);
   // Called by the cell editor when it is made.
   void editor_gemacht(QLineEdit* e) { editor_ = e; }
+  // Qt's public edit slot, beside the override below.
+  using steuerelement<QTableWidget>::edit;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   bool viewportEvent(QEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
+  // The editor already open on the cell is the edit asked for: after Tab has moved the cursor, the grid has
+  // opened the new cell's editor itself, and Qt's own request for it would fail with a warning.
+  bool edit(const QModelIndex& index, EditTrigger ausloeser, QEvent* ereignis) override;
 
  private:
   void zellen_anlegen();

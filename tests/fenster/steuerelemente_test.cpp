@@ -3,6 +3,9 @@
 #include <QRadioButton>
 #include <QWheelEvent>
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "plattform/qt/Formular.h"
@@ -320,6 +323,57 @@ TEST_F(Steuerelemente, TabelleNimmtMitEnterAufUndSpringtWeiter) {
   EXPECT_EQ(grid.zeile(), 2);
   EXPECT_EQ(grid.columnWidth(1), 160);
   EXPECT_EQ(grid.rowHeight(3), 18);
+}
+
+// Qt's messages while a scope runs, passed on to the handler before it.
+class qt_meldungen {
+ public:
+  qt_meldungen() { vorher_ = qInstallMessageHandler(aufnehmen); }
+  ~qt_meldungen() { qInstallMessageHandler(vorher_); }
+  qt_meldungen(const qt_meldungen&) = delete;
+  qt_meldungen& operator=(const qt_meldungen&) = delete;
+  static inline std::vector<std::string> texte;
+
+ private:
+  static void aufnehmen(QtMsgType art, const QMessageLogContext& ort, const QString& text) {
+    texte.push_back(text.toStdString());
+    if (vorher_ != nullptr) vorher_(art, ort, text);
+  }
+  static inline QtMessageHandler vorher_ = nullptr;
+};
+
+// Tab and Backtab in a cell's editor move to the neighbouring cell, whose editor opens with the typed text
+// going there, and Qt has nothing to complain of ("edit: editing failed" when it asked for a second editor).
+TEST_F(Steuerelemente, TabelleTabSpringtZurNachbarzelleOhneWarnung) {
+  formular form(400, 300);
+  tabelle grid(form.flaeche());
+  grid.platzieren(10, 10, 300, 100);
+  grid.spalten_setzen(3);
+  grid.zeilen_setzen(2);
+  grid.feste_setzen(1, 1);
+  grid.bearbeitbar(true);
+  form.zeigen();
+  ereignisse_verarbeiten();
+  grid.setFocus();
+  grid.zelle_waehlen(1, 1);
+  ereignisse_verarbeiten();
+  qt_meldungen::texte.clear();
+  const qt_meldungen aufnahme;
+  struct schritt {
+    int taste;
+    const char* text;
+    int spalte;  // the current column after the key
+  };
+  for (const schritt& s : {schritt{Qt::Key_Tab, "7", 2}, schritt{Qt::Key_Backtab, "8", 1}}) {
+    test::taste_druecken(s.taste);
+    EXPECT_EQ(grid.spalte(), s.spalte);
+    EXPECT_EQ(grid.zeile(), 1);
+    ASSERT_NE(grid.editor(), nullptr);
+    EXPECT_TRUE(grid.editor()->hasFocus());
+    test::taste_druecken(Qt::Key_7 + (s.text[0] - '7'), s.text);
+    EXPECT_EQ(grid.zelle(s.spalte, 1), s.text);
+  }
+  EXPECT_EQ(qt_meldungen::texte, std::vector<std::string>{});
 }
 
 // A click into a grid cell is a click like any other: a failed check of the focused edit cancels it.

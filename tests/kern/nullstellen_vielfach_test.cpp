@@ -16,6 +16,7 @@
 
 #include "modell/Uglobal.h"
 #include "modell/Umprechne.h"
+#include "modell/Umprechne_suche.h"
 #include "modell/Urechne_antworten.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zufall.h"

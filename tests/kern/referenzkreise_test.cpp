@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "modell/Umprechne_suche.h"
 #include "stabilitaet/U6_Stabil_routh_kern.h"
 #include "modell/Uglobal.h"
 #include "modell/Umprechne.h"

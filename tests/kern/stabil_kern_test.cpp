@@ -1,5 +1,6 @@
 // The algebraic stability tests: Hurwitz minors and Routh quotients in both arithmetics, the Hurwitz and Routh
 // page and the algebraic criteria page.
+#include "modell/Umprechne_suche.h"
 #include "stabilitaet/U6_Stabil_kern.h"
 
 #include <gtest/gtest.h>

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "modell/Umprechne.h"
+#include "modell/Umprechne_suche.h"
 #include "modell/Umprechne_wurzelpruefung.h"
 #include "plattform/Meldungen.h"
 #include "tests/gemeinsam/wurzelpolynom.h"

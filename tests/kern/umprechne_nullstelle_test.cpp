@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "modell/Umprechne.h"
+#include "modell/Umprechne_suche.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zufall.h"
 #include "tests/gemeinsam/wurzelpolynom.h"

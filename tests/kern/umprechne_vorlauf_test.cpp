@@ -12,6 +12,7 @@
 
 #include "modell/Ubefund.h"
 #include "modell/Umprechne.h"
+#include "modell/Umprechne_suche.h"
 #include "modell/Umprechne_wurzelpruefung.h"
 #include "plattform/Zufall.h"
 #include "tests/gemeinsam/wurzelpolynom.h"

@@ -5,6 +5,7 @@
 
 #include "modell/Uglobal.h"
 #include "modell/Umprechne.h"
+#include "modell/Umprechne_suche.h"
 #include "modell/Urechne.h"
 #include "plattform/Meldungen.h"
 #include "tests/gemeinsam/referenzkreise.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "modell/Umprechne.h"
+#include "modell/Umprechne_suche.h"
 #include "modell/Urechne_antworten.h"
 #include "modell/Urechne_kurven.h"
 #include "plattform/Meldungen.h"

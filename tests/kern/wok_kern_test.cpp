@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "modell/Umprechne.h"
+#include "modell/Umprechne_suche.h"
 #include "modell/Urechne.h"
 #include "plattform/Meldungen.h"
 #include "stabilitaet/Upolnull_kern.h"

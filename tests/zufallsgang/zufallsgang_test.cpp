@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <random>
@@ -20,7 +21,9 @@
 
 #include "tests/eigener_arbeitsordner.h"
 #include "darstellung/U4_Eingaben.h"
+#include "hauptfenster/U3_Datensatz_kern.h"
 #include "hauptfenster/U3_Identdaten_kern.h"
+#include "plattform/Textdatei.h"
 #include "plattform/Uhr.h"
 #include "plattform/Zahltext.h"
 #include "plattform/Zufall.h"
@@ -86,8 +89,8 @@ class zeit_angehalten {
 };
 
 // The menu leaves a user can click now, with their caption paths (several top-level items share the blank
-// caption of a symbol: the leaves are kept as items, not found again by caption). PROGRAMM / BEENDEN is
-// left out: it ends the process the walk runs in.
+// caption of a symbol: the leaves are kept as items, not found again by caption). PROGRAMM / BEENDEN is among
+// them: the walk ends the program as the menu does and starts it again (see ende).
 struct blatt {
   menue_eintrag* eintrag;
   std::vector<std::string> pfad;
@@ -97,11 +100,12 @@ void blaetter_sammeln(menue_eintrag& e, std::vector<std::string>& pfad, std::vec
   pfad.push_back(e.titel());
   if (e.ist_untermenue()) {
     for (int i = 0; i < e.anzahl(); ++i) blaetter_sammeln(e.punkt(i), pfad, aus);
-  } else if (!(pfad.size() == 2 && pfad[0] == menue_pfade::programm && pfad[1] == "BEENDEN")) {
+  } else {
     aus.push_back({&e, pfad});
   }
   pfad.pop_back();
 }
+bool ist_beenden(const blatt& b) { return b.pfad == menue_pfade::beenden; }
 
 // In the order of their places in the window, top to bottom and left to right: the order of a window's
 // children follows their stacking, which raising a control changes, and a choice must not depend on what an
@@ -166,8 +170,12 @@ class zufallsgang : public hauptfenster_test {
         std::vector<std::string> pfad;
         for (int i = 0; i < f.menue().anzahl(); ++i) blaetter_sammeln(f.menue().punkt(i), pfad, blaetter);
         if (blaetter.empty()) break;
-        const blatt& b = blaetter[wahl(blaetter.size())];
+        // The main window's close button ends the program too, also while a page has locked the menu.
+        const std::size_t i = wahl(blaetter.size() + (&f == Form1 ? 1 : 0));
+        if (i == blaetter.size()) return wo + "Schließen" + ende([] { Form1->close(); });
+        const blatt& b = blaetter[i];
         const std::string was = wo + "Menü " + pfad_text(b.pfad);
+        if (ist_beenden(b)) return was + ende([&b] { b.eintrag->ausloesen(); });
         b.eintrag->ausloesen();
         ereignisse_verarbeiten();
         return was;
@@ -227,10 +235,49 @@ class zufallsgang : public hauptfenster_test {
     return wo + "nichts zu tun";
   }
 
+  // Ends the program by the way given, its question answered "Ja" (a failed write's question at random). An end
+  // that closed the main window has left every waiting page as its own exit leaves it and written the loop it
+  // kept: "ZADOV_XX.DAT" reads back into the loop that stays in memory, line for line. The program is then
+  // started again as it stands (its windows hidden, the main window shown), and the walk goes on. What did not
+  // hold is noted in ende_fehler_ and reported by the next check; the returned text says how the end went.
+  std::string ende(const std::function<void()>& beenden) {
+    const std::string datei = datensatz_dateiname(99);
+    std::filesystem::remove(datei);
+    rekorder().skript.front() = meldung_antwort::ja;
+    beenden();
+    ereignisse_verarbeiten();
+    if (Form1->ist_sichtbar()) return " (abgebrochen)";
+    std::string ergebnis = " (beendet)";
+    if (seite_wartet()) {
+      ende_fehler_ = "nach dem Ende wartet noch eine Seite mit ihren Probewerten im Regelkreis";
+    } else if (std::filesystem::exists(datei)) {
+      ergebnis = " (beendet, ZADOV_XX.DAT geschrieben)";
+      std::vector<std::string> zeilen;
+      if (!textdatei_lesen(datei, zeilen).ok()) {
+        ende_fehler_ = "ZADOV_XX.DAT ist nicht lesbar";
+      } else {
+        const std::vector<std::string> im_speicher = datensatz_zeilen();
+        std::string fehler;
+        std::vector<std::string> gelesene;
+        if (!zuruecklesen(zeilen, fehler, gelesene))
+          ende_fehler_ = "ZADOV_XX.DAT liest sich nicht zurück: " + fehler;
+        else if (gelesene != im_speicher)
+          ende_fehler_ = "ZADOV_XX.DAT hält nicht den Regelkreis, den das Ende behielt";
+      }
+    }
+    std::filesystem::remove(datei);
+    eigene_fenster_verbergen();
+    Form1->zeigen();
+    ereignisse_verarbeiten();
+    return ergebnis;
+  }
+  std::string ende_fehler_;
+
   // What must hold after every action; "" when all does. The loop is read back into the program and the
   // program's state then put back as the action left it: reading a data set marks the loop as changed, and a
   // check that did so would mend what it should find.
   std::string pruefen() {
+    if (!ende_fehler_.empty()) return std::exchange(ende_fehler_, "");
     if (sanduhr_an()) return "die Sanduhr ist noch an";
     const std::vector<formular*> offen = sichtbare_fenster();
     if (offen.empty()) return "kein Fenster ist mehr offen";
@@ -252,11 +299,8 @@ class zufallsgang : public hauptfenster_test {
     if (Form2->ist_sichtbar() || Form4->ist_sichtbar()) return "";
     const std::vector<std::string> zeilen = datensatz_zeilen();
     std::string fehler;
-    wie_die_aktion_ihn_liess_.merken();
-    const bool gelesen = datensatz_pruefen(zeilen, fehler);
-    const std::vector<std::string> wieder = datensatz_zeilen();
-    wie_die_aktion_ihn_liess_.herstellen();
-    if (!gelesen) return "der Regelkreis ist nicht speicherbar: " + fehler;
+    std::vector<std::string> wieder;
+    if (!zuruecklesen(zeilen, fehler, wieder)) return "der Regelkreis ist nicht speicherbar: " + fehler;
     for (std::size_t i = 0; i < zeilen.size() && i < wieder.size(); ++i)
       if (zeilen[i] != wieder[i])
         return "Zeile " + std::to_string(i + 1) + " liest sich anders zurück: \"" + zeilen[i] + "\" -> \"" +
@@ -267,6 +311,16 @@ class zufallsgang : public hauptfenster_test {
 
   // The program's state kept before each check's reading back, and put back after it.
   globaler_stand wie_die_aktion_ihn_liess_;
+
+  // Data-set lines read into the loop and written out again (wieder), the program's state then put back;
+  // false when the reader refuses them (fehler says why).
+  bool zuruecklesen(const std::vector<std::string>& zeilen, std::string& fehler, std::vector<std::string>& wieder) {
+    wie_die_aktion_ihn_liess_.merken();
+    const bool gelesen = datensatz_pruefen(zeilen, fehler);
+    wieder = datensatz_zeilen();
+    wie_die_aktion_ihn_liess_.herstellen();
+    return gelesen;
+  }
 
   // A step before the random actions, as a student makes it.
   struct vorlauf_schritt {
@@ -348,10 +402,15 @@ class zufallsgang : public hauptfenster_test {
 TEST_F(zufallsgang, DasProgrammBleibtBedienbarUndDerRegelkreisSpeicherbar) {
   const gang gaenge[] = {{1, 400, {}}, {2, 400, {}}, {3, 400, {}}, {4, 400, bode_daten()}, {5, 400, esa_daten()}};
   std::set<std::string> erreicht;
+  int enden = 0;
   for (const gang& g : gaenge) {
     std::cout << "Zufallsgang mit Saat " << g.saat << ", " << g.aktionen << " Aktionen" << std::endl;
     const weg w = gehen(g);
     erreicht.insert(w.erreicht.begin(), w.erreicht.end());
+    const auto geendet = [](const std::string& a) { return a.find("(beendet") != std::string::npos; };
+    const auto n = std::count_if(w.protokoll.begin(), w.protokoll.end(), geendet);
+    enden += static_cast<int>(n);
+    std::cout << "  Programmenden: " << n << std::endl;
     if (!w.fehler.empty())
       ADD_FAILURE() << "Saat " << g.saat << " nach Aktion " << w.protokoll.size() << ": " << w.fehler
                     << "\nDer Weg dorthin:" << weg_text(w);
@@ -360,6 +419,7 @@ TEST_F(zufallsgang, DasProgrammBleibtBedienbarUndDerRegelkreisSpeicherbar) {
     std::cout << std::endl;
   }
   for (const eigenes_fenster& f : eigene_fenster()) EXPECT_TRUE(erreicht.count(f.name)) << f.name << " nie erreicht";
+  EXPECT_GT(enden, 0) << "kein Gang hat das Programm beendet";
 }
 
 TEST_F(zufallsgang, EineSaatGehtJedesMalDenselbenWeg) {
