@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "modell/Umprechne.h"
+#include "modell/Umprechne_suche.h"
 
 using namespace zadov;
 

@@ -14,6 +14,7 @@
 
 #include "modell/Uglobal.h"
 #include "modell/Umprechne.h"
+#include "modell/Umprechne_suche.h"
 #include "modell/Urechne.h"
 #include "modell/Urechne_antworten.h"
 #include "plattform/Meldungen.h"
