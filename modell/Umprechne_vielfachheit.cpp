@@ -405,6 +405,29 @@ bool vielfachheit_pruefung::zerlegen(const std::vector<Tmp_zahl>& x, const std::
     teile.push_back({c, mfach, cx, cy});
     return true;
   }
+  // A multiple root of lower multiplicity among them, with simple roots closer to it than its own members'
+  // spread (a sixfold root's members some 3e-7 apart beside a simple root 1e-9 away): the spanning tree would
+  // cut through the multiple root. It is the simple root of W^(j-1) near the points, sought from their mean
+  // and from each point; its j nearest points stand for it, the rest are decided on their own. The remainder
+  // check of the whole decision catches a wrong choice.
+  for (int j = mfach - 1; j >= 2; --j) {
+    for (std::size_t s = 0; s <= punkte.size(); ++s) {
+      const zkomplex start = s == 0 ? mitte : punkte[s - 1];
+      const bool reell = std::fabs(start.imag()) <= spanne;
+      if (!(abweichung(reell ? zkomplex(start.real(), 0) : start, j, reell, c, cx, cy) <= eine_wurzel_toleranz))
+        continue;
+      std::vector<std::size_t> nach(punkte.size());
+      for (std::size_t i = 0; i < nach.size(); ++i) nach[i] = i;
+      std::stable_sort(nach.begin(), nach.end(), [&](std::size_t a, std::size_t b) {
+        return std::abs(punkte[a] - c) < std::abs(punkte[b] - c);
+      });
+      std::vector<int> rest;
+      for (std::size_t i = static_cast<std::size_t>(j); i < nach.size(); ++i) rest.push_back(teil[nach[i]]);
+      teile.push_back({c, j, cx, cy});
+      std::sort(rest.begin(), rest.end());
+      return zerlegen(x, y, rest, teile);
+    }
+  }
   std::vector<int> teil_a, teil_b;
   if (!laengste_kante_teilen(punkte, teil_a, teil_b)) return false;
   for (int& i : teil_a) i = teil[static_cast<std::size_t>(i)];
