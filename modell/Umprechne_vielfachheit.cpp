@@ -405,6 +405,43 @@ bool vielfachheit_pruefung::zerlegen(const std::vector<Tmp_zahl>& x, const std::
     teile.push_back({c, mfach, cx, cy});
     return true;
   }
+  // A multiple root of lower multiplicity among them, with simple roots closer to it than its own members'
+  // spread (a sixfold root's members some 3e-7 apart beside a simple root 1e-9 away): the spanning tree would
+  // cut through the multiple root. It is the simple root of W^(j-1) near the points, sought from their mean
+  // and from each point, the one where W ... W^(j-1) are smallest kept: W^(j-1) has a second root between
+  // the multiple root and the simple one (for (s - a)^4 (s - b) at a + 0.4 (b - a)), and the mean can stand
+  // where W^(j) vanishes between the two, so Newton's method from there may stop short of either. The j
+  // points nearest to it stand for it, the rest are decided on their own. The remainder check of the whole
+  // decision catches a wrong choice.
+  for (int j = mfach - 1; j >= 2; --j) {
+    extended beste = eine_wurzel_toleranz;
+    bool gefunden = false;
+    for (std::size_t s = 0; s <= punkte.size(); ++s) {
+      const zkomplex start = s == 0 ? mitte : punkte[s - 1];
+      const bool reell = std::fabs(start.imag()) <= spanne;
+      zkomplex cs;
+      Tmp_zahl xs, ys;
+      const extended abw = abweichung(reell ? zkomplex(start.real(), 0) : start, j, reell, cs, xs, ys);
+      if (!(abw <= beste)) continue;
+      beste = abw;
+      gefunden = true;
+      c = cs;
+      cx = xs;
+      cy = ys;
+    }
+    if (gefunden) {
+      std::vector<std::size_t> nach(punkte.size());
+      for (std::size_t i = 0; i < nach.size(); ++i) nach[i] = i;
+      std::stable_sort(nach.begin(), nach.end(), [&](std::size_t a, std::size_t b) {
+        return std::abs(punkte[a] - c) < std::abs(punkte[b] - c);
+      });
+      std::vector<int> rest;
+      for (std::size_t i = static_cast<std::size_t>(j); i < nach.size(); ++i) rest.push_back(teil[nach[i]]);
+      teile.push_back({c, j, cx, cy});
+      std::sort(rest.begin(), rest.end());
+      return zerlegen(x, y, rest, teile);
+    }
+  }
   std::vector<int> teil_a, teil_b;
   if (!laengste_kante_teilen(punkte, teil_a, teil_b)) return false;
   for (int& i : teil_a) i = teil[static_cast<std::size_t>(i)];
@@ -426,9 +463,16 @@ bool vielfachheit_pruefung::einzelne_im_rest(std::vector<teilwurzel>& teile) {
   Tmp_polynom rest = w_;
   int d = d_;
   const auto ist_paar = [](const teilwurzel& t) { return std::fabs(t.z.imag()) > haufen_reell * std::abs(t.z); };
-  int gewicht = 0;
-  for (const teilwurzel& t : teile) gewicht += ist_paar(t) ? (t.z.imag() > 0 ? 2 * t.m : 0) : t.m;
-  if (gewicht > d_) return false;
+  // the weight of the parts, a pair counted once by its upper member: the multiple ones before they are
+  // divided out, all of them once Newton's method has put the simple ones on the real axis or off it (a
+  // polished simple real root can keep an imaginary part of some 1e-16)
+  const auto gewicht_zu_gross = [&](int mindestens) {
+    int gewicht = 0;
+    for (const teilwurzel& t : teile)
+      if (t.m >= mindestens) gewicht += ist_paar(t) ? (t.z.imag() > 0 ? 2 * t.m : 0) : t.m;
+    return gewicht > d_;
+  };
+  if (gewicht_zu_gross(2)) return false;
   for (const teilwurzel& t : teile)
     if (t.m >= 2 && t.z.imag() >= 0)
       for (int q = 0; q < t.m; ++q) abspalten(rest, d, t.x, t.y, ist_paar(t));
@@ -442,6 +486,7 @@ bool vielfachheit_pruefung::einzelne_im_rest(std::vector<teilwurzel>& teile) {
     if (std::fabs(z.imag()) <= haufen_reell * std::abs(z)) y = Tmp_zahl{};
     t = {zkomplex(z.real(), y.g[0] == 0 ? 0 : z.imag()), 1, x, y};
   }
+  if (gewicht_zu_gross(1)) return false;
   rest = w_;
   d = d_;
   std::vector<extended> betraege(betraege_, betraege_ + d_ + 1);

@@ -1,7 +1,7 @@
 // A multiple root beside a close simple root: exactly typed polynomials (s + a)^m (s + a (1 + 10^-k)) times
 // further roots through the root finder and the grouping, against the square-free factors of the exact
-// product and their roots (tests/kern/nullstellen_nachbar_referenz.py, sympy and mpmath); and a loop of equal
-// lags with one slightly longer, through the loop's polynomials.
+// product and their roots (tests/kern/nullstellen_nachbar_referenz.py, sympy and mpmath); and loops of equal
+// lags with one slightly longer, through the loops' polynomials.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -127,30 +127,81 @@ void block_setzen(long i, Tbyte typ, std::initializer_list<extended> par) {
   for (extended p : par) block_daten[i].par[j++] = p;
 }
 
-// P 1, PT2 a (1, 1.25, 1.25) twice and PT2 a (1, 1.250125, 1.7): the loop's denominator without feedback is
-// (1 + 1.25 s)^4 (1 + 1.250125 s) (1 + 1.7 s), a fourfold pole at -0.8 beside one at -1/1.250125
-// (-0.79992000799920007999...), and one at -1/1.7; with the loop closed the poles are the roots of that
-// product plus 1, all simple (sympy: sqf_list and nroots of the exact polynomial at 40 digits).
+struct kreis_block {
+  Tbyte typ;
+  std::initializer_list<extended> par;
+};
+
+struct kreis_fall {
+  const char* name;
+  extended k;                                // P block
+  std::array<kreis_block, 3> verzoegerungen;  // PT1 (13) or PT2 a (14): Kp, T1[, T2]
+  std::initializer_list<std::pair<zk, int>> offen, geschlossen;
+};
+
+// Loops of P K and three lags, equal time constants with one slightly longer: the loop's denominator without
+// feedback, prod (1 + T_i s), has a multiple pole beside a simple one 10^-7 to 10^-9 of its magnitude away;
+// with the loop closed the poles are the roots of that product plus K, all simple. References: sympy's
+// sqf_list of the exact product (the decimals as typed) and mpmath's polyroots of each factor at 60 digits
+// (the first row at 40 digits with sympy's nroots).
+const kreis_fall kreise[] = {
+    {"P 1, PT2 a (1, 1.25, 1.25) twice, PT2 a (1, 1.250125, 1.7)",
+     1,
+     {{{14, {1, 1.25L, 1.25L}}, {14, {1, 1.25L, 1.25L}}, {14, {1, 1.250125L, 1.7L}}}},
+     {{zk(-0.8L, 0), 4}, {zk(-0.79992000799920007999L, 0), 1}, {zk(-0.58823529411764705882L, 0), 1}},
+     {{zk(-1.4261880844114008552901L, 0.37834743074386241101762L), 1},
+      {zk(-1.4261880844114008552901L, -0.37834743074386241101762L), 1},
+      {zk(-0.76519372692239017925516L, 0.75598446097816580176797L), 1},
+      {zk(-0.76519372692239017925516L, -0.75598446097816580176797L), 1},
+      {zk(-0.10269583972463253486248L, 0.37745814804120828852697L), 1},
+      {zk(-0.10269583972463253486248L, -0.37745814804120828852697L), 1}}},
+    // a fivefold pole whose polished simple neighbour keeps an imaginary part of some 1e-16
+    {"P 0.1, PT2 a (1, 0.7, 0.7) twice, PT2 a (1, 0.7, 0.7000000007)",
+     0.1L,
+     {{{14, {1, 0.7L, 0.7L}}, {14, {1, 0.7L, 0.7L}}, {14, {1, 0.7L, 0.7000000007L}}}},
+     {{zk(-1.428571427142857144285714L, 0), 1}, {zk(-1.428571428571428571428571L, 0), 5}},
+     {{zk(-0.5856910867580182741238974L, 0.4866371921031518623471197L), 1},
+      {zk(-0.5856910867580182741238974L, -0.4866371921031518623471197L), 1},
+      {zk(-2.27145176990864839301896L, -0.4866371921031518623471197L), 1},
+      {zk(-2.27145176990864839301896L, 0.4866371921031518623471197L), 1},
+      {zk(-1.428571428333333333571429L, 0.9732743842063037246942393L), 1},
+      {zk(-1.428571428333333333571429L, -0.9732743842063037246942393L), 1}}},
+    {"P 5, PT2 a (1, 0.68, 0.68), PT2 a (1, 0.68, 0.68000000068), PT2 a (1, 0.68, 0.68)",
+     5,
+     {{{14, {1, 0.68L, 0.68L}}, {14, {1, 0.68L, 0.68000000068L}}, {14, {1, 0.68L, 0.68L}}}},
+     {{zk(-1.470588233823529413235294L, 0), 1}, {zk(-1.470588235294117647058824L, 0), 5}},
+     {{zk(0.1948047064548132439187306L, -0.9615150630837405712999665L), 1},
+      {zk(0.1948047064548132439187306L, 0.9615150630837405712999665L), 1},
+      {zk(-3.135981176552852460095201L, 0.9615150630837405712999665L), 1},
+      {zk(-3.135981176552852460095201L, -0.9615150630837405712999665L), 1},
+      {zk(-1.470588235049019608088235L, 1.923030126167481142599933L), 1},
+      {zk(-1.470588235049019608088235L, -1.923030126167481142599933L), 1}}},
+    // a fourfold pole: the mean of its members and the simple one's lies where W^(4) vanishes
+    {"P 0.5, PT2 a (1, 18, 18.0000018), PT2 a (1, 18, 18), PT1 (1, 18)",
+     0.5L,
+     {{{14, {1, 18, 18.0000018L}}, {14, {1, 18, 18}}, {13, {1, 18}}}},
+     {{zk(-0.0555555500000005555555L, 0), 1}, {zk(-0.05555555555555555555555556L, 0), 4}},
+     {{zk(-0.1039194736602842687129257L, 0), 1},
+      {zk(-0.01642832188425314670166446L, 0.02842759845813507496504129L), 1},
+      {zk(-0.01642832188425314670166446L, -0.02842759845813507496504129L), 1},
+      {zk(-0.07050082739671610783073379L, 0.04599682052379665601895385L), 1},
+      {zk(-0.07050082739671610783073379L, -0.04599682052379665601895385L), 1}}},
+};
+
 TEST_F(NullstellenNachbar, GleicheVerzoegerungenEineEtwasLaenger) {
-  block_setzen(6, 2, {1});
-  block_setzen(7, 14, {1, 1.25, 1.25});
-  block_setzen(8, 14, {1, 1.25, 1.25});
-  block_setzen(9, 14, {1, 1.250125, 1.7});
-  alle_teilpolynome_berechnen();
-  Tmp_polynom zaehler, nenner;
-  ASSERT_TRUE(uebertragungsfunktion_berechnen(0, 1, 4, zaehler, nenner));
-  wurzeln_pruefen(nenner,
-                  {{zk(-0.8L, 0), 4}, {zk(-0.79992000799920007999L, 0), 1}, {zk(-0.58823529411764705882L, 0), 1}},
-                  "open loop");
-  ASSERT_TRUE(uebertragungsfunktion_berechnen(1, 1, 4, zaehler, nenner));
-  wurzeln_pruefen(nenner,
-                  {{zk(-1.4261880844114008552901L, 0.37834743074386241101762L), 1},
-                   {zk(-1.4261880844114008552901L, -0.37834743074386241101762L), 1},
-                   {zk(-0.76519372692239017925516L, 0.75598446097816580176797L), 1},
-                   {zk(-0.76519372692239017925516L, -0.75598446097816580176797L), 1},
-                   {zk(-0.10269583972463253486248L, 0.37745814804120828852697L), 1},
-                   {zk(-0.10269583972463253486248L, -0.37745814804120828852697L), 1}},
-                  "closed loop");
+  for (const kreis_fall& f : kreise) {
+    globale_vorgaben_setzen();
+    block_setzen(6, 2, {f.k});
+    for (long i = 0; i < 3; ++i)
+      block_setzen(7 + i, f.verzoegerungen[static_cast<std::size_t>(i)].typ,
+                   f.verzoegerungen[static_cast<std::size_t>(i)].par);
+    alle_teilpolynome_berechnen();
+    Tmp_polynom zaehler, nenner;
+    ASSERT_TRUE(uebertragungsfunktion_berechnen(0, 1, 4, zaehler, nenner)) << f.name;
+    wurzeln_pruefen(nenner, std::vector<std::pair<zk, int>>(f.offen), std::string(f.name) + ", open loop");
+    ASSERT_TRUE(uebertragungsfunktion_berechnen(1, 1, 4, zaehler, nenner)) << f.name;
+    wurzeln_pruefen(nenner, std::vector<std::pair<zk, int>>(f.geschlossen), std::string(f.name) + ", closed loop");
+  }
   EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
 }
 
