@@ -811,6 +811,20 @@ void seiten_gruppen_anlegen(panel* p, const Tseiten_gruppe (&art)[3], std::array
   }
 }
 
+// The page's Tab order: each group's items, then the edits in it (and the panel's below it), then save and abort,
+// so that Tab goes down a group before the next one as Enter does. The edits are placed in their groups after
+// all groups were made, which without this order would put every edit after the last group's items.
+void seiten_tab_reihenfolge(std::initializer_list<std::pair<radiogruppe*, std::vector<QWidget*>>> gruppen,
+                            std::initializer_list<QWidget*> knoepfe) {
+  std::vector<QWidget*> reihe;
+  for (const auto& [g, felder] : gruppen) {
+    for (int i = 0; i < g->anzahl(); ++i) reihe.push_back(g->knopf_von(i));
+    reihe.insert(reihe.end(), felder.begin(), felder.end());
+  }
+  reihe.insert(reihe.end(), knoepfe.begin(), knoepfe.end());
+  tab_reihenfolge(reihe);
+}
+
 }  // namespace
 
 // The Bode data page.
@@ -823,11 +837,14 @@ static void bode_seite_anlegen(QWidget* f) {
   s.E_bode_ttot->schrift_setzen(gothic(-14));
   s.E_bode_ttot->beim_verlassen = e_bode_exit;
   s.E_bode_ttot->bei_enter = [] { enter_weiter(s.P_bode_erstellung, {s.B_bode_speichern}); };
+  s.E_bode_ttot->tab_nach_pruefung(true);
   s.E_bode_ttot->nach_vorn();
   s.B_bode_speichern = knopf_anlegen(pb, "Daten zur Identifikation speichern", 20, 540, 340, 30, B_bode_speichernClick);
   s.B_bode_ende = knopf_anlegen(pb, "Beenden / Abbrechen", 20, 585, 340, 30, B_bode_endeClick);
   // The abort throws the page away with a refused text in its edit, unchecked.
   s.B_bode_ende->verwirft_eingabe(true);
+  seiten_tab_reihenfolge({{s.RG_bode_ttot, {s.E_bode_ttot}}, {s.RG_rausch_betrag, {}}, {s.RG_rausch_winkel, {}}},
+                         {s.B_bode_speichern, s.B_bode_ende});
 }
 
 // The step-response data page.
@@ -855,6 +872,9 @@ static void esa_seite_anlegen(QWidget* f) {
   s.E_yrausch->bei_enter = [] { enter_weiter(s.P_esa_erstellung, {s.E_nbit, s.E_ymax, s.B_esa_speichern}); };
   s.E_nbit->bei_enter = [] { enter_weiter(s.P_esa_erstellung, {s.E_ymax, s.B_esa_speichern}); };
   s.E_ymax->bei_enter = [] { enter_weiter(s.P_esa_erstellung, {s.B_esa_speichern}); };
+  // Tab runs a field's check before the next control is chosen: the check opens the later groups (and may
+  // lock them for a moment), so that their controls are the next stops, as after Enter.
+  for (eingabefeld* e : {s.E_totzeit, s.E_yrausch, s.E_nbit, s.E_ymax}) e->tab_nach_pruefung(true);
   s.E_totzeit->beim_verlassen = e_totzeit_exit;
   s.E_yrausch->beim_verlassen = e_yrausch_exit;
   s.E_nbit->beim_verlassen = e_nbit_exit;
@@ -863,6 +883,9 @@ static void esa_seite_anlegen(QWidget* f) {
   s.B_esa_speichern = knopf_anlegen(pe, "Daten zur Identifikation abspeichern", 20, 540, 340, 30, B_esa_speichernClick);
   s.B_esa_ende = knopf_anlegen(pe, "Beenden / Abbrechen", 20, 585, 340, 30, B_esa_endeClick);
   s.B_esa_ende->verwirft_eingabe(true);
+  seiten_tab_reihenfolge(
+      {{s.RG_mit_ttot, {s.E_totzeit}}, {s.RG_mit_rausch, {s.E_yrausch}}, {s.RG_mit_quant, {s.E_nbit, s.E_ymax}}},
+      {s.B_esa_speichern, s.B_esa_ende});
 }
 
 void erstellung_steuerelemente_anlegen(TForm5& form) {

@@ -575,15 +575,17 @@ TEST_F(IdentErstellung, BitzahlPerTastaturWaehltDieQuantisierung) {
   radio_klicken(*s.RG_mit_rausch, 0);
   radio_klicken(*s.RG_mit_quant, 0);
   ASSERT_FALSE(s.P_quant_minmax->ist_sichtbar());
-  // Passing through the field with the bit count in force leaves the choice and the data as they are. The focus
-  // arrives as Tab brings it, its text selected; a click into the field would choose the quantisation.
-  s.E_nbit->setFocus(Qt::TabFocusReason);
-  ereignisse_verarbeiten();
+  // Passing through the field with the bit count in force leaves the choice and the data as they are. Tab from
+  // the choice brings the focus, its text selected; a click into the field would choose the quantisation.
+  taste_druecken(Qt::Key_Tab);
+  ASSERT_TRUE(s.E_nbit->hasFocus());
   eingeben_und_verlassen(*s.E_nbit, s.E_nbit->text());
   EXPECT_EQ(s.RG_mit_quant->index(), 0);
   for (long k = 1; k <= esa_erstellung.anzahl; ++k) ASSERT_EQ(esa_erstellung.quant[k], esa_erstellung.quelle[k]) << k;
-  s.E_nbit->setFocus(Qt::TabFocusReason);
-  ereignisse_verarbeiten();
+  // Back from the save (Y max is hidden) into the field.
+  ASSERT_TRUE(s.B_esa_speichern->hasFocus());
+  taste_druecken(Qt::Key_Backtab);
+  ASSERT_TRUE(s.E_nbit->hasFocus());
   eingeben_und_verlassen(*s.E_nbit, "3");
   EXPECT_TRUE(meldungs_texte().empty());
   EXPECT_EQ(s.RG_mit_quant->index(), 1);
@@ -598,14 +600,79 @@ TEST_F(IdentErstellung, BitzahlPerTastaturWaehltDieQuantisierung) {
   // "ohne Signal-Quantisierung" again: the data and the fields return to the unquantised state in force.
   radio_klicken(*s.RG_mit_quant, 0);
   EXPECT_EQ(s.E_nbit->text(), "8");
-  s.E_nbit->setFocus(Qt::TabFocusReason);
-  ereignisse_verarbeiten();
+  taste_druecken(Qt::Key_Tab);
+  ASSERT_TRUE(s.E_nbit->hasFocus());
   eingeben_und_verlassen(*s.E_nbit, s.E_nbit->text());
   EXPECT_EQ(s.RG_mit_quant->index(), 0);
   for (long k = 1; k <= esa_erstellung.anzahl; ++k) ASSERT_EQ(esa_erstellung.quant[k], esa_erstellung.quelle[k]) << k;
   steuer_klicken(s.B_esa_ende);
   ereignisse_verarbeiten();
   EXPECT_TRUE(beim_blockschaltbild());
+}
+
+// Tab from every control of a page lands on a visible enabled control, and it goes down a group (its choice,
+// then its edits) before the next group, also where the edit's check opens the next group: a dead time passed
+// through selects "mit Totzeit" and opens the noise group, the noise amplitude opens the quantisation group.
+struct Ttab_fall {
+  const char* name;
+  bool esa;
+  void (*vorbereiten)();  // the choices made by clicks before the walk
+  std::vector<QWidget*> (*erwartet)();  // the stops of Tab from the focus in force (a group: one of its items)
+};
+const Ttab_fall tab_faelle[] = {
+    {"Sprungantwort wie geöffnet", true, [] {},
+     [] {
+       return std::vector<QWidget*>{s.E_kenn, s.E_datum, s.RG_mit_ttot, s.E_totzeit,
+                                    s.RG_mit_rausch, s.E_yrausch, s.RG_mit_quant,
+                                    s.E_nbit, s.E_ymax, s.B_esa_ende, s.E_kenn};
+     }},
+    {"Sprungantwort, alle Gruppen ohne", true,
+     [] {
+       radio_klicken(*s.RG_mit_ttot, 0);
+       radio_klicken(*s.RG_mit_rausch, 0);
+       radio_klicken(*s.RG_mit_quant, 0);
+     },
+     [] {
+       return std::vector<QWidget*>{s.E_nbit, s.B_esa_speichern, s.B_esa_ende, s.E_kenn, s.E_datum,
+                                    s.RG_mit_ttot, s.E_totzeit, s.RG_mit_rausch,
+                                    s.E_yrausch, s.RG_mit_quant, s.E_nbit, s.E_ymax, s.B_esa_ende};
+     }},
+    {"Bode wie geöffnet", false, [] {},
+     [] {
+       return std::vector<QWidget*>{s.E_kenn,
+                                    s.E_datum,
+                                    s.RG_bode_ttot,
+                                    s.E_bode_ttot,
+                                    s.RG_rausch_betrag,
+                                    s.RG_rausch_winkel,
+                                    s.B_bode_speichern,
+                                    s.B_bode_ende,
+                                    s.E_kenn};
+     }},
+};
+
+TEST_F(IdentErstellung, TabErreichtJedesOffeneSteuerelementGruppeFuerGruppe) {
+  for (const Ttab_fall& fall : tab_faelle) {
+    SCOPED_TRACE(fall.name);
+    zeichnen_und_zurueck(fall.esa ? menue_pfade::sprungantwort : menue_pfade::bode);
+    ASSERT_TRUE(waehlen(fall.esa ? esa_erstellen : bode_erstellen));
+    fall.vorbereiten();
+    const std::vector<QWidget*> erwartet = fall.erwartet();
+    for (std::size_t i = 0; i < erwartet.size(); ++i) {
+      SCOPED_TRACE(i);
+      taste_druecken(Qt::Key_Tab);
+      QWidget* f = QApplication::focusWidget();
+      ASSERT_NE(f, nullptr);
+      EXPECT_TRUE(f->isVisible() && f->isEnabled());
+      // A group's stop is one of its items (Qt chooses which).
+      ASSERT_TRUE(f == erwartet[i] || (dynamic_cast<radiogruppe*>(erwartet[i]) && erwartet[i]->isAncestorOf(f)))
+          << f->metaObject()->className() << " " << f->property("text").toString().toStdString();
+    }
+    EXPECT_TRUE(meldungs_texte().empty());
+    steuer_klicken(fall.esa ? s.B_esa_ende : s.B_bode_ende);
+    ereignisse_verarbeiten();
+    ASSERT_TRUE(beim_blockschaltbild());
+  }
 }
 
 // A step response drawn in the main window while the Bode page is open keeps its curve store when the user goes
