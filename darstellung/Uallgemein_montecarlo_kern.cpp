@@ -5,6 +5,7 @@
 #include <array>
 
 #include "modell/Ukreis_wache.h"
+#include "plattform/Dateistand.h"
 #include "plattform/Zufall.h"
 
 namespace zadov {
@@ -88,5 +89,10 @@ void mc_parameter_streuen() {
   if (installierte_streuung != nullptr) installierte_streuung();
   else parameter_streuen();
 }
+
+// The window tests keep this file's state after the start and put it back before every test.
+namespace {
+[[maybe_unused]] const bool dateistand_angemeldet = dateistand_anmelden({ZADOV_DATEISTAND(installierte_streuung)});
+}  // namespace
 
 }  // namespace zadov

@@ -16,6 +16,7 @@
 #include "darstellung/Uansichten.h"
 #include "darstellung/Ufrequenz.h"
 #include "hauptfenster/U1_Blockbild.h"
+#include "plattform/Dateistand.h"
 #include "plattform/Zahltext.h"
 
 namespace zadov {
@@ -275,5 +276,11 @@ void cursor_umschalten() {
   if (cursor_ein) cursor_ausschalten();
   else cursor_einschalten();
 }
+
+// The window tests keep this file's state after the start and put it back before every test.
+namespace {
+[[maybe_unused]] const bool dateistand_angemeldet = dateistand_anmelden({
+    ZADOV_DATEISTAND(sauberes_bild), ZADOV_DATEISTAND(cursor_puffer_pos)});
+}  // namespace
 
 }  // namespace zadov

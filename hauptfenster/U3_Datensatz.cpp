@@ -16,6 +16,7 @@
 #include "hauptfenster/Ublockbild.h"
 #include "identifikation/U5_Identifikation.h"
 #include "modell/Uglobal.h"
+#include "plattform/Dateistand.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zahltext.h"
 #include "plattform/qt/Dienste.h"
@@ -404,5 +405,10 @@ void ident_speichern_dialog_abbrechen() {
   // The close button's way: item 00, which writes nothing.
   Form3->close();
 }
+
+// The window tests keep this file's state after the start and put it back before every test.
+namespace {
+[[maybe_unused]] const bool dateistand_angemeldet = dateistand_anmelden({ZADOV_DATEISTAND(ident_gelesen)});
+}  // namespace
 
 }  // namespace zadov

@@ -12,6 +12,7 @@
 #include "hauptfenster/U2_Daten_eingabe_kern.h"
 #include "modell/Ukreis_wache.h"
 #include "modell/Urechne_kurven.h"
+#include "plattform/Dateistand.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Textdatei.h"
 #include "plattform/Uhr.h"
@@ -618,5 +619,10 @@ void fehler_gleitkomma_360(const std::string& t) {
 }
 void fehler_konstante_q() { meldung_fehler(text_konstante_q()); }
 void fehler_vielfachheit() { meldung_fehler(text_vielfachheit()); }
+
+// The window tests keep this file's state after the start and put it back before every test.
+namespace {
+[[maybe_unused]] const bool dateistand_angemeldet = dateistand_anmelden({ZADOV_DATEISTAND(datensatz_anzeige)});
+}  // namespace
 
 }  // namespace zadov

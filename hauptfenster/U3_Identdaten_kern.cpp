@@ -8,6 +8,7 @@
 #include <system_error>
 #include <utility>
 
+#include "plattform/Dateistand.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Textdatei.h"
 #include "plattform/Uhr.h"
@@ -455,5 +456,10 @@ void idt_loeschen(int platz) {
 
 std::vector<Tplatz> idf_plaetze_lesen() { return plaetze_lesen(98, idf_dateiname); }
 std::vector<Tplatz> idt_plaetze_lesen() { return plaetze_lesen(98, idt_dateiname); }
+
+// The window tests keep this file's state after the start and put it back before every test.
+namespace {
+[[maybe_unused]] const bool dateistand_angemeldet = dateistand_anmelden({ZADOV_DATEISTAND(ident_fenster)});
+}  // namespace
 
 }  // namespace zadov

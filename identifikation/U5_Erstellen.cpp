@@ -17,6 +17,7 @@
 #include "identifikation/U5_Identifikation.h"
 #include "identifikation/U5_Identifikation_bilder.h"
 #include "modell/Ubefund.h"
+#include "plattform/Dateistand.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Uhr.h"
 #include "plattform/Zahltext.h"
@@ -894,5 +895,11 @@ void erstellung_steuerelemente_anlegen(TForm5& form) {
   esa_seite_anlegen(form.flaeche());
   erstellung_panels_verbergen();
 }
+
+// The window tests keep this file's state after the start and put it back before every test.
+namespace {
+[[maybe_unused]] const bool dateistand_angemeldet = dateistand_anmelden({
+    ZADOV_DATEISTAND(gemerkte_anzahl), ZADOV_DATEISTAND(speichern_wartet)});
+}  // namespace
 
 }  // namespace zadov

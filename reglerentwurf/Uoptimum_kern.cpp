@@ -9,6 +9,7 @@
 
 #include "modell/Ukreis_wache.h"
 #include "modell/Umprechne.h"
+#include "plattform/Dateistand.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zahltext.h"
 #include "reglerentwurf/Ueinreg_kern.h"
@@ -1009,5 +1010,12 @@ std::string opt_aufgabe_unmoeglich() {
          "   HABEN KEINEN EINFLUSS AUF " + worauf + "  [ EINGANG " + eingang_abk[eingang_nr] +
          " ].\r\rDIE OPTIMIERUNG KANN DARAN NICHTS ÄNDERN; SIE WIRD NICHT GESTARTET.";
 }
+
+// The window tests keep this file's state after the start and put it back before every test.
+namespace {
+[[maybe_unused]] const bool dateistand_angemeldet = dateistand_anmelden({
+    ZADOV_DATEISTAND(marken_verschieber), ZADOV_DATEISTAND(in_lauf), ZADOV_DATEISTAND(start_vektor),
+    ZADOV_DATEISTAND(letzte_auswertung_am_besten), ZADOV_DATEISTAND(folge)});
+}  // namespace
 
 }  // namespace zadov

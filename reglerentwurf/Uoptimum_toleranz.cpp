@@ -9,6 +9,7 @@
 #include "darstellung/Uansichten.h"
 #include "hauptfenster/U1_Rueckkehr.h"
 #include "modell/Urechne_kurven.h"
+#include "plattform/Dateistand.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zahltext.h"
 #include "plattform/qt/Dienste.h"
@@ -544,6 +545,11 @@ bool optimierungsbericht_da() { return opt_gelaufen != 0; }
 
 [[maybe_unused]] const bool angemeldet = beigabe_anmelden(ansicht_zeit, {ausregelband_zeichnen, optimierungsbericht_da});
 
+}  // namespace
+
+// The window tests keep this file's state after the start and put it back before every test.
+namespace {
+[[maybe_unused]] const bool dateistand_angemeldet = dateistand_anmelden({ZADOV_DATEISTAND(unter_nummer)});
 }  // namespace
 
 }  // namespace zadov

@@ -12,6 +12,7 @@
 #include "darstellung/Useite.h"
 #include "hauptfenster/U1_Rueckkehr.h"        // menue_sperren, wartende_seite_setzen
 #include "modell/Ubefund.h"
+#include "plattform/Dateistand.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Uhr.h"
 #include "plattform/Zahltext.h"
@@ -606,5 +607,13 @@ void stab_2_par_seite() {
   c.text(30, 80, "BERECHNUNG DER STABILITÄT DES GESCHLOSSENEN REGELKREISES");
   c.text(30, 100, "ALS FUNKTION VON BIS ZU ZWEI REGLER- PARAMETERN");
 }
+
+// The window tests keep this file's state after the start and put it back before every test.
+namespace {
+[[maybe_unused]] const bool dateistand_angemeldet = dateistand_anmelden({
+    ZADOV_DATEISTAND(reg_par_typ), ZADOV_DATEISTAND(reg_par_anzahl), ZADOV_DATEISTAND(reg_par_x_zeile),
+    ZADOV_DATEISTAND(reg_par_y_zeile), ZADOV_DATEISTAND(reg_par_x_min), ZADOV_DATEISTAND(reg_par_x_max),
+    ZADOV_DATEISTAND(reg_par_y_min), ZADOV_DATEISTAND(reg_par_y_max)});
+}  // namespace
 
 }  // namespace zadov

@@ -13,6 +13,7 @@
 #include "hauptfenster/U1_Rueckkehr.h"
 #include "hauptfenster/U2_Daten_eingabe_kern.h"
 #include "modell/Ukreis_wache.h"
+#include "plattform/Dateistand.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Uhr.h"
 #include "plattform/Zahltext.h"
@@ -558,5 +559,12 @@ void wok_k_uebernehmen() {
   bild_art = ansicht_blockbild;
   blockschaltbild_zeichnen();
 }
+
+// The window tests keep this file's state after the start and put it back before every test.
+namespace {
+[[maybe_unused]] const bool dateistand_angemeldet = dateistand_anmelden({
+    ZADOV_DATEISTAND(marken), ZADOV_DATEISTAND(marken_anzahl), ZADOV_DATEISTAND(werte_offen),
+    ZADOV_DATEISTAND(eingang_vorher)});
+}  // namespace
 
 }  // namespace zadov

@@ -10,6 +10,7 @@
 #include "modell/Umprechne_wurzelpruefung.h"
 #include "modell/Urechne.h"
 #include "modell/Urechne_antworten.h"
+#include "plattform/Dateistand.h"
 #include "stabilitaet/Upolnull_kern.h"
 
 namespace zadov {
@@ -323,5 +324,11 @@ Twok_spur_ergebnis wok_spur_verfolgen(const Twok_spur_eingabe& e, const Twok_pol
   wok_k = 1e-6L;
   return erg;
 }
+
+// The window tests keep this file's state after the start and put it back before every test.
+namespace {
+[[maybe_unused]] const bool dateistand_angemeldet = dateistand_anmelden({
+    ZADOV_DATEISTAND(letzte_pole), ZADOV_DATEISTAND(erste_pole)});
+}  // namespace
 
 }  // namespace zadov

@@ -9,6 +9,7 @@
 #include "hauptfenster/U3_Datensatz_kern.h"  // the grids' error texts, shared with the conversions
 #include "modell/Urechne_antworten.h"
 #include "umrechnung/Uumrechnung_kern.h"
+#include "plattform/Dateistand.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zahleingabe.h"
 #include "plattform/Zahltext.h"
@@ -345,5 +346,12 @@ std::string poly_produkt_formel_komplex() {
   return "PRODUKTFORM : POLY(" + v + ") = Q *  [ ( " + v + " - RE{" + v + "o[01]} - j IM{ " + v + "o[01]} )* ( " +
          v + " - RE{" + v + "o[01]} + j IM{ " + v + "o[01]} ) ] ^ VIELFACH[01] * ........   BEI KONJ. KOMPL. NS-PAAREN";
 }
+
+// The window tests keep this file's state after the start and put it back before every test.
+namespace {
+[[maybe_unused]] const bool dateistand_angemeldet = dateistand_anmelden({
+    ZADOV_DATEISTAND(letzte_produktform), ZADOV_DATEISTAND(summe_aus_produkt),
+    ZADOV_DATEISTAND(summe_aus_produkt_gilt)});
+}  // namespace
 
 }  // namespace zadov

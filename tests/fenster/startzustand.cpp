@@ -4,12 +4,16 @@
 
 #include <QApplication>
 #include <QObject>
+#include <QSignalBlocker>
 #include <QWidget>
 
 #include <memory>
 #include <type_traits>
+#include <utility>
 
+#include "plattform/Dateistand.h"
 #include "plattform/qt/Steuerelemente.h"
+#include "plattform/qt/Tabelle.h"
 #include "startzustand_liste.inc"
 
 namespace zadov::test {
@@ -40,6 +44,11 @@ globaler_stand::globaler_stand() {
 #define STARTZUSTAND_VARIABLE(name) aufnehmen(name, variablen_);
   STARTZUSTAND_VARIABLEN
 #undef STARTZUSTAND_VARIABLE
+  // The units' variables of their own files (a build step refuses one that is not made known).
+  for (const dateistand_eintrag& e : dateistand_eintraege()) {
+    dateistand_kopie k = e.kopie_anlegen();
+    variablen_.push_back({std::move(k.merken), std::move(k.herstellen)});
+  }
 }
 
 void globaler_stand::merken() {
@@ -54,6 +63,7 @@ fenster_stand::fenster_stand() {
   for (QWidget* w : QApplication::topLevelWidgets()) {
     for (auswahlliste* l : w->findChildren<auswahlliste*>()) listen_.push_back({l, eintraege(*l), l->index()});
     for (radiogruppe* g : w->findChildren<radiogruppe*>()) gruppen_.push_back({g, eintraege(*g), g->index()});
+    for (tabelle* t : w->findChildren<tabelle*>()) raster_.push_back({t, t->zeile(), t->spalte()});
   }
 }
 
@@ -68,6 +78,12 @@ void fenster_stand::herstellen() const {
     // New buttons only when the items differ: a group's buttons may be the sender of a click in handling.
     if (eintraege(*g.g) != g.eintraege) g.g->eintraege_setzen(g.eintraege);
     g.g->still_setzen(g.index);
+  }
+  for (const raster& r : raster_) {
+    if (!r.t || (r.t->zeile() == r.zeile && r.t->spalte() == r.spalte)) continue;
+    // Silently, as the other choices: the grid's own handler would open the cell's editor.
+    const QSignalBlocker still(r.t.data());
+    r.t->setCurrentCell(r.zeile, r.spalte);
   }
 }
 

@@ -1,7 +1,8 @@
-// The program's state kept and put back: every global variable of the program, and every window's lists and
-// choices; the window tests begin each test from the state the start left, the random walk checks on a copy.
+// The program's state kept and put back: every global variable of the program and every variable the units
+// keep in their own files, and every window's lists, choices and grid cursors; the window tests begin each test
+// from the state the start left, the random walk checks on a copy.
 //
-// Public: globaler_stand (the variables), fenster_stand (the combo boxes and radio groups of every window).
+// Public: globaler_stand (the variables), fenster_stand (the combo boxes, radio groups and grids of every window).
 #pragma once
 
 #include <functional>
@@ -13,14 +14,16 @@
 namespace zadov {
 class auswahlliste;
 class radiogruppe;
+class tabelle;
 }  // namespace zadov
 
 namespace zadov::test {
 
 // A copy of every global variable the program's headers declare (a build step lists them, so a new global is
-// kept without being named here), taken when it is made. Windows, controls and the pointers to them are made
-// once at the start and are not copied. merken() takes the copy again, into the same storage; herstellen()
-// writes it back and keeps it for the next time.
+// kept without being named here) and of every variable a unit keeps in its own file (made known by the unit,
+// plattform/Dateistand.h; the build refuses one that is not), taken when it is made. Windows, controls and the
+// pointers to them are made once at the start and are not copied. merken() takes the copy again, into the same
+// storage; herstellen() writes it back and keeps it for the next time.
 class globaler_stand {
  public:
   globaler_stand();
@@ -35,8 +38,9 @@ class globaler_stand {
   std::vector<variable> variablen_;
 };
 
-// The items and the choice of every combo box and radio group in every window. herstellen() puts them back
-// silently, as the program sets a control without a user's click: no handler runs.
+// The items and the choice of every combo box and radio group in every window, and the current cell of every
+// grid. herstellen() puts them back silently, as the program sets a control without a user's click: no handler
+// runs.
 class fenster_stand {
  public:
   fenster_stand();
@@ -53,8 +57,13 @@ class fenster_stand {
     std::vector<std::string> eintraege;
     int index;
   };
+  struct raster {
+    QPointer<tabelle> t;
+    int zeile, spalte;
+  };
   std::vector<liste> listen_;
   std::vector<gruppe> gruppen_;
+  std::vector<raster> raster_;
 };
 
 }  // namespace zadov::test

@@ -3,9 +3,12 @@
 #include <string>
 
 #include "darstellung/U7_Uebersicht.h"
+#include "darstellung/Uallgemein_montecarlo_kern.h"
+#include "hauptfenster/U3_Datensatz.h"
 #include "reglerentwurf/Ueinreg.h"
 #include "reglerentwurf/Uoptimum_kern.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
+#include "tests/fenster/menue_pfade.h"
 #include "tests/gemeinsam/referenzkreise.h"
 
 namespace zadov::test {
@@ -71,6 +74,42 @@ TEST_F(startzustand, DerOptimiererUndDieRegelnBeginnenLeer) {
   EXPECT_FALSE(regel_eingabe_ok);
   EXPECT_EQ(block_daten[6].typ, 1);
   EXPECT_EQ(block_daten[6].par[1], 1);
+}
+
+int streuungen = 0;
+void zaehlende_streuung() { ++streuungen; }
+
+// State a unit keeps in a variable of its own file, which no header declares: a scatter a test installed in
+// place of the built-in one, and left there.
+TEST_F(startzustand, DerZustandEinerDateiBeginntWieNachDemStart) {
+  mc_streuung_setzen(zaehlende_streuung);
+  streuungen = 0;
+  mc_parameter_streuen();
+  ASSERT_EQ(streuungen, 1);
+  naechster_test();
+  streuungen = 0;
+  mc_parameter_streuen();
+  EXPECT_EQ(streuungen, 0);
+}
+
+// The current cell of a grid is a window's choice too: the polynomial tool's grid, left at a cell of its
+// middle, shows the next test the cell the start left.
+TEST_F(startzustand, DasGitterBeginntAnDerZelleDesStarts) {
+  tabelle& gitter = *Form3->SG_Summ;
+  const int zeile = gitter.zeile(), spalte = gitter.spalte();
+  ASSERT_TRUE(menue_waehlen(*Form1, {menue_pfade::umrechnungen, "POLYNOM [ SUMMENFORM <---> PRODUKTFORM ]"}));
+  ereignisse_verarbeiten();
+  ASSERT_TRUE(Form3->ist_sichtbar());
+  gitter.zelle_waehlen(1, 12);
+  ASSERT_EQ(gitter.zeile(), 12);
+  ASSERT_NE(zeile, 12);
+  rekorder().antworten({meldung_antwort::ja});
+  ASSERT_TRUE(steuer_klicken(Form3->Bende_poly));
+  ereignisse_verarbeiten();
+  ASSERT_FALSE(Form3->ist_sichtbar());
+  naechster_test();
+  EXPECT_EQ(gitter.zeile(), zeile);
+  EXPECT_EQ(gitter.spalte(), spalte);
 }
 
 }  // namespace

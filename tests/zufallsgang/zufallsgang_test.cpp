@@ -21,6 +21,7 @@
 
 #include "tests/eigener_arbeitsordner.h"
 #include "darstellung/U4_Eingaben.h"
+#include "hauptfenster/U3_Datensatz.h"
 #include "hauptfenster/U3_Datensatz_kern.h"
 #include "hauptfenster/U3_Identdaten_kern.h"
 #include "plattform/Textdatei.h"
@@ -373,6 +374,15 @@ class zufallsgang : public hauptfenster_test {
     return t.str();
   }
 
+  // Two walks of one seed did the same: the same actions in the same order, and the same end.
+  static void gleicher_weg(const weg& erster, const weg& zweiter) {
+    EXPECT_EQ(erster.fehler, zweiter.fehler);
+    ASSERT_EQ(erster.protokoll.size(), zweiter.protokoll.size())
+        << "erster Weg:" << weg_text(erster) << "\nzweiter Weg:" << weg_text(zweiter);
+    for (std::size_t i = 0; i < erster.protokoll.size(); ++i)
+      ASSERT_EQ(erster.protokoll[i], zweiter.protokoll[i]) << "Aktion " << i + 1;
+  }
+
   // The identification window needs identification data, which a user makes from a Bode diagram or a step
   // response just drawn and saves into a slot: two walks start with those steps, the Bode walk then reads the
   // file into the identification as a student would; the others start at the block diagram.
@@ -429,11 +439,27 @@ TEST_F(zufallsgang, EineSaatGehtJedesMalDenselbenWeg) {
   const gang g{1, 400, {}};
   const weg erster = gehen(g);
   const weg zweiter = gehen(g);
-  EXPECT_EQ(erster.fehler, zweiter.fehler);
-  ASSERT_EQ(erster.protokoll.size(), zweiter.protokoll.size())
-      << "erster Weg:" << weg_text(erster) << "\nzweiter Weg:" << weg_text(zweiter);
-  for (std::size_t i = 0; i < erster.protokoll.size(); ++i)
-    ASSERT_EQ(erster.protokoll[i], zweiter.protokoll[i]) << "Aktion " << i + 1;
+  gleicher_weg(erster, zweiter);
+}
+
+TEST_F(zufallsgang, EineSaatGehtNachDemPolynomwerkzeugDenselbenWeg) {
+  // What the polynomial tool's tests leave in its window (the cursor of each grid at a middle cell) must not
+  // change the walk that follows them: seed 1 types into the tool's cells.
+  const gang g{1, 400, {}};
+  const weg erster = gehen(g);
+  // As a test of the tool begins: from the start state.
+  SetUp();
+  ASSERT_TRUE(menue_waehlen(*Form1, {menue_pfade::umrechnungen, "POLYNOM [ SUMMENFORM <---> PRODUKTFORM ]"}));
+  ereignisse_verarbeiten();
+  ASSERT_TRUE(Form3->ist_sichtbar());
+  for (tabelle* gitter : {Form3->SG_Summ, Form3->SG_real, Form3->SG_imag, Form3->SG_viel})
+    gitter->zelle_waehlen(1, 12);
+  rekorder().antworten({meldung_antwort::ja});
+  ASSERT_TRUE(steuer_klicken(Form3->Bende_poly));
+  ereignisse_verarbeiten();
+  ASSERT_FALSE(Form3->ist_sichtbar());
+  const weg zweiter = gehen(g);
+  gleicher_weg(erster, zweiter);
 }
 
 TEST_F(zufallsgang, DiePruefungLaesstDenZustandWieDieAktionIhnLiess) {
