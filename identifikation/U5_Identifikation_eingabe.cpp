@@ -18,6 +18,7 @@
 #include "identifikation/U5_Identifikation_fit_kern.h"
 #include "identifikation/U5_Identifikation_formel_kern.h"
 #include "identifikation/U5_Identifikation_modell_kern.h"
+#include "plattform/Dateistand.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zahltext.h"
 
@@ -515,5 +516,11 @@ void ident_fenster_aktiviert() { uefkt_bauform_anzeigen(); }
 
 // Leaving the window leaves no dead time in the model.
 void ident_fenster_verlassen() { ident_modell.ident_ttot = 0; }
+
+// The window tests keep this file's state after the start and put it back before every test.
+namespace {
+[[maybe_unused]] const bool dateistand_angemeldet =
+    dateistand_anmelden({ZADOV_DATEISTAND(zu_d_gefuehrt), ZADOV_DATEISTAND(abgewiesen)});
+}  // namespace
 
 }  // namespace zadov

@@ -1015,7 +1015,8 @@ std::string opt_aufgabe_unmoeglich() {
 namespace {
 [[maybe_unused]] const bool dateistand_angemeldet = dateistand_anmelden({
     ZADOV_DATEISTAND(marken_verschieber), ZADOV_DATEISTAND(in_lauf), ZADOV_DATEISTAND(start_vektor),
-    ZADOV_DATEISTAND(letzte_auswertung_am_besten), ZADOV_DATEISTAND(folge)});
+    ZADOV_DATEISTAND(letzte_auswertung_am_besten), ZADOV_DATEISTAND(folge),
+    ZADOV_DATEISTAND(zurueckgezogen), ZADOV_DATEISTAND(zurueckgezogen_gueltig)});
 }  // namespace
 
 }  // namespace zadov

@@ -351,7 +351,7 @@ std::string poly_produkt_formel_komplex() {
 namespace {
 [[maybe_unused]] const bool dateistand_angemeldet = dateistand_anmelden({
     ZADOV_DATEISTAND(letzte_produktform), ZADOV_DATEISTAND(summe_aus_produkt),
-    ZADOV_DATEISTAND(summe_aus_produkt_gilt)});
+    ZADOV_DATEISTAND(summe_aus_produkt_gilt), ZADOV_DATEISTAND(koeffizient_getippt)});
 }  // namespace
 
 }  // namespace zadov
