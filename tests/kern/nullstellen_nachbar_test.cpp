@@ -14,6 +14,7 @@
 
 #include "modell/Uglobal.h"
 #include "modell/Umprechne.h"
+#include "tests/kern/wurzel_zuordnung.h"
 #include "modell/Umprechne_suche.h"
 #include "modell/Urechne.h"
 #include "modell/Urechne_antworten.h"
@@ -61,12 +62,7 @@ void vergleichen(const std::vector<std::pair<zk, int>>& erwartet, const Tnullste
   ASSERT_EQ(anzahl, static_cast<int>(erwartet.size())) << wo;
   std::vector<bool> vergeben(static_cast<std::size_t>(anzahl) + 1, false);
   for (const auto& [e, m] : erwartet) {
-    int best = 0;
-    for (int i = 1; i <= anzahl; ++i)
-      if (!vergeben[static_cast<std::size_t>(i)] &&
-          (best == 0 || std::abs(zk(re[i], im[i]) - e) < std::abs(zk(re[best], im[best]) - e)))
-        best = i;
-    vergeben[static_cast<std::size_t>(best)] = true;
+    const int best = test::naechste_freie_wurzel(re, im, anzahl, e, vergeben);
     EXPECT_EQ(vielfach[best], m) << wo << ": root " << static_cast<double>(e.real()) << " "
                                  << static_cast<double>(e.imag());
     EXPECT_LE(std::abs(zk(re[best], im[best]) - e), tol * std::abs(e))

@@ -16,6 +16,7 @@
 
 #include "modell/Uglobal.h"
 #include "modell/Umprechne.h"
+#include "tests/kern/wurzel_zuordnung.h"
 #include "modell/Umprechne_suche.h"
 #include "modell/Urechne_antworten.h"
 #include "plattform/Meldungen.h"
@@ -114,14 +115,8 @@ void vergleichen(const std::vector<wurzel_m>& erwartet, const Tnullstellen& re, 
   ASSERT_EQ(anzahl, static_cast<int>(erwartet.size())) << wo;
   std::vector<bool> vergeben(static_cast<std::size_t>(anzahl) + 1, false);
   for (const wurzel_m& e : erwartet) {
-    int best = 0;
-    for (int i = 1; i <= anzahl; ++i)
-      if (!vergeben[static_cast<std::size_t>(i)] &&
-          (best == 0 || std::abs(std::complex<extended>(re[i], im[i]) - e.z) <
-                            std::abs(std::complex<extended>(re[best], im[best]) - e.z)))
-        best = i;
+    const int best = test::naechste_freie_wurzel(re, im, anzahl, e.z, vergeben);
     ASSERT_NE(best, 0) << wo;
-    vergeben[static_cast<std::size_t>(best)] = true;
     EXPECT_EQ(vielfach[best], e.m) << wo << ": root " << static_cast<double>(e.z.real()) << " "
                                    << static_cast<double>(e.z.imag());
     EXPECT_LE(std::abs(std::complex<extended>(re[best], im[best]) - e.z), tol * std::max<extended>(1, std::abs(e.z)))
