@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -79,8 +80,7 @@ bool in_lauf = false;
 Topt_vektor start_vektor{};
 // The vector the report's pull-back of flat parameters left (valid since the last build of the vector): the
 // report given again does not move it a second time.
-Topt_vektor zurueckgezogen{};
-bool zurueckgezogen_gueltig = false;
+std::optional<Topt_vektor> zurueckgezogen;
 }  // namespace
 
 namespace {
@@ -126,14 +126,14 @@ void regler_vektor_aufbauen(Tbyte& anzahl) {
       break;
     default:
       start_vektor = opt_vektor;
-      zurueckgezogen_gueltig = false;
+      zurueckgezogen.reset();
       return;
   }
   if (opt_index_p > 0) opt_vektor[opt_index_p] = vp;
   if (opt_index_i > 0) opt_vektor[opt_index_i] = vi;
   if (opt_index_d > 0) opt_vektor[opt_index_d] = vd;
   start_vektor = opt_vektor;
-  zurueckgezogen_gueltig = false;
+  zurueckgezogen.reset();
 }
 
 void fuefi_vektor_aufbauen(Tbyte& anzahl) {
@@ -156,7 +156,7 @@ void fuefi_vektor_aufbauen(Tbyte& anzahl) {
     anzahl = 2;
   }
   start_vektor = opt_vektor;
-  zurueckgezogen_gueltig = false;
+  zurueckgezogen.reset();
 }
 
 void regler_vektor_einsetzen() {
@@ -688,7 +688,7 @@ extended ziel_bei(const Topt_vektor& v) { return ziel_im_modus(v, opt_modus_der_
 // inside it); so does a filter time constant the search ran to 0, when a filter does as well.
 void flache_parameter_zurueck(Topt_vektor& ende, Tbyte modus) {
   // The report is given again by "Infos anzeigen": the vector it left is not moved a second time.
-  if (zurueckgezogen_gueltig && ende == zurueckgezogen) return;
+  if (zurueckgezogen && ende == *zurueckgezogen) return;
   const extended f_start = ziel_im_modus(start_vektor, modus), f_ende = ziel_im_modus(ende, modus);
   if (!(f_ende < opt_kein_wert)) return;
   // A squared deviation or violation sum is judged by its root, and a millionth of what the runs gained on it
@@ -723,7 +723,6 @@ void flache_parameter_zurueck(Topt_vektor& ende, Tbyte modus) {
     if (gleich_gut((innen - x0) / (x1 - x0))) ende[i] = innen;
   }
   zurueckgezogen = ende;
-  zurueckgezogen_gueltig = true;
 }
 
 // How far the step response in curve 1 still rings in the last tenth of the time range: the largest distance
@@ -1016,7 +1015,7 @@ namespace {
 [[maybe_unused]] const bool dateistand_angemeldet = dateistand_anmelden({
     ZADOV_DATEISTAND(marken_verschieber), ZADOV_DATEISTAND(in_lauf), ZADOV_DATEISTAND(start_vektor),
     ZADOV_DATEISTAND(letzte_auswertung_am_besten), ZADOV_DATEISTAND(folge),
-    ZADOV_DATEISTAND(zurueckgezogen), ZADOV_DATEISTAND(zurueckgezogen_gueltig)});
+    ZADOV_DATEISTAND(zurueckgezogen)});
 }  // namespace
 
 }  // namespace zadov

@@ -270,31 +270,31 @@ bool poly_eingabe_uebernehmen(Tpoly_feld feld, int index, const std::string& tex
   }
   // Typing (or confirming with Enter) the text a cell already shows changes nothing: neither the stored value
   // nor how a conversion reads it.
+  extended* ziel = nullptr;
+  std::string gezeigt;
   switch (feld) {
     case Tpoly_feld::koeffizient:
-      if (wie_gezeigt(p.wert, poly_koeffizient_text(poly_koeffizienten[index]))) return true;
+      ziel = &poly_koeffizienten[index];
+      gezeigt = poly_koeffizient_text(*ziel);
       break;
     case Tpoly_feld::konstante_q:
-      if (wie_gezeigt(p.wert, poly_reell_text(poly_konstante_q))) return true;
+      ziel = &poly_konstante_q;
+      gezeigt = poly_reell_text(*ziel);
       break;
     case Tpoly_feld::realteil:
-      if (wie_gezeigt(p.wert, poly_reell_text(poly_wurzeln_re[index]))) return true;
+      ziel = &poly_wurzeln_re[index];
+      gezeigt = poly_reell_text(*ziel);
       break;
     case Tpoly_feld::imaginaerteil:
-      if (wie_gezeigt(std::fabs(p.wert), poly_imag_text(poly_wurzeln_im[index]))) return true;
+      ziel = &poly_wurzeln_im[index];
+      gezeigt = poly_imag_text(*ziel);
       break;
-    case Tpoly_feld::vielfachheit: break;
+    case Tpoly_feld::vielfachheit: poly_vielfach[index] = static_cast<Tbyte>(p.wert); return true;
   }
-  switch (feld) {
-    case Tpoly_feld::koeffizient:
-      poly_koeffizienten[index] = p.wert;
-      koeffizient_getippt[index] = true;
-      break;
-    case Tpoly_feld::konstante_q: poly_konstante_q = p.wert; break;
-    case Tpoly_feld::realteil: poly_wurzeln_re[index] = p.wert; break;
-    case Tpoly_feld::imaginaerteil: poly_wurzeln_im[index] = std::fabs(p.wert); break;
-    case Tpoly_feld::vielfachheit: poly_vielfach[index] = static_cast<Tbyte>(p.wert); break;
-  }
+  const extended wert = feld == Tpoly_feld::imaginaerteil ? std::fabs(p.wert) : p.wert;
+  if (wie_gezeigt(wert, gezeigt)) return true;
+  *ziel = wert;
+  if (feld == Tpoly_feld::koeffizient) koeffizient_getippt[index] = true;
   return true;
 }
 
