@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -462,6 +463,30 @@ void rand_antwort(extended omega, extended& betrag, extended& phase) {
                      akt_pole_re, akt_pole_im, anzahl_pole);
 }
 
+// Newton steps from the point x inside the bracket [a, b], where g changes its sign (ga the value on a's side),
+// with a difference slope over a step no wider than the bracket: there the slope is the curve's own also inside a
+// resonance far narrower than any fixed step. A step is kept only while it stays inside the bracket and brings |g|
+// down, so the point never moves away from the root it was; it ends when a step moves x by no more than a few
+// units of its last place, or after 8 steps (the slope's error shrinks the distance by its own factor each step).
+template <class G>
+extended schnitt_nachschaerfen(G g, extended a, extended b, extended ga, extended x, extended gx) {
+  for (int k = 0; k < 8 && gx != 0; ++k) {
+    const extended stelle = std::nextafter(x, std::numeric_limits<extended>::infinity()) - x;
+    const extended h = std::min(1e-9L * x, std::max(b - a, 64 * stelle));
+    const extended steigung = (g(x + h) - gx) / h;
+    const extended neu = x - gx / steigung;
+    if (!std::isfinite(neu) || !(neu >= a && neu <= b) || neu == x) break;
+    const extended gn = g(neu);
+    if (!(std::fabs(gn) < std::fabs(gx))) break;
+    if ((gn > 0) == (ga > 0)) a = neu; else b = neu;
+    const bool klein = std::fabs(neu - x) <= 4 * stelle;
+    x = neu;
+    gx = gn;
+    if (klein) break;
+  }
+  return x;
+}
+
 // The root of g between the points a < b, where g changes its sign: Newton steps with a forward-difference
 // slope, and where a step would leave the bracket (or meets a flat or non-finite slope), the bisection of the
 // bracket in log ω; every evaluation shrinks the bracket. A Newton step that did not halve the bracket is
@@ -470,7 +495,9 @@ void rand_antwort(extended omega, extended& betrag, extended& phase) {
 // bracket would stay as wide; so it halves at least every second step, and the 1e-15 is reached from a sweep
 // step of a few per cent within the 100 steps. Ends when |g| < 1e-12 or the bracket is 1e-15 wide relative to
 // ω; false after 100 steps or a value that is not finite. Ends that the sweep put on either side of the line but
-// that lie within rounding of it are roots themselves.
+// that lie within rounding of it are roots themselves. The point that meets either bound is then sharpened to the
+// last digits of extended (schnitt_nachschaerfen): |g| < 1e-12 alone leaves ω wrong by 1e-13 where the magnitude
+// falls by a few dB per decade, and where a bisection came last, by up to the bracket's 1e-15.
 template <class G>
 bool schnitt_verfeinern(G g, extended a, extended b, extended& omega) {
   extended ga = g(a);
@@ -496,7 +523,7 @@ bool schnitt_verfeinern(G g, extended a, extended b, extended& omega) {
     const extended gx = g(x);
     if (!std::isfinite(gx)) return false;
     if (std::fabs(gx) < 1e-12L || b - a <= 1e-15L * b) {
-      omega = x;
+      omega = schnitt_nachschaerfen(g, a, b, ga, x, gx);
       return true;
     }
     if ((gx > 0) == (ga > 0)) {

@@ -572,3 +572,23 @@ TEST_F(Stabilitaetsrand, PaarKaumGedaempftPhasenschnittImResonanzbereich) {
     EXPECT_TRUE(r.durchtritt.gefunden);
   }
 }
+
+// P 0.292715 · PT2 d (1.64047, −5.0013e-8, 1.93269) · PT2 a (4.48245, 0.0737048, 0.073814649322): the phase passes
+// −180° 1.7e-7 above the pair's frequency, where |G| changes by a factor e per 3e-8 of ω; the crossing must be
+// found to the last digits of extended for the factor's sixth digit. The phase is −atan2(ω − β, −α) −
+// atan2(ω + β, −α) − atan(ω·T11) − atan(ω·T12); mpmath at 60 digits gives ω180 = 1.9326901718520975893256 and
+// the factor 1/|G| = 8.7798050203031e-8, shown as 8.77981E-008 (tests/kern/stabilitaetsrand_referenz.py).
+TEST_F(Stabilitaetsrand, PhasenschnittDichtNebenDemPaarAufAlleStellen) {
+  offen_mit([] {
+    test::block_mit_vorgaben_setzen(6, 2, {0.292715L});
+    test::block_mit_vorgaben_setzen(7, 17, {1.64047L, -5.0013e-8L, 1.93269L});
+    test::block_mit_vorgaben_setzen(8, 14, {4.48245L, 0.0737048L, 0.073814649322L});
+  });
+  const Tstabilitaetsrand r = stabilitaetsrand_berechnen();
+  ASSERT_TRUE(r.gerechnet);
+  ASSERT_TRUE(r.phase_180.gefunden);
+  const extended w = 1.9326901718520975893256L;
+  EXPECT_LE(std::fabs(r.phase_180.omega - w), 1e-18L * w) << static_cast<double>(r.phase_180.omega - w);
+  EXPECT_LE(std::fabs(r.faktor / 8.7798050203031e-8L - 1), 1e-11L) << static_cast<double>(r.faktor);
+  EXPECT_EQ(r.ard_text, " -141.130 dB => 8.77981E-008");
+}
