@@ -7,16 +7,19 @@ Z/N of the rows is formed exactly (sympy, rational), each coefficient rounded to
 mpmath then decomposes that rounded function at 60 digits (its roots, and the residue at the root next to the
 small row's pole). The small row is held when the rounded function still has its pole (a pair as a pair) and
 its residue to better than 3 %; lost when the residue or beta is wrong by 50 % or more; tables between are not
-written. Prints the C++ table of tests/kern/umrechnung_seiten_kern_test.cpp; not run by CI.
+written. Prints the C++ table of tests/kern/umrechnung_seiten_kern_test.cpp; not run by CI. With arguments
+"COUNT SEED" it prints COUNT tables of any verdict as plain lines (rows "typ k1 .. k5" joined by "|", a tab, the
+small row, a tab, the residue's relative error in the rounded sum) for comparisons by hand.
 """
 import random
+import sys
 import numpy as np
 import sympy as sp
 import mpmath as mp
 
 mp.mp.dps = 60
 s = sp.symbols("s")
-rnd = random.Random(8607)
+rnd = random.Random(int(sys.argv[2]) if len(sys.argv) > 2 else 8607)
 
 
 def ld(x):
@@ -89,6 +92,14 @@ def urteil(rows, n):
     return fehler
 
 
+if len(sys.argv) > 2:
+    for _ in range(int(sys.argv[1])):
+        rows, n = tabelle()
+        f = urteil(rows, n)
+        print("|".join("%d %s" % (t, " ".join(np.format_float_scientific(ld(x), unique=True, precision=25) for x in k))
+                       for t, k in rows) + "\t%d\t%s" % (n, mp.nstr(f, 3)))
+        sys.stdout.flush()
+    sys.exit(0)
 faelle = []
 while len(faelle) < 40:
     rows, n = tabelle()
