@@ -592,3 +592,48 @@ TEST_F(Stabilitaetsrand, PhasenschnittDichtNebenDemPaarAufAlleStellen) {
   EXPECT_LE(std::fabs(r.faktor / 8.7798050203031e-8L - 1), 1e-11L) << static_cast<double>(r.faktor);
   EXPECT_EQ(r.ard_text, " -141.130 dB => 8.77981E-008");
 }
+
+// Crossings in closed form, found to a few units of extended's last place (the kernel's double factors alone
+// leave 1e-16): P·PT1, Kp·K/√(1 + ω²T²) = 1 at ω = √((Kp·K)² − 1)/T; I·PT2 a, −90° − atan ωT11 − atan ωT12 =
+// −180° where ω²·T11·T12 = 1; 2/(1 + s)³, −3·atan ω = −180° at ω = √3.
+TEST_F(Stabilitaetsrand, SchnitteInGeschlossenerFormAufDieLetztenStellen) {
+  struct fall {
+    const char* was;
+    void (*setzen)();
+    bool betrag;
+    extended omega;
+  };
+  const fall faelle[] = {
+      {"P 22.4834 PT1 (3.60228, 0.0917663), 0 dB",
+       [] {
+         test::block_mit_vorgaben_setzen(6, 2, {22.4834L});
+         test::block_mit_vorgaben_setzen(7, 13, {3.60228L, 0.0917663L});
+       },
+       true,
+       [] {
+         const extended k = 22.4834L * 3.60228L;
+         return std::sqrt(k * k - 1) / 0.0917663L;
+       }()},
+      {"I 0.7 PT2 a (1.3, 0.45, 2.2), -180 degrees",
+       [] {
+         test::block_mit_vorgaben_setzen(6, 3, {0.7L});
+         test::block_mit_vorgaben_setzen(7, 14, {1.3L, 0.45L, 2.2L});
+       },
+       false, 1 / std::sqrt(0.45L * 2.2L)},
+      {"2/(1 + s)^3, -180 degrees",
+       [] {
+         test::block_mit_vorgaben_setzen(6, 2, {2});
+         for (long nr : {7, 8, 9}) test::block_mit_vorgaben_setzen(nr, 13, {1, 1});
+       },
+       false, std::sqrt(3.0L)},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    offen_mit(f.setzen);
+    const Tstabilitaetsrand r = stabilitaetsrand_berechnen();
+    ASSERT_TRUE(r.gerechnet);
+    const Trand_schnitt& s = f.betrag ? r.durchtritt : r.phase_180;
+    ASSERT_TRUE(s.gefunden);
+    EXPECT_LE(std::fabs(s.omega / f.omega - 1), 1e-18L) << static_cast<double>(s.omega / f.omega - 1);
+  }
+}
