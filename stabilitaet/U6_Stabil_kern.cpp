@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -462,6 +463,93 @@ void rand_antwort(extended omega, extended& betrag, extended& phase) {
                      akt_pole_re, akt_pole_im, anzahl_pole);
 }
 
+// The line function of a crossing, g(ω) = magnitude in dB (betrag) or phase + 180° of the open loop: from the
+// sweep's kernel, and for the crossing's last digits in extended throughout (fein). The kernel forms each
+// factor in double (about 1e-13 dB, 1e-14 rad), which alone leaves ω wrong by 1e-16 where the curve falls by a
+// few dB per decade; the sums of logarithms and arc tangents in extended leave a few units of extended's last
+// place. The extended phase is the kernel's up to whole half turns (the sign of the gain, roots on the axis and
+// on the right), which ausrichten reads from the kernel's value at one point.
+struct Tlinie {
+  bool betrag = true;
+  extended versatz = 0;  // degrees added to the extended phase
+
+  extended operator()(extended omega) const {
+    extended m = 0, p = 0;
+    rand_antwort(omega, m, p);
+    return betrag ? m : p + 180;
+  }
+
+  static extended kreis(extended omega) {
+    return frequenz_in_hz != 0 ? 2 * std::numbers::pi_v<extended> * omega : omega;
+  }
+
+  // 20·log10 |qz/qn| + Σ 10·log10 |jw − z|² − Σ 10·log10 |jw − p|², with the kernel's bounds on qz, qn and a
+  // pole's factor
+  static extended dezibel(extended omega) {
+    const extended w = kreis(omega);
+    const extended qz = std::fabs(akt_qz) > 1e100L ? 1e100L : std::fabs(akt_qz);
+    const extended qn = std::fabs(akt_qn) < 1e-100L ? 1e-100L : std::fabs(akt_qn);
+    extended db = 20 * (std::log10(qz) - std::log10(qn));
+    for (int i = 1; i <= anzahl_nullstellen; ++i) {
+      const extended dw = w - akt_nullst_im[i];
+      db += 10 * std::log10(dw * dw + akt_nullst_re[i] * akt_nullst_re[i]);
+    }
+    for (int i = 1; i <= anzahl_pole; ++i) {
+      const extended dw = w - akt_pole_im[i];
+      db -= 10 * std::log10(std::max(dw * dw + akt_pole_re[i] * akt_pole_re[i], 1e-200L));
+    }
+    return db;
+  }
+
+  // Σ arg(jw − z) − Σ arg(jw − p) in degrees, each factor's angle atan2(w − im, −re)
+  static extended winkel(extended omega) {
+    const extended w = kreis(omega);
+    extended phi = 0;
+    for (int i = 1; i <= anzahl_nullstellen; ++i) phi += std::atan2(w - akt_nullst_im[i], -akt_nullst_re[i]);
+    for (int i = 1; i <= anzahl_pole; ++i) phi -= std::atan2(w - akt_pole_im[i], -akt_pole_re[i]);
+    return phi * (180 / std::numbers::pi_v<extended>);
+  }
+
+  extended fein(extended omega) const { return betrag ? dezibel(omega) : winkel(omega) + versatz + 180; }
+
+  // The half turns between the extended phase and the kernel's value gx at x; false where the two forms differ
+  // by more than rounding (a bounded factor, a value outside extended's range): the kernel's form then stands.
+  bool ausrichten(extended x, extended gx) {
+    if (!betrag) {
+      const extended d = gx - 180 - winkel(x);
+      versatz = 180 * std::round(d / 180);
+    }
+    const extended f = fein(x);
+    return std::isfinite(f) && std::fabs(f - gx) <= 1e-9L * std::max<extended>(1, std::fabs(gx));
+  }
+};
+
+// Newton steps from the point x inside the bracket [a, b], where g changes its sign (ga the value on a's side,
+// gx the value at x), on the extended form of g, with a difference slope over a step no wider than the bracket:
+// there the slope is the curve's own also inside a resonance far narrower than any fixed step. A step is kept only
+// while it stays inside the bracket and brings |g| down, so the point never moves away from the root it was; it
+// ends when a step moves x by no more than a few units of its last place, or after 8 steps (the slope's error
+// shrinks the distance by its own factor each step).
+extended schnitt_nachschaerfen(Tlinie g, extended a, extended b, extended ga, extended x, extended gx) {
+  if (!g.ausrichten(x, gx)) return x;
+  gx = g.fein(x);
+  for (int k = 0; k < 8 && gx != 0; ++k) {
+    const extended stelle = std::nextafter(x, std::numeric_limits<extended>::infinity()) - x;
+    const extended h = std::min(1e-9L * x, std::max(b - a, 64 * stelle));
+    const extended steigung = (g.fein(x + h) - gx) / h;
+    const extended neu = x - gx / steigung;
+    if (!std::isfinite(neu) || !(neu >= a && neu <= b) || neu == x) break;
+    const extended gn = g.fein(neu);
+    if (!(std::fabs(gn) < std::fabs(gx))) break;
+    if ((gn > 0) == (ga > 0)) a = neu; else b = neu;
+    const bool klein = std::fabs(neu - x) <= 4 * stelle;
+    x = neu;
+    gx = gn;
+    if (klein) break;
+  }
+  return x;
+}
+
 // The root of g between the points a < b, where g changes its sign: Newton steps with a forward-difference
 // slope, and where a step would leave the bracket (or meets a flat or non-finite slope), the bisection of the
 // bracket in log ω; every evaluation shrinks the bracket. A Newton step that did not halve the bracket is
@@ -470,7 +558,9 @@ void rand_antwort(extended omega, extended& betrag, extended& phase) {
 // bracket would stay as wide; so it halves at least every second step, and the 1e-15 is reached from a sweep
 // step of a few per cent within the 100 steps. Ends when |g| < 1e-12 or the bracket is 1e-15 wide relative to
 // ω; false after 100 steps or a value that is not finite. Ends that the sweep put on either side of the line but
-// that lie within rounding of it are roots themselves.
+// that lie within rounding of it are roots themselves. The point that meets either bound is then sharpened to the
+// last digits of extended (schnitt_nachschaerfen): |g| < 1e-12 alone leaves ω wrong by 1e-13 where the magnitude
+// falls by a few dB per decade, and where a bisection came last, by up to the bracket's 1e-15.
 template <class G>
 bool schnitt_verfeinern(G g, extended a, extended b, extended& omega) {
   extended ga = g(a);
@@ -496,7 +586,7 @@ bool schnitt_verfeinern(G g, extended a, extended b, extended& omega) {
     const extended gx = g(x);
     if (!std::isfinite(gx)) return false;
     if (std::fabs(gx) < 1e-12L || b - a <= 1e-15L * b) {
-      omega = x;
+      omega = schnitt_nachschaerfen(g, a, b, ga, x, gx);
       return true;
     }
     if ((gx > 0) == (ga > 0)) {
@@ -770,16 +860,7 @@ Tstabilitaetsrand stabilitaetsrand_berechnen() {
   // Both flags of a line together: the curve lies on it throughout, and there is nothing to refine. Otherwise
   // the whole range is searched, also where the sweep saw the curve on one side only: a crossing may hide
   // between two of its points. A crossing found contradicts the flags.
-  const auto betrag_von = [](extended w) {
-    extended m = 0, p = 0;
-    rand_antwort(w, m, p);
-    return m;
-  };
-  const auto phase_von = [](extended w) {
-    extended m = 0, p = 0;
-    rand_antwort(w, m, p);
-    return p + 180;
-  };
+  const Tlinie betrag_von{true}, phase_von{false};
   if (!(r.betrag_stets_ueber && r.betrag_stets_unter)) {
     extended w = 0;
     const int ergebnis = letzten_schnitt_suchen(betrag_von, such_gitter(2, 0), w);

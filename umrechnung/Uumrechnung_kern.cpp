@@ -1009,25 +1009,145 @@ void getippte_residuen_einsetzen(const Tpbz_tabelle& w, const Tpbz_typen& t) {
   residuen_im = r_im;
 }
 
-// The first row of the normal form whose pole the decomposition lost, or lost a power of: F has every pole a row
-// gives, to its highest power (the decomposition is unique), so a pole the sum's zeros cancelled is a term the
-// rounding of the sum in extended swallowed (a row many orders of magnitude below the others, a pair whose beta
-// is lost beside alpha). 0 when every pole of pole_re, pole_im (the poles the rows gave) stands as it was.
-int verlorene_zeile(const Tpbz_tabelle& w, const Tpbz_typen& t, const Tnullstellen& pole_re, const Tnullstellen& pole_im,
+// Whether the chain's decomposition lost a pole of pole_re, pole_im (the poles the rows gave) or a power of it: F has
+// every pole a row gives, to its highest power (the decomposition is unique), but a zero of the rounded Z within
+// rounding of a pole cancels it.
+bool pol_verloren(const Tnullstellen& pole_re, const Tnullstellen& pole_im,
                     const Tvielfachheiten& pole_vielfach, int pole) {
   for (int i = 1; i <= pole; ++i) {
     int da = 0;
     for (int q = 1; q <= anzahl_pole_verschieden; ++q)
       if (pbz_pole_re[q] == pole_re[i] && std::fabs(pbz_pole_im[q]) == pole_im[i]) da = std::max<int>(da, pbz_pol_vielfach[q]);
     if (da >= pole_vielfach[i]) continue;
-    for (int n = 1; n <= 20; ++n) {
-      if (!hat_term(w[n], t[n])) continue;
-      const extended a = t[n] == 1 ? w[n].k[2] : w[n].k[3];
-      if (a == pole_re[i]) return n;
+    return true;
+  }
+  return false;
+}
+
+// 113-bit numbers for the check below: every extended value is exact in them, and a polynomial evaluated
+// in them keeps 15 digits more than the extended sum it measures.
+__extension__ typedef __float128 quad;
+struct quad_komplex {
+  quad re = 0, im = 0;
+};
+quad_komplex operator*(quad_komplex a, quad_komplex b) {
+  return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
+}
+quad betrag2(quad_komplex a) { return a.re * a.re + a.im * a.im; }
+
+// Whether the sum in extended Z/N (N monic) has lost a row's term: the sum form and the product form the result
+// page shows are that sum, so a term it no longer holds would stand in the decomposition of a different function.
+// For every distinct pole p of the rows, of highest power m, with Ñ = N/(s − p)^m formed from the rows' own poles:
+// - a pair's β: the rounded N misses 0 at p by N(p), which moves its roots by δ with δ^m·Ñ(p) = N(p); lost when
+//   N(p) is a quarter or more of what an N with the real root α of power 2m in place of the pair leaves at p
+//   (δ = β/2 then): β 1e-9 of |α| and below beside residues near 1, where the sum has a real double root. Only a
+//   pair whose β is below 1e-4 of |p| can lose it so; the roots of a multiple pair farther from the axis scatter
+//   in the rounded N as any multiple root's do, and the product form shows the rows' own poles;
+// - the residue c of the power m: Z(p) of the rounded Z misses the true c·Ñ(p); lost when by a tenth or more, when
+//   not one digit of c is left (1e-20 beside 1: Z(−2) = 0; 1e-15 beside 1 keeps three digits).
+// The row of the normal form that holds the lost term, or 0 when the sum holds every row's term.
+int verlorene_zeile(const Tpbz_tabelle& w, const Tpbz_typen& t, const Tpolynom& Z, const Tpolynom& N) {
+  struct pol {
+    extended re, im;
+    int potenz, zeile;
+  };
+  std::vector<pol> pole;
+  for (int n = 1; n <= 20; ++n) {
+    if (!hat_term(w[n], t[n])) continue;
+    const extended a = t[n] == 1 ? w[n].k[2] : w[n].k[3], b = t[n] == 1 ? 0 : w[n].k[4];
+    const int k = potenz(w[n], t[n]);
+    auto it = std::find_if(pole.begin(), pole.end(), [&](const pol& q) { return q.re == a && q.im == b; });
+    if (it == pole.end()) {
+      pole.push_back({a, b, k, n});
+    } else if (k > it->potenz) {
+      it->potenz = k;
+      it->zeile = n;
     }
-    return 1;
+  }
+  // P(α + jβ) from the Taylor coefficients of P at α (repeated synthetic division, real): a β far below α
+  // counts in them as itself and is never rounded away beside α.
+  const auto wert = [](const Tpolynom& P, extended alpha, extended beta) {
+    const int g = polynom_grad(P);
+    feld<quad, 0, 22> c{};
+    for (int i = 0; i <= g; ++i) c[i] = P[i];
+    for (int k = 0; k <= g; ++k)
+      for (int i = g - 1; i >= k; --i) c[i] += alpha * c[i + 1];
+    quad_komplex y{}, jb{1, 0};
+    for (int k = 0; k <= g; ++k) {
+      y.re += c[k] * jb.re;
+      y.im += c[k] * jb.im;
+      jb = jb * quad_komplex{0, beta};
+    }
+    return y;
+  };
+  for (const pol& p : pole) {
+    const quad_komplex x{p.re, p.im};
+    quad_komplex nx{1, 0};
+    for (const pol& q : pole) {
+      for (const int seite : {1, -1}) {
+        if ((q.im == 0 && seite == -1) || (&q == &p && seite == 1)) continue;
+        const quad_komplex d{x.re - q.re, x.im - seite * static_cast<quad>(q.im)};
+        for (int m = 0; m < q.potenz; ++m) nx = nx * d;
+      }
+    }
+    if (p.im != 0 && p.im * p.im < 1e-8L * (p.re * p.re + p.im * p.im)) {
+      // |N(p)| against the β^(2m)·|Ñ(p)/(2jβ)^m| that an N with the real root α of power 2m in place of the pair
+      // would leave there, in squares: a quarter of it or more, and the roots by p lie nearer the real axis than
+      // to p (a simple pair: δ = β/8)
+      quad grenze = static_cast<quad>(1) / 16;
+      const quad b2 = static_cast<quad>(p.im) * p.im / 4;
+      for (int m = 0; m < p.potenz; ++m) grenze *= b2;
+      if (!(betrag2(wert(N, p.re, p.im)) < grenze * betrag2(nx))) return p.zeile;
+    }
+    const Tpbz_zeile& z = w[p.zeile];
+    const quad_komplex c{z.k[1], t[p.zeile] == 1 ? 0 : static_cast<quad>(z.k[2])};
+    const quad_komplex soll = c * nx, zx = wert(Z, p.re, p.im);
+    const quad_komplex fehler{zx.re - soll.re, zx.im - soll.im};
+    if (!(betrag2(fehler) < static_cast<quad>(1e-2L) * betrag2(soll))) return p.zeile;
   }
   return 0;
+}
+
+// The row the user typed that gave the normal form's row n: the first of type 1 at its pole, of type 2 at its pair
+// (beta of either sign), else the first quadratic fraction (type 3), whose split gave it.
+int getippte_zeile(const Tpbz_tabelle& w, const Tpbz_typen& t, int n, const Tpbz_tabelle& w_ein,
+                   const Tpbz_typen& t_ein) {
+  const bool reell = t[n] == 1;
+  const extended a = reell ? w[n].k[2] : w[n].k[3], b = reell ? 0 : w[n].k[4];
+  for (int i = 1; i <= 20; ++i)
+    if ((reell && t_ein[i] == 1 && w_ein[i].k[2] == a) ||
+        (!reell && t_ein[i] == 2 && w_ein[i].k[3] == a && std::fabs(w_ein[i].k[4]) == b))
+      return i;
+  for (int i = 1; i <= 20; ++i)
+    if (t_ein[i] == 3) return i;
+  return n;
+}
+
+// The decomposition the rows give, where the chain's own has lost or merged a pole of the rows (a zero of the
+// rounded Z within rounding of a pole it holds, or two poles the grouping takes for one): the pole distinct poles
+// of the product form, a pair as its upper member and then the conjugate, with the rows' residues.
+void zerlegung_der_zeilen_setzen(const Tpbz_tabelle& w, const Tpbz_typen& t, int pole) {
+  liste_leeren(pbz_pole_re, pbz_pole_im, pbz_pol_vielfach);
+  residuen_re = {};
+  residuen_im = {};
+  int q = 0;
+  for (int i = 1; i <= pole; ++i)
+    for (const int seite : {1, -1}) {
+      if (polstellen_im[i] == 0 && seite == -1) continue;
+      ++q;
+      pbz_pole_re[q] = polstellen_re[i];
+      pbz_pole_im[q] = seite * polstellen_im[i];
+      pbz_pol_vielfach[q] = polstellen_vielfach[i];
+      for (int n = 1; n <= 20; ++n) {
+        if (!hat_term(w[n], t[n])) continue;
+        const extended a = t[n] == 1 ? w[n].k[2] : w[n].k[3], b = t[n] == 1 ? 0 : w[n].k[4];
+        if (a != polstellen_re[i] || b != polstellen_im[i]) continue;
+        const int k = potenz(w[n], t[n]);
+        residuen_re[q][k] += w[n].k[1];
+        residuen_im[q][k] += t[n] == 1 ? 0 : seite * w[n].k[2];
+      }
+    }
+  anzahl_pole_verschieden = static_cast<Tbyte>(q);
 }
 
 }  // namespace
@@ -1038,6 +1158,14 @@ Tseiten_pruefung pbz_umrechnen(const Tpbz_typen& t_ein) {
   if (Tseiten_pruefung p = pbz_normalform(w, t); !p.ok) return p;
   const Tpbz_summe e = pbz_summe_bilden(w, t);
   if (!e.pruefung.ok) return e.pruefung;
+  if (int n = verlorene_zeile(w, t, e.Z, e.N); n > 0) {
+    n = getippte_zeile(w, t, n, pbz_kennwerte, t_ein);
+    return abgelehnt("IN DER ZEILE NR.  " + std::to_string(n) +
+                         "  IST DER PARTIALBRUCH GEGENÜBER DEN ANDEREN ZU KLEIN:\r\r"
+                         "  IN IHRER SUMME GEHT ER UNTER DER RECHENGENAUIGKEIT VON ETWA 18 STELLEN VERLOREN.\r\r"
+                         "  BITTE RECHNEN SIE IHN GETRENNT UM.\r",
+                     G::pbz, n, 1);
+  }
   zaehler_koeffizienten = e.Z;
   nenner_koeffizienten = e.N;
   for (int i = 0; i <= 22; ++i) {
@@ -1049,12 +1177,11 @@ Tseiten_pruefung pbz_umrechnen(const Tpbz_typen& t_ein) {
   const Tvielfachheiten pole_vielfach = polstellen_vielfach;
   const int pole = anzahl_pole_verschieden;
   if (!pbz_aus_wurzeln_berechnen()) return abgelehnt("", G::pbz, 1);
-  if (const int n = verlorene_zeile(w, t, pole_re, pole_im, pole_vielfach, pole); n > 0)
-    return abgelehnt("IN DER ZEILE NR.  " + std::to_string(n) +
-                         "  IST DER PARTIALBRUCH GEGENÜBER DEN ANDEREN ZU KLEIN:\r\r"
-                         "  IN IHRER SUMME GEHT ER UNTER DER RECHENGENAUIGKEIT VON ETWA 18 STELLEN VERLOREN.\r\r"
-                         "  BITTE RECHNEN SIE IHN GETRENNT UM.\r",
-                     G::pbz, n, 1);
+  if (pol_verloren(pole_re, pole_im, pole_vielfach, pole)) {
+    zerlegung_der_zeilen_setzen(w, t, pole);
+    pbz_kennwerte = w;
+    return {};
+  }
   getippte_residuen_einsetzen(w, t);
   pbz_kennwerte = w;
   return {};

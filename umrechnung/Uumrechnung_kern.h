@@ -228,9 +228,10 @@ Tpbz_summe pbz_summe_bilden(const Tpbz_tabelle& w, const Tpbz_typen& t);
 // After pbz_pruefen: on copies of w and t the normal form and the sum, then Z and N into the sum form and
 // their multi-precision copies, the product form (the zeros of Z from the root finder, the poles and their
 // highest powers from the rows, Qn the leading coefficient of N) and pbz_aus_wurzeln_berechnen, whose residues
-// are then the rows' own wherever its poles are the rows' poles. A pole of the rows that the decomposition lost
-// (or lost a power of: a term the rounding of the sum swallowed) is refused with a box naming the row; pbz_kennwerte receives the
-// normal form when the conversion succeeds. A refusal has its box in meldung; a failure of the chain (told
+// are then the rows' own wherever its poles are the rows' poles; where it lost or merged a pole of the rows, the
+// rows' own decomposition stands. A row whose term the sum in extended has lost (its residue to under one digit,
+// a pair's beta to a real double root) is refused first, with a box naming the row as typed; pbz_kennwerte
+// receives the normal form when the conversion succeeds. A refusal has its box in meldung; a failure of the chain (told
 // already) gives ok false with an empty meldung.
 Tseiten_pruefung pbz_umrechnen(const Tpbz_typen& t);
 

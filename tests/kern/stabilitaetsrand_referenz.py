@@ -83,3 +83,13 @@ print("dip crossings:", [mp.nstr(x, 20) for x in r])
 s = j * r[-1]
 Gd = 1 / (s * (1 + s)) * (s ** 2 + mp.mpf("0.5263") * s + mp.mpf("6.924")) / (s ** 2 + mp.mpf("0.26315") * s + mp.mpf("6.924"))
 print("  |G| dB at the upper:", mp.nstr(db(Gd), 20))
+
+# A phase crossing 1.7e-7 above a lightly damped pair: P 0.292715 times PT2 d (1.64047, -5.0013e-8, 1.93269) times
+# PT2 a (4.48245, 0.0737048, 0.073814649322).
+kp, k2, al, be, k3, t1, t2 = [mp.mpf(x) for x in
+                              ["0.292715", "1.64047", "-5.0013e-8", "1.93269", "4.48245", "0.0737048", "0.073814649322"]]
+phi = lambda w: -(mp.atan2(w - be, -al) + mp.atan2(w + be, -al)) - mp.atan(w * t1) - mp.atan(w * t2) + mp.pi
+w = mp.findroot(phi, (be, be + mp.mpf("1e-5")), solver="anderson")
+s = j * w
+G = kp * k2 * (al ** 2 + be ** 2) / ((s - al) ** 2 + be ** 2) * k3 / ((1 + s * t1) * (1 + s * t2))
+print("crossing beside the pair:", mp.nstr(w, 25), " factor 1/|G| =", mp.nstr(1 / abs(G), 15))

@@ -572,3 +572,68 @@ TEST_F(Stabilitaetsrand, PaarKaumGedaempftPhasenschnittImResonanzbereich) {
     EXPECT_TRUE(r.durchtritt.gefunden);
   }
 }
+
+// P 0.292715 · PT2 d (1.64047, −5.0013e-8, 1.93269) · PT2 a (4.48245, 0.0737048, 0.073814649322): the phase passes
+// −180° 1.7e-7 above the pair's frequency, where |G| changes by a factor e per 3e-8 of ω; the crossing must be
+// found to the last digits of extended for the factor's sixth digit. The phase is −atan2(ω − β, −α) −
+// atan2(ω + β, −α) − atan(ω·T11) − atan(ω·T12); mpmath at 60 digits gives ω180 = 1.9326901718520975893256 and
+// the factor 1/|G| = 8.7798050203031e-8, shown as 8.77981E-008 (tests/kern/stabilitaetsrand_referenz.py).
+TEST_F(Stabilitaetsrand, PhasenschnittDichtNebenDemPaarAufAlleStellen) {
+  offen_mit([] {
+    test::block_mit_vorgaben_setzen(6, 2, {0.292715L});
+    test::block_mit_vorgaben_setzen(7, 17, {1.64047L, -5.0013e-8L, 1.93269L});
+    test::block_mit_vorgaben_setzen(8, 14, {4.48245L, 0.0737048L, 0.073814649322L});
+  });
+  const Tstabilitaetsrand r = stabilitaetsrand_berechnen();
+  ASSERT_TRUE(r.gerechnet);
+  ASSERT_TRUE(r.phase_180.gefunden);
+  const extended w = 1.9326901718520975893256L;
+  EXPECT_LE(std::fabs(r.phase_180.omega - w), 1e-18L * w) << static_cast<double>(r.phase_180.omega - w);
+  EXPECT_LE(std::fabs(r.faktor / 8.7798050203031e-8L - 1), 1e-11L) << static_cast<double>(r.faktor);
+  EXPECT_EQ(r.ard_text, " -141.130 dB => 8.77981E-008");
+}
+
+// Crossings in closed form, found to a few units of extended's last place (the kernel's double factors alone
+// leave 1e-16): P·PT1, Kp·K/√(1 + ω²T²) = 1 at ω = √((Kp·K)² − 1)/T; I·PT2 a, −90° − atan ωT11 − atan ωT12 =
+// −180° where ω²·T11·T12 = 1; 2/(1 + s)³, −3·atan ω = −180° at ω = √3.
+TEST_F(Stabilitaetsrand, SchnitteInGeschlossenerFormAufDieLetztenStellen) {
+  struct fall {
+    const char* was;
+    void (*setzen)();
+    bool betrag;
+    extended omega;
+  };
+  const fall faelle[] = {
+      {"P 22.4834 PT1 (3.60228, 0.0917663), 0 dB",
+       [] {
+         test::block_mit_vorgaben_setzen(6, 2, {22.4834L});
+         test::block_mit_vorgaben_setzen(7, 13, {3.60228L, 0.0917663L});
+       },
+       true,
+       [] {
+         const extended k = 22.4834L * 3.60228L;
+         return std::sqrt(k * k - 1) / 0.0917663L;
+       }()},
+      {"I 0.7 PT2 a (1.3, 0.45, 2.2), -180 degrees",
+       [] {
+         test::block_mit_vorgaben_setzen(6, 3, {0.7L});
+         test::block_mit_vorgaben_setzen(7, 14, {1.3L, 0.45L, 2.2L});
+       },
+       false, 1 / std::sqrt(0.45L * 2.2L)},
+      {"2/(1 + s)^3, -180 degrees",
+       [] {
+         test::block_mit_vorgaben_setzen(6, 2, {2});
+         for (long nr : {7, 8, 9}) test::block_mit_vorgaben_setzen(nr, 13, {1, 1});
+       },
+       false, std::sqrt(3.0L)},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    offen_mit(f.setzen);
+    const Tstabilitaetsrand r = stabilitaetsrand_berechnen();
+    ASSERT_TRUE(r.gerechnet);
+    const Trand_schnitt& s = f.betrag ? r.durchtritt : r.phase_180;
+    ASSERT_TRUE(s.gefunden);
+    EXPECT_LE(std::fabs(s.omega / f.omega - 1), 1e-18L) << static_cast<double>(s.omega / f.omega - 1);
+  }
+}

@@ -416,6 +416,19 @@ TEST_F(Seiten, TeilbruecheAbgelehntUndDieTabelleBleibt) {
          s.zeile(2, 2, {1, 1, -1, 1e-19L, 1});
        },
        "IN DER ZEILE NR.  2" + verloren, 2},
+      // A pair whose beta the sum's (s + 1)² + beta² loses beside 1 (beta² = 1e-28, 1e-34): there the sum has the
+      // real double pole −1 and would stand as one, with K_real 0 as with K_real 1.
+      {"pair beta 1e-14", [](Seiten& s) { s.zeile(1, 2, {1, 1, -1, 1e-14L, 1}); }, "IN DER ZEILE NR.  1" + verloren,
+       1},
+      {"pair 0 1 -1 1e-17 1", [](Seiten& s) { s.zeile(1, 2, {0, 1, -1, 1e-17L, 1}); },
+       "IN DER ZEILE NR.  1" + verloren, 1},
+      // The box names the row as typed, not its place in the normal form (real poles before pairs).
+      {"pair beta 1e-17 typed before a real row",
+       [](Seiten& s) {
+         s.zeile(1, 2, {0, 1, -1, 1e-17L, 1});
+         s.zeile(2, 1, {1, -3, 1});
+       },
+       "IN DER ZEILE NR.  1" + verloren, 1},
       {"eleven pairs: nn = 22",
        [](Seiten& s) {
          for (int n = 1; n <= 11; ++n) s.zeile(n, 2, {1, 0, extended(-n), 1, 1});
@@ -464,15 +477,116 @@ TEST_F(Seiten, TeilbruecheAbgelehntUndDieTabelleBleibt) {
   }
 }
 
-// A row twelve orders of magnitude below the other still converts, with the residues as typed.
+// A row twelve or fifteen orders of magnitude below the other still converts, with the residues as typed: the sum's
+// numerator (1 + K)s + 2 + K, rounded to extended (a unit in the last place 1.1e-19 at 1, 2.2e-19 at 2), still gives
+// Z(−2) = −K to within 4.4e-19, four digits of K = 1e-15; its zero at −2 + K/(1 + K) lies within 1e-15 of the pole,
+// where the chain cancels a zero against a pole, and the rows' own pole and residue stand.
 TEST_F(Seiten, KleinerTermNebenGrossemBleibt) {
-  zeile(1, 1, {1, -1, 1});
-  zeile(2, 1, {1e-12L, -2, 1});
-  ASSERT_TRUE(pbz_pruefen(pbz_kennwerte, typen, frage).ok);
-  const Tseiten_pruefung p = pbz_umrechnen(typen);
-  ASSERT_TRUE(p.ok) << p.meldung;
-  ASSERT_EQ(anzahl_pole_verschieden, 2);
-  for (int q = 1; q <= 2; ++q) EXPECT_EQ(residuen_re[q][1], pbz_pole_re[q] == -1 ? 1 : 1e-12L);
+  for (const extended k : {1e-12L, 1e-15L}) {
+    SCOPED_TRACE(static_cast<double>(k));
+    SetUp();
+    zeile(1, 1, {1, -1, 1});
+    zeile(2, 1, {k, -2, 1});
+    ASSERT_TRUE(pbz_pruefen(pbz_kennwerte, typen, frage).ok);
+    const Tseiten_pruefung p = pbz_umrechnen(typen);
+    ASSERT_TRUE(p.ok) << p.meldung;
+    EXPECT_TRUE(texte().empty());
+    ASSERT_EQ(anzahl_pole_verschieden, 2);
+    for (int q = 1; q <= 2; ++q) {
+      EXPECT_EQ(pbz_pol_vielfach[q], 1);
+      EXPECT_EQ(residuen_re[q][1], pbz_pole_re[q] == -1 ? 1 : k);
+    }
+  }
+}
+
+// Tables with one row far below the others (a real pole with K 1e-12 … 1e-22 beside residues near 1, or a pair
+// whose beta is 1e-3 … 1e-17 of |alpha|) and whether the sum in extended still holds that row: mpmath
+// decomposed the exactly formed sum with each coefficient rounded to extended
+// (tests/kern/teilbruch_summe_referenz.py). A row the sum holds converts with every row as typed (the pole, a pair
+// as a pair, its power and residue); a row it lost is refused with the box naming it, and nothing else is.
+TEST_F(Seiten, KleinerTermGehaltenOderAbgelehnt) {
+  struct fall {
+    std::vector<std::pair<Tbyte, std::vector<extended>>> zeilen;
+    int klein;      // the row far below the others
+    bool gehalten;  // the rounded sum still has its pole and its residue to 3 %
+  };
+  const fall faelle[] = {
+    {{{2, {1.6499999999999999112e+00L, 8.6999999999999999556e-01L, -4.e+00L, 2.6640000000000000568e-04L, 1.e+00L}}, {2, {2.9670000000000000817e+00L, -1.6739999999999999325e+00L, -1.5e+00L, 6.600000000000000311e-01L, 1.e+00L}}, {2, {2.0339999999999998082e+00L, 9.340000000000000524e-01L, -7.5e-01L, 1.25e+00L, 1.e+00L}}, {1, {1.7649999999999999023e+00L, -2.5e+00L, 1.e+00L}}}, 1, true},  // residue of the rounded sum off by 6.0e-11
+    {{{2, {2.3149999999999999467e+00L, -2.670000000000000151e-01L, -5.e-01L, 1.8400000000000000799e+00L, 1.e+00L}}, {1, {6.570000000000000284e-01L, -2.e+00L, 1.e+00L}}, {1, {-9.399999999999999467e-01L, -2.5e+00L, 2.e+00L}}, {1, {7.450000000000000178e-20L, -3.e+00L, 1.e+00L}}}, 4, false},  // residue of the rounded sum off by 5.7e+2
+    {{{1, {-2.9719999999999999751e+00L, -1.5e+00L, 2.e+00L}}, {1, {6.760000000000000453e-01L, -3.e+00L, 2.e+00L}}, {2, {1.5900000000000000799e+00L, -4.2999999999999999334e-01L, -2.e+00L, 2.81999999999999984e-14L, 1.e+00L}}}, 3, false},  // residue of the rounded sum off by +inf
+    {{{2, {2.1280000000000001137e+00L, -1.9539999999999999591e+00L, -1.5e+00L, 8.8000000000000000444e-01L, 1.e+00L}}, {1, {1.1679999999999999272e+00L, -2.5e+00L, 2.e+00L}}, {2, {6.400000000000000133e-01L, -4.8099999999999998312e-01L, -7.5e-01L, 2.3399999999999998579e+00L, 1.e+00L}}, {1, {3.0299999999999998045e-13L, -2.e+00L, 1.e+00L}}}, 4, true},  // residue of the rounded sum off by 0.0019
+    {{{2, {1.5220000000000000195e+00L, -1.5620000000000000551e+00L, -5.e-01L, 2.0099999999999997868e+00L, 1.e+00L}}, {2, {9.190000000000000391e-01L, -6.9399999999999995026e-01L, -3.e+00L, 2.9799999999999999822e+00L, 1.e+00L}}, {1, {3.600000000000000089e-21L, -2.e+00L, 1.e+00L}}}, 3, false},  // residue of the rounded sum off by 53.0
+    {{{1, {6.2300000000000004264e-13L, -2.e+00L, 1.e+00L}}, {1, {-1.1750000000000000444e+00L, -1.5e+00L, 1.e+00L}}, {1, {-2.9340000000000001634e+00L, -5.e-01L, 1.e+00L}}}, 1, true},  // residue of the rounded sum off by 7.9e-7
+    {{{2, {8.139999999999999458e-01L, -1.8180000000000000604e+00L, -2.5e+00L, 8.100000000000000533e-01L, 1.e+00L}}, {1, {4.940000000000000391e-21L, -1.e+00L, 1.e+00L}}, {2, {2.8519999999999998685e+00L, -4.089999999999999747e-01L, -4.e+00L, 1.0900000000000000799e+00L, 1.e+00L}}, {2, {1.4679999999999999716e+00L, -2.760000000000000231e-01L, -3.e+00L, 1.5100000000000000089e+00L, 1.e+00L}}}, 2, false},  // residue of the rounded sum off by 5.7e+2
+    {{{2, {2.9510000000000000675e+00L, -1.7019999999999999574e+00L, -3.e+00L, 2.1800000000000001599e+00L, 1.e+00L}}, {1, {2.017999999999999794e+00L, -1.e+00L, 2.e+00L}}, {2, {8.8000000000000000444e-01L, 1.1299999999999998934e+00L, -1.5e+00L, 2.6400000000000000132e-05L, 1.e+00L}}}, 3, true},  // residue of the rounded sum off by 9.7e-9
+    {{{2, {2.6979999999999999538e+00L, 1.1910000000000000586e+00L, -3.e+00L, 7.1999999999999997335e-01L, 1.e+00L}}, {1, {-9.4499999999999995115e-01L, -2.e+00L, 1.e+00L}}, {1, {4.509999999999999787e-17L, -7.5e-01L, 1.e+00L}}, {2, {1.6990000000000000657e+00L, 1.5429999999999999272e+00L, -1.e+00L, 2.9300000000000001599e+00L, 1.e+00L}}}, 3, true},  // residue of the rounded sum off by 0.0025
+    {{{1, {1.0660000000000000586e+00L, -5.e-01L, 1.e+00L}}, {2, {1.4570000000000000728e+00L, -1.1100000000000000144e-01L, -1.5e+00L, 1.5600000000000000533e+00L, 1.e+00L}}, {1, {6.059999999999999609e-12L, -4.e+00L, 1.e+00L}}}, 3, true},  // residue of the rounded sum off by 3.8e-8
+    {{{1, {4.1200000000000001065e-22L, -1.e+00L, 1.e+00L}}, {2, {6.850000000000000533e-01L, 5.4600000000000004086e-01L, -1.5e+00L, 2.0499999999999998224e+00L, 1.e+00L}}, {1, {1.9659999999999999698e+00L, -3.e+00L, 2.e+00L}}}, 1, false},  // residue of the rounded sum off by 1.0
+    {{{1, {7.6600000000000001424e-12L, -2.5e+00L, 1.e+00L}}, {1, {2.1209999999999999964e+00L, -2.e+00L, 2.e+00L}}, {2, {2.0419999999999998153e+00L, 1.9739999999999999769e+00L, -5.e-01L, 1.1699999999999999289e+00L, 1.e+00L}}}, 1, true},  // residue of the rounded sum off by 1.5e-6
+    {{{1, {-2.6000000000000000888e+00L, -2.5e+00L, 1.e+00L}}, {1, {5.7800000000000002485e-13L, -4.e+00L, 1.e+00L}}, {1, {9.409999999999999476e-01L, -1.e+00L, 1.e+00L}}, {1, {-1.820999999999999952e+00L, -2.e+00L, 2.e+00L}}}, 2, true},  // residue of the rounded sum off by 4.4e-7
+    {{{1, {-1.8899999999999999023e+00L, -1.5e+00L, 2.e+00L}}, {1, {-7.31999999999999984e-01L, -7.5e-01L, 1.e+00L}}, {1, {1.6479999999999999094e+00L, -3.e+00L, 1.e+00L}}, {2, {1.3400000000000000799e+00L, 1.6899999999999999467e+00L, -2.e+00L, 1.3320000000000000284e-07L, 1.e+00L}}}, 4, true},  // residue of the rounded sum off by 0.0035
+    {{{2, {1.6200000000000001066e+00L, -1.3000000000000000444e+00L, -2.5e+00L, 3.775000000000000022e-09L, 1.e+00L}}, {1, {-2.9670000000000000817e+00L, -3.e+00L, 1.e+00L}}, {1, {1.1459999999999999076e+00L, -5.e-01L, 2.e+00L}}, {1, {1.8580000000000000959e+00L, -2.e+00L, 2.e+00L}}}, 1, false},  // residue of the rounded sum off by 1.0
+    {{{1, {-1.3260000000000000675e+00L, -5.e-01L, 1.e+00L}}, {2, {2.516999999999999904e+00L, -1.9600000000000000755e-01L, -3.e+00L, 2.3100000000000000533e+00L, 1.e+00L}}, {2, {7.399999999999999911e-01L, 1.9399999999999999467e+00L, -7.5e-01L, 3.150000000000000133e-14L, 1.e+00L}}, {1, {-1.0560000000000000497e+00L, -2.5e+00L, 2.e+00L}}}, 3, false},  // residue of the rounded sum off by 1.0
+    {{{2, {2.5329999999999999183e+00L, 1.2660000000000000142e+00L, -5.e-01L, 2.6299999999999998934e+00L, 1.e+00L}}, {1, {-1.8740000000000001101e+00L, -4.e+00L, 2.e+00L}}, {2, {1.7199999999999999734e+00L, -1.1999999999999999556e+00L, -2.e+00L, 5.e-12L, 1.e+00L}}}, 3, false},  // residue of the rounded sum off by 3.5e+2
+    {{{1, {-8.409999999999999698e-01L, -2.5e+00L, 1.e+00L}}, {2, {1.2700000000000000178e+00L, -4.0999999999999997558e-01L, -1.e+00L, 4.4599999999999999646e-05L, 1.e+00L}}, {1, {-2.3250000000000001776e+00L, -3.e+00L, 2.e+00L}}}, 2, true},  // residue of the rounded sum off by 1.2e-10
+    {{{2, {5.e-01L, 1.2299999999999999822e+00L, -5.e-01L, 3.43000000000000016e-08L, 1.e+00L}}, {1, {9.899999999999999911e-01L, -4.e+00L, 2.e+00L}}, {2, {6.25e-01L, 1.4339999999999999414e+00L, -3.e+00L, 1.8500000000000000888e+00L, 1.e+00L}}}, 1, true},  // residue of the rounded sum off by 4.2e-7
+    {{{1, {7.480000000000000426e-18L, -1.e+00L, 1.e+00L}}, {1, {-1.9619999999999999662e+00L, -2.e+00L, 2.e+00L}}, {1, {8.100000000000000533e-01L, -5.e-01L, 1.e+00L}}}, 1, true},  // residue of the rounded sum off by 0.015
+    {{{1, {-2.4329999999999998295e+00L, -2.5e+00L, 1.e+00L}}, {2, {1.9499999999999999556e+00L, -4.000000000000000222e-01L, -3.e+00L, 1.1069999999999999839e-02L, 1.e+00L}}, {2, {7.86000000000000032e-01L, 1.6220000000000001084e+00L, -4.e+00L, 6.7000000000000003997e-01L, 1.e+00L}}, {2, {9.6999999999999997335e-01L, -8.149999999999999467e-01L, -2.e+00L, 6.999999999999999556e-01L, 1.e+00L}}}, 2, true},  // residue of the rounded sum off by 3.6e-12
+    {{{1, {-2.008000000000000007e+00L, -1.e+00L, 2.e+00L}}, {1, {1.9879999999999999893e+00L, -2.5e+00L, 1.e+00L}}, {2, {2.4500000000000001776e+00L, 5.260000000000000231e-01L, -3.e+00L, 2.1099999999999998757e+00L, 1.e+00L}}, {2, {1.9599999999999999645e+00L, 1.5800000000000000711e+00L, -7.5e-01L, 1.7999999999999999335e-17L, 1.e+00L}}}, 4, false},  // residue of the rounded sum off by 1.0
+    {{{2, {8.2999999999999996003e-01L, -1.e+00L, -2.5e+00L, 8.649999999999999912e-06L, 1.e+00L}}, {1, {-2.696000000000000174e+00L, -2.e+00L, 1.e+00L}}, {1, {-1.7290000000000000924e+00L, -3.e+00L, 1.e+00L}}}, 1, true},  // residue of the rounded sum off by 2.7e-7
+    {{{1, {1.62999999999999989345e-21L, -3.e+00L, 1.e+00L}}, {2, {2.5699999999999998401e+00L, -6.270000000000000018e-01L, -1.e+00L, 2.7200000000000001954e+00L, 1.e+00L}}, {1, {1.3600000000000000977e+00L, -7.5e-01L, 1.e+00L}}}, 1, false},  // residue of the rounded sum off by 2.0e+2
+    {{{2, {1.8100000000000000533e+00L, -1.3899999999999999023e+00L, -2.e+00L, 3.1400000000000001243e-03L, 1.e+00L}}, {1, {5.2100000000000001865e-01L, -2.5e+00L, 2.e+00L}}, {2, {1.8600000000000000977e+00L, 1.1220000000000001084e+00L, -1.e+00L, 1.1200000000000001066e+00L, 1.e+00L}}}, 1, true},  // residue of the rounded sum off by 2.4e-12
+    {{{1, {6.9599999999999995204e-01L, -1.5e+00L, 2.e+00L}}, {2, {7.3899999999999999023e-01L, -1.6659999999999999254e+00L, -2.5e+00L, 1.7099999999999999645e+00L, 1.e+00L}}, {2, {1.0869999999999999662e+00L, 2.6900000000000001688e-01L, -5.e-01L, 1.4899999999999999911e+00L, 1.e+00L}}, {1, {4.1100000000000003196e-22L, -7.5e-01L, 1.e+00L}}}, 4, false},  // residue of the rounded sum off by 3.6e+3
+    {{{1, {1.338999999999999968e+00L, -4.e+00L, 2.e+00L}}, {2, {5.4000000000000003553e-01L, -1.0200000000000000178e+00L, -5.e-01L, 1.9850000000000000977e-13L, 1.e+00L}}, {2, {1.6950000000000000622e+00L, 1.1140000000000001013e+00L, -1.e+00L, 1.5900000000000000799e+00L, 1.e+00L}}}, 2, false},  // residue of the rounded sum off by 9.0e+2
+    {{{2, {1.8000000000000000444e+00L, 1.2600000000000000089e-01L, -1.5e+00L, 6.500000000000000222e-01L, 1.e+00L}}, {1, {1.2079999999999999627e+00L, -7.5e-01L, 2.e+00L}}, {2, {1.4699999999999999734e+00L, -1.8600000000000000977e+00L, -2.5e+00L, 2.1349999999999997868e-15L, 1.e+00L}}, {1, {2.5160000000000000142e+00L, -3.e+00L, 1.e+00L}}}, 3, false},  // residue of the rounded sum off by 1.0
+    {{{1, {1.6180000000000001048e+00L, -3.e+00L, 2.e+00L}}, {1, {-1.1490000000000000213e+00L, -5.e-01L, 1.e+00L}}, {1, {8.160000000000000142e-14L, -1.5e+00L, 1.e+00L}}}, 3, true},  // residue of the rounded sum off by 5.9e-6
+    {{{1, {2.0249999999999999112e+00L, -5.e-01L, 1.e+00L}}, {1, {-1.713999999999999968e+00L, -1.5e+00L, 1.e+00L}}, {1, {4.3700000000000001066e-19L, -2.e+00L, 1.e+00L}}, {1, {1.8629999999999999893e+00L, -2.5e+00L, 1.e+00L}}}, 3, false},  // residue of the rounded sum off by 4.3
+    {{{2, {1.3540000000000000924e+00L, 1.6879999999999999449e+00L, -1.e+00L, 1.2099999999999999645e+00L, 1.e+00L}}, {1, {-2.6989999999999998437e+00L, -2.5e+00L, 2.e+00L}}, {1, {8.4599999999999997424e-01L, -7.5e-01L, 2.e+00L}}, {1, {1.5400000000000000355e-17L, -3.e+00L, 1.e+00L}}}, 4, false},  // residue of the rounded sum off by 23.0
+    {{{1, {1.9439999999999999503e+00L, -4.e+00L, 2.e+00L}}, {1, {1.6999999999999999556e+00L, -1.e+00L, 1.e+00L}}, {1, {8.869999999999999218e-17L, -5.e-01L, 1.e+00L}}, {1, {2.419000000000000039e+00L, -1.5e+00L, 2.e+00L}}}, 3, true},  // residue of the rounded sum off by 0.0029
+    {{{1, {1.8200000000000000621e-18L, -4.e+00L, 1.e+00L}}, {1, {1.8640000000000001013e+00L, -3.e+00L, 2.e+00L}}, {1, {2.4119999999999999218e+00L, -2.5e+00L, 2.e+00L}}}, 1, false},  // residue of the rounded sum off by 0.94
+    {{{1, {5.3799999999999998935e-20L, -5.e-01L, 1.e+00L}}, {1, {-2.5939999999999998614e+00L, -2.e+00L, 1.e+00L}}, {1, {-1.5240000000000000213e+00L, -3.e+00L, 1.e+00L}}}, 1, false},  // residue of the rounded sum off by 1.1
+    {{{2, {1.5200000000000000178e+00L, -8.1000000000000002554e-02L, -2.e+00L, 1.9099999999999999201e+00L, 1.e+00L}}, {1, {7.1500000000000003555e-21L, -4.e+00L, 1.e+00L}}, {1, {-2.3100000000000000533e+00L, -1.e+00L, 2.e+00L}}}, 2, false},  // residue of the rounded sum off by 57.0
+    {{{1, {-2.6110000000000002096e+00L, -1.e+00L, 2.e+00L}}, {2, {6.7000000000000003997e-01L, -1.7999999999999999334e-01L, -7.5e-01L, 4.830000000000000293e-15L, 1.e+00L}}, {2, {2.9260000000000001563e+00L, 1.7799999999999999156e-01L, -4.e+00L, 2.4300000000000001599e+00L, 1.e+00L}}}, 2, false},  // residue of the rounded sum off by 1.0
+    {{{2, {2.1899999999999999467e+00L, -1.4519999999999999574e+00L, -7.5e-01L, 2.1200000000000001066e+00L, 1.e+00L}}, {1, {1.1630000000000000338e+00L, -1.e+00L, 2.e+00L}}, {1, {7.1099999999999996536e-01L, -2.e+00L, 2.e+00L}}, {2, {7.1999999999999997335e-01L, 1.0800000000000000711e+00L, -4.e+00L, 1.2320000000000000285e-07L, 1.e+00L}}}, 4, true},  // residue of the rounded sum off by 0.00057
+    {{{2, {1.5029999999999998916e+00L, -2.4599999999999999645e-01L, -1.5e+00L, 2.7000000000000001776e+00L, 1.e+00L}}, {1, {2.9300000000000001597e-14L, -7.5e-01L, 1.e+00L}}, {2, {1.7729999999999999094e+00L, -1.6149999999999999911e+00L, -2.5e+00L, 2.9900000000000002132e+00L, 1.e+00L}}}, 2, true},  // residue of the rounded sum off by 2.1e-6
+    {{{1, {2.8700000000000001066e-22L, -4.e+00L, 1.e+00L}}, {1, {1.3589999999999999858e+00L, -5.e-01L, 2.e+00L}}, {1, {2.1040000000000000924e+00L, -2.e+00L, 2.e+00L}}}, 1, false},  // residue of the rounded sum off by 4.2
+    {{{2, {2.419999999999999929e+00L, -4.0000000000000000833e-02L, -2.e+00L, 5.4000000000000003553e-01L, 1.e+00L}}, {2, {1.5629999999999999449e+00L, 1.5829999999999999627e+00L, -3.e+00L, 1.7700000000000000178e+00L, 1.e+00L}}, {2, {6.099999999999999867e-01L, 7.9000000000000003553e-01L, -7.5e-01L, 3.17250000000000032e-17L, 1.e+00L}}}, 3, false},  // residue of the rounded sum off by 1.0
+  };
+  const std::string verloren = "  IST DER PARTIALBRUCH GEGENÜBER DEN ANDEREN ZU KLEIN:";
+  int nr = 0;
+  for (const fall& f : faelle) {
+    SCOPED_TRACE("table " + std::to_string(++nr));
+    SetUp();
+    for (std::size_t i = 0; i < f.zeilen.size(); ++i)
+      zeile(static_cast<int>(i + 1), f.zeilen[i].first, f.zeilen[i].second);
+    ASSERT_TRUE(pbz_pruefen(pbz_kennwerte, typen, frage).ok);
+    const Tseiten_pruefung p = pbz_umrechnen(typen);
+    if (!f.gehalten) {
+      EXPECT_FALSE(p.ok);
+      EXPECT_EQ(p.zeile, f.klein);
+      EXPECT_EQ(p.meldung.rfind("IN DER ZEILE NR.  " + std::to_string(f.klein) + verloren, 0), 0u) << p.meldung;
+      continue;
+    }
+    ASSERT_TRUE(p.ok) << p.meldung;
+    EXPECT_TRUE(texte().empty());
+    int erwartet = 0;
+    for (const auto& [typ, k] : f.zeilen) {
+      erwartet += typ == 1 ? 1 : 2;
+      for (const int seite : {1, -1}) {
+        if (typ == 1 && seite == -1) continue;
+        const extended a = typ == 1 ? k[1] : k[2], b = typ == 1 ? 0 : seite * k[3];
+        const int potenz = static_cast<int>(typ == 1 ? k[2] : k[4]);
+        int q = 1;
+        while (q <= anzahl_pole_verschieden && !(pbz_pole_re[q] == a && pbz_pole_im[q] == b)) ++q;
+        ASSERT_LE(q, anzahl_pole_verschieden) << static_cast<double>(a) << " " << static_cast<double>(b);
+        EXPECT_EQ(pbz_pol_vielfach[q], potenz);
+        const extended kr = k[0], ki = typ == 1 ? 0 : seite * k[1];
+        EXPECT_LE(std::fabs(residuen_re[q][potenz] - kr), 1e-12L * std::hypot(kr, ki));
+        EXPECT_LE(std::fabs(residuen_im[q][potenz] - ki), 1e-12L * std::hypot(kr, ki));
+      }
+    }
+    EXPECT_EQ(anzahl_pole_verschieden, erwartet);
+  }
 }
 
 TEST_F(Seiten, GrenzenDesNennergrades) {
