@@ -165,12 +165,77 @@ std::uint32_t simplex_nachsuchen(const Tzielfunktion& ziel, fit_kontext& k, std:
   return aufrufe;
 }
 
-// The fit's common course; vorher/nachher take the deviations after the start and the final evaluation.
+// What one search returns: its point and value, and the counts of its last run and of its simplex search.
+struct such_ergebnis {
+  Topt_vektor x{};
+  extended wert = opt_kein_wert;
+  int laeufe = 0;
+  extended wert_start_letzter_lauf = 0;
+  std::uint16_t aufrufe_letzter_lauf = 0;
+  std::uint32_t aufrufe_simplex = 0;
+  bool an_grenze = false;
+};
+
+// The ten runs as the method has them from x, then the simplex from the best point they reached, so that the
+// search ends at the optimum of its objective. The simplex's evaluations count in the fit's, not in the tenth
+// run's.
+such_ergebnis suchen(fit_kontext& k, const Topt_vektor& x, extended wert_start, const Tident_rueckmeldung& rueckmeldung) {
+  such_ergebnis s;
+  opt_anzahl = k.v.anzahl;
+  opt_vektor = x;
+  Tzielfunktion ziel;
+  ziel.f = auswerten;
+  ziel.n = k.v.anzahl;
+  ziel.daten = &k;
+  extended bester = wert_start;
+  for (int lauf = 1; lauf <= ident_laeufe; ++lauf) {
+    stop_fragen(k);
+    if (k.gestoppt) break;
+    k.aufrufe_lauf = 0;
+    if (!opt_suchen(ziel)) break;
+    s.aufrufe_letzter_lauf = k.aufrufe_lauf;
+    s.wert_start_letzter_lauf = opt_wert_start;
+    bester = std::min(bester, opt_wert_aktuell);
+    if (k.gestoppt) break;
+    s.laeufe = lauf;
+    if (rueckmeldung.fortschritt) rueckmeldung.fortschritt(lauf, bester);
+  }
+  s.wert = bester;
+  if (!k.gestoppt && s.laeufe == ident_laeufe) {
+    bool konvergiert = true;
+    s.aufrufe_simplex = simplex_nachsuchen(ziel, k, ident_simplex_hoechstens(k.v.anzahl), s.wert, konvergiert);
+    s.an_grenze = !konvergiert && !k.gestoppt;
+  }
+  s.x = opt_vektor;
+  return s;
+}
+
+// Whether the objective changes at all with the model's values about v: each slot 5 % off (2.5e-4 for a 0),
+// to either side. A start whose every such neighbour has its value gives the search no direction.
+bool wert_haengt_ab(fit_kontext& k, extended wert) {
+  befund_sammlung sammlung;
+  for (int i = 1; i <= k.v.anzahl; ++i)
+    for (const extended seite : {1.0L, -1.0L}) {
+      Tident_vektor w = k.v;
+      w.x[i] += seite * (w.x[i] != 0 ? 0.05L * w.x[i] : 2.5e-4L);
+      extended f = opt_kein_wert;
+      ++k.aufrufe;
+      if (k.bewerten(w, f).ok() && f != wert) return true;
+    }
+  return false;
+}
+
+// The fit's common course; vorher/nachher take the deviations after the start and the final evaluation. Each
+// of such_starts prepares the vector for one search from the start (and the objective it is searched with);
+// the search of the lowest value is kept, and its preparation is made again for the final evaluation. None:
+// one search from the start as it stands. The start model is valued as it stands, and a result no better than
+// it is not stored: the start stays, and the result says so.
 Tident_fit_ergebnis anpassen(Tident_modell& m, Tbyte modus, extended zeitskala,
                              const std::function<Tbefund(Tident_vektor&, extended&)>& bewerten,
                              const std::function<void()>& vorher, const std::function<void()>& nachher,
                              const Tident_rueckmeldung& rueckmeldung,
-                             const std::function<void(Tident_vektor&)>& such_start = {}) {
+                             const std::vector<std::function<void(Tident_vektor&)>>& such_starts = {},
+                             const std::function<void()>& wie_am_start = {}) {
   Tident_fit_ergebnis e;
   fit_kontext k;
   k.v = uefkt_in_vektor(m);
@@ -195,50 +260,52 @@ Tident_fit_ergebnis anpassen(Tident_modell& m, Tbyte modus, extended zeitskala,
   ident_wert_vorher = f0;
   vorher();
 
-  if (such_start) such_start(k.v);
   opt_modus = modus;
-  opt_anzahl = k.v.anzahl;
-  opt_vektor = k.v.x;
-  Tzielfunktion ziel;
-  ziel.f = auswerten;
-  ziel.n = k.v.anzahl;
-  ziel.daten = &k;
-  extended bester = f0;
-  for (int lauf = 1; lauf <= ident_laeufe; ++lauf) {
-    stop_fragen(k);
-    if (k.gestoppt) break;
-    k.aufrufe_lauf = 0;
-    if (!opt_suchen(ziel)) break;
-    e.aufrufe_letzter_lauf = k.aufrufe_lauf;
-    e.wert_start_letzter_lauf = opt_wert_start;
-    bester = std::min(bester, opt_wert_aktuell);
-    if (k.gestoppt) break;
-    e.laeufe = lauf;
-    if (rueckmeldung.fortschritt) rueckmeldung.fortschritt(lauf, bester);
+  const Tident_vektor start = k.v;
+  such_ergebnis bestes;
+  std::size_t bester_start = 0;
+  const std::size_t starts = std::max<std::size_t>(such_starts.size(), 1);
+  for (std::size_t i = 0; i < starts && !k.gestoppt; ++i) {
+    Tident_vektor v = start;
+    if (!such_starts.empty()) such_starts[i](v);
+    k.v = v;
+    const such_ergebnis s = suchen(k, v.x, i == 0 ? f0 : opt_kein_wert, rueckmeldung);
+    if (i == 0 || s.wert < bestes.wert) bestes = s, bester_start = i;
   }
-  // The ten runs as the method has them, then the simplex from the best point they reached, so that the fit
-  // ends at the optimum of its objective. Its evaluations count in the fit's, not in the tenth run's.
-  if (!k.gestoppt && e.laeufe == ident_laeufe) {
-    bool konvergiert = true;
-    e.aufrufe_simplex = simplex_nachsuchen(ziel, k, ident_simplex_hoechstens(k.v.anzahl), bester, konvergiert);
-    e.an_grenze = !konvergiert && !k.gestoppt;
-  }
+  e.laeufe = bestes.laeufe;
+  e.wert_start_letzter_lauf = bestes.wert_start_letzter_lauf;
+  e.aufrufe_letzter_lauf = bestes.aufrufe_letzter_lauf;
+  e.aufrufe_simplex = bestes.aufrufe_simplex;
+  e.an_grenze = bestes.an_grenze;
   e.gestoppt = k.gestoppt;
   e.aufrufe += k.aufrufe;
   e.befund = k.erster_befund;
 
   // The result as stored: the returned vector (pole values made positive by its evaluation) into the model.
-  k.v.x = opt_vektor;
+  if (!such_starts.empty()) {
+    Tident_vektor v = start;
+    such_starts[bester_start](v);
+  }
+  k.v = start;
+  k.v.x = bestes.x;
   extended f1 = opt_kein_wert;
   {
     befund_sammlung sammlung;
-    if (!bewerten(k.v, f1).ok()) {
-      // Not reached for a point the search evaluated; the start model stays as it was.
-      k.v = uefkt_in_vektor(m);
-      bewerten(k.v, f1);
-    }
+    if (!bewerten(k.v, f1).ok()) f1 = opt_kein_wert;
   }
   ++e.aufrufe;
+  if (!(f1 < f0)) {
+    // Nothing better than the start: the start model stays, valued as it stands.
+    if (wie_am_start) wie_am_start();
+    k.v = start;
+    const std::uint32_t vor_probe = k.aufrufe;
+    e.flach = !wert_haengt_ab(k, f0);
+    e.aufrufe += k.aufrufe - vor_probe + 1;
+    befund_sammlung sammlung;
+    bewerten(k.v, f1);
+    e.start_behalten = true;
+    e.an_grenze = false;
+  }
   vektor_in_uefkt(k.v, m);
   e.wert_nachher = f1;
   opt_wert_aktuell = f1;
@@ -254,31 +321,28 @@ extended groesste_abweichung(std::int32_t n, F abweichung) {
   return g;
 }
 
-// The sign of K that Bode data ask for. At the lowest data frequency the phase of the data and that of the
-// model with K > 0 and without its dead time (the lags as they start, the D- and I-part) differ by about 0°
-// for a gain of the data's sign and by about 180° for the other: the lags' share of the phase vanishes
-// toward ω → 0 and only the sign's 180° remains. Reduced to −180 … 180, a difference within 60° of 0 or
-// of ±180 decides; between (the data start above the model's corners, or the structure differs from the
-// data's) the start model decides with the sign whose objective is the lower.
-extended k_vorzeichen_der_daten(const Tident_modell& struktur, const Tbode_daten& daten, const Tident_gewichte& gewichte) {
-  Tkurven_zeile betrag{}, winkel{};
-  befund_sammlung sammlung;
-  Tident_vektor v = uefkt_in_vektor(struktur);
-  const extended k_betrag = v.x[1] != 0 ? std::fabs(v.x[1]) : 1;
-  v.x[1] = 1;
-  if (v.ttot_platz != 0) v.x[v.ttot_platz] = 0;
-  if (ident_frequenzgang(struktur, v, daten, false, betrag, winkel).ok()) {
-    const extended d = std::fabs(std::remainder(daten.winkel[1] - winkel[1], 360.0L));
-    if (d <= 60) return 1;
-    if (d >= 120) return -1;
-  }
-  extended wert[2] = {opt_kein_wert, opt_kein_wert};
-  for (int i = 0; i < 2; ++i) {
-    Tident_vektor w = uefkt_in_vektor(struktur);
-    w.x[1] = i == 0 ? k_betrag : -k_betrag;
-    if (!ziel_bode_ident(struktur, w, daten, gewichte, betrag, winkel, wert[i]).ok()) wert[i] = opt_kein_wert;
-  }
-  return wert[1] < wert[0] ? -1 : 1;
+// The sign of K that Bode data ask for, where their lowest frequencies read it plainly; 0 where they do not.
+// Toward ω → 0 the phase of the data is the sign's 0° or 180° plus the D- and I-part's 90° each, once the lags'
+// shares and the dead time's have vanished. Whether they have is seen in the data themselves: the lags'
+// share goes with the magnitude's slope (a lag at ω·T = x turns the phase by atan x and the slope by
+// −20·x²/(1 + x²) dB a decade, a pair alike), and the dead time's grows in proportion to ω. So the reading
+// holds when over the data's lowest octave the magnitude's slope lies within 1 dB a decade of the D- and
+// I-part's and the phase moves by at most 20°: then the lags' and the dead time's share at the lowest
+// frequency stays within some 45°, and a difference within 45° of 0 or of ±180 decides. Data that begin at
+// or above their corners (the phase there holds the lags' and the dead time's turn) give 0.
+extended k_vorzeichen_der_daten(const Tident_modell& struktur, const Tbode_daten& daten) {
+  if (daten.anzahl < 2) return 0;
+  std::int32_t j = 2;
+  while (j < daten.anzahl && daten.omega[j + 1] <= 2 * daten.omega[1]) ++j;
+  const int d_teil = struktur.ident_mit_d ? 1 : 0, i_teil = struktur.ident_mit_i ? 1 : 0;
+  const extended dekaden = std::log10(daten.omega[j] / daten.omega[1]);
+  const extended steigung = (daten.betrag[j] - daten.betrag[1]) / dekaden;
+  if (!std::isfinite(steigung) || std::fabs(steigung - 20 * (d_teil - i_teil)) > 1) return 0;
+  if (std::fabs(daten.winkel[j] - daten.winkel[1]) > 20) return 0;
+  const extended d = std::fabs(std::remainder(daten.winkel[1] - 90 * (d_teil - i_teil), 360.0L));
+  if (d <= 45) return 1;
+  if (d >= 135) return -1;
+  return 0;
 }
 
 // A start dead time the phases contradict. For the model's other values the dead time that fits the
@@ -339,10 +403,12 @@ Tident_fit_ergebnis bode_ident_anpassen(Tident_modell& m, const Tbode_daten& dat
                                         const Tident_rueckmeldung& rueckmeldung) {
   if (!bode_daten_pruefen(daten, false)) return {};
   const Tident_modell struktur = m;
-  // K keeps a sign through the search, as the poles' values keep theirs: its sign is only a phase of 180° at
+  // K keeps a sign through a search, as the poles' values keep theirs: its sign is only a phase of 180° at
   // every frequency, which the search would otherwise trade against the lags and the dead time, and end in a
-  // valley far from the data. The sign is the one the data ask for (k_vorzeichen_der_daten), whatever the
-  // start K's: the search starts from the start K of that sign. The start model itself is valued as it stands.
+  // valley far from the data. Where the data's lowest frequencies tell the sign (k_vorzeichen_der_daten), one
+  // search from the start K of that sign; else one for each sign, and the better kept: a phase read above
+  // the corners holds the lags' and the dead time's turn, which no start model tells reliably. The start
+  // model itself is valued as it stands.
   extended k_vorzeichen = 0;
   auto bewerten = [&](Tident_vektor& v, extended& wert) {
     if (k_vorzeichen != 0) v.x[1] = k_vorzeichen * std::fabs(v.x[1]);
@@ -350,6 +416,23 @@ Tident_fit_ergebnis bode_ident_anpassen(Tident_modell& m, const Tbode_daten& dat
   };
   auto abw_betrag = [&] { return groesste_abweichung(daten.anzahl, [&](std::int32_t i) { return betrag[i] - daten.betrag[i]; }); };
   auto abw_winkel = [&] { return groesste_abweichung(daten.anzahl, [&](std::int32_t i) { return winkel[i] - daten.winkel[i]; }); };
+  auto mit_vorzeichen = [&](extended vorzeichen) {
+    return [&, vorzeichen](Tident_vektor& v) {
+      k_vorzeichen = vorzeichen;
+      v.x[1] = vorzeichen * (v.x[1] != 0 ? std::fabs(v.x[1]) : 1);
+      if (!gewichte.winkel_falten && gewichte.k_winkel > 0) totzeit_der_daten(struktur, v, daten, gewichte);
+    };
+  };
+  const extended gelesen = k_vorzeichen_der_daten(struktur, daten);
+  std::vector<std::function<void(Tident_vektor&)>> such_starts;
+  if (gelesen != 0) {
+    such_starts.push_back(mit_vorzeichen(gelesen));
+  } else {
+    // The start's own sign first: of two equal values the first search's is kept.
+    const extended eigenes = m.ident_k < 0 ? -1 : 1;
+    such_starts.push_back(mit_vorzeichen(eigenes));
+    such_starts.push_back(mit_vorzeichen(-eigenes));
+  }
   return anpassen(
       m, 8, 1 / daten.omega[daten.anzahl], bewerten,
       [&] {
@@ -360,12 +443,7 @@ Tident_fit_ergebnis bode_ident_anpassen(Tident_modell& m, const Tbode_daten& dat
         ident_abw_betrag_nachher = abw_betrag();
         ident_abw_winkel_nachher = abw_winkel();
       },
-      rueckmeldung,
-      [&](Tident_vektor& v) {
-        k_vorzeichen = k_vorzeichen_der_daten(struktur, daten, gewichte);
-        v.x[1] = k_vorzeichen * std::fabs(v.x[1]);
-        if (!gewichte.winkel_falten && gewichte.k_winkel > 0) totzeit_der_daten(struktur, v, daten, gewichte);
-      });
+      rueckmeldung, such_starts, [&] { k_vorzeichen = 0; });
 }
 
 // ---- Objectives of the identification fit ----------------------------------------------------------------

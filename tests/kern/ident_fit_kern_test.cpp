@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <numbers>
 #include <optional>
@@ -13,6 +14,7 @@
 
 #include "identifikation/U5_Erstellen_kern.h"
 #include "identifikation/U5_Identifikation_kern.h"
+#include "ident_fit_streuung.h"
 #include "modell/Uglobal.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zufall.h"
@@ -575,6 +577,66 @@ TEST(IdentFitBode, VorzeichenVonKAusDenDaten) {
           ASSERT_TRUE(ziel_bode_ident(start, v, d, Tident_gewichte{}, betrag, winkel, wert_start).ok());
           EXPECT_EQ(e.wert_vorher, wert_start);
         }
+  EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
+}
+
+// Data that begin above the corners: at the lowest frequency the phase holds the lags' and the dead time's
+// turn besides the sign's 180°. Read from that phase alone, the sign came out wrong: 2·e^(−2s)/(1 + s) on
+// 1.5 … 100 fitted from the plant itself ended at K −0.16367, T 0.0069985, Ttot 1.96204 (value 1.391e5),
+// and 2/((1 + s)(1 + 0.5s)(1 + 0.25s)) on 3 … 300 at K −0.0044109 (value 1.118e5).
+TEST(IdentFitBode, VorzeichenUeberDenEcken) {
+  const struct {
+    streuung::strecke s;
+    extended w_unten, w_oben;
+    streuung::start st;
+  } faelle[] = {
+      {{2, {1}, 2}, 1.5L, 100, {2, {1}, 2}},
+      {{2, {1}, 2}, 1.5L, 100, {1, {1}, 2}},
+      {{2, {1, 0.5L, 0.25L}, 0}, 3, 300, {1, {0.1L, 0.05L, 0.025L}, 0}},
+      {{-2, {1, 0.5L, 0.25L}, 0}, 3, 300, {1, {0.1L, 0.05L, 0.025L}, 0}},
+  };
+  meldungs_rekorder_aktiv aufnahme;
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(testing::Message() << "K " << static_cast<double>(f.s.k) << ", " << f.s.t.size() << " Pole, Start K "
+                                    << static_cast<double>(f.st.k));
+    Tident_modell m = streuung::modell(f.st);
+    Tkurven_zeile betrag{}, winkel{};
+    const Tident_fit_ergebnis e = bode_ident_anpassen(m, streuung::bode_daten(f.s, f.w_unten, f.w_oben), Tident_gewichte{}, betrag, winkel);
+    ASSERT_TRUE(e.ok);
+    EXPECT_TRUE(streuung::trifft(m, f.s)) << static_cast<double>(m.ident_k) << " " << static_cast<double>(m.ident_t_pol[1])
+                                          << " " << static_cast<double>(m.ident_ttot);
+    EXPECT_FALSE(e.an_grenze);
+  }
+  EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
+}
+
+// The generated plants of ident_fit_streuung.h (K ±0.1 … 100, one to four lags, dead times 0 … 2 times the
+// largest lag), each in its ordinary band and in one above its corners, from eight starts each (K 1 and −1,
+// lags right, ×10, ×0.1 and scattered, start dead times 1e-10 … 3 times the plant's): at least 95 % of the
+// fits of every plant land on it in each band. ZADOV_IDENT_SAAT and ZADOV_IDENT_STRECKEN choose another set
+// (tests/hilfsprogramme/ident_fit_vergleich.cpp runs it through another build).
+TEST(IdentFitBode, StreuungInBeidenBaendern) {
+  const char* saat_text = std::getenv("ZADOV_IDENT_SAAT");
+  const char* anzahl_text = std::getenv("ZADOV_IDENT_STRECKEN");
+  const std::uint64_t saat = saat_text != nullptr ? std::strtoull(saat_text, nullptr, 10) : streuung::ci_saat;
+  const int anzahl = anzahl_text != nullptr ? std::atoi(anzahl_text) : streuung::ci_strecken;
+  SCOPED_TRACE(testing::Message() << "Saat " << saat);
+  meldungs_rekorder_aktiv aufnahme;
+  const auto faelle = streuung::erzeugen(saat, anzahl);
+  for (std::size_t n = 0; n < faelle.size(); ++n)
+    for (int b = 0; b < 2; ++b) {
+      const streuung::fall& f = faelle[n];
+      const Tbode_daten d = streuung::bode_daten(f.s, f.w_unten[b], f.w_oben[b]);
+      std::size_t treffer = 0;
+      for (const streuung::start& st : f.starts) {
+        Tident_modell m = streuung::modell(st);
+        Tkurven_zeile betrag{}, winkel{};
+        treffer += bode_ident_anpassen(m, d, Tident_gewichte{}, betrag, winkel).ok && streuung::trifft(m, f.s);
+      }
+      EXPECT_GE(treffer, 0.95 * static_cast<double>(f.starts.size()))
+          << "Strecke " << n << (b == 0 ? ", gewöhnliches Band" : ", über den Ecken") << ": K " << static_cast<double>(f.s.k)
+          << ", " << f.s.t.size() << " Pole, Ttot " << static_cast<double>(f.s.ttot);
+    }
   EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
 }
 
