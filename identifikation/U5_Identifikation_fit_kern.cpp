@@ -210,21 +210,6 @@ such_ergebnis suchen(fit_kontext& k, const Topt_vektor& x, extended wert_start, 
   return s;
 }
 
-// Whether the objective changes at all with the model's values about v: each slot 5 % off (2.5e-4 for a 0),
-// to either side. A start whose every such neighbour has its value gives the search no direction.
-bool wert_haengt_ab(fit_kontext& k, extended wert) {
-  befund_sammlung sammlung;
-  for (int i = 1; i <= k.v.anzahl; ++i)
-    for (const extended seite : {1.0L, -1.0L}) {
-      Tident_vektor w = k.v;
-      w.x[i] += seite * (w.x[i] != 0 ? 0.05L * w.x[i] : 2.5e-4L);
-      extended f = opt_kein_wert;
-      ++k.aufrufe;
-      if (k.bewerten(w, f).ok() && f != wert) return true;
-    }
-  return false;
-}
-
 // The fit's common course; vorher/nachher take the deviations after the start and the final evaluation. Each
 // of such_starts prepares the vector for one search from the start (and the objective it is searched with);
 // the search of the lowest value is kept, and its preparation is made again for the final evaluation. None:
@@ -298,9 +283,7 @@ Tident_fit_ergebnis anpassen(Tident_modell& m, Tbyte modus, extended zeitskala,
     // Nothing better than the start: the start model stays, valued as it stands.
     if (wie_am_start) wie_am_start();
     k.v = start;
-    const std::uint32_t vor_probe = k.aufrufe;
-    e.flach = !wert_haengt_ab(k, f0);
-    e.aufrufe += k.aufrufe - vor_probe + 1;
+    ++e.aufrufe;
     befund_sammlung sammlung;
     bewerten(k.v, f1);
     e.start_behalten = true;
@@ -372,6 +355,38 @@ void totzeit_der_daten(const Tident_modell& struktur, Tident_vektor& v, const Tb
   if (ziel_bode_ident(struktur, mit, daten, gewichte, betrag, winkel, wert_tau).ok() && wert_tau < wert_start) v = mit;
 }
 
+// A start dead time at or beyond the data's last time: the model's response is 0 at every data time, the
+// same for every value of the model, and the search has no direction to go. The search starts instead from
+// the dead time inside the record (at 0, 10, 20, 30, 50 or 70 % of it) whose model fits best, each with the K
+// that fits best for it: the response is K times that of K 1, so that K is the least-squares factor
+// Σ(g − ḡ)(y − ȳ) / Σ(g − ḡ)² of the response g of K 1 (the start level fitted beside it).
+void totzeit_in_die_daten(const Tident_modell& struktur, Tident_vektor& v, const Tesa_arbeitskopie& daten) {
+  const std::int32_t n = daten.anzahl;
+  if (v.ttot_platz == 0 || n < 2 || std::fabs(v.x[v.ttot_platz]) < daten.t[n]) return;
+  befund_sammlung sammlung;
+  Tkurven_zeile g{};
+  extended bester = opt_kein_wert;
+  if (!ziel_esa_ident(struktur, v, daten, g, bester).ok()) bester = opt_kein_wert;
+  const Tident_vektor start = v;
+  for (const extended anteil : {0.0L, 0.1L, 0.2L, 0.3L, 0.5L, 0.7L}) {
+    Tident_vektor w = start;
+    w.x[1] = 1;
+    w.x[w.ttot_platz] = daten.t[1] + anteil * (daten.t[n] - daten.t[1]);
+    extended wert = opt_kein_wert;
+    if (!ident_sprungantwort(struktur, w, daten, g).ok()) continue;
+    extended g_mittel = 0, y_mittel = 0;
+    for (std::int32_t i = 1; i <= n; ++i) g_mittel += g[i] / n, y_mittel += daten.y[i] / n;
+    extended zaehler = 0, nenner = 0;
+    for (std::int32_t i = 1; i <= n; ++i) {
+      zaehler += (g[i] - g_mittel) * (daten.y[i] - y_mittel);
+      nenner += (g[i] - g_mittel) * (g[i] - g_mittel);
+    }
+    if (!(nenner > 0) || !std::isfinite(zaehler / nenner) || zaehler == 0) continue;
+    w.x[1] = zaehler / nenner;
+    if (ziel_esa_ident(struktur, w, daten, g, wert).ok() && wert < bester) bester = wert, v = w;
+  }
+}
+
 }  // namespace
 
 std::uint32_t ident_simplex_hoechstens(int n) {
@@ -393,7 +408,7 @@ Tident_fit_ergebnis esa_ident_anpassen(Tident_modell& m, const Tesa_arbeitskopie
   const extended abstand = (daten.t[daten.anzahl] - daten.t[1]) / (daten.anzahl - 1);
   Tident_fit_ergebnis e = anpassen(
       m, 7, abstand, bewerten, [&] { ident_abw_esa_vorher = abweichung(); }, [&] { ident_abw_esa_nachher = abweichung(); },
-      rueckmeldung);
+      rueckmeldung, {[&](Tident_vektor& v) { totzeit_in_die_daten(struktur, v, daten); }});
   if (e.ok) e.versatz = versatz;  // of the final evaluation, the stored model's
   return e;
 }

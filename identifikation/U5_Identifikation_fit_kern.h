@@ -78,10 +78,8 @@ struct Tident_fit_ergebnis {
   // stopped, not the optimum of its objective, and the report says so.
   bool an_grenze = false;
   // The searches found no model better than the start: the start model stays as it was, and the report says
-  // so. flach: besides, the objective does not change with any of the model's values about the start, so
-  // that the search had no direction to go (a response that is the same over all the data for every value).
+  // so.
   bool start_behalten = false;
-  bool flach = false;
   // Step response: the start level fitted with the model (ziel_esa_ident), which the model's row includes;
   // 0 for Bode data and for a model whose response may jump at the start.
   extended versatz = 0;

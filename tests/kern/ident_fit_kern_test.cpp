@@ -640,6 +640,76 @@ TEST(IdentFitBode, StreuungInBeidenBaendern) {
   EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
 }
 
+// A fit stores nothing worse than its start. Bode data of −2/(1 + 3s) whose phase runs from +180° (the sign
+// read as 180° above the lag's phase, not below): a search of K < 0, which the data's lowest frequencies
+// ask for, ends 360° off the data where K 2 with the plant's lag stands 180° off. From K 2, T 3 that search's
+// result (value about 2e6) was stored over the start's 6.5e5; from K −2, T 3 it is better than the start.
+TEST(IdentFitUnveraendert, StartBleibtWennDieSucheNichtsBesseresFindet) {
+  Tbode_daten d;
+  d.anzahl = 201;
+  for (std::int32_t i = 1; i <= d.anzahl; ++i) {
+    const extended w = 0.01L * std::pow(10.0L, 3.0L * (i - 1) / 200);
+    d.omega[i] = w;
+    d.betrag[i] = 20 * std::log10(2.0L) - 10 * std::log10(1 + 9 * w * w);
+    d.winkel[i] = 180 - std::atan(3 * w) * 180 / pi;
+  }
+  // 180° off at every point, weight 0.1, magnitude exact: 0.1·180²·201.
+  const struct {
+    extended k_start;
+    bool behalten;
+  } faelle[] = {{2, true}, {-2, false}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(testing::Message() << "Start K " << static_cast<double>(f.k_start));
+    Tident_modell m;
+    m.ident_k = f.k_start;
+    m.ident_anz_t_pol = 1;
+    m.ident_t_pol[1] = 3;
+    Tkurven_zeile betrag{}, winkel{};
+    const Tident_fit_ergebnis e = bode_ident_anpassen(m, d, Tident_gewichte{}, betrag, winkel);
+    ASSERT_TRUE(e.ok);
+    EXPECT_EQ(e.start_behalten, f.behalten);
+    EXPECT_LE(e.wert_nachher, e.wert_vorher);
+    if (f.behalten) {
+      EXPECT_NEAR(static_cast<double>(e.wert_vorher), 0.1 * 180 * 180 * 201, 1e-6);
+      EXPECT_EQ(e.wert_nachher, e.wert_vorher);
+      EXPECT_EQ(m.ident_k, 2);
+      EXPECT_EQ(m.ident_t_pol[1], 3);
+      EXPECT_FALSE(e.an_grenze);
+      // The curves "after" are the start model's.
+      EXPECT_NEAR(static_cast<double>(winkel[1]), -std::atan(0.03) * 180 / pi, 1e-9);
+    } else {
+      EXPECT_LT(e.wert_nachher, e.wert_vorher);
+    }
+  }
+}
+
+// Step data of −0.283·e^(−0.9s)/(1 + 0.45s), 701 points on 0 … 3.6, fitted from start dead times at and
+// beyond the record's end: the model's response is 0 at every data time, whatever K and T, and the fit
+// returned the start as it was. Started inside the record it lands on the plant, with K of either sign.
+TEST(IdentFitEsa, TotzeitHinterDenDaten) {
+  const Tesa_arbeitskopie d = esa_daten(701, 0, 3.6L, [](extended t) {
+    return t < 0.9L ? 0 : -0.283L * (1 - std::exp(-(t - 0.9L) / 0.45L));
+  });
+  meldungs_rekorder_aktiv aufnahme;
+  for (const extended k : {1.0L, 2.0L, -1.0L})
+    for (const extended ttot : {3.6L, 9.0L, 40.0L}) {
+      SCOPED_TRACE(testing::Message() << "Start K " << static_cast<double>(k) << ", Ttot " << static_cast<double>(ttot));
+      Tident_modell m;
+      m.ident_k = k;
+      m.ident_anz_t_pol = 1;
+      m.ident_t_pol[1] = 0.45L;
+      m.ident_ttot = ttot;
+      Tkurven_zeile y{};
+      const Tident_fit_ergebnis e = esa_ident_anpassen(m, d, y);
+      ASSERT_TRUE(e.ok);
+      EXPECT_FALSE(e.start_behalten);
+      EXPECT_NEAR(static_cast<double>(m.ident_k), -0.283, 1e-3);
+      EXPECT_NEAR(static_cast<double>(m.ident_t_pol[1]), 0.45, 1e-3);
+      EXPECT_NEAR(static_cast<double>(m.ident_ttot), 0.9, 1e-3);
+    }
+  EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
+}
+
 // Dead times of one and two times the largest lag, fitted from start dead times of 1e-10 and 1e-4 (the
 // entry's "has a dead time"), Bode for one to four lags and the step response for four. From such starts the
 // Bode fit of 2·e^(−6s)/(1 + 3s) ended at K 13.8, T 38.8 and no dead time (value 2e9), the lag taking the dead
