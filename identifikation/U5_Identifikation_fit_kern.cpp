@@ -25,7 +25,12 @@ struct fit_kontext {
   Tident_vektor v;
   // The time scale of the data (step: the sample spacing; Bode: 1/ω at the highest data frequency).
   extended zeitskala = 0;
+  // The objective of the start model: the scale of changes the simplex search still counts.
+  extended wert_am_start = 0;
   std::function<Tbefund(Tident_vektor&, extended&)> bewerten;
+  // The deviations whose squares the last evaluation summed (weighted by their roots), for the
+  // Levenberg-Marquardt search; none: the fit has no such search.
+  std::function<void(std::vector<extended>&)> abweichungen;
   const Tident_rueckmeldung* rueckmeldung = nullptr;
   Tbefund erster_befund;
   bool gestoppt = false;
@@ -89,6 +94,7 @@ std::uint32_t simplex_nachsuchen(const Tzielfunktion& ziel, fit_kontext& k, std:
   // with a factor more than the data need reaches values near 0 by driving that factor toward 0, ever
   // smaller steps that would improve the value without end and never let the points agree.
   const extended unmerklich = 1e-20L * std::fabs(bester);
+  bool stagniert = false;
   for (;;) {
     const extended wert_vor_lauf = bester;
     // A fresh simplex: the best point and n points 5 % off it along one coordinate each (2.5e-4 for a 0). A
@@ -106,6 +112,8 @@ std::uint32_t simplex_nachsuchen(const Tzielfunktion& ziel, fit_kontext& k, std:
     }
     Tziel_parameter mitte{}, xr{}, xn{};
     bool zusammengezogen = false;
+    std::uint32_t marke = aufrufe;
+    extended wert_marke = opt_kein_wert;
     while (aufrufe < hoechstens && !k.gestoppt) {
       std::vector<int> ord(static_cast<std::size_t>(n) + 1);
       for (int j = 0; j <= n; ++j) ord[j] = j;
@@ -115,6 +123,20 @@ std::uint32_t simplex_nachsuchen(const Tzielfunktion& ziel, fit_kontext& k, std:
       for (int j = 0; j <= n; ++j) q[j] = p[ord[j]], g[j] = f[ord[j]];
       p.swap(q);
       f.swap(g);
+      // Stagnation after the Levenberg-Marquardt search: over the last 20·(n + 1) evaluations the best value fell
+      // by less than 1e-12 of the start model's. What the simplex would still gain there (along a factor the
+      // data do not need, toward 0) lies below what that search's convergence left, and the search ends as
+      // converged. Without that search no such rule holds: the simplex's best point may stand still for many
+      // evaluations while its shape turns into a valley, and then move on.
+      if (k.abweichungen && aufrufe - marke >= 20u * static_cast<std::uint32_t>(n + 1)) {
+        if (wert_marke - f[0] < 1e-12L * std::fabs(k.wert_am_start)) {
+          zusammengezogen = true;
+          stagniert = true;
+          break;
+        }
+        marke = aufrufe;
+        wert_marke = f[0];
+      }
       bool eng = true;
       for (int j = 1; j <= n && eng; ++j)
         for (int i = 1; i <= n && eng; ++i)
@@ -154,7 +176,7 @@ std::uint32_t simplex_nachsuchen(const Tzielfunktion& ziel, fit_kontext& k, std:
       if (f[j] < bester) bester = f[j], bester_punkt = p[j];
     // Converged: a whole run that ended by its own test improved nothing. A run cut off by the limit did not.
     const bool besser = bester < wert_vor_lauf - unmerklich;
-    if (!besser && zusammengezogen) break;
+    if (stagniert || (!besser && zusammengezogen)) break;
     if (aufrufe >= hoechstens || k.gestoppt) {
       konvergiert = false;
       break;
@@ -162,6 +184,111 @@ std::uint32_t simplex_nachsuchen(const Tzielfunktion& ziel, fit_kontext& k, std:
     if (!besser) break;
   }
   for (int i = 1; i <= n; ++i) opt_vektor[i] = bester_punkt[i];
+  return aufrufe;
+}
+
+// The Levenberg-Marquardt search for the objective's sum of squares from opt_vektor, which receives the best
+// point. The pattern search's runs end in the curved valley of a fit with many slots far from its bottom,
+// where the simplex crawls (a few thousand evaluations for a few per cent); the sum's Jacobian, by forward
+// differences of n evaluations, points along the valley. Each step solves (JᵀJ + λ·diag JᵀJ)·δ = −Jᵀr by
+// Cholesky; a step that lowers the sum is taken and λ divided by 3, else λ doubled. It ends when a step
+// taken lowers the sum by less than 1e-10 of it, when λ exceeds 1e20 of the diagonal (no step helps), after
+// hoechstens evaluations, or on the stop request. Slots the sum does not depend on keep their values.
+std::uint32_t lm_nachsuchen(fit_kontext& k, std::uint32_t hoechstens, extended& bester) {
+  const int n = k.v.anzahl;
+  std::uint32_t aufrufe = 0;
+  if (!k.abweichungen || n <= 0) return 0;
+  std::vector<extended> r, r_neu, rj;
+  Tziel_parameter x{};
+  for (int i = 1; i <= n; ++i) x[i] = opt_vektor[i];
+  auto bewerten = [&](Tziel_parameter& y, std::vector<extended>& ab, extended& f) {
+    ++aufrufe;
+    if (!auswerten(y, &k, f).ok() || !std::isfinite(f)) return false;
+    for (int i = 1; i <= n; ++i) y[i] = k.v.x[i];  // as evaluated: pole values positive, K of its sign
+    k.abweichungen(ab);
+    return true;
+  };
+  extended f = opt_kein_wert;
+  if (!bewerten(x, r, f)) return aufrufe;
+  const std::size_t m = r.size();
+  std::vector<extended> jac(m * static_cast<std::size_t>(n));
+  extended lambda = 1e-3L;
+  int kleine = 0;  // steps in a row that lowered the sum by less than 1e-10 of it
+  while (aufrufe + static_cast<std::uint32_t>(n) + 1 <= hoechstens && !k.gestoppt) {
+    // The Jacobian at x.
+    bool gut = true;
+    for (int j = 1; j <= n && gut; ++j) {
+      Tziel_parameter y = x;
+      const extended h = 1e-7L * std::max<extended>(std::fabs(x[j]), 1e-6L);
+      y[j] = x[j] + h;
+      extended fj = 0;
+      gut = bewerten(y, rj, fj) && rj.size() == m;
+      const extended schritt = y[j] - x[j];
+      for (std::size_t i = 0; gut && i < m; ++i)
+        jac[i * static_cast<std::size_t>(n) + static_cast<std::size_t>(j - 1)] = schritt != 0 ? (rj[i] - r[i]) / schritt : 0;
+    }
+    if (!gut) break;
+    std::vector<extended> a(static_cast<std::size_t>(n * n), 0), g(static_cast<std::size_t>(n), 0);
+    for (std::size_t i = 0; i < m; ++i) {
+      const extended* zeile = &jac[i * static_cast<std::size_t>(n)];
+      for (int p = 0; p < n; ++p) {
+        g[p] += zeile[p] * r[i];
+        for (int q = 0; q <= p; ++q) a[p * n + q] += zeile[p] * zeile[q];
+      }
+    }
+    bool genommen = false, ende = false;
+    while (!genommen && aufrufe < hoechstens && !k.gestoppt) {
+      // Cholesky of the damped normal matrix (its lower half).
+      std::vector<extended> l(static_cast<std::size_t>(n * n), 0);
+      bool positiv = true;
+      for (int p = 0; p < n && positiv; ++p)
+        for (int q = 0; q <= p && positiv; ++q) {
+          extended summe = a[p * n + q];
+          if (p == q) summe += lambda * std::max<extended>(a[p * n + p], 1e-30L);
+          for (int t = 0; t < q; ++t) summe -= l[p * n + t] * l[q * n + t];
+          if (p == q) {
+            positiv = summe > 0;
+            l[p * n + p] = positiv ? std::sqrt(summe) : 0;
+          } else {
+            l[p * n + q] = summe / l[q * n + q];
+          }
+        }
+      if (positiv) {
+        std::vector<extended> z(static_cast<std::size_t>(n)), d(static_cast<std::size_t>(n));
+        for (int p = 0; p < n; ++p) {
+          extended summe = -g[p];
+          for (int t = 0; t < p; ++t) summe -= l[p * n + t] * z[t];
+          z[p] = summe / l[p * n + p];
+        }
+        for (int p = n - 1; p >= 0; --p) {
+          extended summe = z[p];
+          for (int t = p + 1; t < n; ++t) summe -= l[t * n + p] * d[t];
+          d[p] = summe / l[p * n + p];
+        }
+        Tziel_parameter y = x;
+        for (int p = 0; p < n; ++p) y[p + 1] += d[p];
+        extended fy = opt_kein_wert;
+        if (bewerten(y, r_neu, fy) && r_neu.size() == m && fy < f) {
+          kleine = f - fy < std::max(1e-10L * f, 1e-12L * std::fabs(k.wert_am_start)) ? kleine + 1 : 0;
+          ende = kleine >= 5;
+          x = y, f = fy, r.swap(r_neu);
+          lambda = std::max(lambda / 3, 1e-12L);
+          genommen = true;
+          break;
+        }
+      }
+      lambda *= 2;
+      if (lambda > 1e20L) {
+        ende = true;
+        break;
+      }
+    }
+    if (ende || !genommen) break;
+  }
+  if (f < bester) {
+    bester = f;
+    for (int i = 1; i <= n; ++i) opt_vektor[i] = x[i];
+  }
   return aufrufe;
 }
 
@@ -202,8 +329,9 @@ such_ergebnis suchen(fit_kontext& k, const Topt_vektor& x, extended wert_start, 
   }
   s.wert = bester;
   if (!k.gestoppt && s.laeufe == ident_laeufe) {
+    s.aufrufe_simplex = lm_nachsuchen(k, 100u * static_cast<std::uint32_t>(k.v.anzahl + 1), s.wert);
     bool konvergiert = true;
-    s.aufrufe_simplex = simplex_nachsuchen(ziel, k, ident_simplex_hoechstens(k.v.anzahl), s.wert, konvergiert);
+    s.aufrufe_simplex += simplex_nachsuchen(ziel, k, ident_simplex_hoechstens(k.v.anzahl), s.wert, konvergiert);
     s.an_grenze = !konvergiert && !k.gestoppt;
   }
   s.x = opt_vektor;
@@ -220,12 +348,14 @@ Tident_fit_ergebnis anpassen(Tident_modell& m, Tbyte modus, extended zeitskala,
                              const std::function<void()>& vorher, const std::function<void()>& nachher,
                              const Tident_rueckmeldung& rueckmeldung,
                              const std::vector<std::function<void(Tident_vektor&)>>& such_starts = {},
-                             const std::function<void()>& wie_am_start = {}) {
+                             const std::function<void()>& wie_am_start = {},
+                             const std::function<void(std::vector<extended>&)>& abweichungen = {}) {
   Tident_fit_ergebnis e;
   fit_kontext k;
   k.v = uefkt_in_vektor(m);
   k.zeitskala = zeitskala;
   k.bewerten = bewerten;
+  k.abweichungen = abweichungen;
   k.rueckmeldung = &rueckmeldung;
   extended f0 = opt_kein_wert;
   {
@@ -238,6 +368,7 @@ Tident_fit_ergebnis anpassen(Tident_modell& m, Tbyte modus, extended zeitskala,
   }
   e.aufrufe = 1;
   e.wert_vorher = f0;
+  k.wert_am_start = f0;
   if (gewicht_geaendert) {
     ident_wert_start = f0;
     gewicht_geaendert = false;
@@ -458,7 +589,15 @@ Tident_fit_ergebnis bode_ident_anpassen(Tident_modell& m, const Tbode_daten& dat
         ident_abw_betrag_nachher = abw_betrag();
         ident_abw_winkel_nachher = abw_winkel();
       },
-      rueckmeldung, such_starts, [&] { k_vorzeichen = 0; });
+      rueckmeldung, such_starts, [&] { k_vorzeichen = 0; },
+      [&](std::vector<extended>& r) {
+        const extended wb = std::sqrt(gewichte.k_betrag), ww = std::sqrt(gewichte.k_winkel);
+        r.resize(2 * static_cast<std::size_t>(daten.anzahl));
+        for (std::int32_t i = 1; i <= daten.anzahl; ++i) {
+          r[2 * static_cast<std::size_t>(i - 1)] = wb * (betrag[i] - daten.betrag[i]);
+          r[2 * static_cast<std::size_t>(i - 1) + 1] = ww * (winkel[i] - daten.winkel[i]);
+        }
+      });
 }
 
 // ---- Objectives of the identification fit ----------------------------------------------------------------
