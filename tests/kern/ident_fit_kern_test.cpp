@@ -777,6 +777,45 @@ TEST(IdentFitGrenze, NurDieAbgeschnitteneSucheMeldetSie) {
   }
 }
 
+// Bode data of e^(−0.1s)/(1 + 0.8s/3 + s²/9) at 701 frequencies 0.01 … 100, fitted with four real factors
+// and four pairs above and below and a dead time (26 slots): the model holds the plant (its extra factors
+// cancel), and the fit comes to it, magnitude and phase within 1e-4 at every frequency, converged. The
+// simplex alone ended at its 6000 evaluations at value 0.18, 0.1 dB and more off.
+TEST(IdentFitBode, GroesstesModellLandetAufDenDaten) {
+  Tbode_daten d;
+  d.anzahl = 701;
+  for (std::int32_t i = 1; i <= d.anzahl; ++i) {
+    const extended w = 0.01L * std::pow(10.0L, 4.0L * (i - 1) / 700), u = w / 3;
+    d.omega[i] = w;
+    d.betrag[i] = -10 * std::log10((1 - u * u) * (1 - u * u) + 0.64L * u * u);
+    d.winkel[i] = (-std::atan2(0.8L * u, 1 - u * u) - 0.1L * w) * 180 / pi;
+  }
+  Tident_modell m;
+  m.ident_k = 0.8L;
+  m.ident_anz_t_null = m.ident_anz_t_pol = m.ident_anz_ko_null = m.ident_anz_ko_pol = 4;
+  const extended tz[] = {0.3L, 0.7L, 1.1L, 2.5L}, tp[] = {0.2L, 0.9L, 1.7L, 3.1L};
+  const extended woz[] = {4, 2, 6, 1.5L}, dz[] = {0.3L, 0.2L, 0.6L, 0.9L};
+  const extended wop[] = {2.5L, 5, 1.2L, 7}, dp[] = {0.5L, 0.15L, 0.8L, 0.7L};
+  for (long i = 1; i <= 4; ++i) {
+    m.ident_t_null[i] = tz[i - 1];
+    m.ident_t_pol[i] = tp[i - 1];
+    m.ident_wo_null[i] = woz[i - 1];
+    m.ident_d_null[i] = dz[i - 1];
+    m.ident_wo_pol[i] = wop[i - 1];
+    m.ident_d_pol[i] = dp[i - 1];
+  }
+  m.ident_ttot = 0.45L;
+  Tkurven_zeile betrag{}, winkel{};
+  const Tident_fit_ergebnis e = bode_ident_anpassen(m, d, Tident_gewichte{}, betrag, winkel);
+  ASSERT_TRUE(e.ok);
+  EXPECT_FALSE(e.an_grenze);
+  EXPECT_FALSE(e.start_behalten);
+  for (std::int32_t i = 1; i <= d.anzahl; ++i) {
+    EXPECT_NEAR(static_cast<double>(betrag[i]), static_cast<double>(d.betrag[i]), 1e-4) << i;
+    EXPECT_NEAR(static_cast<double>(winkel[i]), static_cast<double>(d.winkel[i]), 1e-4) << i;
+  }
+}
+
 TEST(IdentFitBode, FallendeFrequenzenWerdenAbgewiesen) {
   Tbode_daten d = pt2_bode(1, 3, 0.4L, 0);
   std::swap(d.omega[10], d.omega[11]);
