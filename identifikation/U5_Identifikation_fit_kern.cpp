@@ -191,9 +191,10 @@ std::uint32_t simplex_nachsuchen(const Tzielfunktion& ziel, fit_kontext& k, std:
 // point. The pattern search's runs end in the curved valley of a fit with many slots far from its bottom,
 // where the simplex crawls (a few thousand evaluations for a few per cent); the sum's Jacobian, by forward
 // differences of n evaluations, points along the valley. Each step solves (JᵀJ + λ·diag JᵀJ)·δ = −Jᵀr by
-// Cholesky; a step that lowers the sum is taken and λ divided by 3, else λ doubled. It ends when a step
-// taken lowers the sum by less than 1e-10 of it, when λ exceeds 1e20 of the diagonal (no step helps), after
-// hoechstens evaluations, or on the stop request. Slots the sum does not depend on keep their values.
+// Cholesky; a step that lowers the sum is taken and λ divided by 3, else λ doubled. It ends after five steps
+// in a row that lowered the sum by less than 1e-10 of it, when the sum is below 1e-20 of the start model's
+// (on exact data a factor the data do not need would take it toward 0 without end), when λ exceeds 1e20 of
+// the diagonal (no step helps), after hoechstens evaluations, or on the stop request.
 std::uint32_t lm_nachsuchen(fit_kontext& k, std::uint32_t hoechstens, extended& bester) {
   const int n = k.v.anzahl;
   std::uint32_t aufrufe = 0;
@@ -269,8 +270,8 @@ std::uint32_t lm_nachsuchen(fit_kontext& k, std::uint32_t hoechstens, extended& 
         for (int p = 0; p < n; ++p) y[p + 1] += d[p];
         extended fy = opt_kein_wert;
         if (bewerten(y, r_neu, fy) && r_neu.size() == m && fy < f) {
-          kleine = f - fy < std::max(1e-10L * f, 1e-12L * std::fabs(k.wert_am_start)) ? kleine + 1 : 0;
-          ende = kleine >= 5;
+          kleine = f - fy < 1e-10L * f ? kleine + 1 : 0;
+          ende = kleine >= 5 || fy <= 1e-20L * std::fabs(k.wert_am_start);
           x = y, f = fy, r.swap(r_neu);
           lambda = std::max(lambda / 3, 1e-12L);
           genommen = true;
