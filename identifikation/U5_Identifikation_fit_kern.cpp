@@ -212,7 +212,9 @@ std::uint32_t lm_nachsuchen(fit_kontext& k, std::uint32_t hoechstens, extended& 
   extended f = opt_kein_wert;
   if (!bewerten(x, r, f)) return aufrufe;
   const std::size_t m = r.size();
-  std::vector<extended> jac(m * static_cast<std::size_t>(n));
+  // The Jacobian and the normal equations' sums in double: the differences carry some eight digits, and the
+  // sums over the data's points are most of the search's own work.
+  std::vector<double> jac(m * static_cast<std::size_t>(n));
   extended lambda = 1e-3L;
   int kleine = 0;  // steps in a row that lowered the sum by less than 1e-10 of it
   while (aufrufe + static_cast<std::uint32_t>(n) + 1 <= hoechstens && !k.gestoppt) {
@@ -226,17 +228,21 @@ std::uint32_t lm_nachsuchen(fit_kontext& k, std::uint32_t hoechstens, extended& 
       gut = bewerten(y, rj, fj) && rj.size() == m;
       const extended schritt = y[j] - x[j];
       for (std::size_t i = 0; gut && i < m; ++i)
-        jac[i * static_cast<std::size_t>(n) + static_cast<std::size_t>(j - 1)] = schritt != 0 ? (rj[i] - r[i]) / schritt : 0;
+        jac[i * static_cast<std::size_t>(n) + static_cast<std::size_t>(j - 1)] =
+            schritt != 0 ? static_cast<double>((rj[i] - r[i]) / schritt) : 0;
     }
     if (!gut) break;
-    std::vector<extended> a(static_cast<std::size_t>(n * n), 0), g(static_cast<std::size_t>(n), 0);
+    std::vector<double> ad(static_cast<std::size_t>(n * n), 0), gd(static_cast<std::size_t>(n), 0);
     for (std::size_t i = 0; i < m; ++i) {
-      const extended* zeile = &jac[i * static_cast<std::size_t>(n)];
+      const double* zeile = &jac[i * static_cast<std::size_t>(n)];
+      const double ri = static_cast<double>(r[i]);
       for (int p = 0; p < n; ++p) {
-        g[p] += zeile[p] * r[i];
-        for (int q = 0; q <= p; ++q) a[p * n + q] += zeile[p] * zeile[q];
+        gd[p] += zeile[p] * ri;
+        double* a_zeile = &ad[static_cast<std::size_t>(p * n)];
+        for (int q = 0; q <= p; ++q) a_zeile[q] += zeile[p] * zeile[q];
       }
     }
+    const std::vector<extended> a(ad.begin(), ad.end()), g(gd.begin(), gd.end());
     bool genommen = false, ende = false;
     while (!genommen && aufrufe < hoechstens && !k.gestoppt) {
       // Cholesky of the damped normal matrix (its lower half).
