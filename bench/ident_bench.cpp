@@ -148,8 +148,9 @@ BENCHMARK(BM_ident_bode_auswertung_24_einzeln)->Unit(benchmark::kMicrosecond);
 // Whole fits with the progress report; the counters give the evaluations per fit and the time per evaluation.
 template <typename F>
 void fit_messen(benchmark::State& state, F fit) {
-  std::uint64_t aufrufe = 0;
+  std::uint64_t aufrufe = 0, simplex = 0;
   int fortschritte = 0;
+  double wert = 0;
   double sekunden = 0;
   Tident_rueckmeldung r;
   r.fortschritt = [&](int, extended) { ++fortschritte; };
@@ -158,12 +159,17 @@ void fit_messen(benchmark::State& state, F fit) {
     const Tident_fit_ergebnis e = fit(r);
     sekunden += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     aufrufe += e.aufrufe;
+    simplex += e.aufrufe_simplex;
+    wert = static_cast<double>(e.wert_nachher);
     benchmark::DoNotOptimize(e.wert_nachher);
   }
   const auto n = static_cast<double>(state.iterations());
   state.counters["auswertungen_je_fit"] = static_cast<double>(aufrufe) / n;
   state.counters["us_je_auswertung"] = sekunden * 1e6 / static_cast<double>(aufrufe);
   state.counters["fortschritte_je_fit"] = static_cast<double>(fortschritte) / n;
+  state.counters["simplex_je_fit"] = static_cast<double>(simplex) / n;
+  // The objective the fit ends at (every iteration fits from the same start).
+  state.counters["wert_nachher"] = wert;
 }
 
 void BM_ident_esa_fit_zwei_pole_701(benchmark::State& state) {

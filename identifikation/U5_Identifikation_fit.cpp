@@ -23,6 +23,11 @@ std::string neun(extended x) { return " " + text_exponent(x, 9, anzeige_trenner(
 // stopped, not the best fit of the model.
 const char* const grenze_text = "AUFRUFGRENZE ERREICHT :  NICHT KONVERGIERT";
 
+// A fit whose searches found no model better than the start: the start stays, and the fit says so.
+const char* unveraendert_text(const Tident_fit_ergebnis& e) {
+  return e.start_behalten ? "KEIN BESSERES MODELL GEFUNDEN :  STARTMODELL BLEIBT" : nullptr;
+}
+
 std::string lauf_text(int lauf) { return "LAUF " + std::to_string(lauf) + " VON " + std::to_string(ident_laeufe); }
 
 // The progress of a fit in the text band, painted at once: no paint event is handled inside the handler.
@@ -65,9 +70,9 @@ void ergebnis_texte(const Tident_fit_ergebnis& e) {
     t += std::to_string(ident_laeufe);
     t += "  LÄUFEN  ABGEBROCHEN.";
     c.text(180, 570, t);
-  } else if (e.an_grenze) {
+  } else if (e.an_grenze || e.start_behalten) {
     c.schrift.farbe = kurven_farben[2];
-    c.text(180, 570, grenze_text);
+    c.text(180, 570, e.an_grenze ? grenze_text : unveraendert_text(e));
     c.schrift.farbe = farbe_vordergrund;
   }
 }
@@ -222,6 +227,7 @@ void ident_opt_info_anzeigen(bool bode) {
     const std::string zaehler = "[  " + aufrufe + "  Aufrufe der Zielfunktion  ]";
     c.text(std::max(x_wert, band_rechts - c.text_breite(zaehler)), 531, zaehler);
     if (e.an_grenze) c.text(10, 585, grenze_text);
+    if (const char* t_unv = unveraendert_text(e)) c.text(10, 585, t_unv);
   } else {
     const std::string fuenf_s = text_exponent(e.wert_vorher, 5, t), fuenf_n = text_exponent(e.wert_nachher, 5, t);
     c.text(10, 475, "DATEN VOR DER OPTIMIERUNG :");
@@ -236,6 +242,11 @@ void ident_opt_info_anzeigen(bool bode) {
     c.text(10, 585, winkel);
     if (e.an_grenze)
       c.text(std::max(10 + c.text_breite(winkel) + luecke, band_rechts - c.text_breite(grenze_text)), 585, grenze_text);
+    // A start that stayed beside the heading of the values before, which are then the values after as well.
+    if (const char* t_unv = unveraendert_text(e)) {
+      const int x = std::max(10 + c.text_breite("DATEN VOR DER OPTIMIERUNG :") + luecke, band_rechts - c.text_breite(t_unv));
+      c.text(x, 475, t_unv);
+    }
     // The sum after the fit beside the two deviations, right-aligned in the band.
     const std::string summe = "Summe der quadrierten Abweichungen : " + fuenf_n;
     c.text(std::max(10 + c.text_breite(betrag) + luecke, band_rechts - c.text_breite(summe)), 567, summe);

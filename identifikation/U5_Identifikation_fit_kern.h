@@ -10,17 +10,19 @@
 //   ziel_esa_ident, ident_versatz_frei, ziel_bode_ident   the objectives of modes 7 and 8 (below)
 //
 // A fit starts from the model, runs the optimiser ten times in a row (each run from the point the previous
-// one returned), then a simplex search from the best point until a whole simplex run improves nothing (the
-// pattern search's runs stall in the curved valleys of these objectives), writes the returned vector back
-// into the model and evaluates it once more: the values and curves "after" are those of the model as stored.
-// A dead time keeps its sign as the poles' values do (a trial below 0 counts by its magnitude), and one that
-// lies below the data's time scale (the sample spacing; 1/ω at the highest data frequency) gets simplex steps
-// of that scale, so that it can leave its bound 0. In the Bode fit K keeps one sign, the one the data's phase
-// at the lowest frequency asks for, whatever the start K's: its sign is a phase of 180° that the search would
-// trade against lags and dead time; a start dead time far below the phases' slope starts at that slope. A
-// simplex search that ends at its limit of evaluations before it converges is marked in the result. The
-// failures of the thousands of evaluations are collected, never shown: the result carries the first one for
-// the caller to show once.
+// one returned), then, for Bode data, a Levenberg-Marquardt search on the sum of squares, then a simplex
+// search from the best point until a whole simplex run improves nothing or, after the Levenberg-Marquardt
+// search, the simplex stagnates (the pattern search's runs stall in the curved valleys of these objectives),
+// and writes the returned vector back into the model and evaluates it once more: the values and curves
+// "after" are those of the model as stored. A result no better than the start is not stored: the start stays
+// and the result says so. A dead time keeps its sign as the poles' values do (a trial below 0 counts by its
+// magnitude), and one that lies below the data's time scale (the sample spacing; 1/ω at the highest data
+// frequency) gets simplex steps of that scale, so that it can leave its bound 0; a start dead time beyond the
+// step data's last time starts inside the record. In the Bode fit K keeps one sign through a search: the one
+// the data's lowest octave shows where it shows it plainly, else each sign is searched and the better kept;
+// a start dead time far below the phases' slope starts at that slope. A simplex search that ends at its limit
+// of evaluations before it converges is marked in the result. The failures of the thousands of evaluations
+// are collected, never shown: the result carries the first one for the caller to show once.
 #pragma once
 
 #include <cstdint>
@@ -72,11 +74,15 @@ struct Tident_fit_ergebnis {
   extended wert_start_letzter_lauf = 0;
   std::uint16_t aufrufe_letzter_lauf = 0;
   std::uint32_t aufrufe = 0;  // evaluations of the whole fit
-  // Of them, the simplex search's after the tenth run (ident_simplex_hoechstens at most).
+  // Of them, the Levenberg-Marquardt and simplex searches' after the tenth run of the search kept (the simplex
+  // ident_simplex_hoechstens at most).
   std::uint32_t aufrufe_simplex = 0;
   // The simplex search ended at its limit of evaluations before it converged: the result is where the fit
   // stopped, not the optimum of its objective, and the report says so.
   bool an_grenze = false;
+  // The searches found no model better than the start: the start model stays as it was, and the report says
+  // so.
+  bool start_behalten = false;
   // Step response: the start level fitted with the model (ziel_esa_ident), which the model's row includes;
   // 0 for Bode data and for a model whose response may jump at the start.
   extended versatz = 0;

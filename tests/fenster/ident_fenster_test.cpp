@@ -764,6 +764,40 @@ TEST_F(IdentFenster, BodeFitMitFortschrittUndEscape) {
   schliessen();
 }
 
+// A fit that finds nothing better than its start keeps the start and says so, under the plot and in the
+// report: Bode data of −2/(1 + 3s) with the phase from +180° (not folded), fitted from K 2, T 3 (see the core test
+// IdentFitUnveraendert).
+TEST_F(IdentFenster, BodeFitOhneBesseresModellBehaeltDenStart) {
+  bode_datei(7, 201, 0.01L, 10, [](extended l) { return 20 * std::log10(2.0L) - 10 * std::log10(1 + 9e-4L * std::pow(10.0L, 6 * l)); },
+             [](extended l) { return 180 - std::atan(0.03L * std::pow(10.0L, 3 * l)) * 180 / pi; }, -90, 180);
+  lesen(menue_pfade::ident_aus_bode, 7);
+  ASSERT_TRUE(Form5->ist_sichtbar());
+  TForm5& f = *Form5;
+  ASSERT_TRUE(steuer_klicken(f.B_bode_uefkt_ein));
+  eingeben_und_verlassen(*f.E_K, "2");
+  eingeben_und_verlassen(*f.E_Tpol[0], "3");
+  ASSERT_EQ(ident_modell.ident_anz_t_pol, 1) << ::testing::PrintToString(meldungs_texte());
+  ASSERT_TRUE(steuer_klicken(f.BEin_beenden));
+  rekorder().leeren();
+  ASSERT_TRUE(steuer_klicken(f.B_bode_start_optim));
+  EXPECT_TRUE(meldungs_texte().empty());
+  EXPECT_TRUE(ident_zustand.fit.start_behalten);
+  EXPECT_EQ(ident_modell.ident_k, 2);
+  EXPECT_EQ(ident_modell.ident_t_pol[1], 3);
+  const std::string text = "KEIN BESSERES MODELL GEFUNDEN :  STARTMODELL BLEIBT";
+  EXPECT_NE(text_bei(text), nullptr);
+  EXPECT_EQ(text_bei("AUFRUFGRENZE"), nullptr);
+  const std::size_t ab = c5().journal().size();
+  f.Binfo_optClick();
+  const auto& j = c5().journal();
+  const auto z = std::find_if(j.begin() + static_cast<std::ptrdiff_t>(std::min(ab, j.size())), j.end(),
+                              [&](const text_eintrag& e) { return e.text == text; });
+  ASSERT_NE(z, j.end());
+  // Inside the band, right of the deviations' line.
+  EXPECT_LE(z->x + c5().text_breite(text), 618);
+  schliessen();
+}
+
 // A fit whose search ends at its limit of evaluations says so under the plot and in its report: step data of
 // 2/(1 + 3s) fitted with four lags, two pole pairs and a dead time, factors too many, which the search drives
 // toward 0 without end. (A fit that converges shows neither line: EsaVonDerEingabeBisZumFit.)

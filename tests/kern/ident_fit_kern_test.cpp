@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <numbers>
 #include <optional>
@@ -13,6 +14,7 @@
 
 #include "identifikation/U5_Erstellen_kern.h"
 #include "identifikation/U5_Identifikation_kern.h"
+#include "ident_fit_streuung.h"
 #include "modell/Uglobal.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zufall.h"
@@ -578,6 +580,136 @@ TEST(IdentFitBode, VorzeichenVonKAusDenDaten) {
   EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
 }
 
+// Data that begin above the corners: at the lowest frequency the phase holds the lags' and the dead time's
+// turn besides the sign's 180°. Read from that phase alone, the sign came out wrong: 2·e^(−2s)/(1 + s) on
+// 1.5 … 100 fitted from the plant itself ended at K −0.16367, T 0.0069985, Ttot 1.96204 (value 1.391e5),
+// and 2/((1 + s)(1 + 0.5s)(1 + 0.25s)) on 3 … 300 at K −0.0044109 (value 1.118e5).
+TEST(IdentFitBode, VorzeichenUeberDenEcken) {
+  const struct {
+    streuung::strecke s;
+    extended w_unten, w_oben;
+    streuung::start st;
+  } faelle[] = {
+      {{2, {1}, 2}, 1.5L, 100, {2, {1}, 2}},
+      {{2, {1}, 2}, 1.5L, 100, {1, {1}, 2}},
+      {{2, {1, 0.5L, 0.25L}, 0}, 3, 300, {1, {0.1L, 0.05L, 0.025L}, 0}},
+      {{-2, {1, 0.5L, 0.25L}, 0}, 3, 300, {1, {0.1L, 0.05L, 0.025L}, 0}},
+  };
+  meldungs_rekorder_aktiv aufnahme;
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(testing::Message() << "K " << static_cast<double>(f.s.k) << ", " << f.s.t.size() << " Pole, Start K "
+                                    << static_cast<double>(f.st.k));
+    Tident_modell m = streuung::modell(f.st);
+    Tkurven_zeile betrag{}, winkel{};
+    const Tident_fit_ergebnis e = bode_ident_anpassen(m, streuung::bode_daten(f.s, f.w_unten, f.w_oben), Tident_gewichte{}, betrag, winkel);
+    ASSERT_TRUE(e.ok);
+    EXPECT_TRUE(streuung::trifft(m, f.s)) << static_cast<double>(m.ident_k) << " " << static_cast<double>(m.ident_t_pol[1])
+                                          << " " << static_cast<double>(m.ident_ttot);
+    EXPECT_FALSE(e.an_grenze);
+  }
+  EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
+}
+
+// The generated plants of ident_fit_streuung.h (K ±0.1 … 100, one to four lags, dead times 0 … 2 times the
+// largest lag), each in its ordinary band and in one above its corners, from eight starts each (K 1 and −1,
+// lags right, ×10, ×0.1 and scattered, start dead times 1e-10 … 3 times the plant's): at least 95 % of the
+// fits of every plant land on it in each band. ZADOV_IDENT_SAAT and ZADOV_IDENT_STRECKEN choose another set
+// (tests/hilfsprogramme/ident_fit_vergleich.cpp runs it through another build).
+TEST(IdentFitBode, StreuungInBeidenBaendern) {
+  const char* saat_text = std::getenv("ZADOV_IDENT_SAAT");
+  const char* anzahl_text = std::getenv("ZADOV_IDENT_STRECKEN");
+  const std::uint64_t saat = saat_text != nullptr ? std::strtoull(saat_text, nullptr, 10) : streuung::ci_saat;
+  const int anzahl = anzahl_text != nullptr ? std::atoi(anzahl_text) : streuung::ci_strecken;
+  SCOPED_TRACE(testing::Message() << "Saat " << saat);
+  meldungs_rekorder_aktiv aufnahme;
+  const auto faelle = streuung::erzeugen(saat, anzahl);
+  for (std::size_t n = 0; n < faelle.size(); ++n)
+    for (int b = 0; b < 2; ++b) {
+      const streuung::fall& f = faelle[n];
+      const Tbode_daten d = streuung::bode_daten(f.s, f.w_unten[b], f.w_oben[b]);
+      std::size_t treffer = 0;
+      for (const streuung::start& st : f.starts) {
+        Tident_modell m = streuung::modell(st);
+        Tkurven_zeile betrag{}, winkel{};
+        treffer += bode_ident_anpassen(m, d, Tident_gewichte{}, betrag, winkel).ok && streuung::trifft(m, f.s);
+      }
+      EXPECT_GE(treffer, 0.95 * static_cast<double>(f.starts.size()))
+          << "Strecke " << n << (b == 0 ? ", gewöhnliches Band" : ", über den Ecken") << ": K " << static_cast<double>(f.s.k)
+          << ", " << f.s.t.size() << " Pole, Ttot " << static_cast<double>(f.s.ttot);
+    }
+  EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
+}
+
+// A fit stores nothing worse than its start. Bode data of −2/(1 + 3s) whose phase runs from +180° (the sign
+// read as 180° above the lag's phase, not below): a search of K < 0, which the data's lowest frequencies
+// ask for, ends 360° off the data where K 2 with the plant's lag stands 180° off. From K 2, T 3 that search's
+// result (value about 2e6) was stored over the start's 6.5e5; from K −2, T 3 it is better than the start.
+TEST(IdentFitUnveraendert, StartBleibtWennDieSucheNichtsBesseresFindet) {
+  Tbode_daten d;
+  d.anzahl = 201;
+  for (std::int32_t i = 1; i <= d.anzahl; ++i) {
+    const extended w = 0.01L * std::pow(10.0L, 3.0L * (i - 1) / 200);
+    d.omega[i] = w;
+    d.betrag[i] = 20 * std::log10(2.0L) - 10 * std::log10(1 + 9 * w * w);
+    d.winkel[i] = 180 - std::atan(3 * w) * 180 / pi;
+  }
+  // 180° off at every point, weight 0.1, magnitude exact: 0.1·180²·201.
+  const struct {
+    extended k_start;
+    bool behalten;
+  } faelle[] = {{2, true}, {-2, false}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(testing::Message() << "Start K " << static_cast<double>(f.k_start));
+    Tident_modell m;
+    m.ident_k = f.k_start;
+    m.ident_anz_t_pol = 1;
+    m.ident_t_pol[1] = 3;
+    Tkurven_zeile betrag{}, winkel{};
+    const Tident_fit_ergebnis e = bode_ident_anpassen(m, d, Tident_gewichte{}, betrag, winkel);
+    ASSERT_TRUE(e.ok);
+    EXPECT_EQ(e.start_behalten, f.behalten);
+    EXPECT_LE(e.wert_nachher, e.wert_vorher);
+    if (f.behalten) {
+      EXPECT_NEAR(static_cast<double>(e.wert_vorher), 0.1 * 180 * 180 * 201, 1e-6);
+      EXPECT_EQ(e.wert_nachher, e.wert_vorher);
+      EXPECT_EQ(m.ident_k, 2);
+      EXPECT_EQ(m.ident_t_pol[1], 3);
+      EXPECT_FALSE(e.an_grenze);
+      // The curves "after" are the start model's.
+      EXPECT_NEAR(static_cast<double>(winkel[1]), -std::atan(0.03) * 180 / pi, 1e-9);
+    } else {
+      EXPECT_LT(e.wert_nachher, e.wert_vorher);
+    }
+  }
+}
+
+// Step data of −0.283·e^(−0.9s)/(1 + 0.45s), 701 points on 0 … 3.6, fitted from start dead times at and
+// beyond the record's end: the model's response is 0 at every data time, whatever K and T, and the fit
+// returned the start as it was. Started inside the record it lands on the plant, with K of either sign.
+TEST(IdentFitEsa, TotzeitHinterDenDaten) {
+  const Tesa_arbeitskopie d = esa_daten(701, 0, 3.6L, [](extended t) {
+    return t < 0.9L ? 0 : -0.283L * (1 - std::exp(-(t - 0.9L) / 0.45L));
+  });
+  meldungs_rekorder_aktiv aufnahme;
+  for (const extended k : {1.0L, 2.0L, -1.0L})
+    for (const extended ttot : {3.6L, 9.0L, 40.0L}) {
+      SCOPED_TRACE(testing::Message() << "Start K " << static_cast<double>(k) << ", Ttot " << static_cast<double>(ttot));
+      Tident_modell m;
+      m.ident_k = k;
+      m.ident_anz_t_pol = 1;
+      m.ident_t_pol[1] = 0.45L;
+      m.ident_ttot = ttot;
+      Tkurven_zeile y{};
+      const Tident_fit_ergebnis e = esa_ident_anpassen(m, d, y);
+      ASSERT_TRUE(e.ok);
+      EXPECT_FALSE(e.start_behalten);
+      EXPECT_NEAR(static_cast<double>(m.ident_k), -0.283, 1e-3);
+      EXPECT_NEAR(static_cast<double>(m.ident_t_pol[1]), 0.45, 1e-3);
+      EXPECT_NEAR(static_cast<double>(m.ident_ttot), 0.9, 1e-3);
+    }
+  EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
+}
+
 // Dead times of one and two times the largest lag, fitted from start dead times of 1e-10 and 1e-4 (the
 // entry's "has a dead time"), Bode for one to four lags and the step response for four. From such starts the
 // Bode fit of 2·e^(−6s)/(1 + 3s) ended at K 13.8, T 38.8 and no dead time (value 2e9), the lag taking the dead
@@ -642,6 +774,45 @@ TEST(IdentFitGrenze, NurDieAbgeschnitteneSucheMeldetSie) {
     } else if (!f.stop) {
       EXPECT_LT(e.aufrufe_simplex, grenze);
     }
+  }
+}
+
+// Bode data of e^(−0.1s)/(1 + 0.8s/3 + s²/9) at 701 frequencies 0.01 … 100, fitted with four real factors
+// and four pairs above and below and a dead time (26 slots): the model holds the plant (its extra factors
+// cancel), and the fit comes to it, magnitude and phase within 1e-4 at every frequency, converged. The
+// simplex alone ended at its 6000 evaluations at value 0.18, 0.1 dB and more off.
+TEST(IdentFitBode, GroesstesModellLandetAufDenDaten) {
+  Tbode_daten d;
+  d.anzahl = 701;
+  for (std::int32_t i = 1; i <= d.anzahl; ++i) {
+    const extended w = 0.01L * std::pow(10.0L, 4.0L * (i - 1) / 700), u = w / 3;
+    d.omega[i] = w;
+    d.betrag[i] = -10 * std::log10((1 - u * u) * (1 - u * u) + 0.64L * u * u);
+    d.winkel[i] = (-std::atan2(0.8L * u, 1 - u * u) - 0.1L * w) * 180 / pi;
+  }
+  Tident_modell m;
+  m.ident_k = 0.8L;
+  m.ident_anz_t_null = m.ident_anz_t_pol = m.ident_anz_ko_null = m.ident_anz_ko_pol = 4;
+  const extended tz[] = {0.3L, 0.7L, 1.1L, 2.5L}, tp[] = {0.2L, 0.9L, 1.7L, 3.1L};
+  const extended woz[] = {4, 2, 6, 1.5L}, dz[] = {0.3L, 0.2L, 0.6L, 0.9L};
+  const extended wop[] = {2.5L, 5, 1.2L, 7}, dp[] = {0.5L, 0.15L, 0.8L, 0.7L};
+  for (long i = 1; i <= 4; ++i) {
+    m.ident_t_null[i] = tz[i - 1];
+    m.ident_t_pol[i] = tp[i - 1];
+    m.ident_wo_null[i] = woz[i - 1];
+    m.ident_d_null[i] = dz[i - 1];
+    m.ident_wo_pol[i] = wop[i - 1];
+    m.ident_d_pol[i] = dp[i - 1];
+  }
+  m.ident_ttot = 0.45L;
+  Tkurven_zeile betrag{}, winkel{};
+  const Tident_fit_ergebnis e = bode_ident_anpassen(m, d, Tident_gewichte{}, betrag, winkel);
+  ASSERT_TRUE(e.ok);
+  EXPECT_FALSE(e.an_grenze);
+  EXPECT_FALSE(e.start_behalten);
+  for (std::int32_t i = 1; i <= d.anzahl; ++i) {
+    EXPECT_NEAR(static_cast<double>(betrag[i]), static_cast<double>(d.betrag[i]), 1e-4) << i;
+    EXPECT_NEAR(static_cast<double>(winkel[i]), static_cast<double>(d.winkel[i]), 1e-4) << i;
   }
 }
 
