@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "identifikation/U5_Identifikation_sprung_kern.h"
 #include "modell/Urechne_antworten.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zahleingabe.h"
@@ -414,6 +415,12 @@ Tbefund ident_sprungantwort(const Tident_modell& struktur, Tident_vektor& v, con
   if (!uefkt_pol_nullstellen_bilden(struktur, v, 0, w)) return {Tstatus::abgebrochen};
   // A numerator of the step response's degree or higher is no function of time (impulses).
   if (w.grad_zaehler >= w.grad_nenner) return {Tstatus::abgebrochen};
+  const extended t1 = daten.t[1];
+  const extended dt = (daten.t[n] - t1) / (n - 1);
+  const extended totzeit = totzeit_von(v);
+  // Simple, well separated poles in double from their residues in closed form; the others as the time plots
+  // sum them, with multiplicities and clusters.
+  if (ident_sprung_doppelt(w, t1, dt, n, totzeit, y)) return {};
   Tnullstellen p_re{}, p_im{};
   Tvielfachheiten vielfachheit{};
   std::uint8_t np = 0, nz = w.grad_zaehler;
@@ -422,9 +429,7 @@ Tbefund ident_sprungantwort(const Tident_modell& struktur, Tident_vektor& v, con
   Tresiduen res_re{}, res_im{};
   if (!pbz_residuen_berechnen(res_re, res_im, w.null_re, w.qz, w.null_im, nz, w.qn, p_re, p_im, np, vielfachheit))
     return {Tstatus::nullstellen_fehler};
-  const extended t1 = daten.t[1];
-  const extended dt = (daten.t[n] - t1) / (n - 1);
-  if (!zeitwerte_gitter_berechnen(p_re, p_im, res_re, res_im, vielfachheit, np, t1, dt, n, totzeit_von(v), y))
+  if (!zeitwerte_gitter_berechnen(p_re, p_im, res_re, res_im, vielfachheit, np, t1, dt, n, totzeit, y))
     return {Tstatus::nullstellen_fehler};
   return {};
 }
