@@ -204,7 +204,8 @@ bool ident_sprung_doppelt(const Tident_wurzeln& w, extended t1, extended dt, std
     t.r_im = static_cast<double>(r.im);
     if (!std::isfinite(t.r_re) || !std::isfinite(t.r_im)) return false;
     // The blocks whose first point's term is above e^exponent_unten (beyond them it only decays).
-    const extended schwelle = exponent_unten - (betrag < 1 ? std::log(betrag) : 0);
+    // ln|R| from above by its binary exponent: the threshold errs toward more blocks
+    const extended schwelle = exponent_unten - (betrag < 1 ? (std::ilogb(betrag) + 1) * 0.69314718055994530942L : 0);
     int laufende = bloecke;
     if (p.re < 0) {
       const extended b = (schwelle - p.re * ts) / (p.re * block * dt);
@@ -246,14 +247,15 @@ bool ident_sprung_doppelt(const Tident_wurzeln& w, extended t1, extended dt, std
       anfang = mal(anfang, w_abschnitt);
     }
   }
+  // The largest magnitude in double (a NaN fails the comparison below), then the row in extended.
+  const std::size_t m = N - k_erst + 1;
   double groesste = 0;
-  for (std::size_t k = k_erst; k <= N; ++k) {
-    const double v = ys[k - k_erst];
-    if (!std::isfinite(v)) return false;
-    groesste = std::max(groesste, std::fabs(v));
-    y[static_cast<long>(k)] = v;
-  }
-  return betraege <= sprung_residuen_faktor_max * groesste;
+  for (std::size_t i = 0; i < m; ++i) groesste = std::max(groesste, std::fabs(ys[i]));
+  for (std::size_t i = 0; i < m; ++i)
+    if (!(std::fabs(ys[i]) <= groesste)) return false;
+  if (!std::isfinite(groesste) || !(betraege <= sprung_residuen_faktor_max * groesste)) return false;
+  for (std::size_t i = 0; i < m; ++i) y[static_cast<long>(k_erst + i)] = ys[i];
+  return true;
 }
 
 }  // namespace zadov
