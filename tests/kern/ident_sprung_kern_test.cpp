@@ -125,6 +125,9 @@ TEST(IdentSprungDoppelt, GleichGeschlossenerFormUndErweitertemGitter) {
       {"daten ab t = 2 mit totzeit", modell(1, {}, {}, {}, {{wo, D}}), {2, 0.03L, 301, 0.25L},
        pt2s},
       {"vorhalt", modell(1, {2}, {}, {1}, {}), {0, 0.01L, 601, 0}, [](extended t) { return 1 + std::exp(-t); }},
+      // (1 + 2·s)/((1 + 2·s)(1 + 0.5·s)): the zero takes the pole's residue, 1 − e^(−2t) remains
+      {"nullstelle auf einem pol", modell(1, {2}, {}, {2, 0.5L}, {}), {0, 0.02L, 401, 0},
+       [](extended t) { return 1 - std::exp(-2 * t); }},
       {"D-anteil", modell(1, {}, {}, {0.5L, 2}, {}, true), {0, 0.05L, 201, 0},
        [](extended t) { return (std::exp(-t / 2) - std::exp(-2 * t)) / 1.5L; }},
       {"schneller und langsamer lag", modell(3, {}, {}, {1e-4L, 1e3L}, {}), {0, 5, 701, 0}, lags(3, 1e-4L, 1e3L)},
