@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "plattform/Dateistand.h"
+
 namespace zadov {
 
 namespace {
@@ -101,14 +103,13 @@ void sprung_lauf_sse2(double* y, const gitter_term& t, int von, int bis) { term_
 }
 
 bool avx2_da() {
-  static const bool da = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-  }();
-  return da;
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
 }
 
+// The processor form a test chose; the window tests put it back.
 Tfrequenzkern sprungkern = Tfrequenzkern::automatisch;
+[[maybe_unused]] const bool dateistand_angemeldet = dateistand_anmelden({ZADOV_DATEISTAND(sprungkern)});
 
 struct komplex_l {
   extended re = 0, im = 0;
