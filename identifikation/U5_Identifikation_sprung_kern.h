@@ -9,7 +9,7 @@
 // need no root finder: for a simple pole p_i of qz·Π(s − z_j)/(qn·Π(s − p_k)) (the step's pole 0 among them)
 // R_i = (qz/qn)·Π(p_i − z_j)/Π_{k≠i}(p_i − p_k), formed in extended, and y(τ) = Σ R_i·e^(p_i·τ), a conjugate
 // pair as 2·Re(R_i·e^(p_i·τ)). The sum runs in double on the grid, eight points side by side, each advancing
-// by the exact step factor e^(8·p·dt) from exact starts every 256 points.
+// by the step factor e^(8·p·dt) from starts formed in extended every 256 points.
 //
 // Its error is a few units of double's last place of Σ|R_i|. Where that sum is large against the response
 // (close poles with their large residues of opposite signs), where a pole is multiple (an I-part with the
