@@ -1,9 +1,12 @@
 // One evaluation of the identification model's step response at 701 data points, as the fit calls it
 // (ident_sprungantwort: the double sum from the residues in closed form where it holds), against the extended
-// path of the time plots (multiplicities, partial fractions, extended grid) that it replaces there; for two
-// lags, four lags with a pair and a dead time, and the fullest model with 26 slots.
+// path of the time plots (multiplicities, partial fractions, extended grid) that it replaces there; and of its
+// Bode response at 701 frequencies (ident_frequenzgang: the model's own factors in double) against the root
+// form of the exact frequency evaluation. For two lags, four lags with a pair and a dead time, and the
+// fullest model with 26 slots.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -91,5 +94,46 @@ void BM_ident_sprung_auswertung_erweitert(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ident_sprung_auswertung_erweitert)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+Tbode_daten frequenzen_1e2_1e2() {
+  Tbode_daten d;
+  d.anzahl = 701;
+  for (std::int32_t k = 1; k <= d.anzahl; ++k) d.omega[k] = 0.01L * std::pow(10.0L, 4.0L * (k - 1) / (d.anzahl - 1));
+  return d;
+}
+
+void BM_ident_bode_auswertung(benchmark::State& state) {
+  const Tident_modell m = auswertungs_modell(state.range(0));
+  const Tbode_daten d = frequenzen_1e2_1e2();
+  Tkurven_zeile b{}, w{};
+  for (auto _ : state) {
+    Tident_vektor v = uefkt_in_vektor(m);
+    benchmark::DoNotOptimize(ident_frequenzgang(m, v, d, false, b, w));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ident_bode_auswertung)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The same roots through the root form, with the gain and the dead time added in extended.
+void BM_ident_bode_auswertung_wurzelform(benchmark::State& state) {
+  const Tident_modell m = auswertungs_modell(state.range(0));
+  const Tbode_daten d = frequenzen_1e2_1e2();
+  Tkurven_zeile b{}, w{};
+  constexpr extended grad = 57.29577951308232087679815481410517033L;
+  for (auto _ : state) {
+    Tident_vektor v = uefkt_in_vektor(m);
+    Tident_wurzeln r;
+    uefkt_pol_nullstellen_bilden(m, v, 1, r);
+    frequenzgang_exakt_reihe(r.null_re, r.qz < 0 ? -1 : 1, r.null_im, r.grad_zaehler, r.qn < 0 ? -1 : 1, r.pol_re,
+                             r.pol_im, r.grad_nenner, d.omega, d.anzahl, b, w);
+    const extended gain_db = 20 * (std::log10(std::fabs(r.qz)) - std::log10(std::fabs(r.qn)));
+    for (std::int32_t k = 1; k <= d.anzahl; ++k) {
+      b[k] = std::clamp(b[k] + gain_db, -5000.0L, 5000.0L);
+      w[k] -= d.omega[k] * m.ident_ttot * grad;
+    }
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ident_bode_auswertung_wurzelform)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
