@@ -30,9 +30,9 @@ struct bode_faktoren {
 };
 
 // One block of frequencies: in w, out the ratio of the two products, the running product's angle, its count
-// of passes and whether every partial product stayed in range.
+// of passes and whether every partial product stayed in range; then the block's magnitudes and phases.
 struct bode_block {
-  alignas(32) std::array<double, block> w{}, verhaeltnis{}, winkel{};
+  alignas(32) std::array<double, block> w{}, verhaeltnis{}, winkel{}, betrag{}, grad{};
   alignas(32) std::array<long long, block> umlaeufe{}, im_bereich{};
 };
 
@@ -270,9 +270,13 @@ bool ident_bode_doppelt(const Tident_modell& struktur, const Tident_vektor& v, c
         if (grad > 180) grad -= 360;
         if (grad < -180) grad += 360;
       }
-      const long punkt = anfang + j + 1;
-      betrag[punkt] = std::clamp(std::log(r) * zehn_durch_ln10 + gain_db, -db_grenze, db_grenze);
-      winkel[punkt] = grad;
+      b.betrag[i] = std::clamp(std::log(r) * zehn_durch_ln10 + gain_db, -db_grenze, db_grenze);
+      b.grad[i] = grad;
+    }
+    // the rows in extended from the doubles in memory
+    for (int j = 0; j < m; ++j) {
+      betrag[anfang + j + 1] = b.betrag[static_cast<std::size_t>(j)];
+      winkel[anfang + j + 1] = b.grad[static_cast<std::size_t>(j)];
     }
   }
   return true;
