@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "identifikation/U5_Identifikation_bode_kern.h"
+#include "identifikation/U5_Identifikation_sprung_kern.h"
 #include "modell/Urechne_antworten.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zahleingabe.h"
@@ -414,6 +416,12 @@ Tbefund ident_sprungantwort(const Tident_modell& struktur, Tident_vektor& v, con
   if (!uefkt_pol_nullstellen_bilden(struktur, v, 0, w)) return {Tstatus::abgebrochen};
   // A numerator of the step response's degree or higher is no function of time (impulses).
   if (w.grad_zaehler >= w.grad_nenner) return {Tstatus::abgebrochen};
+  const extended t1 = daten.t[1];
+  const extended dt = (daten.t[n] - t1) / (n - 1);
+  const extended totzeit = totzeit_von(v);
+  // Simple, well separated poles in double from their residues in closed form; the others as the time plots
+  // sum them, with multiplicities and clusters.
+  if (ident_sprung_doppelt(w, t1, dt, n, totzeit, y)) return {};
   Tnullstellen p_re{}, p_im{};
   Tvielfachheiten vielfachheit{};
   std::uint8_t np = 0, nz = w.grad_zaehler;
@@ -422,9 +430,7 @@ Tbefund ident_sprungantwort(const Tident_modell& struktur, Tident_vektor& v, con
   Tresiduen res_re{}, res_im{};
   if (!pbz_residuen_berechnen(res_re, res_im, w.null_re, w.qz, w.null_im, nz, w.qn, p_re, p_im, np, vielfachheit))
     return {Tstatus::nullstellen_fehler};
-  const extended t1 = daten.t[1];
-  const extended dt = (daten.t[n] - t1) / (n - 1);
-  if (!zeitwerte_gitter_berechnen(p_re, p_im, res_re, res_im, vielfachheit, np, t1, dt, n, totzeit_von(v), y))
+  if (!zeitwerte_gitter_berechnen(p_re, p_im, res_re, res_im, vielfachheit, np, t1, dt, n, totzeit, y))
     return {Tstatus::nullstellen_fehler};
   return {};
 }
@@ -435,6 +441,9 @@ Tbefund ident_frequenzgang(const Tident_modell& struktur, Tident_vektor& v, cons
   if (!punktzahl_passt(n)) return {Tstatus::abgebrochen};
   Tident_wurzeln w;
   if (!uefkt_pol_nullstellen_bilden(struktur, v, 1, w)) return {Tstatus::abgebrochen};
+  const extended ttot = totzeit_von(v);
+  // The model's own factors in double where they keep the digits; the root form for the others.
+  if (ident_bode_doppelt(struktur, v, w, daten, ttot, falten, betrag, winkel)) return {};
   // The leading factors K·ΠTz·Π1/Woz² and ΠTp·Π1/Wop² leave 1e±100 for fast or slow models, where the root
   // form clamps them: the roots are evaluated with factors ±1 (the signs give the phase), and the gain's
   // 20·log10|qz/qn| is added in extended, limited as the root form limits |G|² (1e±500).
@@ -443,7 +452,6 @@ Tbefund ident_frequenzgang(const Tident_modell& struktur, Tident_vektor& v, cons
   constexpr extended db_grenze = 5000;
   const extended gain_db =
       w.qz == 0 ? -db_grenze : 20 * (std::log10(std::fabs(w.qz)) - std::log10(std::fabs(w.qn)));
-  const extended ttot = totzeit_von(v);
   for (std::int32_t k = 1; k <= n; ++k) {
     betrag[k] = std::clamp(betrag[k] + gain_db, -db_grenze, db_grenze);
     extended phi = winkel[k] - daten.omega[k] * ttot * 180 / pi_l;

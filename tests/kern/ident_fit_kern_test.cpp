@@ -740,13 +740,15 @@ TEST(IdentFitTotzeit, LangeTotzeitVonWinzigenStarts) {
 }
 
 // A search that stops at its limit of evaluations says so, one that converges and one stopped on request do
-// not. Exact step data of 2/(1 + 3s) fitted with four lags and a dead time: the three factors too many shrink
+// not. Exact step data of 2/(1 + 3s) fitted with four lags, a pair and a dead time: the factors too many shrink
 // toward 0 without end; with one lag the fit converges.
 TEST(IdentFitGrenze, NurDieAbgeschnitteneSucheMeldetSie) {
   const Tesa_arbeitskopie d = esa_daten(701, 0, 30, [](extended t) { return 2 * (1 - std::exp(-t / 3)); });
   Tident_modell vier;
   vier.ident_anz_t_pol = 4;
   vier.ident_t_pol[1] = 1, vier.ident_t_pol[2] = 0.5L, vier.ident_t_pol[3] = 0.3L, vier.ident_t_pol[4] = 0.2L;
+  vier.ident_anz_ko_pol = 1;
+  vier.ident_wo_pol[1] = 3, vier.ident_d_pol[1] = 0.5L;
   vier.ident_ttot = 0.1L;
   Tident_modell eins;
   eins.ident_anz_t_pol = 1;
