@@ -119,7 +119,6 @@ static void summenform_in_mp(const Tpolynom& a, Tmp_polynom& p) {
   }
 }
 
-
 // The product form that the last "in Summe" multiplied out, and the sum form it gave. The sum form is that
 // product rounded to extended, whose roots split a multiple root into a cluster of simple ones; while the sum
 // form stands as it was made, the way back gives the entries it was made from.
