@@ -282,8 +282,11 @@ void poly_umrechnung_rechnen() {
     f.SG_imag->zeigen();
     f.SG_viel->zeigen();
     sanduhr_ein();
+    const Tpolynom vorher = poly_koeffizienten;
     poly_summe_in_produkt();
     mauszeiger_zurueck();
+    // A sum form that counts as 0 was taken as the polynomial 1: its grid shows the 1 converted.
+    if (!(poly_koeffizienten == vorher)) poly_summenform_anzeigen();
     // Also after a failure: the grids show the cleared product form.
     poly_produktform_anzeigen();
   } else if (poly_produktform_ein == 1) {
@@ -317,28 +320,28 @@ void TForm3::SG_key(tabelle& grid, int& zeichen) {
     std::replace(t.begin(), t.end(), ',', '.');
     grid.zelle_setzen(1, r, t);
   }
+  const auto [feld, index] = &grid == SG_Summ             ? std::pair{Tpoly_feld::koeffizient, r}
+                             : &grid == SG_real && r == 0 ? std::pair{Tpoly_feld::konstante_q, 0}
+                             : &grid == SG_real           ? std::pair{Tpoly_feld::realteil, r}
+                             : &grid == SG_imag           ? std::pair{Tpoly_feld::imaginaerteil, r + 1}
+                                                          : std::pair{Tpoly_feld::vielfachheit, r + 1};
+  if (!poly_eingabe_uebernehmen(feld, index, t)) {
+    // The box took the focus, and the cell's editor closed behind it: the refused cell gets both back, its text
+    // selected, so that the next keys mend it.
+    fokus_auf(grid, r);
+    return;
+  }
+  Brechne_poly->freigeben(true);
   if (&grid == SG_Summ) {
-    if (!poly_eingabe_uebernehmen(Tpoly_feld::koeffizient, r, t)) return;
     if (r + 1 <= poly_max_grad) grid.zelle_waehlen(1, r + 1);
-    Brechne_poly->freigeben(true);
     poly_summenform_anzeigen();
     return;
   }
-  if (&grid == SG_real && r == 0) {
-    if (!poly_eingabe_uebernehmen(Tpoly_feld::konstante_q, 0, t)) return;
-    grid.zelle_waehlen(1, 1);
-  } else if (&grid == SG_real) {
-    if (!poly_eingabe_uebernehmen(Tpoly_feld::realteil, r, t)) return;
-    fokus_auf(*SG_imag, r - 1);
-  } else if (&grid == SG_imag) {
-    if (!poly_eingabe_uebernehmen(Tpoly_feld::imaginaerteil, r + 1, t)) return;
-    fokus_auf(*SG_viel, r);
-  } else {
-    if (!poly_eingabe_uebernehmen(Tpoly_feld::vielfachheit, r + 1, t)) return;
-    if (r + 2 <= poly_max_grad) fokus_auf(*SG_real, r + 2);
-    else SG_real->fokussieren();
-  }
-  Brechne_poly->freigeben(true);
+  if (&grid == SG_real && r == 0) grid.zelle_waehlen(1, 1);
+  else if (&grid == SG_real) fokus_auf(*SG_imag, r - 1);
+  else if (&grid == SG_imag) fokus_auf(*SG_viel, r);
+  else if (r + 2 <= poly_max_grad) fokus_auf(*SG_real, r + 2);
+  else SG_real->fokussieren();
   poly_produktform_anzeigen();
 }
 

@@ -24,32 +24,100 @@ Tmp_polynom poly_mp_koeffizienten{};
 Tnullstellen poly_wurzeln_re_roh{}, poly_wurzeln_im_roh{};
 
 static constexpr extended grenze_1e99 = 1e99L;
+static constexpr extended grenze_q = 1e-100L;
 
-// The multi-precision copy of the sum form as its digits show it. A sum form whose every coefficient reads
-// back from its 18 digits is taken as those decimals, as typed (also where the nearest extended value of a
-// decimal is a short binary fraction, as a large whole number is: its binary value is not what was typed).
-// Otherwise the sum form was computed in binary, and each coefficient takes the conversions' rule (x exactly
-// when that is a binary fraction of at most 40 digits, else its 18 digits), and x exactly where those 18
-// digits do not read back as x: cutting a computed coefficient to 18 digits would move the roots of an
-// ill-conditioned polynomial by far more than its own rounding (prod (s + k/2), k = 1 .. 20: 1e-5).
-// The decision is taken over the cells the student has not typed since the sum form was set (by the set-up or
-// by "in Summe"), so a typed cell does not change how its untouched neighbours are read; a typed cell is read
-// as its digits show it where they read back, else by the conversions' rule.
+// A coefficient below the smallest constant Q accepts counts as 0: in the degree, in the root search, and in
+// what "in Summe" writes, so that the leading coefficient always is a Q its cell takes.
+static bool zaehlt_als_null(extended a) { return !(std::fabs(a) >= grenze_q); }
+
+// The sum form as it was set (by the set-up or by "in Summe"), and for each cell typed since, the decimal it
+// was typed as (exact to the 72 digits of the multi-precision numbers).
+static Tpolynom koeffizient_gesetzt{};
 static feld<bool, 0, 22> koeffizient_getippt{};
+static Tmp_polynom koeffizient_wie_getippt{};
 
+// The decimal of an entry text the cell check accepted (blanks, sign, digits with one point or comma,
+// exponent), digit for digit; digits beyond the 72 of a multi-precision number are cut as its operations cut.
+static Tmp_zahl dezimal_in_mp(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  bool negativ = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativ = text[i++] == '-';
+  std::string ziffern;  // without leading zeros
+  long stellen_vor_punkt = 0;
+  bool punkt = false;
+  for (; i < text.size() && text[i] != 'E' && text[i] != 'e'; ++i) {
+    const char c = text[i];
+    if (c == '.' || c == ',') {
+      punkt = true;
+      continue;
+    }
+    if (c < '0' || c > '9') continue;
+    if (!punkt) ++stellen_vor_punkt;
+    // A leading zero before the point holds no place; one after it moves the first digit a place down.
+    if (ziffern.empty() && c == '0') {
+      --stellen_vor_punkt;
+      continue;
+    }
+    ziffern += c;
+  }
+  long exponent = 0;
+  if (i < text.size()) {
+    ++i;
+    bool e_negativ = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) e_negativ = text[i++] == '-';
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+      exponent = std::min(exponent * 10 + (text[i] - '0'), 1000000L);
+    if (e_negativ) exponent = -exponent;
+  }
+  Tmp_zahl r{};
+  if (ziffern.empty()) return r;
+  // The first digit has the place value 10^p; the digit of place q goes into the group of 10^(8·floor(q/8)).
+  const long p = stellen_vor_punkt - 1 + exponent;
+  const auto gruppe_von = [](long q) { return q >= 0 ? q / 8 : -((-q + 7) / 8); };
+  const long oben = gruppe_von(p);
+  r.vorzeichen = negativ ? 255 : 1;
+  r.exponent = static_cast<std::int32_t>(oben);
+  for (std::size_t j = 0; j < ziffern.size(); ++j) {
+    const long q = p - static_cast<long>(j);
+    const long k = oben - gruppe_von(q);
+    if (k > 8) break;
+    std::int64_t stelle = ziffern[j] - '0';
+    for (long m = q - 8 * gruppe_von(q); m > 0; --m) stelle *= 10;
+    r.g[k] += stelle;
+  }
+  return r;
+}
+
+// The multi-precision copy of the sum form. A cell typed since the sum form was set is read as the decimal
+// typed. The others: where every one of them reads back from its 18 digits, as those decimals (also where the
+// nearest extended value of a decimal is a short binary fraction, as a large whole number is: its binary value
+// is not the decimal it stands for). Otherwise the sum form was computed in binary, and each coefficient takes
+// the conversions' rule (x exactly when that is a binary fraction of at most 40 digits, else its 18 digits),
+// and x exactly where those 18 digits do not read back as x: cutting a computed coefficient to 18 digits would
+// move the roots of an ill-conditioned polynomial by far more than its own rounding (prod (s + k/2),
+// k = 1 .. 20: 1e-5). The decision is taken over the untyped cells alone, so a typed cell does not change how
+// its neighbours are read.
 static void summenform_in_mp(const Tpolynom& a, Tmp_polynom& p) {
-  bool wie_getippt = true;
+  const auto getippt = [&](int i) {
+    return koeffizient_getippt[i] && mp_in_extended(koeffizient_wie_getippt[i]) == a[i];
+  };
+  bool wie_dezimal = true;
   for (int i = 0; i <= 22; ++i) {
+    if (getippt(i) || zaehlt_als_null(a[i])) continue;
     extended_in_mp(p[i], a[i]);
-    if (!koeffizient_getippt[i]) wie_getippt = wie_getippt && mp_in_extended(p[i]) == a[i];
+    wie_dezimal = wie_dezimal && mp_in_extended(p[i]) == a[i];
   }
   for (int i = 0; i <= 22; ++i) {
-    if (koeffizient_getippt[i] ? mp_in_extended(p[i]) == a[i] : wie_getippt) continue;
-    koeffizient_in_mp(p[i], a[i]);
-    if (mp_in_extended(p[i]) != a[i]) p[i] = extended_genau_in_mp(a[i]);
+    if (zaehlt_als_null(a[i])) p[i] = Tmp_zahl{};
+    else if (getippt(i)) p[i] = koeffizient_wie_getippt[i];
+    else if (wie_dezimal) extended_in_mp(p[i], a[i]);
+    else {
+      koeffizient_in_mp(p[i], a[i]);
+      if (mp_in_extended(p[i]) != a[i]) p[i] = extended_genau_in_mp(a[i]);
+    }
   }
 }
-static constexpr extended grenze_q = 1e-100L;
 
 // The product form that the last "in Summe" multiplied out, and the sum form it gave. The sum form is that
 // product rounded to extended, whose roots split a multiple root into a cluster of simple ones; while the sum
@@ -73,17 +141,24 @@ static void produktform_leeren() {
   poly_wurzeln_im_roh.fuellen(0);
 }
 
+// The sum form a set-up or "in Summe" gives: every cell untyped, typing its text back reads it as now.
+static void summenform_setzen(const Tpolynom& a) {
+  poly_koeffizienten = a;
+  koeffizient_gesetzt = a;
+  koeffizient_getippt.fuellen(false);
+}
+
 void poly_daten_ruecksetzen() {
   summe_aus_produkt_gilt = false;
-  koeffizient_getippt.fuellen(false);
   produktform_leeren();
-  poly_koeffizienten.fuellen(0);
-  poly_koeffizienten[0] = 1;
+  Tpolynom eins{};
+  eins[0] = 1;
+  summenform_setzen(eins);
 }
 
 int poly_summengrad() {
   for (int i = 22; i > 0; --i)
-    if (poly_koeffizienten[i] != 0) return i;
+    if (!zaehlt_als_null(poly_koeffizienten[i])) return i;
   return 0;
 }
 
@@ -137,9 +212,10 @@ static void wurzeln_der_produktform(const Tproduktform& p, extended& lead, Tnull
 }
 
 bool poly_summe_in_produkt() {
-  if (std::all_of(poly_koeffizienten.werte.begin(), poly_koeffizienten.werte.end(),
-                  [](extended a) { return a == 0; }))
+  if (std::all_of(poly_koeffizienten.werte.begin(), poly_koeffizienten.werte.end(), zaehlt_als_null)) {
     poly_koeffizienten[0] = 1;
+    koeffizient_getippt[0] = false;
+  }
   const bool aus_produkt = summe_aus_produkt_gilt && poly_koeffizienten == summe_aus_produkt;
   const Tproduktform herkunft = letzte_produktform;
   produktform_leeren();
@@ -197,14 +273,29 @@ static std::string text_gesamtgrad_zu_hoch(int n) {
          " .\r\rALS MAXIMALWERT FÜR DEN GESAMTGRAD IST   20   ZULÄSSIG.\r\r";
 }
 
+// a := a · f, f of degree 1 or 2, each term summed as the product routine sums it (from the highest powers
+// down) but none dropped: that routine leaves out a top coefficient of 1E-100 or less, which a small Q makes.
+static void mal_faktor(Tpolynom& a, const Tpolynom& f) {
+  Tpolynom r{};
+  for (int i = 22; i >= 0; --i)
+    for (int j = 2; j >= 0; --j)
+      if (i + j <= 22) r[i + j] = r[i + j] + a[i] * f[j];
+  a = r;
+}
+
+static std::string text_koeffizient_zu_gross(extended betrag) {
+  return "DIE SUMMENFORM HAT EINEN KOEFFIZIENTEN VOM BETRAG   " + text_exponent(betrag, 5, anzeige_trenner()) +
+         " .\r\rDIE SUMMENFORM FASST NUR KOEFFIZIENTEN IM BEREICH   -1E+99 ... +1E+99 .\r\r";
+}
+
 bool poly_produkt_in_summe() {
   const int n = poly_gesamtgrad();
   if (n > poly_max_grad) {
     meldung_fehler(text_gesamtgrad_zu_hoch(n));
     return false;
   }
-  // Q · Π (s − RE) for a real root and Q · Π (s² − 2·RE·s + RE² + IM²) for a pair; with N <= 20 the
-  // product never reaches the degree limit of the product routine.
+  // Q · Π (s − RE) for a real root and Q · Π (s² − 2·RE·s + RE² + IM²) for a pair; with N <= 20 no term
+  // passes the array's degree 22.
   Tpolynom a{};
   a[0] = poly_konstante_q;
   for (int i = 1; i <= poly_max_grad; ++i) {
@@ -218,10 +309,21 @@ bool poly_produkt_in_summe() {
       faktor[1] = -2 * re;
       faktor[2] = 1;
     }
-    for (int k = 0; k < poly_vielfach[i]; ++k) polynom_produkt(a, a, faktor, 1, 1);
+    for (int k = 0; k < poly_vielfach[i]; ++k) mal_faktor(a, faktor);
   }
-  poly_koeffizienten = a;
-  koeffizient_getippt.fuellen(false);
+  // What the cells count as 0 is written as 0; a coefficient whose text its cell would refuse (roots and Q
+  // near the cells' limit of 1E99 multiply out far beyond it) is refused before anything changes.
+  extended groesste = 0;
+  for (int i = 0; i <= 22; ++i) {
+    if (zaehlt_als_null(a[i])) a[i] = 0;
+    if (!poly_eingabe_pruefen(Tpoly_feld::koeffizient, poly_koeffizient_text(a[i])).ok)
+      groesste = std::max(groesste, std::fabs(a[i]));
+  }
+  if (groesste > 0) {
+    meldung_fehler(text_koeffizient_zu_gross(groesste));
+    return false;
+  }
+  summenform_setzen(a);
   letzte_produktform = {poly_konstante_q, poly_wurzeln_re, poly_wurzeln_im, poly_vielfach};
   summe_aus_produkt = a;
   summe_aus_produkt_gilt = true;
@@ -262,6 +364,20 @@ static bool wie_gezeigt(extended x, const std::string& gezeigt) {
   return z.ergebnis == eingabe_ergebnis::ok && z.wert == x;
 }
 
+// A coefficient typed: the text its cell showed when the sum form was set gives that value back, read as then;
+// the text it shows now changes nothing; any other number is stored and read as the decimal typed.
+static void koeffizient_uebernehmen(int index, const std::string& text, extended wert) {
+  if (wie_gezeigt(wert, poly_koeffizient_text(koeffizient_gesetzt[index]))) {
+    poly_koeffizienten[index] = koeffizient_gesetzt[index];
+    koeffizient_getippt[index] = false;
+    return;
+  }
+  if (wie_gezeigt(wert, poly_koeffizient_text(poly_koeffizienten[index]))) return;
+  poly_koeffizienten[index] = wert;
+  koeffizient_getippt[index] = true;
+  koeffizient_wie_getippt[index] = dezimal_in_mp(text);
+}
+
 bool poly_eingabe_uebernehmen(Tpoly_feld feld, int index, const std::string& text) {
   const Tpoly_pruefung p = poly_eingabe_pruefen(feld, text);
   if (!p.ok) {
@@ -273,10 +389,7 @@ bool poly_eingabe_uebernehmen(Tpoly_feld feld, int index, const std::string& tex
   extended* ziel = nullptr;
   std::string gezeigt;
   switch (feld) {
-    case Tpoly_feld::koeffizient:
-      ziel = &poly_koeffizienten[index];
-      gezeigt = poly_koeffizient_text(*ziel);
-      break;
+    case Tpoly_feld::koeffizient: koeffizient_uebernehmen(index, text, p.wert); return true;
     case Tpoly_feld::konstante_q:
       ziel = &poly_konstante_q;
       gezeigt = poly_reell_text(*ziel);
@@ -294,7 +407,6 @@ bool poly_eingabe_uebernehmen(Tpoly_feld feld, int index, const std::string& tex
   const extended wert = feld == Tpoly_feld::imaginaerteil ? std::fabs(p.wert) : p.wert;
   if (wie_gezeigt(wert, gezeigt)) return true;
   *ziel = wert;
-  if (feld == Tpoly_feld::koeffizient) koeffizient_getippt[index] = true;
   return true;
 }
 
@@ -351,7 +463,8 @@ std::string poly_produkt_formel_komplex() {
 namespace {
 [[maybe_unused]] const bool dateistand_angemeldet = dateistand_anmelden({
     ZADOV_DATEISTAND(letzte_produktform), ZADOV_DATEISTAND(summe_aus_produkt),
-    ZADOV_DATEISTAND(summe_aus_produkt_gilt), ZADOV_DATEISTAND(koeffizient_getippt)});
+    ZADOV_DATEISTAND(summe_aus_produkt_gilt), ZADOV_DATEISTAND(koeffizient_gesetzt),
+    ZADOV_DATEISTAND(koeffizient_getippt), ZADOV_DATEISTAND(koeffizient_wie_getippt)});
 }  // namespace
 
 }  // namespace zadov

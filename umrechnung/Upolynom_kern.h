@@ -3,7 +3,7 @@
 //
 // Public routines:
 //   poly_daten_ruecksetzen      both forms to the polynomial 1 (A[0 .. 22], Q, every root entry)
-//   poly_summengrad             degree of the sum form: the highest i with A[i] != 0
+//   poly_summengrad             degree of the sum form: the highest i with |A[i]| >= 1E-100
 //   poly_gesamtgrad             total degree N of the product form
 //   poly_summe_in_produkt       sum form -> product form (roots by the multi-precision root finder, or those
 //                               of the product form that the sum form was made from)
@@ -45,17 +45,18 @@ int poly_gesamtgrad();
 
 // Replaces the product form by Q = leading coefficient and one entry per distinct real root or conjugate
 // pair. While the sum form stands as poly_produkt_in_summe made it, these are Q and the roots of the entries
-// it was made from (equal roots of several entries merged); otherwise the root finder's, the coefficients read
-// as their 18 digits show them where all of them read back from those digits (a typed sum form), else as a
-// computed one (each exactly where it is a short binary fraction or its 18 digits do not read back as it); the
-// rule is decided over the cells not typed since the sum form was set, a typed cell read as its digits.
-// An all-zero sum form is taken as the polynomial 1. A root beyond ±1E99 (what an entry's cell accepts) is
-// refused with a box naming its magnitude, like a multiplicity above 5. When the root finder fails, its findings and
+// it was made from (equal roots of several entries merged); otherwise the root finder's. A cell typed since the
+// sum form was set is read as the decimal typed; the others as their 18 digits show them where all of them read
+// back from those digits, else as computed (each exactly where it is a short binary fraction or its 18 digits
+// do not read back as it). A coefficient below 1E-100 in magnitude (the smallest Q) counts as 0, and a sum form
+// of such only is taken as the polynomial 1. A root beyond ±1E99 (what an entry's cell accepts) is refused
+// with a box naming its magnitude, like a multiplicity above 5. When the root finder fails, its findings and
 // the general root failure are reported, the product form stays the polynomial 1 (Q = 1, no entries) and
 // the result is false.
 bool poly_summe_in_produkt();
-// Replaces the sum form by Q · Π of the entries' factors. A total degree above 20 is refused with an error
-// box and changes nothing (result false).
+// Replaces the sum form by Q · Π of the entries' factors, a coefficient below 1E-100 in magnitude written as 0.
+// A total degree above 20, or a coefficient whose text its cell would refuse (beyond ±1E99), is refused with
+// an error box and changes nothing (result false).
 bool poly_produkt_in_summe();
 
 enum class Tpoly_feld { koeffizient, konstante_q, realteil, imaginaerteil, vielfachheit };
@@ -71,7 +72,8 @@ struct Tpoly_pruefung {
 Tpoly_pruefung poly_eingabe_pruefen(Tpoly_feld feld, const std::string& text);
 // Checks text and stores it: A[index] (0 … 20), Q (index ignored), RE, |IM| or VIELFACH of entry index
 // (1 … 20). A refused text shows its error box, stores nothing and gives false. A number whose value is that of
-// the text the cell shows stores nothing either (true): the cell stands for its stored value.
+// the text the cell shows stores nothing either (true): the cell stands for its stored value. A coefficient
+// typed as the text its cell showed when the sum form was set takes back the value it had then.
 bool poly_eingabe_uebernehmen(Tpoly_feld feld, int index, const std::string& text);
 
 // Cell texts: " +" or " -" and the magnitude in "%.13e" (coefficients) or "%.7e" (Q, real parts); an

@@ -135,6 +135,25 @@ void tabelle::zellen_farben_setzen(rgb_farbe hintergrund, rgb_farbe schrift) {
   zell_farbe_ = hintergrund;
   zell_schrift_ = schrift;
   zellen_anlegen();
+  editor_farben_setzen();
+}
+
+void tabelle::editor_gemacht(QLineEdit* e) {
+  editor_ = e;
+  editor_farben_setzen();
+}
+
+// The editor draws the typed text as its cell draws its text, not in the window's colours: a window whose text
+// colour is the cells' background would hide what is typed.
+void tabelle::editor_farben_setzen() {
+  if (!editor_) return;
+  QPalette pal = editor_->palette();
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    pal.setColor(g, QPalette::Base, farbe_qt(zell_farbe_));
+    pal.setColor(g, QPalette::Window, farbe_qt(zell_farbe_));
+    pal.setColor(g, QPalette::Text, farbe_qt(zell_schrift_));
+  }
+  editor_->setPalette(pal);
 }
 
 QLineEdit* tabelle::editor() const { return state() == QAbstractItemView::EditingState ? editor_.data() : nullptr; }

@@ -57,8 +57,8 @@ class tabelle : public steuerelement<QTableWidget> {
 
   // Called by the cell editor: one typed character; returns true when it is dropped.
   bool zeichen_verarbeiten(QKeyEvent* e);
-  // Called by the cell editor when it is made.
-  void editor_gemacht(QLineEdit* e) { editor_ = e; }
+  // Called by the cell editor when it is made: it takes the cells' colours.
+  void editor_gemacht(QLineEdit* e);
   // Qt's public edit slot, beside the override below.
   using steuerelement<QTableWidget>::edit;
 
@@ -73,6 +73,7 @@ class tabelle : public steuerelement<QTableWidget> {
  private:
   void zellen_anlegen();
   void editor_oeffnen();
+  void editor_farben_setzen();
   bool ist_fest(int spalte, int zeile) const { return spalte < feste_spalten_ || zeile < feste_zeilen_; }
 
   QPointer<QLineEdit> editor_;

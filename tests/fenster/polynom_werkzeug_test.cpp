@@ -1,9 +1,11 @@
 // The polynomial tool on Form3: entry by Enter, both conversions, reset, closing, hostile cells, and how the tool
 // and the slot dialog share the window with the main menu.
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -182,6 +184,78 @@ INSTANTIATE_TEST_SUITE_P(
                     erste_zelle_fall{"Produkt", &TForm3::Bprod_ein_poly, &TForm3::Bsumm_ein_poly,
                                      &TForm3::SG_real, 3, [] { return poly_konstante_q; }}),
     [](const testing::TestParamInfo<erste_zelle_fall>& i) { return std::string(i.param.name); });
+
+// What is typed into a cell shows while it is typed: the open editor draws its text in the cells' text colour
+// on the cells' background (not in the window's colours, whose text colour on the normal display is the cells'
+// white), on the normal and on the inverted display, in each of the four grids.
+struct editor_fall {
+  const char* name;
+  knopf* TForm3::*form;
+  tabelle* TForm3::*gitter;
+  int zeile;
+  bool invertiert;
+};
+
+void PrintTo(const editor_fall& f, std::ostream* os) { *os << f.name; }
+
+class PolynomEditorFarbe : public PolynomWerkzeug, public testing::WithParamInterface<editor_fall> {
+ protected:
+  void TearDown() override {
+    if (anzeige_invertiert == 1) steuer_klicken(Form1->Binvertieren);
+    PolynomWerkzeug::TearDown();
+  }
+};
+
+TEST_P(PolynomEditorFarbe, GetipptesIstZuSehen) {
+  const editor_fall& fall = GetParam();
+  if (fall.invertiert) {
+    ASSERT_TRUE(steuer_klicken(Form1->Binvertieren));
+  }
+  ASSERT_EQ(anzeige_invertiert, fall.invertiert ? 1 : 0);
+  oeffnen();
+  ASSERT_TRUE(steuer_klicken(f().*fall.form));
+  tabelle& g = *(f().*fall.gitter);
+  ASSERT_TRUE(zelle_erreichen(g, 1, fall.zeile));
+  QLineEdit* e = g.editor();
+  ASSERT_NE(e, nullptr);
+  ASSERT_EQ(QApplication::focusWidget(), e);
+  tippen("4444");
+  ereignisse_verarbeiten();
+  ASSERT_EQ(e->text().toStdString(), "4444");
+  const QColor schrift = e->palette().color(QPalette::Active, QPalette::Text);
+  const QColor grund = e->palette().color(QPalette::Active, QPalette::Base);
+  const QTableWidgetItem* zelle = g.item(fall.zeile, 1);
+  ASSERT_NE(zelle, nullptr);
+  EXPECT_EQ(schrift, zelle->foreground().color());
+  EXPECT_EQ(grund, zelle->background().color());
+  EXPECT_NE(schrift, grund);
+  // On the screen: the four digits are drawn in pixels of the text colour, more than the caret's one column.
+  const QImage bild = e->grab().toImage();
+  int dunkel = 0;
+  for (int y = 0; y < bild.height(); ++y)
+    for (int x = 0; x < bild.width(); ++x) {
+      const QColor p = bild.pixelColor(x, y);
+      const auto abstand = [&](const QColor& c) {
+        return std::abs(p.red() - c.red()) + std::abs(p.green() - c.green()) + std::abs(p.blue() - c.blue());
+      };
+      if (abstand(schrift) < abstand(grund)) ++dunkel;
+    }
+  EXPECT_GT(dunkel, 2 * bild.height()) << "the typed digits do not show";
+  rekorder().antworten({meldung_antwort::ja});
+  ASSERT_TRUE(steuer_klicken(f().Bende_poly));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    JedesGitter, PolynomEditorFarbe,
+    testing::Values(editor_fall{"Summe", &TForm3::Bsumm_ein_poly, &TForm3::SG_Summ, 0, false},
+                    editor_fall{"Summe_invertiert", &TForm3::Bsumm_ein_poly, &TForm3::SG_Summ, 3, true},
+                    editor_fall{"Real", &TForm3::Bprod_ein_poly, &TForm3::SG_real, 0, false},
+                    editor_fall{"Real_invertiert", &TForm3::Bprod_ein_poly, &TForm3::SG_real, 2, true},
+                    editor_fall{"Imag", &TForm3::Bprod_ein_poly, &TForm3::SG_imag, 1, false},
+                    editor_fall{"Imag_invertiert", &TForm3::Bprod_ein_poly, &TForm3::SG_imag, 0, true},
+                    editor_fall{"Viel", &TForm3::Bprod_ein_poly, &TForm3::SG_viel, 0, false},
+                    editor_fall{"Viel_invertiert", &TForm3::Bprod_ein_poly, &TForm3::SG_viel, 4, true}),
+    [](const testing::TestParamInfo<editor_fall>& i) { return std::string(i.param.name); });
 
 TEST_F(PolynomWerkzeug, SummeInProduktUndZurueck) {
   oeffnen();

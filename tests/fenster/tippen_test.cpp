@@ -774,6 +774,79 @@ INSTANTIATE_TEST_SUITE_P(JedesPanel, repariert_im_eigenen_feld,
                                   (std::get<1>(i.param) == verlassen::enter ? "_Enter" : "_Klick");
                          });
 
+// ---- A refused grid cell mended by the next keys ----------------------------------------------------------
+
+// The grid rows above whose cell a text with an inner blank is refused, and what the student types next.
+struct gitter_reparatur {
+  const char* name;
+  const char* falsch;
+  const char* richtig;
+  const char* erwartet;
+};
+const gitter_reparatur gitter_reparaturen[] = {
+    {"Polynom_Summe_Klick", "1 1", "11", "11"},
+    {"Polynom_Produkt_Start", "1 1", "11", "11"},
+    {"Polynom_Wurzel_Im", "1 1", "11", "11"},
+    {"Polynom_Wurzel_Vielfach", "1 1", "3", "3"},
+};
+void PrintTo(const gitter_reparatur& z, std::ostream* os) { *os << z.name; }
+
+// The values of every visible grid of the window, cell by cell (the labels of the fixed first column left out).
+std::vector<std::string> gitter_texte(const QWidget* fenster) {
+  std::vector<std::string> r;
+  for (const tabelle* g : fenster->findChildren<tabelle*>())
+    if (g->isVisible())
+      for (int z = 0; z < g->zeilen(); ++z)
+        for (int sp = 1; sp < g->spalten(); ++sp) r.push_back(g->zelle(sp, z));
+  return r;
+}
+
+class repariert_in_der_zelle : public student_umgebung, public testing::WithParamInterface<gitter_reparatur> {};
+
+// A student types a text with an inner blank into a cell and Enter; the program's own box refuses it, OK. His
+// next keys go into that cell, its refused text selected: Enter stores the value, no box comes again, and no
+// other cell changed.
+TEST_P(repariert_in_der_zelle, DieNaechstenTastenLandenInDerAbgewiesenenZelle) {
+  const gitter_reparatur& z = GetParam();
+  const tipp_fall& f = zeile_namens(z.name);
+  f.hin();
+  ereignisse_verarbeiten();
+  rekorder().leeren();
+  auto* g = dynamic_cast<tabelle*>(f.feld());
+  ASSERT_NE(g, nullptr);
+  ASSERT_NE(g->editor(), nullptr);
+  ASSERT_EQ(QApplication::focusWidget(), g->editor());
+  const int zeile = g->zeile();
+  {
+    echte_boxen boxen(rekorder());
+    tippen(z.falsch);
+    taste_druecken(Qt::Key_Return);
+    ereignisse_verarbeiten();
+    ASSERT_EQ(meldungs_texte().size(), 1u);
+    EXPECT_TRUE(boxen.gesehen.gefunden);
+    QLineEdit* e = g->editor();
+    ASSERT_NE(e, nullptr) << "the refused cell's editor is closed";
+    EXPECT_EQ(QApplication::focusWidget(), e) << "the focus left the refused cell";
+    EXPECT_EQ(g->zeile(), zeile);
+    EXPECT_TRUE(ganz_markiert(e)) << e->selectedText().toStdString() << " in " << e->text().toStdString();
+    std::vector<std::string> vorher = gitter_texte(g->window());
+    tippen(z.richtig);
+    taste_druecken(Qt::Key_Return);
+    ereignisse_verarbeiten();
+    EXPECT_EQ(meldungs_texte().size(), 1u) << "the mended value brought a box";
+    std::vector<std::string> nachher = gitter_texte(g->window());
+    ASSERT_EQ(nachher.size(), vorher.size());
+    int geaendert = 0;
+    for (std::size_t i = 0; i < vorher.size(); ++i) geaendert += vorher[i] != nachher[i] ? 1 : 0;
+    EXPECT_LE(geaendert, 1) << "cells beside the mended one changed";
+  }
+  EXPECT_EQ(f.gespeichert(), z.erwartet);
+  f.zurueck();
+}
+
+INSTANTIATE_TEST_SUITE_P(JedeForm, repariert_in_der_zelle, testing::ValuesIn(gitter_reparaturen),
+                         [](const testing::TestParamInfo<gitter_reparatur>& i) { return std::string(i.param.name); });
+
 // Every edit and grid of the program's windows has its row above: a control added later without one fails here.
 // Left out: the titles, the heading and the date stamps, texts with their own rules and tests.
 TEST_F(hauptfenster_test, JedesEingabefeldHatSeineZeile) {

@@ -9,6 +9,7 @@
 
 #include "modell/Uglobal.h"
 #include "plattform/Meldungen.h"
+#include "plattform/Zahleingabe.h"
 #include "plattform/Zahltext.h"
 #include "plattform/Zufall.h"
 #include "umrechnung/Upolynom_kern.h"
@@ -34,6 +35,12 @@ std::vector<eintrag> halbe_wurzeln() {
   std::vector<eintrag> e;
   for (int k = 1; k <= 20; ++k) e.push_back({-k / 2.0L, 0, 1});
   return e;
+}
+
+std::string mp_text(const Tmp_zahl& z) {
+  std::string t;
+  mp_in_text(z, t);
+  return t;
 }
 
 class Polynom : public ::testing::Test {
@@ -358,8 +365,8 @@ TEST_F(Polynom, EchteEingabeLiestDieUebrigenZellenWieVorher) {
 
   // A computed sum form whose every cell reads back from its 18 digits is read as those decimals: A[0] =
   // 3·2^78 = 906694364710971881029632, whose 18 digits 906694364710971881000000 read back as it (the 64-bit
-  // mantissa's step there is 2^16; python fractions). Typing A[1] as a text of more digits than 18 leaves
-  // A[0] read as it was.
+  // mantissa's step there is 2^16; python fractions). A[1] typed as a text of more digits than 18 is read as
+  // that decimal, and A[0] as it was.
   poly_daten_ruecksetzen();
   produktform(std::ldexp(3.0L, 78), {});
   ASSERT_TRUE(poly_produkt_in_summe());
@@ -372,7 +379,98 @@ TEST_F(Polynom, EchteEingabeLiestDieUebrigenZellenWieVorher) {
   ASSERT_NE(poly_koeffizienten[1], 1);  // 1 + 5·2^-63, which its 18 digits do not give back
   ASSERT_TRUE(poly_summe_in_produkt());
   EXPECT_EQ(poly_mp_koeffizienten[0], vorher);
-  EXPECT_EQ(poly_mp_koeffizienten[1], extended_genau_in_mp(poly_koeffizienten[1]));
+  EXPECT_EQ(mp_text(poly_mp_koeffizienten[1]),
+            "+1." + std::string("000000000000000000542101086242752217") + std::string(20, '0') + "E+0000");
+  EXPECT_TRUE(rekorder.eintraege.empty());
+}
+
+// A typed cell is read as the decimal typed, digit for digit: the texts below and the groups of eight digits
+// their values have (by hand).
+TEST_F(Polynom, GetippteZelleGiltAlsIhreDezimalzahl) {
+  struct fall {
+    const char* getippt;
+    std::string mp;
+  };
+  const std::string n56(56, '0');
+  const fall faelle[] = {
+      {"0,1", "+10000000." + n56 + "E-0008"},
+      {"-12345678.9", "-12345678.90000000" + std::string(48, '0') + "E+0000"},
+      {"  +0.00000000123e3", "+123." + n56 + "E-0008"},
+      {"7E20", "+70000." + n56 + "E+0016"},
+      {"000123456789.5", "+1.2345678950000000" + std::string(40, '0') + "E+0008"},
+      {"3.5E-101", "+0." + n56 + "E+0000"},  // below 1E-100: counts as 0
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.getippt);
+    poly_daten_ruecksetzen();
+    ASSERT_TRUE(poly_eingabe_uebernehmen(Tpoly_feld::koeffizient, 1, f.getippt));
+    ASSERT_TRUE(poly_summe_in_produkt());
+    EXPECT_EQ(mp_text(poly_mp_koeffizienten[1]), f.mp);
+  }
+}
+
+struct exakte_summe {
+  std::vector<const char*> a;  // A[0], A[1], ... as typed
+  std::vector<eintrag> wurzeln;
+};
+struct getippter_eintrag {
+  const char *re, *im;
+  int vielfach;
+};
+struct getippte_produktform {
+  const char* q;
+  std::vector<getippter_eintrag> eintraege;
+  std::vector<eintrag> wurzeln;
+};
+#include "tests/kern/polynom_summen_referenz.inc"
+
+// Sum forms of binary fractions typed in full, 29 to 40 digits: each is read as typed, so its multiple roots
+// come back as they are (18 digits of one coefficient would split them), within 1E-12 of sympy's roots.
+TEST_F(Polynom, ExakteSummenformVielerStellenWieGetippt) {
+  int fall = 0;
+  for (const exakte_summe& f : exakte_summen) {
+    SCOPED_TRACE("sum form " + std::to_string(++fall) + ", A[1] = " + f.a[1]);
+    poly_daten_ruecksetzen();
+    for (std::size_t i = 0; i < f.a.size(); ++i)
+      ASSERT_TRUE(poly_eingabe_uebernehmen(Tpoly_feld::koeffizient, static_cast<int>(i), f.a[i]));
+    ASSERT_TRUE(poly_summe_in_produkt());
+    entries_sind(f.wurzeln, 1e-12L);
+  }
+  EXPECT_TRUE(rekorder.eintraege.empty());
+}
+
+// The product form typed, "in Summe", one coefficient typed over and then typed back as the text it showed:
+// "in Produkt" gives back the product form typed (the edit leaves no trace of the decimal typed back beside the
+// binary values of its neighbours), checked against sympy's roots of the exact decimal product. First the
+// student's example: Q 3.2, (s + 1.3)^4, (s + 0.3 ± j2.2)^2, A[3] = 2796144/3125 = 894.76608 (sympy).
+TEST_F(Polynom, ZurueckgetippteZelleLiestSichWieVorher) {
+  std::vector<getippte_produktform> faelle = {
+      {"3.2", {{"-1.3", "0", 4}, {"-0.3", "2.2", 2}}, {{-1.3L, 0, 4}, {-0.3L, 2.2L, 2}}}};
+  faelle.insert(faelle.end(), produktformen.begin(), produktformen.end());
+  int fall = 0;
+  for (const getippte_produktform& f : faelle) {
+    SCOPED_TRACE("product form " + std::to_string(++fall));
+    poly_daten_ruecksetzen();
+    ASSERT_TRUE(poly_eingabe_uebernehmen(Tpoly_feld::konstante_q, 0, f.q));
+    for (std::size_t i = 0; i < f.eintraege.size(); ++i) {
+      const int k = static_cast<int>(i) + 1;
+      ASSERT_TRUE(poly_eingabe_uebernehmen(Tpoly_feld::realteil, k, f.eintraege[i].re));
+      ASSERT_TRUE(poly_eingabe_uebernehmen(Tpoly_feld::imaginaerteil, k, f.eintraege[i].im));
+      ASSERT_TRUE(poly_eingabe_uebernehmen(Tpoly_feld::vielfachheit, k, std::to_string(f.eintraege[i].vielfach)));
+    }
+    ASSERT_TRUE(poly_produkt_in_summe());
+    const int j = fall == 1 ? 3 : fall % (poly_summengrad() + 1);
+    const std::string gezeigt = poly_koeffizient_text(poly_koeffizienten[j]);
+    if (fall == 1) {
+      EXPECT_EQ(gezeigt, " +8.9476608000000E+002");
+    }
+    ASSERT_TRUE(poly_eingabe_uebernehmen(Tpoly_feld::koeffizient, j, "894.85556"));
+    ASSERT_TRUE(poly_eingabe_uebernehmen(Tpoly_feld::koeffizient, j, gezeigt));
+    ASSERT_TRUE(poly_summe_in_produkt());
+    EXPECT_EQ(poly_konstante_q, zahl_lesen(f.q).wert);
+    entries_sind(f.wurzeln, 1e-12L);
+    if (HasFailure()) return;
+  }
   EXPECT_TRUE(rekorder.eintraege.empty());
 }
 
@@ -409,6 +507,165 @@ TEST_F(Polynom, NullstelleAusserhalbDerZellenAbgelehnt) {
                                               " .\r\rDIE PRODUKTFORM FASST NUR NULLSTELLEN IM BEREICH   -1E+99 ... "
                                               "+1E+99 .\r\r");
   }
+}
+
+// "in Summe" writes only texts its cells take back: a coefficient beyond ±1E99 is refused with a box naming its
+// magnitude and the cells' range, and the sum form stays. By hand: (s + 1E30)^4 has A[0] = 1E120;
+// 1E99 (s + 1)^2 has A[1] = 2E99; 1E99 (s + 1E99)^2 (s^2 - 2E99 s + 2E198) has A[0] = 2E495 the largest;
+// 1E99 (s + 1) and (s + 1E99) stay at 1E99, inside the range.
+TEST_F(Polynom, SummeUeberDenZellenAbgelehnt) {
+  struct fall {
+    long double q;
+    std::vector<eintrag> wurzeln;
+    const char* betrag;  // nullptr: accepted
+  };
+  const fall faelle[] = {
+      {1, {{-1e30L, 0, 4}}, "1.00000E+120"},
+      {1e99L, {{-1, 0, 2}}, "2.00000E+099"},
+      {1e99L, {{-1e99L, 0, 2}, {1e99L, 1e99L, 1}}, "2.00000E+495"},
+      {1e99L, {{-1, 0, 1}}, nullptr},
+      {1, {{-1e99L, 0, 1}}, nullptr},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.betrag ? f.betrag : "accepted");
+    poly_daten_ruecksetzen();
+    rekorder.leeren();
+    ASSERT_TRUE(poly_eingabe_uebernehmen(Tpoly_feld::koeffizient, 0, "7"));
+    const Tpolynom vorher = poly_koeffizienten;
+    produktform(f.q, f.wurzeln);
+    if (f.betrag == nullptr) {
+      ASSERT_TRUE(poly_produkt_in_summe());
+      EXPECT_TRUE(rekorder.eintraege.empty());
+      for (int i = 0; i <= poly_max_grad; ++i)
+        EXPECT_TRUE(poly_eingabe_pruefen(Tpoly_feld::koeffizient, poly_koeffizient_text(poly_koeffizienten[i])).ok);
+      continue;
+    }
+    EXPECT_FALSE(poly_produkt_in_summe());
+    EXPECT_EQ(poly_koeffizienten, vorher);
+    ASSERT_EQ(rekorder.eintraege.size(), 1u);
+    EXPECT_EQ(rekorder.eintraege[0].art, meldung_art::fehler);
+    EXPECT_EQ(rekorder.eintraege[0].text, std::string("DIE SUMMENFORM HAT EINEN KOEFFIZIENTEN VOM BETRAG   ") +
+                                              f.betrag +
+                                              " .\r\rDIE SUMMENFORM FASST NUR KOEFFIZIENTEN IM BEREICH   -1E+99 ... "
+                                              "+1E+99 .\r\r");
+    // The way back still reads the sum form as typed.
+    rekorder.leeren();
+    ASSERT_TRUE(poly_summe_in_produkt());
+    entries_sind({}, 0);
+    EXPECT_EQ(poly_konstante_q, 7);
+  }
+}
+
+// Over product forms and sum forms of every magnitude the cells take (roots and coefficients 1E-120 ... 1E99,
+// Q 1E-100 ... 1E99): what a conversion writes into a cell passes that cell's own check, or the conversion
+// refuses with its box and writes nothing.
+TEST_F(Polynom, JederGeschriebeneTextWirdZurueckGenommen) {
+  std::mt19937 gen(8605);
+  std::uniform_int_distribution<int> exponent(-120, 99), q_exponent(-100, 99), vielfach(1, 3), art(0, 2),
+      anzahl(1, 5), koeff_anzahl(2, 8);
+  const auto zehnerpotenz = [&](int e) { return std::pow(10.0L, static_cast<long double>(e)); };
+  const auto nimmt = [](Tpoly_feld f, const std::string& t) { return poly_eingabe_pruefen(f, t).ok; };
+  int summen = 0, produkte = 0;
+  for (int fall = 1; fall <= 300; ++fall) {
+    SCOPED_TRACE("case " + std::to_string(fall));
+    poly_daten_ruecksetzen();
+    rekorder.leeren();
+    std::vector<eintrag> e;
+    int grad = 0;
+    for (int k = anzahl(gen); k > 0; --k) {
+      const bool paar = art(gen) == 0;
+      const eintrag w{-zehnerpotenz(exponent(gen)), paar ? zehnerpotenz(exponent(gen)) : 0, vielfach(gen)};
+      if (grad + w.vielfach * (paar ? 2 : 1) > 20) continue;
+      grad += w.vielfach * (paar ? 2 : 1);
+      e.push_back(w);
+    }
+    produktform(zehnerpotenz(q_exponent(gen)), e);
+    if (poly_produkt_in_summe()) {
+      ++summen;
+      EXPECT_TRUE(rekorder.eintraege.empty());
+      for (int i = 0; i <= 22; ++i)
+        EXPECT_TRUE(nimmt(Tpoly_feld::koeffizient, poly_koeffizient_text(poly_koeffizienten[i]))) << i;
+      EXPECT_EQ(poly_koeffizienten[21], 0);
+      EXPECT_EQ(poly_koeffizienten[22], 0);
+    } else {
+      EXPECT_EQ(rekorder.eintraege.size(), 1u);
+    }
+
+    poly_daten_ruecksetzen();
+    rekorder.leeren();
+    for (int i = koeff_anzahl(gen) - 1; i >= 0; --i)
+      ASSERT_TRUE(poly_eingabe_uebernehmen(Tpoly_feld::koeffizient, i, text_exponent(zehnerpotenz(exponent(gen)), 17)));
+    if (poly_summe_in_produkt()) {
+      ++produkte;
+      EXPECT_TRUE(nimmt(Tpoly_feld::konstante_q, poly_reell_text(poly_konstante_q)));
+      for (int i = 1; i <= poly_max_grad; ++i) {
+        EXPECT_TRUE(nimmt(Tpoly_feld::realteil, poly_reell_text(poly_wurzeln_re[i]))) << i;
+        EXPECT_TRUE(nimmt(Tpoly_feld::imaginaerteil, poly_imag_text(poly_wurzeln_im[i]))) << i;
+      }
+    } else {
+      EXPECT_FALSE(rekorder.eintraege.empty());
+    }
+    if (HasFailure()) return;
+  }
+  // Both ways of each branch were taken.
+  EXPECT_GT(summen, 0);
+  EXPECT_LT(summen, 300);
+  EXPECT_GT(produkte, 0);
+  EXPECT_LT(produkte, 300);
+}
+
+// A coefficient below 1E-100 in magnitude, the smallest Q, counts as 0 both ways. By hand: 1 + 1E-101 s^20 is
+// the polynomial 1 (the leading coefficient 1E-101 no Q could hold); 1E-101 + 2 s + s^2 is s (s + 2);
+// 1E-100 + s keeps its root −1E-100; −9.99E-101 s^3 alone is taken as the polynomial 1. The way there: Q = 1E-100 times (s + 1)^2 is 1E-100 + 2E-100 s + 1E-100 s^2
+// in full; Q = 1E-100 times (s + 0.5) writes its 5E-101 as 0.
+TEST_F(Polynom, UnterDerKleinstenKonstanteGiltAlsNull) {
+  struct summen_zeile {
+    std::vector<const char*> a;
+    long double q;
+    std::vector<eintrag> wurzeln;
+    int grad;
+  };
+  const std::vector<summen_zeile> summen = {
+      {{"1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1E-101"},
+       1, {}, 0},
+      {{"1E-101", "2", "1"}, 1, {{0, 0, 1}, {-2, 0, 1}}, 2},
+      {{"1E-100", "1"}, 1, {{-1e-100L, 0, 1}}, 1},
+      {{"0", "0", "0", "-9.99E-101"}, 1, {}, 0},
+  };
+  for (const summen_zeile& f : summen) {
+    SCOPED_TRACE(f.a.back());
+    poly_daten_ruecksetzen();
+    for (std::size_t i = 0; i < f.a.size(); ++i)
+      ASSERT_TRUE(poly_eingabe_uebernehmen(Tpoly_feld::koeffizient, static_cast<int>(i), f.a[i]));
+    EXPECT_EQ(poly_summengrad(), f.grad);
+    ASSERT_TRUE(poly_summe_in_produkt());
+    EXPECT_EQ(poly_konstante_q, f.q);
+    entries_sind(f.wurzeln, 1e-15L);
+    EXPECT_EQ(poly_gesamtgrad(), f.grad);
+    // And back: the sum form of what was found, without a trace of the coefficient that counted as 0.
+    ASSERT_TRUE(poly_produkt_in_summe());
+    for (int i = f.grad + 1; i <= 22; ++i) EXPECT_EQ(poly_koeffizienten[i], 0) << i;
+  }
+  EXPECT_TRUE(rekorder.eintraege.empty());
+
+  struct produkt_zeile {
+    long double q;
+    std::vector<eintrag> wurzeln;
+    std::vector<long double> a;
+  };
+  const std::vector<produkt_zeile> produkte = {
+      {1e-100L, {{-1, 0, 2}}, {1e-100L, 2e-100L, 1e-100L}},
+      {1e-100L, {{-0.5L, 0, 1}}, {0, 1e-100L}},
+      {1e-100L, {}, {1e-100L}},
+  };
+  for (const produkt_zeile& f : produkte) {
+    poly_daten_ruecksetzen();
+    produktform(f.q, f.wurzeln);
+    ASSERT_TRUE(poly_produkt_in_summe());
+    for (int i = 0; i <= 22; ++i)
+      EXPECT_EQ(poly_koeffizienten[i], i < static_cast<int>(f.a.size()) ? f.a[static_cast<std::size_t>(i)] : 0) << i;
+  }
+  EXPECT_TRUE(rekorder.eintraege.empty());
 }
 
 TEST_F(Polynom, GesamtgradUeber20Abgelehnt) {
