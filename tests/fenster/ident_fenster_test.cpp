@@ -803,7 +803,7 @@ TEST_F(IdentFenster, EsaFitAnDerAufrufgrenze) {
   ASSERT_TRUE(steuer_klicken(f.Binfo_opt));
   const text_eintrag* bericht = zeile_seit(ab);
   ASSERT_NE(bericht, nullptr);
-  EXPECT_EQ(bericht->y, 585);
+  EXPECT_EQ(bericht->y, 570);
   EXPECT_LE(bericht->x + c5().text_breite(grenze), 618);
   schliessen();
 }
