@@ -661,7 +661,7 @@ TEST_F(IdentFenster, EsaVonDerEingabeBisZumFit) {
       if (e.y == y && e.x >= x_ab) t = e.text;
     return t;
   };
-  const std::string am_start = zuletzt_bei(430, 480), vor = zuletzt_bei(100, 513);
+  const std::string am_start = zuletzt_bei(430, 480), vor = zuletzt_bei(100, 498);
   EXPECT_FALSE(am_start.empty());
   EXPECT_EQ(vor, am_start);
   EXPECT_EQ(ident_zustand.fit.wert_vorher, ident_wert_start);

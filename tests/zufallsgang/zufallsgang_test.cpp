@@ -304,8 +304,9 @@ class zufallsgang : public hauptfenster_test {
     // The block data window and the input window check their fields as a whole when they close: until then
     // the loop may hold a half-entered state.
     if (Form2->ist_sichtbar() || Form4->ist_sichtbar()) return "";
-    if (seite_wartet()) return nach_dem_rueckweg_pruefen();
-    return speicherbar_pruefen();
+    const std::string befund = speicherbar_pruefen();
+    if (befund.empty() || !seite_wartet()) return befund;
+    return nach_dem_rueckweg_pruefen();
   }
 
   // The loop as the data-set writer writes it reads back into the program as the same lines; "" when it does.
@@ -323,9 +324,10 @@ class zufallsgang : public hauptfenster_test {
   }
 
   // A page that waits holds the values it tries in the loop (the root locus's trial gain, a rule page's row),
-  // which no writer sees: the menu's writers are locked, and ending leaves the page first. The loop is checked
-  // as the page's way back leaves it, in a copy of the program: a child process takes the way back, checks and
-  // reports, and the walk goes on from the page as the action left it.
+  // which no writer sees: the menu's writers are locked, and ending leaves the page first. A loop that does not
+  // read back while a page waits is checked as the page's way back leaves it, in a copy of the program: a child
+  // process takes the way back, checks and reports, and the walk goes on from the page as the action left it.
+  // (A loop that reads back as it stands needs no copy; the way back itself is checked when the walk takes it.)
   static std::string nach_dem_rueckweg_pruefen_im_kind(zufallsgang& gang) {
     zurueck_zum_blockbild();
     return gang.speicherbar_pruefen();
