@@ -2,6 +2,7 @@
 #include "darstellung/U4_Eingaben.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "darstellung/U4_Eingaben_kern.h"
 #include "darstellung/U4_Eingaben_teile.h"
@@ -179,6 +180,14 @@ TForm4::TForm4(formular* eigner) : formular(klient_breite4, klient_hoehe4, eigne
   // A panel's cancel throws its entry away: a refused text is discarded unchecked, not repaired first.
   for (knopf* k : {Bzeitabbr, Bfreqabbr, Bsinusabbr, Ballgabbr, Byachse1abbr, Bvarabbr, Bgitterabbr, B3dreimabbr, Bbabbr})
     k->verwirft_eingabe(true);
+  // Enter in a panel's last field goes on to its "EINGABE  BEENDEN", so that a second Enter confirms what was
+  // typed; the cancel and the buttons that put the program's own values in (BILDFÜLLEND, DIESE WERTE
+  // ÜBERNEHMEN) come after it.
+  const std::pair<eingabefeld*, knopf*> letzte_felder[] = {
+      {E_nzeit, Bzeitende},       {E_nfreq, Bfreqende},   {E_phi, Bsinusende},
+      {E_n0, Ballgende},          {E_miny1, Byachse1ende}, {E_var4, Bvarende},
+      {E_gitter, Bgitterende},    {E_3dgitt, B3dreimende}, {E_bmax, Bbende}};
+  for (const auto& [feld, ende] : letzte_felder) tab_reihenfolge({feld, ende});
   verbergen();
 
   bei_aktivierung = [this] { Aktiv(); };

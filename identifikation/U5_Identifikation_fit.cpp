@@ -221,13 +221,14 @@ void ident_opt_info_anzeigen(bool bode) {
       c.text(10, y + 18, l1);
       c.text(10, y + 36, l2);
     };
-    block(477, kurven_farben[1], "DATEN VOR DER OPTIMIERUNG :", ident_abw_esa_vorher, e.wert_vorher);
-    block(531, kurven_farben[2], "DATEN NACH DER OPTIMIERUNG :", ident_abw_esa_nachher, e.wert_nachher);
+    // The last line stands where the band under the plot has its last, as far above the buttons.
+    block(462, kurven_farben[1], "DATEN VOR DER OPTIMIERUNG :", ident_abw_esa_vorher, e.wert_vorher);
+    block(516, kurven_farben[2], "DATEN NACH DER OPTIMIERUNG :", ident_abw_esa_nachher, e.wert_nachher);
     c.schrift.farbe = kurven_farben[2];
     const std::string zaehler = "[  " + aufrufe + "  Aufrufe der Zielfunktion  ]";
-    c.text(std::max(x_wert, band_rechts - c.text_breite(zaehler)), 531, zaehler);
-    if (e.an_grenze) c.text(10, 585, grenze_text);
-    if (const char* t_unv = unveraendert_text(e)) c.text(10, 585, t_unv);
+    c.text(std::max(x_wert, band_rechts - c.text_breite(zaehler)), 516, zaehler);
+    if (e.an_grenze) c.text(10, 570, grenze_text);
+    if (const char* t_unv = unveraendert_text(e)) c.text(10, 570, t_unv);
   } else {
     const std::string fuenf_s = text_exponent(e.wert_vorher, 5, t), fuenf_n = text_exponent(e.wert_nachher, 5, t);
     c.text(10, 475, "DATEN VOR DER OPTIMIERUNG :");

@@ -402,12 +402,16 @@ void dynkomp_kompl(const Tregel_seite& s) {
   reihen_zeigen(s, {w});
 }
 
-// The page for T. A refused T leaves the page as it stands; a new T redraws it over the controller saved at the
-// start (restored first, so that the page saves it again unchanged).
+// The page for T. A new T redraws it over the controller saved at the start (restored first, so that the page
+// saves it again unchanged). A T that gives no controller (its box says why) redraws the page without a row:
+// no row of an earlier T stands beside it, the field keeps it selected for its repair, and the row and its
+// take-over come back with a T that gives one. From the menu such a T opens no page (the starter returns).
 void kompensationsregler(const Tregel_seite& s, extended T) {
   Tkomp_regler r;
-  if (!kompensationsregler_berechnen(T, r)) return;
-  if (RG_regler_wahl->ist_sichtbar()) regler_wiederherstellen();
+  const bool berechnet = kompensationsregler_berechnen(T, r);
+  const bool seite_steht = RG_regler_wahl->ist_sichtbar();
+  if (!berechnet && !seite_steht) return;
+  if (seite_steht) regler_wiederherstellen();
   seite_zeigen(s);
   Pregler_eingabe->platzieren(200, 300, 470, 135);
   Lueber->text_setzen("Eingabe der Zeitkonstante  T  für das Führungs- Verhalten");
@@ -417,7 +421,12 @@ void kompensationsregler(const Tregel_seite& s, extended T) {
   regel_eingabe_ok = true;
   Pregler_eingabe->zeigen();
   Pregler_eingabe->nach_vorn();
-  reihen_zeigen(s, komp_werte(r));
+  if (berechnet) {
+    reihen_zeigen(s, komp_werte(r));
+    return;
+  }
+  reihen_zeigen(s, {});
+  E_reg_eingabe->fokussieren();
 }
 
 void bedingung_zeigen(int y, bool erfuellt) {

@@ -19,6 +19,6 @@ saat="${ZADOV_TEST_SAAT:-$((RANDOM % 99999 + 1))}"
 echo "Fenstertests als ein Prozess, gemischt mit --gtest_random_seed=$saat (ZADOV_TEST_SAAT=$saat wiederholt die Reihenfolge)"
 if ! (cd build/tests && QT_QPA_PLATFORM="offscreen:configfile=$PWD/../../tests/fenster/bildschirm.json" ./zadov_fenster_tests --gtest_shuffle --gtest_random_seed="$saat" --gtest_brief=1); then
   echo "Die gemischten Fenstertests scheitern mit der Saat $saat; dieselbe Reihenfolge wiederholt:" >&2
-  echo "  (cd build/tests && QT_QPA_PLATFORM=\"offscreen:configfile=\$PWD/../../tests/fenster/bildschirm.json\" QT_ENABLE_HIGHDPI_SCALING=0 ./zadov_fenster_tests --gtest_shuffle --gtest_random_seed=$saat)" >&2
+  echo "  (cd build/tests && QT_QPA_PLATFORM=\"offscreen:configfile=\$PWD/../../tests/fenster/bildschirm.json\" ./zadov_fenster_tests --gtest_shuffle --gtest_random_seed=$saat --gtest_brief=1)" >&2
   exit 1
 fi

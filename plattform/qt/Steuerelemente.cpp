@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 
 #include "plattform/qt/Formular.h"
@@ -20,6 +21,32 @@ namespace {
 QColor farbe_qt(rgb_farbe f) { return QColor(QRgb(0xFF000000u | (f & 0xFFFFFFu))); }
 // Qt reads "&" as a mnemonic marker in captions; the texts are shown as written.
 QString wortlaut(const std::string& t) { return QString::fromStdString(t).replace("&", "&&"); }
+
+// The focus frame of a button or radio item: a dotted line in its caption's colour around r, so that it shows on
+// every face the colour schemes give the control, and the student sees where Enter and Space go.
+void fokus_rahmen_zeichnen(QWidget& w, const QRect& r, QPalette::ColorRole schrift) {
+  QPainter p(&w);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(QPen(w.palette().color(schrift), 1, Qt::DotLine));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(r);
+}
+
+// A radio item that shows its focus frame around its caption whenever it holds the focus.
+class fokus_radio : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QRadioButton::paintEvent(e);
+    if (!hasFocus()) return;
+    QStyleOptionButton o;
+    initStyleOption(&o);
+    const QRect r = style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &o, this) & rect().adjusted(0, 0, -1, -1);
+    fokus_rahmen_zeichnen(*this, r, QPalette::WindowText);
+  }
+};
 }  // namespace
 
 // The exit check of the edits, driven by Qt's focus changes.
@@ -277,6 +304,11 @@ void knopf::keyPressEvent(QKeyEvent* e) {
   QPushButton::keyPressEvent(e);
 }
 
+void knopf::paintEvent(QPaintEvent* e) {
+  QPushButton::paintEvent(e);
+  if (hasFocus()) fokus_rahmen_zeichnen(*this, rect().adjusted(3, 3, -4, -4), QPalette::ButtonText);
+}
+
 // ---- markierende_zeile
 
 // Qt selects on Tab only and clears a selection on every press; the old desktop's edits and grid select on
@@ -472,7 +504,7 @@ void radiogruppe::eintraege_setzen(const std::vector<std::string>& eintraege) {
 }
 
 void radiogruppe::eintrag_hinzufuegen(const std::string& eintrag) {
-  auto* b = new QRadioButton(wortlaut(eintrag), this);
+  auto* b = new fokus_radio(wortlaut(eintrag), this);
   // The round indicator stays white with a black dot on every backdrop, as the old desktop drew it;
   // the item's text follows the group's font colour.
   QPalette pal = b->palette();

@@ -153,6 +153,8 @@ class knopf : public steuerelement<QPushButton> {
   void mouseReleaseEvent(QMouseEvent* e) override;
   // Enter on the focused button presses it, as the old desktop's buttons do.
   void keyPressEvent(QKeyEvent* e) override;
+  // The focused button draws its focus frame however the focus came (the style draws one only after Tab).
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   std::string titel_;

@@ -1,13 +1,17 @@
 // Where Enter and a cancel button lead from an entry: Enter goes on to the next open field or to the page's
 // action, never to its abort; a panel's cancel throws a refused entry away without its check.
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
 
 #include <cmath>
+#include <functional>
+#include <set>
 #include <string>
 
 #include "darstellung/U4_Eingaben.h"
+#include "darstellung/Uzeit.h"
 #include "hauptfenster/U3_Datensatz.h"
 #include "hauptfenster/U3_Identdaten_kern.h"
 #include "identifikation/U5_Erstellen.h"
@@ -240,6 +244,147 @@ TEST_F(eingabe_auswege, EnterImOptimierungszielFuehrtZumStart) {
   ASSERT_TRUE(steuer_klicken(Babbrechen));
   EXPECT_TRUE(meldungs_texte().empty());
   EXPECT_FALSE(POpt_eingabe->ist_sichtbar());
+}
+
+// ---- Enter in each panel of the input window ------------------------------------------------------------
+
+void menue(const menue_pfade::pfad& p) {
+  ASSERT_TRUE(menue_waehlen(*Form1, p));
+  ereignisse_verarbeiten();
+}
+void klicken(QWidget* w) {
+  ASSERT_TRUE(steuer_klicken(w));
+  ereignisse_verarbeiten();
+}
+// A view of the PT1 plant behind a PI b controller whose gain is varied, then the side button of the panel.
+void pt1_panel(const menue_pfade::pfad& p, knopf* TForm1::*seitenknopf) {
+  block_mit_vorgaben_setzen(7, 13, {1, 1});
+  block_mit_vorgaben_setzen(6, 5);
+  var_block = 6;
+  var_parameter = 1;
+  var_werte = {0.5L, 1, 2, 4};
+  blockschaltbild_zeichnen();
+  menue(p);
+  if (seitenknopf) klicken(Form1->*seitenknopf);
+}
+// The pseudo-3-D picture of a PT3's plan, then the side button of the panel.
+void dreid_panel(knopf* TForm1::*seitenknopf) {
+  pt3_regelkreis_setzen(5);
+  blockschaltbild_zeichnen();
+  menue(menue_pfade::pn_plan);
+  klicken(Form1->Bfkt2);
+  klicken(Form1->*seitenknopf);
+}
+
+struct panel_fall {
+  const char* name;
+  std::function<void()> oeffnen;  // as a student opens it: the focus in its first field
+  panel* TForm4::*p;
+  eingabefeld* TForm4::*letztes;
+  knopf* TForm4::*ende;
+  const char* text;  // typed into the last field
+  std::function<extended()> gespeichert;
+  extended erwartet;
+};
+void PrintTo(const panel_fall& f, std::ostream* os) { *os << f.name; }
+
+const panel_fall panel_faelle[] = {
+    {"Zeitbereich", [] { pt1_panel(menue_pfade::sprungantwort, &TForm1::BXachse); }, &TForm4::Pzeitein,
+     &TForm4::E_nzeit, &TForm4::Bzeitende, "51", [] { return extended(anzahl_zeitpunkte); }, 51},
+    {"Frequenzbereich", [] { pt1_panel(menue_pfade::bode, &TForm1::BXachse); }, &TForm4::Pfreqein, &TForm4::E_nfreq,
+     &TForm4::Bfreqende, "51", [] { return extended(anzahl_frequenzpunkte); }, 51},
+    {"Sinus", [] { pt1_panel(menue_pfade::sinusantwort, nullptr); }, &TForm4::Psinusein, &TForm4::E_phi,
+     &TForm4::Bsinusende, "45", [] { return sinus_phase; }, 45},
+    {"Allgemein", [] { pt1_panel(menue_pfade::allgemeine_antwort, nullptr); }, &TForm4::Pallgein, &TForm4::E_n0,
+     &TForm4::Ballgende, "6", [] { return allg_signal_nenner[0]; }, 6},
+    {"Wertebereich", [] { pt1_panel(menue_pfade::sprungantwort, &TForm1::BYachse1); }, &TForm4::Pyachse1ein,
+     &TForm4::E_miny1, &TForm4::Byachse1ende, "-1", [] { return zeit_y_benutzer_min; }, -1},
+    {"VarPar", [] { pt1_panel(menue_pfade::sprungantwort, &TForm1::BVarpar); }, &TForm4::Pvarpar, &TForm4::E_var4,
+     &TForm4::Bvarende, "6", [] { return var_werte[4]; }, 6},
+    {"PN_Gitter", [] { pt1_panel(menue_pfade::pn_plan, &TForm1::BXachse); }, &TForm4::Pgitter, &TForm4::E_gitter,
+     &TForm4::Bgitterende, "0.7", [] { return pn_gitter; }, 0.7L},
+    {"Dreid_Sigma", [] { dreid_panel(&TForm1::BYachse2); }, &TForm4::P3dreim, &TForm4::E_3dgitt,
+     &TForm4::B3dreimende, "1", [] { return sigma_schritt; }, 1},
+    {"Dreid_Betrag", [] { dreid_panel(&TForm1::BXachse); }, &TForm4::Pbetrag, &TForm4::E_bmax, &TForm4::Bbende,
+     "30", [] { return betrag_linear ? betrag_lin_max : betrag_log_max; }, 30},
+};
+
+class enter_im_panel : public eingabe_auswege, public testing::WithParamInterface<panel_fall> {};
+
+// Enter down the panel's fields, a value typed into the last and Enter: the focus stands on "EINGABE  BEENDEN"
+// (not on the cancel, nor on a button that puts the program's values in), and a second Enter takes the value.
+TEST_P(enter_im_panel, FuehrtVomLetztenFeldZumBeenden) {
+  const panel_fall& c = GetParam();
+  c.oeffnen();
+  ASSERT_TRUE(Form4->ist_sichtbar());
+  ASSERT_TRUE((Form4->*c.p)->ist_sichtbar());
+  eingabefeld* letztes = Form4->*c.letztes;
+  ASSERT_TRUE(enter_bis(letztes));
+  ueberschreiben(c.text);
+  taste_druecken(Qt::Key_Return);
+  auto* k = dynamic_cast<knopf*>(fokus());
+  EXPECT_EQ(k, Form4->*c.ende) << (k ? k->titel() : std::string("kein Knopf"));
+  taste_druecken(Qt::Key_Return);
+  ereignisse_verarbeiten();
+  EXPECT_TRUE(meldungs_texte().empty());
+  EXPECT_FALSE(Form4->ist_sichtbar());
+  EXPECT_EQ(c.gespeichert(), c.erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(JedesPanel, enter_im_panel, testing::ValuesIn(panel_faelle),
+                         [](const testing::TestParamInfo<panel_fall>& i) { return std::string(i.param.name); });
+
+// The pixels of w drawn in its caption's colour with the focus and in another without it: its focus frame.
+int rahmen_punkte(QWidget& w) {
+  const QRgb schrift = w.palette().color(QPalette::ButtonText).rgb();
+  const QImage mit = w.grab().toImage();
+  w.clearFocus();
+  const QImage ohne = w.grab().toImage();
+  w.setFocus(Qt::OtherFocusReason);
+  int n = 0;
+  for (int y = 0; y < mit.height(); ++y)
+    for (int x = 0; x < mit.width(); ++x) n += mit.pixel(x, y) == schrift && ohne.pixel(x, y) != schrift;
+  return n;
+}
+
+// The grid panel of the pole-zero plan on the normal and the inverted scheme: Enter, then Tab through every
+// button; each shows its focus frame where it holds the focus, "BILDFÜLLEND" among them.
+TEST_F(eingabe_auswege, JederKnopfDesGitterpanelsZeigtSeinenFokus) {
+  for (const bool invertiert : {false, true}) {
+    SCOPED_TRACE(invertiert ? "invertiert" : "normal");
+    blockschaltbild_zeichnen();
+    if ((anzeige_invertiert == 1) != invertiert) klicken(Form1->Binvertieren);
+    ASSERT_EQ(anzeige_invertiert == 1, invertiert);
+    pt1_panel(menue_pfade::pn_plan, &TForm1::BXachse);
+    ASSERT_TRUE(Form4->Pgitter->ist_sichtbar());
+    ASSERT_TRUE(Form4->Bgitter_alles->ist_sichtbar());
+    taste_druecken(Qt::Key_Return);
+    std::set<const knopf*> gesehen;
+    for (int i = 0; i < 3; ++i) {
+      auto* k = dynamic_cast<knopf*>(fokus());
+      ASSERT_NE(k, nullptr) << i;
+      ASSERT_NE(k->palette().color(QPalette::ButtonText), k->palette().color(QPalette::Button)) << k->titel();
+      EXPECT_GE(rahmen_punkte(*k), 40) << k->titel();
+      gesehen.insert(k);
+      taste_druecken(Qt::Key_Tab);
+    }
+    EXPECT_EQ(gesehen, (std::set<const knopf*>{Form4->Bgitterende, Form4->Bgitter_alles, Form4->Bgitterabbr}));
+    Form4->offenes_panel_abbrechen();
+    ereignisse_verarbeiten();
+  }
+  blockschaltbild_zeichnen();
+  klicken(Form1->Binvertieren);
+  EXPECT_EQ(anzeige_invertiert, 0);
+}
+
+// Every panel of the input window with an "EINGABE  BEENDEN" has its row above.
+TEST_F(eingabe_auswege, JedesPanelMitBeendenHatSeineZeile) {
+  std::set<const knopf*> mit_zeile;
+  for (const panel_fall& c : panel_faelle) mit_zeile.insert(Form4->*c.ende);
+  for (const knopf* k : Form4->findChildren<knopf*>())
+    if (k->titel() == "EINGABE  BEENDEN") {
+      EXPECT_TRUE(mit_zeile.count(k)) << "a panel at " << k->parentWidget()->x();
+    }
 }
 
 }  // namespace

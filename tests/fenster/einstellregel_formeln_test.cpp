@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <QRadioButton>
+
 #include "hauptfenster/U1_Blockbild_menue.h"
 #include "reglerentwurf/Ueinreg.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
@@ -200,8 +202,9 @@ TEST_F(formel_regel_seite, UebersichtStelltDenFrueherenReglerWieder) {
 }
 
 // The time constant of the compensation controller: 0 passes the range and is refused by the rule with one box,
-// page and controller unchanged; a wrong character or a non-number keeps the focus; 0.1 recomputes the page (Kp,
-// Ki, Kd ten times larger) over the controller saved at the start.
+// the page then without its row (the controller from before the page in block 6, nothing to take over); a wrong
+// character or a non-number keeps the focus; 0.1 recomputes the page (Kp, Ki, Kd ten times larger) over the
+// controller saved at the start.
 TEST_F(formel_regel_seite, KompensationsreglerZeitkonstante) {
   pt1_kette_setzen({1, 2});
   block_mit_nullen_setzen(6, 5, {2, 3, 4});
@@ -209,8 +212,6 @@ TEST_F(formel_regel_seite, KompensationsreglerZeitkonstante) {
   ASSERT_TRUE(waehlen(komp_pfad));
   ASSERT_TRUE(Pregler_eingabe->ist_sichtbar());
   EXPECT_EQ(E_reg_eingabe->text(), " 1.00000E+000");
-  const Tbloecke seite = block_daten;
-  const std::size_t journal = Form1->zeichenflaeche().journal().size();
 
   rekorder().leeren();
   eingeben_und_verlassen(*E_reg_eingabe, "0");
@@ -222,9 +223,12 @@ TEST_F(formel_regel_seite, KompensationsreglerZeitkonstante) {
   ereignisse_verarbeiten();
   ASSERT_EQ(meldungs_texte().size(), 1u);
   EXPECT_NE(meldungs_texte()[0].find("T = 0"), std::string::npos) << meldungs_texte()[0];
-  EXPECT_EQ(block_daten, seite);
-  EXPECT_EQ(Form1->zeichenflaeche().journal().size(), journal);
+  EXPECT_EQ(block_daten, vorher);
+  EXPECT_FALSE(enthaelt(texte(), "Kp = 1.50000E+000"));
+  EXPECT_FALSE(regel_ergebnis_gueltig[1]);
   EXPECT_TRUE(RG_regler_wahl->ist_sichtbar());
+  EXPECT_FALSE(RG_regler_wahl->knopf_von(1)->isEnabled());
+  EXPECT_TRUE(zustand(E_reg_eingabe).fokus);
 
   for (const auto& [text, box] : std::vector<std::pair<std::string, std::string>>{
            {"12a", "Ihre Eingabe   12a\renthält unzulässige Zeichen!"},

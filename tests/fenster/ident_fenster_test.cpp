@@ -661,7 +661,7 @@ TEST_F(IdentFenster, EsaVonDerEingabeBisZumFit) {
       if (e.y == y && e.x >= x_ab) t = e.text;
     return t;
   };
-  const std::string am_start = zuletzt_bei(430, 480), vor = zuletzt_bei(100, 513);
+  const std::string am_start = zuletzt_bei(430, 480), vor = zuletzt_bei(100, 498);
   EXPECT_FALSE(am_start.empty());
   EXPECT_EQ(vor, am_start);
   EXPECT_EQ(ident_zustand.fit.wert_vorher, ident_wert_start);
@@ -837,7 +837,7 @@ TEST_F(IdentFenster, EsaFitAnDerAufrufgrenze) {
   ASSERT_TRUE(steuer_klicken(f.Binfo_opt));
   const text_eintrag* bericht = zeile_seit(ab);
   ASSERT_NE(bericht, nullptr);
-  EXPECT_EQ(bericht->y, 585);
+  EXPECT_EQ(bericht->y, 570);
   EXPECT_LE(bericht->x + c5().text_breite(grenze), 618);
   schliessen();
 }

@@ -29,6 +29,7 @@
 #include "modell/Urechne_antworten.h"
 #include "plattform/Zahltext.h"
 #include "identifikation/U5_Identifikation.h"
+#include "identifikation/U5_Identifikation_bilder.h"
 #include "identifikation/U5_Identifikation_modell_kern.h"
 #include "tests/eigener_arbeitsordner.h"
 #include "reglerentwurf/Ueinreg.h"
@@ -214,6 +215,74 @@ void keine_fehler(const std::vector<std::string>& f, const std::string& wo) {
   std::string r;
   for (const std::string& s : f) r += "  " + s + "\n";
   ADD_FAILURE() << wo << ":\n" << r;
+}
+
+// The canvas texts of window f that a visible panel or choice box on its client area cuts, or that keep less
+// than two pixels clear of its edge (a single pixel beside a panel's raised edge reads as touching it; the
+// canvas lies under the controls). A text the control hides whole is gone; so is one that a later filled
+// rectangle covers. Texts whose top lies at or below ab_zeile are left out (the status strips under a plot).
+std::vector<std::string> texte_an_feldern(formular& f, const std::vector<QWidget*>& ueber, int ab_zeile = 1 << 20) {
+  constexpr int abstand = 2;
+  std::vector<std::string> fehler;
+  const leinwand& c = f.zeichenflaeche();
+  const std::vector<rahmen_eintrag>& rahmen = c.rahmen_journal();
+  for (std::size_t n = 0; n < c.journal().size(); ++n) {
+    const text_eintrag& e = c.journal()[n];
+    if (e.farbe == c.hintergrund() || e.y >= ab_zeile) continue;
+    const QRect r = tinte(QFontMetrics(qt_schrift(e.schrift)), e.x, e.y, QString::fromStdString(e.text));
+    if (r.isEmpty()) continue;
+    bool bedeckt = false;
+    for (const rahmen_eintrag& g : rahmen)
+      bedeckt = bedeckt || (g.gefuellt && g.texte_davor > n && QRect(QPoint(g.links, g.oben), QPoint(g.rechts, g.unten)).contains(r));
+    if (bedeckt) continue;
+    for (QWidget* w : ueber) {
+      if (!w->isVisible() || w->geometry().contains(r)) continue;
+      if (w->geometry().intersects(r))
+        fehler.push_back("\"" + e.text + "\" " + ort(r) + " unter " + name_von(w));
+      else if (w->geometry().adjusted(-abstand, -abstand, abstand, abstand).intersects(r))
+        fehler.push_back("\"" + e.text + "\" " + ort(r) + " ohne Abstand zu " + name_von(w));
+    }
+  }
+  return fehler;
+}
+
+// The panels and choice boxes that lie on a window's client area over its canvas.
+std::vector<QWidget*> felder_von(formular& f) {
+  std::vector<QWidget*> r;
+  for (QObject* o : f.flaeche()->children())
+    if (auto* w = qobject_cast<QWidget*>(o); w && (dynamic_cast<panel*>(w) || qobject_cast<QGroupBox*>(w)))
+      r.push_back(w);
+  return r;
+}
+
+TEST(layout_pruefung, FindetTexteOhneAbstandZuFeldern) {
+  // A panel over a window's canvas: a text it cuts and one a pixel below its edge are faults; one three pixels
+  // clear, one the panel hides whole and one a later filled rectangle covers are not.
+  formular fenster(400, 200);
+  panel p(fenster.flaeche());
+  p.platzieren(100, 100, 200, 60);
+  fenster.zeigen();
+  ereignisse_verarbeiten();
+  leinwand& c = fenster.zeichenflaeche();
+  schrift_setzen(c.schrift, "Arial", schrift_abstand::variabel, 0xFF0000, -12);
+  const QFontMetrics fm(qt_schrift(c.schrift));
+  const int unterkante = fm.ascent() - 1;  // of the ink of capitals, below the cell's top
+  c.text(150, 100 - unterkante + 4, "GESCHNITTEN");
+  c.text(10, 100 - unterkante - 2, "VIEL PLATZ");
+  c.text(150, 100 - unterkante - 2, "ANGRENZEND");
+  c.text(150, 100 - unterkante - 4, "FREI");
+  c.text(120, 120, "DARUNTER");
+  c.text(150, 10, "BEDECKT");
+  c.pinsel = {0x000000, pinsel_stil::voll};
+  c.rechteck(140, 5, 260, 30);
+  const std::vector<std::string> f = texte_an_feldern(fenster, felder_von(fenster));
+  ASSERT_EQ(f.size(), 2u) << liste_text(f);
+  EXPECT_NE(f[0].find("\"GESCHNITTEN\""), std::string::npos) << f[0];
+  EXPECT_NE(f[0].find(" unter "), std::string::npos) << f[0];
+  EXPECT_NE(f[1].find("\"ANGRENZEND\""), std::string::npos) << f[1];
+  EXPECT_NE(f[1].find(" ohne Abstand zu "), std::string::npos) << f[1];
+  fenster.verbergen();
+  ereignisse_verarbeiten();
 }
 
 class layout : public hauptfenster_test {
@@ -455,6 +524,7 @@ TEST_F(layout, SeitenDerLeinwand) {
     s.zeigen();
     ereignisse_verarbeiten();
     keine_fehler(leinwand_fehler(canvas(), form1_sichtbar(), s.strips_ab), s.name);
+    keine_fehler(texte_an_feldern(*Form1, felder_von(*Form1), s.strips_ab), std::string(s.name) + ": an Feldern");
     bild_speichern(*Form1, std::string("layout_") + s.name);
     grafik_beenden();
     menue_freigeben();
@@ -652,22 +722,6 @@ TEST_F(layout, SeitenDerDatenerstellung) {
   ereignisse_verarbeiten();
 }
 
-// The canvas texts of Form5 that a visible panel or choice box on the window cuts (the canvas lies under them).
-std::vector<std::string> verdeckte_texte(const std::initializer_list<QWidget*>& ueber) {
-  std::vector<std::string> fehler;
-  const leinwand& c = Form5->zeichenflaeche();
-  for (const text_eintrag& e : c.journal()) {
-    if (e.farbe == c.hintergrund()) continue;
-    const QRect r = tinte(QFontMetrics(qt_schrift(e.schrift)), e.x, e.y, QString::fromStdString(e.text));
-    if (r.isEmpty()) continue;
-    // A text the panel hides whole is gone; one it cuts is a fault.
-    for (QWidget* w : ueber)
-      if (w->isVisible() && w->geometry().intersects(r) && !w->geometry().contains(r))
-        fehler.push_back("\"" + e.text + "\" " + ort(r) + " unter " + name_von(w));
-  }
-  return fehler;
-}
-
 // Form5 in each state a student meets: the Bode and the step-response identification with the model entry and
 // its structure panel open, after a fit with its report, with the formula shown, and the smoothing and filter
 // choices open over the guidance text. A model with a dead time spans thousands of degrees of phase.
@@ -688,8 +742,7 @@ TEST_F(layout, Identifikationsfenster) {
         });
       keine_fehler(fehler, wo + ": " + name_von(p));
     }
-    keine_fehler(verdeckte_texte({f.PUefkt_Bauform, f.PUefkt_anzeigen, f.RG_glatt, f.RG_finr, f.PB_Bode, f.PB_ESA, f.P_Uefkt}),
-                 wo + ": verdeckt");
+    keine_fehler(texte_an_feldern(f, felder_von(f)), wo + ": an Feldern");
   };
   const auto lesen = [](const std::vector<std::string>& menue, int platz) {
     ASSERT_TRUE(menue_waehlen(*Form1, menue));
@@ -768,6 +821,12 @@ TEST_F(layout, Identifikationsfenster) {
   ASSERT_TRUE(steuer_klicken(f.Binfo_opt));
   pruefen("ESA, Infos zur Optimierung");
   bild_speichern(f, "layout_Form5_ESA_Infos");
+  // The report of a fit that stopped at its limit of evaluations adds its line at the band's foot.
+  ident_zustand.fit.an_grenze = true;
+  ASSERT_TRUE(steuer_klicken(f.Binfo_opt));
+  pruefen("ESA, Infos zur Optimierung an der Aufrufgrenze");
+  bild_speichern(f, "layout_Form5_ESA_Infos_Grenze");
+  ident_zustand.fit.an_grenze = false;
   ASSERT_TRUE(steuer_klicken(f.B_esa_anzeigen));
   pruefen("ESA, Formel");
   ASSERT_TRUE(steuer_klicken(f.Bzurueck));

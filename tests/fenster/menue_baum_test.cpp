@@ -21,7 +21,7 @@ std::ostream& operator<<(std::ostream& o, const Tknoten& k) {
   return o << k.tiefe << " \"" << k.titel << "\"" << (k.sichtbar ? "" : " (verborgen)");
 }
 
-// The tree as the menu's description lists it, depth first; top-level items 5 to 9 are headed by three blanks.
+// The tree as the program's menu bar holds it, depth first; top-level items 5 to 9 are headed by three blanks.
 const std::vector<Tknoten> soll_baum = {
     {0, "  PROGRAMM    "},
     {1, "BEENDEN"},

@@ -1,8 +1,10 @@
 // Controls: radio-group and combo-box reports, the edit check with its veto on clicks, Enter, menu items.
 #include <QApplication>
+#include <QImage>
 #include <QRadioButton>
 #include <QWheelEvent>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -195,6 +197,70 @@ TEST_F(Steuerelemente, EnterSchiebtDenFokusWeiterUndPrueft) {
   test::taste_druecken(Qt::Key_Return);
   EXPECT_EQ(f.klicks, 1);
   EXPECT_EQ(f.pruefungen, 3);
+}
+
+// The pixels of w drawn in the colour farbe with the focus and in another without it: its focus frame.
+int rahmen_punkte(QWidget& w, QRgb farbe) {
+  const QImage mit = w.grab().toImage();
+  w.clearFocus();
+  ereignisse_verarbeiten();
+  const QImage ohne = w.grab().toImage();
+  int n = 0;
+  for (int y = 0; y < mit.height(); ++y)
+    for (int x = 0; x < mit.width(); ++x)
+      n += (mit.pixel(x, y) | 0xFF000000u) == (farbe | 0xFF000000u) && (ohne.pixel(x, y) | 0xFF000000u) != (farbe | 0xFF000000u);
+  return n;
+}
+
+// A button and a radio item that hold the focus show a frame in their caption's colour, on a light face with
+// black captions and on a black face with white ones, however the focus came: Enter from the edit before, the
+// program, a click. The style's own frame shows only after Tab, and in its highlight colour.
+TEST_F(Steuerelemente, FokusHaltenderKnopfZeigtSeinenRahmen) {
+  struct schema {
+    const char* name;
+    rgb_farbe flaeche, schrift;
+  };
+  struct weg {
+    const char* name;
+    std::function<QWidget*(pruef_fenster&)> hin;
+  };
+  const schema schemata[] = {{"normal", 0xC0C0C0, 0x000000}, {"invertiert", 0x000000, 0xFFFFFF}};
+  const weg wege[] = {
+      {"Knopf nach Enter",
+       [](pruef_fenster& f) {
+         f.feld2.fokussieren();
+         test::taste_druecken(Qt::Key_Return);
+         return static_cast<QWidget*>(&f.taste);
+       }},
+      {"Knopf vom Programm",
+       [](pruef_fenster& f) {
+         f.taste.fokussieren();
+         return static_cast<QWidget*>(&f.taste);
+       }},
+      {"Knopf nach Klick",
+       [](pruef_fenster& f) {
+         test::steuer_klicken(&f.taste);
+         return static_cast<QWidget*>(&f.taste);
+       }},
+      {"Eintrag vom Programm",
+       [](pruef_fenster& f) {
+         f.gruppe.knopf_von(1)->setFocus(Qt::OtherFocusReason);
+         return static_cast<QWidget*>(f.gruppe.knopf_von(1));
+       }},
+  };
+  for (const schema& s : schemata)
+    for (const weg& w : wege) {
+      SCOPED_TRACE(std::string(s.name) + ", " + w.name);
+      pruef_fenster f;
+      for (QWidget* z : {static_cast<QWidget*>(&f.taste), static_cast<QWidget*>(&f.gruppe)}) {
+        widget_farbe_setzen(z, s.flaeche);
+        widget_schriftfarbe_setzen(z, s.schrift);
+      }
+      QWidget* ziel = w.hin(f);
+      ereignisse_verarbeiten();
+      ASSERT_TRUE(ziel->hasFocus());
+      EXPECT_GE(rahmen_punkte(*ziel, s.schrift), 20);
+    }
 }
 
 TEST_F(Steuerelemente, KurzVerlassenPrueftEinmalUndKommtZurueck) {

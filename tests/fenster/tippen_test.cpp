@@ -847,6 +847,78 @@ TEST_P(repariert_in_der_zelle, DieNaechstenTastenLandenInDerAbgewiesenenZelle) {
 INSTANTIATE_TEST_SUITE_P(JedeForm, repariert_in_der_zelle, testing::ValuesIn(gitter_reparaturen),
                          [](const testing::TestParamInfo<gitter_reparatur>& i) { return std::string(i.param.name); });
 
+// ---- A value the page refuses after its button, mended in its field -------------------------------------
+
+// The compensation controller's T typed into its field and taken by "Neuen Wert übernehmen", as a student
+// does (Enter to the button, Enter): a T whose controller no data set could keep, or 0, brings the rule's box.
+struct seiten_abweisung {
+  const char* name;
+  const char* falsch;
+};
+const seiten_abweisung seiten_abweisungen[] = {{"Kompensation_T_winzig", "1E-20"}, {"Kompensation_T_null", "0"}};
+void PrintTo(const seiten_abweisung& z, std::ostream* os) { *os << z.name; }
+
+class vom_knopf_abgewiesen : public student_umgebung, public testing::WithParamInterface<seiten_abweisung> {
+ protected:
+  static bool zeigt(const std::string& anfang) {
+    for (const text_eintrag& e : Form1->zeichenflaeche().journal())
+      if (e.text.rfind(anfang, 0) == 0) return true;
+    return false;
+  }
+  static void t_uebernehmen(const std::string& text) {
+    tippen(text);
+    taste_druecken(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), Buebernehmen);
+    taste_druecken(Qt::Key_Return);
+    ereignisse_verarbeiten();
+  }
+};
+
+// The page for T = 2, then the refused T: after the box the field holds it selected and the page shows no row
+// of T = 2 beside it, nor offers one; T = 2 typed over it brings the row back, and the take-over writes it.
+// 1/((1 + s)(1 + 2s)) has a2 = 2, a1 = 3, a0 = 1: for T = 2, Kp = 3/4, Ki = 1/4, Kd = 2/4, T1 = 1.
+TEST_P(vom_knopf_abgewiesen, ZeigtKeineZeileEinesAnderenWertes) {
+  pt1_kette_setzen({1, 2});
+  block_mit_nullen_setzen(6, 5, {2, 3, 4});
+  const Tbloecke vorher = block_daten;
+  blockschaltbild_zeichnen();
+  menue({mp::berechnung, mp::regler_einstellen, "KOMPENSATIONS-REGLER"});
+  ASSERT_TRUE(RG_regler_wahl->ist_sichtbar());
+  klicken(E_reg_eingabe);
+  ASSERT_NO_FATAL_FAILURE(t_uebernehmen("2"));
+  ASSERT_TRUE(zeigt("Kp = 7.50000E-001"));
+  rekorder().leeren();
+  {
+    echte_boxen boxen(rekorder());
+    klicken(E_reg_eingabe);
+    ASSERT_NO_FATAL_FAILURE(t_uebernehmen(GetParam().falsch));
+    ASSERT_EQ(meldungs_texte().size(), 1u);
+    EXPECT_TRUE(boxen.gesehen.gefunden);
+    EXPECT_NE(meldungs_texte()[0].find("KOMPENSATIONS-REGLER NICHT BERECHENBAR"), std::string::npos);
+    EXPECT_EQ(QApplication::focusWidget(), E_reg_eingabe) << "the focus left the refused field";
+    EXPECT_TRUE(ganz_markiert(E_reg_eingabe)) << E_reg_eingabe->text();
+    for (const char* z : {"Kp = ", "Ki = ", "Kd = ", "T1 = ", "S T A B I L E S"}) EXPECT_FALSE(zeigt(z)) << z;
+    EXPECT_FALSE(regel_ergebnis_gueltig[1]);
+    EXPECT_FALSE(RG_regler_wahl->knopf_von(1)->isEnabled());
+    EXPECT_EQ(block_daten, vorher);
+    ASSERT_NO_FATAL_FAILURE(t_uebernehmen("2"));
+  }
+  EXPECT_EQ(meldungs_texte().size(), 1u);
+  for (const char* z : {"Kp = 7.50000E-001", "Ki = 2.50000E-001 1/sec", "Kd = 5.00000E-001 sec", "T1 = 1.00000E+000 sec"})
+    EXPECT_TRUE(zeigt(z)) << z;
+  ASSERT_TRUE(RG_regler_wahl->knopf_von(1)->isEnabled());
+  ASSERT_TRUE(radio_klicken(*RG_regler_wahl, 1));
+  ereignisse_verarbeiten();
+  const Tblock_daten& r = block_daten[block_regler];
+  EXPECT_EQ(r.typ, 11);
+  const extended soll[] = {1, 0.75L, 0.25L, 0.5L, 1};
+  for (long j = 1; j <= 5; ++j) EXPECT_NEAR(static_cast<double>(r.par[j]), static_cast<double>(soll[j - 1]), 1e-12) << "par " << j;
+  EXPECT_FALSE(RG_regler_wahl->ist_sichtbar());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kompensation, vom_knopf_abgewiesen, testing::ValuesIn(seiten_abweisungen),
+                         [](const testing::TestParamInfo<seiten_abweisung>& i) { return std::string(i.param.name); });
+
 // Every edit and grid of the program's windows has its row above: a control added later without one fails here.
 // Left out: the titles, the heading and the date stamps, texts with their own rules and tests.
 TEST_F(hauptfenster_test, JedesEingabefeldHatSeineZeile) {

@@ -15,7 +15,7 @@
 namespace zadov {
 namespace {
 
-// ---- The box texts as the menu's description writes them ---------------------------------------------
+// ---- The box texts as the menu items show them -------------------------------------------------------
 
 const std::string nur_geschlossen =
     "DIESER MENUE-PUNKT KANN NUR AUSGEFÜHRT WERDEN, \r\rWENN DER REGELKREIS   G E S C H L O S S E N    IST.";

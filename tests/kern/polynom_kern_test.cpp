@@ -290,7 +290,7 @@ TEST_F(Polynom, GeaenderteSummenformGehtZurNullstellensuche) {
   entries_sind({{-1, 0, 2}}, 0);
 }
 
-// The sum form "in Summe" made, every cell typed again as the text it shows (and the short form of
+// The sum form "in Summe" made, every cell typed again as the text it shows (and in a short form of
 // one): the values, and the way back to the entries the sum form was made from, stay as they were; so do the
 // product form's cells typed as they show. The sum form's coefficients are the product rounded to extended,
 // shown with 14 digits: read back from those digits, one cell would make the triple root a cluster of three.

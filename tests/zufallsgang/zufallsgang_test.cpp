@@ -7,8 +7,13 @@
 #include <QApplication>
 #include <QMenuBar>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -31,6 +36,7 @@
 #include "tests/fenster/hauptfenster_umgebung.h"
 #include "tests/fenster/menue_pfade.h"
 #include "tests/fenster/startzustand.h"
+#include "tests/gemeinsam/referenzkreise.h"
 
 namespace zadov::test {
 namespace {
@@ -298,6 +304,13 @@ class zufallsgang : public hauptfenster_test {
     // The block data window and the input window check their fields as a whole when they close: until then
     // the loop may hold a half-entered state.
     if (Form2->ist_sichtbar() || Form4->ist_sichtbar()) return "";
+    const std::string befund = speicherbar_pruefen();
+    if (befund.empty() || !seite_wartet()) return befund;
+    return nach_dem_rueckweg_pruefen();
+  }
+
+  // The loop as the data-set writer writes it reads back into the program as the same lines; "" when it does.
+  std::string speicherbar_pruefen() {
     const std::vector<std::string> zeilen = datensatz_zeilen();
     std::string fehler;
     std::vector<std::string> wieder;
@@ -308,6 +321,50 @@ class zufallsgang : public hauptfenster_test {
                wieder[i] + "\"";
     if (zeilen.size() != wieder.size()) return "die Zeilenzahl liest sich anders zurück";
     return "";
+  }
+
+  // A page that waits holds the values it tries in the loop (the root locus's trial gain, a rule page's row),
+  // which no writer sees: the menu's writers are locked, and ending leaves the page first. A loop that does not
+  // read back while a page waits is checked as the page's way back leaves it, in a copy of the program: a child
+  // process takes the way back, checks and reports, and the walk goes on from the page as the action left it.
+  // (A loop that reads back as it stands needs no copy; the way back itself is checked when the walk takes it.)
+  static std::string nach_dem_rueckweg_pruefen_im_kind(zufallsgang& gang) {
+    zurueck_zum_blockbild();
+    return gang.speicherbar_pruefen();
+  }
+  std::string nach_dem_rueckweg_pruefen() {
+    int rohr[2];
+    if (pipe(rohr) != 0) return "die Prüfung nach dem Rückweg bekam keine Leitung";
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    const pid_t kind = fork();
+    if (kind < 0) {
+      close(rohr[0]);
+      close(rohr[1]);
+      return "die Prüfung nach dem Rückweg fand keinen Prozess";
+    }
+    if (kind == 0) {
+      close(rohr[0]);
+      const std::string befund = nach_dem_rueckweg_pruefen_im_kind(*this);
+      std::size_t geschrieben = 0;
+      while (geschrieben < befund.size()) {
+        const ssize_t n = write(rohr[1], befund.data() + geschrieben, befund.size() - geschrieben);
+        if (n <= 0) _exit(2);
+        geschrieben += static_cast<std::size_t>(n);
+      }
+      // No destructor of the copy runs: the windows, the files and the test belong to the walk.
+      _exit(0);
+    }
+    close(rohr[1]);
+    std::string befund;
+    char puffer[512];
+    for (ssize_t n; (n = read(rohr[0], puffer, sizeof puffer)) > 0;) befund.append(puffer, static_cast<std::size_t>(n));
+    close(rohr[0]);
+    int stand = 0;
+    if (waitpid(kind, &stand, 0) != kind || !WIFEXITED(stand) || WEXITSTATUS(stand) != 0)
+      return "die Prüfung nach dem Rückweg brach ab";
+    return befund.empty() ? "" : "nach dem Rückweg der wartenden Seite: " + befund;
   }
 
   // The program's state kept before each check's reading back, and put back after it.
@@ -460,6 +517,34 @@ TEST_F(zufallsgang, EineSaatGehtNachDemPolynomwerkzeugDenselbenWeg) {
   ASSERT_FALSE(Form3->ist_sichtbar());
   const weg zweiter = gehen(g);
   gleicher_weg(erster, zweiter);
+}
+
+TEST_F(zufallsgang, EineWartendeSeiteWirdWieIhrRueckwegSieLaesstGeprueft) {
+  // The root locus over a PT1 behind PI b: "Kr:= Kr + dKr", then "Kr:= Kr - dKr", step the trial gain back to
+  // its start 1E-6, which no data set keeps; the way back gives the controller its gain again, so the loop is saveable. The check leaves the
+  // page waiting with its trial, and still finds a value no data set keeps in a block the way back leaves alone.
+  block_mit_vorgaben_setzen(7, 13, {1, 1});
+  block_mit_vorgaben_setzen(6, 5, {1, 1});
+  blockschaltbild_zeichnen();
+  ASSERT_TRUE(menue_waehlen(*Form1, {menue_pfade::berechnung, "LAGE DER POL- UND NULLSTELLEN",
+                                     "WURZELORTSKURVE [ WOK ]", "NUR WOK"}));
+  ASSERT_TRUE(seite_wartet());
+  ASSERT_TRUE(steuer_klicken(Form1->Bfkt1));
+  ASSERT_TRUE(steuer_klicken(Form1->Bfkt2));
+  ereignisse_verarbeiten();
+  const extended probe = block_daten[6].par[1];
+  ASSERT_LT(std::fabs(probe), 2e-6L);
+  // The loop as it stands holds the trial, which no data set keeps; the way back does not.
+  EXPECT_NE(speicherbar_pruefen().find("Parameter Kr"), std::string::npos);
+  EXPECT_EQ(pruefen(), "");
+  EXPECT_TRUE(seite_wartet());
+  EXPECT_EQ(block_daten[6].par[1], probe);
+  block_daten[7].par[1] = 0;
+  EXPECT_NE(pruefen().find("nicht speicherbar"), std::string::npos);
+  block_daten[7].par[1] = 1;
+  blockschaltbild_zeichnen();
+  EXPECT_FALSE(seite_wartet());
+  EXPECT_EQ(block_daten[6].par[1], 1);
 }
 
 TEST_F(zufallsgang, DiePruefungLaesstDenZustandWieDieAktionIhnLiess) {
