@@ -643,6 +643,72 @@ TEST_F(OptimumErgebnis, GeschriebenWirdDerBeurteiltePunktUndNurWasAusregelt) {
   }
 }
 
+TEST_F(OptimumErgebnis, ErzeugteAufgabenSchreibenNurDenBeurteiltenAusgeregeltenPunkt) {
+  // Generated tasks (fixed seed; ZADOV_OPT_FAELLE sets the count, ZADOV_OPT_SAAT the seed): PI b (Kr 1, Kp, Ki) on
+  // 1/((1 + T1·s)(1 + T2·s)), closed W to X as F·(Kp·s + Ki)/(s·Sd + Kp·s + Ki) and Z1 to X as s/(s·Sd + Kp·s + Ki),
+  // the tasks 111, 112, 122, 201 and 202, a PT1 filter for the last two. Whatever the runs find: a block that
+  // changed holds the point the report judged (opt_vektor), strictly better than the start and settled by the
+  // plain route (the loop's response and the filter's own step 1 − e^(−t/T1) within 1 % after t = 30), a filter
+  // better than none; a block that did not change is the start, to its digits.
+  const char* anzahl_text = std::getenv("ZADOV_OPT_FAELLE");
+  const char* saat_text = std::getenv("ZADOV_OPT_SAAT");
+  const int anzahl = anzahl_text != nullptr ? std::atoi(anzahl_text) : 40;
+  std::srand(saat_text != nullptr ? static_cast<unsigned>(std::atoi(saat_text)) : 85u);
+  const auto zufall = [](long double von, long double bis) {
+    return von * std::pow(bis / von, static_cast<long double>(std::rand()) / RAND_MAX);
+  };
+  const std::int32_t aufgaben[5] = {111, 112, 122, 201, 202};
+  const long double dt = 30.0L / 700;
+  for (int n = 0; n < anzahl; ++n) {
+    const long double ta = zufall(0.2L, 3), tb = zufall(0.2L, 3), kp = zufall(0.3L, 3), ki = zufall(0.05L, 1),
+                      tf = zufall(0.2L, 3);
+    const std::int32_t zustand = aufgaben[std::rand() % 5];
+    SCOPED_TRACE(testing::Message() << "Fall " << n << ": T " << static_cast<double>(ta) << ", " << static_cast<double>(tb)
+                                    << ", Kp " << static_cast<double>(kp) << ", Ki " << static_cast<double>(ki)
+                                    << ", Filter " << static_cast<double>(tf) << ", Aufgabe " << zustand);
+    SetUp();
+    pt1_kette_setzen({ta, tb});
+    block_mit_nullen_setzen(6, 5, {1, kp, ki});
+    if (zustand > 200) block_mit_nullen_setzen(5, 13, {1, tf});
+    ziel_ueberschwingen_anteil = ziel_eps_anteil = 0.05L;
+    vorbereiten(zustand);
+    if (!opt_aufgabe_unmoeglich().empty()) continue;
+    const Tbloecke vorher = block_daten;
+    const Tbyte modus = opt_modus_der_aufgabe(zustand);
+    fuenf_laeufe(modus);
+    const std::vector<std::string> z = zeilen(opt_ergebnis_text());
+    ASSERT_GE(z.size(), 7u);
+    const polynom sd = mal({1, ta}, {1, tb});
+    const auto antwort = [&](long double p, long double i, long double t1) {
+      const polynom kennlinie = plus(mal({0, 1}, sd), {i, p});
+      if (zustand == 122) return std::make_pair(polynom{0, 1}, kennlinie);
+      return std::make_pair(polynom{i, p}, t1 > 0 ? mal(kennlinie, {1, t1}) : kennlinie);
+    };
+    const auto ziel_bei = [&](long double p, long double i, long double t1) {
+      const auto [zaehler, nenner] = antwort(p, i, t1);
+      return ziel_aus_proben(modus, sprungantwort(zaehler, nenner, dt, 701), zaehler[0] / nenner[0], dt, 0.05L, {},
+                             zustand == 122);
+    };
+    const bool regler_aufgabe = zustand < 200;
+    const long double t1_start = regler_aufgabe ? 0 : tf;
+    const long double p = block_daten[6].par[2], i = block_daten[6].par[3], t1 = regler_aufgabe ? 0 : block_daten[5].par[2];
+    const bool geschrieben = !(block_daten == vorher);
+    if (!geschrieben) continue;
+    if (regler_aufgabe) {
+      EXPECT_LE(std::fabs(p - opt_vektor[1]), 1e-14L * std::fabs(opt_vektor[1]));
+      EXPECT_LE(std::fabs(i - opt_vektor[2]), 1e-14L * std::fabs(opt_vektor[2]));
+    } else {
+      EXPECT_LE(std::fabs(t1 - opt_vektor[1]), 1e-14L * std::fabs(opt_vektor[1]));
+      EXPECT_LE(std::exp(-30 / t1), 0.01L) << "T1 " << t1;
+      EXPECT_LT(ziel_bei(p, i, t1), ziel_bei(p, i, 0) * (1 - 1e-9L)) << "T1 " << t1;
+    }
+    EXPECT_LT(ziel_bei(p, i, t1), ziel_bei(kp, ki, t1_start) * (1 - 1e-9L)) << "Kp " << p << ", Ki " << i << ", T1 " << t1;
+    const auto [zaehler, nenner] = antwort(p, i, t1);
+    EXPECT_LE(nachlauf_danach(zaehler, nenner), 0.01L) << "Kp " << p << ", Ki " << i << ", T1 " << t1;
+  }
+  EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
+}
+
 // ---- A filter that rings, a scheme met at the start ---------------------------------------------------------
 
 TEST_F(OptimumErgebnis, KlingendesFilterWirdNichtAlsErfolgGeschrieben) {
