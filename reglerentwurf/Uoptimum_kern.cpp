@@ -805,9 +805,12 @@ struct Tpunkt_urteil {
   }
 };
 
-Tpunkt_urteil punkt_beurteilen(const Topt_vektor& v, bool regler_aufgabe, extended vorher, extended ohne) {
+Tpunkt_urteil punkt_beurteilen(const Topt_vektor& v, bool regler_aufgabe, extended vorher, extended ohne,
+                               bool wert_der_laeufe = false) {
   Tpunkt_urteil u;
   u.wert = ziel_bei(v);
+  // A controller task's runs left the value at the point they returned (the same evaluation).
+  if (wert_der_laeufe) u.wert = opt_wert_aktuell;
   u.besser = kleiner_als(u.wert, vorher);
   u.ausgeregelt = u.wert < opt_kein_wert && ausgeregelt_bei(v);
   if (!regler_aufgabe) {
@@ -840,7 +843,8 @@ Tergebnis ergebnis_bewerten(bool regler_aufgabe) {
     for (long i = 1; i <= opt_anzahl; ++i) kein_filter[i] = 0;
     e.ohne = ziel_bei(kein_filter);
   }
-  const Tpunkt_urteil am_ende = punkt_beurteilen(geliefert, regler_aufgabe, e.vorher, e.ohne);
+  const Tpunkt_urteil am_ende =
+      punkt_beurteilen(geliefert, regler_aufgabe, e.vorher, e.ohne, regler_aufgabe && modus != 5);
   Topt_vektor gewaehlt = geliefert;
   e.urteil = am_ende;
   // A result that is not written back is reported at the point the runs returned.
@@ -961,9 +965,9 @@ std::string opt_ergebnis_text() {
                      " ) :  " + bleibt);
   else if (!speicherbar)
     zeilen.push_back("EIN DATENSATZ KÖNNTE DIESE WERTE NICHT AUFNEHMEN :  " + bleibt);
-  // The loop without filter is as good as the filter as it stays, or better (a scheme met at the start leaves
-  // nothing to gain).
-  if (!regler_aufgabe && !ohne_genannt && u.schreibbar && !schon_eingehalten && ergebnis.ohne < opt_kein_wert &&
+  // The loop without filter is as good as the filter as it stays, or better: its value (a scheme met at the start
+  // leaves nothing to gain).
+  if (!regler_aufgabe && !ohne_genannt && !schon_eingehalten && ergebnis.ohne < opt_kein_wert &&
       !kleiner_als(nachher, ergebnis.ohne))
     zeilen.push_back(ohne_filter + zielwert_text(modus, ergebnis.ohne));
   std::string text = zeilen[0] + "\r\r" + zeilen[1] + "\r" + zeilen[2] + "\r\r";

@@ -464,7 +464,7 @@ TEST_F(OptimumErgebnis, FilteraufgabeSchreibtNurEinFilterBesserAlsKeines) {
         EXPECT_NEAR(std::strtod(wert.c_str() + wert.find('=') + 1, nullptr) / static_cast<double>(ohne), 1, 1e-5);
     };
     // A filter left as it was, no better than none: a further line names the value without filter (unless the
-    // reason given already did, or no filter can be written at all).
+    // reason given already did).
     bool ohne_zeile_folgt = f.ausgang != Tausgang::geschrieben && ohne <= bleibt;
     switch (f.ausgang) {
       case Tausgang::nicht_verbessert:
@@ -485,7 +485,6 @@ TEST_F(OptimumErgebnis, FilteraufgabeSchreibtNurEinFilterBesserAlsKeines) {
           ohne_zeile_folgt = false;
         } else {
           EXPECT_EQ(zeile, "DAS BESTE GEFUNDENE ERGEBNIS ERGIBT SICH OHNE FÜHRUNGS-FILTER ( TYP  E I N S ) :  " + bleibt_zeile);
-          ohne_zeile_folgt = false;
         }
         break;
       }
