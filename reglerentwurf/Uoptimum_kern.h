@@ -191,7 +191,8 @@ void opt_suche_abschliessen(Topt_suche& z);
 // One run on the loop objective of modus (3, 4, 5) over opt_vektor[1 … n]: the search, then the best point
 // installed and the loop recomputed, then stabil := opt_stabil_pruefen(false). The first run of a sequence
 // whose start shows no slope to the search's first probes (each parameter alone ±10 %) starts from the best
-// point strictly below the start value of a wide scan of each parameter alone, if there is one.
+// point strictly below the start value of a wide scan of each parameter alone whose response settles to 1 % by the
+// end of the time range, if there is one.
 // A run that starts where the previous run of the same mode ended (a sequence of runs, as the menu makes)
 // goes on with the widths and the pattern direction that run ended with; the first run of a sequence starts
 // fresh. Every parameter keeps the sign of its start value: a controller gain does not change its sign.
