@@ -77,7 +77,8 @@ void BM_opt_ausregelzeit_pid_zwoelf_verzoegerungen(benchmark::State& state) {
 BENCHMARK(BM_opt_ausregelzeit_pid_zwoelf_verzoegerungen)->Unit(benchmark::kMillisecond);
 
 // The report after the five runs of the settling-time task for Z1 on PI b (1, 1.08, 0.27) at 2/((1 + 3s)(1 + 0.5s)):
-// the judging of the returned point, the pull-back of flat parameters and the write-back, timed alone.
+// the judging of the returned point, the pull-back of flat parameters and the write-back, timed alone (a fixed
+// count of iterations: the untimed runs cost far more than the report).
 void BM_opt_bericht_pi_stoerung(benchmark::State& state) {
   meldungs_rekorder_aktiv meldungen;
   for (auto _ : state) {
@@ -103,6 +104,6 @@ void BM_opt_bericht_pi_stoerung(benchmark::State& state) {
   if (!meldungen.rekorder.eintraege.empty()) state.SkipWithError("Meldung während des Berichts");
   state.counters["kp"] = static_cast<double>(block_daten[6].par[2]);
 }
-BENCHMARK(BM_opt_bericht_pi_stoerung)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_opt_bericht_pi_stoerung)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
