@@ -76,4 +76,34 @@ void BM_opt_ausregelzeit_pid_zwoelf_verzoegerungen(benchmark::State& state) {
 }
 BENCHMARK(BM_opt_ausregelzeit_pid_zwoelf_verzoegerungen)->Unit(benchmark::kMillisecond);
 
+// The report after the five runs of the settling-time task for Z1 on PI b (1, 1.08, 0.27) at 2/((1 + 3s)(1 + 0.5s)):
+// the judging of the returned point, the pull-back of flat parameters and the write-back, timed alone (a fixed
+// count of iterations: the untimed runs cost far more than the report).
+void BM_opt_bericht_pi_stoerung(benchmark::State& state) {
+  meldungs_rekorder_aktiv meldungen;
+  for (auto _ : state) {
+    state.PauseTiming();
+    bench::opt_rahmen_setzen(122);
+    test::pt1_kette_setzen({3, 0.5L});
+    test::sprungeingang_setzen();
+    block_mit_nullen_setzen(7, 13, {2, 3});
+    block_mit_nullen_setzen(6, 5, {1, 1.08L, 0.27L});
+    ziel_eps_anteil = 0.05L;
+    eingang_nr = 2;
+    regler_sichern();
+    fuehrungsfilter_sichern();
+    regler_vektor_aufbauen(opt_anzahl);
+    std::uint16_t a = 0;
+    opt_wert_vorher = zielfunktion(4, a);
+    bool stabil = true;
+    for (int lauf = 1; lauf <= 5 && stabil; ++lauf) opt_verfahren(opt_anzahl, 4, stabil);
+    if (!stabil) state.SkipWithError("Regelkreis instabil");
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(opt_ergebnis_text());
+  }
+  if (!meldungen.rekorder.eintraege.empty()) state.SkipWithError("Meldung während des Berichts");
+  state.counters["kp"] = static_cast<double>(block_daten[6].par[2]);
+}
+BENCHMARK(BM_opt_bericht_pi_stoerung)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 }  // namespace

@@ -574,10 +574,73 @@ std::vector<extended> einzelproben(extended x) {
   return werte;
 }
 
+// A response counts as settled within the time range when what its modes can still add at t = zeit_max is at
+// most this share of its size.
+constexpr extended ausgeregelt_grenze = 0.01L;
+
+// The step response of the loop as last computed, y(t) = E + Σ c_r·t^(r−1)/(r−1)!·e^(p·t) over its distinct
+// poles p (the partial fractions of G(s)/s that the curve was computed from): an upper bound of |y(t) − E| for
+// t >= zeit_max, Σ |c_r|·zeit_max^(r−1)/(r−1)!·e^(σ·zeit_max), which holds for every later t as long as
+// zeit_max lies beyond each term's peak at t = (r − 1)/|σ| (a later peak is counted at its top). The step's own
+// pole at s = 0 carries the final value E = b0/a0; a pole within 1e-9/zeit_max of 0 counts with |c_1 − E|, so
+// that a slow mode whose zero cancelled the step's pole still counts in full. Relative to the larger of |E|
+// and the largest |sample|; a loop without final value is unsettled.
+extended nachlauf_schranke() {
+  const extended e =
+      mp_in_extended(uebertragungsfunktion_zaehler[0]) / mp_in_extended(uebertragungsfunktion_nenner[0]);
+  if (!std::isfinite(e)) return opt_kein_wert;
+  const extended t = zeit_max;
+  extended groesse = std::fabs(e);
+  for (long i = 1; i <= anzahl_zeitpunkte; ++i) groesse = std::max(groesse, std::fabs(kurven_speicher[2][i]));
+  extended summe = 0;
+  for (int i = 1; i <= anzahl_pole_verschieden; ++i) {
+    const extended sigma = akt_pole_re[i];
+    const bool stufe = std::hypot(sigma, akt_pole_im[i]) * t < 1e-9L;
+    for (int r = 1; r <= pol_vielfachheit[i]; ++r) {
+      extended c = std::hypot(residuen_re[i][r] - (stufe && r == 1 ? e : 0), residuen_im[i][r]);
+      if (c == 0) continue;
+      // t^(r−1)/(r−1)!·e^(σt), taken at its peak (r − 1)/|σ| when that lies beyond zeit_max
+      const extended tau = r > 1 && sigma < 0 ? std::max(t, (r - 1) / -sigma) : t;
+      for (int q = 1; q < r; ++q) c = c / q * tau;
+      summe += c * std::exp(sigma * tau);
+    }
+  }
+  return groesse > 0 ? summe / groesse : summe;
+}
+
+// The reference filter's own unit-step response 1 − y(t) at t >= zeit_max, bounded from its poles: PT1
+// e^(−t/T1); PT2 b 1/(T2²·s² + T1·s + 1) with ζ = T1/(2·√T2²), ωn = 1/√T2²: underdamped
+// e^(−ζωn·t)·min(1/√(1 − ζ²), 1 + ζωn·t) (|cos + (σ/ωd)·sin| is at most both), otherwise the bound
+// (1 + t/T)·e^(−t/T) of the divided difference (a·e^(−t/a) − b·e^(−t/b))/(a − b) with the slower time
+// constant T = (T1 + √(T1² − 4·T2²))/2. A time constant not above 0 gives no filter that settles.
+extended filter_nachlauf(const Topt_vektor& v) {
+  const extended t = zeit_max;
+  if (filter().typ == 13) return v[1] > 0 ? std::exp(-t / v[1]) : opt_kein_wert;
+  if (filter().typ != 15) return 0;
+  const extended t1 = v[1], t2q = v[2];
+  if (!(t1 > 0) || !(t2q > 0)) return opt_kein_wert;
+  const extended wn = 1 / std::sqrt(t2q), zeta = t1 * wn / 2;
+  if (zeta < 1) {
+    const extended sigma = zeta * wn;
+    return std::exp(-sigma * t) * std::min(1 / std::sqrt((1 - zeta) * (1 + zeta)), 1 + sigma * t);
+  }
+  const extended langsam = (t1 + std::sqrt((t1 - 2 * std::sqrt(t2q)) * (t1 + 2 * std::sqrt(t2q)))) / 2;
+  return (1 + t / langsam) * std::exp(-t / langsam);
+}
+
+// The loop as last computed, at vector v of the task in force, has settled by the end of the time range: its
+// step response, and for a filter task the filter's own as well.
+bool ausgeregelt_bei(const Topt_vektor& v) {
+  if (nachlauf_schranke() > ausgeregelt_grenze) return false;
+  return opt_zustand < 200 || filter_nachlauf(v) <= ausgeregelt_grenze;
+}
+
 // The search's first probes lie about a tenth of each start value away. Where every parameter moved alone by
 // ±10 % (a parameter at 0 to the search's step 1e-4) leaves the objective as it is, the search sees no slope
 // and stays at the start, although the objective may change further away. The best point of the scan of
-// einzelproben, when it is strictly below the start value, then becomes the start of the search.
+// einzelproben, when it is strictly below the start value and its response settles within the time range (a
+// gain that only slows the response until its end lies below the target is no way out), then becomes the start
+// of the search.
 void flachen_start_verlassen(Tbyte n, Tbyte modus) {
   const Topt_vektor start = opt_vektor;
   const extended f0 = ziel_im_modus(start, modus);
@@ -595,7 +658,7 @@ void flachen_start_verlassen(Tbyte n, Tbyte modus) {
       Topt_vektor v = start;
       v[i] = x;
       const extended f = ziel_im_modus(v, modus);
-      if (kleiner_als(f, fb)) {
+      if (kleiner_als(f, fb) && ausgeregelt_bei(v)) {
         bester = v;
         fb = f;
       }
@@ -673,39 +736,42 @@ std::string abweichung_zeile(extended vorher, extended nachher) {
          "    NACH OPTIMIERUNG : " + text_exponent(std::sqrt(nachher), 3, t);
 }
 
-// A settling time of 2·zeit_max (or more) means the response never stayed in its band.
+// A settling time of 2·zeit_max (or more) means the response never stayed in its band; one of 0 (inside from
+// the start) in the fixed-point form of the times of a few seconds, not as the exponent form of tiny numbers.
 std::string ausregelzeit_text(extended t) {
-  return t >= 2 * zeit_max ? std::string("BAND NICHT ERREICHT") : zahl_format_waehlen(t);
+  if (t >= 2 * zeit_max) return "BAND NICHT ERREICHT";
+  return t == 0 ? text_festkomma(0, 0, 6, anzeige_trenner()) : zahl_format_waehlen(t);
 }
 
 // The objective of the task in force at vector v, counted nowhere.
 extended ziel_bei(const Topt_vektor& v) { return ziel_im_modus(v, opt_modus_der_aufgabe(opt_zustand)); }
 
+// f is no worse than f_ende to the rounding of the objective of mode modus (see flache_parameter_zurueck).
+bool gleich_gut_gerundet(extended f, extended f_ende, Tbyte modus) {
+  if (modus == 4 || f_ende == 0) return f <= f_ende + ziel_rundung * f_ende;
+  const extended wurzel_ende = std::sqrt(f_ende);
+  return std::sqrt(f) <= wurzel_ende + ziel_rundung * (1 + wurzel_ende);
+}
+
 // A parameter the search moved across a stretch where the objective no longer changes (a gain beyond the point
 // where another part sets the largest value) goes back towards its start value as far as the objective stays at
-// the value of ende (see gleich_gut): the search's steps over a flat objective are no improvement. It goes to
-// the end of that stretch nearest the start (by bisection along its way, then a millionth of the value back
-// inside it); so does a filter time constant the search ran to 0, when a filter does as well.
+// the value of ende to its rounding: the search's steps over a flat objective are no improvement. The rounding
+// is ziel_rundung of a settling time, and of a deviation or violation sum on the scale of its root, which
+// carries the rounding of the response's samples (of size about 1) besides ziel_rundung of its own value. It
+// goes to the end of that stretch nearest the start (by bisection along its way, then a millionth of the value
+// back inside it). A goal of 0 reached stays reached.
 void flache_parameter_zurueck(Topt_vektor& ende, Tbyte modus) {
   // The report is given again by "Infos anzeigen": the vector it left is not moved a second time.
   if (zurueckgezogen && ende == *zurueckgezogen) return;
-  const extended f_start = ziel_im_modus(start_vektor, modus), f_ende = ziel_im_modus(ende, modus);
+  const extended f_ende = ziel_im_modus(ende, modus);
   if (!(f_ende < opt_kein_wert)) return;
-  // A squared deviation or violation sum is judged by its root, and a millionth of what the runs gained on it
-  // is no improvement: the samples' end still creeping towards the final value lets a gain that no longer
-  // matters move the largest sample by so little. A goal of 0 reached stays reached.
-  const extended wurzel_ende = std::sqrt(f_ende);
-  const extended spiel =
-      f_ende == 0 || !(f_start < opt_kein_wert) ? 0 : 1e-6L * std::max<extended>(0, std::sqrt(f_start) - wurzel_ende);
   for (long i = 1; i <= opt_anzahl; ++i) {
     const extended x0 = start_vektor[i], x1 = ende[i];
     if (x0 == x1) continue;
-    // Not worse than ende: a settling time to its rounding, the others within their play.
     const auto gleich_gut = [&](extended anteil) {
       Topt_vektor v = ende;
       v[i] = x0 + anteil * (x1 - x0);
-      const extended f = ziel_im_modus(v, modus);
-      return modus == 4 ? f <= f_ende + ziel_rundung * f_ende : std::sqrt(f) <= wurzel_ende + spiel;
+      return gleich_gut_gerundet(ziel_im_modus(v, modus), f_ende, modus);
     };
     if (gleich_gut(0)) {
       ende[i] = x0;
@@ -725,83 +791,75 @@ void flache_parameter_zurueck(Topt_vektor& ende, Tbyte modus) {
   zurueckgezogen = ende;
 }
 
-// How far the step response in curve 1 still rings in the last tenth of the time range: the largest distance
-// of those samples from the final value b0/a0 (from the last sample when that is no finite number), as a share
-// of the final value, or of the largest |value| when that is larger, where the samples cross the final value at
-// least four times there; 0 for a response that only creeps towards its final value (a slow filter the task
-// asks for).
-extended nachlauf() {
-  const long n = anzahl_zeitpunkte;
-  const auto& y = kurven_speicher[2];
-  extended e = mp_in_extended(uebertragungsfunktion_zaehler[0]) / mp_in_extended(uebertragungsfunktion_nenner[0]);
-  if (!std::isfinite(e)) e = y[n];
-  extended abstand = 0, groesse = std::fabs(e);
-  int wechsel = 0, seite = 0;
-  for (long i = 1; i <= n; ++i) {
-    groesse = std::max(groesse, std::fabs(y[i]));
-    if (10 * i < 9 * n) continue;
-    abstand = std::max(abstand, std::fabs(y[i] - e));
-    const int neu = y[i] > e ? 1 : y[i] < e ? -1 : 0;
-    if (neu != 0 && seite != 0 && neu != seite) ++wechsel;
-    if (neu != 0) seite = neu;
+// The verdict on one vector of the task in force: its value, whether it is strictly below the start, whether its
+// response (and a filter task's filter) settles within the time range, whether a filter task's time constants
+// are all above 0 (the next filter task accepts them), and whether the filter does better than the loop without
+// it (or meets a goal of value 0 with time constants a filter can be written with).
+struct Tpunkt_urteil {
+  extended wert = opt_kein_wert;
+  bool besser = false, ausgeregelt = true, schreibbar = true, besser_als_ohne = true;
+  bool verbessert() const { return besser && ausgeregelt && schreibbar && besser_als_ohne; }
+  bool gleiches_urteil(const Tpunkt_urteil& u) const {
+    return besser == u.besser && ausgeregelt == u.ausgeregelt && schreibbar == u.schreibbar &&
+           besser_als_ohne == u.besser_als_ohne;
   }
-  return groesse > 0 && wechsel >= 4 ? abstand / groesse : 0;
+};
+
+Tpunkt_urteil punkt_beurteilen(const Topt_vektor& v, bool regler_aufgabe, extended vorher, extended ohne,
+                               bool wert_der_laeufe = false) {
+  Tpunkt_urteil u;
+  u.wert = ziel_bei(v);
+  // A controller task's runs left the value at the point they returned (the same evaluation).
+  if (wert_der_laeufe) u.wert = opt_wert_aktuell;
+  u.besser = kleiner_als(u.wert, vorher);
+  u.ausgeregelt = u.wert < opt_kein_wert && ausgeregelt_bei(v);
+  if (!regler_aufgabe) {
+    for (long i = 1; i <= opt_anzahl; ++i) u.schreibbar = u.schreibbar && v[i] > 0;
+    u.besser_als_ohne = kleiner_als(u.wert, ohne) || (u.wert == 0 && u.schreibbar);
+  }
+  return u;
 }
 
-// A response whose last tenth still rings about its final value by more than this share of its size has not
-// settled within the time range.
-constexpr extended nachlauf_grenze = 1e-3L;
-// A pole pair damped less than this rings for thousands of periods.
-constexpr extended daempfung_grenze = 1e-3L;
-
-// A PT2 b filter T2²·s² + T1·s + 1 with vector v: the damping T1/(2·√T2²) of its pole pair lies below
-// daempfung_grenze.
-bool filter_ungedaempft(const Topt_vektor& v) {
-  return filter().typ == 15 && v[2] > 0 && v[1] < 2 * daempfung_grenze * std::sqrt(v[2]);
-}
-
-// What the runs came to. The runs of an overshoot or settling-time task leave the value at the start
-// (opt_wert_vorher) and, for a controller task, at the returned vector (opt_wert_aktuell); the tolerance
-// scheme's start is taken afresh with the markers as they stand. Parameters
-// that wandered over a flat objective go back first (flache_parameter_zurueck); a filter task's loop without
-// filter (its time constants 0, the filter 1) is evaluated too, and then the returned vector again, so that the
-// loop as computed is the returned one. A result not strictly below the start is no improvement. An
-// improvement is written back only when a filter task's time constants are all above 0 (the next filter task
-// accepts them), its response does not ring at the end of the time range (or no more than twice as much as the
-// start's), and a PT2 b filter's pole pair is damped.
+// What the runs came to. The start's value is opt_wert_vorher as the runs left it (the tolerance scheme's is taken
+// afresh with the markers as they stand), a filter task's loop without filter (its time constants 0, the filter
+// 1) is evaluated too. The point the runs returned is judged; when it is to be written back, parameters of it
+// that wandered over a flat objective go back (flache_parameter_zurueck), and that point is taken instead only
+// where it passes every check as the returned one does and is no worse to rounding. The loop as computed afterwards is that of the point taken,
+// which opt_vektor holds. An improvement is written back only when it settles within the time range and, for a
+// filter task, has time constants above 0 and does better than no filter.
 struct Tergebnis {
-  extended vorher = 0, nachher = 0, ohne = opt_kein_wert;
-  bool besser = false, verbessert = false, schreibbar = true, klingt = false;
+  extended vorher = 0, ohne = opt_kein_wert;
+  Tpunkt_urteil urteil;
+  bool filter_nicht_ausgeregelt = false;  // the loop's response settles, the filter's own does not
 };
 
 Tergebnis ergebnis_bewerten(bool regler_aufgabe) {
   const Tbyte modus = opt_modus_der_aufgabe(opt_zustand);
   const Topt_vektor geliefert = opt_vektor;
-  Topt_vektor ende = geliefert;
   Tergebnis e;
-  const extended am_start = ziel_bei(start_vektor);
-  const extended nachlauf_start = nachlauf();
-  e.vorher = modus == 5 ? am_start : opt_wert_vorher;
-  flache_parameter_zurueck(ende, modus);
+  e.vorher = modus == 5 ? ziel_bei(start_vektor) : opt_wert_vorher;
   if (!regler_aufgabe) {
-    Topt_vektor kein_filter = ende;
-    for (long i = 1; i <= opt_anzahl; ++i) {
-      kein_filter[i] = 0;
-      e.schreibbar = e.schreibbar && ende[i] > 0;
-    }
+    Topt_vektor kein_filter = geliefert;
+    for (long i = 1; i <= opt_anzahl; ++i) kein_filter[i] = 0;
     e.ohne = ziel_bei(kein_filter);
   }
-  const bool zurueckgenommen = !(ende == geliefert);
-  e.nachher = ziel_bei(ende);
-  // A controller task's runs left the value at the point they returned.
-  if (regler_aufgabe && modus != 5 && !zurueckgenommen) e.nachher = opt_wert_aktuell;
-  e.besser = kleiner_als(e.nachher, e.vorher);
-  // A loop that settles slowly within the range rings in its last tenth at the start as well; a result counts as
-  // unsettled only where it rings there clearly more (twice) than the start.
-  const extended nachlauf_ende = nachlauf();
-  e.klingt = (nachlauf_ende > nachlauf_grenze && nachlauf_ende > 2 * nachlauf_start) ||
-             (!regler_aufgabe && filter_ungedaempft(ende));
-  e.verbessert = e.besser && e.schreibbar && !e.klingt;
+  const Tpunkt_urteil am_ende =
+      punkt_beurteilen(geliefert, regler_aufgabe, e.vorher, e.ohne, regler_aufgabe && modus != 5);
+  Topt_vektor gewaehlt = geliefert;
+  e.urteil = am_ende;
+  // A result that is not written back is reported at the point the runs returned.
+  Topt_vektor zurueck = geliefert;
+  if (am_ende.verbessert()) flache_parameter_zurueck(zurueck, modus);
+  if (!(zurueck == geliefert)) {
+    const Tpunkt_urteil u = punkt_beurteilen(zurueck, regler_aufgabe, e.vorher, e.ohne);
+    if (u.gleiches_urteil(am_ende) && gleich_gut_gerundet(u.wert, am_ende.wert, modus)) {
+      gewaehlt = zurueck;
+      e.urteil = u;
+    }
+  }
+  (void)ziel_bei(gewaehlt);
+  e.filter_nicht_ausgeregelt = !regler_aufgabe && nachlauf_schranke() <= ausgeregelt_grenze &&
+                      filter_nachlauf(gewaehlt) > ausgeregelt_grenze;
   return e;
 }
 
@@ -830,8 +888,9 @@ std::string opt_ergebnis_text() {
   const std::int32_t z = opt_zustand;
   const bool regler_aufgabe = z < 200;
   const Tergebnis ergebnis = ergebnis_bewerten(regler_aufgabe);
+  const Tpunkt_urteil& u = ergebnis.urteil;
   bool geaendert = false, speicherbar = true;
-  if (ergebnis.verbessert) {
+  if (u.verbessert()) {
     if (regler_aufgabe)
       regler_vektor_zurueck(gesichert_regler_typ, geaendert);
     else
@@ -841,10 +900,11 @@ std::string opt_ergebnis_text() {
     long nummer = 0;
     speicherbar = block_fuer_datensatz(regler_aufgabe ? block_regler : block_fuehrungsfilter, regel_fehler, nummer);
   }
-  if (!ergebnis.verbessert || !speicherbar) aufgabe_block_zurueck(regler_aufgabe);
+  const bool geschrieben = u.verbessert() && speicherbar;
+  if (!geschrieben) aufgabe_block_zurueck(regler_aufgabe);
   kreis_geaendert();
   // The value after the runs is that of the block as it stays.
-  const extended nachher = ergebnis.verbessert && speicherbar ? ergebnis.nachher : ergebnis.vorher;
+  const extended nachher = geschrieben ? u.wert : ergebnis.vorher;
   const char t = anzeige_trenner();
   std::vector<std::string> zeilen;
   zeilen.push_back(regler_aufgabe
@@ -868,40 +928,48 @@ std::string opt_ergebnis_text() {
     zeilen.push_back("DIE EINGESTELLTEN VORGABEN IM TOLERANZSCHEMA SOLLEN ERFÜLLT WERDEN");
     zeilen.push_back("INFORMATIONEN ZUM ERGEBNIS DER OPTIMIERUNG WERDEN UNTEN IM STATUS-FELD ANGEZEIGT");
   }
+  // The block's values under a heading that says whether the runs changed them.
   if (regler_aufgabe) {
     const Tblock_daten& b = block_daten[block_regler];
-    zeilen.push_back(std::string(b.anzahl == 1 ? "OPTIMIERTER PARAMETER DES   " : "OPTIMIERTE PARAMETER DES   ") + b.name +
-                     (geaendert ? "- REGLERS  ( EINE TYP-ÄNDERUNG WAR NÖTIG ) :      " : "- REGLERS :      "));
+    const bool einer = b.anzahl == 1;
+    const std::string art = geschrieben ? (einer ? "OPTIMIERTER PARAMETER DES   " : "OPTIMIERTE PARAMETER DES   ")
+                                        : (einer ? "UNVERÄNDERTER PARAMETER DES   " : "UNVERÄNDERTE PARAMETER DES   ");
+    zeilen.push_back(art + b.name + (geaendert ? "- REGLERS  ( EINE TYP-ÄNDERUNG WAR NÖTIG ) :      " : "- REGLERS :      "));
     for (long k = 1; k <= b.anzahl && k <= 5; ++k)
       zeilen.push_back("     " + typ_katalog[b.typ].partext[k] + " = " + zahl_format_waehlen(b.par[k]));
   } else if (filter().typ == 13) {
-    zeilen.push_back("OPTIMIERTER KENNWERT DES FÜHRUNGS-FILTERS  [ Kp = 1.000 ] : ");
+    zeilen.push_back(std::string(geschrieben ? "OPTIMIERTER" : "UNVERÄNDERTER") + " KENNWERT DES FÜHRUNGS-FILTERS  [ Kp = 1.000 ] : ");
     zeilen.push_back("          T1  =  " + zahl_format_waehlen(filter().par[2]));
   } else {
-    zeilen.push_back("OPTIMIERTE KENNWERTE DES FÜHRUNGS-FILTERS  [ Kp = 1.000 ] : ");
+    zeilen.push_back(std::string(geschrieben ? "OPTIMIERTE" : "UNVERÄNDERTE") + " KENNWERTE DES FÜHRUNGS-FILTERS  [ Kp = 1.000 ] : ");
     zeilen.push_back("          T1  =  " + zahl_format_waehlen(filter().par[2]));
     zeilen.push_back("          T2² = " + zahl_format_waehlen(filter().par[3]));
   }
   const std::string bleibt = regler_aufgabe ? "DER REGLER BLEIBT, WIE ER WAR." : "DAS FILTER BLEIBT, WIE ES WAR.";
   const Tbyte modus = opt_modus_der_aufgabe(z);
-  const bool keine_zeitkonstante = ergebnis.besser && !ergebnis.schreibbar;
   const bool schon_eingehalten = modus == 5 && ergebnis.vorher == 0;
-  if (keine_zeitkonstante)
-    zeilen.push_back("DAS BESTE GEFUNDENE ERGEBNIS ERGIBT SICH OHNE FÜHRUNGS-FILTER ( TYP  E I N S ) :  " + bleibt);
-  else if (ergebnis.besser && ergebnis.klingt)
-    zeilen.push_back("DAS GEFUNDENE ERGEBNIS KLINGT BIS ZUM ENDE DES ZEITBEREICHS NICHT AB  ( " +
-                     zielwert_text(modus, ergebnis.nachher) + " ) :  " + bleibt);
-  else if (schon_eingehalten)
+  const std::string ohne_filter = "OHNE FÜHRUNGS-FILTER ( TYP  E I N S ) IST DER ZIELWERT EBENSO GUT ODER BESSER :  ";
+  bool ohne_genannt = false;
+  if (schon_eingehalten)
     zeilen.push_back("DIE VORGABEN IM TOLERANZSCHEMA WERDEN SCHON MIT DEN START-WERTEN EINGEHALTEN :  " + bleibt);
-  else if (!ergebnis.besser)
+  else if (!u.besser)
     zeilen.push_back("DIE OPTIMIERUNG HAT DEN ZIELWERT NICHT VERBESSERT :  " + bleibt);
+  else if (!u.schreibbar)
+    zeilen.push_back("DAS BESTE GEFUNDENE ERGEBNIS ERGIBT SICH OHNE FÜHRUNGS-FILTER ( TYP  E I N S ) :  " + bleibt);
+  else if (!u.besser_als_ohne) {
+    zeilen.push_back(ohne_filter + zielwert_text(modus, ergebnis.ohne) + " :  " + bleibt);
+    ohne_genannt = true;
+  } else if (!u.ausgeregelt)
+    zeilen.push_back(std::string(ergebnis.filter_nicht_ausgeregelt ? "DAS GEFUNDENE FÜHRUNGS-FILTER" : "DAS GEFUNDENE ERGEBNIS") +
+                     " IST BIS ZUM ENDE DES ZEITBEREICHS NICHT AUF 1 % AUSGEREGELT  ( " + zielwert_text(modus, u.wert) +
+                     " ) :  " + bleibt);
   else if (!speicherbar)
     zeilen.push_back("EIN DATENSATZ KÖNNTE DIESE WERTE NICHT AUFNEHMEN :  " + bleibt);
-  // The loop without filter is as good as the filter as it stays, or better (a scheme met at the start leaves
-  // nothing to gain).
-  if (!regler_aufgabe && !keine_zeitkonstante && !schon_eingehalten && ergebnis.ohne < opt_kein_wert && !kleiner_als(nachher, ergebnis.ohne))
-    zeilen.push_back("OHNE FÜHRUNGS-FILTER ( TYP  E I N S ) IST DER ZIELWERT EBENSO GUT ODER BESSER :  " +
-                     zielwert_text(modus, ergebnis.ohne));
+  // The loop without filter is as good as the filter as it stays, or better: its value (a scheme met at the start
+  // leaves nothing to gain).
+  if (!regler_aufgabe && !ohne_genannt && !schon_eingehalten && ergebnis.ohne < opt_kein_wert &&
+      !kleiner_als(nachher, ergebnis.ohne))
+    zeilen.push_back(ohne_filter + zielwert_text(modus, ergebnis.ohne));
   std::string text = zeilen[0] + "\r\r" + zeilen[1] + "\r" + zeilen[2] + "\r\r";
   for (std::size_t i = 3; i < zeilen.size(); ++i) text += zeilen[i] + "\r";
   return text;

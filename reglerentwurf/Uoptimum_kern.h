@@ -191,7 +191,8 @@ void opt_suche_abschliessen(Topt_suche& z);
 // One run on the loop objective of modus (3, 4, 5) over opt_vektor[1 … n]: the search, then the best point
 // installed and the loop recomputed, then stabil := opt_stabil_pruefen(false). The first run of a sequence
 // whose start shows no slope to the search's first probes (each parameter alone ±10 %) starts from the best
-// point strictly below the start value of a wide scan of each parameter alone, if there is one.
+// point strictly below the start value of a wide scan of each parameter alone whose response settles to 1 % by the
+// end of the time range, if there is one.
 // A run that starts where the previous run of the same mode ended (a sequence of runs, as the menu makes)
 // goes on with the widths and the pattern direction that run ended with; the first run of a sequence starts
 // fresh. Every parameter keeps the sign of its start value: a controller gain does not change its sign.
@@ -204,15 +205,16 @@ void opt_folge_beenden();
 // more the smaller |x| (100 … 1000: 4, 10 … 100: 5, 1 … 10: 6, 0.1 … 1: 7, 0.01 … 0.1: 8, 0.001 … 0.01: 9).
 std::string zahl_format_waehlen(extended x);
 // Judges the returned vector against the start vector (the builders' contents) by the objective of task
-// opt_zustand (opt_wert_vorher as the runs left it; the tolerance scheme's taken afresh), after each parameter
-// that wandered where the objective is flat has gone back towards its start as far as the value stays; writes
-// it back into the user's block type (controller tasks) or the filter when it is strictly better, and gives the
-// report: heading, target and values before and after, the parameters of the block as it stays; "\r" between
-// lines. A result no better than the start, a filter time constant of 0, a response that has not settled by the
-// end of the time range (beyond the start's) or a PT2 b filter of vanishing damping leaves the block as the
-// task found it, and a last line says why; a scheme met at the start says so. A filter task whose loop without
-// filter is as good or better says so with that value. A settling time that never entered its band is reported
-// as such. The loop as last computed is that of the returned vector.
+// opt_zustand (opt_wert_vorher as the runs left it; the tolerance scheme's taken afresh). A parameter that
+// wandered where the objective is flat to its rounding goes back towards its start, and that point is taken
+// only where it passes every check as the returned one does. The result is written back into the user's block
+// type (controller tasks) or the filter when it is strictly better than the start, its step response (and a
+// filter task's filter's own) has settled to 1 % by the end of the time range, and a filter task's time
+// constants are above 0 and do better than no filter; otherwise the block stays as the task found it and a last
+// line says why, with the value the result would have had. The report gives heading, target and values before
+// and after, the parameters of the block as it stays (headed as optimised or as unchanged); "\r" between lines.
+// A settling time that never entered its band is reported as such. The loop as last computed is that of the
+// vector judged, which opt_vektor holds.
 std::string opt_ergebnis_text();
 
 // Why the task opt_zustand cannot be worked on from the loop as it stands, or an empty text; read after the

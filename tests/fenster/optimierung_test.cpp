@@ -238,9 +238,9 @@ TEST_F(optimierung, FilteraufgabeBerichtetNurT1) {
 
 TEST_F(optimierung, FilteraufgabeOhneFilterLaesstDieNaechsteAufgabeZu) {
   // PI a Kp 1, Tn 3 on 1/((1 + s)(1 + 2s)(1 + 3s)) closes to 1/(6s³ + 9s² + 3s + 1): every PT1 filter delays
-  // its settling, and the search runs T1 from 0.5 down towards 0. The filter it found is better than the start
-  // and is written back with a T1 above 0, so that the next filter task on the loop is accepted (a T1 of 0
-  // would be refused by "T1 > 0"); the report's last line says that no filter does as well, with its value.
+  // its settling, and the search runs T1 from 0.5 down towards 0. No filter does better than none: the filter
+  // stays at T1 0.5, so that the next filter task on the loop is accepted (a T1 of 0 would be refused by
+  // "T1 > 0"), and the report's last lines say that the best is no filter, with the value without it.
   pt1_kette_setzen({1, 2, 3});
   block_mit_nullen_setzen(6, 4, {1, 3});
   block_mit_nullen_setzen(5, 13, {1, 0.5L});
@@ -248,18 +248,17 @@ TEST_F(optimierung, FilteraufgabeOhneFilterLaesstDieNaechsteAufgabeZu) {
   starten(202, "5");
   ASSERT_EQ(meldungs_texte().size(), 1u);
   const std::vector<std::string> z = zeilen(meldungs_texte()[0]);
-  ASSERT_EQ(z.size(), 9u);
-  const extended t1 = block_daten[5].par[2];
-  EXPECT_GT(t1, 0);
-  EXPECT_LT(t1, 0.5L);
-  EXPECT_EQ(z[6], "          T1  =  " + zahl_format_waehlen(t1));
+  ASSERT_EQ(z.size(), 10u);
+  EXPECT_EQ(block_daten[5].par[2], 0.5L);
+  EXPECT_EQ(z[5], "UNVERÄNDERTER KENNWERT DES FÜHRUNGS-FILTERS  [ Kp = 1.000 ] : ");
+  EXPECT_EQ(z[6], "          T1  =  0.5000000");
   const std::string vor = "AUSREGELZEIT  VOR OPTIMIERUNG : ", nach = "    NACH OPTIMIERUNG : ";
   ASSERT_EQ(z[2].substr(0, vor.size()), vor);
-  const std::size_t n = z[2].find(nach);
-  ASSERT_NE(n, std::string::npos);
-  EXPECT_LT(zahl_nach(z[2], nach), zahl_nach(z[2], vor)) << z[2];
-  EXPECT_EQ(z[7], "OHNE FÜHRUNGS-FILTER ( TYP  E I N S ) IST DER ZIELWERT EBENSO GUT ODER BESSER :  AUSREGELZEIT = " +
-                      z[2].substr(n + nach.size()));
+  EXPECT_EQ(zahl_nach(z[2], nach), zahl_nach(z[2], vor)) << z[2];
+  EXPECT_EQ(z[7], "DAS BESTE GEFUNDENE ERGEBNIS ERGIBT SICH OHNE FÜHRUNGS-FILTER ( TYP  E I N S ) :  DAS FILTER BLEIBT, WIE ES WAR.");
+  const std::string ohne = "OHNE FÜHRUNGS-FILTER ( TYP  E I N S ) IST DER ZIELWERT EBENSO GUT ODER BESSER :  AUSREGELZEIT = ";
+  ASSERT_EQ(z[8].substr(0, ohne.size()), ohne);
+  EXPECT_LT(zahl_nach(z[8], ohne), zahl_nach(z[2], vor)) << z[8];
   EXPECT_EQ(bild_art, ansicht_zeit);
   grafik_beenden();
   blockschaltbild_zeichnen();

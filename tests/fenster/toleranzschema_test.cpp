@@ -300,20 +300,21 @@ TEST_F(toleranzschema, UnerfuellbaresSchemaBleibtRotMitRestsumme) {
 }
 
 TEST_F(toleranzschema, FilteraufgabeStelltDasFilterEin) {
-  // Task 203 on a PT1 reference filter (T1 0.5): upper marker 2 (t = 7.5) down to 0.3 asks for a slower rise,
-  // which only a larger T1 gives; the controller is not touched.
+  // Task 203 on a PT1 reference filter (T1 0.5): upper marker 2 (t = 7.5) down to 0.45, 90 % of the final value
+  // 0.5 of 1/(2s² + 3s + 2), asks for a slower rise, which only a larger T1 gives (one that still settles within
+  // the 30 s); the controller is not touched.
   p_regelkreis(1);
   block_mit_nullen_setzen(5, 13, {1, 0.5L});
   blockschaltbild_zeichnen();
   schema_oeffnen(203);
-  ziehen(2, true, px(2, true), opt_pixel_y(0.3L));
+  ziehen(2, true, px(2, true), opt_pixel_y(0.45L));
   rekorder().leeren();
   ASSERT_TRUE(steuer_klicken(Btolstart));
   ereignisse_verarbeiten();
   ASSERT_EQ(meldungs_texte().size(), 1u);
   const std::string kopf = "ERGEBNIS DER FÜHR.-FILTER- OPTIMIERUNG";
   EXPECT_EQ(meldungs_texte()[0].substr(0, kopf.size()), kopf);
-  EXPECT_EQ(Form1->StatusBar1->text(0), eingehalten);
+  EXPECT_EQ(Form1->StatusBar1->text(0), eingehalten) << meldungs_texte()[0];
   EXPECT_EQ(block_daten[5].typ, 13);
   EXPECT_EQ(block_daten[5].par[1], 1);
   EXPECT_GT(block_daten[5].par[2], 1);
@@ -325,8 +326,9 @@ TEST_F(toleranzschema, FilterNachDemLaufBestimmtUrteilUndBild) {
   // Task 203 on a PT1 reference filter (T1 2) before P 0.1 on 1/((1 + s)(1 + 2s)), overdamped (ζ ≥ 1 for
   // Kp ≤ 0.125), so that every filter only lowers the monotone response. Lower marker 2 (t = 7.5) up to 0.1,
   // above the final value 1/11: the scheme is never met, and the faster the better, so the search runs T1
-  // towards 0. Its filter, better than the start, is written back (T1 above 0), and the report says that no
-  // filter does as well; the verdict and the curve must be those of the loop as it stays.
+  // towards 0. Its filter, better than the start but no better than none, is not written back: the filter stays
+  // at T1 2, and the report names the value without filter; the verdict and the curve must be those of the loop
+  // as it stays.
   p_regelkreis(0.1L);
   block_mit_nullen_setzen(5, 13, {1, 2});
   blockschaltbild_zeichnen();
@@ -347,8 +349,7 @@ TEST_F(toleranzschema, FilterNachDemLaufBestimmtUrteilUndBild) {
             std::string::npos)
       << meldungs_texte()[0];
   ASSERT_EQ(block_daten[5].typ, 13);
-  EXPECT_GT(block_daten[5].par[2], 0);
-  EXPECT_LT(block_daten[5].par[2], 2);
+  EXPECT_EQ(block_daten[5].par[2], 2);
   EXPECT_EQ(statusfarbe(), 0xFF0000u);
   const std::string status = Form1->StatusBar1->text(0);
   ASSERT_EQ(status.substr(0, rest_anfang.size()), rest_anfang);

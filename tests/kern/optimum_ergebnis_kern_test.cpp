@@ -101,6 +101,26 @@ std::vector<long double> sprungantwort(const polynom& zaehler, const polynom& ne
   return y;
 }
 
+polynom plus(polynom a, const polynom& b) {
+  if (a.size() < b.size()) a.resize(b.size(), 0);
+  for (std::size_t i = 0; i < b.size(); ++i) a[i] += b[i];
+  return a;
+}
+
+// How far the step response of zaehler/nenner is still from its final value b0/a0 after the time range: the
+// largest |y(t) − E| for 30 <= t <= 300, sampled as the range is, relative to the larger of |E| and the largest
+// |y| in the range. A response settled within the range stays below 0.01.
+long double nachlauf_danach(const polynom& zaehler, const polynom& nenner) {
+  const long double dt = 30.0L / 700, e = zaehler[0] / nenner[0];
+  const std::vector<long double> y = sprungantwort(zaehler, nenner, dt, 7001);
+  long double groesse = std::fabs(e), abstand = 0;
+  for (std::size_t k = 0; k < y.size(); ++k) {
+    if (k <= 700) groesse = std::max(groesse, std::fabs(y[k]));
+    if (k >= 700) abstand = std::max(abstand, std::fabs(y[k] - e));
+  }
+  return abstand / groesse;
+}
+
 // The objective of a task on the samples y: the squared deviation of the overshoot from ü (mode 3), the time
 // after the last sample outside 1 ± eps (mode 4; 2·t_end when the last is outside), the squared violations of
 // the tolerance scheme's polylines (mode 5).
@@ -114,16 +134,19 @@ long double linie(const std::array<long double, 6>& t, const std::array<long dou
   return std::nan("");
 }
 
+// For a disturbance step (stoerung) the band lies about 0 and mode 3 is the squared deviation of the largest value
+// from m.
 long double ziel_aus_proben(int modus, const std::vector<long double>& y, long double endwert, long double dt,
-                            long double ziel, const Tschema& schema) {
+                            long double ziel, const Tschema& schema, bool stoerung = false) {
   if (modus == 3) {
-    const long double d = (*std::max_element(y.begin(), y.end()) - endwert) / endwert - ziel;
+    const long double groesster = *std::max_element(y.begin(), y.end());
+    const long double d = stoerung ? groesster - ziel : (groesster - endwert) / endwert - ziel;
     return d * d;
   }
   if (modus == 4) {
     long double zeit = 0;
     for (std::size_t k = 0; k < y.size(); ++k)
-      if (std::fabs(y[k] - 1) > ziel) zeit = k + 1 == y.size() ? 2 * dt * (y.size() - 1) : dt * (k + 1);
+      if (std::fabs(y[k] - (stoerung ? 0 : 1)) > ziel) zeit = k + 1 == y.size() ? 2 * dt * (y.size() - 1) : dt * (k + 1);
     return zeit;
   }
   long double summe = 0;
@@ -259,9 +282,12 @@ TEST_F(OptimumErgebnis, FlacherParameterBleibtWoSeineVerbesserungEndete) {
   // PDT1 b (Kr 1, Kp, Kd, T1 0) on 1/(1 + s), Z2 through a disturbance path of gain 1:
   // X/Z2 = (1 + s)/((1 + Kp) + (1 + Kd)·s), a step response that moves monotonically from X(0+) = 1/(1 + Kd)
   // to 1/(1 + Kp). Its largest value max(1/(1 + Kd), 1/(1 + Kp)) is m for one gain at 1/m − 1 (7/3 for 30 %,
-  // 4 for 20 %) and the other at that value or above: beyond it the other gain changes nothing, so it must stay
-  // where its last improvement ended, not wherever the search's steps carried it: at 1/m − 1 when it started
-  // below, at its start value when it started above.
+  // 4 for 20 %) and the other at that value or above: beyond it the other gain changes nothing, so it goes back
+  // where its last improvement ended, not wherever the search's steps carried it: to 1/m − 1 when it started
+  // below, to its start value when it started above. Only the samples' last stretch, still creeping towards the
+  // final value, tells the gains apart there; where the point the runs returned is closer to the target than the
+  // pulled-back one by more than the rounding of a deviation (1e-12), it is kept. The samples here are the closed
+  // form E + (X(0+) − E)·e^(−t/τ), τ = (1 + Kd)/(1 + Kp).
   struct fall {
     extended kp, kd, m;
   };
@@ -280,15 +306,32 @@ TEST_F(OptimumErgebnis, FlacherParameterBleibtWoSeineVerbesserungEndete) {
     ASSERT_EQ(block_daten[6].typ, 8);
     const extended kp = block_daten[6].par[2], kd = block_daten[6].par[3], soll = 1 / f.m - 1;
     const auto nahe = [](extended a, extended b) { return std::fabs(a / b - 1) <= 1e-5L; };
-    EXPECT_TRUE((nahe(kp, soll) && nahe(kd, std::max(soll, f.kd))) || (nahe(kd, soll) && nahe(kp, std::max(soll, f.kp))))
-        << "Kp " << kp << ", Kd " << kd;
+    const auto abweichung = [&](long double p, long double d) {
+      const long double x0 = 1 / (1 + d), e = 1 / (1 + p), tau = (1 + d) / (1 + p);
+      long double groesster = -1;
+      for (int k = 0; k <= 700; ++k) groesster = std::max(groesster, e + (x0 - e) * std::exp(-k * 30.0L / 700 / tau));
+      return std::fabs(groesster - f.m);
+    };
+    EXPECT_LE(abweichung(kp, kd), 1e-9L) << "Kp " << kp << ", Kd " << kd;
+    const bool zurueck =
+        (nahe(kp, soll) && nahe(kd, std::max(soll, f.kd))) || (nahe(kd, soll) && nahe(kp, std::max(soll, f.kp)));
+    if (!zurueck) {
+      // The flat gain pulled back to where the other one's target ended (1/m − 1, or its start above it) would be
+      // as close to the target to the rounding of the response (a few 1e-12 where its pole nearly cancels the zero
+      // at −1), not clearly closer.
+      const bool kp_flach = std::fabs(kd / soll - 1) > std::fabs(kp / soll - 1);
+      const long double p = kp_flach ? std::max(soll, f.kp) : kp, d = kp_flach ? kd : std::max(soll, f.kd);
+      EXPECT_LT(abweichung(kp, kd), abweichung(p, d) + 5e-12L) << "Kp " << kp << ", Kd " << kd;
+    }
   }
   EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
 }
 
 // ---- Filter tasks: no filter may be best -------------------------------------------------------------------
 
-enum class Tausgang { geschrieben, nicht_verbessert };
+// How a filter task ends: the filter written back, nothing better than the start found, or nothing better than
+// the loop without filter (the filter stays, and the report names the value without it).
+enum class Tausgang { geschrieben, nicht_verbessert, keines_besser };
 
 struct filter_fall {
   const char* name;
@@ -323,28 +366,29 @@ std::string wert_text(int modus, long double f) {
   return f >= 60 ? "BAND NICHT ERREICHT" : zahl_format_waehlen(f);
 }
 
-TEST_F(OptimumErgebnis, FilteraufgabeSchreibtJedeVerbesserungZurueck) {
+TEST_F(OptimumErgebnis, FilteraufgabeSchreibtNurEinFilterBesserAlsKeines) {
   // Each loop with a PT1 filter. The objective is sampled afresh by the companion form's matrix exponential,
   // for T1 = 0 (no filter) and 300 time constants from 1e-3 to 20 (geometric). A filter strictly better than
-  // the start is written back with a time constant above 0 (the next filter task accepts it), even where no
-  // filter would do as well or better: then a last line says so with the value of the loop without filter. A
-  // search that finds nothing better leaves the start.
+  // the start and than no filter is written back with a time constant above 0 (the next filter task accepts it)
+  // and settles, its own step 1 − e^(−t/T1) as well. A filter no better than none is not written: the filter
+  // stays as the task found it, and a last line names the value of the loop without it. A search that finds
+  // nothing better leaves the start.
   const std::vector<filter_fall> faelle = {
       // PI b Kp 1, Ki 1 cancels the pole at −1: 1/(2s² + s + 1). Downhill from 0.5 the settling time falls
       // towards that of no filter; a filter near T1 = 2.5 would do better, beyond the search's reach.
       {"Ausregelzeit, PI b 1 1", [] { pt1_kette_setzen({1, 2}); block_mit_nullen_setzen(6, 5, {1, 1, 1}); },
-       {1}, {1, 1, 2}, 202, 0.05L, 0.5L, false, Tausgang::geschrieben},
+       {1}, {1, 1, 2}, 202, 0.05L, 0.5L, false, Tausgang::keines_besser},
       // PI a Kp 1, Tn 3 cancels the pole at −1/3: 1/(6s³ + 9s² + 3s + 1); every filter delays it.
       {"Ausregelzeit, PI a 1 3", [] { pt1_kette_setzen({1, 2, 3}); block_mit_nullen_setzen(6, 4, {1, 3}); },
-       {1}, {1, 3, 9, 6}, 202, 0.05L, 0.5L, false, Tausgang::geschrieben},
+       {1}, {1, 3, 9, 6}, 202, 0.05L, 0.5L, false, Tausgang::keines_besser},
       // PI b Kp 1, Ki 0.2: (s + 0.2)/(2s³ + 3s² + 2s + 0.2), its overshoot below 5 % already, settling
       // slowly: every filter makes both worse than none, a smaller one less so than the start.
       {"Ueberschwingen, PI b 1 0.2", [] { pt1_kette_setzen({1, 2}); block_mit_nullen_setzen(6, 5, {1, 1, 0.2L}); },
-       {0.2L, 1}, {0.2L, 2, 3, 2}, 201, 0.05L, 0.5L, true, Tausgang::geschrieben},
+       {0.2L, 1}, {0.2L, 2, 3, 2}, 201, 0.05L, 0.5L, true, Tausgang::keines_besser},
       {"Ausregelzeit, PI b 1 0.2", [] { pt1_kette_setzen({1, 2}); block_mit_nullen_setzen(6, 5, {1, 1, 0.2L}); },
-       {0.2L, 1}, {0.2L, 2, 3, 2}, 202, 0.02L, 0.5L, true, Tausgang::geschrieben},
+       {0.2L, 1}, {0.2L, 2, 3, 2}, 202, 0.02L, 0.5L, true, Tausgang::keines_besser},
       {"Toleranzschema, PI b 1 0.2", [] { pt1_kette_setzen({1, 2}); block_mit_nullen_setzen(6, 5, {1, 1, 0.2L}); },
-       {0.2L, 1}, {0.2L, 2, 3, 2}, 203, 0, 0.5L, true, Tausgang::geschrieben},
+       {0.2L, 1}, {0.2L, 2, 3, 2}, 203, 0, 0.5L, true, Tausgang::keines_besser},
       // PI b Kp 0.5, Ki 0.1: (0.5s + 0.1)/(2s³ + 3s² + 1.5s + 0.1) is still outside ±5 % at t = 30 for every
       // filter: nothing is better than the start.
       {"Ausregelzeit, PI b 0.5 0.1", [] { pt1_kette_setzen({1, 2}); block_mit_nullen_setzen(6, 5, {1, 0.5L, 0.1L}); },
@@ -358,9 +402,9 @@ TEST_F(OptimumErgebnis, FilteraufgabeSchreibtJedeVerbesserungZurueck) {
       // PID b (1, 1, 0.5, 1) on 1/(1 + s)³: (s² + s + 0.5)/(s⁴ + 3s³ + 4s² + 2s + 0.5), a filter T1 1 at the
       // start; smaller filters settle sooner and overshoot less, down to the loop without filter.
       {"Ausregelzeit, PID b auf PT3", [] { strecke_pt3_gleich_setzen(); block_mit_nullen_setzen(6, 9, {1, 1, 0.5L, 1}); },
-       {0.5L, 1, 1}, {0.5L, 2, 4, 3, 1}, 202, 0.05L, 1, true, Tausgang::geschrieben},
+       {0.5L, 1, 1}, {0.5L, 2, 4, 3, 1}, 202, 0.05L, 1, true, Tausgang::keines_besser},
       {"Ueberschwingen, PID b auf PT3", [] { strecke_pt3_gleich_setzen(); block_mit_nullen_setzen(6, 9, {1, 1, 0.5L, 1}); },
-       {0.5L, 1, 1}, {0.5L, 2, 4, 3, 1}, 201, 0.05L, 1, true, Tausgang::geschrieben},
+       {0.5L, 1, 1}, {0.5L, 2, 4, 3, 1}, 201, 0.05L, 1, true, Tausgang::keines_besser},
   };
   const long double dt = 30.0L / 700;
   for (const filter_fall& f : faelle) {
@@ -405,94 +449,344 @@ TEST_F(OptimumErgebnis, FilteraufgabeSchreibtJedeVerbesserungZurueck) {
     } else if (modus == 4) {
       EXPECT_EQ(z[2], "AUSREGELZEIT  VOR OPTIMIERUNG : " + vorher + "    NACH OPTIMIERUNG : " + nachher);
     }
+    const std::string kopf = f.ausgang == Tausgang::geschrieben ? "OPTIMIERTER" : "UNVERÄNDERTER";
+    EXPECT_EQ(z[5], kopf + " KENNWERT DES FÜHRUNGS-FILTERS  [ Kp = 1.000 ] : ");
     std::size_t naechste = 7;
-    switch (f.ausgang) {
-      case Tausgang::nicht_verbessert:
-        EXPECT_EQ(t1, f.t1_start);
-        EXPECT_EQ(z[naechste++], "DIE OPTIMIERUNG HAT DEN ZIELWERT NICHT VERBESSERT :  DAS FILTER BLEIBT, WIE ES WAR.");
-        break;
-      case Tausgang::geschrieben:
-        EXPECT_GT(t1, 0);
-        EXPECT_LT(bleibt, start * (1 - 1e-9L)) << "T1 " << t1;
-        break;
-    }
-    // The loop without filter as good as the filter as it stays, or better: a line with its value. Within 1e-6 of
-    // each other (a filter of 1e-10 against none) the sampling here cannot tell, and either is right.
+    const std::string bleibt_zeile = "DAS FILTER BLEIBT, WIE ES WAR.";
     const std::string ohne_anfang = "OHNE FÜHRUNGS-FILTER ( TYP  E I N S ) IST DER ZIELWERT EBENSO GUT ODER BESSER :  ";
-    const bool unentschieden = std::fabs(ohne - bleibt) <= 1e-6L * ohne;
-    const bool ohne_zeile =
-        unentschieden ? z.size() > naechste && z[naechste].substr(0, ohne_anfang.size()) == ohne_anfang : ohne <= bleibt;
-    if (ohne_zeile) {
-      ASSERT_GT(z.size(), naechste);
-      const std::string& zeile = z[naechste++];
-      ASSERT_EQ(zeile.substr(0, ohne_anfang.size()), ohne_anfang);
-      const std::string wert = zeile.substr(ohne_anfang.size());
+    // The value of the loop without filter as the report names it.
+    const auto ohne_wert_pruefen = [&](const std::string& wert) {
       if (modus == 3)
         EXPECT_EQ(wert, "ABWEICHUNG = " + wert_text(3, ohne));
       else if (modus == 4)
         EXPECT_EQ(wert, "AUSREGELZEIT = " + wert_text(4, ohne));
       else
         EXPECT_NEAR(std::strtod(wert.c_str() + wert.find('=') + 1, nullptr) / static_cast<double>(ohne), 1, 1e-5);
+    };
+    // A filter left as it was, no better than none: a further line names the value without filter (unless the
+    // reason given already did).
+    bool ohne_zeile_folgt = f.ausgang != Tausgang::geschrieben && ohne <= bleibt;
+    switch (f.ausgang) {
+      case Tausgang::nicht_verbessert:
+        EXPECT_EQ(t1, f.t1_start);
+        EXPECT_EQ(z[naechste++], "DIE OPTIMIERUNG HAT DEN ZIELWERT NICHT VERBESSERT :  " + bleibt_zeile);
+        break;
+      case Tausgang::keines_besser: {
+        // The runs ran the time constant to 0 (no filter can be written), or stopped at one no better than none:
+        // the line names the value without filter.
+        EXPECT_EQ(t1, f.t1_start);
+        ASSERT_GT(z.size(), naechste);
+        const std::string& zeile = z[naechste++];
+        if (zeile.substr(0, ohne_anfang.size()) == ohne_anfang) {
+          const std::string rest = zeile.substr(ohne_anfang.size());
+          ASSERT_GE(rest.size(), bleibt_zeile.size() + 4);
+          EXPECT_EQ(rest.substr(rest.size() - bleibt_zeile.size() - 4), " :  " + bleibt_zeile);
+          ohne_wert_pruefen(rest.substr(0, rest.size() - bleibt_zeile.size() - 4));
+          ohne_zeile_folgt = false;
+        } else {
+          EXPECT_EQ(zeile, "DAS BESTE GEFUNDENE ERGEBNIS ERGIBT SICH OHNE FÜHRUNGS-FILTER ( TYP  E I N S ) :  " + bleibt_zeile);
+        }
+        break;
+      }
+      case Tausgang::geschrieben: {
+        EXPECT_GT(t1, 0);
+        EXPECT_LT(bleibt, start * (1 - 1e-9L)) << "T1 " << t1;
+        EXPECT_LT(bleibt, ohne * (1 - 1e-9L)) << "T1 " << t1;
+        // Settled within the range: the loop's response with the filter, and the filter's own step.
+        EXPECT_LE(std::exp(-30 / t1), 0.01L) << "T1 " << t1;
+        EXPECT_LE(nachlauf_danach(f.zaehler, mal(f.nenner, {1, t1})), 0.01L) << "T1 " << t1;
+        break;
+      }
+    }
+    if (ohne_zeile_folgt) {
+      ASSERT_GT(z.size(), naechste);
+      const std::string& zeile = z[naechste++];
+      ASSERT_EQ(zeile.substr(0, ohne_anfang.size()), ohne_anfang);
+      ohne_wert_pruefen(zeile.substr(ohne_anfang.size()));
     }
     EXPECT_EQ(z[naechste], "");
     EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
   }
 }
 
+// ---- The point judged is the point written, and it settles ------------------------------------------------
+
+// A task on one of the loops below, with the vector at the start; the block as it stays read back as a vector;
+// the objective and the tail after the range (nachlauf_danach) of a vector by the plain route or a closed form;
+// whether the result is written; what else the row checks on the report's lines.
+struct punkt_fall {
+  const char* name;
+  std::function<void()> kreis;
+  std::int32_t zustand;
+  long double ziel;
+  std::vector<long double> start;
+  std::function<std::vector<long double>()> block_vektor;
+  std::function<long double(const std::vector<long double>&)> ziel_bei, nachlauf_bei;
+  bool geschrieben;
+  std::function<void(const std::vector<long double>&, const std::vector<std::string>&)> dazu;
+};
+
+// L2: the plant 2/((1 + 3s)(1 + 0.5s)) = 2/(1.5s² + 3.5s + 1) under a PI b (Kr 1, Kp, Ki): R = (Kp·s + Ki)/s,
+// closed W to X as F·R·S/(1 + R·S), Z1 to X as S/(1 + R·S) = 2s/(s·Sd + 2·(Kp·s + Ki)).
+const polynom l2_sd = {1, 3.5L, 1.5L};
+polynom l2_kennlinie(long double kp, long double ki) { return plus(mal({0, 1}, l2_sd), {2 * ki, 2 * kp}); }
+// C: the plant 1/(s(1 + s)(1 + 0.5s)) under PI b (1, 0.3, 0.02): W to X (0.3s + 0.02)/(0.5s⁴ + 1.5s³ + s² + 0.3s + 0.02).
+const polynom c_zaehler = {0.02L, 0.3L}, c_nenner = {0.02L, 0.3L, 1, 1.5L, 0.5L};
+
+void l2_setzen() {
+  pt1_kette_setzen({3, 0.5L});
+  block_mit_nullen_setzen(7, 13, {2, 3});
+}
+
+std::vector<long double> regler_vektor() { return {block_daten[6].par[2], block_daten[6].par[3]}; }
+std::vector<long double> filter_vektor(int n) {
+  std::vector<long double> v;
+  for (int i = 1; i <= n; ++i) v.push_back(block_daten[5].par[i + 1]);
+  return v;
+}
+
+// PT2 b 1/(T2²·s² + T1·s + 1): the largest |1 − y(t)| of its own step for 30 <= t <= 300, by the plain route.
+long double pt2_eigener_nachlauf(long double t1, long double t2q) { return nachlauf_danach({1}, {1, t1, t2q}); }
+
+TEST_F(OptimumErgebnis, GeschriebenWirdDerBeurteiltePunktUndNurWasAusregelt) {
+  const long double dt = 30.0L / 700;
+  const std::vector<punkt_fall> faelle = {
+      // The runs end at a high gain whose response to Z1 stays inside ±5 % from the first sample on and is well
+      // damped; a pull-back along the flat settling time to a barely damped gain must not replace it, nor its
+      // ringing refuse the result.
+      {"L2, Z1, Ausregelzeit", [] { l2_setzen(); block_mit_nullen_setzen(6, 5, {1, 1.08L, 0.27L}); }, 122, 0.05L,
+       {1.08L, 0.27L}, regler_vektor,
+       [&](const std::vector<long double>& v) {
+         return ziel_aus_proben(4, sprungantwort({0, 2}, l2_kennlinie(v[0], v[1]), dt, 701), 0, dt, 0.05L, {}, true);
+       },
+       [](const std::vector<long double>& v) { return nachlauf_danach({0, 2}, l2_kennlinie(v[0], v[1])); }, true,
+       [](const std::vector<long double>&, const std::vector<std::string>& z) {
+         EXPECT_EQ(z[2], "AUSREGELZEIT  VOR OPTIMIERUNG : 14.05714    NACH OPTIMIERUNG : 0.000000");
+       }},
+      // The overshoot as a function of the filter alone has one exact optimum, T1 = 6.84724934394 (mpmath, the
+      // script beside this test): the point judged keeps its digits. Its own step 1 − e^(−30/T1) = 1.25 % has not
+      // settled to 1 % by t = 30, nor has the loop's: nothing is written, and the report says so with the value.
+      {"C, Ueberschwingen, PT1", [] {
+         einstellregel_rahmen_setzen();
+         block_mit_nullen_setzen(7, 3, {1});
+         block_mit_nullen_setzen(8, 13, {1, 1});
+         block_mit_nullen_setzen(9, 13, {1, 0.5L});
+         block_mit_nullen_setzen(6, 5, {1, 0.3L, 0.02L});
+         block_mit_nullen_setzen(5, 13, {1, 2});
+       }, 201, 0.05L, {2}, [] { return filter_vektor(1); },
+       [&](const std::vector<long double>& v) {
+         return ziel_aus_proben(3, sprungantwort(c_zaehler, mal(c_nenner, {1, v[0]}), dt, 701), 1, dt, 0.05L, {});
+       },
+       [](const std::vector<long double>& v) {
+         return std::max(std::exp(-30 / v[0]), nachlauf_danach(c_zaehler, mal(c_nenner, {1, v[0]})));
+       }, false,
+       [](const std::vector<long double>& v, const std::vector<std::string>& z) {
+         EXPECT_NEAR(static_cast<double>(v[0] / 6.84724934394L), 1, 1e-10);
+         EXPECT_EQ(z[5], "UNVERÄNDERTER KENNWERT DES FÜHRUNGS-FILTERS  [ Kp = 1.000 ] : ");
+         EXPECT_EQ(z[6], "          T1  =  2.000000");
+       }},
+      // PDT1 b (Kr 1, Kp, Kd, T1 0) on 1/(1 + s), Z2 through a disturbance path of gain 1:
+      // X = (1 + s)/((1 + Kp) + (1 + Kd)·s) moves from X(0+) = 1/(1 + Kd) to E = 1/(1 + Kp) with the time constant
+      // τ = (1 + Kd)/(1 + Kp), so that its samples are E + (X(0+) − E)·e^(−t/τ), and |X(0+) − E|·e^(−30/τ) is how
+      // far it still is from E at the end of the range. From Kp = Kd = 0 a large Kd with a tiny Kp only creeps
+      // towards E = 1 and stays below 0.3 until t = 30: no result. Kd = 7/3 meets m = 30 % at t = 0+ and settles;
+      // the five runs come within 2e-5 of it (3.6e-6 of the target), as the previous search did.
+      {"PDT1 b, Z2, groesster Wert", [] {
+         pt1_kette_setzen({1});
+         block_mit_nullen_setzen(6, 8, {1, 0, 0, 0});
+       }, 131, 0.3L, {0, 0}, regler_vektor,
+       [](const std::vector<long double>& v) {
+         const long double x0 = 1 / (1 + v[1]), e = 1 / (1 + v[0]), tau = (1 + v[1]) / (1 + v[0]);
+         long double groesster = -1;
+         for (int k = 0; k <= 700; ++k) groesster = std::max(groesster, e + (x0 - e) * std::exp(-k * 30.0L / 700 / tau));
+         return (groesster - 0.3L) * (groesster - 0.3L);
+       },
+       [](const std::vector<long double>& v) {
+         const long double x0 = 1 / (1 + v[1]), e = 1 / (1 + v[0]), tau = (1 + v[1]) / (1 + v[0]);
+         return std::fabs(x0 - e) * std::exp(-30 / tau) / std::max(x0, e);
+       }, true,
+       [](const std::vector<long double>& v, const std::vector<std::string>&) {
+         const long double x0 = 1 / (1 + v[1]), e = 1 / (1 + v[0]);
+         EXPECT_LE(std::fabs(std::max(x0, e) - 0.3L), 3.6e-6L) << "Kp " << v[0] << ", Kd " << v[1];
+       }},
+  };
+  for (const punkt_fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    SetUp();
+    f.kreis();
+    ziel_ueberschwingen_anteil = ziel_regelfehler_anteil = ziel_eps_anteil = f.ziel;
+    vorbereiten(f.zustand);
+    const Tbyte modus = opt_modus_der_aufgabe(f.zustand);
+    fuenf_laeufe(modus);
+    const std::vector<std::string> z = zeilen(opt_ergebnis_text());
+    ASSERT_GE(z.size(), 8u);
+    std::vector<long double> beurteilt;
+    for (long i = 1; i <= opt_anzahl; ++i) beurteilt.push_back(opt_vektor[i]);
+    const std::vector<long double> block = f.block_vektor();
+    const long double am_start = f.ziel_bei(f.start);
+    if (f.geschrieben) {
+      // The block holds the point judged, to the digits a data set keeps.
+      ASSERT_EQ(block.size(), beurteilt.size());
+      for (std::size_t i = 0; i < block.size(); ++i) EXPECT_LE(std::fabs(block[i] - beurteilt[i]), 1e-14L * std::fabs(beurteilt[i]));
+      EXPECT_LT(f.ziel_bei(block), am_start * (1 - 1e-9L));
+      EXPECT_LE(f.nachlauf_bei(block), 0.01L);
+    } else {
+      EXPECT_EQ(block, f.start);
+      EXPECT_LT(f.ziel_bei(beurteilt), am_start * (1 - 1e-9L));
+      EXPECT_GT(f.nachlauf_bei(beurteilt), 0.01L);
+      const std::string nicht = " IST BIS ZUM ENDE DES ZEITBEREICHS NICHT AUF 1 % AUSGEREGELT  ( ";
+      EXPECT_NE(z[z.size() - 2].find(nicht), std::string::npos) << z[z.size() - 2];
+    }
+    f.dazu(beurteilt, z);
+    EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
+  }
+}
+
+TEST_F(OptimumErgebnis, ErzeugteAufgabenSchreibenNurDenBeurteiltenAusgeregeltenPunkt) {
+  // Generated tasks (fixed seed; ZADOV_OPT_FAELLE sets the count, ZADOV_OPT_SAAT the seed): PI b (Kr 1, Kp, Ki) on
+  // 1/((1 + T1·s)(1 + T2·s)), closed W to X as F·(Kp·s + Ki)/(s·Sd + Kp·s + Ki) and Z1 to X as s/(s·Sd + Kp·s + Ki),
+  // the tasks 111, 112, 122, 201 and 202, a PT1 filter for the last two. Whatever the runs find: a block that
+  // changed holds the point the report judged (opt_vektor), strictly better than the start and settled by the
+  // plain route (the loop's response and the filter's own step 1 − e^(−t/T1) within 1 % after t = 30), a filter
+  // better than none; a block that did not change is the start, to its digits.
+  const char* anzahl_text = std::getenv("ZADOV_OPT_FAELLE");
+  const char* saat_text = std::getenv("ZADOV_OPT_SAAT");
+  const int anzahl = anzahl_text != nullptr ? std::atoi(anzahl_text) : 40;
+  std::srand(saat_text != nullptr ? static_cast<unsigned>(std::atoi(saat_text)) : 85u);
+  const auto zufall = [](long double von, long double bis) {
+    return von * std::pow(bis / von, static_cast<long double>(std::rand()) / RAND_MAX);
+  };
+  const std::int32_t aufgaben[5] = {111, 112, 122, 201, 202};
+  const long double dt = 30.0L / 700;
+  for (int n = 0; n < anzahl; ++n) {
+    const long double ta = zufall(0.2L, 3), tb = zufall(0.2L, 3), kp = zufall(0.3L, 3), ki = zufall(0.05L, 1),
+                      tf = zufall(0.2L, 3);
+    const std::int32_t zustand = aufgaben[std::rand() % 5];
+    SCOPED_TRACE(testing::Message() << "Fall " << n << ": T " << static_cast<double>(ta) << ", " << static_cast<double>(tb)
+                                    << ", Kp " << static_cast<double>(kp) << ", Ki " << static_cast<double>(ki)
+                                    << ", Filter " << static_cast<double>(tf) << ", Aufgabe " << zustand);
+    SetUp();
+    pt1_kette_setzen({ta, tb});
+    block_mit_nullen_setzen(6, 5, {1, kp, ki});
+    if (zustand > 200) block_mit_nullen_setzen(5, 13, {1, tf});
+    ziel_ueberschwingen_anteil = ziel_eps_anteil = 0.05L;
+    vorbereiten(zustand);
+    if (!opt_aufgabe_unmoeglich().empty()) continue;
+    const Tbloecke vorher = block_daten;
+    const Tbyte modus = opt_modus_der_aufgabe(zustand);
+    fuenf_laeufe(modus);
+    const std::vector<std::string> z = zeilen(opt_ergebnis_text());
+    ASSERT_GE(z.size(), 7u);
+    const polynom sd = mal({1, ta}, {1, tb});
+    const auto antwort = [&](long double p, long double i, long double t1) {
+      const polynom kennlinie = plus(mal({0, 1}, sd), {i, p});
+      if (zustand == 122) return std::make_pair(polynom{0, 1}, kennlinie);
+      return std::make_pair(polynom{i, p}, t1 > 0 ? mal(kennlinie, {1, t1}) : kennlinie);
+    };
+    const auto ziel_bei = [&](long double p, long double i, long double t1) {
+      const auto [zaehler, nenner] = antwort(p, i, t1);
+      return ziel_aus_proben(modus, sprungantwort(zaehler, nenner, dt, 701), zaehler[0] / nenner[0], dt, 0.05L, {},
+                             zustand == 122);
+    };
+    const bool regler_aufgabe = zustand < 200;
+    const long double t1_start = regler_aufgabe ? 0 : tf;
+    const long double p = block_daten[6].par[2], i = block_daten[6].par[3], t1 = regler_aufgabe ? 0 : block_daten[5].par[2];
+    const bool geschrieben = !(block_daten == vorher);
+    if (!geschrieben) continue;
+    if (regler_aufgabe) {
+      EXPECT_LE(std::fabs(p - opt_vektor[1]), 1e-14L * std::fabs(opt_vektor[1]));
+      EXPECT_LE(std::fabs(i - opt_vektor[2]), 1e-14L * std::fabs(opt_vektor[2]));
+    } else {
+      EXPECT_LE(std::fabs(t1 - opt_vektor[1]), 1e-14L * std::fabs(opt_vektor[1]));
+      EXPECT_LE(std::exp(-30 / t1), 0.01L) << "T1 " << t1;
+      EXPECT_LT(ziel_bei(p, i, t1), ziel_bei(p, i, 0) * (1 - 1e-9L)) << "T1 " << t1;
+    }
+    EXPECT_LT(ziel_bei(p, i, t1), ziel_bei(kp, ki, t1_start) * (1 - 1e-9L)) << "Kp " << p << ", Ki " << i << ", T1 " << t1;
+    const auto [zaehler, nenner] = antwort(p, i, t1);
+    EXPECT_LE(nachlauf_danach(zaehler, nenner), 0.01L) << "Kp " << p << ", Ki " << i << ", T1 " << t1;
+  }
+  EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
+}
+
 // ---- A filter that rings, a scheme met at the start ---------------------------------------------------------
 
 TEST_F(OptimumErgebnis, KlingendesFilterWirdNichtAlsErfolgGeschrieben) {
-  // PID b (1, 1, 0.2, 0.5) on 1/((1 + s)(1 + 0.5s)(1 + 0.25s)(1 + 0.125s)) closes W to X as
-  // (0.5s² + s + 0.2)/(s·a(s) + 0.5s² + s + 0.2), a(s) the plant's denominator; a PT2 b filter
-  // 1/(1 + T1·s + T2²·s²) before it, (1, 1, 0.25) at the start (a double pole at −2), which slows the rise the
-  // scheme asks for. The filter T1 = 7.75656e-8, T2² = 5.07882e-4 has the poles −T1/(2·T2²) ± j·√(1/T2² −
-  // (T1/(2·T2²))²) = −7.636e-5 ± 44.37j, damping T1/(2·√T2²) = 1.72e-6: its envelope e^(−7.6e-5·t) is still
-  // 0.9977 at t = 30, a ringing that lasts for hours, though the loop barely excites it. Better on the scheme
-  // than the start (sampled afresh by the companion form), it is still no result to write back.
-  pt1_kette_setzen({1, 0.5L, 0.25L, 0.125L});
-  block_mit_nullen_setzen(6, 9, {1, 1, 0.2L, 0.5L});
-  block_mit_nullen_setzen(5, 15, {1, 1, 0.25L});
-  schema_setzen(schnell_steigen);
-  vorbereiten(203);
-  const polynom zaehler = {0.2L, 1, 0.5L};
-  const polynom nenner = {0.2L, 2, 2.375L, 1.09375L, 0.234375L, 0.015625L};
-  const long double dt = 30.0L / 700;
-  const auto schema_bei = [&](long double t1, long double t2q) {
-    return ziel_aus_proben(5, sprungantwort(zaehler, mal(nenner, {1, t1, t2q}), dt, 701), 1, dt, 0, schnell_steigen);
+  // A PT2 b filter 1/(1 + T1·s + T2²·s²) of small damping T1/(2·√T2²) rings in its own step long after the loop's
+  // response has settled (the loop filters the ringing out of X): better on the scheme than the start, it is
+  // still no result to write back. The loops, closed W to X without the filter:
+  // - PID b (1, 1, 0.2, 0.5) on 1/((1 + s)(1 + 0.5s)(1 + 0.25s)(1 + 0.125s)): (0.5s² + s + 0.2)/(s·a(s) + 0.5s² +
+  //   s + 0.2), a(s) the plant's denominator, the filter (1, 1, 0.25) at the start (a double pole at −2); the
+  //   filter T1 = 7.75656e-8, T2² = 5.07882e-4, damping 1.72e-6, poles −7.6e-5 ± 44.37j;
+  // - L2 (PI b 1, 0.6, 0.15), the filter (1, 1.2, 0.5) at the start; the filter T1 = 4.82078e-4, T2² = 0.002081762,
+  //   damping 5.3e-3, whose own step still rings by ±4 % at t = 27.
+  struct fall {
+    const char* name;
+    std::function<void()> kreis;
+    polynom zaehler, nenner;
+    long double t1_start, t2q_start, t1, t2q;
+    bool kreis_klingt;  // the ringing reaches X too
   };
-  const long double t1 = 7.75656e-8L, t2q = 5.07882e-4L;
-  ASSERT_LT(schema_bei(t1, t2q), schema_bei(1, 0.25L));
-  ASSERT_LT(t1 / (2 * std::sqrt(t2q)), 2e-6L);
-  opt_vektor[1] = t1;
-  opt_vektor[2] = t2q;
-  const std::vector<std::string> z = zeilen(opt_ergebnis_text());
-  ASSERT_GE(z.size(), 9u);
-  EXPECT_EQ(block_daten[5].typ, 15);
-  EXPECT_EQ(block_daten[5].par[2], 1);
-  EXPECT_EQ(block_daten[5].par[3], 0.25L);
-  EXPECT_EQ(z[6], "          T1  =  1.000000");
-  EXPECT_EQ(z[7], "          T2² = 0.2500000");
-  const std::string klingt = "DAS GEFUNDENE ERGEBNIS KLINGT BIS ZUM ENDE DES ZEITBEREICHS NICHT AB  ( FEHLER-QUADRATSUMME = ";
-  EXPECT_EQ(z[8].substr(0, klingt.size()), klingt) << z[8];
-  const std::string bleibt = " ) :  DAS FILTER BLEIBT, WIE ES WAR.";
-  EXPECT_EQ(z[8].substr(z[8].size() - bleibt.size()), bleibt);
+  const std::vector<fall> faelle = {
+      {"PID b auf vier PT1", [] {
+         pt1_kette_setzen({1, 0.5L, 0.25L, 0.125L});
+         block_mit_nullen_setzen(6, 9, {1, 1, 0.2L, 0.5L});
+       }, {0.2L, 1, 0.5L}, {0.2L, 2, 2.375L, 1.09375L, 0.234375L, 0.015625L}, 1, 0.25L, 7.75656e-8L, 5.07882e-4L,
+       true},
+      {"L2", [] {
+         l2_setzen();
+         block_mit_nullen_setzen(6, 5, {1, 0.6L, 0.15L});
+       }, {0.3L, 1.2L}, l2_kennlinie(0.6L, 0.15L), 1.2L, 0.5L, 4.82078e-4L, 0.002081762L, false},
+  };
+  const long double dt = 30.0L / 700;
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    SetUp();
+    f.kreis();
+    block_mit_nullen_setzen(5, 15, {1, f.t1_start, f.t2q_start});
+    schema_setzen(schnell_steigen);
+    vorbereiten(203);
+    const auto schema_bei = [&](long double t1, long double t2q) {
+      return ziel_aus_proben(5, sprungantwort(f.zaehler, mal(f.nenner, {1, t1, t2q}), dt, 701), 1, dt, 0, schnell_steigen);
+    };
+    ASSERT_LT(schema_bei(f.t1, f.t2q), schema_bei(f.t1_start, f.t2q_start));
+    // The filter's own step has not settled by t = 30; the loop's response either.
+    ASSERT_EQ(nachlauf_danach(f.zaehler, mal(f.nenner, {1, f.t1, f.t2q})) > 0.01L, f.kreis_klingt);
+    ASSERT_GT(pt2_eigener_nachlauf(f.t1, f.t2q), 0.01L);
+    opt_vektor[1] = f.t1;
+    opt_vektor[2] = f.t2q;
+    const std::vector<std::string> z = zeilen(opt_ergebnis_text());
+    ASSERT_GE(z.size(), 9u);
+    EXPECT_EQ(block_daten[5].typ, 15);
+    EXPECT_EQ(block_daten[5].par[2], f.t1_start);
+    EXPECT_EQ(block_daten[5].par[3], f.t2q_start);
+    EXPECT_EQ(z[5], "UNVERÄNDERTE KENNWERTE DES FÜHRUNGS-FILTERS  [ Kp = 1.000 ] : ");
+    EXPECT_EQ(z[6], "          T1  =  " + zahl_format_waehlen(f.t1_start));
+    EXPECT_EQ(z[7], "          T2² = " + zahl_format_waehlen(f.t2q_start));
+    const std::string klingt = std::string(f.kreis_klingt ? "DAS GEFUNDENE ERGEBNIS" : "DAS GEFUNDENE FÜHRUNGS-FILTER") +
+                               " IST BIS ZUM ENDE DES ZEITBEREICHS NICHT AUF 1 % AUSGEREGELT  ( FEHLER-QUADRATSUMME = ";
+    EXPECT_EQ(z[8].substr(0, klingt.size()), klingt) << z[8];
+    const std::string wert = z[8].substr(klingt.size());
+    EXPECT_NEAR(std::strtod(wert.c_str(), nullptr) / static_cast<double>(schema_bei(f.t1, f.t2q)), 1, 1e-5) << z[8];
+    const std::string bleibt = " ) :  DAS FILTER BLEIBT, WIE ES WAR.";
+    EXPECT_EQ(z[8].substr(z[8].size() - bleibt.size()), bleibt);
 
-  // The five runs from the start: what they write back has a damped filter and is better than the start.
-  SetUp();
-  pt1_kette_setzen({1, 0.5L, 0.25L, 0.125L});
-  block_mit_nullen_setzen(6, 9, {1, 1, 0.2L, 0.5L});
-  block_mit_nullen_setzen(5, 15, {1, 1, 0.25L});
-  schema_setzen(schnell_steigen);
-  vorbereiten(203);
-  fuenf_laeufe(5);
-  (void)opt_ergebnis_text();
-  const extended f1 = block_daten[5].par[2], f2 = block_daten[5].par[3];
-  ASSERT_GT(f2, 0);
-  EXPECT_GE(f1 / (2 * std::sqrt(f2)), 1e-3L) << "T1 " << f1 << ", T2² " << f2;
-  if (f1 != 1 || f2 != 0.25L) {
-    EXPECT_LT(schema_bei(f1, f2), schema_bei(1, 0.25L));
+    // The five runs from the start: what they write back is better than the start and than no filter, and
+    // its own step settles.
+    SetUp();
+    f.kreis();
+    block_mit_nullen_setzen(5, 15, {1, f.t1_start, f.t2q_start});
+    schema_setzen(schnell_steigen);
+    vorbereiten(203);
+    fuenf_laeufe(5);
+    (void)opt_ergebnis_text();
+    const extended f1 = block_daten[5].par[2], f2 = block_daten[5].par[3];
+    if (f1 != f.t1_start || f2 != f.t2q_start) {
+      EXPECT_LE(pt2_eigener_nachlauf(f1, f2), 0.01L) << "T1 " << f1 << ", T2² " << f2;
+      EXPECT_LT(schema_bei(f1, f2), schema_bei(f.t1_start, f.t2q_start));
+      EXPECT_LT(schema_bei(f1, f2), ziel_aus_proben(5, sprungantwort(f.zaehler, f.nenner, dt, 701), 1, dt, 0, schnell_steigen));
+    }
+    EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
   }
-  EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
 }
 
 TEST_F(OptimumErgebnis, SchonEingehaltenesSchemaSagtEsInEinerZeile) {
@@ -514,6 +808,9 @@ TEST_F(OptimumErgebnis, SchonEingehaltenesSchemaSagtEsInEinerZeile) {
     EXPECT_EQ(z[z.size() - 2], std::string("DIE VORGABEN IM TOLERANZSCHEMA WERDEN SCHON MIT DEN START-WERTEN EINGEHALTEN :  ") +
                                    (zustand == 113 ? "DER REGLER BLEIBT, WIE ER WAR." : "DAS FILTER BLEIBT, WIE ES WAR."));
     EXPECT_EQ(z[z.size() - 3].find("VERBESSERT"), std::string::npos);
+    // Nothing was optimised: the block's values are headed as unchanged.
+    EXPECT_EQ(z[5], zustand == 113 ? "UNVERÄNDERTER PARAMETER DES   P- REGLERS :      "
+                                   : "UNVERÄNDERTER KENNWERT DES FÜHRUNGS-FILTERS  [ Kp = 1.000 ] : ");
     EXPECT_EQ(block_daten, bloecke);
   }
 }
