@@ -108,6 +108,8 @@ std::int64_t gruppe_bei(const Tmp_zahl& a, std::int32_t e) {
   return a.vorzeichen == 255 ? -a.g[k] : a.g[k];
 }
 
+constexpr extended ln10 = 2.302585092994045684017991454684364208L;
+
 // Pellet's sum h(rho) = sum_{j != m} |b_j| r^(j - m) / |b_m| at r = 10^rho, from the logarithms of |b_j|.
 extended pellet_summe(const std::vector<extended>& lg, int m, extended rho) {
   extended h = 0;
@@ -115,7 +117,8 @@ extended pellet_summe(const std::vector<extended>& lg, int m, extended rho) {
     if (static_cast<int>(j) == m || !std::isfinite(lg[j])) continue;
     const extended e = lg[j] - lg[static_cast<std::size_t>(m)] + (static_cast<extended>(j) - m) * rho;
     if (e > 10) return std::numeric_limits<extended>::infinity();
-    h += std::pow(10.0L, e);
+    if (e > -40) h += std::exp(e * ln10);
+    else h += 1e-40L;  // a term below 1e-40 counts as 1e-40
   }
   return h;
 }
@@ -211,18 +214,19 @@ extended pellet_radius(const Tmp_polynom& p, int d, Tmp_zahl& cx, Tmp_zahl& cy, 
       std::log10(2.0L) + (std::log10(rundung) + log_s - lg[static_cast<std::size_t>(m)]) / static_cast<extended>(m);
   const extended r_max =
       std::min(r_abstand, mit_rundung ? std::max(r_genau, std::pow(10.0L, std::min<extended>(log_rundung, 4000))) : r_genau);
-  // h is convex in rho (a sum of exponentials): its minimum by golden section, then the left end of the
-  // interval where it stays below 1. The threshold leaves room for the logarithms' errors (some 1e-18).
+  // h is convex in rho (a sum of exponentials), so the test holds on an interval or nowhere: first at the bound
+  // (where it holds for a root its list gives well), then by golden section towards h's minimum, each point
+  // tried as it comes. The threshold leaves room for the logarithms' errors (some 1e-18).
   constexpr extended schwelle = 1 - 1e-9L;
   const extended betrag = std::hypot(mp_in_extended(cx), mp_in_extended(cy));
-  extended lo = std::log10(betrag > 0 ? betrag : 1.0L) - 45, hi = std::log10(r_max);
+  const extended lo = std::log10(betrag > 0 ? betrag : 1.0L) - 45, hi = std::log10(r_max);
   if (!(lo < hi)) return -1;
-  if (pellet_summe(lg, m, lo) < schwelle) return std::pow(10.0L, lo);
+  if (pellet_summe(lg, m, hi) < schwelle) return r_max;
   constexpr extended g = 0.6180339887498948482L;
   extended a = lo, b = hi;
   extended x1 = b - g * (b - a), x2 = a + g * (b - a);
   extended h1 = pellet_summe(lg, m, x1), h2 = pellet_summe(lg, m, x2);
-  for (int nr = 0; nr < 80 && h1 >= schwelle && h2 >= schwelle; ++nr) {
+  for (int nr = 0; nr < 80 && h1 >= schwelle && h2 >= schwelle && b - a > 1e-3L; ++nr) {
     if (h1 < h2) {
       b = x2;
       x2 = x1;
@@ -237,23 +241,9 @@ extended pellet_radius(const Tmp_polynom& p, int d, Tmp_zahl& cx, Tmp_zahl& cy, 
       h2 = pellet_summe(lg, m, x2);
     }
   }
-  extended gut;
-  if (h1 < schwelle) {
-    gut = x1;
-  } else if (h2 < schwelle) {
-    gut = x2;
-  } else if (pellet_summe(lg, m, hi) < schwelle) {
-    gut = hi;
-  } else {
-    return -1;
-  }
-  // bisection between lo (test fails) and gut (test holds)
-  extended schlecht = lo;
-  for (int nr = 0; nr < 100 && gut - schlecht > 1e-3L; ++nr) {
-    const extended mitte = 0.5L * (gut + schlecht);
-    (pellet_summe(lg, m, mitte) < schwelle ? gut : schlecht) = mitte;
-  }
-  return std::pow(10.0L, gut);
+  if (h1 < schwelle) return std::pow(10.0L, x1);
+  if (h2 < schwelle) return std::pow(10.0L, x2);
+  return -1;
 }
 
 bool liste_eingeschlossen(const Tmp_polynom& p, int d, int k, const Tnullstellen& re, const Tnullstellen& im) {

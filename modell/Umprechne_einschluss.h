@@ -16,8 +16,8 @@ namespace zadov {
 
 // P (degree d, P[d] != 0, P[0] != 0) shifted exactly to the point c = cx + i cy: P(c + t) = sum b_j t^j, its
 // coefficients formed in integers without rounding. Pellet's theorem: where |b_m| r^m > sum_{j != m} |b_j| r^j,
-// exactly m roots of P lie in |s - c| < r. Gives the smallest such r found from 1e-45 |c| up to the bound, or
-// -1 when the test holds nowhere there. The bound is r_abstand, and within it r_genau or (mit_rundung), if
+// exactly m roots of P lie in |s - c| < r. Gives such an r between 1e-45 |c| and the bound (the bound itself
+// where the test holds there), or -1 when it holds nowhere there. The bound is r_abstand, and within it r_genau or (mit_rundung), if
 // larger, the radius that a relative change of 1e-60 in the coefficients explains for m roots,
 // 2 (1e-60 sum |P[i]| |c|^i / |b_m|)^(1/m): the stored coefficients are products kept to some 64 digits, so m
 // roots that close are the m-fold root of the exact product. Only the three leading groups of cx and cy at the larger one's exponent
