@@ -18,6 +18,7 @@
 #include "plattform/Meldungen.h"
 #include "plattform/Zufall.h"
 #include "tests/kern/wurzel_zuordnung.h"
+#include "umrechnung/Uumrechnung_kern.h"
 
 using namespace zadov;
 
@@ -42,6 +43,15 @@ struct einschluss_fall {
 
 const einschluss_fall faelle[] = {
 #include "tests/kern/nullstellen_einschluss_referenz.inc"
+};
+
+struct summen_fall {
+  std::initializer_list<const char*> nenner;  // from s^0, binary fractions written out in full
+  std::initializer_list<wurzel> pole;         // distinct, a pair once (im > 0)
+};
+
+const summen_fall summen[] = {
+#include "tests/kern/nullstellen_summen_referenz.inc"
 };
 
 using zk = std::complex<extended>;
@@ -83,7 +93,7 @@ TEST_F(NullstellenEinschluss, PelletScheibeZaehltDieWurzeln) {
     extended innen, aussen;  // the m-th and the (m+1)-th distance from the centre to a root
   };
   const scheibe scheiben[] = {
-      {"-3", 4, 0, 3e-5L},              // the exact fourfold root: b_0 ... b_3 vanish
+      {"-3", 4, 0, 3e-5L},              // the exact fourfold root
       {"-3", 5, 3e-5L, 9e-5L},          // it and the first neighbour
       {"-3.00003", 1, 0, 3e-5L},        // the simple neighbour
   };
@@ -94,15 +104,18 @@ TEST_F(NullstellenEinschluss, PelletScheibeZaehltDieWurzeln) {
     EXPECT_GE(r, s.innen) << s.re << " " << s.m;
     EXPECT_LT(r, s.aussen) << s.re << " " << s.m;
   }
+  // at an exact root b_0 (and for the fourfold one b_0 ... b_3) vanish: the test holds in the tiniest disc
+  for (const char* c : {"-3", "-3.00003"}) {
+    Tmp_zahl x = mp(c), y;
+    EXPECT_GT(pellet_radius(p, 6, x, y, std::string(c) == "-3" ? 4 : 1, 1e-40L, 1e-40L, false), 0) << c;
+  }
   // four roots around -3.00003 lie in no disc that leaves the others out
   Tmp_zahl x = mp("-3.00003"), y;
   EXPECT_LT(pellet_radius(p, 6, x, y, 4, 1, 1, false), 0);
   // a double pair: (s^2 + 2 s + 5)^2 (s + 1) at -1 + 2j
   const Tmp_polynom q = produkt({{{"5", "2", "1"}, 2}, {{"1", "1"}, 1}});
   Tmp_zahl qx = mp("-1"), qy = mp("2");
-  const extended rq = pellet_radius(q, 5, qx, qy, 2, 1, 1, false);
-  EXPECT_GT(rq, 0);
-  EXPECT_LT(rq, 1e-40L);
+  EXPECT_GT(pellet_radius(q, 5, qx, qy, 2, 1e-40L, 1e-40L, false), 0);
 }
 
 // A list that takes a simple root into a multiple one, as the search's decision once did, is not proved; the
@@ -155,6 +168,35 @@ TEST_F(NullstellenEinschluss, MehrfacheWurzelnUnterNahenWurzeln) {
       EXPECT_LE(std::abs(zk(gr[best], gi[best]) - e), 1e-12L * std::abs(e))
           << wo << ": root " << w.re << " " << w.im << " found " << static_cast<double>(gr[best]) << " "
           << static_cast<double>(gi[best]);
+    }
+    EXPECT_TRUE(aufnahme.rekorder.eintraege.empty()) << wo;
+  }
+}
+
+// Sum forms of degree 18 ... 22 whose coefficients are binary fractions of up to 45 digits, typed in full on
+// the sum-form page (each reads as itself in extended): the multiple poles they carry stay multiple.
+TEST_F(NullstellenEinschluss, SummenformMitLangenZweierbruechen) {
+  int nr = 0;
+  for (const summen_fall& f : summen) {
+    const std::string wo = "sum form " + std::to_string(++nr);
+    zaehler_koeffizienten.fuellen(0);
+    nenner_koeffizienten.fuellen(0);
+    zaehler_koeffizienten[0] = 0.125L;  // Z = s + 1/8, no pole's place
+    zaehler_koeffizienten[1] = 1;
+    int i = 0;
+    for (const char* c : f.nenner) nenner_koeffizienten[i++] = std::strtold(c, nullptr);
+    aufnahme.rekorder.leeren();
+    ASSERT_TRUE(summe_umrechnen()) << wo;
+    int anzahl = 0;
+    while (anzahl < 22 && polstellen_vielfach[anzahl + 1] != 0) ++anzahl;
+    ASSERT_EQ(anzahl, static_cast<int>(f.pole.size())) << wo;
+    std::vector<bool> vergeben(static_cast<std::size_t>(anzahl) + 1, false);
+    for (const wurzel& w : f.pole) {
+      const zk e(std::strtold(w.re, nullptr), std::strtold(w.im, nullptr));
+      const int best = test::naechste_freie_wurzel(polstellen_re, polstellen_im, anzahl, e, vergeben);
+      EXPECT_EQ(polstellen_vielfach[best], w.m) << wo << ": pole " << w.re << " " << w.im;
+      EXPECT_LE(std::abs(zk(polstellen_re[best], polstellen_im[best]) - e), 1e-12L * std::abs(e))
+          << wo << ": pole " << w.re << " " << w.im;
     }
     EXPECT_TRUE(aufnahme.rekorder.eintraege.empty()) << wo;
   }
