@@ -110,9 +110,10 @@ std::int64_t gruppe_bei(const Tmp_zahl& a, std::int32_t e) {
 
 constexpr extended ln10 = 2.302585092994045684017991454684364208L;
 
-// Pellet's sum h(rho) = sum_{j != m} |b_j| r^(j - m) / |b_m| at r = 10^rho, from the logarithms of |b_j|.
-extended pellet_summe(const std::vector<extended>& lg, int m, extended rho) {
-  extended h = 0;
+// Pellet's sum h(rho) = sum_{j != m} |b_j| r^(j - m) / |b_m| at r = 10^rho, from the logarithms of |b_j|, plus
+// the bound rest of the terms not formed.
+extended pellet_summe(const std::vector<extended>& lg, int m, extended rho, extended rest) {
+  extended h = rest;
   for (std::size_t j = 0; j < lg.size(); ++j) {
     if (static_cast<int>(j) == m || !std::isfinite(lg[j])) continue;
     const extended e = lg[j] - lg[static_cast<std::size_t>(m)] + (static_cast<extended>(j) - m) * rho;
@@ -175,10 +176,43 @@ extended pellet_radius(const Tmp_polynom& p, int d, Tmp_zahl& cx, Tmp_zahl& cy, 
     normieren(g);
     re[static_cast<std::size_t>(i)] = g;
   }
-  // The Taylor shift by X + iY: d passes of synthetic division, exact in integers.
+  // The radius the coefficients' own rounding explains: a relative change of rundung in each of them moves
+  // b_0 by up to rundung sum |P[i]| |c|^i, which m roots answer within 2 (that / |b_m|)^(1/m) of c. The sum
+  // from below, each |P[i]| from its two leading groups; log10 (|P[i]| bounded above) for the tail below.
+  const extended betrag_c = std::hypot(mp_in_extended(cx), mp_in_extended(cy));
+  const extended log_c = std::log10(betrag_c);
+  extended log_s = -std::numeric_limits<extended>::infinity();
+  std::vector<extended> log_p_oben(static_cast<std::size_t>(d) + 1, -std::numeric_limits<extended>::infinity());
+  for (int i = 0; i <= d; ++i) {
+    if (p[i].g[0] == 0) continue;
+    const extended e = 8.0L * static_cast<extended>(p[i].exponent);
+    log_p_oben[static_cast<std::size_t>(i)] = e + std::log10(static_cast<extended>(p[i].g[0]) + 1);
+    const extended t = e + std::log10(static_cast<extended>(p[i].g[0]) + static_cast<extended>(p[i].g[1]) * 1e-8L) +
+                       (std::isfinite(log_c) ? static_cast<extended>(i) * log_c : (i == 0 ? 0 : -1e30L));
+    log_s = log_summe(log_s, t);
+  }
+  // The Taylor shift by X + iY: passes of synthetic division, exact in integers; after pass i, V[i] is b_i
+  // (times its power of 10^8). Beyond b_m the passes stop where the rest of Pellet's sum is bounded without
+  // them: for r <= r_max and rho = r / |c|,
+  //   sum_{j > J} |b_j| r^j <= rho^(J + 1) sum_k |P[k]| |c|^k C(k, J + 1) (1 + rho)^k
+  // (C(k, J + 1 + i) <= C(k, J + 1) C(k, i)), which over |b_m| r^m grows with r; its value at r_max, once below
+  // 1e-3, joins the sum as a constant.
   int nx = 3, ny = 3;
   while (nx > 0 && X[nx - 1] == 0) --nx;
   while (ny > 0 && Y[ny - 1] == 0) --ny;
+  std::vector<extended> lg(static_cast<std::size_t>(d) + 1, -std::numeric_limits<extended>::infinity());
+  const auto lg_bilden = [&](int j) {
+    const std::size_t a = static_cast<std::size_t>(j);
+    lg[a] = log_hypot(log_betrag(re[a]), log_betrag(im[a])) + 8.0L * static_cast<extended>(Q * j - F);
+  };
+  extended r_max = -1, log_rest = -std::numeric_limits<extended>::infinity();
+  int bis = d;  // b_0 .. b_bis are formed
+  const auto r_max_bilden = [&]() {
+    const extended log_rundung = std::log10(2.0L) + (std::log10(rundung) + log_s - lg[static_cast<std::size_t>(m)]) /
+                                                         static_cast<extended>(m);
+    r_max = std::min(r_abstand,
+                     mit_rundung ? std::max(r_genau, std::pow(10.0L, std::min<extended>(log_rundung, 4000))) : r_genau);
+  };
   for (int i = 0; i < d; ++i) {
     for (int j = d - 1; j >= i; --j) {
       const std::size_t a = static_cast<std::size_t>(j), b = a + 1;
@@ -191,54 +225,67 @@ extended pellet_radius(const Tmp_polynom& p, int d, Tmp_zahl& cx, Tmp_zahl& cy, 
       normieren(im[a]);
       if (re[a].l.size() > groesste_laenge || im[a].l.size() > groesste_laenge) return -1;
     }
+    lg_bilden(i);
+    if (i < m) continue;
+    if (i == m) {
+      if (!std::isfinite(lg[static_cast<std::size_t>(m)])) return -1;
+      r_max_bilden();
+      if (!(r_max > 0)) return -1;
+    }
+    if (!(betrag_c > 0) || i + 1 >= d) continue;
+    const extended log_rho = std::log10(r_max) - log_c;
+    const extended log_eins_rho = std::log10(1 + r_max / betrag_c);
+    extended summe = -std::numeric_limits<extended>::infinity();
+    const int j1 = i + 1;
+    for (int k = j1; k <= d; ++k) {
+      const extended log_binom = (std::lgamma(static_cast<extended>(k) + 1) - std::lgamma(static_cast<extended>(j1) + 1) -
+                                  std::lgamma(static_cast<extended>(k - j1) + 1)) / ln10 + 1e-12L;
+      summe = log_summe(summe, log_p_oben[static_cast<std::size_t>(k)] + static_cast<extended>(k) * (log_c + log_eins_rho) +
+                                   log_binom);
+    }
+    // the rest over |b_m| r_max^m, with a margin for the logarithms
+    const extended rest = static_cast<extended>(j1) * log_rho + summe - lg[static_cast<std::size_t>(m)] -
+                          static_cast<extended>(m) * std::log10(r_max) + 1e-9L;
+    if (rest < -3) {
+      bis = i;
+      log_rest = rest;
+      break;
+    }
   }
-  // log10 |b_j| = log10 |B_j| + 8 (Q j - F)
-  std::vector<extended> lg(static_cast<std::size_t>(d) + 1);
-  for (int j = 0; j <= d; ++j) {
-    const std::size_t a = static_cast<std::size_t>(j);
-    lg[a] = log_hypot(log_betrag(re[a]), log_betrag(im[a])) + 8.0L * static_cast<extended>(Q * j - F);
+  if (bis == d) {
+    lg_bilden(d);
+    if (m == d) {
+      if (!std::isfinite(lg[static_cast<std::size_t>(m)])) return -1;
+      r_max_bilden();
+      if (!(r_max > 0)) return -1;
+    }
   }
-  if (!std::isfinite(lg[static_cast<std::size_t>(m)])) return -1;
-  // The radius the coefficients' own rounding explains: a relative change of rundung in each of them moves
-  // b_0 by up to rundung sum |P[i]| |c|^i, which m roots answer within 2 (that / |b_m|)^(1/m) of c.
-  const extended log_c = std::log10(std::hypot(mp_in_extended(cx), mp_in_extended(cy)));
-  extended log_s = -std::numeric_limits<extended>::infinity();
-  for (int i = 0; i <= d; ++i) {
-    if (p[i].g[0] == 0) continue;
-    const extended t = 8.0L * static_cast<extended>(p[i].exponent) +
-                       std::log10(static_cast<extended>(p[i].g[0]) + static_cast<extended>(p[i].g[1]) * 1e-8L) +
-                       (std::isfinite(log_c) ? static_cast<extended>(i) * log_c : (i == 0 ? 0 : -1e30L));
-    log_s = log_summe(log_s, t);
-  }
-  const extended log_rundung =
-      std::log10(2.0L) + (std::log10(rundung) + log_s - lg[static_cast<std::size_t>(m)]) / static_cast<extended>(m);
-  const extended r_max =
-      std::min(r_abstand, mit_rundung ? std::max(r_genau, std::pow(10.0L, std::min<extended>(log_rundung, 4000))) : r_genau);
+  lg.resize(static_cast<std::size_t>(bis) + 1);
+  const extended rest_h = std::isfinite(log_rest) ? std::pow(10.0L, log_rest) : 0;
   // h is convex in rho (a sum of exponentials), so the test holds on an interval or nowhere: first at the bound
   // (where it holds for a root its list gives well), then by golden section towards h's minimum, each point
   // tried as it comes. The threshold leaves room for the logarithms' errors (some 1e-18).
   constexpr extended schwelle = 1 - 1e-9L;
-  const extended betrag = std::hypot(mp_in_extended(cx), mp_in_extended(cy));
-  const extended lo = std::log10(betrag > 0 ? betrag : 1.0L) - 45, hi = std::log10(r_max);
+  const extended lo = std::log10(betrag_c > 0 ? betrag_c : 1.0L) - 45, hi = std::log10(r_max);
   if (!(lo < hi)) return -1;
-  if (pellet_summe(lg, m, hi) < schwelle) return r_max;
+  if (pellet_summe(lg, m, hi, rest_h) < schwelle) return r_max;
   constexpr extended g = 0.6180339887498948482L;
   extended a = lo, b = hi;
   extended x1 = b - g * (b - a), x2 = a + g * (b - a);
-  extended h1 = pellet_summe(lg, m, x1), h2 = pellet_summe(lg, m, x2);
+  extended h1 = pellet_summe(lg, m, x1, rest_h), h2 = pellet_summe(lg, m, x2, rest_h);
   for (int nr = 0; nr < 80 && h1 >= schwelle && h2 >= schwelle && b - a > 1e-3L; ++nr) {
     if (h1 < h2) {
       b = x2;
       x2 = x1;
       h2 = h1;
       x1 = b - g * (b - a);
-      h1 = pellet_summe(lg, m, x1);
+      h1 = pellet_summe(lg, m, x1, rest_h);
     } else {
       a = x1;
       x1 = x2;
       h1 = h2;
       x2 = a + g * (b - a);
-      h2 = pellet_summe(lg, m, x2);
+      h2 = pellet_summe(lg, m, x2, rest_h);
     }
   }
   if (h1 < schwelle) return std::pow(10.0L, x1);
