@@ -960,10 +960,21 @@ static int mp_ziffern(const Tmp_zahl& a) {
   return n;
 }
 
+// A binary fraction of 41 to 48 digits is taken exactly only when no decimal of 18 digits reads as x: every
+// typed decimal of 18 digits or fewer reads back from its 18 digits, and a value below some 4e6 that extended
+// rounded (its mantissa's last bits set) has more than 48 digits, so both keep their 18-digit reading.
+constexpr int genau_immer = 40, genau_ohne_kurzform = 48;
+
 void koeffizient_in_mp(Tmp_zahl& r, extended x) {
   if (x != 0) {
     r = extended_genau_in_mp(x);
-    if (mp_ziffern(r) <= 40) return;
+    const int ziffern = mp_ziffern(r);
+    if (ziffern <= genau_immer) return;
+    if (ziffern <= genau_ohne_kurzform) {
+      Tmp_zahl kurz;
+      extended_in_mp(kurz, x);
+      if (mp_in_extended(kurz) != x) return;
+    }
   }
   extended_in_mp(r, x);
 }

@@ -93,8 +93,9 @@ extended mp_in_extended_ueber_text(const Tmp_zahl& a);
 // multi-precision number, else cut below them.
 Tmp_zahl extended_genau_in_mp(extended x);
 // A coefficient of a rational function typed or computed in extended: x exactly when it is a binary fraction
-// of at most 40 digits (products of such numbers, typed in full, carry exact multiple roots that their
-// 18-digit reading would split), else its 18 digits (a decimal as typed, or one rounded in extended).
+// of at most 40 digits, or of at most 48 digits that no decimal of 18 digits reads as (products of such
+// numbers, typed in full, carry exact multiple roots that their 18-digit reading would split), else its 18
+// digits (a decimal as typed, or one rounded in extended).
 void koeffizient_in_mp(Tmp_zahl& r, extended x);
 void mp_in_text(const Tmp_zahl& a, std::string& text);  // "+g0.g1...g7E-0064", the form messages show
 // x with 18 significant digits, "E", the exponent's sign and at least four exponent digits.

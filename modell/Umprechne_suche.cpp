@@ -7,9 +7,11 @@
 #include <complex>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "modell/Ubefund.h"
 #include "modell/Umprechne.h"
+#include "modell/Umprechne_einschluss.h"
 #include "modell/Umprechne_nullstelle_teile.h"
 #include "modell/Umprechne_vielfachheit.h"
 #include "modell/Umprechne_wurzelpruefung.h"
@@ -641,6 +643,49 @@ void nullstellen_abbruch_melden(int grund) {
 
 namespace {
 
+// The list rebuilt around the multiple roots its clusters' discs prove: they are divided out of W, the rest is
+// searched with every root simple, and the whole list must pass wurzeln_passen and liste_eingeschlossen.
+bool aus_mehrfachen_bilden(const Tmp_polynom& p, int grad, const Tmp_polynom& ohne_null, const Tmp_polynom& w,
+                           int d, int k, Tnullstellen& re, Tnullstellen& im) {
+  const std::vector<eingeschlossene_wurzel> mehrfache = mehrfache_einschliessen(ohne_null, w, d, k, re, im);
+  if (mehrfache.empty()) return false;
+  Tmp_polynom rest = w;
+  int d_rest = d;
+  for (const eingeschlossene_wurzel& r : mehrfache) {
+    for (int mal_nr = 0; mal_nr < r.m; ++mal_nr) {
+      if (r.y.g[0] == 0) {
+        linear_abspalten(rest, d_rest, r.x);
+        d_rest -= 1;
+      } else {
+        Tmp_zahl b1 = mal(zahl(2, 0), r.x);
+        b1.vorzeichen = b1.vorzeichen == 255 ? 1 : 255;
+        quadratisch_abspalten(rest, d_rest, b1, plus(mal(r.x, r.x), mal(r.y, r.y)));
+        d_rest -= 2;
+      }
+    }
+  }
+  if (d_rest < 0) return false;
+  Tnullstellen r_neu = re, i_neu = im;
+  leeren(r_neu, i_neu, k + 1);
+  if (d_rest > 0 && suchen(rest, d_rest, k, r_neu, i_neu, suchart::einfach, false) != gefunden) return false;
+  int j = k + d_rest;
+  for (const eingeschlossene_wurzel& r : mehrfache) {
+    const extended x = mp_in_extended(r.x), y = std::fabs(mp_in_extended(r.y));
+    for (int mal_nr = 0; mal_nr < r.m; ++mal_nr) {
+      r_neu[++j] = x;
+      i_neu[j] = y;
+      if (y != 0) {
+        r_neu[++j] = x;
+        i_neu[j] = -y;
+      }
+    }
+  }
+  if (!wurzeln_passen(p, grad, r_neu, i_neu) || !liste_eingeschlossen(ohne_null, d, k, r_neu, i_neu)) return false;
+  re = r_neu;
+  im = i_neu;
+  return true;
+}
+
 void nullstellen_suchen(const Tmp_polynom& p, std::uint8_t& n, extended& lead, Tnullstellen& re, Tnullstellen& im,
                         std::uint8_t& ok, bool vorlauf) {
   leeren(re, im, 0);
@@ -672,6 +717,9 @@ void nullstellen_suchen(const Tmp_polynom& p, std::uint8_t& n, extended& lead, T
   // are refused. The multiplicities of roots that pass are decided against the coefficients: a multiple
   // root found as a cluster becomes equal values; equal values that are no multiple root of exact
   // coefficients are searched anew as simple roots.
+  // the stored coefficients with the zero roots moved out, for the discs
+  Tmp_polynom ohne_null;
+  for (int i = 0; i <= d; ++i) ohne_null[i] = p[i + k];
   for (const suchart art : {suchart::mehrfach, suchart::mehrfach_lose, suchart::einfach}) {
     leeren(re, im, k + 1);
     int ergebnis = suchen(w, d, k, re, im, art, vorlauf && art == suchart::mehrfach);
@@ -726,8 +774,24 @@ void nullstellen_suchen(const Tmp_polynom& p, std::uint8_t& n, extended& lead, T
         }
       }
       if (wurzeln_passen(p, grad, re_neu, im_neu)) {
-        re = re_neu;
-        im = im_neu;
+        std::swap(re, re_neu);
+        std::swap(im, im_neu);
+      }
+      // The multiplicities shown must be those of the stored coefficients: each group of close or equal roots
+      // is to be proved by discs that hold exactly as many roots (liste_eingeschlossen). Where the decided list
+      // is not, the search's own list is checked, and then a list rebuilt around the multiple roots whose discs
+      // the exact shift proves to 1e-14; the first proved list is taken. Where none is (roots the 72 digits
+      // cannot part, a multiple root beside a simple one 1e-9 away), the decided list stands.
+      if (!liste_eingeschlossen(ohne_null, d, k, re, im)) {
+        for (Tnullstellen* kandidat_re : {&re_neu, &re}) {
+          Tnullstellen r = *kandidat_re, i = kandidat_re == &re ? im : im_neu;
+          if ((kandidat_re == &re_neu && wurzeln_passen(p, grad, r, i) && liste_eingeschlossen(ohne_null, d, k, r, i)) ||
+              aus_mehrfachen_bilden(p, grad, ohne_null, w, d, k, r, i)) {
+            re = r;
+            im = i;
+            break;
+          }
+        }
       }
       // Both members of a pair see the same magnitude, so a pair is cleaned to two equal real roots.
       for (int i = 1; i <= grad; ++i) {

@@ -20,6 +20,7 @@
 #include "modell/Urechne_antworten.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zufall.h"
+#include "tests/gemeinsam/referenzkreise.h"
 
 using namespace zadov;
 
@@ -116,13 +117,6 @@ TEST_F(NullstellenNachbar, VielfacheWurzelNebenEinfacher) {
   EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
 }
 
-void block_setzen(long i, Tbyte typ, std::initializer_list<extended> par) {
-  block_daten[i].typ = typ;
-  block_daten[i].par.fuellen(0);
-  long j = 1;
-  for (extended p : par) block_daten[i].par[j++] = p;
-}
-
 struct kreis_block {
   Tbyte typ;
   std::initializer_list<extended> par;
@@ -187,9 +181,9 @@ const kreis_fall kreise[] = {
 TEST_F(NullstellenNachbar, GleicheVerzoegerungenEineEtwasLaenger) {
   for (const kreis_fall& f : kreise) {
     globale_vorgaben_setzen();
-    block_setzen(6, 2, {f.k});
+    test::block_mit_nullen_setzen(6, 2, {f.k});
     for (long i = 0; i < 3; ++i)
-      block_setzen(7 + i, f.verzoegerungen[static_cast<std::size_t>(i)].typ,
+      test::block_mit_nullen_setzen(7 + i, f.verzoegerungen[static_cast<std::size_t>(i)].typ,
                    f.verzoegerungen[static_cast<std::size_t>(i)].par);
     alle_teilpolynome_berechnen();
     Tmp_polynom zaehler, nenner;

@@ -1,0 +1,459 @@
+// Inclusion discs for the roots of a polynomial with decimal coefficients: Pellet's test on the exact Taylor
+// shift, and the check of a root list by disjoint discs.
+#include "modell/Umprechne_einschluss.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "modell/Umprechne.h"
+#include "modell/Umprechne_nullstelle_teile.h"
+
+namespace zadov {
+
+namespace {
+
+constexpr std::int64_t basis = 100000000;  // one limb: eight decimal digits, as a group of Tmp_zahl
+// The shifted coefficients of a polynomial whose coefficients span many orders of magnitude grow long; beyond
+// this many limbs the test gives no disc.
+constexpr std::size_t groesste_laenge = 3000;
+// The relative rounding of the stored coefficients that a root's disc may answer for: products in the decimal
+// numbers keep some 64 of their 72 digits.
+constexpr extended rundung = 1e-60L;
+
+// An integer as limbs base 10^8, lowest first; during a step the limbs may carry either sign (|limb| < 10^8
+// between steps), so that a product can be added without comparing magnitudes.
+struct ganz {
+  std::vector<std::int64_t> l;
+};
+
+// a += f * b for f of a few limbs, b between steps (|limb| < 10^8); normalise afterwards.
+void mal_addieren(ganz& a, const std::int64_t* f, int nf, const ganz& b, bool abziehen) {
+  if (b.l.empty()) return;
+  if (a.l.size() < b.l.size() + static_cast<std::size_t>(nf) + 1) a.l.resize(b.l.size() + nf + 1, 0);
+  for (int t = 0; t < nf; ++t) {
+    const std::int64_t ft = abziehen ? -f[t] : f[t];
+    if (ft == 0) continue;
+    std::int64_t* ziel = a.l.data() + t;
+    for (std::size_t k = 0; k < b.l.size(); ++k) ziel[k] += ft * b.l[k];
+  }
+}
+
+// Carries so that every |limb| < 10^8; leading zero limbs dropped.
+void normieren(ganz& a) {
+  std::int64_t uebertrag = 0;
+  for (std::size_t k = 0; k < a.l.size(); ++k) {
+    const std::int64_t v = a.l[k] + uebertrag;
+    uebertrag = v / basis;
+    a.l[k] = v - uebertrag * basis;
+  }
+  while (uebertrag != 0) {
+    const std::int64_t v = uebertrag;
+    uebertrag = v / basis;
+    a.l.push_back(v - uebertrag * basis);
+  }
+  while (!a.l.empty() && a.l.back() == 0) a.l.pop_back();
+}
+
+// log10 |a| (minus infinity for 0): the limbs brought to the sign of the leading one, then its four leading
+// limbs read (their error below 1e-24 of the value).
+extended log_betrag(ganz a) {
+  normieren(a);
+  if (a.l.empty()) return -std::numeric_limits<extended>::infinity();
+  const std::int64_t s = a.l.back() > 0 ? 1 : -1;
+  for (std::size_t k = 0; k + 1 < a.l.size(); ++k) {
+    if (a.l[k] * s < 0) {
+      a.l[k] += s * basis;
+      a.l[k + 1] -= s;
+    }
+  }
+  while (!a.l.empty() && a.l.back() == 0) a.l.pop_back();
+  if (a.l.empty()) return -std::numeric_limits<extended>::infinity();
+  extended v = 0;
+  const std::size_t n = a.l.size();
+  const std::size_t ab = n >= 4 ? n - 4 : 0;
+  for (std::size_t k = n; k-- > ab;) v = v * static_cast<extended>(basis) + static_cast<extended>(a.l[k] * s);
+  return std::log10(v) + 8.0L * static_cast<extended>(ab);
+}
+
+// log10 sqrt(10^(2a) + 10^(2b)).
+extended log_hypot(extended a, extended b) {
+  if (a < b) std::swap(a, b);
+  if (!std::isfinite(b)) return a;
+  return a + 0.5L * std::log10(1 + std::pow(10.0L, 2 * (b - a)));
+}
+
+// log10 (10^a + 10^b).
+extended log_summe(extended a, extended b) {
+  if (a < b) std::swap(a, b);
+  if (!std::isfinite(b)) return a;
+  return a + std::log10(1 + std::pow(10.0L, b - a));
+}
+
+// The groups of a, as an integer times 10^(8 (a.exponent - 8)).
+ganz gruppen(const Tmp_zahl& a) {
+  ganz g;
+  g.l.resize(9);
+  for (int k = 0; k <= 8; ++k) g.l[static_cast<std::size_t>(8 - k)] = a.vorzeichen == 255 ? -a.g[k] : a.g[k];
+  return g;
+}
+
+// The group of a at the power 10^(8 e) (0 outside its nine groups), with a's sign.
+std::int64_t gruppe_bei(const Tmp_zahl& a, std::int32_t e) {
+  if (a.g[0] == 0) return 0;
+  const std::int32_t k = a.exponent - e;
+  if (k < 0 || k > 8) return 0;
+  return a.vorzeichen == 255 ? -a.g[k] : a.g[k];
+}
+
+constexpr extended ln10 = 2.302585092994045684017991454684364208L;
+
+// Pellet's sum h(rho) = sum_{j != m} |b_j| r^(j - m) / |b_m| at r = 10^rho, from the logarithms of |b_j|, plus
+// the bound rest of the terms not formed.
+extended pellet_summe(const std::vector<extended>& lg, int m, extended rho, extended rest) {
+  extended h = rest;
+  for (std::size_t j = 0; j < lg.size(); ++j) {
+    if (static_cast<int>(j) == m || !std::isfinite(lg[j])) continue;
+    const extended e = lg[j] - lg[static_cast<std::size_t>(m)] + (static_cast<extended>(j) - m) * rho;
+    if (e > 10) return std::numeric_limits<extended>::infinity();
+    if (e > -40) h += std::exp(e * ln10);
+    else h += 1e-40L;  // a term below 1e-40 counts as 1e-40
+  }
+  return h;
+}
+
+}  // namespace
+
+extended pellet_radius(const Tmp_polynom& p, int d, Tmp_zahl& cx, Tmp_zahl& cy, int m, extended r_abstand,
+                       extended r_genau, bool mit_rundung) {
+  if (d < 1 || m < 0 || m > d || !(r_abstand > 0) || !(r_genau > 0)) return -1;
+  // The centre: the three leading groups of cx and cy at the exponent of the larger, X + iY times 10^(-8 Q).
+  const std::int32_t ec = std::max(cx.g[0] != 0 ? cx.exponent : std::numeric_limits<std::int32_t>::min(),
+                                   cy.g[0] != 0 ? cy.exponent : std::numeric_limits<std::int32_t>::min());
+  std::int64_t X[3] = {0, 0, 0}, Y[3] = {0, 0, 0};
+  std::int32_t Q = 0;
+  if (ec != std::numeric_limits<std::int32_t>::min()) {
+    Q = 2 - ec;
+    for (int t = 0; t < 3; ++t) {
+      X[t] = gruppe_bei(cx, ec - 2 + t);
+      Y[t] = gruppe_bei(cy, ec - 2 + t);
+    }
+    // the centre used, written back
+    Tmp_zahl nx, ny;
+    for (const bool imag : {false, true}) {
+      Tmp_zahl& z = imag ? ny : nx;
+      const std::int64_t* g = imag ? Y : X;
+      const Tmp_zahl& quelle = imag ? cy : cx;
+      z.exponent = ec;
+      for (int t = 0; t < 3; ++t) z.g[t] = std::llabs(g[2 - t]);
+      z.vorzeichen = quelle.vorzeichen;
+      int nullen = 0;
+      while (nullen < 3 && z.g[nullen] == 0) ++nullen;
+      if (nullen == 3) {
+        z = Tmp_zahl{};
+      } else if (nullen > 0) {
+        for (int t = 0; t < 9; ++t) z.g[t] = t + nullen < 3 ? z.g[t + nullen] : 0;
+        z.exponent -= nullen;
+      }
+    }
+    cx = nx;
+    cy = ny;
+  }
+  // V_i = P[i] 10^(8 (E_i - 8 - Q i + F)), integers; F the smallest that makes every one an integer.
+  std::int64_t F = std::numeric_limits<std::int64_t>::min();
+  for (int i = 0; i <= d; ++i)
+    if (p[i].g[0] != 0) F = std::max<std::int64_t>(F, static_cast<std::int64_t>(Q) * i - p[i].exponent + 8);
+  if (F == std::numeric_limits<std::int64_t>::min()) return -1;
+  std::vector<ganz> re(static_cast<std::size_t>(d) + 1), im(static_cast<std::size_t>(d) + 1);
+  for (int i = 0; i <= d; ++i) {
+    if (p[i].g[0] == 0) continue;
+    const std::int64_t schub = p[i].exponent - 8 - static_cast<std::int64_t>(Q) * i + F;
+    if (schub < 0 || static_cast<std::size_t>(schub) > groesste_laenge) return -1;
+    ganz g = gruppen(p[i]);
+    g.l.insert(g.l.begin(), static_cast<std::size_t>(schub), 0);
+    normieren(g);
+    re[static_cast<std::size_t>(i)] = g;
+  }
+  // The radius the coefficients' own rounding explains: a relative change of rundung in each of them moves
+  // b_0 by up to rundung sum |P[i]| |c|^i, which m roots answer within 2 (that / |b_m|)^(1/m) of c. The sum
+  // from below, each |P[i]| from its two leading groups; log10 (|P[i]| bounded above) for the tail below.
+  const extended betrag_c = std::hypot(mp_in_extended(cx), mp_in_extended(cy));
+  const extended log_c = std::log10(betrag_c);
+  extended log_s = -std::numeric_limits<extended>::infinity();
+  std::vector<extended> log_p_oben(static_cast<std::size_t>(d) + 1, -std::numeric_limits<extended>::infinity());
+  for (int i = 0; i <= d; ++i) {
+    if (p[i].g[0] == 0) continue;
+    const extended e = 8.0L * static_cast<extended>(p[i].exponent);
+    log_p_oben[static_cast<std::size_t>(i)] = e + std::log10(static_cast<extended>(p[i].g[0]) + 1);
+    const extended t = e + std::log10(static_cast<extended>(p[i].g[0]) + static_cast<extended>(p[i].g[1]) * 1e-8L) +
+                       (std::isfinite(log_c) ? static_cast<extended>(i) * log_c : (i == 0 ? 0 : -1e30L));
+    log_s = log_summe(log_s, t);
+  }
+  // The Taylor shift by X + iY: passes of synthetic division, exact in integers; after pass i, V[i] is b_i
+  // (times its power of 10^8). Beyond b_m the passes stop where the rest of Pellet's sum is bounded without
+  // them: for r <= r_max and rho = r / |c|,
+  //   sum_{j > J} |b_j| r^j <= rho^(J + 1) sum_k |P[k]| |c|^k C(k, J + 1) (1 + rho)^k
+  // (C(k, J + 1 + i) <= C(k, J + 1) C(k, i)), which over |b_m| r^m grows with r; its value at r_max, once below
+  // 1e-3, joins the sum as a constant.
+  int nx = 3, ny = 3;
+  while (nx > 0 && X[nx - 1] == 0) --nx;
+  while (ny > 0 && Y[ny - 1] == 0) --ny;
+  std::vector<extended> lg(static_cast<std::size_t>(d) + 1, -std::numeric_limits<extended>::infinity());
+  const auto lg_bilden = [&](int j) {
+    const std::size_t a = static_cast<std::size_t>(j);
+    lg[a] = log_hypot(log_betrag(re[a]), log_betrag(im[a])) + 8.0L * static_cast<extended>(Q * j - F);
+  };
+  extended r_max = -1, log_rest = -std::numeric_limits<extended>::infinity();
+  int bis = d;  // b_0 .. b_bis are formed
+  const auto r_max_bilden = [&]() {
+    const extended log_rundung = std::log10(2.0L) + (std::log10(rundung) + log_s - lg[static_cast<std::size_t>(m)]) /
+                                                         static_cast<extended>(m);
+    r_max = std::min(r_abstand,
+                     mit_rundung ? std::max(r_genau, std::pow(10.0L, std::min<extended>(log_rundung, 4000))) : r_genau);
+  };
+  for (int i = 0; i < d; ++i) {
+    for (int j = d - 1; j >= i; --j) {
+      const std::size_t a = static_cast<std::size_t>(j), b = a + 1;
+      // (R_a, I_a) += (X + iY)(R_b + i I_b)
+      mal_addieren(re[a], X, nx, re[b], false);
+      mal_addieren(re[a], Y, ny, im[b], true);
+      mal_addieren(im[a], X, nx, im[b], false);
+      mal_addieren(im[a], Y, ny, re[b], false);
+      normieren(re[a]);
+      normieren(im[a]);
+      if (re[a].l.size() > groesste_laenge || im[a].l.size() > groesste_laenge) return -1;
+    }
+    lg_bilden(i);
+    if (i < m) continue;
+    if (i == m) {
+      if (!std::isfinite(lg[static_cast<std::size_t>(m)])) return -1;
+      r_max_bilden();
+      if (!(r_max > 0)) return -1;
+    }
+    if (!(betrag_c > 0) || i + 1 >= d) continue;
+    const extended log_rho = std::log10(r_max) - log_c;
+    const extended log_eins_rho = std::log10(1 + r_max / betrag_c);
+    extended summe = -std::numeric_limits<extended>::infinity();
+    const int j1 = i + 1;
+    for (int k = j1; k <= d; ++k) {
+      const extended log_binom = (std::lgamma(static_cast<extended>(k) + 1) - std::lgamma(static_cast<extended>(j1) + 1) -
+                                  std::lgamma(static_cast<extended>(k - j1) + 1)) / ln10 + 1e-12L;
+      summe = log_summe(summe, log_p_oben[static_cast<std::size_t>(k)] + static_cast<extended>(k) * (log_c + log_eins_rho) +
+                                   log_binom);
+    }
+    // the rest over |b_m| r_max^m, with a margin for the logarithms
+    const extended rest = static_cast<extended>(j1) * log_rho + summe - lg[static_cast<std::size_t>(m)] -
+                          static_cast<extended>(m) * std::log10(r_max) + 1e-9L;
+    if (rest < -3) {
+      bis = i;
+      log_rest = rest;
+      break;
+    }
+  }
+  if (bis == d) {
+    lg_bilden(d);
+    if (m == d) {
+      if (!std::isfinite(lg[static_cast<std::size_t>(m)])) return -1;
+      r_max_bilden();
+      if (!(r_max > 0)) return -1;
+    }
+  }
+  lg.resize(static_cast<std::size_t>(bis) + 1);
+  const extended rest_h = std::isfinite(log_rest) ? std::pow(10.0L, log_rest) : 0;
+  // h is convex in rho (a sum of exponentials), so the test holds on an interval or nowhere: first at the bound
+  // (where it holds for a root its list gives well), then by golden section towards h's minimum, each point
+  // tried as it comes. The threshold leaves room for the logarithms' errors (some 1e-18).
+  constexpr extended schwelle = 1 - 1e-9L;
+  const extended lo = std::log10(betrag_c > 0 ? betrag_c : 1.0L) - 45, hi = std::log10(r_max);
+  if (!(lo < hi)) return -1;
+  if (pellet_summe(lg, m, hi, rest_h) < schwelle) return r_max;
+  constexpr extended g = 0.6180339887498948482L;
+  extended a = lo, b = hi;
+  extended x1 = b - g * (b - a), x2 = a + g * (b - a);
+  extended h1 = pellet_summe(lg, m, x1, rest_h), h2 = pellet_summe(lg, m, x2, rest_h);
+  for (int nr = 0; nr < 80 && h1 >= schwelle && h2 >= schwelle && b - a > 1e-3L; ++nr) {
+    if (h1 < h2) {
+      b = x2;
+      x2 = x1;
+      h2 = h1;
+      x1 = b - g * (b - a);
+      h1 = pellet_summe(lg, m, x1, rest_h);
+    } else {
+      a = x1;
+      x1 = x2;
+      h1 = h2;
+      x2 = a + g * (b - a);
+      h2 = pellet_summe(lg, m, x2, rest_h);
+    }
+  }
+  if (h1 < schwelle) return std::pow(10.0L, x1);
+  if (h2 < schwelle) return std::pow(10.0L, x2);
+  return -1;
+}
+
+bool liste_eingeschlossen(const Tmp_polynom& p, int d, int k, const Tnullstellen& re, const Tnullstellen& im) {
+  constexpr extended gruppen_abstand = 1e-2L;
+  constexpr extended mehrfach_radius = 1e-14L;
+  constexpr extended einfach_radius = 1e-13L;
+  struct wert {
+    extended re, im;
+    int m;
+  };
+  std::vector<wert> werte;
+  for (int i = k + 1; i <= k + d; ++i) {
+    bool da = false;
+    for (wert& w : werte)
+      if (w.re == re[i] && w.im == im[i]) {
+        ++w.m;
+        da = true;
+      }
+    if (!da) werte.push_back({re[i], im[i], 1});
+  }
+  for (std::size_t i = 0; i < werte.size(); ++i) {
+    const wert& w = werte[i];
+    if (w.im < 0) continue;  // a lower member stands with its upper one
+    const extended betrag = std::hypot(w.re, w.im);
+    extended naechster = std::numeric_limits<extended>::infinity();
+    for (std::size_t j = 0; j < werte.size(); ++j)
+      if (j != i) naechster = std::min(naechster, std::hypot(w.re - werte[j].re, w.im - werte[j].im));
+    if (w.m == 1 && naechster > gruppen_abstand * betrag) continue;
+    const extended grenze = (w.m >= 2 ? mehrfach_radius : einfach_radius) * betrag;
+    Tmp_zahl cx, cy;
+    extended_in_mp(cx, w.re);
+    extended_in_mp(cy, w.im);
+    const extended r = pellet_radius(p, d, cx, cy, w.m, 0.5L * naechster, grenze, true);
+    if (!(r > 0)) return false;
+  }
+  return true;
+}
+
+}  // namespace zadov
+
+namespace zadov {
+
+namespace {
+
+using nullstellen_teile::ableitungen;
+using nullstellen_teile::kleiner;
+using nullstellen_teile::komplexwert;
+using nullstellen_teile::zkomplex;
+
+constexpr Tmp_zahl grenze_1e_120 = nullstellen_teile::zahl(1, -15);
+constexpr extended haufen_abstand = 1e-2L;
+constexpr extended mehrfach_radius = 1e-14L;
+
+// Newton's method on the j-th derivative of the polynomial of ableitung from x + iy (on the real axis when
+// reell): the simple root of W^(j) near the start. False when the derivative after it vanishes.
+bool newton_ableitung(ableitungen& ableitung, int j, Tmp_zahl& x, Tmp_zahl& y, bool reell) {
+  for (int nr = 0; nr < 60; ++nr) {
+    const komplexwert f = ableitung.bei(x, y, j);
+    if (f.abs2.g[0] == 0) return true;
+    const komplexwert f1 = ableitung.bei(x, y, j + 1);
+    if (f1.abs2.g[0] == 0) return false;
+    Tmp_zahl g;
+    MP_INV(f1.abs2, g);
+    const Tmp_zahl dx = mal(plus(mal(f.re, f1.re), mal(f.im, f1.im)), g);
+    Tmp_zahl dz2 = mal(dx, dx);
+    x = minus(x, dx);
+    if (!reell) {
+      const Tmp_zahl dy = mal(minus(mal(f.im, f1.re), mal(f.re, f1.im)), g);
+      y = minus(y, dy);
+      dz2 = plus(dz2, mal(dy, dy));
+    }
+    if (!kleiner(mal(grenze_1e_120, plus(mal(x, x), mal(y, y))), dz2)) return true;
+  }
+  return true;
+}
+
+zkomplex wert_von(const Tmp_zahl& x, const Tmp_zahl& y) { return {mp_in_extended(x), mp_in_extended(y)}; }
+
+
+}  // namespace
+
+std::vector<eingeschlossene_wurzel> mehrfache_einschliessen(const Tmp_polynom& p, const Tmp_polynom& w, int d,
+                                                            int k, const Tnullstellen& re, const Tnullstellen& im) {
+  // every root of the list as a point, clusters by single linkage over the relative distance
+  std::vector<zkomplex> punkte;
+  for (int i = k + 1; i <= k + d; ++i) punkte.emplace_back(re[i], im[i]);
+  const std::size_t n = punkte.size();
+  std::vector<std::size_t> haufen(n);
+  for (std::size_t i = 0; i < n; ++i) haufen[i] = i;
+  const auto wurzel_von = [&](std::size_t i) {
+    while (haufen[i] != i) i = haufen[i] = haufen[haufen[i]];
+    return i;
+  };
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = i + 1; j < n; ++j)
+      if (std::abs(punkte[i] - punkte[j]) <= haufen_abstand * std::max(std::abs(punkte[i]), std::abs(punkte[j])))
+        haufen[wurzel_von(i)] = wurzel_von(j);
+  ableitungen ableitung(w, d);
+  std::vector<eingeschlossene_wurzel> mehrfache;
+  // per cluster: a cluster reaching the real axis is decided whole; one above it for itself and its mirror
+  std::vector<std::vector<std::size_t>> gruppen_liste;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (wurzel_von(i) != i) continue;
+    std::vector<std::size_t> g;
+    for (std::size_t j = 0; j < n; ++j)
+      if (wurzel_von(j) == i) g.push_back(j);
+    gruppen_liste.push_back(g);
+  }
+  for (const std::vector<std::size_t>& g : gruppen_liste) {
+    if (g.size() < 2) continue;
+    const bool oben = std::all_of(g.begin(), g.end(), [&](std::size_t i) { return punkte[i].imag() > 0; });
+    const bool unten = std::all_of(g.begin(), g.end(), [&](std::size_t i) { return punkte[i].imag() < 0; });
+    if (unten) continue;  // its mirror decides it
+    std::vector<std::size_t> rest = g;
+    for (int j = static_cast<int>(g.size()); j >= 2; --j) {
+      bool weiter = true;
+      while (weiter && static_cast<int>(rest.size()) >= j) {
+        weiter = false;
+        zkomplex mitte = 0;
+        for (std::size_t i : rest) mitte += punkte[i];
+        mitte /= static_cast<extended>(rest.size());
+        std::vector<zkomplex> starts{mitte};
+        for (std::size_t i : rest) starts.push_back(punkte[i]);
+        std::vector<zkomplex> versucht;
+        for (const zkomplex& s : starts) {
+          for (const bool reell : {true, false}) {
+            if (reell && oben) continue;
+            if (!reell && !(s.imag() > 0)) continue;
+            // a complex centre in a cluster on the axis takes j roots and j of its mirror
+            if (!reell && !oben && static_cast<int>(rest.size()) < 2 * j) continue;
+            Tmp_zahl x, y;
+            extended_in_mp(x, s.real());
+            if (!reell) extended_in_mp(y, s.imag());
+            if (!newton_ableitung(ableitung, j - 1, x, y, reell)) continue;
+            const zkomplex c = wert_von(x, y);
+            if (!(std::abs(c - s) <= haufen_abstand * std::abs(s))) continue;
+            if (!reell && !(c.imag() > 0)) continue;
+            if (std::any_of(versucht.begin(), versucht.end(),
+                            [&](const zkomplex& v) { return std::abs(v - c) <= 1e-20L * std::abs(c); }))
+              continue;
+            versucht.push_back(c);
+            Tmp_zahl cx = x, cy = y;
+            const extended r = pellet_radius(p, d, cx, cy, j, std::numeric_limits<extended>::infinity(),
+                                             mehrfach_radius * std::abs(c), false);
+            if (!(r > 0)) continue;
+            // the j members nearest to it (and j nearest to its mirror) stand for it
+            for (int seite = 0; seite < (reell || oben ? 1 : 2); ++seite) {
+              const zkomplex ziel = seite == 0 ? c : std::conj(c);
+              std::stable_sort(rest.begin(), rest.end(), [&](std::size_t a, std::size_t b) {
+                return std::abs(punkte[a] - ziel) < std::abs(punkte[b] - ziel);
+              });
+              rest.erase(rest.begin(), rest.begin() + j);
+            }
+            mehrfache.push_back({x, reell ? Tmp_zahl{} : y, j});
+            weiter = true;
+            break;
+          }
+          if (weiter) break;
+        }
+      }
+    }
+  }
+  return mehrfache;
+}
+
+}  // namespace zadov
