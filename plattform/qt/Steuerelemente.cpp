@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "plattform/Dateistand.h"
 #include "plattform/qt/Formular.h"
 
 namespace zadov {
@@ -782,5 +783,10 @@ void zeitgeber::einschalten(bool an) {
   else
     timer_.stop();
 }
+
+namespace {
+[[maybe_unused]] const bool dateistand_angemeldet =
+    dateistand_anmelden({ZADOV_DATEISTAND(eingabe_pruefer::ruhe), ZADOV_DATEISTAND(eingabe_pruefer::abgewiesen)});
+}  // namespace
 
 }  // namespace zadov
