@@ -84,7 +84,8 @@ if [ "$fehlgeschlagen" != 0 ]; then
 fi
 
 if [ ${#fenster_objekte[@]} -gt 0 ]; then
-  ninja tests/startzustand_liste.inc >/dev/null
+  # The list of the headers' globals, made by its own command: through ninja it would wait for the libraries.
+  bash -c "$(ninja -t commands tests/startzustand_liste.inc | tail -n 1)" >/dev/null
   "$quelle/werkzeuge/dateistand_pruefen.sh" "$quelle" tests/startzustand_liste.inc "${fenster_objekte[@]}"
 fi
 echo "clang-Prüfung: $((${#kopf_aufrufe[@]} + ${#aufrufe[@]})) Übersetzungen mit clang++-14 (${#fenster_objekte[@]} Fenstereinheiten geprüft; $ziele)"
