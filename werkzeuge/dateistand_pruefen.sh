@@ -115,9 +115,10 @@ while IFS='|' read -r datei bindung abschnitt anzeige voll; do
   kurz="${voll##*::}"
   in_funktion=0
   [[ "$voll" == *"()::"* ]] && in_funktion=1
+  # A library's inline or template variable, made (weak or unique) in every unit that uses its header (a cached
+  # Qt meta type).
+  [[ ("$bindung" == WEAK || "$bindung" == UNIQUE) && "$anzeige" != zadov::* ]] && continue
   if [ "$bindung" != LOCAL ]; then
-    # A library's inline or template variable, made in every unit that uses its header (a cached Qt meta type).
-    [[ "$anzeige" == zadov::* ]] || continue
     if [ "$in_funktion" = 0 ]; then
       [ -n "${global[$kurz]:-}" ] && continue
       # A constant a header declares (extern const): the list leaves it out, as it never changes.

@@ -4,9 +4,9 @@
 # unit with its variables made known, listed or declared passes, as do its registration constant and a
 # library's template variable; then a leak of each kind is planted (an unnamed namespace's variable, a static
 # one, a function's static, a global no header declares, a thread-local one, one made known only in a comment,
-# a function's static under the name of a variable made known) and each is refused under its name, as are a
-# variable of the Qt layer, a "konstant" line for a variable that is not const and a line whose variable is
-# gone. A variable of the core's folders stays silent.
+# a function's static under the name of a variable made known, a global outside the namespace) and each is
+# refused under its name, as are a variable of the Qt layer, a "konstant" line for a variable that is not const
+# and a line whose variable is gone. A variable of the core's folders stays silent.
 set -euo pipefail
 # shellcheck source=werkzeuge/selbsttest.sh
 source "$(dirname "$0")/selbsttest.sh"
@@ -105,6 +105,7 @@ faelle=(
   'namespace { int im_kommentar = 0; }  // ZADOV_DATEISTAND(im_kommentar)|(im_kommentar += x) + |zadov::(anonymous namespace)::im_kommentar'
   'namespace { /* ZADOV_DATEISTAND(im_block) */ int im_block = 0; }|(im_block += x) + |zadov::(anonymous namespace)::im_block'
   'int& zweiter() { static int angemeldet = 0; return angemeldet; }|(zweiter() += x) + |zadov::zweiter()::angemeldet'
+  '}  int leck_aussen = 0;  namespace zadov {|(::leck_aussen += x) + |leck_aussen'
 )
 lecks="" nutzungen=""
 for fall in "${faelle[@]}"; do
