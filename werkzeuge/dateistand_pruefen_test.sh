@@ -1,18 +1,27 @@
 #!/usr/bin/env bash
-# Self-test of werkzeuge/dateistand_pruefen.sh on a small unit compiled here: the unit with its variables made
-# known, listed or declared passes; then a leak of each kind is planted (an unnamed namespace's variable, a
-# static one, a function's static, a global no header declares) and each is refused under its name, as are a
-# "konstant" line for a variable that is not const and a line whose variable is gone. A window unit's variable
-# outside the window folders stays silent.
+# Self-test of werkzeuge/dateistand_pruefen.sh on a small unit compiled here, by g++ and, where installed, by
+# clang (also with the address and undefined-behaviour sanitizers, whose own tables the check leaves aside): the
+# unit with its variables made known, listed or declared passes, as do its registration constant and a
+# library's template variable; then a leak of each kind is planted (an unnamed namespace's variable, a static
+# one, a function's static, a global no header declares, a thread-local one, one made known only in a comment,
+# a function's static under the name of a variable made known, a global outside the namespace) and each is
+# refused under its name, as are a variable of the Qt layer, a "konstant" line for a variable that is not const
+# and a line whose variable is gone. A variable of the core's folders stays silent.
 set -euo pipefail
 # shellcheck source=werkzeuge/selbsttest.sh
 source "$(dirname "$0")/selbsttest.sh"
 
-mkdir -p "$kopie/werkzeuge" "$kopie/plattform" "$kopie/stabilitaet" "$kopie/modell" "$kopie/tests/fenster" \
-  "$kopie/obj/stabilitaet" "$kopie/obj/modell"
+mkdir -p "$kopie/werkzeuge" "$kopie/plattform/qt" "$kopie/stabilitaet" "$kopie/modell" "$kopie/tests/fenster" \
+  "$kopie/obj/stabilitaet" "$kopie/obj/modell" "$kopie/obj/plattform/qt"
 cp "$quelle/werkzeuge/dateistand_pruefen.sh" "$kopie/werkzeuge/"
 cp "$quelle/plattform/Dateistand.h" "$kopie/plattform/"
-cxx="${CXX:-c++}"
+# The compilers: g++ always (the install step provides it), clang 14 plain and with sanitizers where installed.
+uebersetzer=("${CXX:-c++}")
+if command -v clang++-14 >/dev/null 2>&1; then
+  uebersetzer+=("clang++-14" "clang++-14 -fsanitize=address,undefined")
+elif [ -n "${CI:-}" ]; then
+  scheitern "clang++-14 fehlt: die Prüfung der Objekte von clang bleibt ungeprüft"
+fi
 
 cat >"$kopie/stabilitaet/Probe.h" <<'KOPF'
 #pragma once
@@ -31,6 +40,14 @@ cat >"$kopie/probe_vorlage.cpp" <<'QUELLE'
 
 #include "plattform/Dateistand.h"
 
+// A library's template variable, made in every unit that uses it.
+namespace bibliothek {
+template <class T>
+struct zaehler {
+  static inline int n = 0;
+};
+}  // namespace bibliothek
+
 namespace zadov {
 int bekannt_global = 0;
 const std::string kopf_text = "KOPF";
@@ -44,6 +61,7 @@ int probe(int x) {
   angemeldet += x;
   bekannt_global += x;
   beim_start.push_back(x);
+  ++bibliothek::zaehler<int>::n;
   return static_cast<int>(konstanter_text.size() + kopf_text.size()) + @NUTZUNG@0;
 }
 namespace {
@@ -55,44 +73,71 @@ echo '  STARTZUSTAND_VARIABLE(bekannt_global) \' >"$kopie/liste.inc"
 liste_vorgabe='stabilitaet/Probe.cpp konstanter_text konstant
 stabilitaet/Probe.cpp beim_start start  filled at the start'
 
-# Builds the probe with the plant ($1: declaration, $2: its use in probe()) and, with $3, a variable in
-# modell/; writes the list ($4, or the default) and runs the check: sets ausgabe and rc.
+# Builds the probe with the plants ($1: their declarations, one a line; $2: their uses in probe()) and the
+# core's variable in modell/ (with $3 = qt also a variable of the Qt layer); writes the list ($4, or the
+# default) and runs the check: sets ausgabe and rc.
 probe_pruefen() {
-  local leck="$1" nutzung="$2" modell="${3:-}" liste="${4:-$liste_vorgabe}"
-  sed -e "s|@LECK@|$leck|" -e "s|@NUTZUNG@|$nutzung|" "$kopie/probe_vorlage.cpp" >"$kopie/stabilitaet/Probe.cpp"
+  local modell="${3:-}" liste="${4:-$liste_vorgabe}"
+  LECK="$1" NUTZUNG="$2" awk '/@LECK@/ { print ENVIRON["LECK"]; next } { sub(/@NUTZUNG@/, ENVIRON["NUTZUNG"]); print }' \
+    "$kopie/probe_vorlage.cpp" >"$kopie/stabilitaet/Probe.cpp"
   printf '%s\n' "$liste" >"$kopie/tests/fenster/dateistand_konstant.txt"
-  "$cxx" -std=c++20 -O2 -c -I"$kopie" -o "$kopie/obj/stabilitaet/Probe.cpp.o" "$kopie/stabilitaet/Probe.cpp"
-  local objekte=("$kopie/obj/stabilitaet/Probe.cpp.o")
-  if [ -n "$modell" ]; then
-    printf 'namespace { int kern_zaehler = 0; }\nint kern(int x) { return kern_zaehler += x; }\n' >"$kopie/modell/Kern.cpp"
-    "$cxx" -std=c++20 -O2 -c -o "$kopie/obj/modell/Kern.cpp.o" "$kopie/modell/Kern.cpp"
-    objekte+=("$kopie/obj/modell/Kern.cpp.o")
-  fi
+  printf 'namespace { int kern_zaehler = 0; }\nint kern(int x) { return kern_zaehler += x; }\n' >"$kopie/modell/Kern.cpp"
+  printf 'namespace zadov {\nnamespace { int qt_leck = 0; }\nint qt_probe(int x) { return qt_leck += x; }\n}\n' >"$kopie/plattform/qt/Qprobe.cpp"
+  local objekte=("$kopie/obj/stabilitaet/Probe.cpp.o" "$kopie/obj/modell/Kern.cpp.o")
+  [ "$modell" = qt ] && objekte+=("$kopie/obj/plattform/qt/Qprobe.cpp.o")
+  local o q
+  for o in "${objekte[@]}"; do
+    q="${o#"$kopie"/obj/}"
+    # shellcheck disable=SC2086  # the compiler with its options
+    $cxx -std=c++20 -O2 -c -I"$kopie" -o "$o" "$kopie/${q%.o}"
+  done
   rc=0
   ausgabe="$(bash "$kopie/werkzeuge/dateistand_pruefen.sh" "$kopie" "$kopie/liste.inc" "${objekte[@]}" 2>&1)" || rc=$?
 }
-
-# Passes: what is made known, listed or declared; a variable of the core's folders.
-probe_pruefen "" "" modell
-[ "$rc" -eq 0 ] && [ -z "$ausgabe" ] || scheitern "die Probe ohne Leck fällt durch: $ausgabe"
 
 # Plants: declaration | its use | the name the refusal shows.
 faelle=(
   'namespace { int leck = 0; }|(leck += x) + |zadov::(anonymous namespace)::leck'
   'static std::string leck_text;|(leck_text += "x", 0) + |zadov::leck_text'
-  'int\& zaehler() { static int z = 0; return z; }|(zaehler() += x) + |zadov::zaehler()::z'
+  'int& zaehler() { static int z = 0; return z; }|(zaehler() += x) + |zadov::zaehler()::z'
   'int leck_global = 0;|(leck_global += x) + |zadov::leck_global'
+  'namespace { thread_local int leck_faden = 0; }|(leck_faden += x) + |zadov::(anonymous namespace)::leck_faden'
+  'namespace { int im_kommentar = 0; }  // ZADOV_DATEISTAND(im_kommentar)|(im_kommentar += x) + |zadov::(anonymous namespace)::im_kommentar'
+  'namespace { /* ZADOV_DATEISTAND(im_block) */ int im_block = 0; }|(im_block += x) + |zadov::(anonymous namespace)::im_block'
+  'int& zweiter() { static int angemeldet = 0; return angemeldet; }|(zweiter() += x) + |zadov::zweiter()::angemeldet'
+  '}  int leck_aussen = 0;  namespace zadov {|(::leck_aussen += x) + |leck_aussen'
 )
+lecks="" nutzungen=""
 for fall in "${faelle[@]}"; do
-  IFS='|' read -r leck nutzung erwartet <<<"$fall"
-  probe_pruefen "$leck" "$nutzung"
-  [ "$rc" -ne 0 ] || scheitern "das Leck »$leck« geht durch"
-  grep -qF "stabilitaet/Probe.cpp: $erwartet " <<<"$ausgabe" || scheitern "das Leck »$leck« wird nicht als $erwartet gemeldet"
-  grep -qF "ZADOV_DATEISTAND(" <<<"$ausgabe" || scheitern "die Meldung zu »$leck« sagt nicht, was zu tun ist"
-  [ "$(grep -c 'ist Zustand der Datei' <<<"$ausgabe")" -eq 1 ] || scheitern "zu »$leck« wird mehr gemeldet: $ausgabe"
+  IFS='|' read -r leck nutzung _ <<<"$fall"
+  lecks+="$leck"$'\n'
+  nutzungen+="$nutzung"
+done
+
+for cxx in "${uebersetzer[@]}"; do
+  # Passes: what is made known, listed or declared; a variable of the core's folders.
+  probe_pruefen "" ""
+  [ "$rc" -eq 0 ] && [ -z "$ausgabe" ] || scheitern "$cxx: die Probe ohne Leck fällt durch: $ausgabe"
+
+  # Every plant and the Qt layer's variable is refused under its name, once, and nothing else is.
+  probe_pruefen "$lecks" "$nutzungen" qt
+  [ "$rc" -ne 0 ] || scheitern "$cxx: die Probe mit den Lecks geht durch"
+  # clang shows the ABI tag of a std::string's name ([abi:cxx11]), g++ does not for a unit's own.
+  gemeldet="$(sed 's/\[abi:[^]]*\]//g' <<<"$ausgabe" | grep 'ist Zustand der Datei' || true)"
+  for fall in "${faelle[@]}"; do
+    IFS='|' read -r leck _ erwartet <<<"$fall"
+    [ "$(grep -cF "stabilitaet/Probe.cpp: $erwartet (" <<<"$gemeldet")" -eq 1 ] ||
+      scheitern "$cxx: das Leck »$leck« wird nicht (einmal) als $erwartet gemeldet"
+  done
+  grep -qF "plattform/qt/Qprobe.cpp: zadov::(anonymous namespace)::qt_leck (" <<<"$gemeldet" ||
+    scheitern "$cxx: der Zustand der Qt-Schicht geht durch"
+  [ "$(grep -c . <<<"$gemeldet")" -eq $((${#faelle[@]} + 1)) ] || scheitern "$cxx: mehr gemeldet als die Lecks: $gemeldet"
+  [ "$(grep -c 'ZADOV_DATEISTAND(' <<<"$ausgabe")" -ge $((${#faelle[@]} + 1)) ] ||
+    scheitern "$cxx: nicht jede Meldung sagt, was zu tun ist"
 done
 
 # A "konstant" line for a variable that is not const, and a line whose variable is gone.
+cxx="${uebersetzer[0]}"
 probe_pruefen "" "" "" "stabilitaet/Probe.cpp konstanter_text konstant
 stabilitaet/Probe.cpp beim_start konstant"
 grep -qF "beim_start steht in tests/fenster/dateistand_konstant.txt als konstant" <<<"$ausgabe" ||

@@ -20,6 +20,8 @@
 #     its unit group: the files of its folder whose name is the unit's or begins with it and "_", the unit being
 #     the shortest leading part of the header's name, cut at an underscore, that names a .h or .cpp of the
 #     folder (modell/Urechne_antworten_teile.h: modell/Urechne.h, modell/Urechne_zeit.cpp, …);
+#   - the files under tests/ and bench/ include no *_teile.h header (they are checked for this rule alone);
+#   - the production headers' includes form no cycle (a header reaching itself through others);
 #   - every folder that holds sources is listed.
 # An include is resolved as the compiler finds it: "x" beside the including file first, then from the top of
 # the tree, <x> from the top of the tree; "." and ".." are resolved, and a path that leaves the tree is an error.
@@ -133,6 +135,13 @@ for o in "${!schicht[@]}"; do
   [ -d "$o" ] || continue
   while IFS= read -r f; do dateien+=("$f"); done < <(find "$o" -maxdepth 1 -type f \( -name '*.h' -o -name '*.cpp' \))
 done
+# The tests and benchmarks with their subfolders, for the rule of the *_teile.h headers.
+for o in "${!schicht[@]}"; do
+  [ "${schicht[$o]}" = pruefung ] && [ -d "$o" ] || continue
+  while IFS= read -r f; do dateien+=("$f"); done < <(find "$o" -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.inc' \))
+done
+# The includes of one production header by another: file|header|file:line, for the search for cycles.
+kanten=()
 
 set -f
 # Sets art to the layer of the file at path p ("" when no listed folder holds it) and kern to 1 for a core file.
@@ -207,6 +216,7 @@ if [ ${#dateien[@]} -gt 0 ]; then
       [ -n "$art" ] && pfad="$neben"
     fi
     if [ "$im_baum" = 0 ]; then
+      [ "$d_art" = pruefung ] && continue
       melden "$ort" "Pfad verlässt den Quellbaum: $geschrieben"
       continue
     fi
@@ -227,6 +237,8 @@ if [ ${#dateien[@]} -gt 0 ]; then
       in_gruppe "$datei" "${pfad%/*}" "$gruppe" ||
         melden "$ort" "$zeige gehört zu den Dateien von ${pfad%/*}/$gruppe: nur sie binden ihn ein"
     fi
+    [ "$d_art" = pruefung ] && continue
+    [[ "$datei" == *.h && "$pfad" == *.h && "$z_art" != pruefung ]] && kanten+=("$datei|$pfad|$ort")
     if [[ "$datei" == plattform/* && "$pfad" == modell/* ]]; then
       melden "$ort" "plattform/ bindet nichts aus modell/ ein: $zeige"
       continue
@@ -285,6 +297,32 @@ if [ ${#dateien[@]} -gt 0 ]; then
         ;;
     esac
   done < <(grep -HnE '^[[:space:]]*#[[:space:]]*include' "${dateien[@]}" | LC_ALL=C sort -t: -k1,1 -k2,2n)
+fi
+
+# The cycles: the strongly connected parts of the headers' include graph (Tarjan's algorithm); every include
+# within one part, a header's include of itself too, closes a cycle and is named with the part's headers.
+if [ ${#kanten[@]} -gt 0 ]; then
+  while IFS='|' read -r ort kopf teil; do
+    melden "$ort" "$kopf schließt einen Kreis der Köpfe ($teil): ein Kopf bindet sich über die anderen selbst ein"
+  done < <(printf '%s\n' "${kanten[@]}" | awk -F'|' '
+    { n[$1]++; ziel[$1, n[$1]] = $2; ort[$1, n[$1]] = $3; knoten[$1] = 1; knoten[$2] = 1 }
+    function besuch(v,   i, w) {
+      nr[v] = zaehler; tief[v] = zaehler; zaehler++
+      stapel[++sp] = v; auf[v] = 1
+      for (i = 1; i <= n[v]; i++) {
+        w = ziel[v, i]
+        if (!(w in nr)) { besuch(w); if (tief[w] < tief[v]) tief[v] = tief[w] }
+        else if (auf[w] && nr[w] < tief[v]) tief[v] = nr[w]
+      }
+      if (tief[v] == nr[v]) {
+        teile++
+        do { w = stapel[sp--]; auf[w] = 0; teil[w] = teile; namen[teile] = namen[teile] (namen[teile] == "" ? "" : ", ") w } while (w != v)
+      }
+    }
+    END {
+      for (v in knoten) if (!(v in nr)) besuch(v)
+      for (v in n) for (i = 1; i <= n[v]; i++) if (teil[v] == teil[ziel[v, i]]) print ort[v, i] "|" ziel[v, i] "|" namen[teil[v]]
+    }' | LC_ALL=C sort)
 fi
 
 for a in "${!ausnahme[@]}"; do

@@ -6,8 +6,8 @@ set -euo pipefail
 # shellcheck source=werkzeuge/selbsttest.sh
 source "$(dirname "$0")/selbsttest.sh"
 
-# The listed source folders (without tests and benchmarks) and the check.
-kopie_anlegen 0 schichten_pruefen.sh
+# The listed source folders, tests and benchmarks too, and the check.
+kopie_anlegen 1 schichten_pruefen.sh
 
 unveraendert_pruefen schichten_pruefen.sh
 
@@ -47,7 +47,15 @@ faelle=(
   'modell/Urechne.cpp|#include "Umprechne_nullstelle_teile.h"|gehört zu den Dateien von modell/Umprechne'
   'darstellung/Ufrequenz_uefkt.cpp|#include "Uzeit_teile.h"|gehört zu den Dateien von darstellung/Uzeit'
   'darstellung/U4_Wertebereich_kern.cpp|#include "darstellung/U4_Eingaben_teile.h"|gehört zu den Dateien von darstellung/U4_Eingaben'
+  # From the tests and benchmarks, the building blocks of a unit's files too.
+  'tests/fenster/tippen.h|#include "darstellung/Uzeit_teile.h"|gehört zu den Dateien von darstellung/Uzeit'
+  'bench/fenster/fenster_bench.cpp|#include "../../modell/Urechne_antworten_teile.h"|gehört zu den Dateien von modell/Urechne'
+  # A cycle of headers: two that include each other, and one that includes itself.
+  'modell/Umprechne.h|#include "modell/Umprechne_suche.h"|schließt einen Kreis der Köpfe (modell/Umprechne'
+  'darstellung/Ufrequenz_teile.h|#include "Ufrequenz_teile.h"|schließt einen Kreis der Köpfe (darstellung/Ufrequenz_teile.h)'
   # Allowed.
+  'tests/kern/uglobal_test.cpp|#include <QString>|-'
+  'bench/neu_bench.cpp|#include "modell/Urechne_antworten.h"|-'
   'modell/Urechne_zeit.cpp|#include "modell/Urechne_antworten_teile.h"|-'
   'modell/Urechne.h|#include "Urechne_antworten_teile.h"|-'
   'modell/Umprechne_vielfachheit.h|#include "modell/Umprechne_nullstelle_teile.h"|-'
@@ -100,6 +108,11 @@ for fall in "${faelle[@]}"; do
   erwartet+=("$datei:$(wc -l < "$f")|$zeile|$meldung")
 done
 
+# The cycle's other include, which the check names as well.
+rueckweg="$(grep -nF '#include "modell/Umprechne.h"' "$kopie/modell/Umprechne_suche.h" | head -n 1)"
+[ -n "$rueckweg" ] || scheitern "modell/Umprechne_suche.h bindet modell/Umprechne.h nicht mehr ein: die Kreisprobe braucht einen neuen Kreis"
+erwartet+=("modell/Umprechne_suche.h:${rueckweg%%:*}|#include \"modell/Umprechne.h\"|schließt einen Kreis der Köpfe (modell/Umprechne")
+
 pruefen schichten_pruefen.sh
 [ "$rc" -eq 1 ] || scheitern "die Kopie mit falschen Includes besteht (Status $rc)"
 for e in "${erwartet[@]}"; do
@@ -128,6 +141,13 @@ while IFS= read -r z; do
     "Schichtenregel verletzt." | "neu/: "* | "Hinweis: "*) continue ;;
   esac
   bekannt=0
+  # A cycle a plant closes is named at each of its includes.
+  if [[ "$z" =~ schließt\ einen\ Kreis\ der\ Köpfe\ \(([^\)]*)\) ]]; then
+    for e in "${erwartet[@]}"; do
+      ort="${e%%|*}"
+      [[ ", ${BASH_REMATCH[1]}, " == *", ${ort%:*}, "* ]] && bekannt=1
+    done
+  fi
   for e in "${erwartet[@]}"; do
     [[ "$z" == "${e%%|*}: "* ]] && bekannt=1
   done

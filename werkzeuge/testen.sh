@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
-# Checks the layering rule, that every production header has a test, and the checks themselves, installs
-# what is missing, builds ZADOV, checks that every target's options suit clang too, runs the whole test suite
-# and then the window tests once more as one process in shuffled order (a test that leaves a window or a
-# setting behind fails there). ZADOV_TEST_SAAT=n repeats the order of an earlier run; a failed shuffled run
-# prints the command that repeats it.
+# Checks the layering rule and the headers' include graph, that every production header has a test, and these
+# checks themselves (bash and the base system's tools only, so they run before anything is installed);
+# installs what is missing and builds ZADOV; checks the file-scope check itself, that every target's options
+# suit clang too and that clang's objects of the window units pass the file-scope check; runs the core tests
+# and benchmarks' tests through ctest and the window tests once, as one process in shuffled order (a test that
+# leaves a window or a setting behind fails there). ZADOV_TEST_SAAT=n repeats the order of an earlier run; a
+# failed shuffled run prints the command that repeats it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 werkzeuge/schichten_pruefen.sh
 werkzeuge/schichten_pruefen_test.sh
 werkzeuge/koepfe_pruefen.sh
 werkzeuge/koepfe_pruefen_test.sh
-werkzeuge/dateistand_pruefen_test.sh
 ZADOV_MIT_CLANG=1 werkzeuge/einrichten.sh
+werkzeuge/dateistand_pruefen_test.sh
+werkzeuge/clang_pruefen_test.sh
 werkzeuge/clang_pruefen.sh
-ctest --test-dir build --no-tests=error --output-on-failure -j "$(nproc)"
+# The window tests are left to the shuffled run below, which runs each of them once.
+ctest --test-dir build --no-tests=error --output-on-failure -j "$(nproc)" -LE fenster
 
 saat="${ZADOV_TEST_SAAT:-$((RANDOM % 99999 + 1))}"
 echo "Fenstertests als ein Prozess, gemischt mit --gtest_random_seed=$saat (ZADOV_TEST_SAAT=$saat wiederholt die Reihenfolge)"

@@ -1,6 +1,7 @@
 // Hourglass and screen services.
 #include "plattform/qt/Dienste.h"
 
+#include "plattform/Dateistand.h"
 #include "plattform/qt/Steuerelemente.h"
 
 #include <QCoreApplication>
@@ -125,5 +126,11 @@ bool escape_gedrueckt() {
   app->removeEventFilter(&sieb);
   return sieb.gesehen;
 }
+
+namespace {
+[[maybe_unused]] const bool dateistand_angemeldet =
+    dateistand_anmelden({ZADOV_DATEISTAND(sanduhr), ZADOV_DATEISTAND(vorgabe), ZADOV_DATEISTAND(vorgabe_breite),
+                         ZADOV_DATEISTAND(vorgabe_hoehe), ZADOV_DATEISTAND(vorgabe_dpi)});
+}  // namespace
 
 }  // namespace zadov

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "plattform/Dateistand.h"
 #include "plattform/qt/Hauptmenue.h"
 
 namespace zadov {
@@ -373,5 +374,11 @@ int virtuelle_taste(const QKeyEvent* e) {
     default: return 0;
   }
 }
+
+namespace {
+[[maybe_unused]] const bool dateistand_angemeldet = dateistand_anmelden(
+    {ZADOV_DATEISTAND(alle_formulare), ZADOV_DATEISTAND(aktivierungs_folge), ZADOV_DATEISTAND(aktives),
+     ZADOV_DATEISTAND(abgleich_geplant), ZADOV_DATEISTAND(box_ueber)});
+}  // namespace
 
 }  // namespace zadov

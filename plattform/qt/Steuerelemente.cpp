@@ -13,6 +13,7 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 
+#include "plattform/Dateistand.h"
 #include "plattform/qt/Formular.h"
 
 namespace zadov {
@@ -814,5 +815,10 @@ void zeitgeber::einschalten(bool an) {
   else
     timer_.stop();
 }
+
+namespace {
+[[maybe_unused]] const bool dateistand_angemeldet =
+    dateistand_anmelden({ZADOV_DATEISTAND(eingabe_pruefer::ruhe), ZADOV_DATEISTAND(eingabe_pruefer::abgewiesen)});
+}  // namespace
 
 }  // namespace zadov
