@@ -13,6 +13,7 @@
 
 #include "identifikation/U5_Identifikation_fit_kern.h"
 #include "modell/Urechne_antworten.h"
+#include "tests/gemeinsam/ident_modelle.h"
 
 using namespace zadov;
 
@@ -23,26 +24,6 @@ Tident_modell zwei_pole() {
   m.ident_anz_t_pol = 2;
   m.ident_t_pol[1] = 0.25L;
   m.ident_t_pol[2] = 4;
-  return m;
-}
-
-// Four real factors and four pairs above and below, with a dead time: 26 slots.
-Tident_modell groesstes(bool mit_totzeit) {
-  Tident_modell m;
-  m.ident_k = 0.8L;
-  m.ident_anz_t_null = m.ident_anz_t_pol = m.ident_anz_ko_null = m.ident_anz_ko_pol = 4;
-  const extended tz[] = {0.3L, 0.7L, 1.1L, 2.5L}, tp[] = {0.2L, 0.9L, 1.7L, 3.1L};
-  const extended woz[] = {4, 2, 6, 1.5L}, dz[] = {0.3L, 0.2L, 0.6L, 0.9L};
-  const extended wop[] = {2.5L, 5, 1.2L, 7}, dp[] = {0.5L, 0.15L, 0.8L, 0.7L};
-  for (long i = 1; i <= 4; ++i) {
-    m.ident_t_null[i] = tz[i - 1];
-    m.ident_t_pol[i] = tp[i - 1];
-    m.ident_wo_null[i] = woz[i - 1];
-    m.ident_d_null[i] = dz[i - 1];
-    m.ident_wo_pol[i] = wop[i - 1];
-    m.ident_d_pol[i] = dp[i - 1];
-  }
-  m.ident_ttot = mit_totzeit ? 0.45L : 0;
   return m;
 }
 
@@ -72,7 +53,7 @@ Tbode_daten bode_daten() {
 }
 
 void BM_ident_esa_auswertung_26(benchmark::State& state) {
-  const Tident_modell m = groesstes(true);
+  const Tident_modell m = test::groesstes_ident_modell();
   const Tesa_arbeitskopie d = esa_daten(701, 30);
   Tkurven_zeile y{};
   for (auto _ : state) {
@@ -85,7 +66,7 @@ BENCHMARK(BM_ident_esa_auswertung_26)->Unit(benchmark::kMicrosecond);
 
 // The same evaluation with one zeitwert_berechnen call per data time.
 void BM_ident_esa_auswertung_26_einzeln(benchmark::State& state) {
-  const Tident_modell m = groesstes(true);
+  const Tident_modell m = test::groesstes_ident_modell();
   const Tesa_arbeitskopie d = esa_daten(701, 30);
   Tkurven_zeile y{};
   for (auto _ : state) {
@@ -109,7 +90,7 @@ void BM_ident_esa_auswertung_26_einzeln(benchmark::State& state) {
 BENCHMARK(BM_ident_esa_auswertung_26_einzeln)->Unit(benchmark::kMicrosecond);
 
 void BM_ident_bode_auswertung_24(benchmark::State& state) {
-  const Tident_modell m = groesstes(true);
+  const Tident_modell m = test::groesstes_ident_modell();
   const Tbode_daten d = bode_daten();
   Tkurven_zeile b{}, w{};
   for (auto _ : state) {
@@ -130,7 +111,7 @@ BENCHMARK(BM_ident_bode_auswertung_24_sse2)->Unit(benchmark::kMicrosecond);
 
 // The same with one frequenzgang_exakt call (its roots prepared anew) per data frequency.
 void BM_ident_bode_auswertung_24_einzeln(benchmark::State& state) {
-  const Tident_modell m = groesstes(true);
+  const Tident_modell m = test::groesstes_ident_modell();
   const Tbode_daten d = bode_daten();
   Tkurven_zeile b{}, w{};
   for (auto _ : state) {
@@ -186,7 +167,7 @@ void BM_ident_esa_fit_26(benchmark::State& state) {
   const Tesa_arbeitskopie d = esa_daten(701, 30);
   Tkurven_zeile y{};
   fit_messen(state, [&](const Tident_rueckmeldung& r) {
-    Tident_modell m = groesstes(true);
+    Tident_modell m = test::groesstes_ident_modell();
     return esa_ident_anpassen(m, d, y, r);
   });
 }
@@ -196,7 +177,7 @@ void BM_ident_bode_fit_24(benchmark::State& state) {
   const Tbode_daten d = bode_daten();
   Tkurven_zeile b{}, w{};
   fit_messen(state, [&](const Tident_rueckmeldung& r) {
-    Tident_modell m = groesstes(true);
+    Tident_modell m = test::groesstes_ident_modell();
     return bode_ident_anpassen(m, d, Tident_gewichte{}, b, w, r);
   });
 }

@@ -337,7 +337,6 @@ namespace {
 
 using nullstellen_teile::ableitungen;
 using nullstellen_teile::kleiner;
-using nullstellen_teile::komplexwert;
 using nullstellen_teile::zkomplex;
 
 constexpr Tmp_zahl grenze_1e_120 = nullstellen_teile::zahl(1, -15);
@@ -347,24 +346,8 @@ constexpr extended mehrfach_radius = 1e-14L;
 // Newton's method on the j-th derivative of the polynomial of ableitung from x + iy (on the real axis when
 // reell): the simple root of W^(j) near the start. False when the derivative after it vanishes.
 bool newton_ableitung(ableitungen& ableitung, int j, Tmp_zahl& x, Tmp_zahl& y, bool reell) {
-  for (int nr = 0; nr < 60; ++nr) {
-    const komplexwert f = ableitung.bei(x, y, j);
-    if (f.abs2.g[0] == 0) return true;
-    const komplexwert f1 = ableitung.bei(x, y, j + 1);
-    if (f1.abs2.g[0] == 0) return false;
-    Tmp_zahl g;
-    MP_INV(f1.abs2, g);
-    const Tmp_zahl dx = mal(plus(mal(f.re, f1.re), mal(f.im, f1.im)), g);
-    Tmp_zahl dz2 = mal(dx, dx);
-    x = minus(x, dx);
-    if (!reell) {
-      const Tmp_zahl dy = mal(minus(mal(f.im, f1.re), mal(f.re, f1.im)), g);
-      y = minus(y, dy);
-      dz2 = plus(dz2, mal(dy, dy));
-    }
-    if (!kleiner(mal(grenze_1e_120, plus(mal(x, x), mal(y, y))), dz2)) return true;
-  }
-  return true;
+  return nullstellen_teile::newton_polieren(ableitung, j, x, y, reell, 60, grenze_1e_120) !=
+         nullstellen_teile::newton_ende::ableitung_null;
 }
 
 zkomplex wert_von(const Tmp_zahl& x, const Tmp_zahl& y) { return {mp_in_extended(x), mp_in_extended(y)}; }

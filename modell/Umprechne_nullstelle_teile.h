@@ -1,10 +1,11 @@
 // Building blocks shared by the files of the root finder's units Umprechne_suche, Umprechne_vielfachheit,
-// Umprechne_nachfuehren and Umprechne_wurzelpruefung, for those files only.
+// Umprechne_einschluss, Umprechne_nachfuehren and Umprechne_wurzelpruefung, for those files only.
 //
 // Routines: kleiner, zahl and the thresholds in powers of 10^8; the complex values of the decimal numbers
 // (komplexwert), the weighted coefficients of a derivative (gewichten), the Horner evaluation (horner) and the
 // derivatives of one pass (ableitungen); the division by a linear or quadratic factor (linear_abspalten,
-// quadratisch_abspalten); leeren; the distance that makes roots a group (haufen_abstand).
+// quadratisch_abspalten); leeren; the distance that makes roots a group (haufen_abstand); Newton's method on a
+// derivative (newton_polieren).
 #pragma once
 
 #include <complex>
@@ -81,6 +82,15 @@ class ableitungen {
   std::uint32_t gemacht_ = 0;  // bit k: order k is made
   ordnung c_[hoechste_vielfachheit + 1];
 };
+
+// How newton_polieren ended: at the root (W^(j) zero or the step small), at a vanishing W^(j+1), or out of
+// steps.
+enum class newton_ende { angekommen, ableitung_null, schritte_aus };
+
+// Newton's method z ← z − W^(j)(z)/W^(j+1)(z) on the polynomial of ableitung from x + iy (on the real axis
+// when reell) until the step's square is at most grenze·|z|², for at most schritte steps.
+newton_ende newton_polieren(ableitungen& ableitung, int j, Tmp_zahl& x, Tmp_zahl& y, bool reell, int schritte,
+                            const Tmp_zahl& grenze);
 
 inline void leeren(Tnullstellen& re, Tnullstellen& im, int ab) {
   for (int i = ab; i <= 22; ++i) {

@@ -643,6 +643,21 @@ void nullstellen_abbruch_melden(int grund) {
 
 namespace {
 
+// W divided m times by the root x + iy: by s − x on the real axis, by s² − 2x·s + x² + y² for a pair.
+void wurzel_abspalten(Tmp_polynom& rest, int& d_rest, const Tmp_zahl& x, const Tmp_zahl& y, int m) {
+  for (int mal_nr = 0; mal_nr < m; ++mal_nr) {
+    if (y.g[0] == 0) {
+      linear_abspalten(rest, d_rest, x);
+      d_rest -= 1;
+    } else {
+      Tmp_zahl b1 = mal(zahl(2, 0), x);
+      b1.vorzeichen = b1.vorzeichen == 255 ? 1 : 255;
+      quadratisch_abspalten(rest, d_rest, b1, plus(mal(x, x), mal(y, y)));
+      d_rest -= 2;
+    }
+  }
+}
+
 // The list rebuilt around the multiple roots its clusters' discs prove: they are divided out of W, the rest is
 // searched with every root simple, and the whole list must pass wurzeln_passen and liste_eingeschlossen.
 bool aus_mehrfachen_bilden(const Tmp_polynom& p, int grad, const Tmp_polynom& ohne_null, const Tmp_polynom& w,
@@ -652,17 +667,7 @@ bool aus_mehrfachen_bilden(const Tmp_polynom& p, int grad, const Tmp_polynom& oh
   Tmp_polynom rest = w;
   int d_rest = d;
   for (const eingeschlossene_wurzel& r : mehrfache) {
-    for (int mal_nr = 0; mal_nr < r.m; ++mal_nr) {
-      if (r.y.g[0] == 0) {
-        linear_abspalten(rest, d_rest, r.x);
-        d_rest -= 1;
-      } else {
-        Tmp_zahl b1 = mal(zahl(2, 0), r.x);
-        b1.vorzeichen = b1.vorzeichen == 255 ? 1 : 255;
-        quadratisch_abspalten(rest, d_rest, b1, plus(mal(r.x, r.x), mal(r.y, r.y)));
-        d_rest -= 2;
-      }
-    }
+    wurzel_abspalten(rest, d_rest, r.x, r.y, r.m);
   }
   if (d_rest < 0) return false;
   Tnullstellen r_neu = re, i_neu = im;
@@ -741,17 +746,7 @@ void nullstellen_suchen(const Tmp_polynom& p, std::uint8_t& n, extended& lead, T
         Tmp_polynom rest = w;
         int d_rest = d;
         for (const mehrfache_wurzel& r : pruefung.mehrfache()) {
-          for (int mal_nr = 0; mal_nr < r.m; ++mal_nr) {
-            if (r.y.g[0] == 0) {
-              linear_abspalten(rest, d_rest, r.x);
-              d_rest -= 1;
-            } else {
-              Tmp_zahl b1 = mal(zahl(2, 0), r.x);
-              b1.vorzeichen = b1.vorzeichen == 255 ? 1 : 255;
-              quadratisch_abspalten(rest, d_rest, b1, plus(mal(r.x, r.x), mal(r.y, r.y)));
-              d_rest -= 2;
-            }
-          }
+          wurzel_abspalten(rest, d_rest, r.x, r.y, r.m);
         }
         Tnullstellen re_einfach = re, im_einfach = im;
         leeren(re_einfach, im_einfach, k + 1);

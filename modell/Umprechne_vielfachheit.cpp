@@ -102,24 +102,7 @@ bool laengste_kante_teilen(const std::vector<zkomplex>& punkte, std::vector<int>
 // Newton's method on the polynomial of ableitung from x + iy (on the real axis when reell) until the step is
 // below 1e-32 of |z|; false when it does not get there in polier_schritte steps or the derivative vanishes.
 bool newton_einfach(ableitungen& ableitung, Tmp_zahl& x, Tmp_zahl& y, bool reell) {
-  for (int nr = 0; nr < polier_schritte; ++nr) {
-    const komplexwert f = ableitung.bei(x, y, 0);
-    if (f.abs2.g[0] == 0) return true;
-    const komplexwert f1 = ableitung.bei(x, y, 1);
-    if (f1.abs2.g[0] == 0) return false;
-    Tmp_zahl g;
-    MP_INV(f1.abs2, g);
-    const Tmp_zahl dx = mal(plus(mal(f.re, f1.re), mal(f.im, f1.im)), g);
-    Tmp_zahl dz2 = mal(dx, dx);
-    x = minus(x, dx);
-    if (!reell) {
-      const Tmp_zahl dy = mal(minus(mal(f.im, f1.re), mal(f.re, f1.im)), g);
-      y = minus(y, dy);
-      dz2 = plus(dz2, mal(dy, dy));
-    }
-    if (!kleiner(mal(grenze_1e_64, plus(mal(x, x), mal(y, y))), dz2)) return true;
-  }
-  return false;
+  return newton_polieren(ableitung, 0, x, y, reell, polier_schritte, grenze_1e_64) == newton_ende::angekommen;
 }
 
 }  // namespace
@@ -612,6 +595,28 @@ extended vielfachheit_pruefung::abweichung(zkomplex start, int m, bool reell, zk
     if (groesste > eine_wurzel_toleranz) break;
   }
   return groesste;
+}
+
+newton_ende newton_polieren(ableitungen& ableitung, int j, Tmp_zahl& x, Tmp_zahl& y, bool reell, int schritte,
+                            const Tmp_zahl& grenze) {
+  for (int nr = 0; nr < schritte; ++nr) {
+    const komplexwert f = ableitung.bei(x, y, j);
+    if (f.abs2.g[0] == 0) return newton_ende::angekommen;
+    const komplexwert f1 = ableitung.bei(x, y, j + 1);
+    if (f1.abs2.g[0] == 0) return newton_ende::ableitung_null;
+    Tmp_zahl g;
+    MP_INV(f1.abs2, g);
+    const Tmp_zahl dx = mal(plus(mal(f.re, f1.re), mal(f.im, f1.im)), g);
+    Tmp_zahl dz2 = mal(dx, dx);
+    x = minus(x, dx);
+    if (!reell) {
+      const Tmp_zahl dy = mal(minus(mal(f.im, f1.re), mal(f.re, f1.im)), g);
+      y = minus(y, dy);
+      dz2 = plus(dz2, mal(dy, dy));
+    }
+    if (!kleiner(mal(grenze, plus(mal(x, x), mal(y, y))), dz2)) return newton_ende::angekommen;
+  }
+  return newton_ende::schritte_aus;
 }
 
 }  // namespace nullstellen_teile

@@ -18,6 +18,7 @@
 #include "modell/Uglobal.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zufall.h"
+#include "tests/gemeinsam/ident_modelle.h"
 
 using namespace zadov;
 
@@ -792,21 +793,7 @@ TEST(IdentFitBode, GroesstesModellLandetAufDenDaten) {
     d.betrag[i] = -10 * std::log10((1 - u * u) * (1 - u * u) + 0.64L * u * u);
     d.winkel[i] = (-std::atan2(0.8L * u, 1 - u * u) - 0.1L * w) * 180 / pi;
   }
-  Tident_modell m;
-  m.ident_k = 0.8L;
-  m.ident_anz_t_null = m.ident_anz_t_pol = m.ident_anz_ko_null = m.ident_anz_ko_pol = 4;
-  const extended tz[] = {0.3L, 0.7L, 1.1L, 2.5L}, tp[] = {0.2L, 0.9L, 1.7L, 3.1L};
-  const extended woz[] = {4, 2, 6, 1.5L}, dz[] = {0.3L, 0.2L, 0.6L, 0.9L};
-  const extended wop[] = {2.5L, 5, 1.2L, 7}, dp[] = {0.5L, 0.15L, 0.8L, 0.7L};
-  for (long i = 1; i <= 4; ++i) {
-    m.ident_t_null[i] = tz[i - 1];
-    m.ident_t_pol[i] = tp[i - 1];
-    m.ident_wo_null[i] = woz[i - 1];
-    m.ident_d_null[i] = dz[i - 1];
-    m.ident_wo_pol[i] = wop[i - 1];
-    m.ident_d_pol[i] = dp[i - 1];
-  }
-  m.ident_ttot = 0.45L;
+  Tident_modell m = test::groesstes_ident_modell();
   Tkurven_zeile betrag{}, winkel{};
   const Tident_fit_ergebnis e = bode_ident_anpassen(m, d, Tident_gewichte{}, betrag, winkel);
   ASSERT_TRUE(e.ok);

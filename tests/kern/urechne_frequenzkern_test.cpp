@@ -1,16 +1,21 @@
 // The frequency kernel's two processor forms and its row form: the same bits in SSE2 and AVX2 registers and
 // at every place of a row, the real and imaginary part of the Nyquist sweep against the complex product, and
-// the sweep's value ranges against a pass over its rows.
+// the sweep's value ranges against a pass over its rows; the lane angle both kernels share against the
+// arc tangent of the C library.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <complex>
 #include <cstdint>
+#include <limits>
+#include <numbers>
+#include <random>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "modell/Urechne_antworten.h"
+#include "modell/Urechne_frequenzkern.h"
 #include "tests/gemeinsam/frequenz_wurzellisten.h"
 
 using namespace zadov;
@@ -199,5 +204,74 @@ TEST_P(frequenzkern_formen, wertebereich_wie_ein_durchgang_ueber_die_zeilen) {
 
 INSTANTIATE_TEST_SUITE_P(wurzellisten, frequenzkern_formen, ::testing::ValuesIn(faelle()),
                          [](const ::testing::TestParamInfo<fall>& fall_info) { return fall_info.param.name; });
+
+typedef double winkel_d __attribute__((vector_size(16)));
+typedef long long winkel_l __attribute__((vector_size(16)));
+
+// spur_winkel of two points, one in each lane.
+void winkel_zweier(double re0, double im0, double re1, double im1, double& w0, double& w1) {
+  const winkel_d re = {re0, re1}, im = {im0, im1};
+  winkel_d w;
+  spur_winkel<winkel_d, winkel_l>(re, im, w);
+  w0 = w[0];
+  w1 = w[1];
+}
+
+// Units of double's last place between w and the exact angle a: |w − a| / ulp(a).
+long double ulp_abstand(double w, long double a) {
+  const double ad = std::fabs(static_cast<double>(a));
+  const double ulp = ad == 0 ? std::numeric_limits<double>::denorm_min()
+                             : std::nextafter(ad, std::numeric_limits<double>::infinity()) - ad;
+  return std::fabs(static_cast<long double>(w) - a) / ulp;
+}
+
+// The axes, the diagonals and the signed zeros: the angle in (−π, π], a negative zero counting as +0, so the
+// negative real axis gives +π from either side of zero.
+TEST(spur_winkel, achsen_diagonalen_und_vorzeichen_der_null) {
+  constexpr long double pi_l = std::numbers::pi_v<long double>;
+  struct punkt {
+    double re, im;
+    long double winkel;  // by hand from the quadrant
+  };
+  const punkt punkte[] = {
+      {1, 0, 0},          {1, -0.0, 0},         {0, 0, 0},           {-0.0, 0, 0},         {-0.0, -0.0, 0},
+      {-1, 0, pi_l},      {-1, -0.0, pi_l},     {0, 2, pi_l / 2},    {0, -2, -pi_l / 2},   {-0.0, 3, pi_l / 2},
+      {5, 5, pi_l / 4},   {-5, 5, 3 * pi_l / 4}, {5, -5, -pi_l / 4}, {-5, -5, -3 * pi_l / 4},
+      {1e300, 1e300, pi_l / 4}, {1e-300, -1e-300, -pi_l / 4},
+  };
+  for (const punkt& p : punkte) {
+    double w0, w1;
+    winkel_zweier(p.re, p.im, 1, 0, w0, w1);
+    EXPECT_LE(ulp_abstand(w0, p.winkel), 2) << "(" << p.re << ", " << p.im << "): " << w0;
+    EXPECT_EQ(w1, 0);
+    winkel_zweier(1, 0, p.re, p.im, w0, w1);
+    EXPECT_LE(ulp_abstand(w1, p.winkel), 2) << "(" << p.re << ", " << p.im << ") in der zweiten Spur: " << w1;
+  }
+}
+
+// Every octant, the change of form at t = 0.66 and magnitudes from 1e-150 to 1e150 (seed 20261217, any seed
+// by hand): within two units of the last place of atan2l's angle, the 64-bit arc tangent of the same point.
+TEST(spur_winkel, zwei_einheiten_der_letzten_stelle_wie_atan2) {
+  std::mt19937_64 zufall(20261217);
+  std::uniform_real_distribution<double> exponent(-150, 150), verhaeltnis(0, 1.5), seite(0, 1);
+  for (int nr = 0; nr < 20000; ++nr) {
+    double p[2][2];
+    for (auto& z : p) {
+      const double gross = std::pow(10.0, exponent(zufall));
+      // t near 0.66 for one point in four, elsewhere over 0 … 1.5
+      const double t = nr % 4 == 0 ? 0.66 + (seite(zufall) - 0.5) * 1e-3 : verhaeltnis(zufall);
+      const bool steil = seite(zufall) < 0.5;
+      z[0] = (steil ? t * gross : gross) * (seite(zufall) < 0.5 ? -1 : 1);
+      z[1] = (steil ? gross : t * gross) * (seite(zufall) < 0.5 ? -1 : 1);
+    }
+    double w[2];
+    winkel_zweier(p[0][0], p[0][1], p[1][0], p[1][1], w[0], w[1]);
+    for (int j = 0; j < 2; ++j) {
+      const long double a = std::atan2(static_cast<long double>(p[j][1]), static_cast<long double>(p[j][0]));
+      ASSERT_LE(ulp_abstand(w[j], a), 2) << "(" << p[j][0] << ", " << p[j][1] << "): " << w[j] << " statt "
+                                         << static_cast<double>(a);
+    }
+  }
+}
 
 }  // namespace
