@@ -12,6 +12,7 @@
 #include "identifikation/U5_Identifikation_bode_kern.h"
 #include "identifikation/U5_Identifikation_modell_kern.h"
 #include "modell/Urechne_antworten.h"
+#include "tests/gemeinsam/ident_modelle.h"
 
 using namespace zadov;
 
@@ -19,35 +20,8 @@ namespace {
 
 constexpr extended pi = std::numbers::pi_v<extended>;
 
-struct paar {
-  extended wo, d;
-};
-
-Tident_modell modell(extended k, const std::vector<extended>& t_null, const std::vector<paar>& paare_null,
-                     const std::vector<extended>& t_pol, const std::vector<paar>& paare_pol, extended ttot = 0,
-                     bool mit_d = false, bool mit_i = false) {
-  Tident_modell m;
-  m.ident_k = k;
-  m.ident_mit_d = mit_d;
-  m.ident_mit_i = mit_i;
-  m.ident_ttot = ttot;
-  auto lags = [](const std::vector<extended>& a, Tbyte& n, Tident_faktoren& f) {
-    n = static_cast<Tbyte>(a.size());
-    for (std::size_t i = 0; i < a.size(); ++i) f[static_cast<long>(i) + 1] = a[i];
-  };
-  auto paare = [](const std::vector<paar>& a, Tbyte& n, Tident_faktoren& wo, Tident_faktoren& d) {
-    n = static_cast<Tbyte>(a.size());
-    for (std::size_t i = 0; i < a.size(); ++i) {
-      wo[static_cast<long>(i) + 1] = a[i].wo;
-      d[static_cast<long>(i) + 1] = a[i].d;
-    }
-  };
-  lags(t_null, m.ident_anz_t_null, m.ident_t_null);
-  lags(t_pol, m.ident_anz_t_pol, m.ident_t_pol);
-  paare(paare_null, m.ident_anz_ko_null, m.ident_wo_null, m.ident_d_null);
-  paare(paare_pol, m.ident_anz_ko_pol, m.ident_wo_pol, m.ident_d_pol);
-  return m;
-}
+using paar = test::ident_paar;
+using test::ident_modell_bauen;
 
 Tbode_daten frequenzen(std::int32_t n, extended w0, extended w1) {
   Tbode_daten d;
@@ -91,11 +65,11 @@ struct hand_fall {
 // by hand: each factor's magnitude and continuous angle, summed.
 TEST(IdentBodeDoppelt, GleichDerHandrechnung) {
   const std::vector<hand_fall> faelle = {
-      {"lags, paar, totzeit", modell(2, {-0.5L}, {}, {1, 0.2L}, {{3, 0.4L}}, 0.1L), false},
-      {"negatives K, gefaltet", modell(-0.3L, {-0.5L}, {}, {1, 0.2L}, {{3, 0.4L}}, 0.4L), true},
-      {"nullstellenpaar rechts, D-anteil", modell(5, {}, {{2, -0.3L}}, {1, 0.2L}, {{3, 0.05L}}, 0, true), false},
-      {"I-anteil, ueberdaempftes paar", modell(1, {-0.5L}, {{0.7L, 2.5L}}, {1}, {{3, 1.5L}}, 0.02L, false, true), false},
-      {"ungerade lags", modell(1.5L, {0.5L, 2, 0.1L}, {}, {1, 0.2L, 7}, {{3, 0.4L}}), false},
+      {"lags, paar, totzeit", ident_modell_bauen(2, {-0.5L}, {}, {1, 0.2L}, {{3, 0.4L}}, 0.1L), false},
+      {"negatives K, gefaltet", ident_modell_bauen(-0.3L, {-0.5L}, {}, {1, 0.2L}, {{3, 0.4L}}, 0.4L), true},
+      {"nullstellenpaar rechts, D-anteil", ident_modell_bauen(5, {}, {{2, -0.3L}}, {1, 0.2L}, {{3, 0.05L}}, 0, true), false},
+      {"I-anteil, ueberdaempftes paar", ident_modell_bauen(1, {-0.5L}, {{0.7L, 2.5L}}, {1}, {{3, 1.5L}}, 0.02L, false, true), false},
+      {"ungerade lags", ident_modell_bauen(1.5L, {0.5L, 2, 0.1L}, {}, {1, 0.2L, 7}, {{3, 0.4L}}), false},
   };
   const Tbode_daten d = frequenzen(401, 1e-3L, 1e3L);
   for (const hand_fall& f : faelle) {
@@ -136,10 +110,10 @@ TEST(IdentBodeDoppelt, LehntAbWoDieRootFormDigitsBraucht) {
     const char* name;
     Tident_modell m;
   } faelle[] = {
-      {"ungedaempftes paar", modell(1, {}, {}, {1}, {{3, 0}})},
-      {"D 1e-5 im zaehler", modell(1, {}, {{2, 1e-5L}}, {1, 2, 3}, {})},
-      {"K 0", modell(0, {}, {}, {1}, {})},
-      {"totzeitphase 1e7 grad", modell(1, {}, {}, {1}, {}, 2000)},
+      {"ungedaempftes paar", ident_modell_bauen(1, {}, {}, {1}, {{3, 0}})},
+      {"D 1e-5 im zaehler", ident_modell_bauen(1, {}, {{2, 1e-5L}}, {1, 2, 3}, {})},
+      {"K 0", ident_modell_bauen(0, {}, {}, {1}, {})},
+      {"totzeitphase 1e7 grad", ident_modell_bauen(1, {}, {}, {1}, {}, 2000)},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -172,7 +146,7 @@ TEST(IdentBodeDoppelt, ErzeugteModelleGleichDerWurzelform) {
     for (int i = ganz(0, 4); i > 0; --i) pz.push_back({log_gleich(1e-3, 1e3), vz() * log_gleich(1e-3, 3)});
     for (int i = ganz(0, 4); i > 0; --i) pp.push_back({log_gleich(1e-3, 1e3), log_gleich(1e-3, 3)});
     const int teil = ganz(0, 4);
-    const Tident_modell m = modell(vz() * log_gleich(1e-3, 1e3), tz, pz, tp, pp, ganz(0, 1) ? log_gleich(1e-4, 1) : 0,
+    const Tident_modell m = ident_modell_bauen(vz() * log_gleich(1e-3, 1e3), tz, pz, tp, pp, ganz(0, 1) ? log_gleich(1e-4, 1) : 0,
                                    teil == 0, teil == 1);
     const extended w0 = log_gleich(1e-4, 1);
     const Tbode_daten d = frequenzen(ganz(10, 701), w0, w0 * log_gleich(10, 1e4));
@@ -197,7 +171,7 @@ TEST(IdentBodeDoppelt, ErzeugteModelleGleichDerWurzelform) {
 
 TEST(IdentBodeDoppelt, Sse2UndAvx2GebenDieselbenBits) {
   const Tident_modell m =
-      modell(-0.8L, {0.3L, -0.7L, 1.1L}, {{4, 0.3L}, {2, -0.2L}}, {0.2L, 0.9L, 1.7L}, {{2.5L, 0.5L}, {5, 0.15L}}, 0.45L);
+      ident_modell_bauen(-0.8L, {0.3L, -0.7L, 1.1L}, {{4, 0.3L}, {2, -0.2L}}, {0.2L, 0.9L, 1.7L}, {{2.5L, 0.5L}, {5, 0.15L}}, 0.45L);
   const Tbode_daten d = frequenzen(699, 1e-2L, 1e3L);
   Tkurven_zeile b1{}, w1{}, b2{}, w2{};
   ASSERT_TRUE(bodekern_waehlen(Tfrequenzkern::sse2));

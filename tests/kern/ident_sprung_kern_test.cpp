@@ -14,39 +14,14 @@
 #include "identifikation/U5_Identifikation_modell_kern.h"
 #include "identifikation/U5_Identifikation_sprung_kern.h"
 #include "modell/Urechne_antworten.h"
+#include "tests/gemeinsam/ident_modelle.h"
 
 using namespace zadov;
 
 namespace {
 
-struct paar {
-  extended wo, d;
-};
-
-Tident_modell modell(extended k, const std::vector<extended>& t_null, const std::vector<paar>& paare_null,
-                     const std::vector<extended>& t_pol, const std::vector<paar>& paare_pol, bool mit_d = false,
-                     bool mit_i = false) {
-  Tident_modell m;
-  m.ident_k = k;
-  m.ident_mit_d = mit_d;
-  m.ident_mit_i = mit_i;
-  auto fuellen = [](const std::vector<extended>& a, Tbyte& n, Tident_faktoren& f) {
-    n = static_cast<Tbyte>(a.size());
-    for (std::size_t i = 0; i < a.size(); ++i) f[static_cast<long>(i) + 1] = a[i];
-  };
-  auto paare = [](const std::vector<paar>& a, Tbyte& n, Tident_faktoren& wo, Tident_faktoren& d) {
-    n = static_cast<Tbyte>(a.size());
-    for (std::size_t i = 0; i < a.size(); ++i) {
-      wo[static_cast<long>(i) + 1] = a[i].wo;
-      d[static_cast<long>(i) + 1] = a[i].d;
-    }
-  };
-  fuellen(t_null, m.ident_anz_t_null, m.ident_t_null);
-  fuellen(t_pol, m.ident_anz_t_pol, m.ident_t_pol);
-  paare(paare_null, m.ident_anz_ko_null, m.ident_wo_null, m.ident_d_null);
-  paare(paare_pol, m.ident_anz_ko_pol, m.ident_wo_pol, m.ident_d_pol);
-  return m;
-}
+using paar = test::ident_paar;
+using test::ident_modell_bauen;
 
 Tident_wurzeln wurzeln(const Tident_modell& m) {
   Tident_vektor v = uefkt_in_vektor(m);
@@ -115,22 +90,22 @@ TEST(IdentSprungDoppelt, GleichGeschlossenerFormUndErweitertemGitter) {
   auto ungedaempft = [](extended t) { return 1 - std::cos(15 * t); };
   // (1 + 2·s)/(1 + s): 1 + e^(−t); the D-part s/((1 + 0.5·s)(1 + 2·s)): (e^(−t/2) − e^(−2t))/1.5
   const std::vector<geschlossen_fall> faelle = {
-      {"zwei lags", modell(K, {}, {}, {T1, T2}, {}), {0, 0.05L, 701, 0}, zwei_lags},
-      {"drei lags, negatives K", modell(-40, {}, {}, {0.1L, 1, 7}, {}), {0, 0.1L, 501, 0}, drei_lags(-40, 0.1L, 1, 7)},
-      {"lags 1 und 1.1", modell(1, {}, {}, {1, 1.1L, 0.25L}, {}), {0, 0.04L, 701, 0}, drei_lags(1, 1, 1.1L, 0.25L)},
-      {"paar", modell(1, {}, {}, {}, {{wo, D}}), {0, 0.02L, 501, 0}, pt2s},
-      {"ungedaempftes paar", modell(1, {}, {}, {}, {{15, 0}}), {0, 0.01L, 701, 0}, ungedaempft},
-      {"totzeit zwischen den punkten", modell(K, {}, {}, {T1, T2}, {}), {0, 0.05L, 701, 0.3712L},
+      {"zwei lags", ident_modell_bauen(K, {}, {}, {T1, T2}, {}), {0, 0.05L, 701, 0}, zwei_lags},
+      {"drei lags, negatives K", ident_modell_bauen(-40, {}, {}, {0.1L, 1, 7}, {}), {0, 0.1L, 501, 0}, drei_lags(-40, 0.1L, 1, 7)},
+      {"lags 1 und 1.1", ident_modell_bauen(1, {}, {}, {1, 1.1L, 0.25L}, {}), {0, 0.04L, 701, 0}, drei_lags(1, 1, 1.1L, 0.25L)},
+      {"paar", ident_modell_bauen(1, {}, {}, {}, {{wo, D}}), {0, 0.02L, 501, 0}, pt2s},
+      {"ungedaempftes paar", ident_modell_bauen(1, {}, {}, {}, {{15, 0}}), {0, 0.01L, 701, 0}, ungedaempft},
+      {"totzeit zwischen den punkten", ident_modell_bauen(K, {}, {}, {T1, T2}, {}), {0, 0.05L, 701, 0.3712L},
        zwei_lags},
-      {"daten ab t = 2 mit totzeit", modell(1, {}, {}, {}, {{wo, D}}), {2, 0.03L, 301, 0.25L},
+      {"daten ab t = 2 mit totzeit", ident_modell_bauen(1, {}, {}, {}, {{wo, D}}), {2, 0.03L, 301, 0.25L},
        pt2s},
-      {"vorhalt", modell(1, {2}, {}, {1}, {}), {0, 0.01L, 601, 0}, [](extended t) { return 1 + std::exp(-t); }},
+      {"vorhalt", ident_modell_bauen(1, {2}, {}, {1}, {}), {0, 0.01L, 601, 0}, [](extended t) { return 1 + std::exp(-t); }},
       // (1 + 2·s)/((1 + 2·s)(1 + 0.5·s)): the zero takes the pole's residue, 1 − e^(−2t) remains
-      {"nullstelle auf einem pol", modell(1, {2}, {}, {2, 0.5L}, {}), {0, 0.02L, 401, 0},
+      {"nullstelle auf einem pol", ident_modell_bauen(1, {2}, {}, {2, 0.5L}, {}), {0, 0.02L, 401, 0},
        [](extended t) { return 1 - std::exp(-2 * t); }},
-      {"D-anteil", modell(1, {}, {}, {0.5L, 2}, {}, true), {0, 0.05L, 201, 0},
+      {"D-anteil", ident_modell_bauen(1, {}, {}, {0.5L, 2}, {}, 0, true), {0, 0.05L, 201, 0},
        [](extended t) { return (std::exp(-t / 2) - std::exp(-2 * t)) / 1.5L; }},
-      {"schneller und langsamer lag", modell(3, {}, {}, {1e-4L, 1e3L}, {}), {0, 5, 701, 0}, lags(3, 1e-4L, 1e3L)},
+      {"schneller und langsamer lag", ident_modell_bauen(3, {}, {}, {1e-4L, 1e3L}, {}), {0, 5, 701, 0}, lags(3, 1e-4L, 1e3L)},
   };
   for (const geschlossen_fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -158,11 +133,11 @@ TEST(IdentSprungDoppelt, MehrfacheUndZuNahePoleLehntSieAb) {
     const char* name;
     Tident_modell m;
   } faelle[] = {
-      {"zwei gleiche lags", modell(1, {}, {}, {1, 1}, {})},
-      {"paar mit D = 1", modell(1, {}, {}, {}, {{2, 1}})},
-      {"I-anteil", modell(1, {}, {}, {0.5L}, {}, false, true)},
-      {"lags 1 und 1.0001", modell(1, {}, {}, {1, 1.0001L}, {})},
-      {"drei lags um 1", modell(1, {}, {}, {0.99L, 1, 1.01L}, {})},
+      {"zwei gleiche lags", ident_modell_bauen(1, {}, {}, {1, 1}, {})},
+      {"paar mit D = 1", ident_modell_bauen(1, {}, {}, {}, {{2, 1}})},
+      {"I-anteil", ident_modell_bauen(1, {}, {}, {0.5L}, {}, 0, false, true)},
+      {"lags 1 und 1.0001", ident_modell_bauen(1, {}, {}, {1, 1.0001L}, {})},
+      {"drei lags um 1", ident_modell_bauen(1, {}, {}, {0.99L, 1, 1.01L}, {})},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -170,7 +145,7 @@ TEST(IdentSprungDoppelt, MehrfacheUndZuNahePoleLehntSieAb) {
     EXPECT_FALSE(ident_sprung_doppelt(wurzeln(f.m), g.t1, g.dt, g.n, g.totzeit, y));
   }
   Tkurven_zeile y{};
-  const Tident_wurzeln w = wurzeln(modell(1, {}, {}, {1, 2}, {}));
+  const Tident_wurzeln w = wurzeln(ident_modell_bauen(1, {}, {}, {1, 2}, {}));
   EXPECT_FALSE(ident_sprung_doppelt(w, 0, 0, 401, 0, y)) << "no step";
   EXPECT_FALSE(ident_sprung_doppelt(w, 0, 0.1L, 702, 0, y)) << "too many points";
   EXPECT_FALSE(ident_sprung_doppelt(w, 0, 0.1L, 401, NAN, y)) << "no dead time";
@@ -182,8 +157,8 @@ TEST(IdentSprungDoppelt, NaheLagsRechnetSieGenauOderGarNicht) {
   const gitter g{0, 0.06L, 701, 0.2L};
   int gerechnet = 0;
   for (extended eps = 0.1L; eps > 1e-9L; eps /= 3) {
-    for (const Tident_modell& m : {modell(2, {}, {}, {1, 1 + eps}, {}), modell(-0.5L, {0.3L}, {}, {1, 1 + eps, 4}, {{2, 0.3L}}),
-                                   modell(1, {}, {}, {}, {{1, 0.5L}, {1 + eps, 0.5L}})}) {
+    for (const Tident_modell& m : {ident_modell_bauen(2, {}, {}, {1, 1 + eps}, {}), ident_modell_bauen(-0.5L, {0.3L}, {}, {1, 1 + eps, 4}, {{2, 0.3L}}),
+                                   ident_modell_bauen(1, {}, {}, {}, {{1, 0.5L}, {1 + eps, 0.5L}})}) {
       SCOPED_TRACE(static_cast<double>(eps));
       const Tident_wurzeln w = wurzeln(m);
       Tkurven_zeile y{}, ref{};
@@ -224,7 +199,7 @@ TEST(IdentSprungDoppelt, ErzeugteModelleGleichDemErweitertenGitter) {
     for (int i = 0; i < ganz(0, 4); ++i)
       if (static_cast<int>(tz.size() + 2 * pz.size()) + 2 + mit_d < grad_pole)
         pz.push_back({log_gleich(0.01, 100), static_cast<extended>(gleich(-1.5, 1.5))});
-    const Tident_modell m = modell(log_gleich(0.01, 100) * (ganz(0, 1) ? -1 : 1), tz, pz, tp, pp, mit_d);
+    const Tident_modell m = ident_modell_bauen(log_gleich(0.01, 100) * (ganz(0, 1) ? -1 : 1), tz, pz, tp, pp, 0, mit_d);
     extended langsam = 0;
     for (const extended t : tp) langsam = std::max(langsam, t);
     for (const paar& p : pp) langsam = std::max(langsam, 1 / (p.wo * std::max<extended>(p.d, 0.05L)));
@@ -246,7 +221,7 @@ TEST(IdentSprungDoppelt, ErzeugteModelleGleichDemErweitertenGitter) {
 }
 
 TEST(IdentSprungDoppelt, Sse2UndAvx2GebenDieselbenBits) {
-  const Tident_modell m = modell(0.8L, {0.3L, -0.7L}, {{4, 0.3L}}, {0.2L, 0.9L, 3.1L}, {{2.5L, 0.5L}, {7, 0.1L}, {1.2L, 1.3L}});
+  const Tident_modell m = ident_modell_bauen(0.8L, {0.3L, -0.7L}, {{4, 0.3L}}, {0.2L, 0.9L, 3.1L}, {{2.5L, 0.5L}, {7, 0.1L}, {1.2L, 1.3L}});
   const Tident_wurzeln w = wurzeln(m);
   Tkurven_zeile a{}, b{};
   ASSERT_TRUE(sprungkern_waehlen(Tfrequenzkern::sse2));
