@@ -127,8 +127,8 @@ extended pellet_summe(const std::vector<extended>& lg, int m, extended rho, exte
 }  // namespace
 
 extended pellet_radius(const Tmp_polynom& p, int d, Tmp_zahl& cx, Tmp_zahl& cy, int m, extended r_abstand,
-                       extended r_genau, bool mit_rundung) {
-  if (d < 1 || m < 0 || m > d || !(r_abstand > 0) || !(r_genau > 0)) return -1;
+                       extended r_genau, bool mit_rundung, extended stoerung) {
+  if (d < 1 || m < 0 || m > d || !(r_abstand > 0) || !(r_genau > 0) || !(stoerung >= 0)) return -1;
   // The centre: the three leading groups of cx and cy at the exponent of the larger, X + iY times 10^(-8 Q).
   const std::int32_t ec = std::max(cx.g[0] != 0 ? cx.exponent : std::numeric_limits<std::int32_t>::min(),
                                    cy.g[0] != 0 ? cy.exponent : std::numeric_limits<std::int32_t>::min());
@@ -210,8 +210,11 @@ extended pellet_radius(const Tmp_polynom& p, int d, Tmp_zahl& cx, Tmp_zahl& cy, 
   const auto r_max_bilden = [&]() {
     const extended log_rundung = std::log10(2.0L) + (std::log10(rundung) + log_s - lg[static_cast<std::size_t>(m)]) /
                                                          static_cast<extended>(m);
-    r_max = std::min(r_abstand,
-                     mit_rundung ? std::max(r_genau, std::pow(10.0L, std::min<extended>(log_rundung, 4000))) : r_genau);
+    // perturbed, the disc is sought up to the distance bound (and within the group's 1e-2 of |c|)
+    r_max = stoerung > 0 ? std::min(r_abstand, betrag_c > 0 ? 1e-2L * betrag_c : r_abstand)
+                         : std::min(r_abstand, mit_rundung ? std::max(r_genau, std::pow(10.0L, std::min<extended>(
+                                                                                                   log_rundung, 4000)))
+                                                           : r_genau);
   };
   for (int i = 0; i < d; ++i) {
     for (int j = d - 1; j >= i; --j) {
@@ -268,24 +271,40 @@ extended pellet_radius(const Tmp_polynom& p, int d, Tmp_zahl& cx, Tmp_zahl& cy, 
   constexpr extended schwelle = 1 - 1e-9L;
   const extended lo = std::log10(betrag_c > 0 ? betrag_c : 1.0L) - 45, hi = std::log10(r_max);
   if (!(lo < hi)) return -1;
-  if (pellet_summe(lg, m, hi, rest_h) < schwelle) return r_max;
+  // With a perturbation: |E(s)| <= stoerung sum |P[i]| (|c| + r)^i on the disc (Rouche), over |b_m| r^m; each
+  // term is log-convex in rho, so h stays convex.
+  const extended log_stoerung = stoerung > 0 ? std::log10(stoerung) : 0;
+  const auto h_von = [&](extended rho) {
+    extended h = pellet_summe(lg, m, rho, rest_h);
+    if (!(stoerung > 0)) return h;
+    const extended log_weit = std::log10(betrag_c + std::pow(10.0L, rho));
+    for (int i = 0; i <= d; ++i) {
+      if (!std::isfinite(log_p_oben[static_cast<std::size_t>(i)])) continue;
+      const extended e = log_stoerung + log_p_oben[static_cast<std::size_t>(i)] + static_cast<extended>(i) * log_weit -
+                         lg[static_cast<std::size_t>(m)] - static_cast<extended>(m) * rho;
+      if (e > 10) return std::numeric_limits<extended>::infinity();
+      h += std::pow(10.0L, e);
+    }
+    return h;
+  };
+  if (h_von(hi) < schwelle) return r_max;
   constexpr extended g = 0.6180339887498948482L;
   extended a = lo, b = hi;
   extended x1 = b - g * (b - a), x2 = a + g * (b - a);
-  extended h1 = pellet_summe(lg, m, x1, rest_h), h2 = pellet_summe(lg, m, x2, rest_h);
+  extended h1 = h_von(x1), h2 = h_von(x2);
   for (int nr = 0; nr < 80 && h1 >= schwelle && h2 >= schwelle && b - a > 1e-3L; ++nr) {
     if (h1 < h2) {
       b = x2;
       x2 = x1;
       h2 = h1;
       x1 = b - g * (b - a);
-      h1 = pellet_summe(lg, m, x1, rest_h);
+      h1 = h_von(x1);
     } else {
       a = x1;
       x1 = x2;
       h1 = h2;
       x2 = a + g * (b - a);
-      h2 = pellet_summe(lg, m, x2, rest_h);
+      h2 = h_von(x2);
     }
   }
   if (h1 < schwelle) return std::pow(10.0L, x1);
@@ -323,8 +342,12 @@ bool liste_eingeschlossen(const Tmp_polynom& p, int d, int k, const Tnullstellen
     Tmp_zahl cx, cy;
     extended_in_mp(cx, w.re);
     extended_in_mp(cy, w.im);
+    Tmp_zahl sx = cx, sy = cy;
     const extended r = pellet_radius(p, d, cx, cy, w.m, 0.5L * naechster, grenze, true);
     if (!(r > 0)) return false;
+    // the disc holds as many roots of every polynomial within the stored coefficients' rounding: so the
+    // values are apart for the exact product too, not only for its rounding
+    if (!(pellet_radius(p, d, sx, sy, w.m, 0.5L * naechster, grenze, true, rundung) > 0)) return false;
   }
   return true;
 }
