@@ -54,6 +54,11 @@ const summen_fall summen[] = {
 #include "tests/kern/nullstellen_summen_referenz.inc"
 };
 
+// The same with a coefficient of 41 ... 48 digits that a decimal of 18 digits reads as too.
+const summen_fall kurzformen[] = {
+#include "tests/kern/nullstellen_kurzform_referenz.inc"
+};
+
 using zk = std::complex<extended>;
 
 Tmp_zahl mp(const char* text) {
@@ -300,33 +305,57 @@ TEST_F(NullstellenEinschluss, MehrfacheWurzelnUnterNahenWurzeln) {
   }
 }
 
+// The poles of the sum form N through the sum-form page (Z = s + 1/8, no pole's place): the distinct poles of f
+// each within 1E-12 with its multiplicity; or, where darf_ablehnen, a refusal with the box that the readings
+// of a coefficient disagree.
+void summenform_pruefen(const summen_fall& f, const std::string& wo, meldungs_rekorder& rekorder,
+                        bool darf_ablehnen) {
+  zaehler_koeffizienten.fuellen(0);
+  nenner_koeffizienten.fuellen(0);
+  zaehler_koeffizienten[0] = 0.125L;
+  zaehler_koeffizienten[1] = 1;
+  int i = 0;
+  for (const char* c : f.nenner) nenner_koeffizienten[i++] = std::strtold(c, nullptr);
+  rekorder.leeren();
+  if (!summe_umrechnen()) {
+    ASSERT_TRUE(darf_ablehnen) << wo;
+    ASSERT_EQ(rekorder.eintraege.size(), 1u) << wo;
+    EXPECT_EQ(rekorder.eintraege[0].text,
+              "EIN KOEFFIZIENT LIEST SICH MIT SEINEN 18 STELLEN UND ALS ZWEIERBRUCH IN VOLLER LÄNGE,\r"
+              "UND BEIDE LESARTEN GEBEN DEN NULLSTELLEN ANDERE VIELFACHHEITEN.\r\r"
+              "DIE RECHNUNG WURDE ABGEBROCHEN !")
+        << wo;
+    return;
+  }
+  int anzahl = 0;
+  while (anzahl < 22 && polstellen_vielfach[anzahl + 1] != 0) ++anzahl;
+  ASSERT_EQ(anzahl, static_cast<int>(f.pole.size())) << wo;
+  std::vector<bool> vergeben(static_cast<std::size_t>(anzahl) + 1, false);
+  for (const wurzel& w : f.pole) {
+    const zk e(std::strtold(w.re, nullptr), std::strtold(w.im, nullptr));
+    const int best = test::naechste_freie_wurzel(polstellen_re, polstellen_im, anzahl, e, vergeben);
+    EXPECT_EQ(polstellen_vielfach[best], w.m) << wo << ": pole " << w.re << " " << w.im;
+    EXPECT_LE(std::abs(zk(polstellen_re[best], polstellen_im[best]) - e), 1e-12L * std::abs(e))
+        << wo << ": pole " << w.re << " " << w.im;
+  }
+  EXPECT_TRUE(rekorder.eintraege.empty()) << wo;
+}
+
+// Sum forms whose long coefficient a decimal of 18 digits also reads as: typed in full they mean the multiple
+// poles, typed as that decimal they mean simple ones beside them, and the value read cannot tell. The poles
+// are shown only where both readings agree; never the 18 digits' simple poles as the sum form's.
+TEST_F(NullstellenEinschluss, SummenformDieSichZweifachLiest) {
+  int nr = 0;
+  for (const summen_fall& f : kurzformen)
+    summenform_pruefen(f, "sum form " + std::to_string(++nr), aufnahme.rekorder, true);
+}
+
 // Sum forms of degree 18 ... 22 whose coefficients are binary fractions of up to 45 digits, typed in full on
 // the sum-form page (each reads as itself in extended): the multiple poles they carry stay multiple.
 TEST_F(NullstellenEinschluss, SummenformMitLangenZweierbruechen) {
   int nr = 0;
-  for (const summen_fall& f : summen) {
-    const std::string wo = "sum form " + std::to_string(++nr);
-    zaehler_koeffizienten.fuellen(0);
-    nenner_koeffizienten.fuellen(0);
-    zaehler_koeffizienten[0] = 0.125L;  // Z = s + 1/8, no pole's place
-    zaehler_koeffizienten[1] = 1;
-    int i = 0;
-    for (const char* c : f.nenner) nenner_koeffizienten[i++] = std::strtold(c, nullptr);
-    aufnahme.rekorder.leeren();
-    ASSERT_TRUE(summe_umrechnen()) << wo;
-    int anzahl = 0;
-    while (anzahl < 22 && polstellen_vielfach[anzahl + 1] != 0) ++anzahl;
-    ASSERT_EQ(anzahl, static_cast<int>(f.pole.size())) << wo;
-    std::vector<bool> vergeben(static_cast<std::size_t>(anzahl) + 1, false);
-    for (const wurzel& w : f.pole) {
-      const zk e(std::strtold(w.re, nullptr), std::strtold(w.im, nullptr));
-      const int best = test::naechste_freie_wurzel(polstellen_re, polstellen_im, anzahl, e, vergeben);
-      EXPECT_EQ(polstellen_vielfach[best], w.m) << wo << ": pole " << w.re << " " << w.im;
-      EXPECT_LE(std::abs(zk(polstellen_re[best], polstellen_im[best]) - e), 1e-12L * std::abs(e))
-          << wo << ": pole " << w.re << " " << w.im;
-    }
-    EXPECT_TRUE(aufnahme.rekorder.eintraege.empty()) << wo;
-  }
+  for (const summen_fall& f : summen)
+    summenform_pruefen(f, "sum form " + std::to_string(++nr), aufnahme.rekorder, false);
 }
 
 }  // namespace
