@@ -78,18 +78,20 @@ extended log_betrag(ganz a) {
   return std::log10(v) + 8.0L * static_cast<extended>(ab);
 }
 
-// log10 sqrt(10^(2a) + 10^(2b)).
+constexpr extended ln10 = 2.302585092994045684017991454684364208L;
+
+// log10 sqrt(10^(2a) + 10^(2b)); 10^x as e^(x ln 10), which costs a fraction of powl.
 extended log_hypot(extended a, extended b) {
   if (a < b) std::swap(a, b);
   if (!std::isfinite(b)) return a;
-  return a + 0.5L * std::log10(1 + std::pow(10.0L, 2 * (b - a)));
+  return a + 0.5L * std::log10(1 + std::exp(2 * (b - a) * ln10));
 }
 
 // log10 (10^a + 10^b).
 extended log_summe(extended a, extended b) {
   if (a < b) std::swap(a, b);
   if (!std::isfinite(b)) return a;
-  return a + std::log10(1 + std::pow(10.0L, b - a));
+  return a + std::log10(1 + std::exp((b - a) * ln10));
 }
 
 // The groups of a, as an integer times 10^(8 (a.exponent - 8)).
@@ -107,8 +109,6 @@ std::int64_t gruppe_bei(const Tmp_zahl& a, std::int32_t e) {
   if (k < 0 || k > 8) return 0;
   return a.vorzeichen == 255 ? -a.g[k] : a.g[k];
 }
-
-constexpr extended ln10 = 2.302585092994045684017991454684364208L;
 
 // Pellet's sum h(rho) = sum_{j != m} |b_j| r^(j - m) / |b_m| at r = 10^rho, from the logarithms of |b_j|, plus
 // the bound rest of the terms not formed.
@@ -285,14 +285,15 @@ extended pellet_intern(const Tmp_polynom& p, int d, Tmp_zahl& cx, Tmp_zahl& cy, 
     const auto h_von = [&](extended rho) {
       extended h = pellet_summe(lg, m, rho, rest_h);
       if (!gestoert) return h;
-      const extended log_weit = std::log10(betrag_c + std::pow(10.0L, rho));
+      const extended log_weit = std::log10(betrag_c + std::exp(rho * ln10));
       for (int i = 0; i <= d; ++i) {
         const std::size_t a = static_cast<std::size_t>(i);
         if (!std::isfinite(log_p_oben[a])) continue;
         const extended e = log_stoerung + log_p_oben[a] + static_cast<extended>(i) * log_weit -
                            lg[static_cast<std::size_t>(m)] - static_cast<extended>(m) * rho;
         if (e > 10) return std::numeric_limits<extended>::infinity();
-        h += std::pow(10.0L, e);
+        if (e > -40) h += std::exp(e * ln10);
+        else h += 1e-40L;  // as in pellet_summe
       }
       return h;
     };
