@@ -353,6 +353,10 @@ bool liste_eingeschlossen(const Tmp_polynom& p, int d, int k, const Tnullstellen
       }
     if (!da) werte.push_back({re[i], im[i], 1});
   }
+  // A result cut to the 72 digits fills them: its last group is 0 once in 10^8. Coefficients that all leave it 0
+  // were formed without a cut (the exact product, or the decimals typed), and their own roots are the ones meant.
+  bool gerundet = false;
+  for (int i = 0; i <= d; ++i) gerundet = gerundet || (p[i].g[0] != 0 && p[i].g[8] != 0);
   for (std::size_t i = 0; i < werte.size(); ++i) {
     const wert& w = werte[i];
     if (w.im < 0) continue;  // a lower member stands with its upper one
@@ -365,11 +369,12 @@ bool liste_eingeschlossen(const Tmp_polynom& p, int d, int k, const Tnullstellen
     Tmp_zahl cx, cy;
     extended_in_mp(cx, w.re);
     extended_in_mp(cy, w.im);
-    // and a disc within half the distance holds as many roots of every polynomial within the stored
-    // coefficients' rounding: so the values are apart for the exact product too, not only for its rounding
+    // Where the coefficients were cut, a disc within half the distance holds as many roots of every polynomial
+    // within their rounding too: so the values are apart for the exact product, not only for its rounding.
     extended r_gestoert = -1;
-    const extended r = pellet_intern(p, d, cx, cy, w.m, 0.5L * naechster, grenze, true, rundung, true, r_gestoert);
-    if (!(r > 0) || !(r_gestoert > 0)) return false;
+    const extended r =
+        pellet_intern(p, d, cx, cy, w.m, 0.5L * naechster, grenze, true, gerundet ? rundung : 0, gerundet, r_gestoert);
+    if (!(r > 0) || (gerundet && !(r_gestoert > 0))) return false;
   }
   return true;
 }

@@ -32,10 +32,10 @@ extended pellet_radius(const Tmp_polynom& p, int d, Tmp_zahl& cx, Tmp_zahl& cy, 
 // when every distinct value that has another within gruppen_abstand of its magnitude (its conjugate counts),
 // and every value listed more than once, is the centre of a disc that holds exactly as many roots of P as the
 // list gives it, the discs pairwise apart (each within half the distance to the next value), a multiple root's
-// within 1e-14 of its magnitude and a simple one's within 1e-13 (or the rounding radius of pellet_radius), and
-// each disc within half the distance holds as many roots under a change of 1e-60 of every coefficient (values
-// the coefficients' rounding could merge are not proved apart). Values far from every other need no disc: they
-// are simple by their distance.
+// within 1e-14 of its magnitude and a simple one's within 1e-13 (or the rounding radius of pellet_radius); where
+// the coefficients were cut (one fills its 72 digits), each disc within half the distance holds as many roots
+// under a change of 1e-60 of every coefficient too (values the rounding could merge are not proved apart).
+// Values far from every other need no disc: they are simple by their distance.
 bool liste_eingeschlossen(const Tmp_polynom& p, int d, int k, const Tnullstellen& re, const Tnullstellen& im);
 
 // A multiple root proved by its disc: x + iy (y = 0 for a real one, else the upper member of a pair), m.
