@@ -272,7 +272,7 @@ TEST_F(NullstellenEinschluss, SchlechtKonditionierterKreisGrad20) {
 }
 
 // Every generated polynomial: the distinct roots with their multiplicities, each within 1e-12 of its
-// magnitude, or a refusal with its box; never a wrong list shown as found.
+// magnitude, or (only where the products were cut) a refusal with its box; never a wrong list shown as found.
 TEST_F(NullstellenEinschluss, MehrfacheWurzelnUnterNahenWurzeln) {
   int nr = 0;
   for (const einschluss_fall& f : faelle) {
@@ -285,6 +285,11 @@ TEST_F(NullstellenEinschluss, MehrfacheWurzelnUnterNahenWurzeln) {
     MP_NULLSTELLE(p, n, lead, re, im, ok);
     if (ok == 0) {
       EXPECT_FALSE(aufnahme.rekorder.eintraege.empty()) << wo << ": refused without a box";
+      // a refusal only where the products were cut (a coefficient fills its 72 digits): exact coefficients
+      // prove their own roots
+      bool geschnitten = false;
+      for (int i = 0; i <= 22; ++i) geschnitten = geschnitten || (p[i].g[0] != 0 && p[i].g[8] != 0);
+      EXPECT_TRUE(geschnitten) << wo << ": refused, its coefficients formed without a cut";
       continue;
     }
     Tnullstellen gr{}, gi{};

@@ -88,6 +88,10 @@ void wurzeln_pruefen(const Tmp_polynom& p, const std::vector<std::pair<zk, int>>
   if (ok == 0 && darf_ablehnen) {
     ASSERT_EQ(rekorder.eintraege.size(), 1u) << wo;
     EXPECT_EQ(rekorder.eintraege[0].text, nicht_getrennt_box) << wo;
+    // only a product cut to its 72 digits (a coefficient fills them) leaves the multiplicities open
+    bool geschnitten = false;
+    for (int i = 0; i <= 22; ++i) geschnitten = geschnitten || (p[i].g[0] != 0 && p[i].g[8] != 0);
+    EXPECT_TRUE(geschnitten) << wo;
     return;
   }
   ASSERT_EQ(ok, 1) << wo;
