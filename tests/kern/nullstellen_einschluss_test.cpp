@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "modell/Uglobal.h"
+#include "modell/Urechne.h"
 #include "modell/Umprechne.h"
 #include "modell/Umprechne_einschluss.h"
 #include "modell/Umprechne_suche.h"
 #include "modell/Urechne_antworten.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zufall.h"
+#include "tests/gemeinsam/referenzkreise.h"
 #include "tests/kern/wurzel_zuordnung.h"
 #include "umrechnung/Uumrechnung_kern.h"
 
@@ -200,6 +202,43 @@ TEST_F(NullstellenEinschluss, GerundeteSechsfacheWurzelNichtAlsSiebenEinfache) {
   std::uint8_t n = 0, ok = 1;
   extended lead = 0;
   MP_NULLSTELLE(q, n, lead, re, im, ok);
+  EXPECT_EQ(ok, 0);
+  ASSERT_EQ(aufnahme.rekorder.eintraege.size(), 1u);
+  EXPECT_EQ(aufnahme.rekorder.eintraege[0].text,
+            "DIE ITERATIVE NULLSTELLEN-SUCHE WURDE ABGEBROCHEN.\r\r"
+            "   DIE VIELFACHHEITEN LASSEN SICH NICHT SICHER TRENNEN\r\r");
+}
+
+// The same as a student types it: a plant of four GRAD 6 blocks, 1/(s + 0.77)^6 and the denominators
+// (s + 0.77000000077)(s + 4.4)(s + 5.3)(s + 0.75)(s + 0.047)(s + 7.8), (s^2 + 0.0074 s + 529.00001369)
+// (s^2 + 0.0146 s + 79.21005329)(s + 1.3)(s + 2.9) and (s + 1.23456789012345678) ... (s + 4.56789012345678912),
+// each coefficient typed to 18 digits (Python's Fraction and Decimal). Their product fills the 72 digits, so
+// the sixfold root and its neighbour 1e-9 away cannot be parted: the open loop's poles are refused with the box.
+TEST_F(NullstellenEinschluss, VierBloeckeSechsfacheWurzelNebenNachbar) {
+  const std::vector<std::vector<extended>> nenner = {
+      {0.208422380089L, 1.6240704942L, 5.27295615L, 9.13066L, 8.8935L, 4.62L, 1L},
+      {4.93711218493711218L, 120.726155004314321L, 349.738107151277950L, 348.381252586981318L, 127.05144001408869L, 19.06700000077L, 1L},
+      {157970.989665979523L, 176020.227974961853L, 44229.9717639167535L, 2562.87522967822L, 612.07257502L, 4.222L, 1L},
+      {45.7269316365872532L, 79.7715959650033974L, 47.4164639680065167L, 11.6049259271604927L, 1L}};
+  test::einstellregel_rahmen_setzen();
+  kreis_geschlossen = 0;
+  long nr = 7;
+  for (const std::vector<extended>& a : nenner) {
+    std::vector<extended> par(15, 0);
+    par[0] = 1;  // Kp
+    par[1] = 1;  // b0
+    for (std::size_t i = 0; i < a.size(); ++i) par[8 + i] = a[i];
+    test::block_mit_nullen_setzen(nr++, 18, par);
+  }
+  alle_teilpolynome_berechnen();
+  Tmp_polynom zaehler, p;
+  ASSERT_TRUE(uebertragungsfunktion_berechnen(0, 1, 4, zaehler, p));
+  std::uint8_t n = 0, ok = 1;
+  extended lead = 0;
+  Tnullstellen re{}, im{};
+  aufnahme.rekorder.leeren();
+  MP_NULLSTELLE(p, n, lead, re, im, ok);
+  EXPECT_EQ(n, 22);
   EXPECT_EQ(ok, 0);
   ASSERT_EQ(aufnahme.rekorder.eintraege.size(), 1u);
   EXPECT_EQ(aufnahme.rekorder.eintraege[0].text,
