@@ -116,7 +116,8 @@ constexpr extended bereinigungs_anteil_im = 1e-15L;
 
 // vorlauf_verworfen: the search with steps in extended gave up; the search without them decides.
 // nicht_bewiesen: the roots were found, but no disc of the exact shift proves their multiplicities.
-enum ausgang { gefunden = 0, vielfachheit_zu_gross = 2, keine_konvergenz = 3, vorlauf_verworfen = 4, nicht_bewiesen = 5 };
+enum ausgang { gefunden = 0, vielfachheit_zu_gross = 2, keine_konvergenz = 3, vorlauf_verworfen = 4,
+              nicht_bewiesen = grund_nicht_bewiesen };
 
 // Reason 1 is our own: the zero polynomial, which has no roots to find.
 const char* grund_text(int grund) {

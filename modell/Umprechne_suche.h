@@ -14,8 +14,10 @@ namespace zadov {
 // The k-th derivative (without division by k!) of W, of degree grad, at x + iy, and its squared magnitude.
 void mp_polynom_komplex_auswerten(const Tmp_polynom& w, int grad, const Tmp_zahl& x, const Tmp_zahl& y, int k,
                                   Tmp_zahl& f_re, Tmp_zahl& f_im, Tmp_zahl& f_abs2);
-// Reports the abort of the root search: reason 2 multiplicity too large, 3 no convergence.
+// Reports the abort of the root search: reason 2 multiplicity too large, 3 no convergence, 5 roots found whose
+// multiplicities no disc proves (grund_nicht_bewiesen).
 void nullstellen_abbruch_melden(int grund);
+constexpr int grund_nicht_bewiesen = 5;
 // All roots of P (degree n by mp_polynom_grad, lead = P[n]); ok = 1 when all were found.
 void MP_NULLSTELLE(Tmp_polynom p, std::uint8_t& n, extended& lead, Tnullstellen& re, Tnullstellen& im,
                    std::uint8_t& ok);
