@@ -695,7 +695,7 @@ bool aus_mehrfachen_bilden(const Tmp_polynom& p, int grad, const Tmp_polynom& oh
 }
 
 void nullstellen_suchen(const Tmp_polynom& p, std::uint8_t& n, extended& lead, Tnullstellen& re, Tnullstellen& im,
-                        std::uint8_t& ok, bool vorlauf) {
+                        std::uint8_t& ok, bool vorlauf, bool nur_werte = false) {
   leeren(re, im, 0);
   const int grad = mp_polynom_grad(p);
   n = static_cast<std::uint8_t>(grad);
@@ -792,7 +792,9 @@ void nullstellen_suchen(const Tmp_polynom& p, std::uint8_t& n, extended& lead, T
           bewiesen = true;
         }
       }
-      if (!bewiesen) {
+      // A caller that uses the roots as values only (a product it evaluates) takes the decided list: it
+      // rebuilds the coefficients, and its multiplicities are neither shown nor used.
+      if (!bewiesen && !nur_werte) {
         unbewiesen = true;
         continue;
       }
@@ -815,6 +817,11 @@ void nullstellen_suchen(const Tmp_polynom& p, std::uint8_t& n, extended& lead, T
 void MP_NULLSTELLE(Tmp_polynom p, std::uint8_t& n, extended& lead, Tnullstellen& re, Tnullstellen& im,
                    std::uint8_t& ok) {
   nullstellen_suchen(p, n, lead, re, im, ok, true);
+}
+
+void mp_nullstellen_werte(const Tmp_polynom& p, std::uint8_t& n, extended& lead, Tnullstellen& re, Tnullstellen& im,
+                          std::uint8_t& ok) {
+  nullstellen_suchen(p, n, lead, re, im, ok, true, true);
 }
 
 void mp_nullstellen_ohne_vorlauf(const Tmp_polynom& p, std::uint8_t& n, extended& lead, Tnullstellen& re,

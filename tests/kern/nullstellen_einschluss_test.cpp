@@ -16,6 +16,7 @@
 #include "modell/Umprechne_einschluss.h"
 #include "modell/Umprechne_suche.h"
 #include "modell/Urechne_antworten.h"
+#include "modell/Urechne_kurven.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zufall.h"
 #include "tests/gemeinsam/referenzkreise.h"
@@ -214,16 +215,21 @@ TEST_F(NullstellenEinschluss, GerundeteSechsfacheWurzelNichtAlsSiebenEinfache) {
 // (s^2 + 0.0146 s + 79.21005329)(s + 1.3)(s + 2.9) and (s + 1.23456789012345678) ... (s + 4.56789012345678912),
 // each coefficient typed to 18 digits (Python's Fraction and Decimal). Their product fills the 72 digits, so
 // the sixfold root and its neighbour 1e-9 away cannot be parted: the open loop's poles are refused with the box.
-TEST_F(NullstellenEinschluss, VierBloeckeSechsfacheWurzelNebenNachbar) {
-  const std::vector<std::vector<extended>> nenner = {
-      {0.208422380089L, 1.6240704942L, 5.27295615L, 9.13066L, 8.8935L, 4.62L, 1L},
-      {4.93711218493711218L, 120.726155004314321L, 349.738107151277950L, 348.381252586981318L, 127.05144001408869L, 19.06700000077L, 1L},
-      {157970.989665979523L, 176020.227974961853L, 44229.9717639167535L, 2562.87522967822L, 612.07257502L, 4.222L, 1L},
-      {45.7269316365872532L, 79.7715959650033974L, 47.4164639680065167L, 11.6049259271604927L, 1L}};
+// The four blocks' denominators, from s^0.
+const std::vector<std::vector<extended>> vier_bloecke_nenner = {
+    {0.208422380089L, 1.6240704942L, 5.27295615L, 9.13066L, 8.8935L, 4.62L, 1L},
+    {4.93711218493711218L, 120.726155004314321L, 349.738107151277950L, 348.381252586981318L, 127.05144001408869L, 19.06700000077L, 1L},
+    {157970.989665979523L, 176020.227974961853L, 44229.9717639167535L, 2562.87522967822L, 612.07257502L, 4.222L, 1L},
+    {45.7269316365872532L, 79.7715959650033974L, 47.4164639680065167L, 11.6049259271604927L, 1L}};
+
+// The open loop W to X of the four blocks (7 … 10), each 1/D_i.
+void vier_bloecke_setzen() {
   test::einstellregel_rahmen_setzen();
   kreis_geschlossen = 0;
+  eingang_nr = 1;
+  ausgang_nr = 4;
   long nr = 7;
-  for (const std::vector<extended>& a : nenner) {
+  for (const std::vector<extended>& a : vier_bloecke_nenner) {
     std::vector<extended> par(15, 0);
     par[0] = 1;  // Kp
     par[1] = 1;  // b0
@@ -231,6 +237,10 @@ TEST_F(NullstellenEinschluss, VierBloeckeSechsfacheWurzelNebenNachbar) {
     test::block_mit_nullen_setzen(nr++, 18, par);
   }
   alle_teilpolynome_berechnen();
+}
+
+TEST_F(NullstellenEinschluss, VierBloeckeSechsfacheWurzelNebenNachbar) {
+  vier_bloecke_setzen();
   Tmp_polynom zaehler, p;
   ASSERT_TRUE(uebertragungsfunktion_berechnen(0, 1, 4, zaehler, p));
   std::uint8_t n = 0, ok = 1;
@@ -244,6 +254,38 @@ TEST_F(NullstellenEinschluss, VierBloeckeSechsfacheWurzelNebenNachbar) {
   EXPECT_EQ(aufnahme.rekorder.eintraege[0].text,
             "DIE ITERATIVE NULLSTELLEN-SUCHE WURDE ABGEBROCHEN.\r\r"
             "   DIE VIELFACHHEITEN LASSEN SICH NICHT SICHER TRENNEN\r\r");
+}
+
+// The same loop's Bode curve needs its poles as values only, not their multiplicities: it is drawn without a box,
+// and its magnitude and phase are those of the product of 1/D_i(jω) evaluated directly from the typed
+// coefficients.
+TEST_F(NullstellenEinschluss, VierBloeckeBodeOhneBewieseneVielfachheiten) {
+  vier_bloecke_setzen();
+  frequenz_in_hz = 0;
+  polygonzug = 0;
+  bild_art = 1;
+  teilbild_aktiv = 0;
+  omega_min = 0.01L;
+  anzahl_dekaden = 4;
+  anzahl_frequenzpunkte = 401;
+  aufnahme.rekorder.leeren();
+  frequenzgaenge_berechnen(1);
+  ASSERT_EQ(rechnung_ok, 1);
+  EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
+  for (long k = 1; k <= 401; k += 50) {
+    const extended w = kurven_speicher[1][k];
+    std::complex<extended> g = 1;
+    for (const std::vector<extended>& a : vier_bloecke_nenner) {
+      std::complex<extended> d = 0;
+      for (std::size_t i = a.size(); i-- > 0;) d = d * std::complex<extended>(0, w) + a[i];
+      g /= d;
+    }
+    EXPECT_NEAR(kurven_speicher[2][k], 20 * std::log10(std::abs(g)), 1e-6L) << "ω = " << static_cast<double>(w);
+    extended dphi = std::fmod(kurven_speicher[3][k] - std::arg(g) * 180 / std::acos(-1.0L), 360.0L);
+    if (dphi > 180) dphi -= 360;
+    if (dphi <= -180) dphi += 360;
+    EXPECT_NEAR(dphi, 0, 1e-6L) << "ω = " << static_cast<double>(w);
+  }
 }
 
 // A closed loop of degree 20 (twenty lags and twenty zeros at a gain of 5e30) whose roots lie so close in the
