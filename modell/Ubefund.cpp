@@ -24,7 +24,7 @@ constexpr bool nie(const Tbefund&) { return false; }
 const std::string abgebrochen_text = "DIE RECHNUNG WURDE ABGEBROCHEN !";
 
 // Every status and its box, in the order of Tstatus.
-constexpr std::array<befund_box, 11> boxen{{
+constexpr std::array<befund_box, 12> boxen{{
     {Tstatus::ok, "", nie, [](const Tbefund&) { return std::string(); }},
     {Tstatus::nullstellen_abbruch, "", nie,
      [](const Tbefund& b) { return "DIE ITERATIVE NULLSTELLEN-SUCHE WURDE ABGEBROCHEN.\r\r" + b.text + "\r\r"; }},
@@ -68,6 +68,12 @@ constexpr std::array<befund_box, 11> boxen{{
      [](const Tbefund& b) {
        return "EINE POLSTELLE HAT DIE VIELFACHHEIT  " + std::to_string(b.zahl) + " .\r" +
               "DIE PARTIALBRUCHZERLEGUNG FASST HÖCHSTENS  5  GLEICHE POLE.\r\r" + abgebrochen_text;
+     }},
+    {Tstatus::lesart_mehrdeutig, "PROBLEM", nie,
+     [](const Tbefund&) {
+       return "EIN KOEFFIZIENT LIEST SICH MIT SEINEN 18 STELLEN UND ALS ZWEIERBRUCH IN VOLLER LÄNGE,\r"
+              "UND BEIDE LESARTEN GEBEN DEN NULLSTELLEN ANDERE VIELFACHHEITEN.\r\r" +
+              abgebrochen_text;
      }},
     {Tstatus::abgebrochen, "", nie, [](const Tbefund&) { return std::string(); }},
 }};

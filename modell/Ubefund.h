@@ -30,6 +30,8 @@ enum class Tstatus {
   datensatz_variiert,       // a listed data set carries a variable parameter; zahl: its list position
   datensatz_liste_zu_lang,  // the data-set list names too many sets; zahl: their count, grund: the most allowed
   pol_zu_vielfach,          // a pole more than fivefold, where partial fractions are needed; zahl: its multiplicity
+  lesart_mehrdeutig,        // a coefficient reads as its 18 digits and as the binary fraction in full, and the two
+                            // readings give the roots other multiplicities
   abgebrochen,              // stopped without a reason of its own (nothing to show)
 };
 

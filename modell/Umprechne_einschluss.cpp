@@ -78,18 +78,20 @@ extended log_betrag(ganz a) {
   return std::log10(v) + 8.0L * static_cast<extended>(ab);
 }
 
-// log10 sqrt(10^(2a) + 10^(2b)).
+constexpr extended ln10 = 2.302585092994045684017991454684364208L;
+
+// log10 sqrt(10^(2a) + 10^(2b)); 10^x as e^(x ln 10), which costs a fraction of powl.
 extended log_hypot(extended a, extended b) {
   if (a < b) std::swap(a, b);
   if (!std::isfinite(b)) return a;
-  return a + 0.5L * std::log10(1 + std::pow(10.0L, 2 * (b - a)));
+  return a + 0.5L * std::log10(1 + std::exp(2 * (b - a) * ln10));
 }
 
 // log10 (10^a + 10^b).
 extended log_summe(extended a, extended b) {
   if (a < b) std::swap(a, b);
   if (!std::isfinite(b)) return a;
-  return a + std::log10(1 + std::pow(10.0L, b - a));
+  return a + std::log10(1 + std::exp((b - a) * ln10));
 }
 
 // The groups of a, as an integer times 10^(8 (a.exponent - 8)).
@@ -108,8 +110,6 @@ std::int64_t gruppe_bei(const Tmp_zahl& a, std::int32_t e) {
   return a.vorzeichen == 255 ? -a.g[k] : a.g[k];
 }
 
-constexpr extended ln10 = 2.302585092994045684017991454684364208L;
-
 // Pellet's sum h(rho) = sum_{j != m} |b_j| r^(j - m) / |b_m| at r = 10^rho, from the logarithms of |b_j|, plus
 // the bound rest of the terms not formed.
 extended pellet_summe(const std::vector<extended>& lg, int m, extended rho, extended rest) {
@@ -126,9 +126,14 @@ extended pellet_summe(const std::vector<extended>& lg, int m, extended rho, exte
 
 }  // namespace
 
-extended pellet_radius(const Tmp_polynom& p, int d, Tmp_zahl& cx, Tmp_zahl& cy, int m, extended r_abstand,
-                       extended r_genau, bool mit_rundung) {
-  if (d < 1 || m < 0 || m > d || !(r_abstand > 0) || !(r_genau > 0)) return -1;
+namespace {
+
+// pellet_radius; with beide, the shift serves two tests: the one without stoerung (its radius returned) and,
+// where that holds, the one with it (its radius in r_gestoert, -1 where it fails).
+extended pellet_intern(const Tmp_polynom& p, int d, Tmp_zahl& cx, Tmp_zahl& cy, int m, extended r_abstand,
+                       extended r_genau, bool mit_rundung, extended stoerung, bool beide, extended& r_gestoert) {
+  r_gestoert = -1;
+  if (d < 1 || m < 0 || m > d || !(r_abstand > 0) || !(r_genau > 0) || !(stoerung >= 0)) return -1;
   // The centre: the three leading groups of cx and cy at the exponent of the larger, X + iY times 10^(-8 Q).
   const std::int32_t ec = std::max(cx.g[0] != 0 ? cx.exponent : std::numeric_limits<std::int32_t>::min(),
                                    cy.g[0] != 0 ? cy.exponent : std::numeric_limits<std::int32_t>::min());
@@ -206,12 +211,16 @@ extended pellet_radius(const Tmp_polynom& p, int d, Tmp_zahl& cx, Tmp_zahl& cy, 
     lg[a] = log_hypot(log_betrag(re[a]), log_betrag(im[a])) + 8.0L * static_cast<extended>(Q * j - F);
   };
   extended r_max = -1, log_rest = -std::numeric_limits<extended>::infinity();
+  extended r_ohne = -1, r_mit = -1;  // the bounds of the test without and with stoerung
   int bis = d;  // b_0 .. b_bis are formed
   const auto r_max_bilden = [&]() {
     const extended log_rundung = std::log10(2.0L) + (std::log10(rundung) + log_s - lg[static_cast<std::size_t>(m)]) /
                                                          static_cast<extended>(m);
-    r_max = std::min(r_abstand,
-                     mit_rundung ? std::max(r_genau, std::pow(10.0L, std::min<extended>(log_rundung, 4000))) : r_genau);
+    r_ohne = std::min(r_abstand, mit_rundung ? std::max(r_genau, std::pow(10.0L, std::min<extended>(log_rundung, 4000)))
+                                             : r_genau);
+    // perturbed, the disc is sought up to the distance bound (and within the group's 1e-2 of |c|)
+    r_mit = std::min(r_abstand, betrag_c > 0 ? 1e-2L * betrag_c : r_abstand);
+    r_max = beide ? std::max(r_ohne, r_mit) : stoerung > 0 ? r_mit : r_ohne;
   };
   for (int i = 0; i < d; ++i) {
     for (int j = d - 1; j >= i; --j) {
@@ -266,31 +275,64 @@ extended pellet_radius(const Tmp_polynom& p, int d, Tmp_zahl& cx, Tmp_zahl& cy, 
   // (where it holds for a root its list gives well), then by golden section towards h's minimum, each point
   // tried as it comes. The threshold leaves room for the logarithms' errors (some 1e-18).
   constexpr extended schwelle = 1 - 1e-9L;
-  const extended lo = std::log10(betrag_c > 0 ? betrag_c : 1.0L) - 45, hi = std::log10(r_max);
-  if (!(lo < hi)) return -1;
-  if (pellet_summe(lg, m, hi, rest_h) < schwelle) return r_max;
-  constexpr extended g = 0.6180339887498948482L;
-  extended a = lo, b = hi;
-  extended x1 = b - g * (b - a), x2 = a + g * (b - a);
-  extended h1 = pellet_summe(lg, m, x1, rest_h), h2 = pellet_summe(lg, m, x2, rest_h);
-  for (int nr = 0; nr < 80 && h1 >= schwelle && h2 >= schwelle && b - a > 1e-3L; ++nr) {
-    if (h1 < h2) {
-      b = x2;
-      x2 = x1;
-      h2 = h1;
-      x1 = b - g * (b - a);
-      h1 = pellet_summe(lg, m, x1, rest_h);
-    } else {
-      a = x1;
-      x1 = x2;
-      h1 = h2;
-      x2 = a + g * (b - a);
-      h2 = pellet_summe(lg, m, x2, rest_h);
+  const extended lo = std::log10(betrag_c > 0 ? betrag_c : 1.0L) - 45;
+  // With a perturbation: |E(s)| <= stoerung sum |P[i]| (|c| + r)^i on the disc (Rouche), over |b_m| r^m; each
+  // term is log-convex in rho, so h stays convex.
+  const extended log_stoerung = stoerung > 0 ? std::log10(stoerung) : 0;
+  const auto suche = [&](extended r_ober, bool gestoert) -> extended {
+    const extended hi = std::log10(r_ober);
+    if (!(lo < hi)) return -1;
+    const auto h_von = [&](extended rho) {
+      extended h = pellet_summe(lg, m, rho, rest_h);
+      if (!gestoert) return h;
+      const extended log_weit = std::log10(betrag_c + std::exp(rho * ln10));
+      for (int i = 0; i <= d; ++i) {
+        const std::size_t a = static_cast<std::size_t>(i);
+        if (!std::isfinite(log_p_oben[a])) continue;
+        const extended e = log_stoerung + log_p_oben[a] + static_cast<extended>(i) * log_weit -
+                           lg[static_cast<std::size_t>(m)] - static_cast<extended>(m) * rho;
+        if (e > 10) return std::numeric_limits<extended>::infinity();
+        if (e > -40) h += std::exp(e * ln10);
+        else h += 1e-40L;  // as in pellet_summe
+      }
+      return h;
+    };
+    if (h_von(hi) < schwelle) return r_ober;
+    constexpr extended g = 0.6180339887498948482L;
+    extended a = lo, b = hi;
+    extended x1 = b - g * (b - a), x2 = a + g * (b - a);
+    extended h1 = h_von(x1), h2 = h_von(x2);
+    for (int nr = 0; nr < 80 && h1 >= schwelle && h2 >= schwelle && b - a > 1e-3L; ++nr) {
+      if (h1 < h2) {
+        b = x2;
+        x2 = x1;
+        h2 = h1;
+        x1 = b - g * (b - a);
+        h1 = h_von(x1);
+      } else {
+        a = x1;
+        x1 = x2;
+        h1 = h2;
+        x2 = a + g * (b - a);
+        h2 = h_von(x2);
+      }
     }
-  }
-  if (h1 < schwelle) return std::pow(10.0L, x1);
-  if (h2 < schwelle) return std::pow(10.0L, x2);
-  return -1;
+    if (h1 < schwelle) return std::pow(10.0L, x1);
+    if (h2 < schwelle) return std::pow(10.0L, x2);
+    return -1;
+  };
+  if (!beide) return suche(r_max, stoerung > 0);
+  const extended r = suche(r_ohne, false);
+  if (r > 0) r_gestoert = suche(r_mit, true);
+  return r;
+}
+
+}  // namespace
+
+extended pellet_radius(const Tmp_polynom& p, int d, Tmp_zahl& cx, Tmp_zahl& cy, int m, extended r_abstand,
+                       extended r_genau, bool mit_rundung, extended stoerung) {
+  extended unbenutzt = -1;
+  return pellet_intern(p, d, cx, cy, m, r_abstand, r_genau, mit_rundung, stoerung, false, unbenutzt);
 }
 
 bool liste_eingeschlossen(const Tmp_polynom& p, int d, int k, const Tnullstellen& re, const Tnullstellen& im) {
@@ -311,6 +353,10 @@ bool liste_eingeschlossen(const Tmp_polynom& p, int d, int k, const Tnullstellen
       }
     if (!da) werte.push_back({re[i], im[i], 1});
   }
+  // A result cut to the 72 digits fills them: its last group is 0 once in 10^8. Coefficients that all leave it 0
+  // were formed without a cut (the exact product, or the decimals typed), and their own roots are the ones meant.
+  bool gerundet = false;
+  for (int i = 0; i <= d; ++i) gerundet = gerundet || (p[i].g[0] != 0 && p[i].g[8] != 0);
   for (std::size_t i = 0; i < werte.size(); ++i) {
     const wert& w = werte[i];
     if (w.im < 0) continue;  // a lower member stands with its upper one
@@ -323,8 +369,12 @@ bool liste_eingeschlossen(const Tmp_polynom& p, int d, int k, const Tnullstellen
     Tmp_zahl cx, cy;
     extended_in_mp(cx, w.re);
     extended_in_mp(cy, w.im);
-    const extended r = pellet_radius(p, d, cx, cy, w.m, 0.5L * naechster, grenze, true);
-    if (!(r > 0)) return false;
+    // Where the coefficients were cut, a disc within half the distance holds as many roots of every polynomial
+    // within their rounding too: so the values are apart for the exact product, not only for its rounding.
+    extended r_gestoert = -1;
+    const extended r =
+        pellet_intern(p, d, cx, cy, w.m, 0.5L * naechster, grenze, true, gerundet ? rundung : 0, gerundet, r_gestoert);
+    if (!(r > 0) || (gerundet && !(r_gestoert > 0))) return false;
   }
   return true;
 }

@@ -22,15 +22,20 @@ namespace zadov {
 // 2 (1e-60 sum |P[i]| |c|^i / |b_m|)^(1/m): the stored coefficients are products kept to some 64 digits, so m
 // roots that close are the m-fold root of the exact product. Only the three leading groups of cx and cy at the larger one's exponent
 // make the centre (17 to 24 digits); the centre used is written back to cx, cy.
+// With stoerung > 0 the test holds for every polynomial whose coefficients lie within stoerung |P[i]| of P's
+// (Rouche: the perturbation's bound stoerung sum |P[i]| (|c| + r)^i joins Pellet's sum), sought up to r_abstand.
 extended pellet_radius(const Tmp_polynom& p, int d, Tmp_zahl& cx, Tmp_zahl& cy, int m, extended r_abstand,
-                       extended r_genau, bool mit_rundung);
+                       extended r_genau, bool mit_rundung, extended stoerung = 0);
 
 // The roots re/im[k + 1 .. k + d] of P (degree d after k roots at zero split off: P[0 .. d] are the stored
 // coefficients moved down by k), a multiple root written as equal values and a pair as its two members. True
 // when every distinct value that has another within gruppen_abstand of its magnitude (its conjugate counts),
 // and every value listed more than once, is the centre of a disc that holds exactly as many roots of P as the
 // list gives it, the discs pairwise apart (each within half the distance to the next value), a multiple root's
-// within 1e-14 of its magnitude and a simple one's within 1e-13 (or the rounding radius of pellet_radius). Values far from every other need no disc: they are simple by their distance.
+// within 1e-14 of its magnitude and a simple one's within 1e-13 (or the rounding radius of pellet_radius); where
+// the coefficients were cut (one fills its 72 digits), each disc within half the distance holds as many roots
+// under a change of 1e-60 of every coefficient too (values the rounding could merge are not proved apart).
+// Values far from every other need no disc: they are simple by their distance.
 bool liste_eingeschlossen(const Tmp_polynom& p, int d, int k, const Tnullstellen& re, const Tnullstellen& im);
 
 // A multiple root proved by its disc: x + iy (y = 0 for a real one, else the upper member of a pair), m.

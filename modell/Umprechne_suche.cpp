@@ -115,13 +115,16 @@ constexpr int versuche_je_aufruf = 3;
 constexpr extended bereinigungs_anteil_im = 1e-15L;
 
 // vorlauf_verworfen: the search with steps in extended gave up; the search without them decides.
-enum ausgang { gefunden = 0, vielfachheit_zu_gross = 2, keine_konvergenz = 3, vorlauf_verworfen = 4 };
+// nicht_bewiesen: the roots were found, but no disc of the exact shift proves their multiplicities.
+enum ausgang { gefunden = 0, vielfachheit_zu_gross = 2, keine_konvergenz = 3, vorlauf_verworfen = 4,
+              nicht_bewiesen = grund_nicht_bewiesen };
 
 // Reason 1 is our own: the zero polynomial, which has no roots to find.
 const char* grund_text(int grund) {
   switch (grund) {
     case 1: return "     DAS POLYNOM IST IDENTISCH NULL";
     case 2: return "     DIE VIELFACHHEIT EINER NULLSTELLE IST ZU GROSS";
+    case 5: return "   DIE VIELFACHHEITEN LASSEN SICH NICHT SICHER TRENNEN";
     default: return "           KEINE KONVERGENZ ERREICHBAR";
   }
 }
@@ -692,7 +695,7 @@ bool aus_mehrfachen_bilden(const Tmp_polynom& p, int grad, const Tmp_polynom& oh
 }
 
 void nullstellen_suchen(const Tmp_polynom& p, std::uint8_t& n, extended& lead, Tnullstellen& re, Tnullstellen& im,
-                        std::uint8_t& ok, bool vorlauf) {
+                        std::uint8_t& ok, bool vorlauf, bool nur_werte = false) {
   leeren(re, im, 0);
   const int grad = mp_polynom_grad(p);
   n = static_cast<std::uint8_t>(grad);
@@ -725,6 +728,8 @@ void nullstellen_suchen(const Tmp_polynom& p, std::uint8_t& n, extended& lead, T
   // the stored coefficients with the zero roots moved out, for the discs
   Tmp_polynom ohne_null;
   for (int i = 0; i <= d; ++i) ohne_null[i] = p[i + k];
+  // a list passed but no disc proved it: the next kind of search is tried, and the refusal says why
+  bool unbewiesen = false;
   for (const suchart art : {suchart::mehrfach, suchart::mehrfach_lose, suchart::einfach}) {
     leeren(re, im, k + 1);
     int ergebnis = suchen(w, d, k, re, im, art, vorlauf && art == suchart::mehrfach);
@@ -733,11 +738,10 @@ void nullstellen_suchen(const Tmp_polynom& p, std::uint8_t& n, extended& lead, T
       ergebnis = suchen(w, d, k, re, im, art, false);
     }
     if (ergebnis != gefunden) {
-      nullstellen_abbruch_melden(ergebnis);
+      nullstellen_abbruch_melden(unbewiesen ? nicht_bewiesen : ergebnis);
       return;
     }
     if (wurzeln_passen(p, grad, re, im)) {
-      ok = 1;
       Tnullstellen re_neu = re, im_neu = im;
       vielfachheit_pruefung pruefung(w, d);
       if (!pruefung.klaeren(k, re_neu, im_neu) && art != suchart::einfach) {
@@ -776,17 +780,23 @@ void nullstellen_suchen(const Tmp_polynom& p, std::uint8_t& n, extended& lead, T
       // is to be proved by discs that hold exactly as many roots (liste_eingeschlossen). Where the decided list
       // is not, the search's own list is checked, and then a list rebuilt around the multiple roots whose discs
       // the exact shift proves to 1e-14; the first proved list is taken. Where none is (roots the 72 digits
-      // cannot part, a multiple root beside a simple one 1e-9 away), the decided list stands.
-      if (!liste_eingeschlossen(ohne_null, d, k, re, im)) {
-        for (Tnullstellen* kandidat_re : {&re_neu, &re}) {
-          Tnullstellen r = *kandidat_re, i = kandidat_re == &re ? im : im_neu;
-          if ((kandidat_re == &re_neu && wurzeln_passen(p, grad, r, i) && liste_eingeschlossen(ohne_null, d, k, r, i)) ||
-              aus_mehrfachen_bilden(p, grad, ohne_null, w, d, k, r, i)) {
-            re = r;
-            im = i;
-            break;
-          }
+      // cannot part), no list is given: its multiplicities would be a guess shown as found.
+      bool bewiesen = liste_eingeschlossen(ohne_null, d, k, re, im);
+      for (Tnullstellen* kandidat_re : {&re_neu, &re}) {
+        if (bewiesen) break;
+        Tnullstellen r = *kandidat_re, i = kandidat_re == &re ? im : im_neu;
+        if ((kandidat_re == &re_neu && wurzeln_passen(p, grad, r, i) && liste_eingeschlossen(ohne_null, d, k, r, i)) ||
+            aus_mehrfachen_bilden(p, grad, ohne_null, w, d, k, r, i)) {
+          re = r;
+          im = i;
+          bewiesen = true;
         }
+      }
+      // A caller that uses the roots as values only (a product it evaluates) takes the decided list: it
+      // rebuilds the coefficients, and its multiplicities are neither shown nor used.
+      if (!bewiesen && !nur_werte) {
+        unbewiesen = true;
+        continue;
       }
       // Both members of a pair see the same magnitude, so a pair is cleaned to two equal real roots.
       for (int i = 1; i <= grad; ++i) {
@@ -794,10 +804,12 @@ void nullstellen_suchen(const Tmp_polynom& p, std::uint8_t& n, extended& lead, T
         if (std::fabs(im[i]) < bereinigungs_grenze || std::fabs(im[i]) < bereinigungs_anteil_im * betrag) im[i] = 0;
         if (std::fabs(re[i]) < bereinigungs_grenze) re[i] = 0;
       }
+      ok = 1;
       return;
     }
   }
-  nullstellen_abbruch_melden(keine_konvergenz);
+  if (unbewiesen) leeren(re, im, k + 1);  // no unproved list stays behind
+  nullstellen_abbruch_melden(unbewiesen ? nicht_bewiesen : keine_konvergenz);
 }
 
 }  // namespace
@@ -805,6 +817,11 @@ void nullstellen_suchen(const Tmp_polynom& p, std::uint8_t& n, extended& lead, T
 void MP_NULLSTELLE(Tmp_polynom p, std::uint8_t& n, extended& lead, Tnullstellen& re, Tnullstellen& im,
                    std::uint8_t& ok) {
   nullstellen_suchen(p, n, lead, re, im, ok, true);
+}
+
+void mp_nullstellen_werte(const Tmp_polynom& p, std::uint8_t& n, extended& lead, Tnullstellen& re, Tnullstellen& im,
+                          std::uint8_t& ok) {
+  nullstellen_suchen(p, n, lead, re, im, ok, true, true);
 }
 
 void mp_nullstellen_ohne_vorlauf(const Tmp_polynom& p, std::uint8_t& n, extended& lead, Tnullstellen& re,

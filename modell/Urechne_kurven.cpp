@@ -37,10 +37,16 @@ bool fehlschlag() {
   return false;
 }
 
-// The roots of p; a failed search is reported as the curve loops' root failure.
-bool wurzeln_suchen(const Tmp_polynom& p, std::uint8_t& n, extended& lead, Tnullstellen& re, Tnullstellen& im) {
+// The roots of p; a failed search is reported as the curve loops' root failure. nur_werte: the roots are only
+// evaluated as a product (the frequency curves), so their multiplicities need no proof.
+bool wurzeln_suchen(const Tmp_polynom& p, std::uint8_t& n, extended& lead, Tnullstellen& re, Tnullstellen& im,
+                    bool nur_werte = false) {
   Tbyte ok = 0;
-  MP_NULLSTELLE(p, n, lead, re, im, ok);
+  if (nur_werte) {
+    mp_nullstellen_werte(p, n, lead, re, im, ok);
+  } else {
+    MP_NULLSTELLE(p, n, lead, re, im, ok);
+  }
   if (ok == 0) {
     meldung_nullstellen_fehler();
     return fehlschlag();
@@ -135,9 +141,11 @@ bool frequenz_pipeline(std::int32_t c, Tbyte polar) {
   anzahl_nullstellen = mp_polynom_grad(uebertragungsfunktion_zaehler);
   anzahl_pole = mp_polynom_grad(uebertragungsfunktion_nenner);
   if (anzahl_nullstellen >= anzahl_pole) bildfunktion_echt = 0;
-  if (!wurzeln_suchen(uebertragungsfunktion_zaehler, anzahl_nullstellen, akt_qz, akt_nullst_re, akt_nullst_im))
+  if (!wurzeln_suchen(uebertragungsfunktion_zaehler, anzahl_nullstellen, akt_qz, akt_nullst_re, akt_nullst_im,
+                      true))
     return false;
-  if (!wurzeln_suchen(uebertragungsfunktion_nenner, anzahl_pole, akt_qn, akt_pole_re, akt_pole_im)) return false;
+  if (!wurzeln_suchen(uebertragungsfunktion_nenner, anzahl_pole, akt_qn, akt_pole_re, akt_pole_im, true))
+    return false;
   alle_wurzeln_reell = wurzeln_reell() ? 1 : 0;
   frequenzgang_berechnen(c, wert_min, wert_max, wert2_min, wert2_max, polar);
   return true;

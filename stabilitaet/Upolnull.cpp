@@ -86,8 +86,10 @@ bool kurve_wurzeln(int k) {
                                        uebertragungsfunktion_nenner))
     return false;
   Tbyte ok = 0;
+  Tbefund grund;
   {
-    // The search's own abort report stays unshown: the plan tells a failure by its one message below.
+    // The search's own abort report stays unshown: the plan tells a failure by its one message below, and
+    // only roots it found but could not prove have their reason shown first.
     befund_sammlung still;
     MP_NULLSTELLE(uebertragungsfunktion_zaehler, pn_grad_z[k], pn_qz[k], akt_nullst_re, akt_nullst_im, ok);
     if (ok) {
@@ -95,8 +97,10 @@ bool kurve_wurzeln(int k) {
                                pn_null_anzahl[k], pn_null_vielfach[k]);
       MP_NULLSTELLE(uebertragungsfunktion_nenner, pn_grad_n[k], pn_qn[k], akt_pole_re, akt_pole_im, ok);
     }
+    grund = still.erster();
   }
   if (!ok) {
+    if (grund.status == Tstatus::nullstellen_abbruch && grund.grund == grund_nicht_bewiesen) befund_zeigen(grund);
     meldung_nullstellen_fehler();
     rechnung_ok = 0;
     return false;

@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <utility>
+#include <vector>
 
+#include "modell/Ubefund.h"
 #include "modell/Umprechne.h"
 #include "modell/Urechne_antworten.h"
 #include "plattform/Meldungen.h"
@@ -296,6 +299,62 @@ Tsummen_pruefung summe_pruefen(const Tpolynom& Z, const Tpolynom& N) {
   return {};
 }
 
+namespace {
+
+// The significant decimal digits of a (0 for zero).
+int dezimalstellen(const Tmp_zahl& a) {
+  if (a.g[0] == 0) return 0;
+  int letzte = 8;
+  while (letzte > 0 && a.g[letzte] == 0) --letzte;
+  int n = 8 * letzte;
+  for (std::int64_t g = a.g[0]; g > 0; g /= 10) ++n;
+  for (std::int64_t g = a.g[letzte]; g % 10 == 0; g /= 10) --n;
+  return n;
+}
+
+// x read by its 18 digits although it is a binary fraction short enough (at most 48 digits) to have been typed
+// in full: the text decides which function is meant, and x alone does not tell.
+bool zweifach_lesbar(extended x, const Tmp_zahl& gelesen, Tmp_zahl& genau) {
+  if (x == 0) return false;
+  genau = extended_genau_in_mp(x);
+  return !(genau == gelesen) && dezimalstellen(genau) <= 48;
+}
+
+// The multiplicities of P's distinct roots, sorted (a pair once); empty when the search gives none.
+std::vector<int> vielfachheiten_von(const Tmp_polynom& p) {
+  befund_sammlung still;
+  Tnullstellen re{}, im{}, gr{}, gi{};
+  Tvielfachheiten gv{};
+  std::uint8_t n = 0, ok = 0, anzahl = 0;
+  extended lead = 0;
+  MP_NULLSTELLE(p, n, lead, re, im, ok);
+  if (ok == 0) return {};
+  nullstellen_vielfachheit(re, im, n, gr, gi, anzahl, gv);
+  std::vector<int> m;
+  for (int i = 1; i <= anzahl; ++i)
+    if (gi[i] >= 0) m.push_back(gv[i]);
+  std::sort(m.begin(), m.end());
+  return m;
+}
+
+// Whether Z and N read by their coefficients' 18 digits have the multiplicities they have with every such
+// coefficient taken as the binary fraction written in full (where both readings give a list).
+bool beide_lesarten_gleich() {
+  for (const bool zaehler : {true, false}) {
+    const Tpolynom& a = zaehler ? zaehler_koeffizienten : nenner_koeffizienten;
+    const Tmp_polynom& gelesen = zaehler ? uebertragungsfunktion_zaehler : uebertragungsfunktion_nenner;
+    Tmp_polynom genau = gelesen;
+    bool anders = false;
+    for (int i = 0; i <= 22; ++i) anders = zweifach_lesbar(a[i], gelesen[i], genau[i]) || anders;
+    if (!anders) continue;
+    const std::vector<int> kurz = vielfachheiten_von(gelesen), lang = vielfachheiten_von(genau);
+    if (!kurz.empty() && !lang.empty() && kurz != lang) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool summe_umrechnen() {
   for (int i = 0; i <= 22; ++i) {
     koeffizient_in_mp(uebertragungsfunktion_zaehler[i], zaehler_koeffizienten[i]);
@@ -303,6 +362,12 @@ bool summe_umrechnen() {
   }
   summe_in_produkt();
   if (rechnung_ok == 0) return false;
+  // A list whose multiplicities hang on how a coefficient was typed is no result.
+  if (!beide_lesarten_gleich()) {
+    befund_melden({Tstatus::lesart_mehrdeutig});
+    rechnung_ok = 0;
+    return false;
+  }
   return pbz_aus_wurzeln_berechnen();
 }
 

@@ -72,12 +72,30 @@ void vergleichen(const std::vector<std::pair<zk, int>>& erwartet, const Tnullste
   }
 }
 
-void wurzeln_pruefen(const Tmp_polynom& p, const std::vector<std::pair<zk, int>>& erwartet, const std::string& wo) {
+// The refusal of a list whose multiplicities the coefficients' rounding leaves open: the search's box with its
+// reason's line.
+const std::string nicht_getrennt_box = "DIE ITERATIVE NULLSTELLEN-SUCHE WURDE ABGEBROCHEN.\r\r"
+                                       "   DIE VIELFACHHEITEN LASSEN SICH NICHT SICHER TRENNEN\r\r";
+
+// darf_ablehnen: the list may instead be refused with that box (and nothing else shown).
+void wurzeln_pruefen(const Tmp_polynom& p, const std::vector<std::pair<zk, int>>& erwartet, const std::string& wo,
+                     meldungs_rekorder& rekorder, bool darf_ablehnen = false) {
   std::uint8_t n = 0, ok = 0;
   extended lead = 0;
   Tnullstellen re{}, im{};
+  rekorder.leeren();
   MP_NULLSTELLE(p, n, lead, re, im, ok);
+  if (ok == 0 && darf_ablehnen) {
+    ASSERT_EQ(rekorder.eintraege.size(), 1u) << wo;
+    EXPECT_EQ(rekorder.eintraege[0].text, nicht_getrennt_box) << wo;
+    // only a product cut to its 72 digits (a coefficient fills them) leaves the multiplicities open
+    bool geschnitten = false;
+    for (int i = 0; i <= 22; ++i) geschnitten = geschnitten || (p[i].g[0] != 0 && p[i].g[8] != 0);
+    EXPECT_TRUE(geschnitten) << wo;
+    return;
+  }
   ASSERT_EQ(ok, 1) << wo;
+  EXPECT_TRUE(rekorder.eintraege.empty()) << wo;
   Tnullstellen gr{}, gi{};
   Tvielfachheiten gv{};
   std::uint8_t anzahl = 0;
@@ -112,9 +130,11 @@ TEST_F(NullstellenNachbar, VielfacheWurzelNebenEinfacher) {
     std::vector<std::pair<zk, int>> erwartet;
     for (const wurzel& w : f.wurzeln)
       erwartet.push_back({zk(std::strtold(w.re, nullptr), std::strtold(w.im, nullptr)), w.m});
-    wurzeln_pruefen(p, erwartet, wo);
+    // A relative change of 1e-60 in the stored products moves the members of an m-fold root by some
+    // (1e-60 10^k C)^(1/m) of a (C up to 1e6 from the other roots): from (m + 1) k = 54 on that reaches the
+    // neighbour 10^-k away, and no disc can part them.
+    wurzeln_pruefen(p, erwartet, wo, aufnahme.rekorder, (f.m + 1) * f.k >= 54);
   }
-  EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
 }
 
 struct kreis_block {
@@ -188,9 +208,11 @@ TEST_F(NullstellenNachbar, GleicheVerzoegerungenEineEtwasLaenger) {
     alle_teilpolynome_berechnen();
     Tmp_polynom zaehler, nenner;
     ASSERT_TRUE(uebertragungsfunktion_berechnen(0, 1, 4, zaehler, nenner)) << f.name;
-    wurzeln_pruefen(nenner, std::vector<std::pair<zk, int>>(f.offen), std::string(f.name) + ", open loop");
+    wurzeln_pruefen(nenner, std::vector<std::pair<zk, int>>(f.offen), std::string(f.name) + ", open loop",
+                    aufnahme.rekorder);
     ASSERT_TRUE(uebertragungsfunktion_berechnen(1, 1, 4, zaehler, nenner)) << f.name;
-    wurzeln_pruefen(nenner, std::vector<std::pair<zk, int>>(f.geschlossen), std::string(f.name) + ", closed loop");
+    wurzeln_pruefen(nenner, std::vector<std::pair<zk, int>>(f.geschlossen), std::string(f.name) + ", closed loop",
+                    aufnahme.rekorder);
   }
   EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
 }
