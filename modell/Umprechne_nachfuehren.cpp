@@ -211,7 +211,7 @@ bool mp_nullstellen_nachfuehren(const Tmp_polynom& p, const Tnullstellen& start_
     ok = 1;
     return true;
   }
-  MP_NULLSTELLE(p, n, lead, re, im, ok);
+  mp_nullstellen_werte(p, n, lead, re, im, ok);
   return false;
 }
 

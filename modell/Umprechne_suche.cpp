@@ -730,6 +730,16 @@ void nullstellen_suchen(const Tmp_polynom& p, std::uint8_t& n, extended& lead, T
   for (int i = 0; i <= d; ++i) ohne_null[i] = p[i + k];
   // a list passed but no disc proved it: the next kind of search is tried, and the refusal says why
   bool unbewiesen = false;
+  // the first list that rebuilt the coefficients but was not proved: given where only values are asked for
+  Tnullstellen werte_re = re, werte_im = im;
+  // Both members of a pair see the same magnitude, so a pair is cleaned to two equal real roots.
+  const auto bereinigen = [&re, &im, grad] {
+    for (int i = 1; i <= grad; ++i) {
+      const extended betrag = std::hypot(re[i], im[i]);
+      if (std::fabs(im[i]) < bereinigungs_grenze || std::fabs(im[i]) < bereinigungs_anteil_im * betrag) im[i] = 0;
+      if (std::fabs(re[i]) < bereinigungs_grenze) re[i] = 0;
+    }
+  };
   for (const suchart art : {suchart::mehrfach, suchart::mehrfach_lose, suchart::einfach}) {
     leeren(re, im, k + 1);
     int ergebnis = suchen(w, d, k, re, im, art, vorlauf && art == suchart::mehrfach);
@@ -738,6 +748,7 @@ void nullstellen_suchen(const Tmp_polynom& p, std::uint8_t& n, extended& lead, T
       ergebnis = suchen(w, d, k, re, im, art, false);
     }
     if (ergebnis != gefunden) {
+      if (unbewiesen && nur_werte) break;
       nullstellen_abbruch_melden(unbewiesen ? nicht_bewiesen : ergebnis);
       return;
     }
@@ -792,21 +803,27 @@ void nullstellen_suchen(const Tmp_polynom& p, std::uint8_t& n, extended& lead, T
           bewiesen = true;
         }
       }
-      // A caller that uses the roots as values only (a product it evaluates) takes the decided list: it
-      // rebuilds the coefficients, and its multiplicities are neither shown nor used.
-      if (!bewiesen && !nur_werte) {
+      if (!bewiesen) {
+        if (!unbewiesen) {
+          werte_re = re;
+          werte_im = im;
+        }
         unbewiesen = true;
         continue;
       }
-      // Both members of a pair see the same magnitude, so a pair is cleaned to two equal real roots.
-      for (int i = 1; i <= grad; ++i) {
-        const extended betrag = std::hypot(re[i], im[i]);
-        if (std::fabs(im[i]) < bereinigungs_grenze || std::fabs(im[i]) < bereinigungs_anteil_im * betrag) im[i] = 0;
-        if (std::fabs(re[i]) < bereinigungs_grenze) re[i] = 0;
-      }
+      bereinigen();
       ok = 1;
       return;
     }
+  }
+  // A caller that uses the roots as values only (a product it evaluates) takes the first list that rebuilt the
+  // coefficients where no search gave a proved one: its multiplicities are neither shown nor used.
+  if (unbewiesen && nur_werte) {
+    re = werte_re;
+    im = werte_im;
+    bereinigen();
+    ok = 1;
+    return;
   }
   if (unbewiesen) leeren(re, im, k + 1);  // no unproved list stays behind
   nullstellen_abbruch_melden(unbewiesen ? nicht_bewiesen : keine_konvergenz);

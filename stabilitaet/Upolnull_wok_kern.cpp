@@ -37,7 +37,8 @@ struct Tpol_start {
 Tpol_start letzte_pole, erste_pole;
 
 // The roots of p (followed from start when it holds any); the search's own abort report stays unshown, the
-// caller tells a failure by its one message.
+// caller tells a failure by its one message. The locus draws them as points, so they are taken as values: a
+// list whose multiplicities no disc proves is drawn too.
 bool wurzeln_suchen(const Tmp_polynom& p, Tbyte& n, extended& lead, Tnullstellen& re, Tnullstellen& im,
                     const Tpol_start* start = nullptr) {
   Tbyte ok = 0;
@@ -47,7 +48,7 @@ bool wurzeln_suchen(const Tmp_polynom& p, Tbyte& n, extended& lead, Tnullstellen
   if (start != nullptr && start->anzahl > 0)
     mp_nullstellen_nachfuehren(p, start->re, start->im, start->anzahl, n, lead, re, im, ok);
   else
-    MP_NULLSTELLE(p, n, lead, re, im, ok);
+    mp_nullstellen_werte(p, n, lead, re, im, ok);
   if (ok == 0 || !std::isfinite(lead)) return false;
   // A root the arithmetic cannot trust is no root to draw.
   for (int i = 1; i <= n && i <= 22; ++i)

@@ -19,6 +19,7 @@
 #include "modell/Urechne_kurven.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zufall.h"
+#include "stabilitaet/Upolnull_kern.h"
 #include "tests/gemeinsam/referenzkreise.h"
 #include "tests/kern/wurzel_zuordnung.h"
 #include "umrechnung/Uumrechnung_kern.h"
@@ -286,6 +287,18 @@ TEST_F(NullstellenEinschluss, VierBloeckeBodeOhneBewieseneVielfachheiten) {
     if (dphi <= -180) dphi += 360;
     EXPECT_NEAR(dphi, 0, 1e-6L) << "ω = " << static_cast<double>(w);
   }
+}
+
+// The root locus of the same plant behind a P controller draws the poles as points, their multiplicities
+// neither shown nor used: its preparation takes the open loop's poles as values, without a box.
+TEST_F(NullstellenEinschluss, VierBloeckeWurzelortskurveStartetOhneBox) {
+  vier_bloecke_setzen();
+  test::block_mit_vorgaben_setzen(6, 2, {1});
+  alle_teilpolynome_berechnen();
+  aufnahme.rekorder.leeren();
+  ASSERT_TRUE(wok_vorbereiten());
+  EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
+  EXPECT_EQ(grad_nenner, 22);
 }
 
 // A closed loop of degree 20 (twenty lags and twenty zeros at a gain of 5e30) whose roots lie so close in the
