@@ -17,16 +17,17 @@ cmake -S . -B "$ordner" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER
 cd "$ordner"
 
 fenster_ordner='hauptfenster|darstellung|stabilitaet|reglerentwurf|identifikation|umrechnung|plattform/qt'
-# Every compiler call of the targets' own sources (moc's files left aside) and precompiled headers, from
-# ninja's compilation database: output, then the call. Taken from there, not built through ninja, which would
-# build the libraries first for moc.
+# Every compiler call of the targets' own sources (moc's files left aside), their unity sources (test files
+# compiled together; sorted after the files compiled one by one, so that a set of options is tried on a single
+# file where there is one) and precompiled headers, from ninja's compilation database: output, then the call.
+# Taken from there, not built through ninja, which would build the libraries first for moc.
 mapfile -t eintraege < <(ninja -t compdb | awk '
   /^    "command": "/ { befehl = substr($0, 17); sub(/",?$/, "", befehl); gsub(/\\"/, "\"", befehl); gsub(/\\\\/, "\\", befehl) }
   /^    "output": "/ {
     ausgabe = substr($0, 16); sub(/",?$/, "", ausgabe)
-    if (befehl != "" && ausgabe ~ /CMakeFiles\/[^\/]*\.dir\/.*(\.cpp\.o|cmake_pch\.hxx\.pch)$/ && ausgabe !~ /_autogen\//)
-      print ausgabe "\t" befehl
-  }' | LC_ALL=C sort)
+    if (befehl != "" && ausgabe ~ /CMakeFiles\/[^\/]*\.dir\/.*(\.cpp\.o|\.cxx\.o|cmake_pch\.hxx\.pch)$/ && ausgabe !~ /_autogen\//)
+      print (ausgabe ~ /\/Unity\//) "\t" ausgabe "\t" befehl
+  }' | LC_ALL=C sort | cut -f 2-)
 [ ${#eintraege[@]} -ge 5 ] || { echo "clang-Prüfung: nur ${#eintraege[@]} Übersetzungen gefunden" >&2; exit 1; }
 
 # One call per target and set of options (the call with its object, source and dependency file taken out),
@@ -36,12 +37,17 @@ kopf_aufrufe=()
 aufrufe=()
 fenster_objekte=()
 ziele=""
+# The window library's files and the core's window units are compiled at -O0, the library's precompiled header
+# with them (clang refuses a header made at another level): the file-scope check wants their variables, which
+# -O0 keeps every one of (optimisation may drop or fold a variable, never add one), and an option clang does not
+# know fails at any level; -O0 takes about half the time of -O2.
 for eintrag in "${eintraege[@]}"; do
   objekt="${eintrag%%$'\t'*}"
   aufruf="${eintrag#*$'\t'}"
   ziel="${objekt%%.dir/*}"
   ziel="${ziel##*/}"
   [ "$nur_ziele" = "  " ] || [[ "$nur_ziele" == *" $ziel "* ]] || continue
+  [ "$ziel" = zadov_fenster ] && aufruf+=" -O0"
   if [[ "$objekt" == *cmake_pch.hxx.pch ]]; then
     kopf_aufrufe+=("$aufruf")
     continue
@@ -52,6 +58,7 @@ for eintrag in "${eintraege[@]}"; do
   fi
   if [[ "$ziel" =~ ^zadov_(kern|fenster)$ && "$objekt" =~ \.dir/($fenster_ordner)/[^/]+\.cpp\.o$ ]]; then
     fenster_objekte+=("$objekt")
+    [ "$ziel" = zadov_kern ] && aufruf+=" -O0"
     aufrufe+=("$aufruf")
     continue
   fi
