@@ -68,6 +68,12 @@ for eintrag in "${eintraege[@]}"; do
   aufrufe+=("$aufruf")
 done
 
+# The list of the headers' globals, which the file-scope check reads and the window tests' start state includes,
+# made by its own command: through ninja it would wait for the libraries.
+if [ ${#fenster_objekte[@]} -gt 0 ] || [[ " $ziele " == *" zadov_fenster_tests "* ]]; then
+  bash -c "$(ninja -t commands tests/startzustand_liste.inc | tail -n 1)" >/dev/null
+fi
+
 # The precompiled headers first, then the objects, as many at once as there are processors.
 : >pruefung.log
 fehlgeschlagen=0
@@ -91,8 +97,6 @@ if [ "$fehlgeschlagen" != 0 ]; then
 fi
 
 if [ ${#fenster_objekte[@]} -gt 0 ]; then
-  # The list of the headers' globals, made by its own command: through ninja it would wait for the libraries.
-  bash -c "$(ninja -t commands tests/startzustand_liste.inc | tail -n 1)" >/dev/null
   "$quelle/werkzeuge/dateistand_pruefen.sh" "$quelle" tests/startzustand_liste.inc "${fenster_objekte[@]}"
 fi
 echo "clang-Prüfung: $((${#kopf_aufrufe[@]} + ${#aufrufe[@]})) Übersetzungen mit clang++-14 (${#fenster_objekte[@]} Fenstereinheiten geprüft; $ziele)"
