@@ -3,8 +3,8 @@
 # know under -Werror, and that clang's objects of the window units pass the file-scope check: configures a
 # clang build beside the g++ one and compiles, for each target, its precompiled header and one source file of
 # each set of options the target's files compile with (an option set on one file shows as a set of its own);
-# the window units' files (those werkzeuge/dateistand_pruefen.sh reads) are all compiled, and the check runs
-# over them. The whole clang build is the README's line; this check costs a fraction of a second build.
+# the window units' files (those werkzeuge/dateistand_pruefen.sh reads) are all compiled, at -O0, and the check
+# runs over them. The whole clang build is the README's line; this check costs a fraction of a second build.
 #   werkzeuge/clang_pruefen.sh [build folder [target...]]   (default: build-clang-pruefung, every target)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -39,8 +39,8 @@ fenster_objekte=()
 ziele=""
 # The window library's files and the core's window units are compiled at -O0, the library's precompiled header
 # with them (clang refuses a header made at another level): the file-scope check wants their variables, which
-# -O0 keeps every one of (optimisation may drop or fold a variable, never add one), and an option clang does not
-# know fails at any level; -O0 takes about half the time of -O2.
+# -O0 keeps every one of under its own name (optimisation may drop, fold or split one, never make a new one of
+# the source's), and an option clang does not know fails at any level; -O0 takes about half the time of -O2.
 for eintrag in "${eintraege[@]}"; do
   objekt="${eintrag%%$'\t'*}"
   aufruf="${eintrag#*$'\t'}"
