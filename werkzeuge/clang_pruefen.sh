@@ -3,8 +3,8 @@
 # know under -Werror, and that clang's objects of the window units pass the file-scope check: configures a
 # clang build beside the g++ one and compiles, for each target, its precompiled header and one source file of
 # each set of options the target's files compile with (an option set on one file shows as a set of its own);
-# the window units' files (those werkzeuge/dateistand_pruefen.sh reads) are all compiled, and the check runs
-# over them. The whole clang build is the README's line; this check costs a fraction of a second build.
+# the window units' files (those werkzeuge/dateistand_pruefen.sh reads) are all compiled, at -O0, and the check
+# runs over them. The whole clang build is the README's line; this check costs a fraction of a second build.
 #   werkzeuge/clang_pruefen.sh [build folder [target...]]   (default: build-clang-pruefung, every target)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,16 +17,17 @@ cmake -S . -B "$ordner" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER
 cd "$ordner"
 
 fenster_ordner='hauptfenster|darstellung|stabilitaet|reglerentwurf|identifikation|umrechnung|plattform/qt'
-# Every compiler call of the targets' own sources (moc's files left aside) and precompiled headers, from
-# ninja's compilation database: output, then the call. Taken from there, not built through ninja, which would
-# build the libraries first for moc.
+# Every compiler call of the targets' own sources (moc's files left aside), their unity sources (test files
+# compiled together; sorted after the files compiled one by one, so that a set of options is tried on a single
+# file where there is one) and precompiled headers, from ninja's compilation database: output, then the call.
+# Taken from there, not built through ninja, which would build the libraries first for moc.
 mapfile -t eintraege < <(ninja -t compdb | awk '
   /^    "command": "/ { befehl = substr($0, 17); sub(/",?$/, "", befehl); gsub(/\\"/, "\"", befehl); gsub(/\\\\/, "\\", befehl) }
   /^    "output": "/ {
     ausgabe = substr($0, 16); sub(/",?$/, "", ausgabe)
-    if (befehl != "" && ausgabe ~ /CMakeFiles\/[^\/]*\.dir\/.*(\.cpp\.o|cmake_pch\.hxx\.pch)$/ && ausgabe !~ /_autogen\//)
-      print ausgabe "\t" befehl
-  }' | LC_ALL=C sort)
+    if (befehl != "" && ausgabe ~ /CMakeFiles\/[^\/]*\.dir\/.*(\.cpp\.o|\.cxx\.o|cmake_pch\.hxx\.pch)$/ && ausgabe !~ /_autogen\//)
+      print (ausgabe ~ /\/Unity\//) "\t" ausgabe "\t" befehl
+  }' | LC_ALL=C sort | cut -f 2-)
 [ ${#eintraege[@]} -ge 5 ] || { echo "clang-Prüfung: nur ${#eintraege[@]} Übersetzungen gefunden" >&2; exit 1; }
 
 # One call per target and set of options (the call with its object, source and dependency file taken out),
@@ -36,12 +37,17 @@ kopf_aufrufe=()
 aufrufe=()
 fenster_objekte=()
 ziele=""
+# The window library's files and the core's window units are compiled at -O0, the library's precompiled header
+# with them (clang refuses a header made at another level): the file-scope check wants their variables, which
+# -O0 keeps every one of under its own name (optimisation may drop, fold or split one, never make a new one of
+# the source's), and an option clang does not know fails at any level; -O0 takes about half the time of -O2.
 for eintrag in "${eintraege[@]}"; do
   objekt="${eintrag%%$'\t'*}"
   aufruf="${eintrag#*$'\t'}"
   ziel="${objekt%%.dir/*}"
   ziel="${ziel##*/}"
   [ "$nur_ziele" = "  " ] || [[ "$nur_ziele" == *" $ziel "* ]] || continue
+  [ "$ziel" = zadov_fenster ] && aufruf+=" -O0"
   if [[ "$objekt" == *cmake_pch.hxx.pch ]]; then
     kopf_aufrufe+=("$aufruf")
     continue
@@ -52,6 +58,7 @@ for eintrag in "${eintraege[@]}"; do
   fi
   if [[ "$ziel" =~ ^zadov_(kern|fenster)$ && "$objekt" =~ \.dir/($fenster_ordner)/[^/]+\.cpp\.o$ ]]; then
     fenster_objekte+=("$objekt")
+    [ "$ziel" = zadov_kern ] && aufruf+=" -O0"
     aufrufe+=("$aufruf")
     continue
   fi
@@ -60,6 +67,12 @@ for eintrag in "${eintraege[@]}"; do
   gesehen[$art]=1
   aufrufe+=("$aufruf")
 done
+
+# The list of the headers' globals, which the file-scope check reads and the window tests' start state includes,
+# made by its own command: through ninja it would wait for the libraries.
+if [ ${#fenster_objekte[@]} -gt 0 ] || [[ " $ziele " == *" zadov_fenster_tests "* ]]; then
+  bash -c "$(ninja -t commands tests/startzustand_liste.inc | tail -n 1)" >/dev/null
+fi
 
 # The precompiled headers first, then the objects, as many at once as there are processors.
 : >pruefung.log
@@ -84,8 +97,6 @@ if [ "$fehlgeschlagen" != 0 ]; then
 fi
 
 if [ ${#fenster_objekte[@]} -gt 0 ]; then
-  # The list of the headers' globals, made by its own command: through ninja it would wait for the libraries.
-  bash -c "$(ninja -t commands tests/startzustand_liste.inc | tail -n 1)" >/dev/null
   "$quelle/werkzeuge/dateistand_pruefen.sh" "$quelle" tests/startzustand_liste.inc "${fenster_objekte[@]}"
 fi
 echo "clang-Prüfung: $((${#kopf_aufrufe[@]} + ${#aufrufe[@]})) Übersetzungen mit clang++-14 (${#fenster_objekte[@]} Fenstereinheiten geprüft; $ziele)"
