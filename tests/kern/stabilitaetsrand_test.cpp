@@ -637,3 +637,79 @@ TEST_F(Stabilitaetsrand, SchnitteInGeschlossenerFormAufDieLetztenStellen) {
     EXPECT_LE(std::fabs(s.omega / f.omega - 1), 1e-18L) << static_cast<double>(s.omega / f.omega - 1);
   }
 }
+
+namespace {
+
+// P K on the plant of pt3_kp2, 1/((1 + s)(1 + 0.5s)(1 + 0.2s)).
+void pt3_mit(extended k) {
+  test::block_mit_vorgaben_setzen(6, 2, {k});
+  test::block_mit_vorgaben_setzen(7, 13, {1, 1});
+  test::block_mit_vorgaben_setzen(8, 13, {1, 0.5L});
+  test::block_mit_vorgaben_setzen(9, 13, {1, 0.2L});
+}
+
+}  // namespace
+
+// Loops exactly at the stability limit get margins of 0 and the verdict grenze, the page neither the factor
+// lines nor the line of instability; loops just inside or outside it keep their sign. An all-pass
+// (1 − a·s + b·s²)/(1 + a·s + b·s²) has |G| = 1 at every ω: its gain margin is 0 at every −180° crossing (for
+// a = 2, b = 0.25 at ω = 1/√b = 2). P K on 1/((1 + s)(1 + 0.5s)(1 + 0.2s)): Im = 0 at ω² = 17, where
+// |G| = K/12.6, and for K = 12.6 also |G| = 1 at ω = √17, so both margins are 0; K = 12.6·(1 ∓ 1e-9) gives
+// A rd = ±20·log10(1 ∓ 1e-9) dB = ±8.7e-9 dB. The other all-passes are loops of the generated comparison set
+// whose verdict was the sign of the rounding (stable or unstable).
+TEST_F(Stabilitaetsrand, RaenderAnDerGrenzeSindNull) {
+  struct fall {
+    const char* was;
+    void (*setzen)();
+    int dekade_min, dekaden;
+    bool mit_phasenrand;          // the gain crossover lies at the limit as well
+    Trand_urteil urteil;          // of the gain margin (and of the phase margin with it)
+  };
+  const fall faelle[] = {
+      {"all-pass 2, 0.25", [] { test::block_mit_vorgaben_setzen(7, 20, {2, 0.25L}); }, -3, 6, false,
+       Trand_urteil::grenze},
+      {"all-pass 70.4387, 1216.29", [] { test::block_mit_vorgaben_setzen(7, 20, {70.4387L, 1216.29L}); }, -2, 2,
+       false, Trand_urteil::grenze},
+      {"all-pass 0.153684, 0.00845623", [] { test::block_mit_vorgaben_setzen(7, 20, {0.153684L, 0.00845623L}); },
+       -3, 5, false, Trand_urteil::grenze},
+      {"two all-passes",
+       [] {
+         test::block_mit_vorgaben_setzen(7, 20, {0.504436L, 0.0342152L});
+         test::block_mit_vorgaben_setzen(8, 20, {0.271178L, 0.00963041L});
+       },
+       -3, 5, false, Trand_urteil::grenze},
+      {"P 12.6 PT3", [] { pt3_mit(12.6L); }, -3, 6, true, Trand_urteil::grenze},
+      {"P 12.6 (1 - 1e-9) PT3", [] { pt3_mit(12.6L * (1 - 1e-9L)); }, -3, 6, true, Trand_urteil::stabil},
+      {"P 12.6 (1 + 1e-9) PT3", [] { pt3_mit(12.6L * (1 + 1e-9L)); }, -3, 6, true, Trand_urteil::instabil},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    offen_mit(f.setzen);
+    omega_min = std::pow(10.0L, f.dekade_min);
+    anzahl_dekaden = static_cast<Tbyte>(f.dekaden);
+    const Tstabilitaetsrand r = stabilitaetsrand_berechnen();
+    ASSERT_TRUE(r.gerechnet);
+    ASSERT_TRUE(r.phase_180.gefunden);
+    EXPECT_EQ(r.amplitudenrand_urteil, f.urteil);
+    if (f.urteil == Trand_urteil::grenze) {
+      EXPECT_EQ(r.amplitudenrand, 0);
+      EXPECT_FALSE(std::signbit(r.amplitudenrand));
+      EXPECT_EQ(r.faktor, 1);
+      EXPECT_EQ(r.ard_text, "    0.000 dB => 1.00000E+000");
+      // The margin line and nothing after it in the phase section.
+      EXPECT_EQ(r.seite.texte.back().text, "DER  A M P L I T U D E N R A N D  BETRÄGT  A rd =     0.000 dB");
+      EXPECT_EQ(r.seite.texte.back().farbe, farbe_stabil);
+    } else {
+      const extended soll = -20 * std::log10(f.urteil == Trand_urteil::stabil ? 1 - 1e-9L : 1 + 1e-9L);
+      EXPECT_LE(std::fabs(r.amplitudenrand - soll), 1e-15L) << static_cast<double>(r.amplitudenrand);
+    }
+    if (!f.mit_phasenrand) continue;
+    ASSERT_TRUE(r.durchtritt.gefunden);
+    EXPECT_EQ(r.phasenrand_urteil, f.urteil);
+    if (f.urteil == Trand_urteil::grenze) {
+      EXPECT_EQ(r.phasenrand, 0);
+      EXPECT_FALSE(std::signbit(r.phasenrand));
+      EXPECT_EQ(r.prd_text, "     0.000 °");
+    }
+  }
+}
