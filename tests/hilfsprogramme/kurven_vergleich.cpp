@@ -440,7 +440,7 @@ int main(int argc, char** argv) {
     rekorder->leeren();
     uebertragung_drucken("auswahl", k.geschlossen, k.ausgang);
     uebertragung_drucken("offen", 0, 4);
-    if (k.geschlossen == 0) uebertragung_drucken("geschlossen", 1, 4);
+    if (k.geschlossen == 0 || k.ausgang != 4) uebertragung_drucken("geschlossen", 1, 4);
     const extended t1 = zeitbereich(k, g);
     zeit_drucken(k, t1);
     frequenz_drucken(k, dekade_min, dekaden);
