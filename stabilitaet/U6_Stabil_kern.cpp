@@ -609,9 +609,10 @@ bool schnitt_verfeinern(G g, extended a, extended b, extended& omega) {
 // A margin that the response cannot tell from 0 is the stability limit itself. The kernel's value at the refined
 // crossing is off by up to 1e-13 dB or 1e-14 rad, so the sign of a margin of 0 (an all-pass, |G| = 1 at every ω;
 // P 12.6 on 1/((1 + s)(1 + 0.5s)(1 + 0.2s)), at the limit at ω = √17) would be the sign of a rounding error. The
-// line's value in extended throughout (Tlinie::fein) is a few units of extended's last place from the exact one;
-// where it lies within rand_rundung of the line, wert (the kernel's magnitude or phase there) is put on the line.
-constexpr extended rand_rundung = 1e-13L;
+// line's value in extended throughout (Tlinie::fein) is a few units of extended's last place from the exact one
+// (at most 1.2e-16 dB at the crossings of all-pass chains with dampings down to 1e-6); where it lies within
+// rand_rundung of the line, below what the kernel resolves, wert (the kernel's value there) is put on the line.
+constexpr extended rand_rundung = 1e-15L;
 void auf_linie_legen(Tlinie g, extended omega, extended linie, extended& wert) {
   if (g.ausrichten(omega, wert - linie) && std::fabs(g.fein(omega)) <= rand_rundung) wert = linie;
 }

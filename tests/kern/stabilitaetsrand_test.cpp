@@ -657,9 +657,10 @@ void pt3_mit(extended k) {
 // lines nor the line of instability; loops just inside or outside it keep their sign. An all-pass
 // (1 − a·s + b·s²)/(1 + a·s + b·s²) has |G| = 1 at every ω: its gain margin is 0 at every −180° crossing (for
 // a = 2, b = 0.25 at ω = 1/√b = 2). P K on 1/((1 + s)(1 + 0.5s)(1 + 0.2s)): Im = 0 at ω² = 17, where
-// |G| = K/12.6, and for K = 12.6 also |G| = 1 at ω = √17, so both margins are 0; K = 12.6·(1 ∓ 1e-9) gives
-// A rd = ±20·log10(1 ∓ 1e-9) dB = ±8.7e-9 dB. The other all-passes are loops of the generated comparison set
-// whose verdict was the sign of the rounding (stable or unstable).
+// |G| = K/12.6, and for K = 12.6 also |G| = 1 at ω = √17, so both margins are 0; K = 12.6·(1 ∓ e) gives
+// A rd = −20·log10(1 ∓ e) dB, ±8.7e-9 dB for e = 1e-9 and ±8.7e-14 dB for e = 1e-14 (a margin the kernel still
+// resolves). The other all-passes are loops of a generated comparison set whose verdict was the sign of the
+// rounding (stable or unstable).
 TEST_F(Stabilitaetsrand, RaenderAnDerGrenzeSindNull) {
   struct fall {
     const char* was;
@@ -667,6 +668,7 @@ TEST_F(Stabilitaetsrand, RaenderAnDerGrenzeSindNull) {
     int dekade_min, dekaden;
     bool mit_phasenrand;          // the gain crossover lies at the limit as well
     Trand_urteil urteil;          // of the gain margin (and of the phase margin with it)
+    extended neben = 0;           // K = 12.6·(1 + neben) beside the limit
   };
   const fall faelle[] = {
       {"all-pass 2, 0.25", [] { test::block_mit_vorgaben_setzen(7, 20, {2, 0.25L}); }, -3, 6, false,
@@ -682,8 +684,10 @@ TEST_F(Stabilitaetsrand, RaenderAnDerGrenzeSindNull) {
        },
        -3, 5, false, Trand_urteil::grenze},
       {"P 12.6 PT3", [] { pt3_mit(12.6L); }, -3, 6, true, Trand_urteil::grenze},
-      {"P 12.6 (1 - 1e-9) PT3", [] { pt3_mit(12.6L * (1 - 1e-9L)); }, -3, 6, true, Trand_urteil::stabil},
-      {"P 12.6 (1 + 1e-9) PT3", [] { pt3_mit(12.6L * (1 + 1e-9L)); }, -3, 6, true, Trand_urteil::instabil},
+      {"P 12.6 (1 - 1e-9) PT3", [] { pt3_mit(12.6L * (1 - 1e-9L)); }, -3, 6, true, Trand_urteil::stabil, -1e-9L},
+      {"P 12.6 (1 + 1e-9) PT3", [] { pt3_mit(12.6L * (1 + 1e-9L)); }, -3, 6, true, Trand_urteil::instabil, 1e-9L},
+      {"P 12.6 (1 - 1e-14) PT3", [] { pt3_mit(12.6L * (1 - 1e-14L)); }, -3, 6, true, Trand_urteil::stabil, -1e-14L},
+      {"P 12.6 (1 + 1e-14) PT3", [] { pt3_mit(12.6L * (1 + 1e-14L)); }, -3, 6, true, Trand_urteil::instabil, 1e-14L},
   };
   for (const fall& f : faelle) {
     SCOPED_TRACE(f.was);
@@ -703,7 +707,7 @@ TEST_F(Stabilitaetsrand, RaenderAnDerGrenzeSindNull) {
       EXPECT_EQ(r.seite.texte.back().text, "DER  A M P L I T U D E N R A N D  BETRÄGT  A rd =     0.000 dB");
       EXPECT_EQ(r.seite.texte.back().farbe, farbe_stabil);
     } else {
-      const extended soll = -20 * std::log10(f.urteil == Trand_urteil::stabil ? 1 - 1e-9L : 1 + 1e-9L);
+      const extended soll = -20 * std::log10(1 + f.neben);
       EXPECT_LE(std::fabs(r.amplitudenrand - soll), 1e-15L) << static_cast<double>(r.amplitudenrand);
     }
     if (!f.mit_phasenrand) continue;
