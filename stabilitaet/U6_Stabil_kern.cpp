@@ -606,6 +606,17 @@ bool schnitt_verfeinern(G g, extended a, extended b, extended& omega) {
   return false;
 }
 
+// A margin that the response cannot tell from 0 is the stability limit itself. The kernel's value at the refined
+// crossing is off by up to 1e-13 dB or 1e-14 rad, so the sign of a margin of 0 (an all-pass, |G| = 1 at every ω;
+// P 12.6 on 1/((1 + s)(1 + 0.5s)(1 + 0.2s)), at the limit at ω = √17) would be the sign of a rounding error. The
+// line's value in extended throughout (Tlinie::fein) is a few units of extended's last place from the exact one
+// (at most 1.2e-16 dB at the crossings of all-pass chains with dampings down to 1e-6); where it lies within
+// rand_rundung of the line, below what the kernel resolves, wert (the kernel's value there) is put on the line.
+constexpr extended rand_rundung = 1e-15L;
+void auf_linie_legen(Tlinie g, extended omega, extended linie, extended& wert) {
+  if (g.ausrichten(omega, wert - linie) && std::fabs(g.fein(omega)) <= rand_rundung) wert = linie;
+}
+
 // The points of the crossing search: the sweep's (curve 1) and, around every root whose damping |σ| is small
 // against the sweep's step at its frequency ν = |Im|, the points ν and ν ± |σ|·2^k out to one step: there the
 // response turns within less than a step, where the sweep alone cannot see it. werte[k] holds the magnitude
@@ -873,6 +884,7 @@ Tstabilitaetsrand stabilitaetsrand_berechnen() {
       r.durchtritt.gefunden = true;
       r.durchtritt.omega = w;
       rand_antwort(w, r.durchtritt.betrag, r.durchtritt.phase);
+      auf_linie_legen(phase_von, w, -180, r.durchtritt.phase);
       omega_durchtritt = w;
       r.phasenrand = r.durchtritt.phase + 180;
       r.phasenrand_urteil = rand_urteil(r.phasenrand);
@@ -892,8 +904,9 @@ Tstabilitaetsrand stabilitaetsrand_berechnen() {
       r.phase_180.gefunden = true;
       r.phase_180.omega = w;
       rand_antwort(w, r.phase_180.betrag, r.phase_180.phase);
+      auf_linie_legen(betrag_von, w, 0, r.phase_180.betrag);
       omega_phase_180 = w;
-      r.amplitudenrand = -r.phase_180.betrag;
+      r.amplitudenrand = r.phase_180.betrag == 0 ? 0 : -r.phase_180.betrag;
       r.faktor = std::pow(10.0L, r.amplitudenrand / 20);
       r.amplitudenrand_urteil = rand_urteil(r.amplitudenrand);
       r.ard_text = rand_fest(r.amplitudenrand) + " dB => " + rand_zahl(r.faktor);

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <numbers>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -635,5 +638,179 @@ TEST_F(Stabilitaetsrand, SchnitteInGeschlossenerFormAufDieLetztenStellen) {
     const Trand_schnitt& s = f.betrag ? r.durchtritt : r.phase_180;
     ASSERT_TRUE(s.gefunden);
     EXPECT_LE(std::fabs(s.omega / f.omega - 1), 1e-18L) << static_cast<double>(s.omega / f.omega - 1);
+  }
+}
+
+namespace {
+
+// P K on the plant of pt3_kp2, 1/((1 + s)(1 + 0.5s)(1 + 0.2s)).
+void pt3_mit(extended k) {
+  test::block_mit_vorgaben_setzen(6, 2, {k});
+  test::block_mit_vorgaben_setzen(7, 13, {1, 1});
+  test::block_mit_vorgaben_setzen(8, 13, {1, 0.5L});
+  test::block_mit_vorgaben_setzen(9, 13, {1, 0.2L});
+}
+
+}  // namespace
+
+// Loops exactly at the stability limit get margins of 0 and the verdict grenze, the page neither the factor
+// lines nor the line of instability; loops just inside or outside it keep their sign. An all-pass
+// (1 − a·s + b·s²)/(1 + a·s + b·s²) has |G| = 1 at every ω: its gain margin is 0 at every −180° crossing (for
+// a = 2, b = 0.25 at ω = 1/√b = 2). P K on 1/((1 + s)(1 + 0.5s)(1 + 0.2s)): Im = 0 at ω² = 17, where
+// |G| = K/12.6, and for K = 12.6 also |G| = 1 at ω = √17, so both margins are 0; K = 12.6·(1 ∓ e) gives
+// A rd = −20·log10(1 ∓ e) dB, ±8.7e-9 dB for e = 1e-9 and ±8.7e-14 dB for e = 1e-14 (a margin the kernel still
+// resolves). The other all-passes are loops of a generated comparison set whose verdict was the sign of the
+// rounding (stable or unstable).
+TEST_F(Stabilitaetsrand, RaenderAnDerGrenzeSindNull) {
+  struct fall {
+    const char* was;
+    void (*setzen)();
+    int dekade_min, dekaden;
+    bool mit_phasenrand;          // the gain crossover lies at the limit as well
+    Trand_urteil urteil;          // of the gain margin (and of the phase margin with it)
+    extended neben = 0;           // K = 12.6·(1 + neben) beside the limit
+  };
+  const fall faelle[] = {
+      {"all-pass 2, 0.25", [] { test::block_mit_vorgaben_setzen(7, 20, {2, 0.25L}); }, -3, 6, false,
+       Trand_urteil::grenze},
+      {"all-pass 70.4387, 1216.29", [] { test::block_mit_vorgaben_setzen(7, 20, {70.4387L, 1216.29L}); }, -2, 2,
+       false, Trand_urteil::grenze},
+      {"all-pass 0.153684, 0.00845623", [] { test::block_mit_vorgaben_setzen(7, 20, {0.153684L, 0.00845623L}); },
+       -3, 5, false, Trand_urteil::grenze},
+      {"two all-passes",
+       [] {
+         test::block_mit_vorgaben_setzen(7, 20, {0.504436L, 0.0342152L});
+         test::block_mit_vorgaben_setzen(8, 20, {0.271178L, 0.00963041L});
+       },
+       -3, 5, false, Trand_urteil::grenze},
+      {"P 12.6 PT3", [] { pt3_mit(12.6L); }, -3, 6, true, Trand_urteil::grenze},
+      {"P 12.6 (1 - 1e-9) PT3", [] { pt3_mit(12.6L * (1 - 1e-9L)); }, -3, 6, true, Trand_urteil::stabil, -1e-9L},
+      {"P 12.6 (1 + 1e-9) PT3", [] { pt3_mit(12.6L * (1 + 1e-9L)); }, -3, 6, true, Trand_urteil::instabil, 1e-9L},
+      {"P 12.6 (1 - 1e-14) PT3", [] { pt3_mit(12.6L * (1 - 1e-14L)); }, -3, 6, true, Trand_urteil::stabil, -1e-14L},
+      {"P 12.6 (1 + 1e-14) PT3", [] { pt3_mit(12.6L * (1 + 1e-14L)); }, -3, 6, true, Trand_urteil::instabil, 1e-14L},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    offen_mit(f.setzen);
+    omega_min = std::pow(10.0L, f.dekade_min);
+    anzahl_dekaden = static_cast<Tbyte>(f.dekaden);
+    const Tstabilitaetsrand r = stabilitaetsrand_berechnen();
+    ASSERT_TRUE(r.gerechnet);
+    ASSERT_TRUE(r.phase_180.gefunden);
+    EXPECT_EQ(r.amplitudenrand_urteil, f.urteil);
+    if (f.urteil == Trand_urteil::grenze) {
+      EXPECT_EQ(r.amplitudenrand, 0);
+      EXPECT_FALSE(std::signbit(r.amplitudenrand));
+      EXPECT_EQ(r.faktor, 1);
+      EXPECT_EQ(r.ard_text, "    0.000 dB => 1.00000E+000");
+      // The margin line and nothing after it in the phase section.
+      EXPECT_EQ(r.seite.texte.back().text, "DER  A M P L I T U D E N R A N D  BETRÄGT  A rd =     0.000 dB");
+      EXPECT_EQ(r.seite.texte.back().farbe, farbe_stabil);
+    } else {
+      const extended soll = -20 * std::log10(1 + f.neben);
+      EXPECT_LE(std::fabs(r.amplitudenrand - soll), 1e-15L) << static_cast<double>(r.amplitudenrand);
+    }
+    if (!f.mit_phasenrand) continue;
+    ASSERT_TRUE(r.durchtritt.gefunden);
+    EXPECT_EQ(r.phasenrand_urteil, f.urteil);
+    if (f.urteil == Trand_urteil::grenze) {
+      EXPECT_EQ(r.phasenrand, 0);
+      EXPECT_FALSE(std::signbit(r.phasenrand));
+      EXPECT_EQ(r.prd_text, "     0.000 °");
+    }
+  }
+}
+
+// Generated loops on and beside the limit, against closed forms: the margin of a loop exactly at the limit is 0
+// with the verdict grenze, and a margin beside it keeps its sign and its value. All-pass chains (1 to 3 blocks,
+// T = 10^U(−2, 2), b = T²/U(2, 8), as typed with six digits) have |G| = 1 at every ω, so every −180° crossing has
+// A rd = 0. I·I has the phase −180° at every ω: the gain crossover at √(K1·K2) has PHI rd = 0. K/((s + a)(s + b)
+// (s + c)) with integers a, b, c: Im G(jω) = 0 at ω² = ab + bc + ca, where |G| = K/Kk with the integer
+// Kk = (a + b + c)(ab + bc + ca) − abc; K = Kk puts both crossings there with both margins 0, K = Kk ∓ 1 gives
+// A rd = 20·log10(Kk/K) (to the kernel's 1e-13 dB) and a phase margin of the same sign.
+TEST_F(Stabilitaetsrand, ErzeugteKreiseAnUndNebenDerGrenze) {
+  std::mt19937_64 zufall(8613);
+  const auto gleich = [&zufall](double a, double b) { return std::uniform_real_distribution<double>(a, b)(zufall); };
+  const auto ganz = [&zufall](int a, int b) { return std::uniform_int_distribution<int>(a, b)(zufall); };
+  const auto getippt = [](double x) {
+    char t[32];
+    std::snprintf(t, sizeof t, "%.6g", x);
+    return std::strtold(t, nullptr);
+  };
+  int allpass_schnitte = 0;
+  for (int fall = 0; fall < 40; ++fall) {
+    struct glied {
+      extended t, b;
+    };
+    std::vector<glied> glieder;
+    for (int i = ganz(1, 3); i > 0; --i) {
+      const extended t = getippt(std::pow(10.0, gleich(-2, 2)));
+      glieder.push_back({t, getippt(static_cast<double>(t * t) / gleich(2, 8))});
+    }
+    static std::vector<glied> aktuell;
+    aktuell = glieder;
+    offen_mit([] {
+      long nr = 7;
+      for (const glied& g : aktuell) test::block_mit_vorgaben_setzen(nr++, 20, {g.t, g.b});
+    });
+    omega_min = std::pow(10.0L, ganz(-3, 0));
+    anzahl_dekaden = static_cast<Tbyte>(ganz(2, 6));
+    const Tstabilitaetsrand r = stabilitaetsrand_berechnen();
+    SCOPED_TRACE("all-pass chain " + std::to_string(fall));
+    ASSERT_TRUE(r.gerechnet);
+    if (!r.phase_180.gefunden) continue;
+    ++allpass_schnitte;
+    EXPECT_EQ(r.amplitudenrand, 0) << static_cast<double>(r.amplitudenrand);
+    EXPECT_EQ(r.amplitudenrand_urteil, Trand_urteil::grenze);
+  }
+  EXPECT_GT(allpass_schnitte, 20);
+  for (int fall = 0; fall < 40; ++fall) {
+    static extended k1, k2;
+    k1 = getippt(std::pow(10.0, gleich(-2, 2)));
+    k2 = getippt(std::pow(10.0, gleich(-2, 2)));
+    offen_mit([] {
+      test::block_mit_vorgaben_setzen(6, 3, {k1});
+      test::block_mit_vorgaben_setzen(7, 3, {k2});
+    });
+    const Tstabilitaetsrand r = stabilitaetsrand_berechnen();
+    SCOPED_TRACE("I " + std::to_string(static_cast<double>(k1)) + " I " + std::to_string(static_cast<double>(k2)));
+    ASSERT_TRUE(r.gerechnet);
+    ASSERT_TRUE(r.durchtritt.gefunden);
+    EXPECT_LE(std::fabs(r.durchtritt.omega / std::sqrt(k1 * k2) - 1), 1e-15L);
+    EXPECT_EQ(r.phasenrand, 0) << static_cast<double>(r.phasenrand);
+    EXPECT_EQ(r.phasenrand_urteil, Trand_urteil::grenze);
+  }
+  for (int fall = 0; fall < 40; ++fall) {
+    const long a = ganz(1, 40), b = ganz(1, 40), c = ganz(1, 40);
+    const long kk = (a + b + c) * (a * b + b * c + c * a) - a * b * c;
+    for (long dk : {0L, -1L, 1L}) {
+      static extended par[4];
+      par[0] = static_cast<extended>(kk + dk);
+      par[1] = static_cast<extended>(a * b * c);
+      par[2] = static_cast<extended>(a * b + b * c + c * a);
+      par[3] = static_cast<extended>(a + b + c);
+      offen_mit([] {
+        test::block_mit_nullen_setzen(7, 18, {1, par[0], 0, 0, 0, 0, 0, 0, par[1], par[2], par[3], 1});
+      });
+      const Tstabilitaetsrand r = stabilitaetsrand_berechnen();
+      SCOPED_TRACE(std::to_string(kk + dk) + "/((s + " + std::to_string(a) + ")(s + " + std::to_string(b) + ")(s + " +
+                   std::to_string(c) + "))");
+      ASSERT_TRUE(r.gerechnet);
+      ASSERT_TRUE(r.phase_180.gefunden);
+      ASSERT_TRUE(r.durchtritt.gefunden);
+      const extended w180 = std::sqrt(static_cast<extended>(a * b + b * c + c * a));
+      EXPECT_LE(std::fabs(r.phase_180.omega / w180 - 1), 1e-17L);
+      const Trand_urteil soll = dk == 0 ? Trand_urteil::grenze : dk < 0 ? Trand_urteil::stabil : Trand_urteil::instabil;
+      EXPECT_EQ(r.amplitudenrand_urteil, soll);
+      EXPECT_EQ(r.phasenrand_urteil, soll);
+      if (dk == 0) {
+        EXPECT_EQ(r.amplitudenrand, 0) << static_cast<double>(r.amplitudenrand);
+        EXPECT_EQ(r.phasenrand, 0) << static_cast<double>(r.phasenrand);
+        EXPECT_EQ(r.faktor, 1);
+      } else {
+        const extended soll_db = 20 * std::log10(static_cast<extended>(kk) / static_cast<extended>(kk + dk));
+        EXPECT_LE(std::fabs(r.amplitudenrand - soll_db), 1e-12L) << static_cast<double>(r.amplitudenrand);
+      }
+    }
   }
 }
