@@ -949,8 +949,7 @@ Tmp_zahl extended_genau_in_mp(extended x) {
   return r;
 }
 
-// The significant decimal digits of a (0 for zero).
-static int mp_ziffern(const Tmp_zahl& a) {
+int mp_ziffern(const Tmp_zahl& a) {
   if (a.g[0] == 0) return 0;
   int letzte = 8;
   while (letzte > 0 && a.g[letzte] == 0) --letzte;

@@ -4,6 +4,7 @@
 //   mp_null_setzen, mp_betrag, mp_addieren, mp_subtrahieren, mp_multiplizieren, mp_quadrieren,
 //   mp_dividieren, mp_vergleichen, MP_INV, MP_NTEWURZEL, and their value forms mal, plus, minus, durch,
 //   extended_in_mp, mp_in_extended, extended_in_mp_ueber_text, mp_in_extended_ueber_text, mp_in_text, zahl_in_etext,
+//   mp_ziffern,
 //   mp_polynom_grad, mp_polynome_linearkombination, mp_polynome_multiplizieren, mp_polynome_produkt_bilden,
 //   mp_konstanten_setzen. The root finder built on them (MP_NULLSTELLE and its routines) is declared in
 //   Umprechne_suche.h, which its users include.
@@ -83,6 +84,8 @@ void MP_INV(Tmp_zahl a, Tmp_zahl& r);
 void MP_NTEWURZEL(Tmp_zahl a, std::uint8_t n, Tmp_zahl& r);
 
 // --- conversions ---
+// The significant decimal digits of a (0 for zero).
+int mp_ziffern(const Tmp_zahl& a);
 void extended_in_mp(Tmp_zahl& r, extended x);   // keeps the 18 significant digits of x's exponent text
 extended mp_in_extended(const Tmp_zahl& a);            // from g0 .. g3, exponent magnitude limited to 561
 // The same two conversions through the exponent text and the decimal reader: the definition that the

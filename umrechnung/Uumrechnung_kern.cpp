@@ -301,23 +301,12 @@ Tsummen_pruefung summe_pruefen(const Tpolynom& Z, const Tpolynom& N) {
 
 namespace {
 
-// The significant decimal digits of a (0 for zero).
-int dezimalstellen(const Tmp_zahl& a) {
-  if (a.g[0] == 0) return 0;
-  int letzte = 8;
-  while (letzte > 0 && a.g[letzte] == 0) --letzte;
-  int n = 8 * letzte;
-  for (std::int64_t g = a.g[0]; g > 0; g /= 10) ++n;
-  for (std::int64_t g = a.g[letzte]; g % 10 == 0; g /= 10) --n;
-  return n;
-}
-
 // x read by its 18 digits although it is a binary fraction short enough (at most 48 digits) to have been typed
 // in full: the text decides which function is meant, and x alone does not tell.
 bool zweifach_lesbar(extended x, const Tmp_zahl& gelesen, Tmp_zahl& genau) {
   if (x == 0) return false;
   genau = extended_genau_in_mp(x);
-  return !(genau == gelesen) && dezimalstellen(genau) <= 48;
+  return !(genau == gelesen) && mp_ziffern(genau) <= 48;
 }
 
 // The multiplicities of P's distinct roots, sorted (a pair once); empty when the search gives none.
