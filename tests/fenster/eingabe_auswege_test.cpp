@@ -248,14 +248,6 @@ TEST_F(eingabe_auswege, EnterImOptimierungszielFuehrtZumStart) {
 
 // ---- Enter in each panel of the input window ------------------------------------------------------------
 
-void menue(const menue_pfade::pfad& p) {
-  ASSERT_TRUE(menue_waehlen(*Form1, p));
-  ereignisse_verarbeiten();
-}
-void klicken(QWidget* w) {
-  ASSERT_TRUE(steuer_klicken(w));
-  ereignisse_verarbeiten();
-}
 // A view of the PT1 plant behind a PI b controller whose gain is varied, then the side button of the panel.
 void pt1_panel(const menue_pfade::pfad& p, knopf* TForm1::*seitenknopf) {
   block_mit_vorgaben_setzen(7, 13, {1, 1});

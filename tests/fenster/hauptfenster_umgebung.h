@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "darstellung/U4_Eingaben.h"
 #include "darstellung/U7_Uebersicht.h"
 #include "darstellung/Uallgemein.h"
@@ -20,6 +22,7 @@
 #include "plattform/qt/Dienste.h"
 #include "stabilitaet/U6_Stabil.h"
 #include "tests/fenster/Testtreiber.h"
+#include "tests/fenster/menue_pfade.h"
 #include "tests/fenster/startzustand.h"
 
 namespace zadov::test {
@@ -164,5 +167,15 @@ class hauptfenster_test : public fenster_test {
     return {x, y, "", 0xFFFFFFFFu};
   }
 };
+
+// A menu path chosen, and a control clicked, as the student does, with the events that follow handled.
+inline void menue(const menue_pfade::pfad& p) {
+  ASSERT_TRUE(menue_waehlen(*Form1, p));
+  ereignisse_verarbeiten();
+}
+inline void klicken(QWidget* w) {
+  ASSERT_TRUE(steuer_klicken(w));
+  ereignisse_verarbeiten();
+}
 
 }  // namespace zadov::test

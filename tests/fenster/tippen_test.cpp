@@ -76,15 +76,6 @@ struct tipp_fall {
 
 void PrintTo(const tipp_fall& f, std::ostream* os) { *os << f.name; }
 
-void menue(const mp::pfad& p) {
-  ASSERT_TRUE(menue_waehlen(*Form1, p));
-  ereignisse_verarbeiten();
-}
-void klicken(QWidget* w) {
-  ASSERT_TRUE(steuer_klicken(w));
-  ereignisse_verarbeiten();
-}
-
 // ---- The block-parameter window: the PT1 plant in block 7 (K 1, T 1) ----------------------------------------
 
 void form2_oeffnen() {
