@@ -512,21 +512,25 @@ struct Tlinie {
 
   extended fein(extended omega) const { return betrag ? dezibel(omega) : winkel(omega) + versatz + 180; }
 
-  // d fein / d omega from the same sums: 10·log10|jw − r|² changes by (20/ln 10)·(w − im)/|jw − r|² per unit of
-  // w, atan2(w − im, −re) by −re/|jw − r|² (zeros add, poles subtract).
-  extended steigung(extended omega) const {
+  // d fein / d omega (ordnung 1) and d² fein / d omega² (ordnung 2) from the same sums: 10·log10|jw − r|² changes
+  // by (20/ln 10)·(w − im)/|jw − r|² per unit of w, and that by (20/ln 10)·(re² − (w − im)²)/|jw − r|⁴;
+  // atan2(w − im, −re) by −re/|jw − r|², and that by 2·re·(w − im)/|jw − r|⁴ (zeros add, poles subtract).
+  extended ableitung(extended omega, int ordnung) const {
     const extended w = kreis(omega);
     extended s = 0;
     const auto glied = [&](extended re, extended im) {
       const extended dw = w - im;
       const extended q = std::max(dw * dw + re * re, 1e-200L);
-      return betrag ? 2 * dw / q : -re / q;
+      if (ordnung == 1) return betrag ? 2 * dw / q : -re / q;
+      return betrag ? 2 * (re * re - dw * dw) / (q * q) : 2 * re * dw / (q * q);
     };
     for (int i = 1; i <= anzahl_nullstellen; ++i) s += glied(akt_nullst_re[i], akt_nullst_im[i]);
     for (int i = 1; i <= anzahl_pole; ++i) s -= glied(akt_pole_re[i], akt_pole_im[i]);
     const extended einheit = betrag ? 10 / std::numbers::ln10_v<extended> : 180 / std::numbers::pi_v<extended>;
-    return s * einheit * (frequenz_in_hz != 0 ? 2 * std::numbers::pi_v<extended> : 1);
+    const extended kreis_je_einheit = frequenz_in_hz != 0 ? 2 * std::numbers::pi_v<extended> : 1;
+    return s * einheit * (ordnung == 1 ? kreis_je_einheit : kreis_je_einheit * kreis_je_einheit);
   }
+  extended steigung(extended omega) const { return ableitung(omega, 1); }
 
   // The half turns between the extended phase and the kernel's value gx at x; false where the two forms differ
   // by more than rounding (a bounded factor, a value outside extended's range): the kernel's form then stands.
@@ -680,31 +684,56 @@ bool schnitt_verfeinern(G g, extended a, extended b, extended& omega) {
 // ten times that. But the margin is read at the other line's crossing, and that ω is itself known only to
 // δ = rand_rundung/|eigen'(ω)| (the crossing line's rounding over its slope) plus a few units of ω's last place
 // (where the extended form's last digits and the roots' own rounding put the crossing), and no worse than the
-// refinement's bracket of 1e-15·ω. Where the curve of the margin is steep there (the phase of a pair of damping D
-// falls by 1/D rad per unit of ln ω at its resonance), δ moves it by |g'(ω)|·δ, far more than its rounding: at
-// the critical gain of P·I·PT2 c both crossings are ω0 in closed form, and the phase at the found ω0 would read
-// the few units of its last place as a margin of either sign while the gain margin reads 0. So a margin within
+// refinement's bracket of 1e-15·ω (at a touch of the line, the width of the touch: schnitt_lage). Where the curve
+// of the margin is steep there (the phase of a pair of damping D falls by 1/D rad per unit of ln ω at its
+// resonance), δ moves it by |g'(ω)|·δ, far more than its rounding: at the critical gain of P·I·PT2 c both
+// crossings are ω0 in closed form, and the phase at the found ω0 would read the few units of its last place as a
+// margin of either sign while the gain margin reads 0. So a margin within
 // rand_rundung + |g'(ω)|·δ of 0 is put on the line; and where the two crossings are one point within their δ, a
 // margin at the limit puts the other there as well (the curve passes through −1 there): the two thresholds
 // differ, and a loop between them would read the limit from one margin and a sign from the other.
 constexpr extended rand_rundung = 1e-15L;
 constexpr extended rand_stellen = 64;  // units of ω's last place in δ
+extended letzte_stelle(extended x) { return std::nextafter(x, std::numeric_limits<extended>::infinity()) - x; }
 
-// δ of the crossing omega of the line eigen.
-extended schnitt_unsicherheit(const Tlinie& eigen, extended omega) {
-  const extended stelle = std::nextafter(omega, std::numeric_limits<extended>::infinity()) - omega;
-  return std::min(rand_rundung / std::fabs(eigen.steigung(omega)), 1e-15L * omega) + rand_stellen * stelle;
+// A crossing of the line eigen: its ω and δ.
+struct Tschnitt_lage {
+  extended omega = 0, delta = 0;
+};
+
+// The crossing found at omega, or the touch of the line near it: where the extremum of the extended form nearest
+// omega (Newton steps on its slope, within 1e-5 of omega) lies within rand_rundung of the line, the line is only
+// touched there (a peak of the magnitude on 0 dB, a turn of the phase on −180°). The crossing is then the
+// extremum, which the refinement on the kernel's signs meets only to the square root of their rounding, 1e-9 of ω
+// and more; and its δ is the width √(2·rand_rundung/|eigen''|) over which the curve stays within rand_rundung of
+// the line, since a curve that reaches rand_rundung beyond it crosses there.
+Tschnitt_lage schnitt_lage(Tlinie eigen, extended omega) {
+  const Tschnitt_lage schnitt{omega, std::min(rand_rundung / std::fabs(eigen.steigung(omega)), 1e-15L * omega) +
+                                         rand_stellen * letzte_stelle(omega)};
+  if (!eigen.ausrichten(omega, eigen(omega))) return schnitt;
+  extended x = omega;
+  for (int k = 0;; ++k) {
+    if (k == 20) return schnitt;
+    const extended schritt = eigen.steigung(x) / eigen.ableitung(x, 2);
+    if (!std::isfinite(schritt)) return schnitt;
+    x -= schritt;
+    if (!(std::fabs(x - omega) <= 1e-5L * omega)) return schnitt;
+    if (std::fabs(schritt) <= 4 * letzte_stelle(x)) break;
+  }
+  if (!(std::fabs(eigen.fein(x)) <= rand_rundung)) return schnitt;
+  const extended breite = std::sqrt(2 * rand_rundung / std::fabs(eigen.ableitung(x, 2)));
+  return {x, std::min(breite, 1e-5L * x) + rand_stellen * letzte_stelle(x)};
 }
 
-// The distance of the line g from its line at the crossing omega of eigen, abstand the kernel's: the extended
-// form's where it agrees with the kernel's, since a margin beside the limit by less than the kernel resolves
-// would otherwise read the sign of the kernel's rounding; grenze where it lies within what δ of the crossing moves
-// it by.
-extended linien_abstand(const Tlinie& eigen, Tlinie g, extended omega, extended abstand, bool& grenze) {
+// The distance of the line g from its line at a crossing of the other line (omega, its δ), abstand the kernel's:
+// the extended form's where it agrees with the kernel's, since a margin beside the limit by less than the kernel
+// resolves would otherwise read the sign of the kernel's rounding; grenze where it lies within what δ of the
+// crossing moves it by.
+extended linien_abstand(Tlinie g, const Tschnitt_lage& schnitt, extended abstand, bool& grenze) {
   grenze = false;
-  if (!g.ausrichten(omega, abstand)) return abstand;
-  const extended fein = g.fein(omega);
-  grenze = std::fabs(fein) <= rand_rundung + std::fabs(g.steigung(omega)) * schnitt_unsicherheit(eigen, omega);
+  if (!g.ausrichten(schnitt.omega, abstand)) return abstand;
+  const extended fein = g.fein(schnitt.omega);
+  grenze = std::fabs(fein) <= rand_rundung + std::fabs(g.steigung(schnitt.omega)) * schnitt.delta;
   return grenze ? 0 : fein;
 }
 
@@ -984,6 +1013,7 @@ Tstabilitaetsrand stabilitaetsrand_berechnen() {
   // between two of its points. A crossing found contradicts the flags.
   const Tlinie betrag_von{true}, phase_von{false};
   bool prd_grenze = false, ard_grenze = false;
+  Tschnitt_lage lage_0db, lage_180;
   if (!(r.betrag_stets_ueber && r.betrag_stets_unter)) {
     extended w = 0;
     const int ergebnis = letzten_schnitt_suchen(betrag_von, such_gitter(2, 0), w);
@@ -994,9 +1024,10 @@ Tstabilitaetsrand stabilitaetsrand_berechnen() {
     if (ergebnis > 0) {
       r.betrag_stets_ueber = r.betrag_stets_unter = false;
       r.durchtritt.gefunden = true;
-      r.durchtritt.omega = w;
+      lage_0db = schnitt_lage(betrag_von, w);
+      w = r.durchtritt.omega = lage_0db.omega;
       rand_antwort(w, r.durchtritt.betrag, r.durchtritt.phase);
-      r.durchtritt.phase = linien_abstand(betrag_von, phase_von, w, r.durchtritt.phase + 180, prd_grenze) - 180;
+      r.durchtritt.phase = linien_abstand(phase_von, lage_0db, r.durchtritt.phase + 180, prd_grenze) - 180;
       omega_durchtritt = w;
       phasenrand_setzen(r, prd_grenze);
     }
@@ -1011,9 +1042,10 @@ Tstabilitaetsrand stabilitaetsrand_berechnen() {
     if (ergebnis > 0) {
       r.phase_stets_ueber = r.phase_stets_unter = false;
       r.phase_180.gefunden = true;
-      r.phase_180.omega = w;
+      lage_180 = schnitt_lage(phase_von, w);
+      w = r.phase_180.omega = lage_180.omega;
       rand_antwort(w, r.phase_180.betrag, r.phase_180.phase);
-      r.phase_180.betrag = linien_abstand(phase_von, betrag_von, w, r.phase_180.betrag, ard_grenze);
+      r.phase_180.betrag = linien_abstand(betrag_von, lage_180, r.phase_180.betrag, ard_grenze);
       omega_phase_180 = w;
       amplitudenrand_setzen(r, ard_grenze);
     }
@@ -1021,9 +1053,7 @@ Tstabilitaetsrand stabilitaetsrand_berechnen() {
   // One point within the two crossings' δ (twice, for the first order of their bounds), and one margin at the
   // limit there: the other is at it too.
   if (r.durchtritt.gefunden && r.phase_180.gefunden && prd_grenze != ard_grenze &&
-      std::fabs(r.durchtritt.omega - r.phase_180.omega) <=
-          2 * (schnitt_unsicherheit(betrag_von, r.durchtritt.omega) +
-               schnitt_unsicherheit(phase_von, r.phase_180.omega))) {
+      std::fabs(r.durchtritt.omega - r.phase_180.omega) <= 2 * (lage_0db.delta + lage_180.delta)) {
     phasenrand_setzen(r, true);
     amplitudenrand_setzen(r, true);
   }

@@ -192,6 +192,45 @@ TEST_F(StabilitaetsrandGrenze, GanzzahligeStreckenAmKritischenWertUndDaneben) {
   }
 }
 
+// A touch of 0 dB at −180°: P −1 · DT 1 (Kd, 0) · PT2 c (1, Wo, D) is −Kd·s/(1 + 2D·s/Wo + s²/Wo²), whose
+// magnitude peaks at ω = Wo with Kd·Wo/(2D), where the phase passes −180°. Kd = 2D/Wo puts the peak on 0 dB:
+// the magnitude only touches the line where the phase crosses its own, the limit for both margins (the
+// refinement on the kernel's signs alone meets such a touch to 1e-9 of ω, where the phase margin is ±1e-6°).
+// Kd·(1 + e): |G(jWo)| = 1 + e; for e > 0 the last 0 dB crossing is x = D·s + √(D²s² + 1) with s = √(2e + e²),
+// where the phase is −180° − atan s, for any D; for e < 0 the magnitude stays below 0 dB.
+TEST_F(StabilitaetsrandGrenze, BeruehrungVon0dBBeiMinus180Grad) {
+  for (int dx = -6; dx <= 0; ++dx) {
+    for (int wx = -3; wx <= 3; ++wx) {
+      const extended d = std::ldexp(1.0L, dx), wo = std::ldexp(1.0L, wx);
+      for (const extended e : {0.0L, -1e-12L, 1e-12L}) {
+        SCOPED_TRACE("D 2^" + std::to_string(dx) + ", Wo 2^" + std::to_string(wx) + ", e " + std::to_string(e * 1e12L) +
+                     "e-12");
+        const Tstabilitaetsrand r = rand_von({{2, {-1}}, {6, {2 * d / wo * (1 + e), 0}}, {16, {1, wo, d}}});
+        ASSERT_TRUE(r.gerechnet);
+        ASSERT_TRUE(r.phase_180.gefunden);
+        EXPECT_LE(std::fabs(r.phase_180.omega / wo - 1), 1e-18L);
+        if (e == 0) {
+          an_der_grenze(r);
+          EXPECT_LE(std::fabs(r.durchtritt.omega / wo - 1), 1e-18L) << static_cast<double>(r.durchtritt.omega / wo - 1);
+        } else if (e < 0) {
+          EXPECT_FALSE(r.durchtritt.gefunden);
+          EXPECT_TRUE(r.betrag_stets_unter);
+          EXPECT_EQ(r.amplitudenrand_urteil, Trand_urteil::stabil);
+          EXPECT_LE(std::fabs(r.amplitudenrand + 20 * std::log10(1 + e)), 1e-13L);
+        } else {
+          neben_der_grenze(r, e);
+          const extended s = std::sqrt(2 * e + e * e), x = d * s + std::sqrt(d * d * s * s + 1);
+          EXPECT_LE(std::fabs(r.durchtritt.omega / (wo * x) - 1), 1e-12L);
+          const extended prd = -std::atan(s) * (180 / std::numbers::pi_v<extended>);
+          // Beside a touch the magnitude crosses with a slope of only √(8e)/D: the extended form's 1e-17 dB leave the
+          // crossing 1e-12·D of ω uncertain, and the phase, falling by 1/D rad per unit of ln ω, 5e-11°.
+          EXPECT_LE(std::fabs(r.phasenrand - prd), 1e-6L * std::fabs(prd)) << static_cast<double>(r.phasenrand);
+        }
+      }
+    }
+  }
+}
+
 // Property over generated loops whose phase falls through −180° once and whose last 0 dB crossing lies beside the
 // resonance (so the Nyquist criterion makes both margins one verdict): P·I·PT2 c with D = 10^U(−3, 0) and
 // Wo = 10^U(−2, 2) typed to three digits, and K/((1 + T1·s)(1 + T2·s)(1 + T3·s)) with T = 10^U(−2, 1) typed to
