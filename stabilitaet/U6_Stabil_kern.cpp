@@ -512,6 +512,26 @@ struct Tlinie {
 
   extended fein(extended omega) const { return betrag ? dezibel(omega) : winkel(omega) + versatz + 180; }
 
+  // d fein / d omega (ordnung 1) and d² fein / d omega² (ordnung 2) from the same sums: 10·log10|jw − r|² changes
+  // by (20/ln 10)·(w − im)/|jw − r|² per unit of w, and that by (20/ln 10)·(re² − (w − im)²)/|jw − r|⁴;
+  // atan2(w − im, −re) by −re/|jw − r|², and that by 2·re·(w − im)/|jw − r|⁴ (zeros add, poles subtract).
+  extended ableitung(extended omega, int ordnung) const {
+    const extended w = kreis(omega);
+    extended s = 0;
+    const auto glied = [&](extended re, extended im) {
+      const extended dw = w - im;
+      const extended q = std::max(dw * dw + re * re, 1e-200L);
+      if (ordnung == 1) return betrag ? 2 * dw / q : -re / q;
+      return betrag ? 2 * (re * re - dw * dw) / (q * q) : 2 * re * dw / (q * q);
+    };
+    for (int i = 1; i <= anzahl_nullstellen; ++i) s += glied(akt_nullst_re[i], akt_nullst_im[i]);
+    for (int i = 1; i <= anzahl_pole; ++i) s -= glied(akt_pole_re[i], akt_pole_im[i]);
+    const extended einheit = betrag ? 10 / std::numbers::ln10_v<extended> : 180 / std::numbers::pi_v<extended>;
+    const extended kreis_je_einheit = frequenz_in_hz != 0 ? 2 * std::numbers::pi_v<extended> : 1;
+    return s * einheit * (ordnung == 1 ? kreis_je_einheit : kreis_je_einheit * kreis_je_einheit);
+  }
+  extended steigung(extended omega) const { return ableitung(omega, 1); }
+
   // The half turns between the extended phase and the kernel's value gx at x; false where the two forms differ
   // by more than rounding (a bounded factor, a value outside extended's range): the kernel's form then stands.
   bool ausrichten(extended x, extended gx) {
@@ -524,14 +544,44 @@ struct Tlinie {
   }
 };
 
-// Newton steps from the point x inside the bracket [a, b], where g changes its sign (ga the value on a's side,
-// gx the value at x), on the extended form of g, with a difference slope over a step no wider than the bracket:
-// there the slope is the curve's own also inside a resonance far narrower than any fixed step. A step is kept only
-// while it stays inside the bracket and brings |g| down, so the point never moves away from the root it was; it
-// ends when a step moves x by no more than a few units of its last place, or after 8 steps (the slope's error
-// shrinks the distance by its own factor each step).
-extended schnitt_nachschaerfen(Tlinie g, extended a, extended b, extended ga, extended x, extended gx) {
+// The bracket [a, b] of the kernel's signs for the extended form: an end that lies within the kernel's rounding
+// of the line may lie on its other side in the extended form (the sweep put a point on the crossing itself), and
+// the root is then just beyond that end. That end is moved outward, by steps doubling from a few units of its last
+// place up to 1e-9 of it, until the extended form changes sign across the bracket; fa is its value at a. False
+// where no such bracket is found: the kernel's bracket then stands.
+bool klammer_ausrichten(const Tlinie& g, extended& a, extended& b, extended& fa) {
+  fa = g.fein(a);
+  const extended fb = g.fein(b);
+  if (!std::isfinite(fa) || !std::isfinite(fb)) return false;
+  if ((fa > 0) != (fb > 0) || fa == 0 || fb == 0) return true;
+  const bool unten = std::fabs(fa) <= std::fabs(fb);
+  extended& ende = unten ? a : b;
+  const extended richtung = unten ? -1 : 1;
+  const extended start = ende;
+  const extended stelle = std::nextafter(start, std::numeric_limits<extended>::infinity()) - start;
+  for (extended d = 4 * stelle; d <= 1e-9L * start; d *= 2) {
+    const extended x = start + richtung * d;
+    const extended fx = g.fein(x);
+    if (!std::isfinite(fx)) return false;
+    if ((fx > 0) != (fb > 0) || fx == 0) {
+      ende = x;
+      if (unten) fa = fx;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Newton steps from the point x inside the bracket [a, b], where g changes its sign (gx the kernel's value at x),
+// on the extended form of g, with a difference slope over a step no wider than the bracket: there the slope is
+// the curve's own also inside a resonance far narrower than any fixed step. A step is kept only while it stays
+// inside the bracket (where the extended form changes sign: klammer_ausrichten) and brings |g| down, so the point
+// never moves away from the root it was; it ends when a step moves x by no more than a few units of its last
+// place, or after 8 steps (the slope's error shrinks the distance by its own factor each step).
+extended schnitt_nachschaerfen(Tlinie g, extended a, extended b, extended x, extended gx) {
   if (!g.ausrichten(x, gx)) return x;
+  extended ga = 0;
+  if (!klammer_ausrichten(g, a, b, ga)) ga = g(a);
   gx = g.fein(x);
   for (int k = 0; k < 8 && gx != 0; ++k) {
     const extended stelle = std::nextafter(x, std::numeric_limits<extended>::infinity()) - x;
@@ -546,6 +596,26 @@ extended schnitt_nachschaerfen(Tlinie g, extended a, extended b, extended ga, ex
     x = neu;
     gx = gn;
     if (klein) break;
+  }
+  return x;
+}
+
+// A point the kernel puts on the line (or within its rounding of it, a bracket's end) is the crossing only to the
+// kernel's rounding, up to 1e-13 dB or 1e-14 rad, which on a curve of a few dB per decade leaves ω wrong by tens of
+// units of its last place. Where the extended form changes sign within 1e-9 of x on either side (steps doubling
+// from a few units of x's last place, both sides at each step), the root in that bracket is sharpened; where it
+// does not (a touch of the line), x stands.
+extended punkt_nachschaerfen(Tlinie g, extended x, extended gx) {
+  if (!g.ausrichten(x, gx)) return x;
+  const extended fx = g.fein(x);
+  if (fx == 0 || !std::isfinite(fx)) return x;
+  const extended stelle = std::nextafter(x, std::numeric_limits<extended>::infinity()) - x;
+  for (extended d = 4 * stelle; d <= 1e-9L * x; d *= 2) {
+    for (const extended y : {x - d, x + d}) {
+      const extended fy = g.fein(y);
+      if (!std::isfinite(fy)) return x;
+      if ((fy > 0) != (fx > 0) || fy == 0) return schnitt_nachschaerfen(g, std::min(x, y), std::max(x, y), x, gx);
+    }
   }
   return x;
 }
@@ -569,15 +639,15 @@ bool schnitt_verfeinern(G g, extended a, extended b, extended& omega) {
   if ((ga > 0) == (gb > 0)) {
     const extended am_rand = std::min(std::fabs(ga), std::fabs(gb));
     if (!(am_rand < 1e-9L)) return false;
-    omega = std::fabs(ga) < std::fabs(gb) ? a : b;
+    omega = std::fabs(ga) < std::fabs(gb) ? punkt_nachschaerfen(g, a, ga) : punkt_nachschaerfen(g, b, gb);
     return true;
   }
   if (ga == 0) {
-    omega = a;
+    omega = punkt_nachschaerfen(g, a, ga);
     return true;
   }
   if (gb == 0) {
-    omega = b;
+    omega = punkt_nachschaerfen(g, b, gb);
     return true;
   }
   extended x = std::sqrt(a * b);
@@ -586,7 +656,7 @@ bool schnitt_verfeinern(G g, extended a, extended b, extended& omega) {
     const extended gx = g(x);
     if (!std::isfinite(gx)) return false;
     if (std::fabs(gx) < 1e-12L || b - a <= 1e-15L * b) {
-      omega = schnitt_nachschaerfen(g, a, b, ga, x, gx);
+      omega = schnitt_nachschaerfen(g, a, b, x, gx);
       return true;
     }
     if ((gx > 0) == (ga > 0)) {
@@ -608,13 +678,63 @@ bool schnitt_verfeinern(G g, extended a, extended b, extended& omega) {
 
 // A margin that the response cannot tell from 0 is the stability limit itself. The kernel's value at the refined
 // crossing is off by up to 1e-13 dB or 1e-14 rad, so the sign of a margin of 0 (an all-pass, |G| = 1 at every ω;
-// P 12.6 on 1/((1 + s)(1 + 0.5s)(1 + 0.2s)), at the limit at ω = √17) would be the sign of a rounding error. The
-// line's value in extended throughout (Tlinie::fein) is a few units of extended's last place from the exact one
-// (at most 1.2e-16 dB at the crossings of all-pass chains with dampings down to 1e-6); where it lies within
-// rand_rundung of the line, below what the kernel resolves, wert (the kernel's value there) is put on the line.
+// P 12.6 on 1/((1 + s)(1 + 0.5s)(1 + 0.2s)), at the limit at ω = √17) would be the sign of a rounding error; the
+// margin is the line's value in extended throughout (Tlinie::fein), a few units of extended's last place from the
+// exact one (at most 1.2e-16 dB at the crossings of all-pass chains with dampings down to 1e-6); rand_rundung is
+// ten times that. But the margin is read at the other line's crossing, and that ω is itself known only to
+// δ = rand_rundung/|eigen'(ω)| (the crossing line's rounding over its slope) plus a few units of ω's last place
+// (where the extended form's last digits and the roots' own rounding put the crossing), and no worse than the
+// refinement's bracket of 1e-15·ω (at a touch of the line, the width of the touch: schnitt_lage). Where the curve
+// of the margin is steep there (the phase of a pair of damping D falls by 1/D rad per unit of ln ω at its
+// resonance), δ moves it by |g'(ω)|·δ, far more than its rounding: at the critical gain of P·I·PT2 c both
+// crossings are ω0 in closed form, and the phase at the found ω0 would read the few units of its last place as a
+// margin of either sign while the gain margin reads 0. So a margin within
+// rand_rundung + |g'(ω)|·δ of 0 is put on the line; and where the two crossings are one point within their δ, a
+// margin at the limit puts the other there as well (the curve passes through −1 there): the two thresholds
+// differ, and a loop between them would read the limit from one margin and a sign from the other.
 constexpr extended rand_rundung = 1e-15L;
-void auf_linie_legen(Tlinie g, extended omega, extended linie, extended& wert) {
-  if (g.ausrichten(omega, wert - linie) && std::fabs(g.fein(omega)) <= rand_rundung) wert = linie;
+constexpr extended rand_stellen = 64;  // units of ω's last place in δ
+extended letzte_stelle(extended x) { return std::nextafter(x, std::numeric_limits<extended>::infinity()) - x; }
+
+// A crossing of the line eigen: its ω and δ.
+struct Tschnitt_lage {
+  extended omega = 0, delta = 0;
+};
+
+// The crossing found at omega, or the touch of the line near it: where the extremum of the extended form nearest
+// omega (Newton steps on its slope, within 1e-5 of omega) lies within rand_rundung of the line, the line is only
+// touched there (a peak of the magnitude on 0 dB, a turn of the phase on −180°). The crossing is then the
+// extremum, which the refinement on the kernel's signs meets only to the square root of their rounding, 1e-9 of ω
+// and more; and its δ is the width √(2·rand_rundung/|eigen''|) over which the curve stays within rand_rundung of
+// the line, since a curve that reaches rand_rundung beyond it crosses there.
+Tschnitt_lage schnitt_lage(Tlinie eigen, extended omega) {
+  const Tschnitt_lage schnitt{omega, std::min(rand_rundung / std::fabs(eigen.steigung(omega)), 1e-15L * omega) +
+                                         rand_stellen * letzte_stelle(omega)};
+  if (!eigen.ausrichten(omega, eigen(omega))) return schnitt;
+  extended x = omega;
+  for (int k = 0;; ++k) {
+    if (k == 20) return schnitt;
+    const extended schritt = eigen.steigung(x) / eigen.ableitung(x, 2);
+    if (!std::isfinite(schritt)) return schnitt;
+    x -= schritt;
+    if (!(std::fabs(x - omega) <= 1e-5L * omega)) return schnitt;
+    if (std::fabs(schritt) <= 4 * letzte_stelle(x)) break;
+  }
+  if (!(std::fabs(eigen.fein(x)) <= rand_rundung)) return schnitt;
+  const extended breite = std::sqrt(2 * rand_rundung / std::fabs(eigen.ableitung(x, 2)));
+  return {x, std::min(breite, 1e-5L * x) + rand_stellen * letzte_stelle(x)};
+}
+
+// The distance of the line g from its line at a crossing of the other line (omega, its δ), abstand the kernel's:
+// the extended form's where it agrees with the kernel's, since a margin beside the limit by less than the kernel
+// resolves would otherwise read the sign of the kernel's rounding; grenze where it lies within what δ of the
+// crossing moves it by.
+extended linien_abstand(Tlinie g, const Tschnitt_lage& schnitt, extended abstand, bool& grenze) {
+  grenze = false;
+  if (!g.ausrichten(schnitt.omega, abstand)) return abstand;
+  const extended fein = g.fein(schnitt.omega);
+  grenze = std::fabs(fein) <= rand_rundung + std::fabs(g.steigung(schnitt.omega)) * schnitt.delta;
+  return grenze ? 0 : fein;
 }
 
 // The points of the crossing search: the sweep's (curve 1) and, around every root whose damping |σ| is small
@@ -747,7 +867,7 @@ int letzten_schnitt_suchen(G g, const Tsuch_gitter& gitter, extended& omega) {
     if (k + 1 < n && std::isfinite(v(k + 1)) && seite(k) * seite(k + 1) < 0)
       return schnitt_verfeinern(g, w(k), w(k + 1), omega) ? 1 : -1;
     if (v(k) == 0) {
-      omega = w(k);
+      omega = punkt_nachschaerfen(g, w(k), 0);
       return 1;
     }
     const bool unten_da = k > 0, oben_da = k + 1 < n;
@@ -771,7 +891,7 @@ int letzten_schnitt_suchen(G g, const Tsuch_gitter& gitter, extended& omega) {
     const extended x = extremum_suchen(g, a, c, s, gx);
     if (gx * s > 0) continue;
     if (gx == 0) {
-      omega = x;
+      omega = punkt_nachschaerfen(g, x, 0);
       return 1;
     }
     return schnitt_verfeinern(g, x, c, omega) ? 1 : -1;
@@ -846,6 +966,26 @@ Tseite rand_seite_bilden(const Tstabilitaetsrand& r) {
   return s;
 }
 
+// The phase margin of the gain crossover found, the response there in r.durchtritt; at the limit, the phase on
+// −180° and a margin of +0.
+void phasenrand_setzen(Tstabilitaetsrand& r, bool grenze) {
+  if (grenze) r.durchtritt.phase = -180;
+  r.phasenrand = r.durchtritt.phase + 180;
+  r.phasenrand_urteil = rand_urteil(r.phasenrand);
+  r.prd_text = " " + rand_fest(r.phasenrand) + " °";
+  r.rand_farbe = r.phasenrand < 0 ? farbton_rot : farbe_rand_gruen;
+}
+
+// The gain margin of the phase crossover found, the response there in r.phase_180; at the limit, |G| on 0 dB,
+// a margin of +0 and the factor 1.
+void amplitudenrand_setzen(Tstabilitaetsrand& r, bool grenze) {
+  if (grenze) r.phase_180.betrag = 0;
+  r.amplitudenrand = r.phase_180.betrag == 0 ? 0 : -r.phase_180.betrag;
+  r.faktor = std::pow(10.0L, r.amplitudenrand / 20);
+  r.amplitudenrand_urteil = rand_urteil(r.amplitudenrand);
+  r.ard_text = rand_fest(r.amplitudenrand) + " dB => " + rand_zahl(r.faktor);
+}
+
 }  // namespace
 
 Tstabilitaetsrand stabilitaetsrand_berechnen() {
@@ -872,6 +1012,8 @@ Tstabilitaetsrand stabilitaetsrand_berechnen() {
   // the whole range is searched, also where the sweep saw the curve on one side only: a crossing may hide
   // between two of its points. A crossing found contradicts the flags.
   const Tlinie betrag_von{true}, phase_von{false};
+  bool prd_grenze = false, ard_grenze = false;
+  Tschnitt_lage lage_0db, lage_180;
   if (!(r.betrag_stets_ueber && r.betrag_stets_unter)) {
     extended w = 0;
     const int ergebnis = letzten_schnitt_suchen(betrag_von, such_gitter(2, 0), w);
@@ -882,14 +1024,12 @@ Tstabilitaetsrand stabilitaetsrand_berechnen() {
     if (ergebnis > 0) {
       r.betrag_stets_ueber = r.betrag_stets_unter = false;
       r.durchtritt.gefunden = true;
-      r.durchtritt.omega = w;
+      lage_0db = schnitt_lage(betrag_von, w);
+      w = r.durchtritt.omega = lage_0db.omega;
       rand_antwort(w, r.durchtritt.betrag, r.durchtritt.phase);
-      auf_linie_legen(phase_von, w, -180, r.durchtritt.phase);
+      r.durchtritt.phase = linien_abstand(phase_von, lage_0db, r.durchtritt.phase + 180, prd_grenze) - 180;
       omega_durchtritt = w;
-      r.phasenrand = r.durchtritt.phase + 180;
-      r.phasenrand_urteil = rand_urteil(r.phasenrand);
-      r.prd_text = " " + rand_fest(r.phasenrand) + " °";
-      r.rand_farbe = r.phasenrand < 0 ? farbton_rot : farbe_rand_gruen;
+      phasenrand_setzen(r, prd_grenze);
     }
   }
   if (!(r.phase_stets_ueber && r.phase_stets_unter)) {
@@ -902,15 +1042,20 @@ Tstabilitaetsrand stabilitaetsrand_berechnen() {
     if (ergebnis > 0) {
       r.phase_stets_ueber = r.phase_stets_unter = false;
       r.phase_180.gefunden = true;
-      r.phase_180.omega = w;
+      lage_180 = schnitt_lage(phase_von, w);
+      w = r.phase_180.omega = lage_180.omega;
       rand_antwort(w, r.phase_180.betrag, r.phase_180.phase);
-      auf_linie_legen(betrag_von, w, 0, r.phase_180.betrag);
+      r.phase_180.betrag = linien_abstand(betrag_von, lage_180, r.phase_180.betrag, ard_grenze);
       omega_phase_180 = w;
-      r.amplitudenrand = r.phase_180.betrag == 0 ? 0 : -r.phase_180.betrag;
-      r.faktor = std::pow(10.0L, r.amplitudenrand / 20);
-      r.amplitudenrand_urteil = rand_urteil(r.amplitudenrand);
-      r.ard_text = rand_fest(r.amplitudenrand) + " dB => " + rand_zahl(r.faktor);
+      amplitudenrand_setzen(r, ard_grenze);
     }
+  }
+  // One point within the two crossings' δ (twice, for the first order of their bounds), and one margin at the
+  // limit there: the other is at it too.
+  if (r.durchtritt.gefunden && r.phase_180.gefunden && prd_grenze != ard_grenze &&
+      std::fabs(r.durchtritt.omega - r.phase_180.omega) <= 2 * (lage_0db.delta + lage_180.delta)) {
+    phasenrand_setzen(r, true);
+    amplitudenrand_setzen(r, true);
   }
   r.gerechnet = true;
   r.seite = rand_seite_bilden(r);
