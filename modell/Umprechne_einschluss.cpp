@@ -19,9 +19,15 @@ constexpr std::int64_t basis = 100000000;  // one limb: eight decimal digits, as
 // The shifted coefficients of a polynomial whose coefficients span many orders of magnitude grow long; beyond
 // this many limbs the test gives no disc.
 constexpr std::size_t groesste_laenge = 3000;
-// The relative rounding of the stored coefficients that a root's disc may answer for: products in the decimal
-// numbers keep some 64 of their 72 digits.
-constexpr extended rundung = 1e-60L;
+// The relative error that the stored coefficients of a product of typed decimals may carry, which a root's disc
+// answers for. A product of two decimal numbers keeps the column sums of the group products with i + j <= 8 and
+// drops the rest before its carries: up to 8·10^16 units of the 72nd place after its leading group's unit, which
+// for two factors with a leading group of 1 (1.3, 1.69, 2/1.3) is 8e-56 of the product; a sum cuts below the
+// larger operand's nine groups (1e-64), and an inverse (1/Wo², 2D/Wo) is exact to 1e-64. A coefficient of a
+// product of at most 22 factors, with a block's own parameter products and the gains, passes through at most 25
+// such products: within 25 · 8e-56 = 2e-54 of the typed product, relative to the sum of its terms' magnitudes,
+// which is its own magnitude where the terms have one sign.
+constexpr extended rundung = 2e-54L;
 
 // An integer as limbs base 10^8, lowest first; during a step the limbs may carry either sign (|limb| < 10^8
 // between steps), so that a product can be added without comparing magnitudes.
