@@ -124,7 +124,8 @@ std::string zahl(long double x) {
 std::string wurzeln_text(const std::vector<korpus_wurzel>& w) {
   if (w.empty()) return "-";
   std::string t;
-  for (const korpus_wurzel& r : w) t += (t.empty() ? "" : " ") + zahl(r.re) + ":" + zahl(r.im) + ":" + std::to_string(r.m);
+  for (const korpus_wurzel& r : w)
+    t += (t.empty() ? "" : " ") + zahl(r.re) + ":" + zahl(r.im) + ":" + std::to_string(r.m);
   return t;
 }
 
@@ -262,7 +263,8 @@ class fall_pruefung {
     zeitverlaeufe_berechnen();
     const std::string boxen = boxen_text(boxen_.rekorder);
     if (sechsfacher_pol()) {
-      const bool abgewiesen = rechnung_ok != 1 && boxen.find("EINE POLSTELLE HAT DIE VIELFACHHEIT") != std::string::npos &&
+      const bool abgewiesen = rechnung_ok != 1 &&
+                              boxen.find("EINE POLSTELLE HAT DIE VIELFACHHEIT") != std::string::npos &&
                               boxen.find("FASST HÖCHSTENS  5  GLEICHE POLE.") != std::string::npos;
       return abgewiesen ? "" : "Sprung: erwartet die Box der fuenf gleichen Pole, gekommen" +
                                    (rechnung_ok == 1 ? std::string(" eine Kurve") : boxen);
@@ -302,7 +304,8 @@ class fall_pruefung {
       if (!w.gefunden) return std::string(w.name) + ": erwartet " + soll + ", gekommen keiner";
       const long double s = std::stold(soll);
       const long double tol = w.frequenz ? 1e-9L * std::fabs(s) : 1e-9L * std::max(1.0L, std::fabs(s));
-      if (!(std::fabs(w.ist - s) <= tol)) return std::string(w.name) + ": erwartet " + soll + ", gekommen " + zahl(w.ist);
+      if (!(std::fabs(w.ist - s) <= tol))
+        return std::string(w.name) + ": erwartet " + soll + ", gekommen " + zahl(w.ist);
     }
     return "";
   }
