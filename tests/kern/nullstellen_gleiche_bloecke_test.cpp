@@ -2,10 +2,16 @@
 // pole at −Wo), a fourfold lag typed as one GRAD 6 block beside them, and a product of typed factors with a
 // 5-fold root times a gain. The plan lists each multiple pole once with its multiplicity, the step response is
 // computed (a 6-fold pole: the box of the five-equal-poles limit); the truths are the typed factors themselves.
+// And the invariant on generated clusters of every shape: the plan's roots are the exact ones of the typed
+// texts with their multiplicities, or refused, never split or merged (tests/kern/
+// nullstellen_gleiche_bloecke_referenz.py, sympy and mpmath).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,11 +36,14 @@ struct wurzel {
 };
 
 std::string liste_text(const std::vector<wurzel>& w) {
-  std::string t;
-  for (const wurzel& r : w)
-    t += " " + std::to_string(static_cast<double>(r.re)) +
-         (r.im != 0 ? "±j" + std::to_string(static_cast<double>(std::fabs(r.im))) : "") + "^" + std::to_string(r.m);
-  return t;
+  std::ostringstream t;
+  t.precision(15);
+  for (const wurzel& r : w) {
+    t << " " << static_cast<double>(r.re);
+    if (r.im != 0) t << (r.im > 0 ? "+j" : "-j") << static_cast<double>(std::fabs(r.im));
+    t << "^" << r.m;
+  }
+  return t.str();
 }
 
 // The roots of P grouped as the plan groups them; ok false when the search refused.
@@ -51,12 +60,15 @@ bool plan_wurzeln(const Tmp_polynom& p, std::vector<wurzel>& w) {
   return true;
 }
 
-// Every expected root found once with exactly its multiplicity (within 1e-9 of its magnitude), nothing else.
+// Every expected root found once with exactly its multiplicity (within 1e-9 of its magnitude and a quarter of
+// the distance to the next expected root), nothing else.
 bool gleich(const std::vector<wurzel>& soll, const std::vector<wurzel>& ist) {
   if (soll.size() != ist.size()) return false;
   std::vector<bool> benutzt(ist.size(), false);
   for (const wurzel& s : soll) {
-    const extended tol = std::max<extended>(1e-15L, 1e-9L * std::hypot(s.re, s.im));
+    extended tol = std::max<extended>(1e-15L, 1e-9L * std::hypot(s.re, s.im));
+    for (const wurzel& t : soll)
+      if (&t != &s) tol = std::min(tol, 0.25L * std::hypot(t.re - s.re, t.im - s.im));
     bool da = false;
     for (std::size_t j = 0; j < ist.size() && !da; ++j)
       if (!benutzt[j] && ist[j].m == s.m && std::hypot(ist[j].re - s.re, ist[j].im - s.im) <= tol)
@@ -242,6 +254,175 @@ TEST_F(GleicheBloecke, FuenffacheWurzelEinesProduktsMalVerstaerkung) {
       EXPECT_TRUE(bei_0_01 == 1 && fuenffach) << "roots:" << liste_text(ist);
     }
   }
+}
+
+// ---- generated clusters ----------------------------------------------------------------------------------
+
+struct erzeugter_kreis {
+  int nr;
+  const char* bloecke;  // "block:type:parameter:...", as the loop corpus writes them
+  const char* pole;     // "re:im:m" for every distinct root of the denominator of W -> Xr, open
+};
+
+const erzeugter_kreis erzeugte_kreise[] = {
+#include "tests/kern/nullstellen_gleiche_bloecke_referenz.inc"
+};
+
+std::vector<std::string> teile_von(const std::string& t, char trenner) {
+  std::vector<std::string> r;
+  std::string teil;
+  std::istringstream ein(t);
+  while (std::getline(ein, teil, trenner)) r.push_back(teil);
+  return r;
+}
+
+// Repeated and nearly repeated blocks (neighbours at a relative 1e-9 ... 1e-3), scaled, under gains whose
+// products are cut: every list the plan gives is the exact one; a refusal is counted, and only a loop with a
+// neighbour within 1e-7 of a multiple root may be refused.
+TEST_F(GleicheBloecke, ErzeugteHaufenRichtigOderAbgewiesen) {
+  int richtig = 0, abgewiesen = 0, falsch = 0;
+  for (const erzeugter_kreis& k : erzeugte_kreise) {
+    globale_vorgaben_setzen();
+    for (const std::string& b : teile_von(k.bloecke, ' ')) {
+      const std::vector<std::string> t = teile_von(b, ':');
+      std::vector<extended> par;
+      for (std::size_t i = 2; i < t.size(); ++i) par.push_back(std::strtold(t[i].c_str(), nullptr));
+      block_mit_vorgaben_setzen(std::stol(t[0]), static_cast<Tbyte>(std::stoi(t[1])), par);
+    }
+    std::vector<wurzel> soll;
+    for (const std::string& w : teile_von(k.pole, ' ')) {
+      const std::vector<std::string> t = teile_von(w, ':');
+      soll.push_back({std::strtold(t[0].c_str(), nullptr), std::strtold(t[1].c_str(), nullptr), std::stoi(t[2])});
+    }
+    eingang_nr = eingang_w;
+    ASSERT_TRUE(uefkt(0, ausgang_xr));
+    std::vector<wurzel> ist;
+    if (!plan_wurzeln(uebertragungsfunktion_nenner, ist)) {
+      ++abgewiesen;
+      // the nearest two distinct expected roots, relative
+      extended naechste = 1;
+      for (const wurzel& a : soll)
+        for (const wurzel& b : soll)
+          if (&a != &b)
+            naechste = std::min(naechste, std::hypot(a.re - b.re, a.im - b.im) / std::hypot(a.re, a.im));
+      EXPECT_LT(naechste, 2e-7L) << "loop " << k.nr << " refused: " << k.bloecke;
+    } else if (gleich(soll, ist)) {
+      ++richtig;
+    } else {
+      ++falsch;
+      ADD_FAILURE() << "loop " << k.nr << " " << k.bloecke << ": expected " << k.pole << ", came" << liste_text(ist);
+    }
+  }
+  std::cout << richtig << " right, " << abgewiesen << " refused, " << falsch << " wrong\n";
+  EXPECT_EQ(falsch, 0);
+}
+
+// ---- generated loops of the same classes ---------------------------------------------------------------
+
+// A typed decimal of 1 ... stellen significant digits between 10^e_min and 10^(e_max + 1), drawn from z.
+struct ziehung {
+  std::uint64_t z;
+  std::uint64_t naechste() {  // splitmix64
+    z += 0x9e3779b97f4a7c15ULL;
+    std::uint64_t x = z;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+  }
+  int ganz(int von, int bis) { return von + static_cast<int>(naechste() % static_cast<std::uint64_t>(bis - von + 1)); }
+  extended dezimal(int stellen, int e_min, int e_max) {
+    const int k = ganz(1, stellen);
+    long long m = ganz(1, 9);
+    for (int i = 1; i < k; ++i) m = 10 * m + ganz(0, 9);
+    const std::string text = std::to_string(m) + "E" + std::to_string(ganz(e_min, e_max) - (k - 1));
+    return std::strtold(text.c_str(), nullptr);
+  }
+};
+
+// Adds root z with multiplicity m to the list, joining an equal one.
+void dazu(std::vector<wurzel>& w, extended re, int m) {
+  for (wurzel& r : w)
+    if (std::fabs(r.re - re) <= 1e-15L * std::fabs(re)) {
+      r.m += m;
+      return;
+    }
+  w.push_back({re, 0, m});
+}
+
+// Two or three equal PT2 c with D = 1 (Wo of 1 to 4 digits), sometimes a PT1, under P, PI a or PID a of short
+// parameters: open W -> X lists −Wo 4- or 6-fold, −1/T1, 0 and the controller's zeros; closed W -> Y lists the
+// plant's poles and the controller's zeros as its zeros (Rn·Sd over the characteristic polynomial). The step
+// responses are computed, but for an open loop with a 6-fold pole that no zero of the controller cancels, which
+// gives the box of the limit.
+TEST_F(GleicheBloecke, ErzeugteKreiseDerKorpusKlassen) {
+  ziehung z{9201};
+  int halten = 0;
+  constexpr int anzahl = 600;
+  for (int nr = 1; nr <= anzahl; ++nr) {
+    globale_vorgaben_setzen();
+    zeit_min = 0;
+    zeit_max = 30;
+    anzahl_zeitpunkte = 701;
+    const extended wo = z.dezimal(4, -1, 1);
+    const int gleiche = z.ganz(2, 3);
+    const bool mit_pt1 = z.ganz(0, 2) == 0;
+    const int regler_art = z.ganz(0, 2);
+    const extended k_r = z.dezimal(3, -1, 0), t_n = z.dezimal(2, -1, 1), t_v = z.dezimal(2, -1, 0);
+    const extended t1 = z.dezimal(3, -1, 0);
+    std::string fall = "generated loop " + std::to_string(nr) + ": Wo " + std::to_string(static_cast<double>(wo)) +
+                       " x" + std::to_string(gleiche) +
+                       (mit_pt1 ? " PT1 " + std::to_string(static_cast<double>(t1)) : "") +
+                       " controller " + std::to_string(regler_art);
+    if (regler_art == 0) block_mit_vorgaben_setzen(6, 2, {k_r});
+    if (regler_art == 1) block_mit_vorgaben_setzen(6, 4, {k_r, t_n});
+    if (regler_art == 2) block_mit_vorgaben_setzen(6, 10, {k_r, t_n, t_v});
+    for (int i = 0; i < gleiche; ++i) block_mit_vorgaben_setzen(7 + i, 16, {1, wo, 1});
+    if (mit_pt1) block_mit_vorgaben_setzen(7 + gleiche, 13, {1, t1});
+    eingang_nr = eingang_w;
+    std::vector<wurzel> strecke_pole, regler_null, regler_pole;
+    dazu(strecke_pole, -wo, 2 * gleiche);
+    if (mit_pt1) dazu(strecke_pole, -1 / t1, 1);
+    if (regler_art != 0) {
+      dazu(regler_pole, 0, 1);
+      dazu(regler_null, -1 / t_n, 1);
+    }
+    if (regler_art == 2) dazu(regler_null, -1 / t_v, 1);
+    std::vector<wurzel> offen = strecke_pole, y_null = regler_null;
+    for (const wurzel& w : regler_pole) dazu(offen, w.re, w.m);
+    for (const wurzel& w : strecke_pole) dazu(y_null, w.re, w.m);
+    std::string fehler;
+    std::vector<wurzel> ist;
+    const auto pruefe = [&](const char* was, const Tmp_polynom& p, const std::vector<wurzel>& soll) {
+      if (!fehler.empty()) return;
+      if (!plan_wurzeln(p, ist)) fehler = std::string(was) + " refused";
+      else if (!gleich(soll, ist)) fehler = std::string(was) + ":" + liste_text(ist);
+    };
+    if (!uefkt(0, ausgang_x)) fehler = "open refused";
+    pruefe("open poles", uebertragungsfunktion_nenner, offen);
+    pruefe("open zeros", uebertragungsfunktion_zaehler, regler_null);
+    if (fehler.empty() && !uefkt(1, ausgang_y)) fehler = "closed refused";
+    pruefe("closed Y zeros", uebertragungsfunktion_zaehler, y_null);
+    if (fehler.empty() && !plan_wurzeln(uebertragungsfunktion_nenner, ist)) fehler = "closed poles refused";
+    for (const Tbyte geschlossen : {Tbyte{0}, Tbyte{1}}) {
+      if (!fehler.empty()) break;
+      kreis_geschlossen = geschlossen;
+      ausgang_nr = geschlossen != 0 ? ausgang_y : ausgang_x;
+      boxen.rekorder.leeren();
+      zeitantwort_vorbereiten(2);
+      rechnung_ok = 0;
+      zeitverlaeufe_berechnen();
+      // a zero of the controller on −Wo cancels one of its poles before the residues
+      int gekuerzt = 0;
+      for (const wurzel& w : regler_null)
+        if (std::fabs(w.re + wo) <= 1e-15L * wo) gekuerzt = w.m;
+      const bool grenze = geschlossen == 0 && 2 * gleiche - gekuerzt > 5;
+      if (rechnung_ok != (grenze ? 0 : 1) || box_enthaelt(boxen.rekorder, "FASST HÖCHSTENS  5  GLEICHE POLE.") != grenze)
+        fehler = "step of the " + std::string(geschlossen != 0 ? "closed" : "open") + " loop";
+    }
+    if (fehler.empty()) ++halten;
+    else ADD_FAILURE() << fall << ": " << fehler;
+  }
+  std::cout << halten << "/" << anzahl << " generated loops hold\n";
 }
 
 }  // namespace
