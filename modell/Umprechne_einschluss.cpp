@@ -19,9 +19,15 @@ constexpr std::int64_t basis = 100000000;  // one limb: eight decimal digits, as
 // The shifted coefficients of a polynomial whose coefficients span many orders of magnitude grow long; beyond
 // this many limbs the test gives no disc.
 constexpr std::size_t groesste_laenge = 3000;
-// The relative rounding of the stored coefficients that a root's disc may answer for: products in the decimal
-// numbers keep some 64 of their 72 digits.
-constexpr extended rundung = 1e-60L;
+// The relative error that the stored coefficients of a product of typed decimals may carry, which a root's disc
+// answers for. A product of two decimal numbers keeps the column sums of the group products with i + j <= 8 and
+// drops the rest before its carries: up to 8·10^16 units of the 72nd place after its leading group's unit, which
+// for two factors with a leading group of 1 (1.3, 1.69, 2/1.3) is 8e-56 of the product; a sum cuts below the
+// larger operand's nine groups (1e-64), and an inverse (1/Wo², 2D/Wo) is exact to 1e-64. A coefficient of a
+// product of at most 22 factors, with a block's own parameter products and the gains, passes through at most 25
+// such products: within 25 · 8e-56 = 2e-54 of the typed product, relative to the sum of its terms' magnitudes,
+// which is its own magnitude where the terms have one sign.
+constexpr extended rundung = 2e-54L;
 
 // An integer as limbs base 10^8, lowest first; during a step the limbs may carry either sign (|limb| < 10^8
 // between steps), so that a product can be added without comparing magnitudes.
@@ -128,28 +134,51 @@ extended pellet_summe(const std::vector<extended>& lg, int m, extended rho, exte
 
 namespace {
 
-// pellet_radius; with beide, the shift serves two tests: the one without stoerung (its radius returned) and,
-// where that holds, the one with it (its radius in r_gestoert, -1 where it fails).
-extended pellet_intern(const Tmp_polynom& p, int d, Tmp_zahl& cx, Tmp_zahl& cy, int m, extended r_abstand,
-                       extended r_genau, bool mit_rundung, extended stoerung, bool beide, extended& r_gestoert) {
-  r_gestoert = -1;
-  if (d < 1 || m < 0 || m > d || !(r_abstand > 0) || !(r_genau > 0) || !(stoerung >= 0)) return -1;
-  // The centre: the three leading groups of cx and cy at the exponent of the larger, X + iY times 10^(-8 Q).
-  const std::int32_t ec = std::max(cx.g[0] != 0 ? cx.exponent : std::numeric_limits<std::int32_t>::min(),
-                                   cy.g[0] != 0 ? cy.exponent : std::numeric_limits<std::int32_t>::min());
-  std::int64_t X[3] = {0, 0, 0}, Y[3] = {0, 0, 0};
-  std::int32_t Q = 0;
-  if (ec != std::numeric_limits<std::int32_t>::min()) {
-    Q = 2 - ec;
+// What a Pellet test is asked: the count m of roots in the disc, the bounds of its radius (pellet_radius), and the
+// perturbation the count must withstand; with beide, the shift serves two tests: the one without stoerung (its
+// radius returned) and, where that holds, the one with it (its radius in r_gestoert, -1 where it fails).
+struct pellet_auftrag {
+  int m;
+  extended r_abstand, r_genau;
+  bool mit_rundung;
+  extended stoerung;
+  bool beide;
+};
+
+// One Pellet test on the exact Taylor shift of P to a centre, its steps in the order they run.
+class pellet_test {
+ public:
+  pellet_test(const Tmp_polynom& p, int d, const pellet_auftrag& a) : p_(p), d_(d), a_(a) {}
+
+  extended ausfuehren(Tmp_zahl& cx, Tmp_zahl& cy, extended& r_gestoert) {
+    r_gestoert = -1;
+    if (d_ < 1 || a_.m < 0 || a_.m > d_ || !(a_.r_abstand > 0) || !(a_.r_genau > 0) || !(a_.stoerung >= 0)) return -1;
+    mitte_setzen(cx, cy);
+    if (!ganze_koeffizienten_bilden()) return -1;
+    rundung_summieren(cx, cy);
+    if (!verschieben()) return -1;
+    if (!a_.beide) return suche(r_max_, a_.stoerung > 0);
+    const extended r = suche(r_ohne_, false);
+    if (r > 0) r_gestoert = suche(r_mit_, true);
+    return r;
+  }
+
+ private:
+  // The centre: the three leading groups of cx and cy at the exponent of the larger, X + iY times 10^(-8 Q);
+  // the centre used is written back.
+  void mitte_setzen(Tmp_zahl& cx, Tmp_zahl& cy) {
+    const std::int32_t ec = std::max(cx.g[0] != 0 ? cx.exponent : std::numeric_limits<std::int32_t>::min(),
+                                     cy.g[0] != 0 ? cy.exponent : std::numeric_limits<std::int32_t>::min());
+    if (ec == std::numeric_limits<std::int32_t>::min()) return;
+    q_ = 2 - ec;
     for (int t = 0; t < 3; ++t) {
-      X[t] = gruppe_bei(cx, ec - 2 + t);
-      Y[t] = gruppe_bei(cy, ec - 2 + t);
+      x_[t] = gruppe_bei(cx, ec - 2 + t);
+      y_[t] = gruppe_bei(cy, ec - 2 + t);
     }
-    // the centre used, written back
     Tmp_zahl nx, ny;
     for (const bool imag : {false, true}) {
       Tmp_zahl& z = imag ? ny : nx;
-      const std::int64_t* g = imag ? Y : X;
+      const std::int64_t* g = imag ? y_ : x_;
       const Tmp_zahl& quelle = imag ? cy : cx;
       z.exponent = ec;
       for (int t = 0; t < 3; ++t) z.g[t] = std::llabs(g[2 - t]);
@@ -166,165 +195,195 @@ extended pellet_intern(const Tmp_polynom& p, int d, Tmp_zahl& cx, Tmp_zahl& cy, 
     cx = nx;
     cy = ny;
   }
+
   // V_i = P[i] 10^(8 (E_i - 8 - Q i + F)), integers; F the smallest that makes every one an integer.
-  std::int64_t F = std::numeric_limits<std::int64_t>::min();
-  for (int i = 0; i <= d; ++i)
-    if (p[i].g[0] != 0) F = std::max<std::int64_t>(F, static_cast<std::int64_t>(Q) * i - p[i].exponent + 8);
-  if (F == std::numeric_limits<std::int64_t>::min()) return -1;
-  std::vector<ganz> re(static_cast<std::size_t>(d) + 1), im(static_cast<std::size_t>(d) + 1);
-  for (int i = 0; i <= d; ++i) {
-    if (p[i].g[0] == 0) continue;
-    const std::int64_t schub = p[i].exponent - 8 - static_cast<std::int64_t>(Q) * i + F;
-    if (schub < 0 || static_cast<std::size_t>(schub) > groesste_laenge) return -1;
-    ganz g = gruppen(p[i]);
-    g.l.insert(g.l.begin(), static_cast<std::size_t>(schub), 0);
-    normieren(g);
-    re[static_cast<std::size_t>(i)] = g;
+  bool ganze_koeffizienten_bilden() {
+    std::int64_t f = std::numeric_limits<std::int64_t>::min();
+    for (int i = 0; i <= d_; ++i)
+      if (p_[i].g[0] != 0) f = std::max<std::int64_t>(f, static_cast<std::int64_t>(q_) * i - p_[i].exponent + 8);
+    if (f == std::numeric_limits<std::int64_t>::min()) return false;
+    f_ = f;
+    re_.assign(static_cast<std::size_t>(d_) + 1, ganz{});
+    im_.assign(static_cast<std::size_t>(d_) + 1, ganz{});
+    for (int i = 0; i <= d_; ++i) {
+      if (p_[i].g[0] == 0) continue;
+      const std::int64_t schub = p_[i].exponent - 8 - static_cast<std::int64_t>(q_) * i + f_;
+      if (schub < 0 || static_cast<std::size_t>(schub) > groesste_laenge) return false;
+      ganz g = gruppen(p_[i]);
+      g.l.insert(g.l.begin(), static_cast<std::size_t>(schub), 0);
+      normieren(g);
+      re_[static_cast<std::size_t>(i)] = g;
+    }
+    return true;
   }
+
   // The radius the coefficients' own rounding explains: a relative change of rundung in each of them moves
   // b_0 by up to rundung sum |P[i]| |c|^i, which m roots answer within 2 (that / |b_m|)^(1/m) of c. The sum
   // from below, each |P[i]| from its two leading groups; log10 (|P[i]| bounded above) for the tail below.
-  const extended betrag_c = std::hypot(mp_in_extended(cx), mp_in_extended(cy));
-  const extended log_c = std::log10(betrag_c);
-  extended log_s = -std::numeric_limits<extended>::infinity();
-  std::vector<extended> log_p_oben(static_cast<std::size_t>(d) + 1, -std::numeric_limits<extended>::infinity());
-  for (int i = 0; i <= d; ++i) {
-    if (p[i].g[0] == 0) continue;
-    const extended e = 8.0L * static_cast<extended>(p[i].exponent);
-    log_p_oben[static_cast<std::size_t>(i)] = e + std::log10(static_cast<extended>(p[i].g[0]) + 1);
-    const extended t = e + std::log10(static_cast<extended>(p[i].g[0]) + static_cast<extended>(p[i].g[1]) * 1e-8L) +
-                       (std::isfinite(log_c) ? static_cast<extended>(i) * log_c : (i == 0 ? 0 : -1e30L));
-    log_s = log_summe(log_s, t);
+  void rundung_summieren(const Tmp_zahl& cx, const Tmp_zahl& cy) {
+    betrag_c_ = std::hypot(mp_in_extended(cx), mp_in_extended(cy));
+    log_c_ = std::log10(betrag_c_);
+    log_p_oben_.assign(static_cast<std::size_t>(d_) + 1, -std::numeric_limits<extended>::infinity());
+    for (int i = 0; i <= d_; ++i) {
+      if (p_[i].g[0] == 0) continue;
+      const extended e = 8.0L * static_cast<extended>(p_[i].exponent);
+      log_p_oben_[static_cast<std::size_t>(i)] = e + std::log10(static_cast<extended>(p_[i].g[0]) + 1);
+      const extended t =
+          e + std::log10(static_cast<extended>(p_[i].g[0]) + static_cast<extended>(p_[i].g[1]) * 1e-8L) +
+          (std::isfinite(log_c_) ? static_cast<extended>(i) * log_c_ : (i == 0 ? 0 : -1e30L));
+      log_s_ = log_summe(log_s_, t);
+    }
   }
-  // The Taylor shift by X + iY: passes of synthetic division, exact in integers; after pass i, V[i] is b_i
-  // (times its power of 10^8). Beyond b_m the passes stop where the rest of Pellet's sum is bounded without
-  // them: for r <= r_max and rho = r / |c|,
-  //   sum_{j > J} |b_j| r^j <= rho^(J + 1) sum_k |P[k]| |c|^k C(k, J + 1) (1 + rho)^k
-  // (C(k, J + 1 + i) <= C(k, J + 1) C(k, i)), which over |b_m| r^m grows with r; its value at r_max, once below
-  // 1e-3, joins the sum as a constant.
-  int nx = 3, ny = 3;
-  while (nx > 0 && X[nx - 1] == 0) --nx;
-  while (ny > 0 && Y[ny - 1] == 0) --ny;
-  std::vector<extended> lg(static_cast<std::size_t>(d) + 1, -std::numeric_limits<extended>::infinity());
-  const auto lg_bilden = [&](int j) {
+
+  void lg_bilden(int j) {
     const std::size_t a = static_cast<std::size_t>(j);
-    lg[a] = log_hypot(log_betrag(re[a]), log_betrag(im[a])) + 8.0L * static_cast<extended>(Q * j - F);
-  };
-  extended r_max = -1, log_rest = -std::numeric_limits<extended>::infinity();
-  extended r_ohne = -1, r_mit = -1;  // the bounds of the test without and with stoerung
-  int bis = d;  // b_0 .. b_bis are formed
-  const auto r_max_bilden = [&]() {
-    const extended log_rundung = std::log10(2.0L) + (std::log10(rundung) + log_s - lg[static_cast<std::size_t>(m)]) /
-                                                         static_cast<extended>(m);
-    r_ohne = std::min(r_abstand, mit_rundung ? std::max(r_genau, std::pow(10.0L, std::min<extended>(log_rundung, 4000)))
-                                             : r_genau);
+    lg_[a] = log_hypot(log_betrag(re_[a]), log_betrag(im_[a])) + 8.0L * static_cast<extended>(q_ * j - f_);
+  }
+
+  // The bounds of the test without and with stoerung, once b_m is known; false where none is positive.
+  bool r_max_bilden() {
+    const int m = a_.m;
+    if (!std::isfinite(lg_[static_cast<std::size_t>(m)])) return false;
+    const extended log_rundung =
+        std::log10(2.0L) + (std::log10(rundung) + log_s_ - lg_[static_cast<std::size_t>(m)]) / static_cast<extended>(m);
+    r_ohne_ = std::min(a_.r_abstand, a_.mit_rundung
+                                         ? std::max(a_.r_genau, std::pow(10.0L, std::min<extended>(log_rundung, 4000)))
+                                         : a_.r_genau);
     // perturbed, the disc is sought up to the distance bound (and within the group's 1e-2 of |c|)
-    r_mit = std::min(r_abstand, betrag_c > 0 ? 1e-2L * betrag_c : r_abstand);
-    r_max = beide ? std::max(r_ohne, r_mit) : stoerung > 0 ? r_mit : r_ohne;
-  };
-  for (int i = 0; i < d; ++i) {
-    for (int j = d - 1; j >= i; --j) {
-      const std::size_t a = static_cast<std::size_t>(j), b = a + 1;
-      // (R_a, I_a) += (X + iY)(R_b + i I_b)
-      mal_addieren(re[a], X, nx, re[b], false);
-      mal_addieren(re[a], Y, ny, im[b], true);
-      mal_addieren(im[a], X, nx, im[b], false);
-      mal_addieren(im[a], Y, ny, re[b], false);
-      normieren(re[a]);
-      normieren(im[a]);
-      if (re[a].l.size() > groesste_laenge || im[a].l.size() > groesste_laenge) return -1;
-    }
-    lg_bilden(i);
-    if (i < m) continue;
-    if (i == m) {
-      if (!std::isfinite(lg[static_cast<std::size_t>(m)])) return -1;
-      r_max_bilden();
-      if (!(r_max > 0)) return -1;
-    }
-    if (!(betrag_c > 0) || i + 1 >= d) continue;
-    const extended log_rho = std::log10(r_max) - log_c;
-    const extended log_eins_rho = std::log10(1 + r_max / betrag_c);
+    r_mit_ = std::min(a_.r_abstand, betrag_c_ > 0 ? 1e-2L * betrag_c_ : a_.r_abstand);
+    r_max_ = a_.beide ? std::max(r_ohne_, r_mit_) : a_.stoerung > 0 ? r_mit_ : r_ohne_;
+    return r_max_ > 0;
+  }
+
+  // The bound of sum_{j > i} |b_j| r^j over |b_m| r^m at r_max (log10), from the coefficients:
+  //   sum_{j > J} |b_j| r^j <= rho^(J + 1) sum_k |P[k]| |c|^k C(k, J + 1) (1 + rho)^k, rho = r / |c|
+  // (C(k, J + 1 + i) <= C(k, J + 1) C(k, i)), which over |b_m| r^m grows with r; with a margin for the logarithms.
+  extended rest_nach(int i) const {
+    const extended log_rho = std::log10(r_max_) - log_c_;
+    const extended log_eins_rho = std::log10(1 + r_max_ / betrag_c_);
     extended summe = -std::numeric_limits<extended>::infinity();
     const int j1 = i + 1;
-    for (int k = j1; k <= d; ++k) {
-      const extended log_binom = (std::lgamma(static_cast<extended>(k) + 1) - std::lgamma(static_cast<extended>(j1) + 1) -
+    for (int k = j1; k <= d_; ++k) {
+      const extended log_binom = (std::lgamma(static_cast<extended>(k) + 1) -
+                                  std::lgamma(static_cast<extended>(j1) + 1) -
                                   std::lgamma(static_cast<extended>(k - j1) + 1)) / ln10 + 1e-12L;
-      summe = log_summe(summe, log_p_oben[static_cast<std::size_t>(k)] + static_cast<extended>(k) * (log_c + log_eins_rho) +
-                                   log_binom);
+      summe = log_summe(summe, log_p_oben_[static_cast<std::size_t>(k)] +
+                                   static_cast<extended>(k) * (log_c_ + log_eins_rho) + log_binom);
     }
-    // the rest over |b_m| r_max^m, with a margin for the logarithms
-    const extended rest = static_cast<extended>(j1) * log_rho + summe - lg[static_cast<std::size_t>(m)] -
-                          static_cast<extended>(m) * std::log10(r_max) + 1e-9L;
-    if (rest < -3) {
-      bis = i;
-      log_rest = rest;
-      break;
-    }
+    return static_cast<extended>(j1) * log_rho + summe - lg_[static_cast<std::size_t>(a_.m)] -
+           static_cast<extended>(a_.m) * std::log10(r_max_) + 1e-9L;
   }
-  if (bis == d) {
-    lg_bilden(d);
-    if (m == d) {
-      if (!std::isfinite(lg[static_cast<std::size_t>(m)])) return -1;
-      r_max_bilden();
-      if (!(r_max > 0)) return -1;
+
+  // The Taylor shift by X + iY: passes of synthetic division, exact in integers; after pass i, V[i] is b_i
+  // (times its power of 10^8). Beyond b_m the passes stop where the rest of Pellet's sum is bounded without
+  // them (rest_nach): its value at r_max, once below 1e-3, joins the sum as a constant.
+  bool verschieben() {
+    int nx = 3, ny = 3;
+    while (nx > 0 && x_[nx - 1] == 0) --nx;
+    while (ny > 0 && y_[ny - 1] == 0) --ny;
+    lg_.assign(static_cast<std::size_t>(d_) + 1, -std::numeric_limits<extended>::infinity());
+    int bis = d_;  // b_0 .. b_bis are formed
+    extended log_rest = -std::numeric_limits<extended>::infinity();
+    for (int i = 0; i < d_; ++i) {
+      for (int j = d_ - 1; j >= i; --j) {
+        const std::size_t a = static_cast<std::size_t>(j), b = a + 1;
+        // (R_a, I_a) += (X + iY)(R_b + i I_b)
+        mal_addieren(re_[a], x_, nx, re_[b], false);
+        mal_addieren(re_[a], y_, ny, im_[b], true);
+        mal_addieren(im_[a], x_, nx, im_[b], false);
+        mal_addieren(im_[a], y_, ny, re_[b], false);
+        normieren(re_[a]);
+        normieren(im_[a]);
+        if (re_[a].l.size() > groesste_laenge || im_[a].l.size() > groesste_laenge) return false;
+      }
+      lg_bilden(i);
+      if (i < a_.m) continue;
+      if (i == a_.m && !r_max_bilden()) return false;
+      if (!(betrag_c_ > 0) || i + 1 >= d_) continue;
+      const extended rest = rest_nach(i);
+      if (rest < -3) {
+        bis = i;
+        log_rest = rest;
+        break;
+      }
     }
+    if (bis == d_) {
+      lg_bilden(d_);
+      if (a_.m == d_ && !r_max_bilden()) return false;
+    }
+    lg_.resize(static_cast<std::size_t>(bis) + 1);
+    rest_h_ = std::isfinite(log_rest) ? std::pow(10.0L, log_rest) : 0;
+    return true;
   }
-  lg.resize(static_cast<std::size_t>(bis) + 1);
-  const extended rest_h = std::isfinite(log_rest) ? std::pow(10.0L, log_rest) : 0;
+
+  // Pellet's sum at r = 10^rho; perturbed, |E(s)| <= stoerung sum |P[i]| (|c| + r)^i on the disc (Rouche), over
+  // |b_m| r^m, joins it; each term is log-convex in rho, so h stays convex.
+  extended h_von(extended rho, bool gestoert) const {
+    extended h = pellet_summe(lg_, a_.m, rho, rest_h_);
+    if (!gestoert) return h;
+    const extended log_stoerung = a_.stoerung > 0 ? std::log10(a_.stoerung) : 0;
+    const extended log_weit = std::log10(betrag_c_ + std::exp(rho * ln10));
+    for (int i = 0; i <= d_; ++i) {
+      const std::size_t a = static_cast<std::size_t>(i);
+      if (!std::isfinite(log_p_oben_[a])) continue;
+      const extended e = log_stoerung + log_p_oben_[a] + static_cast<extended>(i) * log_weit -
+                         lg_[static_cast<std::size_t>(a_.m)] - static_cast<extended>(a_.m) * rho;
+      if (e > 10) return std::numeric_limits<extended>::infinity();
+      if (e > -40) h += std::exp(e * ln10);
+      else h += 1e-40L;  // as in pellet_summe
+    }
+    return h;
+  }
+
   // h is convex in rho (a sum of exponentials), so the test holds on an interval or nowhere: first at the bound
   // (where it holds for a root its list gives well), then by golden section towards h's minimum, each point
   // tried as it comes. The threshold leaves room for the logarithms' errors (some 1e-18).
-  constexpr extended schwelle = 1 - 1e-9L;
-  const extended lo = std::log10(betrag_c > 0 ? betrag_c : 1.0L) - 45;
-  // With a perturbation: |E(s)| <= stoerung sum |P[i]| (|c| + r)^i on the disc (Rouche), over |b_m| r^m; each
-  // term is log-convex in rho, so h stays convex.
-  const extended log_stoerung = stoerung > 0 ? std::log10(stoerung) : 0;
-  const auto suche = [&](extended r_ober, bool gestoert) -> extended {
+  extended suche(extended r_ober, bool gestoert) const {
+    constexpr extended schwelle = 1 - 1e-9L;
+    const extended lo = std::log10(betrag_c_ > 0 ? betrag_c_ : 1.0L) - 45;
     const extended hi = std::log10(r_ober);
     if (!(lo < hi)) return -1;
-    const auto h_von = [&](extended rho) {
-      extended h = pellet_summe(lg, m, rho, rest_h);
-      if (!gestoert) return h;
-      const extended log_weit = std::log10(betrag_c + std::exp(rho * ln10));
-      for (int i = 0; i <= d; ++i) {
-        const std::size_t a = static_cast<std::size_t>(i);
-        if (!std::isfinite(log_p_oben[a])) continue;
-        const extended e = log_stoerung + log_p_oben[a] + static_cast<extended>(i) * log_weit -
-                           lg[static_cast<std::size_t>(m)] - static_cast<extended>(m) * rho;
-        if (e > 10) return std::numeric_limits<extended>::infinity();
-        if (e > -40) h += std::exp(e * ln10);
-        else h += 1e-40L;  // as in pellet_summe
-      }
-      return h;
-    };
-    if (h_von(hi) < schwelle) return r_ober;
+    if (h_von(hi, gestoert) < schwelle) return r_ober;
     constexpr extended g = 0.6180339887498948482L;
     extended a = lo, b = hi;
     extended x1 = b - g * (b - a), x2 = a + g * (b - a);
-    extended h1 = h_von(x1), h2 = h_von(x2);
+    extended h1 = h_von(x1, gestoert), h2 = h_von(x2, gestoert);
     for (int nr = 0; nr < 80 && h1 >= schwelle && h2 >= schwelle && b - a > 1e-3L; ++nr) {
       if (h1 < h2) {
         b = x2;
         x2 = x1;
         h2 = h1;
         x1 = b - g * (b - a);
-        h1 = h_von(x1);
+        h1 = h_von(x1, gestoert);
       } else {
         a = x1;
         x1 = x2;
         h1 = h2;
         x2 = a + g * (b - a);
-        h2 = h_von(x2);
+        h2 = h_von(x2, gestoert);
       }
     }
     if (h1 < schwelle) return std::pow(10.0L, x1);
     if (h2 < schwelle) return std::pow(10.0L, x2);
     return -1;
-  };
-  if (!beide) return suche(r_max, stoerung > 0);
-  const extended r = suche(r_ohne, false);
-  if (r > 0) r_gestoert = suche(r_mit, true);
-  return r;
+  }
+
+  const Tmp_polynom& p_;
+  const int d_;
+  const pellet_auftrag a_;
+  std::int64_t x_[3] = {0, 0, 0}, y_[3] = {0, 0, 0};
+  std::int32_t q_ = 0;
+  std::int64_t f_ = 0;
+  std::vector<ganz> re_, im_;
+  extended betrag_c_ = 0, log_c_ = 0, log_s_ = -std::numeric_limits<extended>::infinity();
+  std::vector<extended> log_p_oben_, lg_;
+  extended r_ohne_ = -1, r_mit_ = -1, r_max_ = -1, rest_h_ = 0;
+};
+
+// pellet_radius with the request's every bound; see pellet_auftrag.
+extended pellet_intern(const Tmp_polynom& p, int d, Tmp_zahl& cx, Tmp_zahl& cy, const pellet_auftrag& auftrag,
+                       extended& r_gestoert) {
+  return pellet_test(p, d, auftrag).ausfuehren(cx, cy, r_gestoert);
 }
 
 }  // namespace
@@ -332,7 +391,7 @@ extended pellet_intern(const Tmp_polynom& p, int d, Tmp_zahl& cx, Tmp_zahl& cy, 
 extended pellet_radius(const Tmp_polynom& p, int d, Tmp_zahl& cx, Tmp_zahl& cy, int m, extended r_abstand,
                        extended r_genau, bool mit_rundung, extended stoerung) {
   extended unbenutzt = -1;
-  return pellet_intern(p, d, cx, cy, m, r_abstand, r_genau, mit_rundung, stoerung, false, unbenutzt);
+  return pellet_intern(p, d, cx, cy, {m, r_abstand, r_genau, mit_rundung, stoerung, false}, unbenutzt);
 }
 
 bool liste_eingeschlossen(const Tmp_polynom& p, int d, int k, const Tnullstellen& re, const Tnullstellen& im) {
@@ -372,8 +431,8 @@ bool liste_eingeschlossen(const Tmp_polynom& p, int d, int k, const Tnullstellen
     // Where the coefficients were cut, a disc within half the distance holds as many roots of every polynomial
     // within their rounding too: so the values are apart for the exact product, not only for its rounding.
     extended r_gestoert = -1;
-    const extended r =
-        pellet_intern(p, d, cx, cy, w.m, 0.5L * naechster, grenze, true, gerundet ? rundung : 0, gerundet, r_gestoert);
+    const pellet_auftrag auftrag{w.m, 0.5L * naechster, grenze, true, gerundet ? rundung : 0, gerundet};
+    const extended r = pellet_intern(p, d, cx, cy, auftrag, r_gestoert);
     if (!(r > 0) || (gerundet && !(r_gestoert > 0))) return false;
   }
   return true;

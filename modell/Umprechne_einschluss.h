@@ -17,11 +17,12 @@ namespace zadov {
 // P (degree d, P[d] != 0, P[0] != 0) shifted exactly to the point c = cx + i cy: P(c + t) = sum b_j t^j, its
 // coefficients formed in integers without rounding. Pellet's theorem: where |b_m| r^m > sum_{j != m} |b_j| r^j,
 // exactly m roots of P lie in |s - c| < r. Gives such an r between 1e-45 |c| and the bound (the bound itself
-// where the test holds there), or -1 when it holds nowhere there. The bound is r_abstand, and within it r_genau or (mit_rundung), if
-// larger, the radius that a relative change of 1e-60 in the coefficients explains for m roots,
-// 2 (1e-60 sum |P[i]| |c|^i / |b_m|)^(1/m): the stored coefficients are products kept to some 64 digits, so m
-// roots that close are the m-fold root of the exact product. Only the three leading groups of cx and cy at the larger one's exponent
-// make the centre (17 to 24 digits); the centre used is written back to cx, cy.
+// where the test holds there), or -1 when it holds nowhere there. The bound is r_abstand, and within it r_genau
+// or (mit_rundung), if larger, the radius that a relative change of 2e-54 in the coefficients explains for m
+// roots, 2 (2e-54 sum |P[i]| |c|^i / |b_m|)^(1/m): the stored coefficients of a product of typed decimals lie
+// within 2e-54 of the exact product (each product of two decimal numbers drops up to 8e-56 of its value), so m
+// roots that close are the m-fold root of the exact product. Only the three leading groups of cx and cy at the
+// larger one's exponent make the centre (17 to 24 digits); the centre used is written back to cx, cy.
 // With stoerung > 0 the test holds for every polynomial whose coefficients lie within stoerung |P[i]| of P's
 // (Rouche: the perturbation's bound stoerung sum |P[i]| (|c| + r)^i joins Pellet's sum), sought up to r_abstand.
 extended pellet_radius(const Tmp_polynom& p, int d, Tmp_zahl& cx, Tmp_zahl& cy, int m, extended r_abstand,
@@ -34,7 +35,8 @@ extended pellet_radius(const Tmp_polynom& p, int d, Tmp_zahl& cx, Tmp_zahl& cy, 
 // list gives it, the discs pairwise apart (each within half the distance to the next value), a multiple root's
 // within 1e-14 of its magnitude and a simple one's within 1e-13 (or the rounding radius of pellet_radius); where
 // the coefficients were cut (one fills its 72 digits), each disc within half the distance holds as many roots
-// under a change of 1e-60 of every coefficient too (values the rounding could merge are not proved apart).
+// under a relative change of 2e-54 of every coefficient too, the error a product of typed decimals may carry
+// (values the rounding could merge are not proved apart).
 // Values far from every other need no disc: they are simple by their distance.
 bool liste_eingeschlossen(const Tmp_polynom& p, int d, int k, const Tnullstellen& re, const Tnullstellen& im);
 

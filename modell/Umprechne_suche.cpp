@@ -694,6 +694,106 @@ bool aus_mehrfachen_bilden(const Tmp_polynom& p, int grad, const Tmp_polynom& oh
   return true;
 }
 
+// Monic, then the exact zero roots split off: W = P / P[grad] with its k roots at zero moved out (re/im[1 .. k]
+// := 0), degree d left.
+void normieren_und_null_abspalten(const Tmp_polynom& p, int grad, Tmp_polynom& w, int& d, int& k, Tnullstellen& re,
+                                  Tnullstellen& im) {
+  w = p;
+  Tmp_zahl q;
+  MP_INV(w[grad], q);
+  for (int i = 0; i <= grad; ++i) w[i] = mal(w[i], q);
+  d = grad;
+  k = 0;
+  while (d > 0 && w[0].g[0] == 0) {
+    ++k;
+    re[k] = 0;
+    im[k] = 0;
+    --d;
+    for (int i = 1; i <= 22; ++i) w[i - 1] = w[i];
+    w[22] = Tmp_zahl{};
+  }
+}
+
+// The polynomial whose roots are searched: P, W (monic, the zero roots out) and the stored coefficients with the
+// zero roots moved out, for the discs.
+struct such_polynom {
+  const Tmp_polynom& p;
+  int grad;
+  Tmp_polynom w;
+  int d, k;
+  Tmp_polynom ohne_null;
+};
+
+// The multiplicities of a list that passed are decided against the coefficients: a multiple root found as a
+// cluster becomes equal values; equal values that are no multiple root of exact coefficients are searched anew
+// as simple roots (the confirmed multiple roots divided out, the rest searched with every root simple). The
+// decided list in re_neu/im_neu; re/im take it where it rebuilds the coefficients.
+void vielfachheiten_entscheiden(const such_polynom& s, suchart art, Tnullstellen& re, Tnullstellen& im,
+                                Tnullstellen& re_neu, Tnullstellen& im_neu) {
+  re_neu = re;
+  im_neu = im;
+  vielfachheit_pruefung pruefung(s.w, s.d);
+  if (!pruefung.klaeren(s.k, re_neu, im_neu) && art != suchart::einfach) {
+    Tmp_polynom rest = s.w;
+    int d_rest = s.d;
+    for (const mehrfache_wurzel& r : pruefung.mehrfache()) {
+      wurzel_abspalten(rest, d_rest, r.x, r.y, r.m);
+    }
+    Tnullstellen re_einfach = re, im_einfach = im;
+    leeren(re_einfach, im_einfach, s.k + 1);
+    if (suchen(rest, d_rest, s.k, re_einfach, im_einfach, suchart::einfach, false) == gefunden) {
+      int j = s.k + d_rest;
+      for (const mehrfache_wurzel& r : pruefung.mehrfache()) {
+        for (int mal_nr = 0; mal_nr < r.m; ++mal_nr) {
+          re_einfach[++j] = r.z.real();
+          im_einfach[j] = std::fabs(r.z.imag());
+          if (r.z.imag() != 0) {
+            re_einfach[++j] = r.z.real();
+            im_einfach[j] = -std::fabs(r.z.imag());
+          }
+        }
+      }
+      if (wurzeln_passen(s.p, s.grad, re_einfach, im_einfach)) {
+        re_neu = re_einfach;
+        im_neu = im_einfach;
+      }
+    }
+  }
+  if (wurzeln_passen(s.p, s.grad, re_neu, im_neu)) {
+    std::swap(re, re_neu);
+    std::swap(im, im_neu);
+  }
+}
+
+// The multiplicities shown must be those of the stored coefficients: each group of close or equal roots is to be
+// proved by discs that hold exactly as many roots (liste_eingeschlossen). Where the decided list re/im is not, the
+// search's own list (in re_neu/im_neu after the swap) is checked, and then a list rebuilt around the multiple
+// roots whose discs the exact shift proves to 1e-14; the first proved list is taken into re/im. Where none is
+// (roots the 72 digits cannot part), false: its multiplicities would be a guess shown as found.
+bool liste_beweisen(const such_polynom& s, Tnullstellen& re, Tnullstellen& im, const Tnullstellen& re_neu,
+                    const Tnullstellen& im_neu) {
+  if (liste_eingeschlossen(s.ohne_null, s.d, s.k, re, im)) return true;
+  for (const bool eigene : {true, false}) {
+    Tnullstellen r = eigene ? re_neu : re, i = eigene ? im_neu : im;
+    if ((eigene && wurzeln_passen(s.p, s.grad, r, i) && liste_eingeschlossen(s.ohne_null, s.d, s.k, r, i)) ||
+        aus_mehrfachen_bilden(s.p, s.grad, s.ohne_null, s.w, s.d, s.k, r, i)) {
+      re = r;
+      im = i;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Both members of a pair see the same magnitude, so a pair is cleaned to two equal real roots.
+void bereinigen(Tnullstellen& re, Tnullstellen& im, int grad) {
+  for (int i = 1; i <= grad; ++i) {
+    const extended betrag = std::hypot(re[i], im[i]);
+    if (std::fabs(im[i]) < bereinigungs_grenze || std::fabs(im[i]) < bereinigungs_anteil_im * betrag) im[i] = 0;
+    if (std::fabs(re[i]) < bereinigungs_grenze) re[i] = 0;
+  }
+}
+
 void nullstellen_suchen(const Tmp_polynom& p, std::uint8_t& n, extended& lead, Tnullstellen& re, Tnullstellen& im,
                         std::uint8_t& ok, bool vorlauf, bool nur_werte = false) {
   leeren(re, im, 0);
@@ -705,123 +805,52 @@ void nullstellen_suchen(const Tmp_polynom& p, std::uint8_t& n, extended& lead, T
     nullstellen_abbruch_melden(1);
     return;
   }
-  // Monic, then the exact zero roots split off.
-  Tmp_polynom w = p;
-  Tmp_zahl q;
-  MP_INV(w[grad], q);
-  for (int i = 0; i <= grad; ++i) w[i] = mal(w[i], q);
-  int d = grad, k = 0;
-  while (d > 0 && w[0].g[0] == 0) {
-    ++k;
-    re[k] = 0;
-    im[k] = 0;
-    --d;
-    for (int i = 1; i <= 22; ++i) w[i - 1] = w[i];
-    w[22] = Tmp_zahl{};
-  }
+  such_polynom s{p, grad, {}, 0, 0, {}};
+  normieren_und_null_abspalten(p, grad, s.w, s.d, s.k, re, im);
+  for (int i = 0; i <= s.d; ++i) s.ohne_null[i] = p[i + s.k];
+  const int k = s.k;
   // The search as ordered; if its roots do not rebuild the polynomial, once more with the real-root test
   // suited to multiple roots, and then with every root taken as simple, which resolves a cluster of
   // distinct roots that the multiplicity test takes for one multiple root. Roots that still disagree
-  // are refused. The multiplicities of roots that pass are decided against the coefficients: a multiple
-  // root found as a cluster becomes equal values; equal values that are no multiple root of exact
-  // coefficients are searched anew as simple roots.
-  // the stored coefficients with the zero roots moved out, for the discs
-  Tmp_polynom ohne_null;
-  for (int i = 0; i <= d; ++i) ohne_null[i] = p[i + k];
+  // are refused; the multiplicities of roots that pass are decided (vielfachheiten_entscheiden) and proved
+  // (liste_beweisen).
   // a list passed but no disc proved it: the next kind of search is tried, and the refusal says why
   bool unbewiesen = false;
   // the first list that rebuilt the coefficients but was not proved: given where only values are asked for
   Tnullstellen werte_re = re, werte_im = im;
-  // Both members of a pair see the same magnitude, so a pair is cleaned to two equal real roots.
-  const auto bereinigen = [&re, &im, grad] {
-    for (int i = 1; i <= grad; ++i) {
-      const extended betrag = std::hypot(re[i], im[i]);
-      if (std::fabs(im[i]) < bereinigungs_grenze || std::fabs(im[i]) < bereinigungs_anteil_im * betrag) im[i] = 0;
-      if (std::fabs(re[i]) < bereinigungs_grenze) re[i] = 0;
-    }
-  };
   for (const suchart art : {suchart::mehrfach, suchart::mehrfach_lose, suchart::einfach}) {
     leeren(re, im, k + 1);
-    int ergebnis = suchen(w, d, k, re, im, art, vorlauf && art == suchart::mehrfach);
+    int ergebnis = suchen(s.w, s.d, k, re, im, art, vorlauf && art == suchart::mehrfach);
     if (ergebnis == vorlauf_verworfen) {
       leeren(re, im, k + 1);
-      ergebnis = suchen(w, d, k, re, im, art, false);
+      ergebnis = suchen(s.w, s.d, k, re, im, art, false);
     }
     if (ergebnis != gefunden) {
       if (unbewiesen && nur_werte) break;
       nullstellen_abbruch_melden(unbewiesen ? nicht_bewiesen : ergebnis);
       return;
     }
-    if (wurzeln_passen(p, grad, re, im)) {
-      Tnullstellen re_neu = re, im_neu = im;
-      vielfachheit_pruefung pruefung(w, d);
-      if (!pruefung.klaeren(k, re_neu, im_neu) && art != suchart::einfach) {
-        // The confirmed multiple roots are divided out; the rest, where equal values stood for distinct
-        // roots, is searched with every root simple.
-        Tmp_polynom rest = w;
-        int d_rest = d;
-        for (const mehrfache_wurzel& r : pruefung.mehrfache()) {
-          wurzel_abspalten(rest, d_rest, r.x, r.y, r.m);
-        }
-        Tnullstellen re_einfach = re, im_einfach = im;
-        leeren(re_einfach, im_einfach, k + 1);
-        if (suchen(rest, d_rest, k, re_einfach, im_einfach, suchart::einfach, false) == gefunden) {
-          int j = k + d_rest;
-          for (const mehrfache_wurzel& r : pruefung.mehrfache()) {
-            for (int mal_nr = 0; mal_nr < r.m; ++mal_nr) {
-              re_einfach[++j] = r.z.real();
-              im_einfach[j] = std::fabs(r.z.imag());
-              if (r.z.imag() != 0) {
-                re_einfach[++j] = r.z.real();
-                im_einfach[j] = -std::fabs(r.z.imag());
-              }
-            }
-          }
-          if (wurzeln_passen(p, grad, re_einfach, im_einfach)) {
-            re_neu = re_einfach;
-            im_neu = im_einfach;
-          }
-        }
+    if (!wurzeln_passen(p, grad, re, im)) continue;
+    Tnullstellen re_neu, im_neu;
+    vielfachheiten_entscheiden(s, art, re, im, re_neu, im_neu);
+    if (!liste_beweisen(s, re, im, re_neu, im_neu)) {
+      if (!unbewiesen) {
+        werte_re = re;
+        werte_im = im;
       }
-      if (wurzeln_passen(p, grad, re_neu, im_neu)) {
-        std::swap(re, re_neu);
-        std::swap(im, im_neu);
-      }
-      // The multiplicities shown must be those of the stored coefficients: each group of close or equal roots
-      // is to be proved by discs that hold exactly as many roots (liste_eingeschlossen). Where the decided list
-      // is not, the search's own list is checked, and then a list rebuilt around the multiple roots whose discs
-      // the exact shift proves to 1e-14; the first proved list is taken. Where none is (roots the 72 digits
-      // cannot part), no list is given: its multiplicities would be a guess shown as found.
-      bool bewiesen = liste_eingeschlossen(ohne_null, d, k, re, im);
-      for (Tnullstellen* kandidat_re : {&re_neu, &re}) {
-        if (bewiesen) break;
-        Tnullstellen r = *kandidat_re, i = kandidat_re == &re ? im : im_neu;
-        if ((kandidat_re == &re_neu && wurzeln_passen(p, grad, r, i) && liste_eingeschlossen(ohne_null, d, k, r, i)) ||
-            aus_mehrfachen_bilden(p, grad, ohne_null, w, d, k, r, i)) {
-          re = r;
-          im = i;
-          bewiesen = true;
-        }
-      }
-      if (!bewiesen) {
-        if (!unbewiesen) {
-          werte_re = re;
-          werte_im = im;
-        }
-        unbewiesen = true;
-        continue;
-      }
-      bereinigen();
-      ok = 1;
-      return;
+      unbewiesen = true;
+      continue;
     }
+    bereinigen(re, im, grad);
+    ok = 1;
+    return;
   }
   // A caller that uses the roots as values only (a product it evaluates) takes the first list that rebuilt the
   // coefficients where no search gave a proved one: its multiplicities are neither shown nor used.
   if (unbewiesen && nur_werte) {
     re = werte_re;
     im = werte_im;
-    bereinigen();
+    bereinigen(re, im, grad);
     ok = 1;
     return;
   }
