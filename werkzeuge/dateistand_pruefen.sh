@@ -231,7 +231,7 @@ zugelassen() {
     im_raum "$kopf_saetze" "$raum" "extern[[:space:]]+(const|constexpr)[^;(]*[^A-Za-z_0-9]$kurz([^A-Za-z_0-9]|$)" && return 0
   fi
   angemeldet && return 0
-  im_raum "$aufbau" "$raum" "(^|[^A-Za-z_0-9])(const[[:space:]]+$skalar|$skalar[[:space:]]+const|constexpr[[:space:]]+$skalar)[[:space:]a-z]*[[:space:]]$kurz[[:space:]]*[={]"
+  im_raum "$aufbau" "$raum" "(^|[^A-Za-z_0-9])(const[[:space:]]+$skalar|${skalar}[[:space:]]+const|constexpr[[:space:]]+$skalar)[[:space:]a-z]*[[:space:]]${kurz}[[:space:]]*[={]"
 }
 
 # Whether the definition of a variable the list calls konstant says const: in its namespace, or for a
