@@ -4,8 +4,9 @@
 # werkzeuge/quellordner.txt: the window folders, their *_kern files included, and the Qt layer plattform/qt/)
 # and takes every variable (an object or a thread-local one) in writable storage (.data, .bss
 # and their thread-local kin; not .data.rel.ro, which is constant once loaded). Each must be one of:
-#   - a global of the headers' list (the generated startzustand_liste.inc), which the fixture keeps and puts back,
-#     or a constant a window folder's header declares extern const in the variable's own namespace;
+#   - a global of the headers' list (the generated startzustand_liste.inc; in zadov or in a namespace the list
+#     names), which the fixture keeps and puts back, or a constant a window folder's header declares extern const
+#     in the variable's own namespace;
 #   - made known in its own file with ZADOV_DATEISTAND(name) (plattform/Dateistand.h), in code, not in a comment,
 #     under its name as seen from the namespace the registration stands in (a class's static member with its
 #     class), looked up as the compiler does: from that namespace outwards, the innermost variable of the name
