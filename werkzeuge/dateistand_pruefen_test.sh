@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Self-test of werkzeuge/dateistand_pruefen.sh on a small unit compiled here, by g++ and, where installed, by
 # clang (also with the address and undefined-behaviour sanitizers, whose own tables the check leaves aside): the
-# unit with its variables made known, listed or declared passes, as do its registration constant and a
-# library's template variable; then a leak of each kind is planted (an unnamed namespace's variable, a static
-# one, a function's static, a global no header declares, a thread-local one, one made known only in a comment,
+# unit with its variables made known, listed or declared passes (a header's global of a namespace inside zadov's
+# too), as do its registration constant and a library's template variable; then a leak of each kind is planted
+# (an unnamed namespace's variable, a static one, a function's static, a global no header declares, a thread-local one, one made known only in a comment,
 # a function's static under the name of a variable made known, a global outside the namespace, variables of
 # another namespace or scope under the short name of one made known, listed, declared or constant, the outer
 # variable of a name made known inside a namespace) and each is refused under its name, as are a variable of the
@@ -34,6 +34,9 @@ cat >"$kopie/stabilitaet/Probe.h" <<'KOPF'
 namespace zadov {
 extern int bekannt_global;
 extern const std::string kopf_text;
+namespace innen {
+extern int innen_global;
+}  // namespace innen
 }  // namespace zadov
 KOPF
 # The unit as it passes; @LECK@ is where a plant goes.
@@ -56,6 +59,9 @@ struct zaehler {
 namespace zadov {
 int bekannt_global = 0;
 const std::string kopf_text = "KOPF";
+namespace innen {
+int innen_global = 0;
+}  // namespace innen
 namespace {
 int angemeldet = 0;
 const std::string konstanter_text = "KONSTANT";
@@ -65,6 +71,7 @@ std::vector<int> beim_start;
 int probe(int x) {
   angemeldet += x;
   bekannt_global += x;
+  innen::innen_global += x;
   beim_start.push_back(x);
   ++bibliothek::zaehler<int>::n;
   return static_cast<int>(konstanter_text.size() + kopf_text.size()) + @NUTZUNG@0;
@@ -74,7 +81,9 @@ namespace {
 }  // namespace
 }  // namespace zadov
 QUELLE
-echo '  STARTZUSTAND_VARIABLE(bekannt_global) \' >"$kopie/liste.inc"
+# The headers' list as the build writes it: a global of a namespace inside zadov's is named through that namespace.
+printf '%s\n' 'namespace zadov {' 'using namespace innen;' '}  // namespace zadov' '#define STARTZUSTAND_VARIABLEN \' \
+  '  STARTZUSTAND_VARIABLE(bekannt_global) \' '  STARTZUSTAND_VARIABLE(innen_global) \' >"$kopie/liste.inc"
 liste_vorgabe='stabilitaet/Probe.cpp konstanter_text konstant
 stabilitaet/Probe.cpp beim_start start  filled at the start'
 
@@ -117,6 +126,7 @@ faelle=(
   'namespace anderer { std::vector<int> beim_start; }|(anderer::beim_start.push_back(x), 0) + |zadov::anderer::beim_start'
   'namespace anderer { std::string konstanter_text = "ANDERS"; }|(anderer::konstanter_text += "x", 0) + |zadov::anderer::konstanter_text'
   'namespace anderer { int bekannt_global = 0; }|(anderer::bekannt_global += x) + |zadov::anderer::bekannt_global'
+  'namespace anderer { int innen_global = 0; }|(anderer::innen_global += x) + |zadov::anderer::innen_global'
   'namespace anderer { std::string kopf_text = "ANDERS"; }|(anderer::kopf_text += "x", 0) + |zadov::anderer::kopf_text'
   'namespace anderer { bool dateistand_angemeldet = false; }|(anderer::dateistand_angemeldet = x > 0) + |zadov::anderer::dateistand_angemeldet'
   # A constant of a function's scope under the name of a variable beside it.
