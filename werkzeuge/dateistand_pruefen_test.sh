@@ -3,13 +3,13 @@
 # clang (also with the address and undefined-behaviour sanitizers, whose own tables the check leaves aside): the
 # unit with its variables made known, listed or declared passes (a header's global of a namespace inside zadov's
 # too), as do its registration constant and a library's template variable; then a leak of each kind is planted
-# (an unnamed namespace's variable, a static one, a function's static, a global no header declares, a thread-local one, one made known only in a comment,
-# a function's static under the name of a variable made known, a global outside the namespace, variables of
-# another namespace or scope under the short name of one made known, listed, declared or constant, the outer
-# variable of a name made known inside a namespace) and each is refused under its name, as are a variable of the
-# Qt layer and one of a window folder that only the folder list werkzeuge/quellordner.txt names, a "konstant"
-# line for a variable that is not const and a line whose variable is gone. A variable of the core's folders
-# stays silent.
+# (an unnamed namespace's variable, a static one, a function's static, a global no header declares, a
+# thread-local one, one made known only in a comment, a function's static under the name of a variable made
+# known, a global outside the namespace, variables of another namespace or scope under the short name of one
+# made known, listed, declared or constant, the outer variable of a name made known inside a namespace) and each
+# is refused under its name, as are a variable of the Qt layer and one of a window folder that only the folder
+# list werkzeuge/quellordner.txt names, a "konstant" line for a variable that is not const and a line whose
+# variable is gone. A variable of the core's folders stays silent.
 set -euo pipefail
 # shellcheck source=werkzeuge/selbsttest.sh
 source "$(dirname "$0")/selbsttest.sh"
