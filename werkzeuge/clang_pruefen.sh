@@ -16,7 +16,13 @@ command -v clang++-14 >/dev/null 2>&1 || { echo "clang++-14 fehlt: apt-get insta
 cmake -S . -B "$ordner" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
 cd "$ordner"
 
-fenster_ordner='hauptfenster|darstellung|stabilitaet|reglerentwurf|identifikation|umrechnung|plattform/qt'
+# The window folders (the layers fenster and qt of werkzeuge/quellordner.txt), whose objects the file-scope
+# check reads.
+# shellcheck source=werkzeuge/pfade.sh
+source "$quelle/werkzeuge/pfade.sh"
+mapfile -t fenster < <(fensterordner "$quelle")
+[ ${#fenster[@]} -gt 0 ] || exit 1
+fenster_ordner="$(IFS='|'; echo "${fenster[*]}")"
 # Every compiler call of the targets' own sources (moc's files left aside), their unity sources (test files
 # compiled together; sorted after the files compiled one by one, so that a set of options is tried on a single
 # file where there is one) and precompiled headers, from ninja's compilation database: output, then the call.

@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
 # Self-test of werkzeuge/dateistand_pruefen.sh on a small unit compiled here, by g++ and, where installed, by
 # clang (also with the address and undefined-behaviour sanitizers, whose own tables the check leaves aside): the
-# unit with its variables made known, listed or declared passes, as do its registration constant and a
-# library's template variable; then a leak of each kind is planted (an unnamed namespace's variable, a static
-# one, a function's static, a global no header declares, a thread-local one, one made known only in a comment,
-# a function's static under the name of a variable made known, a global outside the namespace) and each is
-# refused under its name, as are a variable of the Qt layer, a "konstant" line for a variable that is not const
-# and a line whose variable is gone. A variable of the core's folders stays silent.
+# unit with its variables made known, listed or declared passes (a header's global of a namespace inside zadov's
+# too), as do its registration constant and a library's template variable; then a leak of each kind is planted
+# (an unnamed namespace's variable, a static one, a function's static, a global no header declares, a
+# thread-local one, one made known only in a comment, a function's static under the name of a variable made
+# known, a global outside the namespace, variables of another namespace or scope under the short name of one
+# made known, listed, declared or constant, the outer variable of a name made known inside a namespace) and each
+# is refused under its name, as are a variable of the Qt layer and one of a window folder that only the folder
+# list werkzeuge/quellordner.txt names, a "konstant" line for a variable that is not const and a line whose
+# variable is gone. A variable of the core's folders stays silent.
 set -euo pipefail
 # shellcheck source=werkzeuge/selbsttest.sh
 source "$(dirname "$0")/selbsttest.sh"
 
-mkdir -p "$kopie/werkzeuge" "$kopie/plattform/qt" "$kopie/stabilitaet" "$kopie/modell" "$kopie/tests/fenster" \
-  "$kopie/obj/stabilitaet" "$kopie/obj/modell" "$kopie/obj/plattform/qt"
-cp "$quelle/werkzeuge/dateistand_pruefen.sh" "$kopie/werkzeuge/"
+mkdir -p "$kopie/werkzeuge" "$kopie/plattform/qt" "$kopie/stabilitaet" "$kopie/modell" "$kopie/neufenster" \
+  "$kopie/tests/fenster" "$kopie/obj/stabilitaet" "$kopie/obj/modell" "$kopie/obj/plattform/qt" "$kopie/obj/neufenster"
+cp "$quelle/werkzeuge/dateistand_pruefen.sh" "$quelle/werkzeuge/pfade.sh" "$kopie/werkzeuge/"
+# The folder list with a window folder of the copy's own, which the check must read from there.
+{ cat "$quelle/werkzeuge/quellordner.txt"; echo "neufenster      fenster"; } >"$kopie/werkzeuge/quellordner.txt"
 cp "$quelle/plattform/Dateistand.h" "$kopie/plattform/"
 # The compilers: g++ always (the install step provides it), clang 14 plain and with sanitizers where installed.
 uebersetzer=("${CXX:-c++}")
@@ -29,6 +34,9 @@ cat >"$kopie/stabilitaet/Probe.h" <<'KOPF'
 namespace zadov {
 extern int bekannt_global;
 extern const std::string kopf_text;
+namespace innen {
+extern int innen_global;
+}  // namespace innen
 }  // namespace zadov
 KOPF
 # The unit as it passes; @LECK@ is where a plant goes.
@@ -51,6 +59,9 @@ struct zaehler {
 namespace zadov {
 int bekannt_global = 0;
 const std::string kopf_text = "KOPF";
+namespace innen {
+int innen_global = 0;
+}  // namespace innen
 namespace {
 int angemeldet = 0;
 const std::string konstanter_text = "KONSTANT";
@@ -60,6 +71,7 @@ std::vector<int> beim_start;
 int probe(int x) {
   angemeldet += x;
   bekannt_global += x;
+  innen::innen_global += x;
   beim_start.push_back(x);
   ++bibliothek::zaehler<int>::n;
   return static_cast<int>(konstanter_text.size() + kopf_text.size()) + @NUTZUNG@0;
@@ -69,13 +81,15 @@ namespace {
 }  // namespace
 }  // namespace zadov
 QUELLE
-echo '  STARTZUSTAND_VARIABLE(bekannt_global) \' >"$kopie/liste.inc"
+# The headers' list as the build writes it: a global of a namespace inside zadov's is named through that namespace.
+printf '%s\n' 'namespace zadov {' 'using namespace innen;' '}  // namespace zadov' '#define STARTZUSTAND_VARIABLEN \' \
+  '  STARTZUSTAND_VARIABLE(bekannt_global) \' '  STARTZUSTAND_VARIABLE(innen_global) \' >"$kopie/liste.inc"
 liste_vorgabe='stabilitaet/Probe.cpp konstanter_text konstant
 stabilitaet/Probe.cpp beim_start start  filled at the start'
 
 # Builds the probe with the plants ($1: their declarations, one a line; $2: their uses in probe()) and the
-# core's variable in modell/ (with $3 = qt also a variable of the Qt layer); writes the list ($4, or the
-# default) and runs the check: sets ausgabe and rc.
+# core's variable in modell/ (with $3 = qt also a variable of the Qt layer and one of the window folder only the
+# copy's folder list names); writes the list ($4, or the default) and runs the check: sets ausgabe and rc.
 probe_pruefen() {
   local modell="${3:-}" liste="${4:-$liste_vorgabe}"
   LECK="$1" NUTZUNG="$2" awk '/@LECK@/ { print ENVIRON["LECK"]; next } { sub(/@NUTZUNG@/, ENVIRON["NUTZUNG"]); print }' \
@@ -83,8 +97,9 @@ probe_pruefen() {
   printf '%s\n' "$liste" >"$kopie/tests/fenster/dateistand_konstant.txt"
   printf 'namespace { int kern_zaehler = 0; }\nint kern(int x) { return kern_zaehler += x; }\n' >"$kopie/modell/Kern.cpp"
   printf 'namespace zadov {\nnamespace { int qt_leck = 0; }\nint qt_probe(int x) { return qt_leck += x; }\n}\n' >"$kopie/plattform/qt/Qprobe.cpp"
+  printf 'namespace zadov {\nnamespace { int neu_leck = 0; }\nint neu_probe(int x) { return neu_leck += x; }\n}\n' >"$kopie/neufenster/Neu.cpp"
   local objekte=("$kopie/obj/stabilitaet/Probe.cpp.o" "$kopie/obj/modell/Kern.cpp.o")
-  [ "$modell" = qt ] && objekte+=("$kopie/obj/plattform/qt/Qprobe.cpp.o")
+  [ "$modell" = qt ] && objekte+=("$kopie/obj/plattform/qt/Qprobe.cpp.o" "$kopie/obj/neufenster/Neu.cpp.o")
   local o q
   for o in "${objekte[@]}"; do
     q="${o#"$kopie"/obj/}"
@@ -106,6 +121,18 @@ faelle=(
   'namespace { /* ZADOV_DATEISTAND(im_block) */ int im_block = 0; }|(im_block += x) + |zadov::(anonymous namespace)::im_block'
   'int& zweiter() { static int angemeldet = 0; return angemeldet; }|(zweiter() += x) + |zadov::zweiter()::angemeldet'
   '}  int leck_aussen = 0;  namespace zadov {|(::leck_aussen += x) + |leck_aussen'
+  # A variable of another namespace under the short name of one made known, listed, declared or constant.
+  'namespace anderer { int angemeldet = 0; }|(anderer::angemeldet += x) + |zadov::anderer::angemeldet'
+  'namespace anderer { std::vector<int> beim_start; }|(anderer::beim_start.push_back(x), 0) + |zadov::anderer::beim_start'
+  'namespace anderer { std::string konstanter_text = "ANDERS"; }|(anderer::konstanter_text += "x", 0) + |zadov::anderer::konstanter_text'
+  'namespace anderer { int bekannt_global = 0; }|(anderer::bekannt_global += x) + |zadov::anderer::bekannt_global'
+  'namespace anderer { int innen_global = 0; }|(anderer::innen_global += x) + |zadov::anderer::innen_global'
+  'namespace anderer { std::string kopf_text = "ANDERS"; }|(anderer::kopf_text += "x", 0) + |zadov::anderer::kopf_text'
+  'namespace anderer { bool dateistand_angemeldet = false; }|(anderer::dateistand_angemeldet = x > 0) + |zadov::anderer::dateistand_angemeldet'
+  # A constant of a function's scope under the name of a variable beside it.
+  'int grenze = 0;  int begrenzt(int y) { const int grenze = 3; return y < grenze ? y : grenze; }|(grenze += begrenzt(x)) + |zadov::grenze'
+  # Made known inside a namespace, where the name is that namespace's variable, not the outer one.
+  'int doppelt = 0;  namespace anderer { int doppelt = 0;  [[maybe_unused]] const bool doppelt_angemeldet = dateistand_anmelden({ZADOV_DATEISTAND(doppelt)}); }|(doppelt += anderer::doppelt += x) + |zadov::doppelt'
 )
 lecks="" nutzungen=""
 for fall in "${faelle[@]}"; do
@@ -131,8 +158,10 @@ for cxx in "${uebersetzer[@]}"; do
   done
   grep -qF "plattform/qt/Qprobe.cpp: zadov::(anonymous namespace)::qt_leck (" <<<"$gemeldet" ||
     scheitern "$cxx: der Zustand der Qt-Schicht geht durch"
-  [ "$(grep -c . <<<"$gemeldet")" -eq $((${#faelle[@]} + 1)) ] || scheitern "$cxx: mehr gemeldet als die Lecks: $gemeldet"
-  [ "$(grep -c 'ZADOV_DATEISTAND(' <<<"$ausgabe")" -ge $((${#faelle[@]} + 1)) ] ||
+  grep -qF "neufenster/Neu.cpp: zadov::(anonymous namespace)::neu_leck (" <<<"$gemeldet" ||
+    scheitern "$cxx: der Zustand eines Fensterordners, den nur werkzeuge/quellordner.txt nennt, geht durch"
+  [ "$(grep -c . <<<"$gemeldet")" -eq $((${#faelle[@]} + 2)) ] || scheitern "$cxx: mehr gemeldet als die Lecks: $gemeldet"
+  [ "$(grep -c 'ZADOV_DATEISTAND(' <<<"$ausgabe")" -ge $((${#faelle[@]} + 2)) ] ||
     scheitern "$cxx: nicht jede Meldung sagt, was zu tun ist"
 done
 
