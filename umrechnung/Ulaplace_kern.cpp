@@ -302,8 +302,7 @@ Tzeit_umrechnung zeit_laplace_berechnen(const Tzeit_typen& typen) {
             "DIE KOEFFIZIENTEN DER BILDFUNKTION LIEGEN AUSSERHALB DES ZAHLENBEREICHS !\r\r"
             "  Bitte geben Sie kleinere Werte für  KONST,  ALPHA  und  BETA  ein.\r",
             nn};
-  zaehler_koeffizienten = Z;
-  nenner_koeffizienten = N;
+  summenform_errechnet(Z, N);
   return {true, "", nn};
 }
 
