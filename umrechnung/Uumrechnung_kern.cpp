@@ -324,12 +324,14 @@ const Tmp_zahl* wie_getippt(const feld<getippte_zelle, 0, 22>& g, const Tpolynom
 // Z and N into their multi-precision copies: a typed coefficient as the decimal typed, every other one (the
 // time-function page's, or one set without a text) by the rule for values computed in extended.
 void summenform_in_mp() {
-  for (int i = 0; i <= 22; ++i) {
-    if (const Tmp_zahl* d = wie_getippt(zaehler_getippt, zaehler_koeffizienten, i)) uebertragungsfunktion_zaehler[i] = *d;
-    else koeffizient_in_mp(uebertragungsfunktion_zaehler[i], zaehler_koeffizienten[i]);
-    if (const Tmp_zahl* d = wie_getippt(nenner_getippt, nenner_koeffizienten, i)) uebertragungsfunktion_nenner[i] = *d;
-    else koeffizient_in_mp(uebertragungsfunktion_nenner[i], nenner_koeffizienten[i]);
-  }
+  const auto lesen = [](const feld<getippte_zelle, 0, 22>& g, const Tpolynom& a, Tmp_polynom& p) {
+    for (int i = 0; i <= 22; ++i) {
+      if (const Tmp_zahl* d = wie_getippt(g, a, i)) p[i] = *d;
+      else koeffizient_in_mp(p[i], a[i]);
+    }
+  };
+  lesen(zaehler_getippt, zaehler_koeffizienten, uebertragungsfunktion_zaehler);
+  lesen(nenner_getippt, nenner_koeffizienten, uebertragungsfunktion_nenner);
 }
 
 // x read by its 18 digits although it is a binary fraction short enough (at most 48 digits) to have been

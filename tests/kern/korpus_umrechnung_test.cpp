@@ -355,9 +355,8 @@ std::string polynom_summe_fall(const korpus_fall& f) {
     if (!poly_eingabe_uebernehmen(Tpoly_feld::koeffizient, z.zeile, z.text))
       return "cell A" + std::to_string(z.zeile) + " refused";
   if (!poly_summe_in_produkt()) return "conversion refused";
-  if (std::string e =
-          wurzeln_vergleichen(wurzeln_lesen(f.pole), programm_liste(poly_wurzeln_re, poly_wurzeln_im, poly_vielfach, 20));
-      !e.empty())
+  const std::vector<wurzel> wurzeln = programm_liste(poly_wurzeln_re, poly_wurzeln_im, poly_vielfach, 20);
+  if (std::string e = wurzeln_vergleichen(wurzeln_lesen(f.pole), wurzeln); !e.empty())
     return "roots: " + e;
   if (f.qn != "-" && !relativ_nahe(poly_konstante_q, zahl(f.qn), 1e-15L))
     return "Q: expected " + f.qn + ", came " + z_text(poly_konstante_q);

@@ -78,8 +78,8 @@ std::string liste_text(const Tnullstellen& re, const Tnullstellen& im, const Tvi
   std::string t;
   for (int i = 1; i <= 22; ++i)
     if (v[i] != 0)
-      t += " " + std::to_string(static_cast<double>(re[i])) + (im[i] != 0 ? "±j" + std::to_string(static_cast<double>(im[i])) : "") +
-           " (" + std::to_string(v[i]) + ")";
+      t += " " + std::to_string(static_cast<double>(re[i])) +
+           (im[i] != 0 ? "±j" + std::to_string(static_cast<double>(im[i])) : "") + " (" + std::to_string(v[i]) + ")";
   return t;
 }
 
@@ -158,8 +158,8 @@ TEST_F(SummenformGetippt, GetipptGiltNurFuerDenGetipptenWert) {
   EXPECT_EQ(zaehler_koeffizienten[0], 0);
 }
 
-// Z/N with zeros on poles: Z = s − 1 over (s − 1)^2, 2 − s over (s − 2)^2, 1 − s over (s − 1)^3 first, then 1-3
-// distinct poles of either half-plane, real or pairs, one or two of them carrying 1 … m zeros of their own.
+// Z/N with zeros on poles: Z = s − 1 over (s − 1)^2, 2 − s over (s − 2)^2, 1 − s over (s − 1)^3 first, then
+// 1-3 distinct poles of either half-plane, real or pairs, one or two of them carrying 1 … m zeros of their own.
 // Every partial fraction the page lists is finite and is sympy's term of the cancelled function at that pole
 // (0 for a power above what is left of it, and for a pole cancelled in full); every term of sympy's is listed;
 // the result page shows no "???".
@@ -193,9 +193,9 @@ TEST_F(SummenformGetippt, NullstelleAufMehrfachemPolGibtEndlicheTeilbrueche) {
         }
         if (eigene >= 0) toleranz = eigene;
         if (toleranz < 0) toleranz = 1e-9L * groesster;
-        EXPECT_LE(std::abs(r - soll), toleranz) << wo << ": pole " << static_cast<double>(p.real()) << " "
-                                                 << static_cast<double>(p.imag()) << " R" << k << " = "
-                                                 << static_cast<double>(r.real()) << " " << static_cast<double>(r.imag());
+        EXPECT_LE(std::abs(r - soll), toleranz)
+            << wo << ": pole " << static_cast<double>(p.real()) << " " << static_cast<double>(p.imag()) << " R" << k
+            << " = " << static_cast<double>(r.real()) << " " << static_cast<double>(r.imag());
       }
     }
     for (std::size_t t = 0; t < f.terme.size(); ++t)
