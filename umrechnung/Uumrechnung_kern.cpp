@@ -184,6 +184,55 @@ bool nullstellen_finden() {
                         nullstellen_re, nullstellen_im, nullstellen_vielfach, nullstellen_anzahl);
 }
 
+// The poles of N = Qn·Π factor^vielfach over the distinct factors re ± j·im (im >= 0) into the product form,
+// as the root finder would have given them: a pair that the grouping takes for one root (beta negligible
+// beside alpha) is that real root, twice its power; equal factors join. nn is N's degree. False after the
+// message when a pole exceeds the multiplicity 5.
+bool pole_aus_faktoren_setzen(const Tnullstellen& re, const Tnullstellen& im, const Tvielfachheiten& vielfach,
+                              int anzahl, int nn) {
+  // a pair taken for one root joins the real root it stands for
+  int k = 0;
+  for (int j = 1; j <= anzahl; ++j) {
+    const bool eine = im[j] > 0 && paar_ist_eine_wurzel(re[j], im[j]);
+    const extended b = eine ? 0 : im[j];
+    const int m = vielfach[j] * (eine ? 2 : 1);
+    int i = 1;
+    while (i <= k && !(polstellen_re[i] == re[j] && polstellen_im[i] == b)) ++i;
+    if (i > k) {
+      k = i;
+      polstellen_re[i] = re[j];
+      polstellen_im[i] = b;
+    }
+    polstellen_vielfach[i] = static_cast<Tbyte>(polstellen_vielfach[i] + m);
+  }
+  anzahl_pole_verschieden = static_cast<Tbyte>(k);
+  nenner_grad = static_cast<Tbyte>(nn);
+  konstante_qn = mp_in_extended(uebertragungsfunktion_nenner[nn]);
+  // the single poles, a pair as its upper member and then the conjugate, as the root finder lists them
+  akt_pole_re.fuellen(0);
+  akt_pole_im.fuellen(0);
+  int q = 0;
+  for (int i = 1; i <= k; ++i)
+    for (int m = 0; m < polstellen_vielfach[i] && q + (polstellen_im[i] > 0 ? 2 : 1) <= max_wurzeln; ++m) {
+      akt_pole_re[++q] = polstellen_re[i];
+      akt_pole_im[q] = polstellen_im[i];
+      if (polstellen_im[i] > 0) {
+        akt_pole_re[++q] = polstellen_re[i];
+        akt_pole_im[q] = -polstellen_im[i];
+      }
+    }
+  for (int i = 1; i <= k; ++i) {
+    if (polstellen_vielfach[i] > max_pol_vielfachheit) {
+      rechnung_ok = 0;
+      meldung_fehler("Eine POLSTELLE mit der VIELFACHHEIT  " + std::to_string(polstellen_vielfach[i]) +
+                     "   ist NICHT ZULÄSSIG !\r\r");
+      return false;
+    }
+  }
+  wurzeln_ordnen();
+  return true;
+}
+
 }  // namespace
 
 void summe_in_produkt() {
@@ -311,6 +360,36 @@ struct getippte_zelle {
 };
 feld<getippte_zelle, 0, 22> zaehler_getippt{}, nenner_getippt{};
 
+// The factors of N as they were given with it, and N then: they hold while N is unchanged.
+Tnenner_faktoren bekannte_faktoren{};
+Tpolynom nenner_der_faktoren{};
+
+bool faktoren_gelten() { return bekannte_faktoren.anzahl > 0 && nenner_koeffizienten == nenner_der_faktoren; }
+
+// The partial fractions F was made from, in place of those formed again from the zeros of its rounded Z (which
+// carry Z's rounding, 1e-6 beside a close pair), where the decomposition has each pole of the factors to its
+// full power and no other: the decomposition is unique.
+void residuen_der_faktoren_einsetzen() {
+  const Tnenner_faktoren& f = bekannte_faktoren;
+  if (!f.teilbrueche) return;
+  Tresiduen r_re{}, r_im{};
+  int erwartet = 0;
+  for (int j = 1; j <= f.anzahl; ++j) erwartet += f.im[j] > 0 ? 2 : 1;
+  if (erwartet != anzahl_pole_verschieden) return;
+  for (int q = 1; q <= anzahl_pole_verschieden; ++q) {
+    int j = 1;
+    while (j <= f.anzahl && !(f.re[j] == pbz_pole_re[q] && f.im[j] == std::fabs(pbz_pole_im[q]))) ++j;
+    if (j > f.anzahl || f.vielfach[j] != pbz_pol_vielfach[q]) return;
+    const extended seite = pbz_pole_im[q] < 0 ? -1 : 1;
+    for (int k = 1; k <= pbz_pol_vielfach[q]; ++k) {
+      r_re[q][k] = f.res_re[j][k];
+      r_im[q][k] = seite * f.res_im[j][k];
+    }
+  }
+  residuen_re = r_re;
+  residuen_im = r_im;
+}
+
 void getippte_vergessen() {
   zaehler_getippt.fuellen({});
   nenner_getippt.fuellen({});
@@ -361,9 +440,10 @@ std::vector<int> vielfachheiten_von(const Tmp_polynom& p) {
 
 // Whether Z and N read by their untyped coefficients' 18 digits have the multiplicities they have with every
 // such coefficient taken as the binary fraction written in full (where both readings give a list). A typed
-// coefficient has one reading, the decimal typed.
+// coefficient has one reading, the decimal typed; an N of known factors is not searched.
 bool beide_lesarten_gleich() {
   for (const bool zaehler : {true, false}) {
+    if (!zaehler && faktoren_gelten()) continue;
     const Tpolynom& a = zaehler ? zaehler_koeffizienten : nenner_koeffizienten;
     const feld<getippte_zelle, 0, 22>& g = zaehler ? zaehler_getippt : nenner_getippt;
     const Tmp_polynom& gelesen = zaehler ? uebertragungsfunktion_zaehler : uebertragungsfunktion_nenner;
@@ -387,12 +467,15 @@ void summenform_ruecksetzen() {
   uebertragungsfunktion_zaehler.fuellen(mp_null);
   uebertragungsfunktion_nenner.fuellen(mp_null);
   getippte_vergessen();
+  bekannte_faktoren = {};
 }
 
-void summenform_errechnet(const Tpolynom& Z, const Tpolynom& N) {
+void summenform_errechnet(const Tpolynom& Z, const Tpolynom& N, const Tnenner_faktoren& faktoren) {
   zaehler_koeffizienten = Z;
   nenner_koeffizienten = N;
   getippte_vergessen();
+  bekannte_faktoren = faktoren;
+  nenner_der_faktoren = N;
 }
 
 void summen_zelle_uebernehmen(bool nenner, int zeile, const Tzelle& z) {
@@ -403,7 +486,14 @@ void summen_zelle_uebernehmen(bool nenner, int zeile, const Tzelle& z) {
 
 bool summe_umrechnen() {
   summenform_in_mp();
-  summe_in_produkt();
+  if (faktoren_gelten()) {
+    const Tnenner_faktoren& f = bekannte_faktoren;
+    if (!nullstellen_finden() ||
+        !pole_aus_faktoren_setzen(f.re, f.im, f.vielfach, f.anzahl, mp_polynom_grad(uebertragungsfunktion_nenner)))
+      return false;
+  } else {
+    summe_in_produkt();
+  }
   if (rechnung_ok == 0) return false;
   // A list whose multiplicities hang on how an untyped coefficient is read is no result.
   if (!beide_lesarten_gleich()) {
@@ -411,7 +501,9 @@ bool summe_umrechnen() {
     rechnung_ok = 0;
     return false;
   }
-  return pbz_aus_wurzeln_berechnen();
+  if (!pbz_aus_wurzeln_berechnen()) return false;
+  if (faktoren_gelten()) residuen_der_faktoren_einsetzen();
+  return true;
 }
 
 std::string summen_zelle_text(extended x) {
@@ -1080,9 +1172,8 @@ namespace {
 
 // The product form of the normal form w, t: the zeros of Z from the root finder, the poles as the rows give
 // them. N is the product of each pole's factor to its highest power; searching its roots again from the
-// rounded sum would split a multiple pole into a cluster of simple ones with huge residues. A pair that the
-// grouping takes for one root (beta negligible beside alpha) is that real root, twice its power, as the sum
-// form's search makes it. False after the message, as in summe_in_produkt.
+// rounded sum would split a multiple pole into a cluster of simple ones with huge residues. False after the
+// message, as in summe_in_produkt.
 bool pbz_produktform_bilden(const Tpbz_tabelle& w, const Tpbz_typen& t, int nn) {
   if (!nullstellen_finden()) return false;
   // the distinct poles of the rows with their highest powers
@@ -1101,47 +1192,7 @@ bool pbz_produktform_bilden(const Tpbz_tabelle& w, const Tpbz_typen& t, int nn) 
     }
     vielfach[j] = static_cast<Tbyte>(std::max(static_cast<int>(vielfach[j]), potenz(w[n], t[n])));
   }
-  // a pair taken for one root joins the real root it stands for
-  int k = 0;
-  for (int j = 1; j <= anzahl; ++j) {
-    const bool eine = im[j] > 0 && paar_ist_eine_wurzel(re[j], im[j]);
-    const extended b = eine ? 0 : im[j];
-    const int m = vielfach[j] * (eine ? 2 : 1);
-    int i = 1;
-    while (i <= k && !(polstellen_re[i] == re[j] && polstellen_im[i] == b)) ++i;
-    if (i > k) {
-      k = i;
-      polstellen_re[i] = re[j];
-      polstellen_im[i] = b;
-    }
-    polstellen_vielfach[i] = static_cast<Tbyte>(polstellen_vielfach[i] + m);
-  }
-  anzahl_pole_verschieden = static_cast<Tbyte>(k);
-  nenner_grad = static_cast<Tbyte>(nn);
-  konstante_qn = mp_in_extended(uebertragungsfunktion_nenner[nn]);
-  // the single poles, a pair as its upper member and then the conjugate, as the root finder lists them
-  akt_pole_re.fuellen(0);
-  akt_pole_im.fuellen(0);
-  int q = 0;
-  for (int i = 1; i <= k; ++i)
-    for (int m = 0; m < polstellen_vielfach[i] && q + (polstellen_im[i] > 0 ? 2 : 1) <= max_wurzeln; ++m) {
-      akt_pole_re[++q] = polstellen_re[i];
-      akt_pole_im[q] = polstellen_im[i];
-      if (polstellen_im[i] > 0) {
-        akt_pole_re[++q] = polstellen_re[i];
-        akt_pole_im[q] = -polstellen_im[i];
-      }
-    }
-  for (int i = 1; i <= k; ++i) {
-    if (polstellen_vielfach[i] > max_pol_vielfachheit) {
-      rechnung_ok = 0;
-      meldung_fehler("Eine POLSTELLE mit der VIELFACHHEIT  " + std::to_string(polstellen_vielfach[i]) +
-                     "   ist NICHT ZULÄSSIG !\r\r");
-      return false;
-    }
-  }
-  wurzeln_ordnen();
-  return true;
+  return pole_aus_faktoren_setzen(re, im, vielfach, anzahl, nn);
 }
 
 // The residues as the rows give them, where the poles of the decomposition are the rows' own (one distinct pole
@@ -1351,7 +1402,8 @@ Tseiten_pruefung pbz_umrechnen(const Tpbz_typen& t_ein) {
 // The window tests keep this file's state after the start and put it back before every test.
 namespace {
 [[maybe_unused]] const bool dateistand_angemeldet =
-    dateistand_anmelden({ZADOV_DATEISTAND(zaehler_getippt), ZADOV_DATEISTAND(nenner_getippt)});
+    dateistand_anmelden({ZADOV_DATEISTAND(zaehler_getippt), ZADOV_DATEISTAND(nenner_getippt),
+                         ZADOV_DATEISTAND(bekannte_faktoren), ZADOV_DATEISTAND(nenner_der_faktoren)});
 }  // namespace
 
 }  // namespace zadov

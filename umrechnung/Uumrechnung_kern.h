@@ -113,7 +113,9 @@ Tsummen_pruefung summe_pruefen(const Tpolynom& Z, const Tpolynom& N);
 // Z and N into their multi-precision copies, summe_in_produkt and pbz_aus_wurzeln_berechnen. A coefficient
 // typed into its cell (summen_zelle_uebernehmen) is read as the decimal typed; any other one as koeffizient_in_mp
 // reads it, and where such a coefficient also reads as the binary fraction in full and the two readings give
-// other multiplicities, the conversion is refused with that box. False when the chain stopped (it has told why);
+// other multiplicities, the conversion is refused with that box. The poles of an N made from known factors
+// (summenform_errechnet) are those factors' roots, searched for no more: the rounded coefficients would split a
+// multiple pole. False when the chain stopped (it has told why);
 // Z and N are not changed.
 bool summe_umrechnen();
 
@@ -122,8 +124,24 @@ std::string summen_zelle_text(extended x);
 
 // The page's set-up: F(s) = 0/1 (Z = 0, N[0] = 1), their multi-precision copies cleared, no cell typed.
 void summenform_ruecksetzen();
-// Z and N computed elsewhere (the time-function page): no cell typed.
-void summenform_errechnet(const Tpolynom& Z, const Tpolynom& N);
+// The distinct factors of a denominator made as a product (the time-function page's groups): entry j the
+// factor s − re[j] (im[j] = 0) or s² − 2·re[j]·s + re[j]² + im[j]² (im[j] > 0) to the power vielfach[j],
+// j = 1 .. anzahl; anzahl 0 where N was not made so. R[j][k] = res_re/_im[j][k] is the coefficient of
+// 1/(s − p)^k of F at p = re[j] + j·im[j] where F was made as those partial fractions (the conjugate pole has
+// the conjugate), all 0 where it was not.
+struct Tnenner_faktoren {
+  Tnullstellen re{}, im{};
+  Tvielfachheiten vielfach{};
+  int anzahl = 0;
+  Tresiduen res_re{}, res_im{};
+  bool teilbrueche = false;
+  bool operator==(const Tnenner_faktoren&) const = default;
+};
+
+// Z and N computed elsewhere (the time-function page, the partial-fraction page): no cell typed. Where N's
+// factors are given, a conversion takes its poles from them while N stays as it was set, and their partial
+// fractions where its decomposition has each of those poles to its full power.
+void summenform_errechnet(const Tpolynom& Z, const Tpolynom& N, const Tnenner_faktoren& faktoren = {});
 
 // ---- Grid cells ----------------------------------------------------------------------------------------
 

@@ -15,6 +15,11 @@ rationals (extension I) of the cancelled function, as {re, im, k, Re R, Im R} pe
 tolerance 1e-9 · max_j |R_j| · d^(k - j) (d the distance to the nearest other pole, |p| for a lone pole, 1 at
 the origin).
 
+Table 3 (zeitfunktionen): rows of the time-function page, K·t^N·e^(ALPHA·t) (type 2), K·t^N (type 3), K (type
+4) and K·t^N·e^(ALPHA·t)·sin(BETA·t + PHI) (type 1, PHI a multiple of 90 degrees, one PHI per pole), 1-3
+distinct poles with 1-3 rows each, typed as short decimals. The expected poles: sympy's roots of the
+denominator of the exact Laplace transform, with their multiplicities; the partial fractions as in table 2.
+
 Prints the C++ tables of tests/kern/umrechnung_getippt_referenz.inc; not run by CI. The first rows of each table
 are the examples the tables were made for.
 """
@@ -190,6 +195,47 @@ def t_text(zeilen):
     return "{" + ", ".join("{%sL, %sL, %d, %sL, %sL, %sL}" % z for z in zeilen) + "}"
 
 
+def zeit_fall():
+    while True:
+        zeilen, F, grad = [], 0, 0
+        pole = set()
+        for _ in range(rnd.randint(1, 3)):
+            art = rnd.choice([1, 2, 2, 3])
+            a = 0 if art == 3 else pol_kurz()
+            b = kurz(3, Q(1, 10), 99) if art == 1 else 0
+            if (a, b) in pole:
+                continue
+            pole.add((a, b))
+            phi = rnd.choice([0, 90, 180, 270])
+            hoechste = 0
+            for _ in range(rnd.randint(1, 3)):
+                n = rnd.randint(0, 2 if art == 1 else 4)
+                k = kurz(3, Q(1, 10), 99) * rnd.choice([1, -1])
+                typ = 4 if art == 3 and n == 0 and rnd.random() < 0.5 else art
+                zeilen.append((typ, k, n, a, b, phi))
+                hoechste = max(hoechste, n + 1)
+                p = a + sp.I * b
+                if art == 1:
+                    R = sp.factorial(n) * k * sp.exp(sp.I * sp.pi * phi / 180) / (2 * sp.I)
+                    F += R / (s - p) ** (n + 1) + sp.conjugate(R) / (s - sp.conjugate(p)) ** (n + 1)
+                else:
+                    F += sp.factorial(n) * k / (s - p) ** (n + 1)
+            grad += hoechste * (2 if art == 1 else 1)
+        F = sp.cancel(sp.expand(F))
+        if grad > 20 or F == 0:
+            continue
+        zaehler, nenner = sp.fraction(sp.together(F))
+        if sp.degree(nenner, s) != grad:
+            continue  # the rows of a pole added up to a lower power
+        return zeilen, sp.expand(zaehler), sp.expand(nenner)
+
+
+def zeilen_text(zeilen):
+    return "{" + ", ".join('{%d, "%s", %d, "%s", "%s", "%d"}' % (t, dezimal(k, False), n, dezimal(a, False),
+                                                                dezimal(b, False), phi)
+                           for t, k, n, a, b, phi in zeilen) + "}"
+
+
 def main():
     beispiele = [
         (1, (1 + Q(653, 10) * s) ** 3),
@@ -215,6 +261,13 @@ def main():
     print("const std::vector<kuerzungs_fall> kuerzende_nullstellen = {")
     for z, n in faelle:
         print("    {%s, %s, %s}," % (c_text(koeffizienten(z)), c_text(koeffizienten(n)), t_text(teilbrueche(z, n))))
+    print("};")
+    print("// Rows of the time-function page {type, K, N, ALPHA, BETA, PHI}, sympy's poles of the transform {re, im, m}")
+    print("// and its partial fractions {re, im, k, Re R_k, Im R_k, tolerance}.")
+    print("const std::vector<zeit_fall> zeitfunktionen = {")
+    for _ in range(150):
+        zeilen, z, n = zeit_fall()
+        print("    {%s, %s, %s}," % (zeilen_text(zeilen), w_text(wurzeln(n)), t_text(teilbrueche(z, n))))
     print("};")
 
 

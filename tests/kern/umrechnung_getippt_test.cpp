@@ -13,6 +13,7 @@
 #include "modell/Urechne_antworten.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zahltext.h"
+#include "umrechnung/Ulaplace_kern.h"
 #include "umrechnung/Uumrechnung_kern.h"
 
 using namespace zadov;
@@ -34,6 +35,17 @@ struct getippter_term {
 };
 struct kuerzungs_fall {
   std::vector<const char*> zaehler, nenner;
+  std::vector<getippter_term> terme;
+};
+struct zeit_zeile {
+  int typ;
+  const char* konst;
+  int potenz;
+  const char *alpha, *beta, *phi;
+};
+struct zeit_fall {
+  std::vector<zeit_zeile> zeilen;
+  std::vector<getippte_wurzel> pole;
   std::vector<getippter_term> terme;
 };
 
@@ -116,6 +128,42 @@ std::string fall_text(const std::vector<const char*>& Z, const std::vector<const
   return t;
 }
 
+// Every partial fraction the page lists is finite and is sympy's term at that pole (0 for a power above what is
+// left of the pole, and for a pole cancelled in full), and every term of sympy's is listed.
+void teilbrueche_pruefen(const std::vector<getippter_term>& terme, const std::string& wo) {
+  std::vector<bool> gefunden(terme.size(), false);
+  for (int q = 1; q <= anzahl_pole_verschieden; ++q) {
+    const zk p(pbz_pole_re[q], pbz_pole_im[q]);
+    for (int k = 1; k <= pbz_pol_vielfach[q]; ++k) {
+      const zk r(residuen_re[q][k], residuen_im[q][k]);
+      EXPECT_TRUE(std::isfinite(r.real()) && std::isfinite(r.imag())) << wo << ": pole " << q << " R" << k;
+      // sympy's term at this pole and power with its tolerance; 0 above the power left of the pole, within
+      // the largest tolerance of its terms, or within 1e-9 of the largest term where it is cancelled in full
+      zk soll = 0;
+      long double toleranz = -1, eigene = -1, groesster = 0;
+      for (std::size_t t = 0; t < terme.size(); ++t) {
+        const getippter_term& e = terme[t];
+        groesster = std::max(groesster, std::abs(zk(e.r_re, e.r_im)));
+        if (std::abs(zk(e.re, e.im) - p) > 1e-9L * std::max<long double>(1, std::abs(p))) continue;
+        if (e.k == k) {
+          soll = zk(e.r_re, e.r_im);
+          eigene = e.toleranz;
+          gefunden[t] = true;
+        }
+        toleranz = std::max(toleranz, e.toleranz);
+      }
+      if (eigene >= 0) toleranz = eigene;
+      if (toleranz < 0) toleranz = 1e-9L * groesster;
+      EXPECT_LE(std::abs(r - soll), toleranz)
+          << wo << ": pole " << static_cast<double>(p.real()) << " " << static_cast<double>(p.imag()) << " R" << k
+          << " = " << static_cast<double>(r.real()) << " " << static_cast<double>(r.imag());
+    }
+  }
+  for (std::size_t t = 0; t < terme.size(); ++t)
+    EXPECT_TRUE(gefunden[t]) << wo << ": no term at " << static_cast<double>(terme[t].re) << " "
+                             << static_cast<double>(terme[t].im) << " power " << terme[t].k;
+}
+
 // (1 + 65.3 s)^3, (s + 2500.1)^2, (1 + 20 s)^3 (1 + 9.2 s)^3, (1 + 85.4 s)^2 (1 + 890 s), (1 + 99.1 s)^5 and
 // (s + 1E6)^5 first, typed as in the examples; then products of 1-3 short factors repeated 1-5 times.
 TEST_F(SummenformGetippt, ExakteDezimalenEinesProduktsGebenSeineVielfachheiten) {
@@ -160,9 +208,7 @@ TEST_F(SummenformGetippt, GetipptGiltNurFuerDenGetipptenWert) {
 
 // Z/N with zeros on poles: Z = s − 1 over (s − 1)^2, 2 − s over (s − 2)^2, 1 − s over (s − 1)^3 first, then
 // 1-3 distinct poles of either half-plane, real or pairs, one or two of them carrying 1 … m zeros of their own.
-// Every partial fraction the page lists is finite and is sympy's term of the cancelled function at that pole
-// (0 for a power above what is left of it, and for a pole cancelled in full); every term of sympy's is listed;
-// the result page shows no "???".
+// The partial fractions are those of the cancelled function (teilbrueche_pruefen); the result page shows no "???".
 TEST_F(SummenformGetippt, NullstelleAufMehrfachemPolGibtEndlicheTeilbrueche) {
   for (const kuerzungs_fall& f : kuerzende_nullstellen) {
     const std::string wo = fall_text(f.zaehler, f.nenner);
@@ -170,39 +216,46 @@ TEST_F(SummenformGetippt, NullstelleAufMehrfachemPolGibtEndlicheTeilbrueche) {
       ADD_FAILURE() << wo << ": " << r.message();
       continue;
     }
-    std::vector<bool> gefunden(f.terme.size(), false);
-    for (int q = 1; q <= anzahl_pole_verschieden; ++q) {
-      const zk p(pbz_pole_re[q], pbz_pole_im[q]);
-      for (int k = 1; k <= pbz_pol_vielfach[q]; ++k) {
-        const zk r(residuen_re[q][k], residuen_im[q][k]);
-        EXPECT_TRUE(std::isfinite(r.real()) && std::isfinite(r.imag())) << wo << ": pole " << q << " R" << k;
-        // sympy's term at this pole and power with its tolerance; 0 above the power left of the pole, within
-        // the largest tolerance of its terms, or within 1e-9 of the largest term where it is cancelled in full
-        zk soll = 0;
-        long double toleranz = -1, eigene = -1, groesster = 0;
-        for (std::size_t t = 0; t < f.terme.size(); ++t) {
-          const getippter_term& e = f.terme[t];
-          groesster = std::max(groesster, std::abs(zk(e.r_re, e.r_im)));
-          if (std::abs(zk(e.re, e.im) - p) > 1e-9L * std::max<long double>(1, std::abs(p))) continue;
-          if (e.k == k) {
-            soll = zk(e.r_re, e.r_im);
-            eigene = e.toleranz;
-            gefunden[t] = true;
-          }
-          toleranz = std::max(toleranz, e.toleranz);
-        }
-        if (eigene >= 0) toleranz = eigene;
-        if (toleranz < 0) toleranz = 1e-9L * groesster;
-        EXPECT_LE(std::abs(r - soll), toleranz)
-            << wo << ": pole " << static_cast<double>(p.real()) << " " << static_cast<double>(p.imag()) << " R" << k
-            << " = " << static_cast<double>(r.real()) << " " << static_cast<double>(r.imag());
-      }
-    }
-    for (std::size_t t = 0; t < f.terme.size(); ++t)
-      EXPECT_TRUE(gefunden[t]) << wo << ": no term at " << static_cast<double>(f.terme[t].re) << " "
-                               << static_cast<double>(f.terme[t].im) << " power " << f.terme[t].k;
+    teilbrueche_pruefen(f.terme, wo);
     for (const Tseiten_text& t : umrechnung_ergebnis_bilden().seite.texte)
       EXPECT_EQ(t.text.find("???"), std::string::npos) << wo << ": " << t.text;
+  }
+}
+
+// Rows of the time-function page typed into their cells, each row's type chosen first: the transform's poles
+// are the rows' poles with their powers, however the rounded denominator's roots would scatter, and its
+// partial fractions are sympy's.
+TEST_F(SummenformGetippt, ZeitfunktionGibtDiePoleIhrerZeilen) {
+  for (const zeit_fall& f : zeitfunktionen) {
+    zeit_zeilen_leeren();
+    Tzeit_typen typen{};
+    std::string wo = "rows";
+    int n = 0;
+    for (const zeit_zeile& z : f.zeilen) {
+      typen[++n] = static_cast<Tbyte>(z.typ);
+      const auto zelle = [](const char* t, extended grenze) { return reelle_zelle_lesen(t, grenze).wert; };
+      zeit_konst[n] = zelle(z.konst, 1e99L);
+      if (z.typ <= 3) zeit_potenz[n] = static_cast<Tbyte>(zeit_potenz_lesen(std::to_string(z.potenz)).wert);
+      if (z.typ <= 2) zeit_alpha[n] = zelle(z.alpha, 1e99L);
+      if (z.typ == 1) {
+        zeit_beta[n] = zelle(z.beta, 1e99L);
+        zeit_phi[n] = zelle(z.phi, 360);
+      }
+      zeit_typ_festlegen(n, typen[n]);
+      wo += " | " + std::to_string(z.typ) + ": " + z.konst + " t^" + std::to_string(z.potenz) + " " + z.alpha + " " +
+            z.beta + " " + z.phi;
+    }
+    aufnahme.rekorder.leeren();
+    const Tzeit_umrechnung u = zeit_laplace_berechnen(typen);
+    ASSERT_TRUE(u.ok) << wo << ": " << u.meldung;
+    if (!summe_umrechnen()) {
+      ADD_FAILURE() << wo << ": conversion refused "
+                    << (aufnahme.rekorder.eintraege.empty() ? "" : aufnahme.rekorder.eintraege[0].text);
+      continue;
+    }
+    EXPECT_TRUE(aufnahme.rekorder.eintraege.empty()) << wo;
+    wurzeln_pruefen(f.pole, polstellen_re, polstellen_im, polstellen_vielfach, wo + ", poles");
+    teilbrueche_pruefen(f.terme, wo);
   }
 }
 
