@@ -3,6 +3,7 @@
 #include "modell/Umprechne_suche.h"
 #include "modell/Urechne_residuen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "modell/Umprechne.h"
@@ -46,6 +47,90 @@ constexpr extended nachbar_abstand = 1e-6L;
 
 }  // namespace
 
+namespace {
+
+// The roots of X(s) = q·Π(s − z_i)/Π(s − p_j)^m_j, for the Laurent coefficients at one of its poles.
+struct wurzel_listen {
+  const Tnullstellen &z_re, &z_im;
+  int nz;
+  const Tnullstellen &p_re, &p_im;
+  int np;
+  const Tvielfachheiten& vielfachheit;
+  extended q;
+};
+
+// A zero this close to a multiple pole, relative to their magnitudes, is kept out of the series below: the
+// series divides by p − z, which is 0 for a zero on the pole (a factor common to Z and N that was not
+// cancelled, as in the right half-plane) and loses digits as p − z shrinks.
+bool auf_dem_pol(komplex p, komplex z) {
+  const extended d = std::hypot(p.re - z.re, p.im - z.im);
+  return d <= nachbar_abstand * std::max(std::hypot(p.re, p.im), std::hypot(z.re, z.im));
+}
+
+// c[1 … m] of Y(s) = X(s)/Π(s − z_i) over the zeros on the pole k (auf_dem_pol; none for a simple pole):
+// c[m] = q·N(p)/D(p), the lower coefficients from the Taylor series of the logarithmic derivative of
+// (s − p)^m·Y(s): c[m−t] = (1/t)·Σ_{u=1..t} c[m+1−u]·T[t+1−u], T[r] = (−1)^(r+1)·(Sz[r] − Sp[r]), with
+// Sz[r] = Σ 1/(p − z_i)^r and Sp[r] = Σ m_j/(p − p_j)^r.
+void reihe_ohne_nahe_nullstellen(const wurzel_listen& w, int k, komplex c[]) {
+  const komplex p{w.p_re[k], w.p_im[k]};
+  const int m = w.vielfachheit[k];
+  komplex Sz[max_pol_vielfachheit], Sp[max_pol_vielfachheit], T[max_pol_vielfachheit];
+  for (int r = 1; r < m; ++r) Sz[r] = Sp[r] = komplex{};
+  komplex N{1, 0};
+  for (int i = 1; i <= w.nz; ++i) {
+    const komplex z{w.z_re[i], w.z_im[i]};
+    if (m > 1 && auf_dem_pol(p, z)) continue;
+    const komplex d = p - z;
+    N = N * d;
+    if (m == 1) continue;  // the sums of the powers serve the lower coefficients only
+    const komplex kw = kehrwert(d);
+    komplex potenz = kw;
+    for (int r = 1; r < m; ++r) {
+      Sz[r] = Sz[r] + potenz;
+      potenz = potenz * kw;
+    }
+  }
+  komplex D{1, 0};
+  for (int j = 1; j <= w.np; ++j) {
+    if (j == k) continue;
+    const komplex d = p - komplex{w.p_re[j], w.p_im[j]};
+    for (int q = 0; q < w.vielfachheit[j]; ++q) D = D * d;
+    if (m == 1) continue;
+    const komplex kw = kehrwert(d);
+    komplex potenz = kw;
+    for (int r = 1; r < m; ++r) {
+      Sp[r] = Sp[r] + static_cast<extended>(w.vielfachheit[j]) * potenz;
+      potenz = potenz * kw;
+    }
+  }
+  c[m] = w.q * (N * kehrwert(D));
+  for (int r = 1; r < m; ++r) T[r] = (r % 2 == 1) ? Sz[r] - Sp[r] : Sp[r] - Sz[r];
+  for (int t = 1; t < m; ++t) {
+    komplex summe{};
+    for (int u = 1; u <= t; ++u) summe = summe + c[m + 1 - u] * T[t + 1 - u];
+    c[m - t] = (1.0L / t) * summe;
+  }
+}
+
+// The coefficients c[1 … m] of X at its pole k: those of Y, then each zero on the pole multiplied back in.
+// (s − z)·Y = ((s − p) + (p − z))·Y moves each term one power down and adds (p − z) times itself:
+// c[j] := c[j + 1] + (p − z)·c[j], c[m + 1] = 0, exact however close z lies; a zero right on the pole leaves
+// the highest power 0.
+void pol_koeffizienten(const wurzel_listen& w, int k, komplex c[]) {
+  reihe_ohne_nahe_nullstellen(w, k, c);
+  const komplex p{w.p_re[k], w.p_im[k]};
+  const int m = w.vielfachheit[k];
+  if (m == 1) return;
+  for (int i = 1; i <= w.nz; ++i) {
+    const komplex z{w.z_re[i], w.z_im[i]};
+    if (!auf_dem_pol(p, z)) continue;
+    const komplex d = p - z;
+    for (int j = 1; j <= m; ++j) c[j] = (j < m ? c[j + 1] : komplex{}) + d * c[j];
+  }
+}
+
+}  // namespace
+
 bool pbz_residuen_berechnen(Tresiduen& res_re, Tresiduen& res_im, const Tnullstellen& z_re, extended qz,
                             const Tnullstellen& z_im, std::uint8_t nz, extended qn, const Tnullstellen& p_re,
                             const Tnullstellen& p_im, std::uint8_t np, const Tvielfachheiten& vielfachheit) {
@@ -56,48 +141,11 @@ bool pbz_residuen_berechnen(Tresiduen& res_re, Tresiduen& res_im, const Tnullste
       return false;
     }
   }
-  // per pole: Sz and Sp cleared for the powers in use, c and T written before they are read
-  komplex Sz[max_pol_vielfachheit], Sp[max_pol_vielfachheit], c[max_pol_vielfachheit + 1], T[max_pol_vielfachheit];
+  const wurzel_listen w{z_re, z_im, nz, p_re, p_im, np, vielfachheit, qz / qn};
+  komplex c[max_pol_vielfachheit + 1];
   for (int k = 1; k <= np; ++k) {
-    const komplex p{p_re[k], p_im[k]};
-    const int m = vielfachheit[k];
-    // Sz[r] = Σ 1/(p − z_i)^r and Sp[r] = Σ m_j/(p − p_j)^r, r = 1 … m − 1.
-    for (int r = 1; r < m; ++r) Sz[r] = Sp[r] = komplex{};
-    komplex N{1, 0};
-    for (int i = 1; i <= nz; ++i) {
-      const komplex d = p - komplex{z_re[i], z_im[i]};
-      N = N * d;
-      if (m == 1) continue;  // the sums of the powers serve the lower coefficients only
-      const komplex w = kehrwert(d);
-      komplex potenz = w;
-      for (int r = 1; r < m; ++r) {
-        Sz[r] = Sz[r] + potenz;
-        potenz = potenz * w;
-      }
-    }
-    komplex D{1, 0};
-    for (int j = 1; j <= np; ++j) {
-      if (j == k) continue;
-      const komplex d = p - komplex{p_re[j], p_im[j]};
-      for (int q = 0; q < vielfachheit[j]; ++q) D = D * d;
-      if (m == 1) continue;
-      const komplex w = kehrwert(d);
-      komplex potenz = w;
-      for (int r = 1; r < m; ++r) {
-        Sp[r] = Sp[r] + static_cast<extended>(vielfachheit[j]) * potenz;
-        potenz = potenz * w;
-      }
-    }
-    // c[m] = (qz/qn)·N/D; the lower coefficients from the Taylor series of the logarithmic derivative
-    // of (s − p)^m·X(s): c[m−t] = (1/t)·Σ_{u=1..t} c[m+1−u]·T[t+1−u], T[r] = (−1)^(r+1)·(Sz[r] − Sp[r]).
-    c[m] = (qz / qn) * (N * kehrwert(D));
-    for (int r = 1; r < m; ++r) T[r] = (r % 2 == 1) ? Sz[r] - Sp[r] : Sp[r] - Sz[r];
-    for (int t = 1; t < m; ++t) {
-      komplex summe{};
-      for (int u = 1; u <= t; ++u) summe = summe + c[m + 1 - u] * T[t + 1 - u];
-      c[m - t] = (1.0L / t) * summe;
-    }
-    for (int r = m; r >= 1; --r) {
+    pol_koeffizienten(w, k, c);
+    for (int r = vielfachheit[k]; r >= 1; --r) {
       const extended betrag = std::fabs(c[r].re) + std::fabs(c[r].im);
       res_re[k][r] = std::fabs(c[r].re) < residuen_rest * betrag ? 0 : c[r].re;
       res_im[k][r] = std::fabs(c[r].im) < residuen_rest * betrag ? 0 : c[r].im;

@@ -13,6 +13,9 @@ namespace zadov {
 //   residuen_nachrechnen         forms the residues of right-half-plane poles beside a zero again, in multi-precision
 
 // Coefficients [k, r] of 1/(s − p_k)^r of X(s) = (qz/qn)·Π(s − z_i)/Π(s − p_k)^m_k, r = 1 … m_k.
+// A zero on or next to a multiple pole (within 1e-6 of their magnitudes; one not cancelled, as in the right
+// half-plane) is multiplied into the pole's terms exactly, (s − z) = (s − p) + (p − z): a zero right on the
+// pole leaves its highest power the coefficient 0.
 // A residue part below 1e-16 of the residue's magnitude is 0. Returns false, after the root-failure
 // message and without writing, when a multiplicity exceeds max_pol_vielfachheit (or is 0). The
 // decomposition is kept for the time evaluations, which sum clusters of close poles from it.

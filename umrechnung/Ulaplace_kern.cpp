@@ -144,6 +144,44 @@ bool zeit_gruppe_suchen(const Tsummanden& z, int& naechste, Tgruppe& g) {
   return true;
 }
 
+// The factors of the denominator Π B_q^e_q over the groups: a group's pole a (s − a) or a ± j|b| (its
+// quadratic B), the powers of groups of one pole (damped sines of different PHI) added. Each summand is a
+// partial fraction: K·t^N·e^(at) the term N!·K/(s − a)^(N+1), K·t^N·e^(at)·sin(bt + φ) the terms
+// N!·K·e^(jφ)/(2j)/(s − a − jb)^(N+1) and the conjugate; they are the factors' partial fractions where no two
+// groups share a pole (the product then has the pole to the power of both).
+Tnenner_faktoren faktoren_der_gruppen(const Tsummanden& z, const feld<Tgruppe, 1, zeit_zeilen_anzahl>& gruppen,
+                                      const feld<int, 1, zeit_zeilen_anzahl>& exponent, int g) {
+  Tnenner_faktoren f;
+  f.teilbrueche = true;
+  for (int q = 1; q <= g; ++q) {
+    const Tsummand& erster = z[gruppen[q].erste];
+    const extended a = erster.a, b = std::fabs(erster.b);
+    int j = 1;
+    while (j <= f.anzahl && !(f.re[j] == a && f.im[j] == b)) ++j;
+    if (j > f.anzahl) {
+      f.anzahl = j;
+      f.re[j] = a;
+      f.im[j] = b;
+    } else {
+      f.teilbrueche = false;
+    }
+    f.vielfach[j] = static_cast<Tbyte>(f.vielfach[j] + exponent[q]);
+    for (int i = gruppen[q].erste; i <= gruppen[q].letzte; ++i) {
+      const extended c = z[i].k * fakultaet(z[i].n);
+      if (z[i].b == 0) {
+        f.res_re[j][z[i].n + 1] += c;
+        continue;
+      }
+      // c·e^(jφ)/(2j) = (c/2)·(sin φ − j·cos φ), at a + jb; its conjugate at a + j|b| for b < 0
+      extended sinus = 0, kosinus = 0;
+      sin_cos_grad(z[i].p, sinus, kosinus);
+      f.res_re[j][z[i].n + 1] += c / 2 * sinus;
+      f.res_im[j][z[i].n + 1] += (z[i].b > 0 ? -1 : 1) * c / 2 * kosinus;
+    }
+  }
+  return f;
+}
+
 // Within the range of the multi-precision copies (up to about 1E+4488); the cells' limits of ±1E+99 keep every
 // transform below 1E+2200, so only values the cells never accept come near it.
 bool im_zahlenbereich(const Tpolynom& P) {
@@ -302,8 +340,7 @@ Tzeit_umrechnung zeit_laplace_berechnen(const Tzeit_typen& typen) {
             "DIE KOEFFIZIENTEN DER BILDFUNKTION LIEGEN AUSSERHALB DES ZAHLENBEREICHS !\r\r"
             "  Bitte geben Sie kleinere Werte für  KONST,  ALPHA  und  BETA  ein.\r",
             nn};
-  zaehler_koeffizienten = Z;
-  nenner_koeffizienten = N;
+  summenform_errechnet(Z, N, faktoren_der_gruppen(z, gruppen, exponent, g));
   return {true, "", nn};
 }
 

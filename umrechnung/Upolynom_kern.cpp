@@ -36,59 +36,6 @@ static Tpolynom koeffizient_gesetzt{};
 static feld<bool, 0, 22> koeffizient_getippt{};
 static Tmp_polynom koeffizient_wie_getippt{};
 
-// The decimal of an entry text the cell check accepted (blanks, sign, digits with one point or comma,
-// exponent), digit for digit; digits beyond the 72 of a multi-precision number are cut as its operations cut.
-static Tmp_zahl dezimal_in_mp(const std::string& text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  bool negativ = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativ = text[i++] == '-';
-  std::string ziffern;  // without leading zeros
-  long stellen_vor_punkt = 0;
-  bool punkt = false;
-  for (; i < text.size() && text[i] != 'E' && text[i] != 'e'; ++i) {
-    const char c = text[i];
-    if (c == '.' || c == ',') {
-      punkt = true;
-      continue;
-    }
-    if (c < '0' || c > '9') continue;
-    if (!punkt) ++stellen_vor_punkt;
-    // A leading zero before the point holds no place; one after it moves the first digit a place down.
-    if (ziffern.empty() && c == '0') {
-      --stellen_vor_punkt;
-      continue;
-    }
-    ziffern += c;
-  }
-  long exponent = 0;
-  if (i < text.size()) {
-    ++i;
-    bool e_negativ = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) e_negativ = text[i++] == '-';
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-      exponent = std::min(exponent * 10 + (text[i] - '0'), 1000000L);
-    if (e_negativ) exponent = -exponent;
-  }
-  Tmp_zahl r{};
-  if (ziffern.empty()) return r;
-  // The first digit has the place value 10^p; the digit of place q goes into the group of 10^(8·floor(q/8)).
-  const long p = stellen_vor_punkt - 1 + exponent;
-  const auto gruppe_von = [](long q) { return q >= 0 ? q / 8 : -((-q + 7) / 8); };
-  const long oben = gruppe_von(p);
-  r.vorzeichen = negativ ? 255 : 1;
-  r.exponent = static_cast<std::int32_t>(oben);
-  for (std::size_t j = 0; j < ziffern.size(); ++j) {
-    const long q = p - static_cast<long>(j);
-    const long k = oben - gruppe_von(q);
-    if (k > 8) break;
-    std::int64_t stelle = ziffern[j] - '0';
-    for (long m = q - 8 * gruppe_von(q); m > 0; --m) stelle *= 10;
-    r.g[k] += stelle;
-  }
-  return r;
-}
-
 // The multi-precision copy of the sum form. A cell typed since the sum form was set is read as the decimal
 // typed. The others: where every one of them reads back from its 18 digits, as those decimals (also where the
 // nearest extended value of a decimal is a short binary fraction, as a large whole number is: its binary value
@@ -375,7 +322,7 @@ static void koeffizient_uebernehmen(int index, const std::string& text, extended
   if (wie_gezeigt(wert, poly_koeffizient_text(poly_koeffizienten[index]))) return;
   poly_koeffizienten[index] = wert;
   koeffizient_getippt[index] = true;
-  koeffizient_wie_getippt[index] = dezimal_in_mp(text);
+  koeffizient_wie_getippt[index] = zelle_dezimal(text);
 }
 
 bool poly_eingabe_uebernehmen(Tpoly_feld feld, int index, const std::string& text) {

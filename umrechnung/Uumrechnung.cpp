@@ -90,11 +90,7 @@ void summen_eingabe_einrichten() {
                      farbe_vordergrund);
 
   // Every opening starts from F(s) = 0/1.
-  zaehler_koeffizienten.fuellen(0);
-  nenner_koeffizienten.fuellen(0);
-  uebertragungsfunktion_zaehler.fuellen(mp_null);
-  uebertragungsfunktion_nenner.fuellen(mp_null);
-  nenner_koeffizienten[0] = 1;
+  summenform_ruecksetzen();
   f.SG_Summe_Z->fokussieren();
   f.SG_Summe_Z->zelle_waehlen(1, 0);
   summen_tabelle_anzeigen();

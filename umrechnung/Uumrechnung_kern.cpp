@@ -14,6 +14,7 @@
 #include "modell/Ubefund.h"
 #include "modell/Umprechne.h"
 #include "modell/Urechne_antworten.h"
+#include "plattform/Dateistand.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zahleingabe.h"
 #include "plattform/Zahltext.h"
@@ -183,6 +184,55 @@ bool nullstellen_finden() {
                         nullstellen_re, nullstellen_im, nullstellen_vielfach, nullstellen_anzahl);
 }
 
+// The poles of N = Qn·Π factor^vielfach over the distinct factors re ± j·im (im >= 0) into the product form,
+// as the root finder would have given them: a pair that the grouping takes for one root (beta negligible
+// beside alpha) is that real root, twice its power; equal factors join. nn is N's degree. False after the
+// message when a pole exceeds the multiplicity 5.
+bool pole_aus_faktoren_setzen(const Tnullstellen& re, const Tnullstellen& im, const Tvielfachheiten& vielfach,
+                              int anzahl, int nn) {
+  // a pair taken for one root joins the real root it stands for
+  int k = 0;
+  for (int j = 1; j <= anzahl; ++j) {
+    const bool eine = im[j] > 0 && paar_ist_eine_wurzel(re[j], im[j]);
+    const extended b = eine ? 0 : im[j];
+    const int m = vielfach[j] * (eine ? 2 : 1);
+    int i = 1;
+    while (i <= k && !(polstellen_re[i] == re[j] && polstellen_im[i] == b)) ++i;
+    if (i > k) {
+      k = i;
+      polstellen_re[i] = re[j];
+      polstellen_im[i] = b;
+    }
+    polstellen_vielfach[i] = static_cast<Tbyte>(polstellen_vielfach[i] + m);
+  }
+  anzahl_pole_verschieden = static_cast<Tbyte>(k);
+  nenner_grad = static_cast<Tbyte>(nn);
+  konstante_qn = mp_in_extended(uebertragungsfunktion_nenner[nn]);
+  // the single poles, a pair as its upper member and then the conjugate, as the root finder lists them
+  akt_pole_re.fuellen(0);
+  akt_pole_im.fuellen(0);
+  int q = 0;
+  for (int i = 1; i <= k; ++i)
+    for (int m = 0; m < polstellen_vielfach[i] && q + (polstellen_im[i] > 0 ? 2 : 1) <= max_wurzeln; ++m) {
+      akt_pole_re[++q] = polstellen_re[i];
+      akt_pole_im[q] = polstellen_im[i];
+      if (polstellen_im[i] > 0) {
+        akt_pole_re[++q] = polstellen_re[i];
+        akt_pole_im[q] = -polstellen_im[i];
+      }
+    }
+  for (int i = 1; i <= k; ++i) {
+    if (polstellen_vielfach[i] > max_pol_vielfachheit) {
+      rechnung_ok = 0;
+      meldung_fehler("Eine POLSTELLE mit der VIELFACHHEIT  " + std::to_string(polstellen_vielfach[i]) +
+                     "   ist NICHT ZULÄSSIG !\r\r");
+      return false;
+    }
+  }
+  wurzeln_ordnen();
+  return true;
+}
+
 }  // namespace
 
 void summe_in_produkt() {
@@ -301,8 +351,70 @@ Tsummen_pruefung summe_pruefen(const Tpolynom& Z, const Tpolynom& N) {
 
 namespace {
 
-// x read by its 18 digits although it is a binary fraction short enough (at most 48 digits) to have been typed
-// in full: the text decides which function is meant, and x alone does not tell.
+// The cells of the sum-form grids typed since the page was set up: the value each gave and the decimal typed.
+struct getippte_zelle {
+  bool getippt = false;
+  extended wert = 0;
+  Tmp_zahl dezimal{};
+  bool operator==(const getippte_zelle&) const = default;
+};
+feld<getippte_zelle, 0, 22> zaehler_getippt{}, nenner_getippt{};
+
+// The factors of N as they were given with it, and N then: they hold while N is unchanged.
+Tnenner_faktoren bekannte_faktoren{};
+Tpolynom nenner_der_faktoren{};
+
+bool faktoren_gelten() { return bekannte_faktoren.anzahl > 0 && nenner_koeffizienten == nenner_der_faktoren; }
+
+// The partial fractions F was made from, in place of those formed again from the zeros of its rounded Z (which
+// carry Z's rounding, 1e-6 beside a close pair), where the decomposition has each pole of the factors to its
+// full power and no other: the decomposition is unique.
+void residuen_der_faktoren_einsetzen() {
+  const Tnenner_faktoren& f = bekannte_faktoren;
+  if (!f.teilbrueche) return;
+  Tresiduen r_re{}, r_im{};
+  int erwartet = 0;
+  for (int j = 1; j <= f.anzahl; ++j) erwartet += f.im[j] > 0 ? 2 : 1;
+  if (erwartet != anzahl_pole_verschieden) return;
+  for (int q = 1; q <= anzahl_pole_verschieden; ++q) {
+    int j = 1;
+    while (j <= f.anzahl && !(f.re[j] == pbz_pole_re[q] && f.im[j] == std::fabs(pbz_pole_im[q]))) ++j;
+    if (j > f.anzahl || f.vielfach[j] != pbz_pol_vielfach[q]) return;
+    const extended seite = pbz_pole_im[q] < 0 ? -1 : 1;
+    for (int k = 1; k <= pbz_pol_vielfach[q]; ++k) {
+      r_re[q][k] = f.res_re[j][k];
+      r_im[q][k] = seite * f.res_im[j][k];
+    }
+  }
+  residuen_re = r_re;
+  residuen_im = r_im;
+}
+
+void getippte_vergessen() {
+  zaehler_getippt.fuellen({});
+  nenner_getippt.fuellen({});
+}
+
+// The decimal typed into cell i while the coefficient still holds the value it gave.
+const Tmp_zahl* wie_getippt(const feld<getippte_zelle, 0, 22>& g, const Tpolynom& a, int i) {
+  return g[i].getippt && g[i].wert == a[i] ? &g[i].dezimal : nullptr;
+}
+
+// Z and N into their multi-precision copies: a typed coefficient as the decimal typed, every other one (the
+// time-function page's, or one set without a text) by the rule for values computed in extended.
+void summenform_in_mp() {
+  const auto lesen = [](const feld<getippte_zelle, 0, 22>& g, const Tpolynom& a, Tmp_polynom& p) {
+    for (int i = 0; i <= 22; ++i) {
+      if (const Tmp_zahl* d = wie_getippt(g, a, i)) p[i] = *d;
+      else koeffizient_in_mp(p[i], a[i]);
+    }
+  };
+  lesen(zaehler_getippt, zaehler_koeffizienten, uebertragungsfunktion_zaehler);
+  lesen(nenner_getippt, nenner_koeffizienten, uebertragungsfunktion_nenner);
+}
+
+// x read by its 18 digits although it is a binary fraction short enough (at most 48 digits) to have been
+// written in full: without a text, x alone does not tell which function is meant.
 bool zweifach_lesbar(extended x, const Tmp_zahl& gelesen, Tmp_zahl& genau) {
   if (x == 0) return false;
   genau = extended_genau_in_mp(x);
@@ -326,15 +438,19 @@ std::vector<int> vielfachheiten_von(const Tmp_polynom& p) {
   return m;
 }
 
-// Whether Z and N read by their coefficients' 18 digits have the multiplicities they have with every such
-// coefficient taken as the binary fraction written in full (where both readings give a list).
+// Whether Z and N read by their untyped coefficients' 18 digits have the multiplicities they have with every
+// such coefficient taken as the binary fraction written in full (where both readings give a list). A typed
+// coefficient has one reading, the decimal typed; an N of known factors is not searched.
 bool beide_lesarten_gleich() {
   for (const bool zaehler : {true, false}) {
+    if (!zaehler && faktoren_gelten()) continue;
     const Tpolynom& a = zaehler ? zaehler_koeffizienten : nenner_koeffizienten;
+    const feld<getippte_zelle, 0, 22>& g = zaehler ? zaehler_getippt : nenner_getippt;
     const Tmp_polynom& gelesen = zaehler ? uebertragungsfunktion_zaehler : uebertragungsfunktion_nenner;
     Tmp_polynom genau = gelesen;
     bool anders = false;
-    for (int i = 0; i <= 22; ++i) anders = zweifach_lesbar(a[i], gelesen[i], genau[i]) || anders;
+    for (int i = 0; i <= 22; ++i)
+      anders = (wie_getippt(g, a, i) == nullptr && zweifach_lesbar(a[i], gelesen[i], genau[i])) || anders;
     if (!anders) continue;
     const std::vector<int> kurz = vielfachheiten_von(gelesen), lang = vielfachheiten_von(genau);
     if (!kurz.empty() && !lang.empty() && kurz != lang) return false;
@@ -344,20 +460,50 @@ bool beide_lesarten_gleich() {
 
 }  // namespace
 
+void summenform_ruecksetzen() {
+  zaehler_koeffizienten.fuellen(0);
+  nenner_koeffizienten.fuellen(0);
+  nenner_koeffizienten[0] = 1;
+  uebertragungsfunktion_zaehler.fuellen(mp_null);
+  uebertragungsfunktion_nenner.fuellen(mp_null);
+  getippte_vergessen();
+  bekannte_faktoren = {};
+}
+
+void summenform_errechnet(const Tpolynom& Z, const Tpolynom& N, const Tnenner_faktoren& faktoren) {
+  zaehler_koeffizienten = Z;
+  nenner_koeffizienten = N;
+  getippte_vergessen();
+  bekannte_faktoren = faktoren;
+  nenner_der_faktoren = N;
+}
+
+void summen_zelle_uebernehmen(bool nenner, int zeile, const Tzelle& z) {
+  if (zeile < 0 || zeile > 20) return;
+  (nenner ? nenner_koeffizienten : zaehler_koeffizienten)[zeile] = z.wert;
+  (nenner ? nenner_getippt : zaehler_getippt)[zeile] = {true, z.wert, zelle_dezimal(z.text)};
+}
+
 bool summe_umrechnen() {
-  for (int i = 0; i <= 22; ++i) {
-    koeffizient_in_mp(uebertragungsfunktion_zaehler[i], zaehler_koeffizienten[i]);
-    koeffizient_in_mp(uebertragungsfunktion_nenner[i], nenner_koeffizienten[i]);
+  summenform_in_mp();
+  if (faktoren_gelten()) {
+    const Tnenner_faktoren& f = bekannte_faktoren;
+    if (!nullstellen_finden() ||
+        !pole_aus_faktoren_setzen(f.re, f.im, f.vielfach, f.anzahl, mp_polynom_grad(uebertragungsfunktion_nenner)))
+      return false;
+  } else {
+    summe_in_produkt();
   }
-  summe_in_produkt();
   if (rechnung_ok == 0) return false;
-  // A list whose multiplicities hang on how a coefficient was typed is no result.
+  // A list whose multiplicities hang on how an untyped coefficient is read is no result.
   if (!beide_lesarten_gleich()) {
     befund_melden({Tstatus::lesart_mehrdeutig});
     rechnung_ok = 0;
     return false;
   }
-  return pbz_aus_wurzeln_berechnen();
+  if (!pbz_aus_wurzeln_berechnen()) return false;
+  if (faktoren_gelten()) residuen_der_faktoren_einsetzen();
+  return true;
 }
 
 std::string summen_zelle_text(extended x) {
@@ -385,6 +531,59 @@ Tzelle ganze_zelle_lesen(const std::string& text, int grenze) {
   z.wert = z.gueltig ? e.wert : 0;
   z.text = text;
   return z;
+}
+
+// The decimal of an entry text the cell check accepted (blanks, sign, digits with one point or comma,
+// exponent), digit for digit; digits beyond the 72 of a multi-precision number are cut as its operations cut.
+Tmp_zahl zelle_dezimal(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  bool negativ = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativ = text[i++] == '-';
+  std::string ziffern;  // without leading zeros
+  long stellen_vor_punkt = 0;
+  bool punkt = false;
+  for (; i < text.size() && text[i] != 'E' && text[i] != 'e'; ++i) {
+    const char c = text[i];
+    if (c == '.' || c == ',') {
+      punkt = true;
+      continue;
+    }
+    if (c < '0' || c > '9') continue;
+    if (!punkt) ++stellen_vor_punkt;
+    // A leading zero before the point holds no place; one after it moves the first digit a place down.
+    if (ziffern.empty() && c == '0') {
+      --stellen_vor_punkt;
+      continue;
+    }
+    ziffern += c;
+  }
+  long exponent = 0;
+  if (i < text.size()) {
+    ++i;
+    bool e_negativ = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) e_negativ = text[i++] == '-';
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+      exponent = std::min(exponent * 10 + (text[i] - '0'), 1000000L);
+    if (e_negativ) exponent = -exponent;
+  }
+  Tmp_zahl r{};
+  if (ziffern.empty()) return r;
+  // The first digit has the place value 10^p; the digit of place q goes into the group of 10^(8·floor(q/8)).
+  const long p = stellen_vor_punkt - 1 + exponent;
+  const auto gruppe_von = [](long q) { return q >= 0 ? q / 8 : -((-q + 7) / 8); };
+  const long oben = gruppe_von(p);
+  r.vorzeichen = negativ ? 255 : 1;
+  r.exponent = static_cast<std::int32_t>(oben);
+  for (std::size_t j = 0; j < ziffern.size(); ++j) {
+    const long q = p - static_cast<long>(j);
+    const long k = oben - gruppe_von(q);
+    if (k > 8) break;
+    std::int64_t stelle = ziffern[j] - '0';
+    for (long m = q - 8 * gruppe_von(q); m > 0; --m) stelle *= 10;
+    r.g[k] += stelle;
+  }
+  return r;
 }
 
 namespace {
@@ -643,6 +842,7 @@ bool produkt_umrechnen() {
   nenner_grad = static_cast<Tbyte>(grad_zaehlen(polstellen_im, polstellen_vielfach));
   wurzeln_ordnen();
   produkt_in_summe();
+  summenform_errechnet(zaehler_koeffizienten, nenner_koeffizienten);
   for (int i = 0; i <= 22; ++i) {
     koeffizient_in_mp(uebertragungsfunktion_zaehler[i], zaehler_koeffizienten[i]);
     koeffizient_in_mp(uebertragungsfunktion_nenner[i], nenner_koeffizienten[i]);
@@ -972,9 +1172,8 @@ namespace {
 
 // The product form of the normal form w, t: the zeros of Z from the root finder, the poles as the rows give
 // them. N is the product of each pole's factor to its highest power; searching its roots again from the
-// rounded sum would split a multiple pole into a cluster of simple ones with huge residues. A pair that the
-// grouping takes for one root (beta negligible beside alpha) is that real root, twice its power, as the sum
-// form's search makes it. False after the message, as in summe_in_produkt.
+// rounded sum would split a multiple pole into a cluster of simple ones with huge residues. False after the
+// message, as in summe_in_produkt.
 bool pbz_produktform_bilden(const Tpbz_tabelle& w, const Tpbz_typen& t, int nn) {
   if (!nullstellen_finden()) return false;
   // the distinct poles of the rows with their highest powers
@@ -993,47 +1192,7 @@ bool pbz_produktform_bilden(const Tpbz_tabelle& w, const Tpbz_typen& t, int nn) 
     }
     vielfach[j] = static_cast<Tbyte>(std::max(static_cast<int>(vielfach[j]), potenz(w[n], t[n])));
   }
-  // a pair taken for one root joins the real root it stands for
-  int k = 0;
-  for (int j = 1; j <= anzahl; ++j) {
-    const bool eine = im[j] > 0 && paar_ist_eine_wurzel(re[j], im[j]);
-    const extended b = eine ? 0 : im[j];
-    const int m = vielfach[j] * (eine ? 2 : 1);
-    int i = 1;
-    while (i <= k && !(polstellen_re[i] == re[j] && polstellen_im[i] == b)) ++i;
-    if (i > k) {
-      k = i;
-      polstellen_re[i] = re[j];
-      polstellen_im[i] = b;
-    }
-    polstellen_vielfach[i] = static_cast<Tbyte>(polstellen_vielfach[i] + m);
-  }
-  anzahl_pole_verschieden = static_cast<Tbyte>(k);
-  nenner_grad = static_cast<Tbyte>(nn);
-  konstante_qn = mp_in_extended(uebertragungsfunktion_nenner[nn]);
-  // the single poles, a pair as its upper member and then the conjugate, as the root finder lists them
-  akt_pole_re.fuellen(0);
-  akt_pole_im.fuellen(0);
-  int q = 0;
-  for (int i = 1; i <= k; ++i)
-    for (int m = 0; m < polstellen_vielfach[i] && q + (polstellen_im[i] > 0 ? 2 : 1) <= max_wurzeln; ++m) {
-      akt_pole_re[++q] = polstellen_re[i];
-      akt_pole_im[q] = polstellen_im[i];
-      if (polstellen_im[i] > 0) {
-        akt_pole_re[++q] = polstellen_re[i];
-        akt_pole_im[q] = -polstellen_im[i];
-      }
-    }
-  for (int i = 1; i <= k; ++i) {
-    if (polstellen_vielfach[i] > max_pol_vielfachheit) {
-      rechnung_ok = 0;
-      meldung_fehler("Eine POLSTELLE mit der VIELFACHHEIT  " + std::to_string(polstellen_vielfach[i]) +
-                     "   ist NICHT ZULÄSSIG !\r\r");
-      return false;
-    }
-  }
-  wurzeln_ordnen();
-  return true;
+  return pole_aus_faktoren_setzen(re, im, vielfach, anzahl, nn);
 }
 
 // The residues as the rows give them, where the poles of the decomposition are the rows' own (one distinct pole
@@ -1220,8 +1379,7 @@ Tseiten_pruefung pbz_umrechnen(const Tpbz_typen& t_ein) {
                          "  BITTE RECHNEN SIE IHN GETRENNT UM.\r",
                      G::pbz, n, 1);
   }
-  zaehler_koeffizienten = e.Z;
-  nenner_koeffizienten = e.N;
+  summenform_errechnet(e.Z, e.N);
   for (int i = 0; i <= 22; ++i) {
     koeffizient_in_mp(uebertragungsfunktion_zaehler[i], zaehler_koeffizienten[i]);
     koeffizient_in_mp(uebertragungsfunktion_nenner[i], nenner_koeffizienten[i]);
@@ -1240,5 +1398,12 @@ Tseiten_pruefung pbz_umrechnen(const Tpbz_typen& t_ein) {
   pbz_kennwerte = w;
   return {};
 }
+
+// The window tests keep this file's state after the start and put it back before every test.
+namespace {
+[[maybe_unused]] const bool dateistand_angemeldet =
+    dateistand_anmelden({ZADOV_DATEISTAND(zaehler_getippt), ZADOV_DATEISTAND(nenner_getippt),
+                         ZADOV_DATEISTAND(bekannte_faktoren), ZADOV_DATEISTAND(nenner_der_faktoren)});
+}  // namespace
 
 }  // namespace zadov

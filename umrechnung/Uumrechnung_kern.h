@@ -11,7 +11,9 @@
 //   summe_pruefen                the checks of the sum-form page before a conversion
 //   summe_umrechnen              Z and N into their multi-precision copies, then the whole chain
 //   summen_zelle_text            the text of a coefficient in the sum-form grids
+//   summenform_ruecksetzen, summenform_errechnet, summen_zelle_uebernehmen   the sum form set up, computed, typed
 //   reelle_zelle_lesen, ganze_zelle_lesen   the entry rule of the grids' real and integer cells
+//   zelle_dezimal                the decimal a real cell's text stands for
 //   umrechnung_ergebnis_bilden   the four boxes of the result page
 //   produkt_pruefen, produkt_in_summe, produkt_umrechnen   the product-form page's checks and conversion
 //   produkt_zelle_text, produkt_im_text, vielfachheit_lesen  its cells
@@ -108,12 +110,38 @@ struct Tsummen_pruefung {
 // 1E-100, at most five roots at the origin in each, the numerator's degree below the denominator's.
 Tsummen_pruefung summe_pruefen(const Tpolynom& Z, const Tpolynom& N);
 
-// Z and N into their multi-precision copies, summe_in_produkt and pbz_aus_wurzeln_berechnen. False when the
-// chain stopped (it has told why); Z and N are not changed.
+// Z and N into their multi-precision copies, summe_in_produkt and pbz_aus_wurzeln_berechnen. A coefficient
+// typed into its cell (summen_zelle_uebernehmen) is read as the decimal typed; any other one as koeffizient_in_mp
+// reads it, and where such a coefficient also reads as the binary fraction in full and the two readings give
+// other multiplicities, the conversion is refused with that box. The poles of an N made from known factors
+// (summenform_errechnet) are those factors' roots, searched for no more: the rounded coefficients would split a
+// multiple pole. False when the chain stopped (it has told why);
+// Z and N are not changed.
 bool summe_umrechnen();
 
 // A coefficient in the grids: " +" or " -" and the magnitude in "%.13e", or "  0.000000000000" for 0.
 std::string summen_zelle_text(extended x);
+
+// The page's set-up: F(s) = 0/1 (Z = 0, N[0] = 1), their multi-precision copies cleared, no cell typed.
+void summenform_ruecksetzen();
+// The distinct factors of a denominator made as a product (the time-function page's groups): entry j the
+// factor s − re[j] (im[j] = 0) or s² − 2·re[j]·s + re[j]² + im[j]² (im[j] > 0) to the power vielfach[j],
+// j = 1 .. anzahl; anzahl 0 where N was not made so. R[j][k] = res_re/_im[j][k] is the coefficient of
+// 1/(s − p)^k of F at p = re[j] + j·im[j] where F was made as those partial fractions (the conjugate pole has
+// the conjugate), all 0 where it was not.
+struct Tnenner_faktoren {
+  Tnullstellen re{}, im{};
+  Tvielfachheiten vielfach{};
+  int anzahl = 0;
+  Tresiduen res_re{}, res_im{};
+  bool teilbrueche = false;
+  bool operator==(const Tnenner_faktoren&) const = default;
+};
+
+// Z and N computed elsewhere (the time-function page, the partial-fraction page): no cell typed. Where N's
+// factors are given, a conversion takes its poles from them while N stays as it was set, and their partial
+// fractions where its decomposition has each of those poles to its full power.
+void summenform_errechnet(const Tpolynom& Z, const Tpolynom& N, const Tnenner_faktoren& faktoren = {});
 
 // ---- Grid cells ----------------------------------------------------------------------------------------
 
@@ -131,6 +159,15 @@ Tzelle reelle_zelle_lesen(std::string text, extended grenze);
 
 // An integer cell (no comma replacement): a whole number 0 .. grenze.
 Tzelle ganze_zelle_lesen(const std::string& text, int grenze);
+
+// The decimal of a text a real cell accepted (blanks, sign, digits with one point or comma, exponent), digit
+// for digit; digits beyond the 72 of a multi-precision number are cut as its operations cut.
+Tmp_zahl zelle_dezimal(const std::string& text);
+
+// A cell of the sum-form grids taken over with Enter (z as reelle_zelle_lesen accepted it): N[zeile] (nenner)
+// or Z[zeile] becomes its value, and the conversion reads the coefficient as the decimal typed, once, as long
+// as it keeps that value.
+void summen_zelle_uebernehmen(bool nenner, int zeile, const Tzelle& z);
 
 // ---- The result page -----------------------------------------------------------------------------------
 

@@ -248,7 +248,7 @@ void TForm6::SG_key(tabelle& gitter, int& taste) {
     fokus_setzen(&gitter, 1, zeile);
     return;
   }
-  (&gitter == SG_Summe_N ? nenner_koeffizienten : zaehler_koeffizienten)[zeile] = z.wert;
+  summen_zelle_uebernehmen(&gitter == SG_Summe_N, zeile, z);
   // Redrawn before the cursor moves on, so that the next cell's editor opens on its new text, all selected.
   summen_tabelle_anzeigen();
   if (zeile + 1 <= 20) gitter.zelle_waehlen(1, zeile + 1);

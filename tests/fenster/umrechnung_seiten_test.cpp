@@ -271,6 +271,33 @@ TEST_F(umrechnung_seiten, TippenErsetztDieNullDerNaechstenZeile) {
   EXPECT_TRUE(meldungs_texte().empty());
 }
 
+// The exact decimals of (1 + 65.3 s)^3 and of (1 + 99.1 s)^5, typed into the grids: each cell read as typed, so
+// the result page shows the triple and the fivefold pole -1/T, with no box.
+TEST_F(umrechnung_seiten, GetippteDezimalenGebenDenMehrfachenPol) {
+  struct fall {
+    std::vector<std::string> nenner;
+    std::string pol, vielfach;
+  };
+  const fall faelle[] = {
+      {{"1", "195.9", "12792.27", "278445.077"}, "-1.53139E-002", "3"},
+      {{"1", "495.5", "98208.1", "9732422.71", "482241545.2805", "9558027427.45951"}, "-1.00908E-002", "5"}};
+  for (const fall& c : faelle) {
+    oeffnen();
+    TForm6& f = *Form6;
+    eingeben(*f.SG_Summe_Z, 0, "1");
+    for (std::size_t i = 0; i < c.nenner.size(); ++i) eingeben(*f.SG_Summe_N, static_cast<int>(i), c.nenner[i]);
+    steuer_klicken(f.B_summ_rechnen);
+    ereignisse_verarbeiten();
+    EXPECT_TRUE(meldungs_texte().empty()) << c.pol;
+    EXPECT_EQ(form6_text_bei(230, 402).text, c.pol);
+    EXPECT_EQ(form6_text_bei(420, 402).text, c.vielfach);
+    EXPECT_EQ(form6_text_bei(420, 414).text, "") << "a second pole";
+    steuer_klicken(f.B_zurueck);
+    ereignisse_verarbeiten();
+    rekorder().leeren();
+  }
+}
+
 TEST_F(umrechnung_seiten, KlickInsHauptfensterGibtDasMenueFrei) {
   oeffnen();
   ASSERT_TRUE(menue_gesperrt());
