@@ -83,6 +83,10 @@ struct Tident_fit_ergebnis {
   // The searches found no model better than the start: the start model stays as it was, and the report says
   // so.
   bool start_behalten = false;
+  // Step response: the fitted model shows no response inside the record (its dead time at or beyond the
+  // data's last time, or a response that varies by no more than 1e-3 of the data's range), also after the
+  // search went on from inside the record: the model does not follow the data, and the report says so.
+  bool ohne_antwort = false;
   // Step response: the start level fitted with the model (ziel_esa_ident), which the model's row includes;
   // 0 for Bode data and for a model whose response may jump at the start.
   extended versatz = 0;

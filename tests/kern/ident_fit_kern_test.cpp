@@ -741,10 +741,13 @@ TEST(IdentFitTotzeit, LangeTotzeitVonWinzigenStarts) {
 }
 
 // A search that stops at its limit of evaluations says so, one that converges and one stopped on request do
-// not. Exact step data of 2/(1 + 3s) fitted with four lags, a pair and a dead time: the factors too many shrink
-// toward 0 without end; with one lag the fit converges.
+// not. Exact step data of 2/(1 + 3s) fitted with one lag, and with four lags, a pair and a dead time, whose
+// factors too many shrink toward 0 until the value lies below 1e-20 of the data's own scale: both converge.
+// The largest model on data that fall and rise (1 − 2·e^(−t)·cos 0.8t − e^(−0.3t)) ends at its limit.
 TEST(IdentFitGrenze, NurDieAbgeschnitteneSucheMeldetSie) {
   const Tesa_arbeitskopie d = esa_daten(701, 0, 30, [](extended t) { return 2 * (1 - std::exp(-t / 3)); });
+  const Tesa_arbeitskopie schwingend =
+      esa_daten(701, 0, 30, [](extended t) { return 1 - 2 * std::exp(-t) * std::cos(0.8L * t) - std::exp(-0.3L * t); });
   Tident_modell vier;
   vier.ident_anz_t_pol = 4;
   vier.ident_t_pol[1] = 1, vier.ident_t_pol[2] = 0.5L, vier.ident_t_pol[3] = 0.3L, vier.ident_t_pol[4] = 0.2L;
@@ -757,8 +760,12 @@ TEST(IdentFitGrenze, NurDieAbgeschnitteneSucheMeldetSie) {
   const struct {
     const char* name;
     Tident_modell start;
+    const Tesa_arbeitskopie* daten;
     bool stop, an_grenze;
-  } faelle[] = {{"vier Pole", vier, false, true}, {"ein Pol", eins, false, false}, {"vier Pole, gestoppt", vier, true, false}};
+  } faelle[] = {{"vier Pole", vier, &d, false, false},
+                {"ein Pol", eins, &d, false, false},
+                {"vier Pole, gestoppt", vier, &d, true, false},
+                {"26 Plätze", test::groesstes_ident_modell(), &schwingend, false, true}};
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
     Tident_modell m = f.start;
@@ -767,7 +774,7 @@ TEST(IdentFitGrenze, NurDieAbgeschnitteneSucheMeldetSie) {
     Tident_rueckmeldung r;
     // Stopped inside the simplex search, after the ten runs.
     if (f.stop) r.stop_anfrage = [&] { return ++fragen > 40; };
-    const Tident_fit_ergebnis e = esa_ident_anpassen(m, d, y, r);
+    const Tident_fit_ergebnis e = esa_ident_anpassen(m, *f.daten, y, r);
     ASSERT_TRUE(e.ok);
     EXPECT_EQ(e.an_grenze, f.an_grenze);
     EXPECT_EQ(e.gestoppt, f.stop);
