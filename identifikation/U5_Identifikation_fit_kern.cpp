@@ -213,16 +213,18 @@ std::uint32_t simplex_nachsuchen(const Tzielfunktion& ziel, fit_kontext& k, std:
 // own scale (on exact data a factor the data do not need would take it toward 0 without end), or when λ
 // exceeds 1e20 of the diagonal (no step helps); not converged after hoechstens evaluations or on the stop
 // request.
+using lm_zahl = extended;
 struct lm_gleichungen {
   std::vector<extended> a, g;  // JᵀJ (its lower half) and Jᵀr, n·n and n
 };
 
 // The normal equations at x from the residuals r there; false when an evaluation failed. The Jacobian and the
-// sums in double: the differences carry some eight digits, and the sums over the data's points are most of the
-// search's own work.
+// sums in extended: the normal matrix squares the Jacobian's condition, and in double the steps of a fit whose
+// lags trade against each other and the dead time (four lags below their corners) lost their direction and
+// ended 1e-3 off the plant.
 template <typename B>
 bool lm_normalgleichungen(const Tziel_parameter& x, const std::vector<extended>& r, int n, B& bewerten,
-                          std::vector<double>& jac, lm_gleichungen& gl) {
+                          std::vector<lm_zahl>& jac, lm_gleichungen& gl) {
   const std::size_t m = r.size(), nn = static_cast<std::size_t>(n);
   std::vector<extended> rj;
   for (int j = 1; j <= n; ++j) {
@@ -233,15 +235,15 @@ bool lm_normalgleichungen(const Tziel_parameter& x, const std::vector<extended>&
     if (!bewerten(y, rj, fj) || rj.size() != m) return false;
     const extended schritt = y[j] - x[j];
     for (std::size_t i = 0; i < m; ++i)
-      jac[i * nn + static_cast<std::size_t>(j - 1)] = schritt != 0 ? static_cast<double>((rj[i] - r[i]) / schritt) : 0;
+      jac[i * nn + static_cast<std::size_t>(j - 1)] = schritt != 0 ? static_cast<lm_zahl>((rj[i] - r[i]) / schritt) : 0;
   }
-  std::vector<double> ad(nn * nn, 0), gd(nn, 0);
+  std::vector<lm_zahl> ad(nn * nn, 0), gd(nn, 0);
   for (std::size_t i = 0; i < m; ++i) {
-    const double* zeile = &jac[i * nn];
-    const double ri = static_cast<double>(r[i]);
+    const lm_zahl* zeile = &jac[i * nn];
+    const lm_zahl ri = static_cast<lm_zahl>(r[i]);
     for (int p = 0; p < n; ++p) {
       gd[p] += zeile[p] * ri;
-      double* a_zeile = &ad[static_cast<std::size_t>(p * n)];
+      lm_zahl* a_zeile = &ad[static_cast<std::size_t>(p * n)];
       for (int q = 0; q <= p; ++q) a_zeile[q] += zeile[p] * zeile[q];
     }
   }
@@ -298,7 +300,7 @@ std::uint32_t lm_nachsuchen(fit_kontext& k, std::uint32_t hoechstens, extended& 
   extended f = opt_kein_wert;
   if (!bewerten(x, r, f)) return aufrufe;
   const std::size_t m = r.size();
-  std::vector<double> jac(m * static_cast<std::size_t>(n));
+  std::vector<lm_zahl> jac(m * static_cast<std::size_t>(n));
   lm_gleichungen gl;
   extended lambda = 1e-3L;
   int kleine = 0;  // steps in a row that lowered the sum by less than 1e-10 of it
@@ -396,6 +398,9 @@ struct fit_auftrag {
   // The time scales of the data: step, the sample spacing and the record's length; Bode, 1/ω at the highest
   // and at the lowest data frequency.
   extended zeitskala = 0, zeitskala_lang = 0;
+  // The least time constant the data show: step, a third of the sample spacing; Bode, 1e-2/ω at the highest
+  // frequency (below the corners a lag far faster than the data still shows in the phase's slope).
+  extended zeitskala_unten = 0;
   // The data's own scale of the objective: its value for a model that matched only the data's mean.
   extended datenskala = 0;
   std::function<Tbefund(Tident_vektor&, extended&)> bewerten;
@@ -413,6 +418,8 @@ struct fit_auftrag {
   // search from again when it does not (false: none).
   std::function<bool(Tident_vektor&)> antwortet;
   std::function<bool(Tident_vektor&)> zurueck_in_die_daten;
+  // The K that fits the data best for the vector's other values, into it (where it can be found).
+  std::function<void(Tident_vektor&)> k_passend;
 };
 
 // The searches from each prepared start, the best kept; bester_start receives its number.
@@ -447,10 +454,10 @@ extended paar_zeit(extended wo, extended d, bool langsam) {
 // - Two lags that ended equal (within 1e-3) sit where the objective cannot tell them apart: they start
 //   again at twice and half their value.
 // - A pole factor whose time constant (1/Wo for a pair) lies far outside the data's time scales kurz … lang
-//   (below a third of kurz or above 10·lang) shows nothing in the data, and the search has no direction for
-//   it: it starts again at the scales' middle √(kurz·lang). A factor too slow showed only through K/T (K·Wo²
-//   for a pair) in the data, which K keeps.
-std::vector<Tident_modell> umbesetzungen(const Tident_modell& m, extended kurz, extended lang) {
+//   (below unten, the least the data show, or above 10·lang) shows nothing in the data, and the search has no
+//   direction for it: it starts again at the scales' middle √(kurz·lang), at kurz and at kurz/10.
+// Each start's K is then the one that fits the data best for its other values (fit_auftrag::k_passend).
+std::vector<Tident_modell> umbesetzungen(const Tident_modell& m, extended kurz, extended lang, extended unten) {
   std::vector<Tident_modell> andere;
   for (int p = 1; p <= m.ident_anz_ko_pol; ++p) {
     const extended wo = std::fabs(m.ident_wo_pol[p]), d = std::fabs(m.ident_d_pol[p]);
@@ -474,53 +481,56 @@ std::vector<Tident_modell> umbesetzungen(const Tident_modell& m, extended kurz, 
       andere.push_back(n);
     }
   const extended mitte = std::sqrt(kurz * lang);
-  auto ausserhalb = [&](extended t) { return !(t >= kurz / 3 && t <= 10 * lang); };
+  auto ausserhalb = [&](extended t) { return !(t >= unten && t <= 10 * lang); };
   for (int i = 1; i <= m.ident_anz_t_pol; ++i) {
-    const extended t = std::fabs(m.ident_t_pol[i]);
-    if (!ausserhalb(t)) continue;
-    Tident_modell n = m;
-    n.ident_t_pol[i] = mitte;
-    if (t > lang) n.ident_k = m.ident_k * mitte / t;
-    andere.push_back(n);
+    if (!ausserhalb(std::fabs(m.ident_t_pol[i]))) continue;
+    for (const extended t : {mitte, kurz, kurz / 10}) {
+      Tident_modell n = m;
+      n.ident_t_pol[i] = t;
+      andere.push_back(n);
+    }
   }
   for (int p = 1; p <= m.ident_anz_ko_pol; ++p) {
-    const extended t = 1 / std::fabs(m.ident_wo_pol[p]);
-    if (!ausserhalb(t)) continue;
-    Tident_modell n = m;
-    n.ident_wo_pol[p] = 1 / mitte;
-    n.ident_d_pol[p] = 0.5L;
-    if (t > lang) n.ident_k = m.ident_k * (mitte / t) * (mitte / t);
-    andere.push_back(n);
+    if (!ausserhalb(1 / std::fabs(m.ident_wo_pol[p]))) continue;
+    for (const extended t : {mitte, kurz, kurz / 10}) {
+      Tident_modell n = m;
+      n.ident_wo_pol[p] = 1 / t;
+      n.ident_d_pol[p] = 0.5L;
+      andere.push_back(n);
+    }
   }
   return andere;
 }
 
-// The search goes on from the other starts of umbesetzungen that value best (at most three, each prepared as
-// the kept search was), and the best result is kept.
-void umbesetzt_suchen(fit_kontext& k, const fit_auftrag& a, const Tident_vektor& start, std::size_t bester_start,
+// The search goes on from the other starts of umbesetzungen that value best (at most four, each prepared as
+// the kept search was), and the best result is kept. True when one of them is better.
+bool umbesetzt_suchen(fit_kontext& k, const fit_auftrag& a, const Tident_vektor& start, std::size_t bester_start,
                       such_ergebnis& bestes) {
   Tident_vektor v = start;
   v.x = bestes.x;
   Tident_modell ergebnis = *a.struktur;
   vektor_in_uefkt(v, ergebnis);
   std::vector<std::pair<extended, Tident_vektor>> kandidaten;
-  for (const Tident_modell& n : umbesetzungen(ergebnis, a.zeitskala, a.zeitskala_lang)) {
+  for (const Tident_modell& n : umbesetzungen(ergebnis, a.zeitskala, a.zeitskala_lang, a.zeitskala_unten)) {
     Tident_vektor w = uefkt_in_vektor(n);
     if (w.anzahl != start.anzahl) continue;
     if (!a.such_starts.empty()) a.such_starts[bester_start](w);
+    if (a.k_passend) a.k_passend(w);
     extended wert = opt_kein_wert;
     befund_sammlung sammlung;
     if (a.bewerten(w, wert).ok() && std::isfinite(wert)) kandidaten.emplace_back(wert, w);
   }
   std::sort(kandidaten.begin(), kandidaten.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
   const std::uint32_t simplex_bisher = bestes.aufrufe_simplex;
-  for (std::size_t i = 0; i < kandidaten.size() && i < 3 && !k.gestoppt; ++i) {
+  bool besser = false;
+  for (std::size_t i = 0; i < kandidaten.size() && i < 4 && !k.gestoppt; ++i) {
     k.v = kandidaten[i].second;
-    if (!a.such_starts.empty()) a.such_starts[bester_start](k.v);
     such_ergebnis s = suchen(k, k.v.x, opt_kein_wert, *a.rueckmeldung);
     s.aufrufe_simplex += simplex_bisher;
-    if (s.wert < bestes.wert) bestes = s;
+    // Rounds go on only for a result better by more than rounding: 1e-6 of the value.
+    if (s.wert < bestes.wert) besser = besser || s.wert < bestes.wert * (1 - 1e-6L), bestes = s;
   }
+  return besser;
 }
 
 // A search that ended with a model showing no response inside the step data (a dead time that reached the
@@ -610,7 +620,17 @@ Tident_fit_ergebnis anpassen(Tident_modell& m, const fit_auftrag& a) {
   const Tident_vektor start = k.v;
   std::size_t bester_start = 0;
   such_ergebnis bestes = alle_suchen(k, a, start, f0, bester_start);
-  umbesetzt_suchen(k, a, start, bester_start, bestes);
+  // A search that ended at its limit goes on once from where it stopped.
+  if (bestes.an_grenze && !k.gestoppt) {
+    k.v = start;
+    if (!a.such_starts.empty()) a.such_starts[bester_start](k.v);
+    such_ergebnis s = suchen(k, bestes.x, bestes.wert, *a.rueckmeldung);
+    s.aufrufe_simplex += bestes.aufrufe_simplex;
+    if (s.wert <= bestes.wert) bestes = s;
+  }
+  // A result of other starts may hold another factor out of its job: at most three rounds.
+  for (int runde = 0; runde < 3 && umbesetzt_suchen(k, a, start, bester_start, bestes); ++runde) {
+  }
   e.ohne_antwort = !antwort_sichern(k, a, start, bestes);
   e.laeufe = bestes.laeufe;
   e.wert_start_letzter_lauf = bestes.wert_start_letzter_lauf;
@@ -799,6 +819,7 @@ Tident_fit_ergebnis esa_ident_anpassen(Tident_modell& m, const Tesa_arbeitskopie
   a.struktur = &struktur;
   a.zeitskala = (daten.t[daten.anzahl] - daten.t[1]) / (daten.anzahl - 1);
   a.zeitskala_lang = daten.t[daten.anzahl] - daten.t[1];
+  a.zeitskala_unten = a.zeitskala / 3;
   a.datenskala = streuung_um_den_mittelwert(daten.y, daten.anzahl);
   a.bewerten = [&](Tident_vektor& v, extended& wert) { return ziel_esa_ident(struktur, v, daten, modell, wert, &versatz); };
   a.vorher = [&] { ident_abw_esa_vorher = abweichung(); };
@@ -815,6 +836,10 @@ Tident_fit_ergebnis esa_ident_anpassen(Tident_modell& m, const Tesa_arbeitskopie
   a.antwortet = [&](Tident_vektor& v) { return antwortet_in_den_daten(struktur, v, daten); };
   a.zurueck_in_die_daten = [&](Tident_vektor& v) {
     return bester_in_den_daten(struktur, {v, uefkt_in_vektor(struktur)}, daten, v);
+  };
+  a.k_passend = [&](Tident_vektor& v) {
+    Tident_vektor w = v;
+    if (k_der_daten(struktur, w, daten)) v = w;
   };
   Tident_fit_ergebnis e = anpassen(m, a);
   if (e.ok) e.versatz = versatz;  // of the final evaluation, the stored model's
@@ -847,6 +872,7 @@ Tident_fit_ergebnis bode_ident_anpassen(Tident_modell& m, const Tbode_daten& dat
   a.struktur = &struktur;
   a.zeitskala = 1 / daten.omega[daten.anzahl];
   a.zeitskala_lang = 1 / daten.omega[1];
+  a.zeitskala_unten = 1e-2L * a.zeitskala;
   a.datenskala = gewichte.k_betrag * streuung_um_den_mittelwert(daten.betrag, daten.anzahl) +
                  gewichte.k_winkel * streuung_um_den_mittelwert(daten.winkel, daten.anzahl);
   a.bewerten = [&](Tident_vektor& v, extended& wert) {
@@ -879,6 +905,17 @@ Tident_fit_ergebnis bode_ident_anpassen(Tident_modell& m, const Tbode_daten& dat
       r[2 * static_cast<std::size_t>(i - 1)] = wb * (betrag[i] - daten.betrag[i]);
       r[2 * static_cast<std::size_t>(i - 1) + 1] = ww * (winkel[i] - daten.winkel[i]);
     }
+  };
+  // The magnitude is 20·lg|K| plus that of K 1: the |K| of the least squares of the magnitudes, its sign kept.
+  a.k_passend = [&](Tident_vektor& v) {
+    Tident_vektor w = v;
+    w.x[1] = 1;
+    befund_sammlung sammlung;
+    if (!ident_frequenzgang(struktur, w, daten, gewichte.winkel_falten, betrag, winkel).ok()) return;
+    extended versatz_db = 0;
+    for (std::int32_t i = 1; i <= daten.anzahl; ++i) versatz_db += (daten.betrag[i] - betrag[i]) / daten.anzahl;
+    const extended k_betrag = std::pow(10.0L, versatz_db / 20);
+    if (std::isfinite(k_betrag) && k_betrag > 0) v.x[1] = (v.x[1] < 0 ? -1 : 1) * k_betrag;
   };
   return anpassen(m, a);
 }
