@@ -1,4 +1,5 @@
-// The identification fit: ten pattern-search runs over the model's vector, for step-response or Bode data.
+// The identification fit: ten pattern-search runs over the model's vector and the Levenberg-Marquardt and
+// simplex searches after them, for step-response or Bode data (what a fit does: the header).
 #include "identifikation/U5_Identifikation_fit_kern.h"
 
 #include <algorithm>
