@@ -799,8 +799,8 @@ TEST_F(IdentFenster, BodeFitOhneBesseresModellBehaeltDenStart) {
 }
 
 // Step data of 2/(1 + 3s) fitted with four lags, two pole pairs and a dead time, factors too many, which the
-// search drives toward 0: it ends where the value lies below 1e-20 of the data's own scale, converged, and
-// shows no line of a search cut off at its limit (the simplex alone ran to its 6000 evaluations and said so).
+// search drives toward 0: it ends converged, at the rounding of the file's five digits, and shows no line of
+// a search cut off at its limit (the simplex alone ran to its 6000 evaluations and said so).
 // The report of a search that did end at its limit says so at the band's foot.
 TEST_F(IdentFenster, EsaFitKonvergiertStattAnDerAufrufgrenze) {
   const std::string grenze = "AUFRUFGRENZE ERREICHT :  NICHT KONVERGIERT";
@@ -832,7 +832,8 @@ TEST_F(IdentFenster, EsaFitKonvergiertStattAnDerAufrufgrenze) {
   EXPECT_TRUE(meldungs_texte().empty());
   EXPECT_FALSE(ident_zustand.fit.an_grenze);
   EXPECT_EQ(zeile_seit(ab), nullptr);
-  EXPECT_LT(ident_zustand.fit.wert_nachher, 1e-12L);
+  // At most the plant's own value on the file's five digits: 701 points, each off by at most 5e-5 of 2.
+  EXPECT_LT(ident_zustand.fit.wert_nachher, 701 * 1e-4L * 1e-4L);
   ident_zustand.fit.an_grenze = true;
   ab = c5().journal().size();
   ASSERT_TRUE(steuer_klicken(f.Binfo_opt));
