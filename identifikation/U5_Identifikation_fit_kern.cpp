@@ -39,6 +39,8 @@ struct fit_kontext {
   int seit_frage = 0;
   std::uint32_t aufrufe = 0;
   std::uint16_t aufrufe_lauf = 0;
+  // The further searches after those from the start begin only below this count (weitersuchen).
+  std::uint32_t aufrufe_bis = 0;
 };
 
 void stop_fragen(fit_kontext& k) {
@@ -524,7 +526,7 @@ bool umbesetzt_suchen(fit_kontext& k, const fit_auftrag& a, const Tident_vektor&
   std::sort(kandidaten.begin(), kandidaten.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
   const std::uint32_t simplex_bisher = bestes.aufrufe_simplex;
   bool besser = false;
-  for (std::size_t i = 0; i < kandidaten.size() && i < 4 && !k.gestoppt; ++i) {
+  for (std::size_t i = 0; i < kandidaten.size() && i < 4 && !k.gestoppt && k.aufrufe < k.aufrufe_bis; ++i) {
     k.v = kandidaten[i].second;
     such_ergebnis s = suchen(k, k.v.x, opt_kein_wert, *a.rueckmeldung);
     s.aufrufe_simplex += simplex_bisher;
@@ -551,6 +553,28 @@ bool antwort_sichern(fit_kontext& k, const fit_auftrag& a, const Tident_vektor& 
   Tident_vektor w = start;
   w.x = bestes.x;
   return a.antwortet(w);
+}
+
+// After the searches from the start: a search that ended at its limit goes on once from where it stopped, and
+// a result whose factors took each other's jobs searches on from other starts (umbesetzt_suchen), up to three
+// rounds, since a result of other starts may hold another factor out of its job. These further searches take
+// at most ident_weiter_anteil times the evaluations of the searches before them: a large model whose factors
+// cancel holds many a factor outside the data's scales, and each of its searches takes thousands.
+constexpr std::uint32_t ident_weiter_anteil = 3;
+
+void weitersuchen(fit_kontext& k, const fit_auftrag& a, const Tident_vektor& start, std::size_t bester_start,
+                  such_ergebnis& bestes) {
+  k.aufrufe_bis = k.aufrufe * (1 + ident_weiter_anteil);
+  if (bestes.an_grenze && !k.gestoppt) {
+    k.v = start;
+    if (!a.such_starts.empty()) a.such_starts[bester_start](k.v);
+    such_ergebnis s = suchen(k, bestes.x, bestes.wert, *a.rueckmeldung);
+    s.aufrufe_simplex += bestes.aufrufe_simplex;
+    if (s.wert <= bestes.wert) bestes = s;
+  }
+  for (int runde = 0; runde < 3 && k.aufrufe < k.aufrufe_bis && umbesetzt_suchen(k, a, start, bester_start, bestes);
+       ++runde) {
+  }
 }
 
 // The result as stored: the returned vector (pole values made positive by its evaluation) into the model,
@@ -621,17 +645,7 @@ Tident_fit_ergebnis anpassen(Tident_modell& m, const fit_auftrag& a) {
   const Tident_vektor start = k.v;
   std::size_t bester_start = 0;
   such_ergebnis bestes = alle_suchen(k, a, start, f0, bester_start);
-  // A search that ended at its limit goes on once from where it stopped.
-  if (bestes.an_grenze && !k.gestoppt) {
-    k.v = start;
-    if (!a.such_starts.empty()) a.such_starts[bester_start](k.v);
-    such_ergebnis s = suchen(k, bestes.x, bestes.wert, *a.rueckmeldung);
-    s.aufrufe_simplex += bestes.aufrufe_simplex;
-    if (s.wert <= bestes.wert) bestes = s;
-  }
-  // A result of other starts may hold another factor out of its job: at most three rounds.
-  for (int runde = 0; runde < 3 && umbesetzt_suchen(k, a, start, bester_start, bestes); ++runde) {
-  }
+  weitersuchen(k, a, start, bester_start, bestes);
   e.ohne_antwort = !antwort_sichern(k, a, start, bestes);
   e.laeufe = bestes.laeufe;
   e.wert_start_letzter_lauf = bestes.wert_start_letzter_lauf;
