@@ -578,7 +578,8 @@ void weitersuchen(fit_kontext& k, const fit_auftrag& a, const Tident_vektor& sta
 }
 
 // The result as stored: the returned vector (pole values made positive by its evaluation) into the model,
-// evaluated once more with its search's preparation; a result no better than the start f0 leaves the start.
+// evaluated once more with its search's preparation; a result no better than the start f0, or a start at the
+// data's floor, leaves the start.
 void ergebnis_speichern(fit_kontext& k, const fit_auftrag& a, const Tident_vektor& start, const such_ergebnis& bestes,
                         std::size_t bester_start, extended f0, Tident_modell& m, Tident_fit_ergebnis& e) {
   if (!a.such_starts.empty()) {
@@ -593,7 +594,9 @@ void ergebnis_speichern(fit_kontext& k, const fit_auftrag& a, const Tident_vekto
     if (!a.bewerten(k.v, f1).ok()) f1 = opt_kein_wert;
   }
   ++e.aufrufe;
-  if (!(f1 < f0)) {
+  // A start that already fits to the data's floor (wert_boden) stays too: a value below it is the rounding of
+  // the evaluation, and a search there wanders along what the data do not fix.
+  if (!(f1 < f0) || f0 <= k.wert_boden) {
     // Nothing better than the start: the start model stays, valued as it stands.
     if (a.wie_am_start) a.wie_am_start();
     k.v = start;
