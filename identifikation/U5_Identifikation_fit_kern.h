@@ -19,7 +19,8 @@
 // evaluations. A search that ended at its limit goes on once from there. A result whose factors took each
 // other's jobs (a pole pair damped beyond 1 beside a real lag, two lags that ended equal, a factor far
 // outside the data's time scales) searches on from those factors swapped, split or put back, up to three
-// rounds, and the best result is kept. The fit writes the returned vector back into the model and evaluates
+// rounds, and the best result is kept; these further searches take at most three times the evaluations of
+// those before them. A start that already fits to the data's floor stays. The fit writes the returned vector back into the model and evaluates
 // it once more: the values and curves "after" are those of the model as stored. A result no better than the
 // start is not stored: the start stays and the result says so. A dead time keeps its sign as the poles'
 // values do (a trial below 0 counts by its magnitude), and one that lies below the data's time scale (the
