@@ -23,9 +23,12 @@ std::string neun(extended x) { return " " + text_exponent(x, 9, anzeige_trenner(
 // stopped, not the best fit of the model.
 const char* const grenze_text = "AUFRUFGRENZE ERREICHT :  NICHT KONVERGIERT";
 
-// A fit whose searches found no model better than the start: the start stays, and the fit says so.
+// A fit whose searches found no model better than the start: the start stays, and the fit says so. A step fit
+// whose model shows no response inside the record (also after its search went on from inside it) says that
+// the model does not follow the data, and why.
 const char* unveraendert_text(const Tident_fit_ergebnis& e) {
-  return e.start_behalten ? "KEIN BESSERES MODELL GEFUNDEN :  STARTMODELL BLEIBT" : nullptr;
+  if (e.start_behalten) return "KEIN BESSERES MODELL GEFUNDEN :  STARTMODELL BLEIBT";
+  return e.ohne_antwort ? "MODELL FOLGT DEN DATEN NICHT :  KEINE ANTWORT IM MESSBEREICH" : nullptr;
 }
 
 std::string lauf_text(int lauf) { return "LAUF " + std::to_string(lauf) + " VON " + std::to_string(ident_laeufe); }
@@ -70,7 +73,7 @@ void ergebnis_texte(const Tident_fit_ergebnis& e) {
     t += std::to_string(ident_laeufe);
     t += "  LÄUFEN  ABGEBROCHEN.";
     c.text(180, 570, t);
-  } else if (e.an_grenze || e.start_behalten) {
+  } else if (e.an_grenze || unveraendert_text(e) != nullptr) {
     c.schrift.farbe = kurven_farben[2];
     c.text(180, 570, e.an_grenze ? grenze_text : unveraendert_text(e));
     c.schrift.farbe = farbe_vordergrund;

@@ -1,5 +1,6 @@
-// The identification fit: ten pattern-search runs that adjust the model to step-response data (objective
-// mode 7) or to Bode data (objective mode 8), with a progress report and a stop request.
+// The identification fit: ten pattern-search runs and the searches after them, which adjust the model to
+// step-response data (objective mode 7) or to Bode data (objective mode 8), with a progress report and a stop
+// request.
 //
 // Public data: gewicht_geaendert, ident_wert_start, ident_wert_vorher, ident_abw_betrag_vorher,
 // ident_abw_winkel_vorher, ident_abw_betrag_nachher, ident_abw_winkel_nachher, ident_abw_esa_vorher,
@@ -9,20 +10,29 @@
 //   bode_ident_anpassen   the Bode fit of a model
 //   ziel_esa_ident, ident_versatz_frei, ziel_bode_ident   the objectives of modes 7 and 8 (below)
 //
-// A fit starts from the model, runs the optimiser ten times in a row (each run from the point the previous
-// one returned), then, for Bode data, a Levenberg-Marquardt search on the sum of squares, then a simplex
-// search from the best point until a whole simplex run improves nothing or, after the Levenberg-Marquardt
-// search, the simplex stagnates (the pattern search's runs stall in the curved valleys of these objectives),
-// and writes the returned vector back into the model and evaluates it once more: the values and curves
-// "after" are those of the model as stored. A result no better than the start is not stored: the start stays
-// and the result says so. A dead time keeps its sign as the poles' values do (a trial below 0 counts by its
-// magnitude), and one that lies below the data's time scale (the sample spacing; 1/ω at the highest data
-// frequency) gets simplex steps of that scale, so that it can leave its bound 0; a start dead time beyond the
-// step data's last time starts inside the record. In the Bode fit K keeps one sign through a search: the one
-// the data's lowest octave shows where it shows it plainly, else each sign is searched and the better kept;
-// a start dead time far below the phases' slope starts at that slope. A simplex search that ends at its limit
-// of evaluations before it converges is marked in the result. The failures of the thousands of evaluations
-// are collected, never shown: the result carries the first one for the caller to show once.
+// A fit starts from the model and runs the optimiser ten times in a row (each run from the point the previous
+// one returned); then a Levenberg-Marquardt search on the sum of squares, a simplex search from the best point,
+// and the Levenberg-Marquardt search once more. Each of these stops by its own progress, never by its distance
+// from the start: the simplex when over 20·(n + 1) evaluations its best value fell by less than 1e-10 of
+// itself, the Levenberg-Marquardt search after five steps in a row of less than 1e-10 of the sum, both when
+// the value lies below 1e-20 of the data's own scale (their values about their mean), or at their limits of
+// evaluations. A search that ended at its limit goes on once from there. A result whose factors took each
+// other's jobs (a pole pair damped beyond 1 beside a real lag, two lags that ended equal, a factor far
+// outside the data's time scales) searches on from those factors swapped, split or put back, up to three
+// rounds, and the best result is kept; these further searches take at most three times the evaluations of
+// those before them. A start that already fits to the data's floor stays. The fit writes the returned vector back into the model and evaluates
+// it once more: the values and curves "after" are those of the model as stored. A result no better than the
+// start is not stored: the start stays and the result says so. A dead time keeps its sign as the poles'
+// values do (a trial below 0 counts by its magnitude), and one that lies below the data's time scale (the
+// sample spacing; 1/ω at the highest data frequency) gets simplex steps of that scale, so that it can leave
+// its bound 0. Step data: a start dead time beyond the last time starts inside the record, a start K whose
+// sign the data contradict starts at the K that fits, and a result whose model shows no response inside the
+// record (a dead time that reached its end, a pole too slow) searches on from inside it; one that still
+// shows none is marked. In the Bode fit K keeps one sign through a search: the one the data's lowest octave
+// shows where it shows it plainly, else each sign is searched and the better kept; a start dead time far
+// below the phases' slope starts at that slope. A search that ends at its limit of evaluations before it
+// converges is marked in the result. The failures of the thousands of evaluations are collected, never
+// shown: the result carries the first one for the caller to show once.
 #pragma once
 
 #include <cstdint>
@@ -74,8 +84,8 @@ struct Tident_fit_ergebnis {
   extended wert_start_letzter_lauf = 0;
   std::uint16_t aufrufe_letzter_lauf = 0;
   std::uint32_t aufrufe = 0;  // evaluations of the whole fit
-  // Of them, the Levenberg-Marquardt and simplex searches' after the tenth run of the search kept (the simplex
-  // ident_simplex_hoechstens at most).
+  // Of them, those of the Levenberg-Marquardt and simplex searches after the tenth run of the search kept, its
+  // further rounds included (each simplex ident_simplex_hoechstens at most).
   std::uint32_t aufrufe_simplex = 0;
   // The simplex search ended at its limit of evaluations before it converged: the result is where the fit
   // stopped, not the optimum of its objective, and the report says so.
@@ -83,6 +93,10 @@ struct Tident_fit_ergebnis {
   // The searches found no model better than the start: the start model stays as it was, and the report says
   // so.
   bool start_behalten = false;
+  // Step response: the fitted model shows no response inside the record (its dead time at or beyond the
+  // data's last time, or a response that varies by no more than 1e-3 of the data's range), also after the
+  // search went on from inside the record: the model does not follow the data, and the report says so.
+  bool ohne_antwort = false;
   // Step response: the start level fitted with the model (ziel_esa_ident), which the model's row includes;
   // 0 for Bode data and for a model whose response may jump at the start.
   extended versatz = 0;

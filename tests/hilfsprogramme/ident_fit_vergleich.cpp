@@ -18,10 +18,10 @@ int main(int argc, char** argv) {
   int fits = 0, treffer = 0;
   for (std::size_t n = 0; n < faelle.size(); ++n) {
     const streuung::fall& f = faelle[n];
-    for (int b = 0; b < 2; ++b) {
+    for (int b = 0; b < streuung::baender; ++b) {
       const Tbode_daten d = streuung::bode_daten(f.s, f.w_unten[b], f.w_oben[b]);
       int hier = 0;
-      std::printf("%3zu %d K %.4g lags %zu Ttot %.4g |", n, b, static_cast<double>(f.s.k), f.s.t.size(),
+      std::printf("%3zu %d %-18s K %.4g Ttot %.4g |", n, b, f.klasse, static_cast<double>(f.s.k),
                   static_cast<double>(f.s.ttot));
       for (const streuung::start& st : f.starts) {
         Tident_modell m = streuung::modell(st);

@@ -10,6 +10,8 @@
 #include <numbers>
 #include <optional>
 #include <random>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "identifikation/U5_Erstellen_kern.h"
@@ -591,10 +593,10 @@ TEST(IdentFitBode, VorzeichenUeberDenEcken) {
     extended w_unten, w_oben;
     streuung::start st;
   } faelle[] = {
-      {{2, {1}, 2}, 1.5L, 100, {2, {1}, 2}},
-      {{2, {1}, 2}, 1.5L, 100, {1, {1}, 2}},
-      {{2, {1, 0.5L, 0.25L}, 0}, 3, 300, {1, {0.1L, 0.05L, 0.025L}, 0}},
-      {{-2, {1, 0.5L, 0.25L}, 0}, 3, 300, {1, {0.1L, 0.05L, 0.025L}, 0}},
+      {{2, {1}, 2, {}}, 1.5L, 100, {2, {1}, 2, {}}},
+      {{2, {1}, 2, {}}, 1.5L, 100, {1, {1}, 2, {}}},
+      {{2, {1, 0.5L, 0.25L}, 0, {}}, 3, 300, {1, {0.1L, 0.05L, 0.025L}, 0, {}}},
+      {{-2, {1, 0.5L, 0.25L}, 0, {}}, 3, 300, {1, {0.1L, 0.05L, 0.025L}, 0, {}}},
   };
   meldungs_rekorder_aktiv aufnahme;
   for (const auto& f : faelle) {
@@ -611,35 +613,74 @@ TEST(IdentFitBode, VorzeichenUeberDenEcken) {
   EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
 }
 
-// The generated plants of ident_fit_streuung.h (K ±0.1 … 100, one to four lags, dead times 0 … 2 times the
-// largest lag), each in its ordinary band and in one above its corners, from eight starts each (K 1 and −1,
-// lags right, ×10, ×0.1 and scattered, start dead times 1e-10 … 3 times the plant's): at least 95 % of the
-// fits of every plant land on it in each band. ZADOV_IDENT_SAAT and ZADOV_IDENT_STRECKEN choose another set
-// (tests/hilfsprogramme/ident_fit_vergleich.cpp runs it through another build).
-TEST(IdentFitBode, StreuungInBeidenBaendern) {
+// The generated plants of ident_fit_streuung.h (K ±0.1 … 100; one to four lags, two equal lags, two equal and
+// a third, a PT2, a PT2 and a lag; dead times 0 … 2 times the largest time constant), each in its ordinary
+// band, in one above and in one below its corners, from eight starts each (K 1 and −1, values right, ×10,
+// ×0.1 and scattered, start dead times 1e-10 … 3 times the plant's or ×10): at least 95 % of the fits of every
+// plant land on it in the ordinary band and above the corners (below them, see there), none ends worse than
+// its start, and the start at the plant returns it.
+// Each band is a test of its own.
+// ZADOV_IDENT_SAAT and ZADOV_IDENT_STRECKEN choose another set (tests/hilfsprogramme/ident_fit_vergleich.cpp
+// runs it through another build).
+class IdentFitStreuung : public testing::TestWithParam<int> {};
+
+TEST_P(IdentFitStreuung, JedeStreckeInIhremBand) {
   const char* saat_text = std::getenv("ZADOV_IDENT_SAAT");
   const char* anzahl_text = std::getenv("ZADOV_IDENT_STRECKEN");
   const std::uint64_t saat = saat_text != nullptr ? std::strtoull(saat_text, nullptr, 10) : streuung::ci_saat;
   const int anzahl = anzahl_text != nullptr ? std::atoi(anzahl_text) : streuung::ci_strecken;
-  SCOPED_TRACE(testing::Message() << "Saat " << saat);
+  const int b = GetParam();
+  SCOPED_TRACE(testing::Message() << "Saat " << saat << ", " << streuung::band_name[b]);
   meldungs_rekorder_aktiv aufnahme;
   const auto faelle = streuung::erzeugen(saat, anzahl);
-  for (std::size_t n = 0; n < faelle.size(); ++n)
-    for (int b = 0; b < 2; ++b) {
-      const streuung::fall& f = faelle[n];
-      const Tbode_daten d = streuung::bode_daten(f.s, f.w_unten[b], f.w_oben[b]);
-      std::size_t treffer = 0;
-      for (const streuung::start& st : f.starts) {
-        Tident_modell m = streuung::modell(st);
-        Tkurven_zeile betrag{}, winkel{};
-        treffer += bode_ident_anpassen(m, d, Tident_gewichte{}, betrag, winkel).ok && streuung::trifft(m, f.s);
+  std::size_t treffer_band = 0, fits_band = 0;
+  for (std::size_t n = 0; n < faelle.size(); ++n) {
+    const streuung::fall& f = faelle[n];
+    const Tbode_daten d = streuung::bode_daten(f.s, f.w_unten[b], f.w_oben[b]);
+    std::size_t treffer = 0;
+    std::string daneben;
+    for (std::size_t i = 0; i < f.starts.size(); ++i) {
+      Tident_modell m = streuung::modell(f.starts[i]);
+      Tkurven_zeile betrag{}, winkel{};
+      const Tident_fit_ergebnis e = bode_ident_anpassen(m, d, Tident_gewichte{}, betrag, winkel);
+      const bool hier = e.ok && streuung::trifft(m, f.s);
+      treffer += hier;
+      if (!hier) {
+        std::ostringstream aus;
+        aus << " " << i << ": K " << static_cast<double>(m.ident_k);
+        for (long j = 1; j <= m.ident_anz_t_pol; ++j) aus << " T " << static_cast<double>(m.ident_t_pol[j]);
+        for (long j = 1; j <= m.ident_anz_ko_pol; ++j)
+          aus << " Wo " << static_cast<double>(m.ident_wo_pol[j]) << " D " << static_cast<double>(m.ident_d_pol[j]);
+        aus << " Ttot " << static_cast<double>(m.ident_ttot) << ", Zielwert " << static_cast<double>(e.wert_nachher) << ";";
+        daneben += aus.str();
       }
-      EXPECT_GE(treffer, 0.95 * static_cast<double>(f.starts.size()))
-          << "Strecke " << n << (b == 0 ? ", gewöhnliches Band" : ", über den Ecken") << ": K " << static_cast<double>(f.s.k)
-          << ", " << f.s.t.size() << " Pole, Ttot " << static_cast<double>(f.s.ttot);
+      EXPECT_LE(e.wert_nachher, e.wert_vorher * (1 + 1e-9L)) << "Strecke " << n << ", Start " << i;
+      if (i == 0) {
+        // The same values with the plant's K: the plant itself, which the fit returns.
+        streuung::start genau = f.starts[i];
+        genau.k = f.s.k;
+        Tident_modell g = streuung::modell(genau);
+        EXPECT_TRUE(bode_ident_anpassen(g, d, Tident_gewichte{}, betrag, winkel).ok && streuung::trifft(g, f.s))
+            << "Strecke " << n << " (" << f.klasse << "), Start an der Strecke";
+      }
     }
+    std::ostringstream strecke;
+    for (const extended t : f.s.t) strecke << " T " << static_cast<double>(t);
+    for (const streuung::paar& p : f.s.paare) strecke << " Wo " << static_cast<double>(p.wo) << " D " << static_cast<double>(p.d);
+    treffer_band += treffer;
+    fits_band += f.starts.size();
+    // Below the corners the lags' single values show only in the third order of ω·T, where a fast lag trades
+    // against the dead time: there the bar is 5 of 8 for each plant and 95 % of the band's fits.
+    EXPECT_GE(treffer, (b == 2 ? 0.625 : 0.95) * static_cast<double>(f.starts.size()))
+        << "Strecke " << n << " (" << f.klasse << "): K " << static_cast<double>(f.s.k) << strecke.str() << ", Ttot "
+        << static_cast<double>(f.s.ttot) << "; daneben:" << daneben;
+  }
+  EXPECT_GE(treffer_band, 0.95 * static_cast<double>(fits_band));
   EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
 }
+
+// One process for each band under ctest.
+INSTANTIATE_TEST_SUITE_P(Baender, IdentFitStreuung, testing::Range(0, streuung::baender));
 
 // A fit stores nothing worse than its start. Bode data of −2/(1 + 3s) whose phase runs from +180° (the sign
 // read as 180° above the lag's phase, not below): a search of K < 0, which the data's lowest frequencies
@@ -711,6 +752,50 @@ TEST(IdentFitEsa, TotzeitHinterDenDaten) {
   EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
 }
 
+// Noisy step data of −0.283·e^(−0.9s)/(1 + 0.45s) (701 points on 0 … 3.6, uniform noise ±0.01, fixed seed),
+// fitted from start dead times across the whole record and beyond (0.3 … 4 times its end, and 10 times), K 1,
+// 2 and −1 and T 0.2, 0.45 and 1: no fit ends with a model that shows nothing in the data, and each ends at
+// least as close to the data as the plant itself (whose value on them is the noise's). From start dead times
+// of 2 … 3.5 the search drifted past the end: dead times of 3.6 … 7.6, the model 0 over the whole record, the
+// value the data's mean's, stored as a fit without a word.
+TEST(IdentFitEsa, TotzeitBleibtInDenDaten) {
+  std::mt19937 zufall(93);
+  std::uniform_real_distribution<double> rauschen(-0.01, 0.01);
+  const auto strecke = [](extended t) { return t < 0.9L ? 0 : -0.283L * (1 - std::exp(-(t - 0.9L) / 0.45L)); };
+  const Tesa_arbeitskopie d = esa_daten(701, 0, 3.6L, [&](extended t) { return strecke(t) + rauschen(zufall); });
+  Tident_modell plant;
+  plant.ident_k = -0.283L;
+  plant.ident_anz_t_pol = 1;
+  plant.ident_t_pol[1] = 0.45L;
+  plant.ident_ttot = 0.9L;
+  Tkurven_zeile y{};
+  extended wert_strecke = 0;
+  Tident_vektor v = uefkt_in_vektor(plant);
+  ASSERT_TRUE(ziel_esa_ident(plant, v, d, y, wert_strecke).ok());
+  const auto [d_min, d_max] = std::minmax_element(&d.y[1], &d.y[1] + d.anzahl);
+  meldungs_rekorder_aktiv aufnahme;
+  for (const extended anteil : {0.3L, 0.5L, 0.56L, 0.7L, 0.83L, 0.92L, 0.97L, 1.0L, 1.5L, 2.0L, 4.0L, 10.0L})
+    for (const extended k : {1.0L, 2.0L, -1.0L})
+      for (const extended t : {0.2L, 0.45L, 1.0L}) {
+        SCOPED_TRACE(testing::Message() << "Start K " << static_cast<double>(k) << ", T " << static_cast<double>(t)
+                                        << ", Ttot " << static_cast<double>(anteil * 3.6L));
+        Tident_modell m;
+        m.ident_k = k;
+        m.ident_anz_t_pol = 1;
+        m.ident_t_pol[1] = t;
+        m.ident_ttot = anteil * 3.6L;
+        const Tident_fit_ergebnis e = esa_ident_anpassen(m, d, y);
+        ASSERT_TRUE(e.ok);
+        EXPECT_FALSE(e.ohne_antwort);
+        EXPECT_LT(m.ident_ttot, 3.6L);
+        const auto [y_min, y_max] = std::minmax_element(&y[1], &y[1] + d.anzahl);
+        EXPECT_GT(*y_max - *y_min, 0.5L * (*d_max - *d_min));
+        EXPECT_LE(e.wert_nachher, wert_strecke * (1 + 1e-6L));
+        EXPECT_LT(m.ident_k, 0);
+      }
+  EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
+}
+
 // Dead times of one and two times the largest lag, fitted from start dead times of 1e-10 and 1e-4 (the
 // entry's "has a dead time"), Bode for one to four lags and the step response for four. From such starts the
 // Bode fit of 2·e^(−6s)/(1 + 3s) ended at K 13.8, T 38.8 and no dead time (value 2e9), the lag taking the dead
@@ -740,11 +825,15 @@ TEST(IdentFitTotzeit, LangeTotzeitVonWinzigenStarts) {
   EXPECT_TRUE(aufnahme.rekorder.eintraege.empty());
 }
 
-// A search that stops at its limit of evaluations says so, one that converges and one stopped on request do
-// not. Exact step data of 2/(1 + 3s) fitted with four lags, a pair and a dead time: the factors too many shrink
-// toward 0 without end; with one lag the fit converges.
+// A search that converges and one stopped on request do not say they ended at their limit. Exact step data
+// of 2/(1 + 3s) fitted with one lag, and with four lags, a pair and a dead time, whose factors too many shrink
+// toward 0 until the value lies below 1e-20 of the data's own scale: both converge (the simplex alone ran
+// the second to its 6000 evaluations), and so does the largest model on data that fall and rise
+// (1 − 2·e^(−t)·cos 0.8t − e^(−0.3t)), which the simplex alone left at its limit too.
 TEST(IdentFitGrenze, NurDieAbgeschnitteneSucheMeldetSie) {
   const Tesa_arbeitskopie d = esa_daten(701, 0, 30, [](extended t) { return 2 * (1 - std::exp(-t / 3)); });
+  const Tesa_arbeitskopie schwingend =
+      esa_daten(701, 0, 30, [](extended t) { return 1 - 2 * std::exp(-t) * std::cos(0.8L * t) - std::exp(-0.3L * t); });
   Tident_modell vier;
   vier.ident_anz_t_pol = 4;
   vier.ident_t_pol[1] = 1, vier.ident_t_pol[2] = 0.5L, vier.ident_t_pol[3] = 0.3L, vier.ident_t_pol[4] = 0.2L;
@@ -757,8 +846,12 @@ TEST(IdentFitGrenze, NurDieAbgeschnitteneSucheMeldetSie) {
   const struct {
     const char* name;
     Tident_modell start;
+    const Tesa_arbeitskopie* daten;
     bool stop, an_grenze;
-  } faelle[] = {{"vier Pole", vier, false, true}, {"ein Pol", eins, false, false}, {"vier Pole, gestoppt", vier, true, false}};
+  } faelle[] = {{"vier Pole", vier, &d, false, false},
+                {"ein Pol", eins, &d, false, false},
+                {"vier Pole, gestoppt", vier, &d, true, false},
+                {"26 Plätze", test::groesstes_ident_modell(), &schwingend, false, false}};
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
     Tident_modell m = f.start;
@@ -767,15 +860,15 @@ TEST(IdentFitGrenze, NurDieAbgeschnitteneSucheMeldetSie) {
     Tident_rueckmeldung r;
     // Stopped inside the simplex search, after the ten runs.
     if (f.stop) r.stop_anfrage = [&] { return ++fragen > 40; };
-    const Tident_fit_ergebnis e = esa_ident_anpassen(m, d, y, r);
+    const Tident_fit_ergebnis e = esa_ident_anpassen(m, *f.daten, y, r);
     ASSERT_TRUE(e.ok);
     EXPECT_EQ(e.an_grenze, f.an_grenze);
     EXPECT_EQ(e.gestoppt, f.stop);
     const std::uint32_t grenze = ident_simplex_hoechstens(uefkt_in_vektor(f.start).anzahl);
     if (f.an_grenze) {
       EXPECT_GE(e.aufrufe_simplex, grenze);
-    } else if (!f.stop) {
-      EXPECT_LT(e.aufrufe_simplex, grenze);
+    } else if (!f.stop && f.daten == &d) {
+      EXPECT_LT(e.wert_nachher, 1e-12L);  // the model holds the plant: the optimum of exact data is 0
     }
   }
 }
