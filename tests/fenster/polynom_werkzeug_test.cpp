@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <functional>
 #include <string>
 #include <vector>
@@ -586,5 +587,68 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     viel_null, [] { return extended(poly_vielfach[2]); }, 0}),
     [](const testing::TestParamInfo<ausweg_fall>& i) { return std::string(i.param.name); });
+
+// The invariant behind the table above, on a long walk of a student's actions with a fixed seed (any seed by
+// hand): at every moment every cell of the form being entered shows its stored value as the tool writes it,
+// except the one cell whose open editor holds what is being typed now; and the conversion started at any moment
+// converts what the cells show. The actions: typing a number, a refused text or digits with a blank into a
+// reachable cell, then Enter, Tab, Shift+Tab, a click into another cell, Escape, the start button or the other
+// form's button and back.
+TEST_F(PolynomWerkzeug, ZufallsgangZeigtImmerDieGespeichertenWerte) {
+  std::mt19937 zufall(9511);
+  const auto wahl = [&](int n) { return static_cast<int>(zufall() % static_cast<unsigned>(n)); };
+  const char* texte[] = {"2", "-1.5", "0,25", "3E2", "0 .5", "2 2", "abc", "7", "1e100", "4"};
+  oeffnen();
+  for (int runde = 0; runde < 2; ++runde) {
+    const bool summe = runde == 0;
+    ASSERT_TRUE(steuer_klicken(summe ? f().Bsumm_ein_poly : f().Bprod_ein_poly));
+    std::vector<tabelle*> gitter = summe ? std::vector<tabelle*>{f().SG_Summ}
+                                         : std::vector<tabelle*>{f().SG_real, f().SG_imag, f().SG_viel};
+    const auto pruefen = [&](int schritt) {
+      QWidget* fokus = QApplication::focusWidget();
+      for (tabelle* g : gitter)
+        for (int z = 0; z < g->zeilen(); ++z) {
+          const bool wird_getippt = g->editor() != nullptr && g->editor() == fokus && g->zeile() == z;
+          if (wird_getippt) continue;
+          std::string soll;
+          if (g == f().SG_Summ) soll = poly_koeffizient_text(poly_koeffizienten[z]);
+          else if (g == f().SG_real) soll = poly_reell_text(z == 0 ? poly_konstante_q : poly_wurzeln_re[z]);
+          else if (g == f().SG_imag) soll = poly_imag_text(poly_wurzeln_im[z + 1]);
+          else soll = poly_vielfach_text(poly_vielfach[z + 1]);
+          ASSERT_EQ(g->item(z, 1)->text().toStdString(), soll) << "step " << schritt << ", row " << z;
+        }
+    };
+    for (int schritt = 0; schritt < 120; ++schritt) {
+      SCOPED_TRACE(schritt);
+      tabelle& g = *gitter[static_cast<std::size_t>(wahl(static_cast<int>(gitter.size())))];
+      ASSERT_TRUE(zelle_erreichen(g, 1, wahl(g.zeilen())));
+      rekorder().leeren();
+      tippen(texte[wahl(10)]);
+      switch (wahl(7)) {
+        case 0: taste_druecken(Qt::Key_Return); break;
+        case 1: taste_druecken(Qt::Key_Tab); break;
+        case 2: taste_druecken(Qt::Key_Backtab); break;
+        case 3: ASSERT_TRUE(zelle_klicken(g, 1, wahl(g.zeilen()))); break;
+        case 4: taste_druecken(Qt::Key_Escape); break;
+        case 5:
+          if (f().Brechne_poly->ist_frei()) {
+            ASSERT_TRUE(steuer_klicken(f().Brechne_poly));
+            // The other form's grids now show the conversion; the walk stays with its own.
+            ASSERT_TRUE(steuer_klicken(summe ? f().Bsumm_ein_poly : f().Bprod_ein_poly));
+          }
+          break;
+        default:
+          ASSERT_TRUE(steuer_klicken(summe ? f().Bprod_ein_poly : f().Bsumm_ein_poly));
+          ASSERT_TRUE(steuer_klicken(summe ? f().Bsumm_ein_poly : f().Bprod_ein_poly));
+          break;
+      }
+      ereignisse_verarbeiten();
+      ASSERT_NO_FATAL_FAILURE(pruefen(schritt));
+    }
+  }
+  rekorder().antworten({meldung_antwort::ja});
+  Form3->close();
+  ereignisse_verarbeiten();
+}
 
 }  // namespace
