@@ -2,8 +2,8 @@
 //
 // Public routines (class tabelle): spalten_setzen, zeilen_setzen, spalten, zeilen, feste_setzen,
 // spaltenbreite_setzen, standard_spaltenbreite_setzen, zeilenhoehe_setzen, zelle, zelle_setzen,
-// spalte, zeile, zelle_waehlen, bearbeitbar, ohne_rollbalken, fest_farbe_setzen, zellen_farben_setzen, editor; the key handler
-// bei_taste and the handler bei_verlassen.
+// spalte, zeile, zelle_waehlen, bearbeitbar, ohne_rollbalken, fest_farbe_setzen, zellen_farben_setzen, editor, tab_taste;
+// the key handler bei_taste and the handler bei_verlassen.
 #pragma once
 
 #include <functional>
