@@ -344,6 +344,11 @@ void textseite_panels_verbergen() {
   Form1->kopf_fokus_abgeben();
 }
 
+void plot_kopf_verdecken(bool verdeckt) {
+  Form1->Pdaten_ueber->sichtbar_setzen(!verdeckt);
+  if (verdeckt) Form1->kopf_fokus_abgeben();
+}
+
 void plot_fenster_vorbereiten(bool aktivieren) {
   plot_flaeche_nach_vorne(aktivieren);
   plot_leinwand().loeschen();

@@ -37,7 +37,7 @@
 //   plot_fenster_hoehe_mit_menue, plot_kennung, plot_datum, plot_unterpanel_verbergen, plot_statusleiste_verbergen,
 //   plot_flaeche_nach_vorne,
 //   plot_ueberschrift_setzen, statusleiste_sofort_zeichnen, plot_beschaeftigt_panel, cursor_panels_verbergen, textseite_panels_verbergen,
-//   blockfenster_verbergen, plot_fenster_vorbereiten   the plot surface: what a view needs of the main window
+//   plot_kopf_verdecken, blockfenster_verbergen, plot_fenster_vorbereiten   the plot surface: what a view needs of the main window
 // The date stamp datum_zeit_text comes from plattform/Uhr.h; the curve drawing from Uallgemein_kurven.h.
 #pragma once
 
@@ -148,6 +148,9 @@ void cursor_panels_verbergen();
 // A text page covers the plot area: the side panel, the strip below and every view's own controls (the 3-D
 // picture's choice of lines) hidden.
 void textseite_panels_verbergen();
+// The header (title, heading, stamp) hidden while a page's panel lies over it, so that Tab never reaches its
+// edits unseen, and shown again (verdeckt false) when the page ends.
+void plot_kopf_verdecken(bool verdeckt);
 // Form2 hidden and disabled, the block diagram's zones off.
 void blockfenster_verbergen();
 // The window step of every plot after its curves were computed: the main window brought to the front (see

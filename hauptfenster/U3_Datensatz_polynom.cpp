@@ -131,6 +131,24 @@ void fokus_auf(tabelle& grid, int zeile) {
   }
 }
 
+// The grids' cells from the stored form, the canvas left alone: also what a cell left without Enter shows
+// again, so that the grids never show a text the conversion does not use.
+void summen_zellen_schreiben() {
+  tabelle& g = *Form3->SG_Summ;
+  for (int i = 0; i <= poly_max_grad; ++i) g.zelle_setzen(1, i, poly_koeffizient_text(poly_koeffizienten[i]));
+}
+
+void produkt_zellen_schreiben() {
+  TForm3& f = *Form3;
+  f.SG_real->zelle_setzen(1, 0, poly_reell_text(poly_konstante_q));
+  for (int i = 1; i <= poly_max_grad; ++i) {
+    f.SG_real->zelle_setzen(1, i, poly_reell_text(poly_wurzeln_re[i]));
+    f.SG_imag->zelle_setzen(1, i - 1, poly_imag_text(poly_wurzeln_im[i]));
+    f.SG_imag->zelle_setzen(0, i - 1, poly_imag_beschriftung(i, poly_wurzeln_im[i] != 0));
+    f.SG_viel->zelle_setzen(1, i - 1, poly_vielfach_text(poly_vielfach[i]));
+  }
+}
+
 }  // namespace
 
 void TForm3::poly_steuerelemente_anlegen() {
@@ -163,6 +181,9 @@ void TForm3::poly_steuerelemente_anlegen() {
     g->bei_taste = [this, g](int& zeichen) { SG_key(*g, zeichen); };
     this->*l.gitter = g;
   }
+  // Only Enter takes a value: a cell left otherwise shows the stored value again.
+  SG_Summ->bei_verlassen = summen_zellen_schreiben;
+  for (tabelle* g : {SG_real, SG_imag, SG_viel}) g->bei_verlassen = produkt_zellen_schreiben;
   L_poly_enter = new beschriftung(flaeche());
   L_poly_enter->verbergen();
 }
@@ -219,24 +240,19 @@ void poly_umrechnung_einrichten() {
   for (int i = 0; i <= poly_max_grad; ++i) f.SG_real->zelle_setzen(0, i, poly_real_beschriftung(i));
   for (int i = 1; i <= poly_max_grad; ++i) f.SG_viel->zelle_setzen(0, i - 1, poly_viel_beschriftung(i));
   poly_produktform_anzeigen();
+  // The grids are hidden until a form is chosen: the first form's button is framed, so the student sees where
+  // Enter goes from the opening on.
+  f.Bsumm_ein_poly->fokussieren();
 }
 
 void poly_summenform_anzeigen() {
-  tabelle& g = *Form3->SG_Summ;
-  for (int i = 0; i <= poly_max_grad; ++i) g.zelle_setzen(1, i, poly_koeffizient_text(poly_koeffizienten[i]));
+  summen_zellen_schreiben();
   grad_zeile_zeichnen(poly_summengrad());
   Form3->zeichenflaeche().text(20, 600, poly_summen_formel());
 }
 
 void poly_produktform_anzeigen() {
-  TForm3& f = *Form3;
-  f.SG_real->zelle_setzen(1, 0, poly_reell_text(poly_konstante_q));
-  for (int i = 1; i <= poly_max_grad; ++i) {
-    f.SG_real->zelle_setzen(1, i, poly_reell_text(poly_wurzeln_re[i]));
-    f.SG_imag->zelle_setzen(1, i - 1, poly_imag_text(poly_wurzeln_im[i]));
-    f.SG_imag->zelle_setzen(0, i - 1, poly_imag_beschriftung(i, poly_wurzeln_im[i] != 0));
-    f.SG_viel->zelle_setzen(1, i - 1, poly_vielfach_text(poly_vielfach[i]));
-  }
+  produkt_zellen_schreiben();
   grad_zeile_zeichnen(poly_gesamtgrad());
   produkt_formeln_zeichnen();
 }

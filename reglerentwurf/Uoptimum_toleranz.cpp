@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
+
 #include "darstellung/Uallgemein.h"
 #include "darstellung/Uallgemein_kurven.h"
 #include "darstellung/Uansichten.h"
@@ -109,6 +111,7 @@ void toleranz_ende() {
   Btolinfo->verbergen();
   PRGoben->verbergen();
   PRGunten->verbergen();
+  plot_kopf_verdecken(false);
   toleranz_modus = 0;
   maustaste_gedrueckt = 0;
 }
@@ -136,7 +139,6 @@ void spalte_anlegen(panel* p, int k, bool oben) {
   l->platzieren(x0 + 38, 3, 130, 17);
   knopf* b = new knopf(p, fest);
   b->platzieren(x0 + 25, 21, 120, 22);
-  b->tab_stopp(false);
   b->bei_klick = [k, oben] { Tol_Button(k, oben); };
   *(oben ? knoepfe_oben : knoepfe_unten)[k - 1] = b;
   auto* lt = new beschriftung(p, "");
@@ -164,7 +166,12 @@ void toleranz_steuerelemente_anlegen(QWidget* flaeche) {
   Btolinfo->platzieren(725, 94, 200, 28);
   Btolinfo->bei_klick = Tol_infos;
   Btolinfo->verbergen();
-  for (knopf* b : {Btolstart, Btolende, Btolinfo}) b->tab_stopp(false);
+  // Tab goes along the upper markers, the lower ones and the three buttons, each showing its focus frame.
+  std::vector<QWidget*> reihe;
+  for (knopf** b : knoepfe_oben) reihe.push_back(*b);
+  for (knopf** b : knoepfe_unten) reihe.push_back(*b);
+  for (knopf* b : {Btolstart, Btolende, Btolinfo}) reihe.push_back(b);
+  tab_reihenfolge(reihe);
   if (formular* f = formular_von(flaeche))
     f->bei_taste = [weiter = f->bei_taste](int& taste) {
       TForm1_Taste(taste);
@@ -199,6 +206,8 @@ void opt_bild_aufbauen(bool neue_marken) {
     p->zeigen();
     p->nach_vorn();
   }
+  // The upper marker panel lies over the header: its edits are out of Tab's way until the scheme ends.
+  plot_kopf_verdecken(true);
 
   leinwand& c = lw();
   c.hintergrund_setzen(plot_fensterfarbe());
@@ -214,6 +223,10 @@ void opt_bild_aufbauen(bool neue_marken) {
     marken_vorbelegen();
   else
     marken_zeichnen();
+  // From the opening on a framed button shows where Enter goes: the first marker's, as the status bar's first
+  // step says, unless a button of the scheme holds the focus already.
+  const QWidget* fokus = QApplication::focusWidget();
+  if (fokus == nullptr || !(PRGoben->isAncestorOf(fokus) || PRGunten->isAncestorOf(fokus))) B_M1o->fokussieren();
 }
 
 void opt_rahmen_zeichnen() {

@@ -107,6 +107,9 @@ void stabil_kopf_zeichnen() {
   c.pinsel.farbe = f.farbe();
   seite_zeichnen(c, stabil_kopf_bilden(plot_kennung(), plot_datum()));
   f.B_zurueck->position_setzen(800, 637);
+  // From the opening on the framed way back shows where Enter goes; a page with entries of its own takes the
+  // focus into them afterwards.
+  f.B_zurueck->fokussieren();
 }
 
 void umrechnung_fenster_zeigen(const std::string& titel) {

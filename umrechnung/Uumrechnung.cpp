@@ -175,6 +175,8 @@ void umrechnung_ergebnis_anzeigen() {
   TForm6& f = *Form6;
   umrechnung_fenster_zeigen("UMRECHNUNGEN IM PROGRAMM    Z A D O V ");
   f.B_zurueck->position_setzen(234, 670);
+  // The result page's one control: framed from the opening on, so the student sees where Enter goes.
+  f.B_zurueck->fokussieren();
   const Tumrechnung_seite seite = umrechnung_ergebnis_bilden();
   leinwand& c = f.zeichenflaeche();
   schrift_setzen(c.schrift, "Letter Gothic", schrift_abstand::fest, farbe_vordergrund, -12);

@@ -210,7 +210,15 @@ void TForm6::umrechnung_seiten_anlegen() {
   P_Summe = seiten_panel(flaeche());
   SG_Summe_Z = summen_gitter(P_Summe, 200, "Z");
   SG_Summe_N = summen_gitter(P_Summe, 520, "N");
-  for (tabelle* g : {SG_Summe_Z, SG_Summe_N}) g->bei_taste = [this, g](int& taste) { SG_key(*g, taste); };
+  for (tabelle* g : {SG_Summe_Z, SG_Summe_N}) {
+    g->bei_taste = [this, g](int& taste) { SG_key(*g, taste); };
+    // Only Enter takes a value: a cell left otherwise shows the stored value again (the cells alone; the
+    // multi-precision copies follow the entries, not the cursor).
+    g->bei_verlassen = [this, g] {
+      const Tpolynom& werte = g == SG_Summe_N ? nenner_koeffizienten : zaehler_koeffizienten;
+      for (int i = 0; i <= 20; ++i) g->zelle_setzen(1, i, summen_zelle_text(werte[i]));
+    };
+  }
   seite_ausstatten(*this, &TForm6::P_Summe);
   produkt_seite_anlegen(*this);
   pbz_seite_anlegen(*this);
@@ -291,6 +299,7 @@ void TForm6::zeit_seite_anlegen() {
       if (n > 0 || c == 5) SG_Zeit->zelle_rechtsbuendig(c, n);
   SG_Zeit->bearbeitbar(true);
   SG_Zeit->bei_taste = [this](int& taste) { SG_key(*SG_Zeit, taste); };
+  SG_Zeit->bei_verlassen = zeit_tabelle_anzeigen;
   // The type choice lies over the grid's empty right part, one group beside each row.
   P_typwahl = new panel(P_Zeit, "WAHL DES TYPS");
   P_typwahl->platzieren(608, 162, 160, 18);
@@ -439,8 +448,10 @@ static void produkt_seite_anlegen(TForm6& f) {
   f.SG_nre = produkt_gitter(f.P_Produkt, 21, 527, 105, 403, 67, 133);
   f.SG_nim = produkt_gitter(f.P_Produkt, 20, 727, 123, 385, 72, 133);
   f.SG_nviel = produkt_gitter(f.P_Produkt, 20, 934, 123, 385, 48, 20);
-  for (tabelle* g : {f.SG_zre, f.SG_zim, f.SG_zviel, f.SG_nre, f.SG_nim, f.SG_nviel})
+  for (tabelle* g : {f.SG_zre, f.SG_zim, f.SG_zviel, f.SG_nre, f.SG_nim, f.SG_nviel}) {
     g->bei_taste = [&f, g](int& taste) { f.SG_key(*g, taste); };
+    g->bei_verlassen = produkt_tabelle_anzeigen;
+  }
   seite_ausstatten(f, &TForm6::P_Produkt);
 }
 
@@ -458,6 +469,7 @@ static void pbz_seite_anlegen(TForm6& f) {
   // The grid takes the font of its panel, the window's, one size smaller as on the product-form page.
   g->schrift_setzen(schrift("MS Sans Serif", schrift_abstand::variabel, farbton_schwarz, -10));
   g->bei_taste = [&f, g](int& taste) { f.SG_key(*g, taste); };
+  g->bei_verlassen = pbz_tabelle_anzeigen;
   f.P_wahltyp = new panel(f.P_pbz, "WAHL DES TYPS");
   f.P_wahltyp->platzieren(689, 182, 120, 17);
   const Tfarbe knopf_farbe = knopf_grundfarbe();

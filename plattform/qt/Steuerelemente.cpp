@@ -307,7 +307,22 @@ void knopf::keyPressEvent(QKeyEvent* e) {
 
 void knopf::paintEvent(QPaintEvent* e) {
   QPushButton::paintEvent(e);
-  if (hasFocus()) fokus_rahmen_zeichnen(*this, rect().adjusted(3, 3, -4, -4), QPalette::ButtonText);
+  if (hasFocus()) fokus_rahmen_zeichnen(*this, fokus_rahmen(), QPalette::ButtonText);
+}
+
+// 3 pixels inside the face, nearer its edge where the caption needs the room: the frame keeps two free pixels
+// from the ink of the caption, centred in the button (one pixel more, as the style may round the centre the
+// other way), down to 1 pixel from the edge.
+QRect knopf::fokus_rahmen() const {
+  const QFontMetrics fm = fontMetrics();
+  const QRect tinte = fm.tightBoundingRect(text());
+  const QRect t = tinte.translated((width() - fm.horizontalAdvance(text())) / 2,
+                                   (height() - fm.height()) / 2 + fm.ascent());
+  const auto abstand = [](int frei) { return std::clamp(frei - 4, 1, 3); };
+  const int dx = abstand(std::min(t.left(), width() - 1 - t.right()));
+  const int dy = abstand(std::min(t.top(), height() - 1 - t.bottom()));
+  // drawRect's outline runs along the rectangle's right and bottom edge plus one pixel.
+  return QRect(dx, dy, width() - 1 - 2 * dx, height() - 1 - 2 * dy);
 }
 
 // ---- markierende_zeile

@@ -145,6 +145,8 @@ class knopf : public steuerelement<QPushButton> {
   // A cancel button: its click throws the entry of the focused edit away, so that edit's check does not run
   // (a refused text need not be repaired to be discarded); a press released off the button changes nothing.
   void verwirft_eingabe(bool an) { verwirft_eingabe_ = an; }
+  // Where the focused button draws its dotted frame: inside its face, clear of its caption.
+  QRect fokus_rahmen() const;
 
   std::function<void()> bei_klick;
 

@@ -45,12 +45,22 @@ class zellen_delegat : public QStyledItemDelegate {
     QStyledItemDelegate::setEditorData(editor, index);
     if (auto* e = dynamic_cast<markierende_zeile*>(editor)) e->vom_programm_markiert();
   }
-  // Enter belongs to the grid's key handler; the delegate would commit and close the editor on its own.
+  // Only Enter takes the typed text, through the grid's key handler, which writes the cell itself: an editor
+  // that closes otherwise (the focus gone elsewhere, the cursor moved) leaves its cell as it was.
+  void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
+  // Enter belongs to the grid's key handler; the delegate would commit and close the editor on its own. Tab
+  // takes the grid's own way through its cells and out of it.
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() == QEvent::KeyPress) {
       auto* k = static_cast<QKeyEvent*>(e);
       if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
         grid_->zeichen_verarbeiten(k);
+        return true;
+      }
+      const bool zurueck =
+          k->key() == Qt::Key_Backtab || (k->key() == Qt::Key_Tab && (k->modifiers() & Qt::ShiftModifier));
+      if ((k->key() == Qt::Key_Tab || zurueck) && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        grid_->tab_taste(!zurueck);
         return true;
       }
     }
@@ -228,8 +238,66 @@ bool tabelle::zeichen_verarbeiten(QKeyEvent* e) {
     if (QLineEdit* ed = editor())
       if (QTableWidgetItem* it = currentItem()) it->setText(ed->text());
   }
+  const bool enter = zeichen == 13;
+  const bool vorher = im_enter_;
+  im_enter_ = im_enter_ || enter;
   bei_taste(zeichen);
-  return zeichen == 0 || zeichen == 13;
+  im_enter_ = vorher;
+  return zeichen == 0 || enter;
+}
+
+void tabelle::closeEditor(QWidget* ed, QAbstractItemDelegate::EndEditHint hinweis) {
+  steuerelement<QTableWidget>::closeEditor(ed, hinweis);
+  if (!im_enter_ && bei_verlassen) bei_verlassen();
+}
+
+void tabelle::tab_taste(bool vor) {
+  if (tab_taste_im_gitter(vor)) return;
+  if (QWidget* w = nachbar_im_fenster(vor)) w->setFocus(vor ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+bool tabelle::tab_taste_im_gitter(bool vor) {
+  // The ordinary cells in reading order: along the row, then the next row's first ordinary cell.
+  int s = currentColumn(), z = currentRow();
+  const auto gueltig = [&] { return z >= 0 && z < rowCount() && s >= 0 && s < columnCount(); };
+  if (!gueltig()) {
+    s = vor ? -1 : columnCount();
+    z = vor ? feste_zeilen_ : rowCount() - 1;
+  }
+  for (;;) {
+    s += vor ? 1 : -1;
+    if (s >= columnCount()) {
+      s = 0;
+      ++z;
+    } else if (s < 0) {
+      s = columnCount() - 1;
+      --z;
+    }
+    if (z < 0 || z >= rowCount()) break;
+    if (!ist_fest(s, z) && !isColumnHidden(s) && !isRowHidden(z)) {
+      zelle_waehlen(s, z);
+      return true;
+    }
+  }
+  return false;
+}
+
+// The window's focus chain from the grid on, past the grid's own editor and scroll bars, to the first control
+// that Tab stops at and the student can see and use.
+QWidget* tabelle::nachbar_im_fenster(bool vor) const {
+  const QWidget* fenster = window();
+  for (QWidget* w = vor ? nextInFocusChain() : previousInFocusChain(); w != nullptr && w != this;
+       w = vor ? w->nextInFocusChain() : w->previousInFocusChain()) {
+    if (isAncestorOf(w) || w->window() != fenster || w == fenster) continue;
+    if (w->focusProxy() != nullptr || !(w->focusPolicy() & Qt::TabFocus)) continue;
+    if (w->isVisible() && w->isEnabled()) return w;
+  }
+  return nullptr;
+}
+
+bool tabelle::focusNextPrevChild(bool vor) {
+  tab_taste(vor);
+  return true;
 }
 
 bool tabelle::viewportEvent(QEvent* e) {
@@ -250,10 +318,21 @@ bool tabelle::viewportEvent(QEvent* e) {
   return r;
 }
 
-// Tab into the grid arrives at its current cell, which opens its editor as a move of the cursor does.
+// Tab into the grid arrives at its current cell, which opens its editor as a move of the cursor does. An editor
+// left open while the grid was hidden or without the focus is given the focus itself, so that the keys and the
+// selection are where the student sees the cell open.
 void tabelle::focusInEvent(QFocusEvent* e) {
   QTableWidget::focusInEvent(e);
-  if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) editor_oeffnen();
+  if (e->reason() != Qt::TabFocusReason && e->reason() != Qt::BacktabFocusReason) return;
+  // A grid not entered before has no current cell: Tab arrives at its first ordinary cell, Shift+Tab at its last.
+  const QModelIndex i = currentIndex();
+  if (!i.isValid() || ist_fest(i.column(), i.row())) {
+    const bool vor = e->reason() == Qt::TabFocusReason;
+    setCurrentIndex(QModelIndex());
+    tab_taste_im_gitter(vor);
+  }
+  editor_oeffnen();
+  if (QLineEdit* ed = editor(); ed != nullptr && !ed->hasFocus()) ed->setFocus(e->reason());
 }
 
 void tabelle::keyPressEvent(QKeyEvent* e) {

@@ -9,6 +9,7 @@
 #include "darstellung/Uallgemein.h"
 #include "hauptfenster/U1_Blockbild_menue.h"
 #include "hauptfenster/U3_Datensatz.h"
+#include "reglerentwurf/Ueinreg.h"
 #include "reglerentwurf/Uoptimum.h"
 #include "stabilitaet/U6_Stabil.h"
 #include "stabilitaet/Upolnull.h"
@@ -148,10 +149,11 @@ TEST_F(ansicht_fokus, NachJederAnsichtIstDerFokusNichtImKopf) {
     ereignisse_verarbeiten();
     QWidget* fokus = Form1->focusWidget();
     ASSERT_NE(fokus, nullptr);
-    // The canvas, a side button or the view's own radio items, which the student clicked.
+    // The canvas, a side button, the view's own radio items, which the student clicked, or the tolerance
+    // scheme's first marker button.
     EXPECT_TRUE(fokus->isVisible()) << fokus->metaObject()->className();
     EXPECT_TRUE(fokus == Form1->flaeche() || Form1->Poptionen->isAncestorOf(fokus) || RG_wok_mit->isAncestorOf(fokus) ||
-                POpt_eingabe->isAncestorOf(fokus))
+                POpt_eingabe->isAncestorOf(fokus) || PRGoben->isAncestorOf(fokus))
         << fokus->metaObject()->className();
     if (Form1->isActiveWindow()) {
       const std::string ueber = Form1->E_ueber->text();

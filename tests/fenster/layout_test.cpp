@@ -3,13 +3,16 @@
 // joins the tables below.
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -1382,4 +1385,83 @@ TEST_F(layout, PolynomwerkzeugNachGrad20) {
 }
 
 }  // namespace
+}  // namespace zadov::test
+
+namespace zadov::test {
+namespace {
+
+// A copy of a program's button (caption, font, size) focused on a window of its own: the pixels its focus
+// frame adds and the pixels of its caption without the focus.
+struct knopf_bilder {
+  QImage ohne, mit;
+  QColor schrift;
+};
+knopf_bilder knopf_abbilden(const knopf& vorbild) {
+  formular fenster(vorbild.breite() + 20, vorbild.hoehe() + 20);
+  knopf b(fenster.flaeche(), vorbild.titel());
+  b.platzieren(10, 10, vorbild.breite(), vorbild.hoehe());
+  b.setFont(vorbild.font());
+  b.setPalette(vorbild.palette());
+  knopf anderer(fenster.flaeche(), "x");
+  anderer.platzieren(0, 0, 5, 5);
+  fenster.zeigen();
+  ereignisse_verarbeiten();
+  anderer.fokussieren();
+  ereignisse_verarbeiten();
+  knopf_bilder r;
+  r.ohne = b.grab().toImage();
+  b.fokussieren();
+  ereignisse_verarbeiten();
+  r.mit = b.grab().toImage();
+  r.schrift = b.palette().color(QPalette::ButtonText);
+  fenster.verbergen();
+  ereignisse_verarbeiten();
+  return r;
+}
+
+}  // namespace
+
+// The dotted frame a focused button draws keeps clear of its caption, on every button of every window: two
+// free pixels at least between any pixel of the frame and any pixel of the caption (the caption's pixels: those that differ from the face by a
+// quarter of the text colour's distance or more in the picture without the focus, its letters' grey edges
+// included; the frame's: those of the text colour that only the focus adds).
+TEST_F(layout, FokusrahmenLaesstDieBeschriftungJedesKnopfsFrei) {
+  std::set<std::string> gesehen;
+  int geprueft = 0;
+  for (QWidget* w : QApplication::allWidgets()) {
+    const auto* k = dynamic_cast<const knopf*>(w);
+    if (k == nullptr || k->titel().empty() || k->breite() < 8 || k->hoehe() < 8) continue;
+    std::ostringstream schluessel;
+    schluessel << k->titel() << "|" << k->breite() << "x" << k->hoehe() << "|" << k->font().toString().toStdString();
+    if (!gesehen.insert(schluessel.str()).second) continue;
+    SCOPED_TRACE(schluessel.str());
+    const knopf_bilder b = knopf_abbilden(*k);
+    ASSERT_EQ(b.ohne.size(), b.mit.size());
+    const auto abstand = [](QColor a, QColor c) {
+      return std::abs(a.red() - c.red()) + std::abs(a.green() - c.green()) + std::abs(a.blue() - c.blue());
+    };
+    // The face runs in a gradient from top to bottom: its colour in each row beside the edge. The caption lies
+    // inside the style's 2-pixel edge.
+    const auto beschriftung = [&](int x, int y) {
+      if (x < 2 || y < 2 || x > b.ohne.width() - 3 || y > b.ohne.height() - 3) return false;
+      const QColor flaeche = b.ohne.pixelColor(2, y);
+      return 4 * abstand(b.ohne.pixelColor(x, y), flaeche) > abstand(b.schrift, flaeche);
+    };
+    int rahmen = 0, beruehrt = 0;
+    for (int y = 1; y + 1 < b.mit.height(); ++y)
+      for (int x = 1; x + 1 < b.mit.width(); ++x) {
+        if (b.mit.pixelColor(x, y) != b.schrift || b.ohne.pixelColor(x, y) == b.schrift) continue;
+        ++rahmen;
+        bool nah = false;
+        for (int dy = -2; dy <= 2; ++dy)
+          for (int dx = -2; dx <= 2; ++dx) nah = nah || beschriftung(x + dx, y + dy);
+        beruehrt += nah;
+      }
+    EXPECT_GT(rahmen, 0) << "no focus frame";
+    EXPECT_EQ(beruehrt, 0) << "frame pixels on or beside the caption";
+    ++geprueft;
+  }
+  EXPECT_GT(geprueft, 0);
+}
+
 }  // namespace zadov::test

@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <random>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -486,6 +488,167 @@ TEST_F(PolynomWerkzeug, OffenerSpeicherdialogSperrtDasMenue) {
   EXPECT_FALSE(Form1->ist_gesperrt());
   bild_speichern(*Form3, "polynom_werkzeug");
   beenden_ohne_frage();
+}
+
+// Only Enter takes a value: a cell left any other way shows the stored value again, so that what the grids show
+// is what the conversion uses. One row per way out of a cell: the keys typed as they are into the cell the
+// student reached, then the way out; the cell then shows the value stored before (its text as the tool writes
+// that value), and the value is unchanged.
+struct ausweg_fall {
+  const char* name;
+  knopf* TForm3::*form;
+  std::function<void()> vorher;  // entries taken with Enter before, as the student makes them
+  tabelle* TForm3::*gitter;
+  int zeile;
+  std::string getippt;
+  std::function<void()> weg;
+  std::string angezeigt;  // the stored value's text
+  std::function<extended()> gespeichert;
+  extended wert;
+};
+
+void PrintTo(const ausweg_fall& f, std::ostream* os) { *os << f.name; }
+
+class PolynomAusweg : public PolynomWerkzeug, public testing::WithParamInterface<ausweg_fall> {};
+
+TEST_P(PolynomAusweg, ZelleOhneEnterZeigtDenGespeichertenWert) {
+  const ausweg_fall& fall = GetParam();
+  oeffnen();
+  ASSERT_TRUE(steuer_klicken(f().*fall.form));
+  if (fall.vorher) {
+    ASSERT_NO_FATAL_FAILURE(fall.vorher());
+  }
+  tabelle& g = *(f().*fall.gitter);
+  ASSERT_TRUE(zelle_erreichen(g, 1, fall.zeile));
+  tippen(fall.getippt);
+  ASSERT_EQ(g.zelle(1, fall.zeile), fall.getippt);
+  ASSERT_NO_FATAL_FAILURE(fall.weg());
+  ereignisse_verarbeiten();
+  EXPECT_EQ(g.zelle(1, fall.zeile), fall.angezeigt);
+  EXPECT_EQ(fall.gespeichert(), fall.wert);
+  // Also as the screen shows it: the cell's item, and its editor where one is open on it.
+  EXPECT_EQ(g.item(fall.zeile, 1)->text().toStdString(), fall.angezeigt);
+  rekorder().leeren();
+  rekorder().antworten({meldung_antwort::ja, meldung_antwort::ja});
+  Form3->close();
+  ereignisse_verarbeiten();
+}
+
+const std::string summe_null = "  0.000000000000", summe_eins = " +1.0000000000000E+000";
+const std::string reell_null = "  0.000000", imag_null = " 0.000000", viel_null = " 0";
+
+void tab() { taste_druecken(Qt::Key_Tab); }
+void klick(tabelle* TForm3::*g, int zeile) { ASSERT_TRUE(zelle_klicken(*(Form3->*g), 1, zeile)); }
+void knopf_klick(knopf* TForm3::*k) { ASSERT_TRUE(steuer_klicken(Form3->*k)); }
+
+INSTANTIATE_TEST_SUITE_P(
+    JederWegHinaus, PolynomAusweg,
+    testing::Values(
+        ausweg_fall{"Summe_Tab", &TForm3::Bsumm_ein_poly, {}, &TForm3::SG_Summ, 1, "0 .5", tab, summe_null,
+                    [] { return poly_koeffizienten[1]; }, 0},
+        ausweg_fall{"Summe_Umschalt_Tab", &TForm3::Bsumm_ein_poly, {}, &TForm3::SG_Summ, 4, "8",
+                    [] { taste_druecken(Qt::Key_Backtab); }, summe_null, [] { return poly_koeffizienten[4]; }, 0},
+        ausweg_fall{"Summe_Klick_in_andere_Zelle", &TForm3::Bsumm_ein_poly, {}, &TForm3::SG_Summ, 3, "2 2",
+                    [] { klick(&TForm3::SG_Summ, 5); }, summe_null, [] { return poly_koeffizienten[3]; }, 0},
+        ausweg_fall{"Summe_Start", &TForm3::Bsumm_ein_poly, [] { tippen_und_enter("1"); }, &TForm3::SG_Summ, 5,
+                    "7", [] { knopf_klick(&TForm3::Brechne_poly); }, summe_null,
+                    [] { return poly_koeffizienten[5]; }, 0},
+        ausweg_fall{"Summe_erste_Zelle_Start", &TForm3::Bsumm_ein_poly, [] { tippen_und_enter("3"); },
+                    &TForm3::SG_Summ, 0, "9", [] { knopf_klick(&TForm3::Brechne_poly); },
+                    " +3.0000000000000E+000", [] { return poly_koeffizienten[0]; }, 3},
+        ausweg_fall{"Summe_Escape", &TForm3::Bsumm_ein_poly, {}, &TForm3::SG_Summ, 2, "4",
+                    [] { taste_druecken(Qt::Key_Escape); }, summe_null, [] { return poly_koeffizienten[2]; }, 0},
+        ausweg_fall{"Summe_andere_Form_und_zurueck", &TForm3::Bsumm_ein_poly, {}, &TForm3::SG_Summ, 0, "5",
+                    [] {
+                      knopf_klick(&TForm3::Bprod_ein_poly);
+                      knopf_klick(&TForm3::Bsumm_ein_poly);
+                    },
+                    summe_eins, [] { return poly_koeffizienten[0]; }, 1},
+        ausweg_fall{"Summe_abgelehnt_dann_Tab", &TForm3::Bsumm_ein_poly, {}, &TForm3::SG_Summ, 1, "2 2",
+                    [] {
+                      taste_druecken(Qt::Key_Return);
+                      ASSERT_EQ(Form3->SG_Summ->zelle(1, 1), "2 2");
+                      tab();
+                    },
+                    summe_null, [] { return poly_koeffizienten[1]; }, 0},
+        ausweg_fall{"Konstante_Tab", &TForm3::Bprod_ein_poly, {}, &TForm3::SG_real, 0, "5", tab,
+                    " +1.0000000E+000", [] { return poly_konstante_q; }, 1},
+        ausweg_fall{"Realteil_Klick_in_andere_Zelle", &TForm3::Bprod_ein_poly, {}, &TForm3::SG_real, 1, "-3",
+                    [] { klick(&TForm3::SG_real, 4); }, reell_null, [] { return poly_wurzeln_re[1]; }, 0},
+        ausweg_fall{"Imaginaerteil_Klick_ins_Nachbargitter", &TForm3::Bprod_ein_poly, {}, &TForm3::SG_imag, 0,
+                    "2", [] { klick(&TForm3::SG_viel, 0); }, imag_null, [] { return poly_wurzeln_im[1]; }, 0},
+        ausweg_fall{"Vielfachheit_Start", &TForm3::Bprod_ein_poly, [] { tippen_und_enter("2"); },
+                    &TForm3::SG_viel, 2, "3", [] { knopf_klick(&TForm3::Brechne_poly); }, viel_null,
+                    [] { return extended(poly_vielfach[3]); }, 0},
+        ausweg_fall{"Vielfachheit_Summenform_gewaehlt", &TForm3::Bprod_ein_poly, {}, &TForm3::SG_viel, 1, "4",
+                    [] {
+                      knopf_klick(&TForm3::Bsumm_ein_poly);
+                      knopf_klick(&TForm3::Bprod_ein_poly);
+                    },
+                    viel_null, [] { return extended(poly_vielfach[2]); }, 0}),
+    [](const testing::TestParamInfo<ausweg_fall>& i) { return std::string(i.param.name); });
+
+// The invariant behind the table above, on a long walk of a student's actions with a fixed seed (any seed by
+// hand): at every moment every cell of the form being entered shows its stored value as the tool writes it,
+// except the one cell whose open editor holds what is being typed now; and the conversion started at any moment
+// converts what the cells show. The actions: typing a number, a refused text or digits with a blank into a
+// reachable cell, then Enter, Tab, Shift+Tab, a click into another cell, Escape, the start button or the other
+// form's button and back.
+TEST_F(PolynomWerkzeug, ZufallsgangZeigtImmerDieGespeichertenWerte) {
+  std::mt19937 zufall(9511);
+  const auto wahl = [&](int n) { return static_cast<int>(zufall() % static_cast<unsigned>(n)); };
+  const char* texte[] = {"2", "-1.5", "0,25", "3E2", "0 .5", "2 2", "abc", "7", "1e100", "4"};
+  oeffnen();
+  for (int runde = 0; runde < 2; ++runde) {
+    const bool summe = runde == 0;
+    ASSERT_TRUE(steuer_klicken(summe ? f().Bsumm_ein_poly : f().Bprod_ein_poly));
+    std::vector<tabelle*> gitter = summe ? std::vector<tabelle*>{f().SG_Summ}
+                                         : std::vector<tabelle*>{f().SG_real, f().SG_imag, f().SG_viel};
+    const auto pruefen = [&](int schritt) {
+      QWidget* fokus = QApplication::focusWidget();
+      for (tabelle* g : gitter)
+        for (int z = 0; z < g->zeilen(); ++z) {
+          const bool wird_getippt = g->editor() != nullptr && g->editor() == fokus && g->zeile() == z;
+          if (wird_getippt) continue;
+          std::string soll;
+          if (g == f().SG_Summ) soll = poly_koeffizient_text(poly_koeffizienten[z]);
+          else if (g == f().SG_real) soll = poly_reell_text(z == 0 ? poly_konstante_q : poly_wurzeln_re[z]);
+          else if (g == f().SG_imag) soll = poly_imag_text(poly_wurzeln_im[z + 1]);
+          else soll = poly_vielfach_text(poly_vielfach[z + 1]);
+          ASSERT_EQ(g->item(z, 1)->text().toStdString(), soll) << "step " << schritt << ", row " << z;
+        }
+    };
+    for (int schritt = 0; schritt < 120; ++schritt) {
+      SCOPED_TRACE(schritt);
+      tabelle& g = *gitter[static_cast<std::size_t>(wahl(static_cast<int>(gitter.size())))];
+      ASSERT_TRUE(zelle_erreichen(g, 1, wahl(g.zeilen())));
+      rekorder().leeren();
+      tippen(texte[wahl(10)]);
+      switch (wahl(7)) {
+        case 0: taste_druecken(Qt::Key_Return); break;
+        case 1: taste_druecken(Qt::Key_Tab); break;
+        case 2: taste_druecken(Qt::Key_Backtab); break;
+        case 3: ASSERT_TRUE(zelle_klicken(g, 1, wahl(g.zeilen()))); break;
+        case 4: taste_druecken(Qt::Key_Escape); break;
+        case 5:
+          if (f().Brechne_poly->ist_frei()) {
+            ASSERT_TRUE(steuer_klicken(f().Brechne_poly));
+            // The other form's grids now show the conversion; the walk stays with its own.
+            ASSERT_TRUE(steuer_klicken(summe ? f().Bsumm_ein_poly : f().Bprod_ein_poly));
+          }
+          break;
+        default:
+          ASSERT_TRUE(steuer_klicken(summe ? f().Bprod_ein_poly : f().Bsumm_ein_poly));
+          ASSERT_TRUE(steuer_klicken(summe ? f().Bsumm_ein_poly : f().Bprod_ein_poly));
+          break;
+      }
+      ereignisse_verarbeiten();
+      ASSERT_NO_FATAL_FAILURE(pruefen(schritt));
+    }
+  }
+  rekorder().antworten({meldung_antwort::ja});
+  Form3->close();
+  ereignisse_verarbeiten();
 }
 
 }  // namespace

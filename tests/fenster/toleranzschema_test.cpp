@@ -522,5 +522,26 @@ TEST(ToleranzLeinwand, SchraffiertesPolygonImInvertierendenModus) {
   EXPECT_EQ(lw.bild(), vorher);
 }
 
+// The marker panel lies over the header: keys typed after Tab on the scheme reach its buttons, never the
+// data set's title under the panel, which the student would find changed only afterwards.
+TEST_F(toleranzschema, TastenNachTabErreichenNieDenVerdecktenKopf) {
+  p_regelkreis(1);
+  const std::string titel = Form1->E_kenn->text();
+  schema_oeffnen();
+  for (int i = 0; i < 16; ++i) {
+    taste_druecken(Qt::Key_Tab);
+    QWidget* f = QApplication::focusWidget();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(PRGoben->isAncestorOf(f) || PRGunten->isAncestorOf(f)) << "after Tab " << i + 1;
+    taste_druecken(Qt::Key_X, "x");
+  }
+  rekorder().antworten({meldung_antwort::ja});
+  ASSERT_TRUE(steuer_klicken(Btolende));
+  ereignisse_verarbeiten();
+  EXPECT_EQ(Form1->E_kenn->text(), titel);
+  EXPECT_TRUE(Form1->Pdaten_ueber->ist_sichtbar());
+  EXPECT_EQ(toleranz_modus, 0);
+}
+
 }  // namespace
 }  // namespace zadov::test

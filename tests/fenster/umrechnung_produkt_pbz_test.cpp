@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "tests/fenster/hauptfenster_umgebung.h"
 #include "tests/fenster/umrechnung_seite_umgebung.h"
 #include "tests/fenster/menue_pfade.h"
+#include "tests/fenster/tippen.h"
 #include "umrechnung/Uumrechnung.h"
 #include "umrechnung/Uumrechnung_kern.h"
 
@@ -435,6 +437,75 @@ TEST_F(umrechnung_produkt_pbz, KlickInsHauptfensterBeendetDieSeite) {
     ereignisse_verarbeiten();
     EXPECT_TRUE(auf_dem_blockschaltbild());
     EXPECT_FALSE(seite->ist_sichtbar());
+  }
+}
+
+// The same entry rule in every conversion grid: a filled cell that a first click brings the focus to from
+// elsewhere (another cell, another grid, the row's type, a button reached by Tab) shows its whole text selected,
+// and the first key replaces the value; only a second click places the cursor.
+TEST_F(umrechnung_produkt_pbz, ErsterKlickInGefuellteZelleMarkiertIhrenText) {
+  struct fall {
+    const char* name;
+    const char* punkt;
+    panel* TForm6::*seite;
+    std::function<void()> fuellen;  // the cell filled by Enter and the focus taken elsewhere
+    tabelle* TForm6::*gitter;
+    int spalte, zeile;
+  };
+  const fall faelle[] = {
+      {"Summe, aus der Nachbarzelle", "IN DER SUMMENFORM", &TForm6::P_Summe, [] { tippen_und_enter("2"); },
+       &TForm6::SG_Summe_Z, 1, 0},
+      {"Summe, aus dem Nennergitter", "IN DER SUMMENFORM", &TForm6::P_Summe,
+       [] {
+         tippen_und_enter("2");
+         ASSERT_TRUE(zelle_klicken(*Form6->SG_Summe_N, 1, 3));
+       },
+       &TForm6::SG_Summe_Z, 1, 0},
+      {"Produkt, aus dem Imaginärteil", "IN DER PRODUKTFORM", &TForm6::P_Produkt,
+       [] {
+         tippen_und_enter("3");
+         tippen_und_enter("-1");
+       },
+       &TForm6::SG_zre, 1, 1},
+      {"Teilbruch, aus der nächsten Zeile", "ALS PARTIAL-BRUCH-ZERLEGUNG", &TForm6::P_pbz,
+       [] {
+         typ_waehlen(1, 1);
+         for (const char* w : {"2", "-1", "1"}) tippen_und_enter(w);
+       },
+       &TForm6::SG_pbz, 1, 1},
+      {"Teilbruch, nach dem Typ der nächsten Zeile", "ALS PARTIAL-BRUCH-ZERLEGUNG", &TForm6::P_pbz,
+       [] {
+         typ_waehlen(1, 2);
+         for (const char* w : {"2", "-1", "0.5", "3", "1"}) tippen_und_enter(w);
+         typ_waehlen(2, 1);
+       },
+       &TForm6::SG_pbz, 4, 1},
+      {"Teilbruch, von einem Knopf aus", "ALS PARTIAL-BRUCH-ZERLEGUNG", &TForm6::P_pbz,
+       [] {
+         typ_waehlen(20, 1);
+         for (const char* w : {"2", "-1"}) tippen_und_enter(w);
+         ASSERT_TRUE(tab_bis(Form6->B_pbz_abbrechen) || tab_bis(Form6->B_pbz_rechnen));
+       },
+       &TForm6::SG_pbz, 2, 20},
+  };
+  for (const fall& c : faelle) {
+    SCOPED_TRACE(c.name);
+    oeffnen(c.punkt, Form6->*c.seite);
+    ASSERT_NO_FATAL_FAILURE(c.fuellen());
+    tabelle& g = *(Form6->*c.gitter);
+    const std::string vorher = g.zelle(c.spalte, c.zeile);
+    ASSERT_FALSE(vorher.empty());
+    ASSERT_TRUE(zelle_klicken(g, c.spalte, c.zeile));
+    EXPECT_EQ(g.spalte(), c.spalte);
+    EXPECT_EQ(g.zeile(), c.zeile);
+    EXPECT_TRUE(ueberschreibbar(&g)) << (g.editor() ? g.editor()->selectedText().toStdString() : "no editor");
+    taste_druecken(Qt::Key_7, "7");
+    EXPECT_EQ(g.zelle(c.spalte, c.zeile), "7");
+    // The second click places the cursor.
+    ASSERT_TRUE(zelle_klicken(g, c.spalte, c.zeile));
+    ASSERT_NE(g.editor(), nullptr);
+    EXPECT_TRUE(g.editor()->selectedText().isEmpty());
+    form6_schliessen();
   }
 }
 
