@@ -399,7 +399,9 @@ class OptimumKorpus : public optimum_test {
  protected:
   // The task as the menu prepares and starts it; false, with the reason, where it is refused before or during
   // the runs.
-  static bool menue_lauf(const aufgabe_t& a, std::string& bericht, std::string& grund) {
+  // With ergebnis, the runs are replaced by their result: that vector, with its value as the runs leave it.
+  static bool menue_lauf(const aufgabe_t& a, std::string& bericht, std::string& grund,
+                         const Topt_vektor* ergebnis = nullptr) {
     opt_zustand = a.zustand;
     kreis_geschlossen = 1;
     var_block = 0;
@@ -440,6 +442,12 @@ class OptimumKorpus : public optimum_test {
     } else {
       opt_wert_vorher = zielfunktion(opt_modus, opt_aufrufe);
       if (opt_wert_vorher >= opt_kein_wert) return (grund = "start has no value", false);
+    }
+    if (ergebnis != nullptr) {
+      opt_vektor = *ergebnis;
+      std::uint16_t ungezaehlt = 0;
+      opt_wert_aktuell = zielfunktion(opt_modus, ungezaehlt);
+      laufen = false;
     }
     for (int lauf = 1; laufen && lauf <= 5; ++lauf) {
       bool stabil = false;
@@ -507,6 +515,8 @@ std::string fall_urteilen(const zeile_t& f, const aufgabe_t& a, const Tblock_dat
              << (geschrieben ? std::to_string(static_cast<double>(wert)) : verdikt) << "; ";
   }
   if (klasse == "start_erfuellt" && geschrieben) fehler << "expected the block as typed, came it changed; ";
+  if (klasse == "geschrieben" && !geschrieben)
+    fehler << "expected a settled improvement written, came the start kept: " << verdikt << "; ";
   return fehler.str();
 }
 
@@ -604,6 +614,106 @@ TEST_F(OptimumKorpus, JedeMenueaufgabeSchreibtNurAusgeregelteVerbesserungenUndLa
   }
   std::printf("[ corpus ] %d of %d optimiser cases hold\n", gehalten, gelaufen);
   EXPECT_EQ(gehalten, gelaufen);
+}
+
+}  // namespace
+
+namespace {
+
+// Tasks on loops with a slow mode (a PI on an integrating plant) whose results the end of the range does not show
+// settled to 1 %, though the tail can no longer change their objective; and a disturbance whose tail is small
+// against the step and the scheme's band, though not against its own small peak. Each writes a settled result
+// better than the start (value and settled flag of the start from the rebuild).
+TEST_F(OptimumKorpus, LangsameModenGebenEinAusgeregeltesErgebnis) {
+  const std::string pi_integrator = "6=5:1,0.4,0.04;7=3:1;8=13:1,1.5";
+  const std::string z1_eng = "0,2,5,10,20,30|0.1,0.1,0.1,0.01,0.01,0.01|0,2,5,10,20,30|-0.02,-0.02,-0.02,-0.01,-0.01,-0.01";
+  struct fall {
+    const char* id;
+    std::string bloecke;
+    const char* aufgabe;
+    const char* ziel;
+    const char* t_max;
+    std::string schema;
+  };
+  const std::vector<fall> faelle = {
+      {"PI b auf I-PT1, ü 5 %, 0 … 15", pi_integrator, "111", "5", "15", "-"},
+      {"PI b auf I-PT1, ü 5 %, 0 … 30", pi_integrator, "111", "5", "30", "-"},
+      {"PI b auf I-PT1, ü 5 %, 0 … 60", pi_integrator, "111", "5", "60", "-"},
+      {"PI b auf I-PT1, eps 5 %, 0 … 15", pi_integrator, "112", "5", "15", "-"},
+      {"PI b auf I-PT1, Z1, enges Schema", pi_integrator, "123", "-", "30", z1_eng},
+      {"PI b auf I-PT1, Z1, eps 5 %", pi_integrator, "122", "5", "30", "-"},
+      {"PID b auf I-PT2, ü 5 %", "6=9:1,0.8,0.05,0.6;7=3:1;8=13:1,0.7;9=13:1,0.2", "111", "5", "30", "-"},
+  };
+  for (const fall& c : faelle) {
+    SetUp();
+    meldungen.rekorder.eintraege.clear();
+    zeile_t f = {{"id", c.id},         {"klasse", "geschrieben"}, {"aufgabe", c.aufgabe}, {"ziel_prozent", c.ziel},
+                 {"t_max", c.t_max},   {"punkte", "701"},         {"bloecke", c.bloecke},  {"schema", c.schema},
+                 {"ref_bester", "-"}, {"ohne_filter", "-"}};
+    const aufgabe_t a = aufgabe_lesen(f);
+    fall_eingeben(f, a);
+    bruch g;
+    ASSERT_TRUE(geschlossener_kreis(a.zustand > 200 ? 1 : (a.zustand / 10) % 10, g)) << c.id;
+    std::ostringstream start;
+    start.precision(17);
+    start << ziel_wert(a, sprungantwort(g, a.t_max / (a.punkte - 1), a.punkte));
+    f["start_wert"] = start.str();
+    const Tblock_daten regler_getippt = block_daten[6], filter_getippt = block_daten[5];
+    std::string bericht, grund;
+    ASSERT_TRUE(menue_lauf(a, bericht, grund)) << c.id << ": " << grund;
+    EXPECT_TRUE(meldungen.rekorder.eintraege.empty()) << c.id;
+    const std::string fehler = fall_urteilen(f, a, regler_getippt, filter_getippt, bericht);
+    EXPECT_EQ(fehler, "") << c.id;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OptimumKorpus, AblehnungSagtWasDerZeitbereichNichtZeigtUndWelcherEsZeigt) {
+  // PI b (1, 0.3, 0.0756) on 1/(s(1 + 1.5s)), eps 5 % on 0 … 15 s: the response enters the band for good within
+  // the range (settling time 14.27 s, better than the start, which never reaches it) but its slow mode takes it
+  // out again at about 0.9497 after the range. The result is not written; the report names its value in the
+  // task's terms and a time range that would show the whole response, after which (on the rebuilt grid continued
+  // past the range) no sample leaves the band.
+  zeile_t f = {{"id", "Ablehnung"}, {"aufgabe", "112"}, {"ziel_prozent", "5"}, {"t_max", "15"}, {"punkte", "701"},
+               {"bloecke", "6=5:1,0.4,0.04;7=3:1;8=13:1,1.5"}, {"schema", "-"}};
+  const aufgabe_t a = aufgabe_lesen(f);
+  fall_eingeben(f, a);
+  const Tblock_daten regler_getippt = block_daten[6];
+  Topt_vektor ergebnis{};
+  ergebnis[1] = 0.3L;
+  ergebnis[2] = 0.0756L;
+  std::string bericht, grund;
+  ASSERT_TRUE(menue_lauf(a, bericht, grund, &ergebnis)) << grund;
+  EXPECT_EQ(block_daten[6], regler_getippt);
+  block_mit_nullen_setzen(6, 5, {1, 0.3L, 0.0756L});
+  bruch g;
+  ASSERT_TRUE(geschlossener_kreis(1, g));
+  const long double dt = a.t_max / (a.punkte - 1);
+  const antwort y = sprungantwort(g, dt, a.punkte);
+  block_daten[6] = regler_getippt;
+  const long double wert = ziel_wert(a, y);
+  ASSERT_LT(wert, 15);
+  ASSERT_NE(nicht_ausgeregelt(a, y), "");
+  const std::vector<std::string> z = zeilen(bericht);
+  ASSERT_GE(z.size(), 3u);
+  EXPECT_EQ(z[z.size() - 3], "DAS GEFUNDENE ERGEBNIS  ( AUSREGELZEIT = " + zahl_format_waehlen(wert) +
+                                 " )  KANN NACH DEM ENDE DES ZEITBEREICHS DAS TOLERANZBAND NOCH VERLASSEN; SEINE "
+                                 "AUSREGELZEIT IST IM ZEITBEREICH NICHT GANZ ZU SEHEN :  DER REGLER BLEIBT, WIE ER WAR.");
+  const std::string rat = "EIN LÄNGERER ZEITBEREICH  ( BIS t = ", ende = " ODER MEHR )  ZEIGT DIE GANZE SPRUNGANTWORT;"
+                                                                         "  DANN DIE OPTIMIERUNG NOCHMALS STARTEN.";
+  const std::string& zeile = z[z.size() - 2];
+  ASSERT_EQ(zeile.substr(0, rat.size()), rat) << zeile;
+  ASSERT_GE(zeile.size(), rat.size() + ende.size());
+  EXPECT_EQ(zeile.substr(zeile.size() - ende.size()), ende);
+  const long double t = std::strtold(zeile.substr(rat.size()).c_str(), nullptr);
+  EXPECT_GT(t, a.t_max);
+  for (std::size_t k = 0; k < y.danach.size(); ++k)
+    if (dt * static_cast<long double>(a.punkte + k) >= t) {
+      ASSERT_LE(std::fabs(y.danach[k] - 1), 0.05L) << "t " << static_cast<double>(dt * (a.punkte + k));
+    }
 }
 
 }  // namespace
