@@ -713,7 +713,7 @@ bool ausgeregelt_bei(const Topt_vektor& v) { return unausgeregelt_mass(v) == 0; 
 // The search's first probes lie about a tenth of each start value away. Where every parameter moved alone by
 // ±10 % (a parameter at 0 to the search's step 1e-4) leaves the objective as it is, the search sees no slope
 // and stays at the start, although the objective may change further away. The best point of the scan of
-// einzelproben, when it is strictly below the start value and its response settles within the time range (a
+// einzelproben, when it is strictly below the start value and its response has settled over the whole horizon (a
 // gain that only slows the response until its end lies below the target is no way out), then becomes the start
 // of the search.
 void flachen_start_verlassen(Tbyte n, Tbyte modus) {
@@ -885,9 +885,9 @@ void flache_parameter_zurueck(Topt_vektor& ende, Tbyte modus) {
 }
 
 // The verdict on one vector of the task in force: its value, whether it is strictly below the start, whether its
-// response (and a filter task's filter) settles within the time range, whether a filter task's time constants
-// are all above 0 (the next filter task accepts them), and whether the filter does better than the loop without
-// it (or meets a goal of value 0 with time constants a filter can be written with).
+// response (and a filter task's filter) has settled over the whole horizon (ausgeregelt_bei), whether a filter
+// task's time constants are all above 0 (the next filter task accepts them), and whether the filter does better
+// than the loop without it (or meets a goal of value 0 with time constants a filter can be written with).
 struct Tpunkt_urteil {
   extended wert = opt_kein_wert;
   bool besser = false, ausgeregelt = true, schreibbar = true, besser_als_ohne = true;
@@ -918,7 +918,7 @@ Tpunkt_urteil punkt_beurteilen(const Topt_vektor& v, bool regler_aufgabe, extend
 // 1) is evaluated too. The point the runs returned is judged; when it is to be written back, parameters of it
 // that wandered over a flat objective go back (flache_parameter_zurueck), and that point is taken instead only
 // where it passes every check as the returned one does and is no worse to rounding. The loop as computed afterwards is that of the point taken,
-// which opt_vektor holds. An improvement is written back only when it settles within the time range and, for a
+// which opt_vektor holds. An improvement is written back only when it has settled over the whole horizon and, for a
 // filter task, has time constants above 0 and does better than no filter.
 struct Tergebnis {
   extended vorher = 0, ohne = opt_kein_wert;
