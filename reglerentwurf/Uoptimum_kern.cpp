@@ -332,7 +332,11 @@ extended suche_bewerten(Topt_suche& z, bool& ok) {
   ok = z.ziel.f(p, z.ziel.daten, w).ok();
   if (!ok || !std::isfinite(w)) w = opt_kein_wert;
   z.am_besten = false;
-  if (w < z.bester_wert) {
+  // A point the caller does not admit as a result ranks behind every admitted one.
+  const bool zulaessig = !z.art.zulaessig || z.art.zulaessig();
+  z.letzte_zulaessig = zulaessig;
+  if ((zulaessig && !z.bester_zulaessig) || (zulaessig == z.bester_zulaessig && w < z.bester_wert)) {
+    z.bester_zulaessig = zulaessig;
     z.bester_wert = w;
     z.bester_punkt = opt_vektor;
     z.am_besten = true;
@@ -491,6 +495,7 @@ bool opt_suche_setzen(Topt_suche& z, const Tzielfunktion& ziel, const Tsuch_art&
   z.F = z.Fr = z.B = z.T = f0;
   z.bester_wert = f0;
   z.bester_punkt = x;
+  z.bester_zulaessig = z.letzte_zulaessig;
   suche_zyklus_beginnen(z);
   return true;
 }
@@ -602,14 +607,16 @@ extended nachlauf_schranke(extended e, extended t) {
 // response, the grid continued to infinity: overshoot and largest value below the range's largest sample (a
 // later sample above it would raise them), a settling time inside its band (about 1 for W, about 0 for a
 // disturbance), a tolerance scheme within the levels of its last markers, held on past the end of the range.
-// The rounding of the samples, ziel_rundung of the final value or of 1 (the step's size), is no change.
+// A change below 1e-9 of the final value or of 1 (the step's size) is the rounding of the samples, far below
+// what the report's figures show of a response (a creeping approach that ends that close to its final value
+// within the range is settled).
 struct Tnachlauf_band {
   extended unten = -opt_kein_wert, oben = opt_kein_wert;
 };
 
 Tnachlauf_band nachlauf_band(Tbyte modus, extended e) {
   Tnachlauf_band b;
-  const extended rundung = ziel_rundung * std::max<extended>(1, std::fabs(e));
+  const extended rundung = 1e-9L * std::max<extended>(1, std::fabs(e));
   if (modus == 3) {
     b.oben = -opt_kein_wert;
     for (long i = 1; i <= anzahl_zeitpunkte; ++i) b.oben = std::max(b.oben, kurven_speicher[2][i]);
@@ -630,10 +637,12 @@ Tnachlauf_band nachlauf_band(Tbyte modus, extended e) {
 // range leaves the band's margin about E open, the grid goes on in stretches of 700 samples (at most 64) until
 // the bound closes it. ueberschuss: by how much the bound at the end of the range exceeds that margin (above 0
 // wherever the response has not settled, the measure the search ranks unsettled points by); zeit_sicher: the
-// time from which the bound keeps the response inside the band (0 where the stretches do not reach it).
+// time from which the bound keeps the response inside the band (0 where the stretches do not reach it);
+// marge_anteil: the band's margin about E as a share of |E|, which a reference filter's own step (final value 1)
+// keeps too.
 struct Tnachlauf {
   bool ausgeregelt = false;
-  extended ueberschuss = opt_kein_wert, zeit_sicher = 0;
+  extended ueberschuss = opt_kein_wert, zeit_sicher = 0, marge_anteil = 0;
 };
 
 Tnachlauf nachlauf_beurteilen(Tbyte modus) {
@@ -643,6 +652,7 @@ Tnachlauf nachlauf_beurteilen(Tbyte modus) {
   if (!std::isfinite(e) || anzahl_zeitpunkte < 2) return n;
   const Tnachlauf_band b = nachlauf_band(modus, e);
   const extended marge = std::min(b.oben - e, e - b.unten);
+  n.marge_anteil = e != 0 ? marge / std::fabs(e) : 0;
   const extended letzter = kurven_speicher[2][anzahl_zeitpunkte];
   const bool letzter_innen = modus != 4 || (letzter >= b.unten && letzter <= b.oben);
   const extended schranke = nachlauf_schranke(e, zeit_max);
@@ -690,21 +700,21 @@ extended filter_nachlauf(const Topt_vektor& v) {
   return (1 + t / langsam) * std::exp(-t / langsam);
 }
 
-// A filter task's filter counts as settled when its own step is within this share of its final value by the end
-// of the range.
-constexpr extended filter_grenze = 0.01L;
+// A filter task's filter's own step, 1 at its end, keeps after the range what the loop's response keeps: the
+// band's margin about the final value, as a share of it (nachlauf_beurteilen). A filter whose own step still
+// rings or creeps beyond that is no result, though the loop may hide it in X.
+bool filter_ausgeregelt(const Topt_vektor& v, const Tnachlauf& n) {
+  return opt_zustand < 200 || filter_nachlauf(v) <= n.marge_anteil;
+}
 
 // How far the loop as last computed, at vector v of the task in force, is from a result whose figure is that of
 // the whole response: 0 where its response has settled over the whole horizon (nachlauf_beurteilen) and a filter
-// task's filter's own step is within filter_grenze by the end of the range; above 0 otherwise, the more the
-// further the bounds of the tails lie beyond their margins.
+// task's filter's own step keeps the same margin; above 0 otherwise, the more the further the bounds of the tails
+// lie beyond their margins.
 extended unausgeregelt_mass(const Topt_vektor& v) {
   const Tnachlauf n = nachlauf_beurteilen(opt_modus_der_aufgabe(opt_zustand));
   extended mass = n.ausgeregelt ? 0 : n.ueberschuss;
-  if (opt_zustand > 200) {
-    const extended f = filter_nachlauf(v);
-    if (f > filter_grenze) mass += f - filter_grenze;
-  }
+  if (!filter_ausgeregelt(v, n)) mass += std::max(filter_nachlauf(v) - n.marge_anteil, ziel_rundung);
   return mass;
 }
 
@@ -741,19 +751,9 @@ void flachen_start_verlassen(Tbyte n, Tbyte modus) {
   opt_vektor = bester;
 }
 
-// The search ranks a point whose figure is not that of the whole response (unausgeregelt_mass above 0) behind
-// every settled one: from this base on, which no settled value of the objective reaches (a settling time is at
-// most zeit_max; a squared deviation or violation sum of a million lies far outside any step response worth
-// keeping), the more the further its tail lies beyond the task's margins, and by its own value among equals.
-extended unausgeregelt_sockel(Tbyte modus) {
-  return modus == 4 ? std::max<extended>(1e6L, 4 * std::fabs(zeit_max)) : 1e6L;
-}
-
-extended rang_im_lauf(extended w, Tbyte modus, extended mass) {
-  if (mass == 0) return w;
-  const extended sockel = unausgeregelt_sockel(modus);
-  return sockel * (1 + std::min<extended>(mass, 1e6L)) + std::min(w, sockel);
-}
+// The last evaluation of a run's objective had a value and a response settled over the whole horizon
+// (unausgeregelt_mass 0): the search admits it as a result.
+bool letzte_ausgeregelt = false;
 
 // What a run hands on to the next run of the same sequence: the widths it ended with, the start of its last
 // cycle and the point it returned. A sequence is the runs between two evaluations of the objective from
@@ -779,7 +779,7 @@ void opt_verfahren(Tbyte n, Tbyte modus, bool& stabil) {
     std::uint16_t ungezaehlt = 0;
     const Tbyte m = *static_cast<Tbyte*>(daten);
     w = zielfunktion(m, ungezaehlt);
-    if (w < opt_kein_wert) w = rang_im_lauf(w, m, unausgeregelt_mass(opt_vektor));
+    letzte_ausgeregelt = w < opt_kein_wert && unausgeregelt_mass(opt_vektor) == 0;
     return pruefung_ok != 0 ? Tbefund{} : Tbefund{Tstatus::abgebrochen};
   };
   // A later run of a sequence goes on at the step width the previous one ended with, and along its last
@@ -795,15 +795,15 @@ void opt_verfahren(Tbyte n, Tbyte modus, bool& stabil) {
   art.vorzeichen_halten = true;
   art.weiten = &folge.weiten;
   art.muster = &folge.muster;
+  // Only a settled point is a result: an unsettled one ranks behind every settled one.
+  art.zulaessig = [] { return letzte_ausgeregelt; };
   in_lauf = true;
   if (!weiter && modus >= 3 && modus <= 5) flachen_start_verlassen(n, modus);
   opt_suchen(ziel, art);
-  if (!letzte_auswertung_am_besten || opt_wert_aktuell >= unausgeregelt_sockel(modus)) {
-    // The loop of the returned point, for the stability check and the plot, and the objective's own value where
-    // the search ranked it as unsettled.
+  if (!letzte_auswertung_am_besten) {
+    // The loop of the returned point, for the stability check and the plot.
     std::uint16_t ungezaehlt = 0;
-    const extended w = zielfunktion(modus, ungezaehlt);
-    if (opt_wert_aktuell >= unausgeregelt_sockel(modus)) opt_wert_aktuell = w;
+    zielfunktion(modus, ungezaehlt);
   }
   in_lauf = false;
   folge.ende = opt_vektor;
@@ -953,7 +953,7 @@ Tergebnis ergebnis_bewerten(bool regler_aufgabe) {
   }
   (void)ziel_bei(gewaehlt);
   e.nachlauf = nachlauf_beurteilen(modus);
-  e.filter_nicht_ausgeregelt = !regler_aufgabe && e.nachlauf.ausgeregelt && filter_nachlauf(gewaehlt) > filter_grenze;
+  e.filter_nicht_ausgeregelt = e.nachlauf.ausgeregelt && !filter_ausgeregelt(gewaehlt, e.nachlauf);
   return e;
 }
 
@@ -987,8 +987,9 @@ std::string zeit_aufgerundet(extended t) {
 void nicht_ausgeregelt_zeilen(const Tergebnis& e, Tbyte modus, const std::string& bleibt, std::vector<std::string>& zeilen) {
   const std::string wert = "  ( " + zielwert_text(modus, e.urteil.wert) + " )";
   if (e.filter_nicht_ausgeregelt) {
-    zeilen.push_back("DAS GEFUNDENE FÜHRUNGS-FILTER IST BIS ZUM ENDE DES ZEITBEREICHS NICHT AUF 1 % AUSGEREGELT" + wert +
-                     " :  " + bleibt);
+    zeilen.push_back("DER EIGENE SPRUNG DES GEFUNDENEN FÜHRUNGS-FILTERS" + wert +
+                     "  IST BIS ZUM ENDE DES ZEITBEREICHS NICHT SO NAHE AN SEINEM ENDWERT WIE DIE VORGABE VERLANGT :  " +
+                     bleibt);
   } else {
     const std::string was =
         modus == 4 ? "DAS TOLERANZBAND NOCH VERLASSEN; SEINE AUSREGELZEIT"
@@ -1214,7 +1215,7 @@ std::string opt_aufgabe_unmoeglich() {
 namespace {
 [[maybe_unused]] const bool dateistand_angemeldet = dateistand_anmelden({
     ZADOV_DATEISTAND(marken_verschieber), ZADOV_DATEISTAND(in_lauf), ZADOV_DATEISTAND(start_vektor),
-    ZADOV_DATEISTAND(letzte_auswertung_am_besten), ZADOV_DATEISTAND(folge),
+    ZADOV_DATEISTAND(letzte_auswertung_am_besten), ZADOV_DATEISTAND(folge), ZADOV_DATEISTAND(letzte_ausgeregelt),
     ZADOV_DATEISTAND(zurueckgezogen)});
 }  // namespace
 

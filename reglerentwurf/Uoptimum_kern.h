@@ -150,6 +150,10 @@ struct Tsuch_art {
     bool gueltig = false;
   };
   Tmuster* muster = nullptr;
+  // Asked after each evaluation: whether the point just evaluated may be the search's result. Where it is given,
+  // the best point is the best admitted one whenever one was evaluated; a point not admitted ranks behind every
+  // admitted one (the search's own steps still follow the values).
+  std::function<bool()> zulaessig;
 };
 bool opt_suchen(const Tzielfunktion& ziel, const Tsuch_art& art);
 
@@ -169,6 +173,8 @@ struct Topt_suche {
   Topt_vektor bester_punkt{};
   extended bester_wert = opt_kein_wert;
   bool am_besten = false;
+  // The best point and the latest evaluation were admitted (Tsuch_art::zulaessig).
+  bool bester_zulaessig = false, letzte_zulaessig = false;
   // Scales s (a tenth of each start value), and in scaled units the point a of the current trials, the
   // direction b, the trial step c, the rebuild's correction p and the start e of the current cycle.
   Topt_vektor s{}, a{}, b{}, c{}, p{}, e{};
@@ -192,8 +198,8 @@ void opt_suche_abschliessen(Topt_suche& z);
 // installed and the loop recomputed, then stabil := opt_stabil_pruefen(false). The first run of a sequence
 // whose start shows no slope to the search's first probes (each parameter alone ±10 %) starts from the best
 // point strictly below the start value of a wide scan of each parameter alone whose response has settled over the
-// whole horizon (see opt_ergebnis_text), if there is one. The search ranks a point whose response has not settled
-// so behind every settled one, by how far its tail lies beyond the task's margins.
+// whole horizon (see opt_ergebnis_text), if there is one. The search admits only a point whose response has so
+// settled as its result: an unsettled one ranks behind every settled one.
 // A run that starts where the previous run of the same mode ended (a sequence of runs, as the menu makes)
 // goes on with the widths and the pattern direction that run ended with; the first run of a sequence starts
 // fresh. Every parameter keeps the sign of its start value: a controller gain does not change its sign.

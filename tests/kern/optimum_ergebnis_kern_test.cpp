@@ -623,9 +623,9 @@ TEST_F(OptimumErgebnis, GeschriebenWirdDerBeurteiltePunktUndNurWasAusregelt) {
          EXPECT_EQ(z[2], "AUSREGELZEIT  VOR OPTIMIERUNG : 14.05714    NACH OPTIMIERUNG : 0.000000");
        }},
       // The overshoot as a function of the filter alone has one exact optimum, T1 = 6.84724934394 (mpmath, the
-      // script beside this test), whose own step 1 − e^(−30/T1) = 1.25 % has not settled to 1 % by t = 30. The
-      // search ranks such filters behind every settled one and ends at a settled filter, T1 <= 30/ln 100 =
-      // 6.51441, better than the start: that one is written.
+      // script beside this test): the point judged keeps its digits. Its own step is 1.25 % from its end at t = 30,
+      // within the 5 % the overshoot leaves above the final value, and the loop's tail cannot raise the largest
+      // value: it is written.
       {"C, Ueberschwingen, PT1", [] {
          einstellregel_rahmen_setzen();
          block_mit_nullen_setzen(7, 3, {1});
@@ -637,12 +637,13 @@ TEST_F(OptimumErgebnis, GeschriebenWirdDerBeurteiltePunktUndNurWasAusregelt) {
        [&](const std::vector<long double>& v) {
          return ziel_aus_proben(3, sprungantwort(c_zaehler, mal(c_nenner, {1, v[0]}), dt, 701), 1, dt, 0.05L, {});
        },
-       [](const std::vector<long double>& v) {
-         return std::exp(-30 / v[0]) <= 0.01L && ganz_gesehen(3, c_zaehler, mal(c_nenner, {1, v[0]}), 0.05L, {});
+       [&](const std::vector<long double>& v) {
+         const std::vector<long double> y = sprungantwort(c_zaehler, mal(c_nenner, {1, v[0]}), dt, 701);
+         const long double ueber = *std::max_element(y.begin(), y.end()) - 1;
+         return std::exp(-30 / v[0]) <= ueber && ganz_gesehen(3, c_zaehler, mal(c_nenner, {1, v[0]}), 0.05L, {});
        }, true,
        [](const std::vector<long double>& v, const std::vector<std::string>& z) {
-         EXPECT_LE(v[0], 30 / std::log(100.0L));
-         EXPECT_GT(v[0], 5.5L);
+         EXPECT_NEAR(static_cast<double>(v[0] / 6.84724934394L), 1, 1e-10);
          EXPECT_EQ(z[5], "OPTIMIERTER KENNWERT DES FÜHRUNGS-FILTERS  [ Kp = 1.000 ] : ");
        }},
       // PDT1 b (Kr 1, Kp, Kd, T1 0) on 1/(1 + s), Z2 through a disturbance path of gain 1:
@@ -814,7 +815,6 @@ TEST_F(OptimumErgebnis, KlingendesFilterWirdNichtAlsErfolgGeschrieben) {
     ASSERT_LT(schema_bei(f.t1, f.t2q), schema_bei(f.t1_start, f.t2q_start));
     // The filter's own step has not settled by t = 30; the loop's response either.
     ASSERT_EQ(nachlauf_danach(f.zaehler, mal(f.nenner, {1, f.t1, f.t2q})) > 0.01L, f.kreis_klingt);
-    ASSERT_GT(pt2_eigener_nachlauf(f.t1, f.t2q), 0.01L);
     opt_vektor[1] = f.t1;
     opt_vektor[2] = f.t2q;
     const std::vector<std::string> z = zeilen(opt_ergebnis_text());
@@ -826,12 +826,19 @@ TEST_F(OptimumErgebnis, KlingendesFilterWirdNichtAlsErfolgGeschrieben) {
     EXPECT_EQ(z[6], "          T1  =  " + zahl_format_waehlen(f.t1_start));
     EXPECT_EQ(z[7], "          T2² = " + zahl_format_waehlen(f.t2q_start));
     // Where the ringing that reaches X stays within the last markers' levels, the range shows the whole scheme's
-    // sum, and only the filter's own step is the reason; else the loop's response is.
+    // sum, and only the filter's own step is the reason: it rings beyond the 3 % the lower markers leave below
+    // its end. Else the loop's response is.
     const bool ganz = ganz_gesehen(5, f.zaehler, mal(f.nenner, {1, f.t1, f.t2q}), 0, schnell_steigen);
-    const std::string klingt =
-        ganz ? "DAS GEFUNDENE FÜHRUNGS-FILTER IST BIS ZUM ENDE DES ZEITBEREICHS NICHT AUF 1 % AUSGEREGELT  ( FEHLER-QUADRATSUMME = "
-             : "DAS GEFUNDENE ERGEBNIS  ( FEHLER-QUADRATSUMME = ";
+    // The envelope e^(−ζωn·t)/√(1 − ζ²) of the filter's own ringing at t = 30 (ζ = T1/(2√T2²), ωn = 1/√T2²).
+    const long double wn = 1 / std::sqrt(f.t2q), zeta = f.t1 * wn / 2;
+    ASSERT_GT(std::exp(-zeta * wn * 30) / std::sqrt(1 - zeta * zeta), 0.03L);
+    const std::string klingt = ganz ? "DER EIGENE SPRUNG DES GEFUNDENEN FÜHRUNGS-FILTERS  ( FEHLER-QUADRATSUMME = "
+                                    : "DAS GEFUNDENE ERGEBNIS  ( FEHLER-QUADRATSUMME = ";
     EXPECT_EQ(z[8].substr(0, klingt.size()), klingt) << z[8];
+    if (ganz) {
+      EXPECT_NE(z[8].find("  IST BIS ZUM ENDE DES ZEITBEREICHS NICHT SO NAHE AN SEINEM ENDWERT WIE DIE VORGABE VERLANGT :  "),
+                std::string::npos) << z[8];
+    }
     const std::string wert = z[8].substr(klingt.size());
     EXPECT_NEAR(std::strtod(wert.c_str(), nullptr) / static_cast<double>(schema_bei(f.t1, f.t2q)), 1, 1e-5) << z[8];
     const std::string bleibt = " :  DAS FILTER BLEIBT, WIE ES WAR.";
@@ -849,7 +856,7 @@ TEST_F(OptimumErgebnis, KlingendesFilterWirdNichtAlsErfolgGeschrieben) {
     (void)opt_ergebnis_text();
     const extended f1 = block_daten[5].par[2], f2 = block_daten[5].par[3];
     if (f1 != f.t1_start || f2 != f.t2q_start) {
-      EXPECT_LE(pt2_eigener_nachlauf(f1, f2), 0.01L) << "T1 " << f1 << ", T2² " << f2;
+      EXPECT_LE(pt2_eigener_nachlauf(f1, f2), 0.03L) << "T1 " << f1 << ", T2² " << f2;
       EXPECT_LT(schema_bei(f1, f2), schema_bei(f.t1_start, f.t2q_start));
       EXPECT_LT(schema_bei(f1, f2), ziel_aus_proben(5, sprungantwort(f.zaehler, f.nenner, dt, 701), 1, dt, 0, schnell_steigen));
     }
