@@ -651,7 +651,7 @@ TEST_F(OptimumErgebnis, GeschriebenWirdDerBeurteiltePunktUndNurWasAusregelt) {
       // τ = (1 + Kd)/(1 + Kp), so that its samples are E + (X(0+) − E)·e^(−t/τ), and |X(0+) − E|·e^(−30/τ) is how
       // far it still is from E at the end of the range. From Kp = Kd = 0 a large Kd with a tiny Kp only creeps
       // towards E = 1 and stays below 0.3 until t = 30: no result. Kd = 7/3 meets m = 30 % at t = 0+ and settles;
-      // the five runs, which rank the creeping points behind every settled one, come within 1.2e-4 of the target.
+      // the five runs come within 2e-5 of it (3.6e-6 of the target), as the previous search did.
       {"PDT1 b, Z2, groesster Wert", [] {
          pt1_kette_setzen({1});
          block_mit_nullen_setzen(6, 8, {1, 0, 0, 0});
@@ -671,7 +671,7 @@ TEST_F(OptimumErgebnis, GeschriebenWirdDerBeurteiltePunktUndNurWasAusregelt) {
        }, true,
        [](const std::vector<long double>& v, const std::vector<std::string>&) {
          const long double x0 = 1 / (1 + v[1]), e = 1 / (1 + v[0]);
-         EXPECT_LE(std::fabs(std::max(x0, e) - 0.3L), 1.2e-4L) << "Kp " << v[0] << ", Kd " << v[1];
+         EXPECT_LE(std::fabs(std::max(x0, e) - 0.3L), 3.6e-6L) << "Kp " << v[0] << ", Kd " << v[1];
        }},
   };
   for (const punkt_fall& f : faelle) {
