@@ -332,8 +332,10 @@ extended suche_bewerten(Topt_suche& z, bool& ok) {
   ok = z.ziel.f(p, z.ziel.daten, w).ok();
   if (!ok || !std::isfinite(w)) w = opt_kein_wert;
   z.am_besten = false;
-  // A point the caller does not admit as a result ranks behind every admitted one.
-  const bool zulaessig = !z.art.zulaessig || z.art.zulaessig();
+  // A point the caller does not admit as a result ranks behind every admitted one; the caller is asked only where
+  // the point could become the best.
+  const bool kandidat = w < z.bester_wert || !z.bester_zulaessig;
+  const bool zulaessig = kandidat && (!z.art.zulaessig || z.art.zulaessig());
   z.letzte_zulaessig = zulaessig;
   if ((zulaessig && !z.bester_zulaessig) || (zulaessig == z.bester_zulaessig && w < z.bester_wert)) {
     z.bester_zulaessig = zulaessig;
@@ -637,7 +639,8 @@ Tnachlauf_band nachlauf_band(Tbyte modus, extended e) {
 // range leaves the band's margin about E open, the grid goes on in stretches of 700 samples (at most 64) until
 // the bound closes it. ueberschuss: by how much the bound at the end of the range exceeds that margin (above 0
 // wherever the response has not settled, the measure the search ranks unsettled points by); zeit_sicher: the
-// time from which the bound keeps the response inside the band (0 where the stretches do not reach it);
+// time from which the bound keeps the response inside the band (0 where the stretches do not reach it; sought
+// past a sample that left the band only where zeit_suchen asks for it);
 // marge_anteil: the band's margin about E as a share of |E|, which a reference filter's own step (final value 1)
 // keeps too.
 struct Tnachlauf {
@@ -645,7 +648,7 @@ struct Tnachlauf {
   extended ueberschuss = opt_kein_wert, zeit_sicher = 0, marge_anteil = 0;
 };
 
-Tnachlauf nachlauf_beurteilen(Tbyte modus) {
+Tnachlauf nachlauf_beurteilen(Tbyte modus, bool zeit_suchen = false) {
   Tnachlauf n;
   const extended e =
       mp_in_extended(uebertragungsfunktion_zaehler[0]) / mp_in_extended(uebertragungsfunktion_nenner[0]);
@@ -664,7 +667,7 @@ Tnachlauf nachlauf_beurteilen(Tbyte modus) {
   } else {
     const extended dt = (zeit_max - zeit_min) / (anzahl_zeitpunkte - 1);
     Tkurven_zeile werte{};
-    for (int stueck = 0; stueck < 64 && n.zeit_sicher == 0; ++stueck) {
+    for (int stueck = 0; stueck < 64 && n.zeit_sicher == 0 && (zeit_suchen || !verlassen); ++stueck) {
       const extended t1 = zeit_max + (1 + 700 * stueck) * dt;
       if (!zeitwerte_gitter_berechnen(akt_pole_re, akt_pole_im, residuen_re, residuen_im, pol_vielfachheit,
                                       anzahl_pole_verschieden, t1, dt, 700, 0, werte))
@@ -751,9 +754,8 @@ void flachen_start_verlassen(Tbyte n, Tbyte modus) {
   opt_vektor = bester;
 }
 
-// The last evaluation of a run's objective had a value and a response settled over the whole horizon
-// (unausgeregelt_mass 0): the search admits it as a result.
-bool letzte_ausgeregelt = false;
+// The last evaluation of a run's objective had a value; the loop as last computed is that point's.
+bool letzte_mit_wert = false;
 
 // What a run hands on to the next run of the same sequence: the widths it ended with, the start of its last
 // cycle and the point it returned. A sequence is the runs between two evaluations of the objective from
@@ -779,7 +781,7 @@ void opt_verfahren(Tbyte n, Tbyte modus, bool& stabil) {
     std::uint16_t ungezaehlt = 0;
     const Tbyte m = *static_cast<Tbyte*>(daten);
     w = zielfunktion(m, ungezaehlt);
-    letzte_ausgeregelt = w < opt_kein_wert && unausgeregelt_mass(opt_vektor) == 0;
+    letzte_mit_wert = w < opt_kein_wert;
     return pruefung_ok != 0 ? Tbefund{} : Tbefund{Tstatus::abgebrochen};
   };
   // A later run of a sequence goes on at the step width the previous one ended with, and along its last
@@ -796,7 +798,7 @@ void opt_verfahren(Tbyte n, Tbyte modus, bool& stabil) {
   art.weiten = &folge.weiten;
   art.muster = &folge.muster;
   // Only a settled point is a result: an unsettled one ranks behind every settled one.
-  art.zulaessig = [] { return letzte_ausgeregelt; };
+  art.zulaessig = [] { return letzte_mit_wert && unausgeregelt_mass(opt_vektor) == 0; };
   in_lauf = true;
   if (!weiter && modus >= 3 && modus <= 5) flachen_start_verlassen(n, modus);
   opt_suchen(ziel, art);
@@ -952,7 +954,7 @@ Tergebnis ergebnis_bewerten(bool regler_aufgabe) {
     }
   }
   (void)ziel_bei(gewaehlt);
-  e.nachlauf = nachlauf_beurteilen(modus);
+  e.nachlauf = nachlauf_beurteilen(modus, true);
   e.filter_nicht_ausgeregelt = e.nachlauf.ausgeregelt && !filter_ausgeregelt(gewaehlt, e.nachlauf);
   return e;
 }
@@ -1215,7 +1217,7 @@ std::string opt_aufgabe_unmoeglich() {
 namespace {
 [[maybe_unused]] const bool dateistand_angemeldet = dateistand_anmelden({
     ZADOV_DATEISTAND(marken_verschieber), ZADOV_DATEISTAND(in_lauf), ZADOV_DATEISTAND(start_vektor),
-    ZADOV_DATEISTAND(letzte_auswertung_am_besten), ZADOV_DATEISTAND(folge), ZADOV_DATEISTAND(letzte_ausgeregelt),
+    ZADOV_DATEISTAND(letzte_auswertung_am_besten), ZADOV_DATEISTAND(folge), ZADOV_DATEISTAND(letzte_mit_wert),
     ZADOV_DATEISTAND(zurueckgezogen)});
 }  // namespace
 

@@ -150,7 +150,8 @@ struct Tsuch_art {
     bool gueltig = false;
   };
   Tmuster* muster = nullptr;
-  // Asked after each evaluation: whether the point just evaluated may be the search's result. Where it is given,
+  // Asked after an evaluation that could become the best: whether the point just evaluated may be the search's
+  // result (the objective's last evaluation is that point's). Where it is given,
   // the best point is the best admitted one whenever one was evaluated; a point not admitted ranks behind every
   // admitted one (the search's own steps still follow the values).
   std::function<bool()> zulaessig;
