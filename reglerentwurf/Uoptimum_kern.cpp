@@ -10,6 +10,7 @@
 
 #include "modell/Ukreis_wache.h"
 #include "modell/Umprechne.h"
+#include "modell/Urechne_zeit.h"
 #include "plattform/Dateistand.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Zahltext.h"
@@ -331,7 +332,13 @@ extended suche_bewerten(Topt_suche& z, bool& ok) {
   ok = z.ziel.f(p, z.ziel.daten, w).ok();
   if (!ok || !std::isfinite(w)) w = opt_kein_wert;
   z.am_besten = false;
-  if (w < z.bester_wert) {
+  // A point the caller does not admit as a result ranks behind every admitted one; the caller is asked only where
+  // the point could become the best.
+  const bool kandidat = w < z.bester_wert || !z.bester_zulaessig;
+  const bool zulaessig = kandidat && (!z.art.zulaessig || z.art.zulaessig());
+  z.letzte_zulaessig = zulaessig;
+  if ((zulaessig && !z.bester_zulaessig) || (zulaessig == z.bester_zulaessig && w < z.bester_wert)) {
+    z.bester_zulaessig = zulaessig;
     z.bester_wert = w;
     z.bester_punkt = opt_vektor;
     z.am_besten = true;
@@ -490,6 +497,7 @@ bool opt_suche_setzen(Topt_suche& z, const Tzielfunktion& ziel, const Tsuch_art&
   z.F = z.Fr = z.B = z.T = f0;
   z.bester_wert = f0;
   z.bester_punkt = x;
+  z.bester_zulaessig = z.letzte_zulaessig;
   suche_zyklus_beginnen(z);
   return true;
 }
@@ -574,38 +582,105 @@ std::vector<extended> einzelproben(extended x) {
   return werte;
 }
 
-// A response counts as settled within the time range when what its modes can still add at t = zeit_max is at
-// most this share of its size.
-constexpr extended ausgeregelt_grenze = 0.01L;
-
 // The step response of the loop as last computed, y(t) = E + Σ c_r·t^(r−1)/(r−1)!·e^(p·t) over its distinct
-// poles p (the partial fractions of G(s)/s that the curve was computed from): an upper bound of |y(t) − E| for
-// t >= zeit_max, Σ |c_r|·zeit_max^(r−1)/(r−1)!·e^(σ·zeit_max), which holds for every later t as long as
-// zeit_max lies beyond each term's peak at t = (r − 1)/|σ| (a later peak is counted at its top). The step's own
-// pole at s = 0 carries the final value E = b0/a0; a pole within 1e-9/zeit_max of 0 counts with |c_1 − E|, so
-// that a slow mode whose zero cancelled the step's pole still counts in full. Relative to the larger of |E|
-// and the largest |sample|; a loop without final value is unsettled.
-extended nachlauf_schranke() {
-  const extended e =
-      mp_in_extended(uebertragungsfunktion_zaehler[0]) / mp_in_extended(uebertragungsfunktion_nenner[0]);
-  if (!std::isfinite(e)) return opt_kein_wert;
-  const extended t = zeit_max;
-  extended groesse = std::fabs(e);
-  for (long i = 1; i <= anzahl_zeitpunkte; ++i) groesse = std::max(groesse, std::fabs(kurven_speicher[2][i]));
+// poles p (the partial fractions of G(s)/s that the curve was computed from): an upper bound of |y(t') − E| for
+// every t' >= t, Σ |c_r|·t^(r−1)/(r−1)!·e^(σt), which holds for every later t' as long as t lies beyond each
+// term's peak at (r − 1)/|σ| (a later peak is counted at its top). The step's own pole at s = 0 carries the
+// final value E; a pole within 1e-9/zeit_max of 0 counts with |c_1 − E|, so that a slow mode whose zero
+// cancelled the step's pole still counts in full.
+extended nachlauf_schranke(extended e, extended t) {
   extended summe = 0;
   for (int i = 1; i <= anzahl_pole_verschieden; ++i) {
     const extended sigma = akt_pole_re[i];
-    const bool stufe = std::hypot(sigma, akt_pole_im[i]) * t < 1e-9L;
+    const bool stufe = std::hypot(sigma, akt_pole_im[i]) * zeit_max < 1e-9L;
     for (int r = 1; r <= pol_vielfachheit[i]; ++r) {
       extended c = std::hypot(residuen_re[i][r] - (stufe && r == 1 ? e : 0), residuen_im[i][r]);
       if (c == 0) continue;
-      // t^(r−1)/(r−1)!·e^(σt), taken at its peak (r − 1)/|σ| when that lies beyond zeit_max
+      // t^(r−1)/(r−1)!·e^(σt), taken at its peak (r − 1)/|σ| when that lies beyond t
       const extended tau = r > 1 && sigma < 0 ? std::max(t, (r - 1) / -sigma) : t;
       for (int q = 1; q < r; ++q) c = c / q * tau;
       summe += c * std::exp(sigma * tau);
     }
   }
-  return groesse > 0 ? summe / groesse : summe;
+  return summe;
+}
+
+// Where the response must stay after the range for the objective of the task in force to be that of the whole
+// response, the grid continued to infinity: overshoot and largest value below the range's largest sample (a
+// later sample above it would raise them), a settling time inside its band (about 1 for W, about 0 for a
+// disturbance), a tolerance scheme within the levels of its last markers, held on past the end of the range.
+// A change below 1e-9 of the final value or of 1 (the step's size) is the rounding of the samples, far below
+// what the report's figures show of a response (a creeping approach that ends that close to its final value
+// within the range is settled).
+struct Tnachlauf_band {
+  extended unten = -opt_kein_wert, oben = opt_kein_wert;
+};
+
+Tnachlauf_band nachlauf_band(Tbyte modus, extended e) {
+  Tnachlauf_band b;
+  const extended rundung = 1e-9L * std::max<extended>(1, std::fabs(e));
+  if (modus == 3) {
+    b.oben = -opt_kein_wert;
+    for (long i = 1; i <= anzahl_zeitpunkte; ++i) b.oben = std::max(b.oben, kurven_speicher[2][i]);
+    b.oben += rundung;
+  } else if (modus == 4) {
+    const extended mitte = eingang_nr == eingang_w ? 1 : 0;
+    b.unten = mitte - ziel_eps_anteil;
+    b.oben = mitte + ziel_eps_anteil;
+  } else if (modus == 5) {
+    b.unten = toleranz_marken.marken_y_unten[6] - rundung;
+    b.oben = toleranz_marken.marken_y_oben[6] + rundung;
+  }
+  return b;
+}
+
+// The verdict on the tail of the loop as last computed: settled when no later sample of the grid continued past
+// the range leaves the band of nachlauf_band, nor does the final value. Where the modes' bound at the end of the
+// range leaves the band's margin about E open, the grid goes on in stretches of 700 samples (at most 64) until
+// the bound closes it. ueberschuss: by how much the bound at the end of the range exceeds that margin (above 0
+// wherever the response has not settled, the measure the search ranks unsettled points by); zeit_sicher: the
+// time from which the bound keeps the response inside the band (0 where the stretches do not reach it; sought
+// past a sample that left the band only where zeit_suchen asks for it);
+// marge_anteil: the band's margin about E as a share of |E|, which a reference filter's own step (final value 1)
+// keeps too.
+struct Tnachlauf {
+  bool ausgeregelt = false;
+  extended ueberschuss = opt_kein_wert, zeit_sicher = 0, marge_anteil = 0;
+};
+
+Tnachlauf nachlauf_beurteilen(Tbyte modus, bool zeit_suchen = false) {
+  Tnachlauf n;
+  const extended e =
+      mp_in_extended(uebertragungsfunktion_zaehler[0]) / mp_in_extended(uebertragungsfunktion_nenner[0]);
+  if (!std::isfinite(e) || anzahl_zeitpunkte < 2) return n;
+  const Tnachlauf_band b = nachlauf_band(modus, e);
+  const extended marge = std::min(b.oben - e, e - b.unten);
+  n.marge_anteil = e != 0 ? marge / std::fabs(e) : 0;
+  const extended letzter = kurven_speicher[2][anzahl_zeitpunkte];
+  const bool letzter_innen = modus != 4 || (letzter >= b.unten && letzter <= b.oben);
+  const extended schranke = nachlauf_schranke(e, zeit_max);
+  n.ueberschuss = std::max<extended>(schranke - marge, letzter_innen ? 0 : b.oben - b.unten);
+  if (marge < 0 || !std::isfinite(schranke)) return n;
+  bool verlassen = !letzter_innen;
+  if (schranke <= marge) {
+    n.zeit_sicher = zeit_max;
+  } else {
+    const extended dt = (zeit_max - zeit_min) / (anzahl_zeitpunkte - 1);
+    Tkurven_zeile werte{};
+    for (int stueck = 0; stueck < 64 && n.zeit_sicher == 0 && (zeit_suchen || !verlassen); ++stueck) {
+      const extended t1 = zeit_max + (1 + 700 * stueck) * dt;
+      if (!zeitwerte_gitter_berechnen(akt_pole_re, akt_pole_im, residuen_re, residuen_im, pol_vielfachheit,
+                                      anzahl_pole_verschieden, t1, dt, 700, 0, werte))
+        return n;
+      for (long k = 1; k <= 700; ++k) verlassen = verlassen || werte[k] < b.unten || werte[k] > b.oben;
+      const extended t_ende = t1 + 699 * dt;
+      if (nachlauf_schranke(e, t_ende) <= marge) n.zeit_sicher = t_ende;
+    }
+  }
+  n.ausgeregelt = !verlassen && n.zeit_sicher > 0;
+  if (n.ausgeregelt) n.ueberschuss = 0;
+  else n.ueberschuss = std::max(n.ueberschuss, ziel_rundung);
+  return n;
 }
 
 // The reference filter's own unit-step response 1 − y(t) at t >= zeit_max, bounded from its poles: PT1
@@ -628,17 +703,30 @@ extended filter_nachlauf(const Topt_vektor& v) {
   return (1 + t / langsam) * std::exp(-t / langsam);
 }
 
-// The loop as last computed, at vector v of the task in force, has settled by the end of the time range: its
-// step response, and for a filter task the filter's own as well.
-bool ausgeregelt_bei(const Topt_vektor& v) {
-  if (nachlauf_schranke() > ausgeregelt_grenze) return false;
-  return opt_zustand < 200 || filter_nachlauf(v) <= ausgeregelt_grenze;
+// A filter task's filter's own step, 1 at its end, keeps after the range what the loop's response keeps: the
+// band's margin about the final value, as a share of it (nachlauf_beurteilen). A filter whose own step still
+// rings or creeps beyond that is no result, though the loop may hide it in X.
+bool filter_ausgeregelt(const Topt_vektor& v, const Tnachlauf& n) {
+  return opt_zustand < 200 || filter_nachlauf(v) <= n.marge_anteil;
 }
+
+// How far the loop as last computed, at vector v of the task in force, is from a result whose figure is that of
+// the whole response: 0 where its response has settled over the whole horizon (nachlauf_beurteilen) and a filter
+// task's filter's own step keeps the same margin; above 0 otherwise, the more the further the bounds of the tails
+// lie beyond their margins.
+extended unausgeregelt_mass(const Topt_vektor& v) {
+  const Tnachlauf n = nachlauf_beurteilen(opt_modus_der_aufgabe(opt_zustand));
+  extended mass = n.ausgeregelt ? 0 : n.ueberschuss;
+  if (!filter_ausgeregelt(v, n)) mass += std::max(filter_nachlauf(v) - n.marge_anteil, ziel_rundung);
+  return mass;
+}
+
+bool ausgeregelt_bei(const Topt_vektor& v) { return unausgeregelt_mass(v) == 0; }
 
 // The search's first probes lie about a tenth of each start value away. Where every parameter moved alone by
 // ±10 % (a parameter at 0 to the search's step 1e-4) leaves the objective as it is, the search sees no slope
 // and stays at the start, although the objective may change further away. The best point of the scan of
-// einzelproben, when it is strictly below the start value and its response settles within the time range (a
+// einzelproben, when it is strictly below the start value and its response has settled over the whole horizon (a
 // gain that only slows the response until its end lies below the target is no way out), then becomes the start
 // of the search.
 void flachen_start_verlassen(Tbyte n, Tbyte modus) {
@@ -666,6 +754,9 @@ void flachen_start_verlassen(Tbyte n, Tbyte modus) {
   opt_vektor = bester;
 }
 
+// The last evaluation of a run's objective had a value; the loop as last computed is that point's.
+bool letzte_mit_wert = false;
+
 // What a run hands on to the next run of the same sequence: the widths it ended with, the start of its last
 // cycle and the point it returned. A sequence is the runs between two evaluations of the objective from
 // outside a run (every caller evaluates its start first) or rebuilds of the vector.
@@ -688,7 +779,9 @@ void opt_verfahren(Tbyte n, Tbyte modus, bool& stabil) {
   ziel.daten = &modus;
   ziel.f = [](const Tziel_parameter&, void* daten, extended& w) -> Tbefund {
     std::uint16_t ungezaehlt = 0;
-    w = zielfunktion(*static_cast<Tbyte*>(daten), ungezaehlt);
+    const Tbyte m = *static_cast<Tbyte*>(daten);
+    w = zielfunktion(m, ungezaehlt);
+    letzte_mit_wert = w < opt_kein_wert;
     return pruefung_ok != 0 ? Tbefund{} : Tbefund{Tstatus::abgebrochen};
   };
   // A later run of a sequence goes on at the step width the previous one ended with, and along its last
@@ -704,6 +797,8 @@ void opt_verfahren(Tbyte n, Tbyte modus, bool& stabil) {
   art.vorzeichen_halten = true;
   art.weiten = &folge.weiten;
   art.muster = &folge.muster;
+  // Only a settled point is a result: an unsettled one ranks behind every settled one.
+  art.zulaessig = [] { return letzte_mit_wert && unausgeregelt_mass(opt_vektor) == 0; };
   in_lauf = true;
   if (!weiter && modus >= 3 && modus <= 5) flachen_start_verlassen(n, modus);
   opt_suchen(ziel, art);
@@ -792,9 +887,9 @@ void flache_parameter_zurueck(Topt_vektor& ende, Tbyte modus) {
 }
 
 // The verdict on one vector of the task in force: its value, whether it is strictly below the start, whether its
-// response (and a filter task's filter) settles within the time range, whether a filter task's time constants
-// are all above 0 (the next filter task accepts them), and whether the filter does better than the loop without
-// it (or meets a goal of value 0 with time constants a filter can be written with).
+// response (and a filter task's filter) has settled over the whole horizon (ausgeregelt_bei), whether a filter
+// task's time constants are all above 0 (the next filter task accepts them), and whether the filter does better
+// than the loop without it (or meets a goal of value 0 with time constants a filter can be written with).
 struct Tpunkt_urteil {
   extended wert = opt_kein_wert;
   bool besser = false, ausgeregelt = true, schreibbar = true, besser_als_ohne = true;
@@ -825,12 +920,13 @@ Tpunkt_urteil punkt_beurteilen(const Topt_vektor& v, bool regler_aufgabe, extend
 // 1) is evaluated too. The point the runs returned is judged; when it is to be written back, parameters of it
 // that wandered over a flat objective go back (flache_parameter_zurueck), and that point is taken instead only
 // where it passes every check as the returned one does and is no worse to rounding. The loop as computed afterwards is that of the point taken,
-// which opt_vektor holds. An improvement is written back only when it settles within the time range and, for a
+// which opt_vektor holds. An improvement is written back only when it has settled over the whole horizon and, for a
 // filter task, has time constants above 0 and does better than no filter.
 struct Tergebnis {
   extended vorher = 0, ohne = opt_kein_wert;
   Tpunkt_urteil urteil;
   bool filter_nicht_ausgeregelt = false;  // the loop's response settles, the filter's own does not
+  Tnachlauf nachlauf;                     // the tail of the response at the point taken
 };
 
 Tergebnis ergebnis_bewerten(bool regler_aufgabe) {
@@ -858,8 +954,8 @@ Tergebnis ergebnis_bewerten(bool regler_aufgabe) {
     }
   }
   (void)ziel_bei(gewaehlt);
-  e.filter_nicht_ausgeregelt = !regler_aufgabe && nachlauf_schranke() <= ausgeregelt_grenze &&
-                      filter_nachlauf(gewaehlt) > ausgeregelt_grenze;
+  e.nachlauf = nachlauf_beurteilen(modus, true);
+  e.filter_nicht_ausgeregelt = e.nachlauf.ausgeregelt && !filter_ausgeregelt(gewaehlt, e.nachlauf);
   return e;
 }
 
@@ -880,6 +976,69 @@ void aufgabe_block_zurueck(bool regler_aufgabe) {
   filter().typ = gesichert_filter_typ;
   for (long j = 1; j <= 7; ++j)
     block_parameter_schreiben(block_fuehrungsfilter, j, gesichert_filter_parameter[j], Tgeltung::neu);
+}
+
+// A time from which a longer range would show the whole response, rounded up to two digits, as the advice names it.
+std::string zeit_aufgerundet(extended t) {
+  const int stelle = static_cast<int>(std::floor(std::log10(t)));
+  const extended schritt = std::pow(10.0L, static_cast<extended>(stelle - 1));
+  return text_festkomma(std::ceil(t / schritt * (1 - 1e-12L)) * schritt, 0, std::max(0, 1 - stelle), anzeige_trenner());
+}
+
+// Why a result the range does not show whole is not written, in the task's terms, and what the student can do.
+void nicht_ausgeregelt_zeilen(const Tergebnis& e, Tbyte modus, const std::string& bleibt, std::vector<std::string>& zeilen) {
+  const std::string wert = "  ( " + zielwert_text(modus, e.urteil.wert) + " )";
+  if (e.filter_nicht_ausgeregelt) {
+    zeilen.push_back("DER EIGENE SPRUNG DES GEFUNDENEN FÜHRUNGS-FILTERS" + wert +
+                     "  IST BIS ZUM ENDE DES ZEITBEREICHS NICHT SO NAHE AN SEINEM ENDWERT WIE DIE VORGABE VERLANGT :  " +
+                     bleibt);
+  } else {
+    const std::string was =
+        modus == 4 ? "DAS TOLERANZBAND NOCH VERLASSEN; SEINE AUSREGELZEIT"
+        : modus == 5 ? "DIE VORGABEN DER LETZTEN MARKEN NOCH VERLETZEN; SEINE FEHLER-QUADRATSUMME"
+        : opt_zustand == 121 || opt_zustand == 131 ? "NOCH HÖHER STEIGEN ALS DARIN; SEIN MAXIMALER SIGNALWERT"
+                                                   : "NOCH HÖHER STEIGEN ALS DARIN; SEIN ÜBERSCHWINGEN";
+    zeilen.push_back("DAS GEFUNDENE ERGEBNIS" + wert + "  KANN NACH DEM ENDE DES ZEITBEREICHS " + was +
+                     " IST IM ZEITBEREICH NICHT GANZ ZU SEHEN :  " + bleibt);
+  }
+  const extended t = e.nachlauf.zeit_sicher;
+  zeilen.push_back(!e.filter_nicht_ausgeregelt && t > zeit_max
+                       ? "EIN LÄNGERER ZEITBEREICH  ( BIS t = " + zeit_aufgerundet(t) +
+                             " ODER MEHR )  ZEIGT DIE GANZE SPRUNGANTWORT;  DANN DIE OPTIMIERUNG NOCHMALS STARTEN."
+                       : "EIN LÄNGERER ZEITBEREICH ZEIGT DIE GANZE SPRUNGANTWORT;  DANN DIE OPTIMIERUNG NOCHMALS STARTEN.");
+}
+
+// The report's last lines: why the block stays where it does, and the value of the loop without filter where that
+// is as good as the filter as it stays. A verdict that rests on the runs from one start says what the search found.
+void schluss_zeilen(const Tergebnis& e, bool speicherbar, extended nachher, std::vector<std::string>& zeilen) {
+  const bool regler_aufgabe = opt_zustand < 200;
+  const Tpunkt_urteil& u = e.urteil;
+  const std::string bleibt = regler_aufgabe ? "DER REGLER BLEIBT, WIE ER WAR." : "DAS FILTER BLEIBT, WIE ES WAR.";
+  const Tbyte modus = opt_modus_der_aufgabe(opt_zustand);
+  const bool schon_eingehalten = modus == 5 && e.vorher == 0;
+  const std::string ohne_filter = "OHNE FÜHRUNGS-FILTER ( TYP  E I N S ) IST DER ZIELWERT EBENSO GUT ODER BESSER :  ";
+  bool ohne_genannt = false;
+  if (schon_eingehalten) {
+    zeilen.push_back("DIE VORGABEN IM TOLERANZSCHEMA WERDEN SCHON MIT DEN START-WERTEN EINGEHALTEN :  " + bleibt);
+  } else if (!u.besser) {
+    zeilen.push_back("DIE OPTIMIERUNG HAT DEN ZIELWERT NICHT VERBESSERT :  " + bleibt);
+  } else if (!u.besser_als_ohne) {
+    // The runs' best is no filter, or a filter no better than none.
+    zeilen.push_back(ohne_filter + zielwert_text(modus, e.ohne) + "  ( DIE SUCHE HAT KEIN BESSERES FILTER GEFUNDEN ) :  " +
+                     bleibt);
+    ohne_genannt = true;
+  } else if (!u.schreibbar) {
+    zeilen.push_back("DAS BESTE GEFUNDENE FÜHRUNGS-FILTER HAT EINEN KENNWERT 0 UND KANN SO NICHT EINGETRAGEN WERDEN  ( " +
+                     zielwert_text(modus, u.wert) + " ) :  " + bleibt);
+  } else if (!u.ausgeregelt) {
+    nicht_ausgeregelt_zeilen(e, modus, bleibt, zeilen);
+  } else if (!speicherbar) {
+    zeilen.push_back("EIN DATENSATZ KÖNNTE DIESE WERTE NICHT AUFNEHMEN :  " + bleibt);
+  }
+  // The loop without filter is as good as the filter as it stays, or better: its value (a scheme met at the start
+  // leaves nothing to gain).
+  if (!regler_aufgabe && !ohne_genannt && !schon_eingehalten && e.ohne < opt_kein_wert && !kleiner_als(nachher, e.ohne))
+    zeilen.push_back(ohne_filter + zielwert_text(modus, e.ohne));
 }
 
 }  // namespace
@@ -945,31 +1104,7 @@ std::string opt_ergebnis_text() {
     zeilen.push_back("          T1  =  " + zahl_format_waehlen(filter().par[2]));
     zeilen.push_back("          T2² = " + zahl_format_waehlen(filter().par[3]));
   }
-  const std::string bleibt = regler_aufgabe ? "DER REGLER BLEIBT, WIE ER WAR." : "DAS FILTER BLEIBT, WIE ES WAR.";
-  const Tbyte modus = opt_modus_der_aufgabe(z);
-  const bool schon_eingehalten = modus == 5 && ergebnis.vorher == 0;
-  const std::string ohne_filter = "OHNE FÜHRUNGS-FILTER ( TYP  E I N S ) IST DER ZIELWERT EBENSO GUT ODER BESSER :  ";
-  bool ohne_genannt = false;
-  if (schon_eingehalten)
-    zeilen.push_back("DIE VORGABEN IM TOLERANZSCHEMA WERDEN SCHON MIT DEN START-WERTEN EINGEHALTEN :  " + bleibt);
-  else if (!u.besser)
-    zeilen.push_back("DIE OPTIMIERUNG HAT DEN ZIELWERT NICHT VERBESSERT :  " + bleibt);
-  else if (!u.schreibbar)
-    zeilen.push_back("DAS BESTE GEFUNDENE ERGEBNIS ERGIBT SICH OHNE FÜHRUNGS-FILTER ( TYP  E I N S ) :  " + bleibt);
-  else if (!u.besser_als_ohne) {
-    zeilen.push_back(ohne_filter + zielwert_text(modus, ergebnis.ohne) + " :  " + bleibt);
-    ohne_genannt = true;
-  } else if (!u.ausgeregelt)
-    zeilen.push_back(std::string(ergebnis.filter_nicht_ausgeregelt ? "DAS GEFUNDENE FÜHRUNGS-FILTER" : "DAS GEFUNDENE ERGEBNIS") +
-                     " IST BIS ZUM ENDE DES ZEITBEREICHS NICHT AUF 1 % AUSGEREGELT  ( " + zielwert_text(modus, u.wert) +
-                     " ) :  " + bleibt);
-  else if (!speicherbar)
-    zeilen.push_back("EIN DATENSATZ KÖNNTE DIESE WERTE NICHT AUFNEHMEN :  " + bleibt);
-  // The loop without filter is as good as the filter as it stays, or better: its value (a scheme met at the start
-  // leaves nothing to gain).
-  if (!regler_aufgabe && !ohne_genannt && !schon_eingehalten && ergebnis.ohne < opt_kein_wert &&
-      !kleiner_als(nachher, ergebnis.ohne))
-    zeilen.push_back(ohne_filter + zielwert_text(modus, ergebnis.ohne));
+  schluss_zeilen(ergebnis, speicherbar, nachher, zeilen);
   std::string text = zeilen[0] + "\r\r" + zeilen[1] + "\r" + zeilen[2] + "\r\r";
   for (std::size_t i = 3; i < zeilen.size(); ++i) text += zeilen[i] + "\r";
   return text;
@@ -1082,7 +1217,7 @@ std::string opt_aufgabe_unmoeglich() {
 namespace {
 [[maybe_unused]] const bool dateistand_angemeldet = dateistand_anmelden({
     ZADOV_DATEISTAND(marken_verschieber), ZADOV_DATEISTAND(in_lauf), ZADOV_DATEISTAND(start_vektor),
-    ZADOV_DATEISTAND(letzte_auswertung_am_besten), ZADOV_DATEISTAND(folge),
+    ZADOV_DATEISTAND(letzte_auswertung_am_besten), ZADOV_DATEISTAND(folge), ZADOV_DATEISTAND(letzte_mit_wert),
     ZADOV_DATEISTAND(zurueckgezogen)});
 }  // namespace
 

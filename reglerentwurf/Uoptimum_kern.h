@@ -150,6 +150,11 @@ struct Tsuch_art {
     bool gueltig = false;
   };
   Tmuster* muster = nullptr;
+  // Asked after an evaluation that could become the best: whether the point just evaluated may be the search's
+  // result (the objective's last evaluation is that point's). Where it is given,
+  // the best point is the best admitted one whenever one was evaluated; a point not admitted ranks behind every
+  // admitted one (the search's own steps still follow the values).
+  std::function<bool()> zulaessig;
 };
 bool opt_suchen(const Tzielfunktion& ziel, const Tsuch_art& art);
 
@@ -169,6 +174,8 @@ struct Topt_suche {
   Topt_vektor bester_punkt{};
   extended bester_wert = opt_kein_wert;
   bool am_besten = false;
+  // The best point and the latest evaluation were admitted (Tsuch_art::zulaessig).
+  bool bester_zulaessig = false, letzte_zulaessig = false;
   // Scales s (a tenth of each start value), and in scaled units the point a of the current trials, the
   // direction b, the trial step c, the rebuild's correction p and the start e of the current cycle.
   Topt_vektor s{}, a{}, b{}, c{}, p{}, e{};
@@ -191,8 +198,9 @@ void opt_suche_abschliessen(Topt_suche& z);
 // One run on the loop objective of modus (3, 4, 5) over opt_vektor[1 … n]: the search, then the best point
 // installed and the loop recomputed, then stabil := opt_stabil_pruefen(false). The first run of a sequence
 // whose start shows no slope to the search's first probes (each parameter alone ±10 %) starts from the best
-// point strictly below the start value of a wide scan of each parameter alone whose response settles to 1 % by the
-// end of the time range, if there is one.
+// point strictly below the start value of a wide scan of each parameter alone whose response has settled over the
+// whole horizon (see opt_ergebnis_text), if there is one. The search admits only a point whose response has so
+// settled as its result: an unsettled one ranks behind every settled one.
 // A run that starts where the previous run of the same mode ended (a sequence of runs, as the menu makes)
 // goes on with the widths and the pattern direction that run ended with; the first run of a sequence starts
 // fresh. Every parameter keeps the sign of its start value: a controller gain does not change its sign.
@@ -208,10 +216,13 @@ std::string zahl_format_waehlen(extended x);
 // opt_zustand (opt_wert_vorher as the runs left it; the tolerance scheme's taken afresh). A parameter that
 // wandered where the objective is flat to its rounding goes back towards its start, and that point is taken
 // only where it passes every check as the returned one does. The result is written back into the user's block
-// type (controller tasks) or the filter when it is strictly better than the start, its step response (and a
-// filter task's filter's own) has settled to 1 % by the end of the time range, and a filter task's time
-// constants are above 0 and do better than no filter; otherwise the block stays as the task found it and a last
-// line says why, with the value the result would have had. The report gives heading, target and values before
+// type (controller tasks) or the filter when it is strictly better than the start, its figure is that of the whole
+// response (the tail after the range, bounded from the loop's modes and followed on the grid continued past it,
+// raises neither the largest value, leaves no settling band and no level of the scheme's last markers; a
+// disturbance's band lies about 0), a filter task's filter's own step has settled to 1 % by the end of the range,
+// and its time constants are above 0 and do better than no filter; otherwise the block stays as the task found it
+// and a last line says why, with the value the result would have had (a result the range does not show whole: with
+// a line naming a time range that would). The report gives heading, target and values before
 // and after, the parameters of the block as it stays (headed as optimised or as unchanged); "\r" between lines.
 // A settling time that never entered its band is reported as such. The loop as last computed is that of the
 // vector judged, which opt_vektor holds.

@@ -248,17 +248,20 @@ TEST_F(optimierung, FilteraufgabeOhneFilterLaesstDieNaechsteAufgabeZu) {
   starten(202, "5");
   ASSERT_EQ(meldungs_texte().size(), 1u);
   const std::vector<std::string> z = zeilen(meldungs_texte()[0]);
-  ASSERT_EQ(z.size(), 10u);
+  ASSERT_EQ(z.size(), 9u);
   EXPECT_EQ(block_daten[5].par[2], 0.5L);
   EXPECT_EQ(z[5], "UNVERÄNDERTER KENNWERT DES FÜHRUNGS-FILTERS  [ Kp = 1.000 ] : ");
   EXPECT_EQ(z[6], "          T1  =  0.5000000");
   const std::string vor = "AUSREGELZEIT  VOR OPTIMIERUNG : ", nach = "    NACH OPTIMIERUNG : ";
   ASSERT_EQ(z[2].substr(0, vor.size()), vor);
   EXPECT_EQ(zahl_nach(z[2], nach), zahl_nach(z[2], vor)) << z[2];
-  EXPECT_EQ(z[7], "DAS BESTE GEFUNDENE ERGEBNIS ERGIBT SICH OHNE FÜHRUNGS-FILTER ( TYP  E I N S ) :  DAS FILTER BLEIBT, WIE ES WAR.");
+  // One line names the value without filter and says that the search found no better filter.
   const std::string ohne = "OHNE FÜHRUNGS-FILTER ( TYP  E I N S ) IST DER ZIELWERT EBENSO GUT ODER BESSER :  AUSREGELZEIT = ";
-  ASSERT_EQ(z[8].substr(0, ohne.size()), ohne);
-  EXPECT_LT(zahl_nach(z[8], ohne), zahl_nach(z[2], vor)) << z[8];
+  ASSERT_EQ(z[7].substr(0, ohne.size()), ohne);
+  EXPECT_LT(zahl_nach(z[7], ohne), zahl_nach(z[2], vor)) << z[7];
+  const std::string schluss = "  ( DIE SUCHE HAT KEIN BESSERES FILTER GEFUNDEN ) :  DAS FILTER BLEIBT, WIE ES WAR.";
+  ASSERT_GE(z[7].size(), schluss.size());
+  EXPECT_EQ(z[7].substr(z[7].size() - schluss.size()), schluss);
   EXPECT_EQ(bild_art, ansicht_zeit);
   grafik_beenden();
   blockschaltbild_zeichnen();

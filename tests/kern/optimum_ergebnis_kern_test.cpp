@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <complex>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -157,6 +158,62 @@ long double ziel_aus_proben(int modus, const std::vector<long double>& y, long d
     if (o < y[k]) summe += (o - y[k]) * (o - y[k]);
   }
   return summe;
+}
+
+using komplex = std::complex<long double>;
+
+komplex wert_bei(const polynom& p, komplex s) {
+  komplex w = 0;
+  for (std::size_t i = p.size(); i-- > 0;) w = w * s + p[i];
+  return w;
+}
+
+// For t >= t0: |y(t) − E| <= Σ |r_i|·e^(Re p_i·t0) over the residues r_i = N(p_i)/(p_i·D'(p_i)) of G(s)/s at the
+// simple poles of G = N/D (roots by the Weierstrass iteration); infinity where a pole is repeated or does not decay.
+long double modale_schranke(const polynom& zaehler, const polynom& nenner, long double t0) {
+  const std::size_t n = nenner.size() - 1;
+  std::vector<komplex> z(n);
+  for (std::size_t i = 0; i < n; ++i) z[i] = std::pow(komplex(0.4L, 0.9L), static_cast<long double>(i));
+  for (int schritt = 0; schritt < 2000; ++schritt)
+    for (std::size_t i = 0; i < n; ++i) {
+      komplex q = nenner[n];
+      for (std::size_t j = 0; j < n; ++j)
+        if (j != i) q *= z[i] - z[j];
+      z[i] -= wert_bei(nenner, z[i]) / q;
+    }
+  polynom ableitung;
+  for (std::size_t i = 1; i <= n; ++i) ableitung.push_back(static_cast<long double>(i) * nenner[i]);
+  long double summe = 0;
+  for (const komplex p : z) {
+    const komplex d = wert_bei(ableitung, p);
+    if (p.real() >= 0 || std::abs(d) < 1e-12L * std::abs(wert_bei(nenner, komplex(1, 0)))) return INFINITY;
+    summe += std::abs(wert_bei(zaehler, p) / (p * d)) * std::exp(p.real() * t0);
+  }
+  return summe;
+}
+
+// The figure of the range 0 … 30 is that of the whole response: on the grid continued to t = 300 (ten ranges),
+// and beyond it within the modal bound about the final value, no later sample, nor the final value, lies above
+// the range's largest sample (mode 3), outside the band (mode 4) or beyond the levels of the scheme's last
+// markers (mode 5), to the rounding of the samples.
+bool ganz_gesehen(int modus, const polynom& zaehler, const polynom& nenner, long double ziel, const Tschema& schema,
+                  bool stoerung = false) {
+  const long double dt = 30.0L / 700, e = zaehler[0] / nenner[0];
+  std::vector<long double> y = sprungantwort(zaehler, nenner, dt, 7001);
+  const long double schranke = modale_schranke(zaehler, nenner, 300);
+  if (!std::isfinite(schranke)) return false;
+  const long double rundung = 1e-9L * std::max(1.0L, std::fabs(e));
+  const long double groesster = *std::max_element(y.begin(), y.begin() + 701);
+  y.push_back(e);
+  y.push_back(e + schranke);
+  y.push_back(e - schranke);
+  const long double mitte = stoerung ? 0 : 1;
+  for (std::size_t k = 701; k < y.size(); ++k) {
+    if (modus == 3 && y[k] > groesster + rundung) return false;
+    if (modus == 4 && std::fabs(y[k] - mitte) > ziel + 1e-12L) return false;
+    if (modus == 5 && (y[k] > schema.y_oben[5] + rundung || y[k] < schema.y_unten[5] - rundung)) return false;
+  }
+  return true;
 }
 
 class OptimumErgebnis : public optimum_test {
@@ -477,24 +534,23 @@ TEST_F(OptimumErgebnis, FilteraufgabeSchreibtNurEinFilterBesserAlsKeines) {
         EXPECT_EQ(t1, f.t1_start);
         ASSERT_GT(z.size(), naechste);
         const std::string& zeile = z[naechste++];
-        if (zeile.substr(0, ohne_anfang.size()) == ohne_anfang) {
-          const std::string rest = zeile.substr(ohne_anfang.size());
-          ASSERT_GE(rest.size(), bleibt_zeile.size() + 4);
-          EXPECT_EQ(rest.substr(rest.size() - bleibt_zeile.size() - 4), " :  " + bleibt_zeile);
-          ohne_wert_pruefen(rest.substr(0, rest.size() - bleibt_zeile.size() - 4));
-          ohne_zeile_folgt = false;
-        } else {
-          EXPECT_EQ(zeile, "DAS BESTE GEFUNDENE ERGEBNIS ERGIBT SICH OHNE FÜHRUNGS-FILTER ( TYP  E I N S ) :  " + bleibt_zeile);
-        }
+        // One line, which says that the search found no better filter, not that none exists.
+        const std::string schluss = "  ( DIE SUCHE HAT KEIN BESSERES FILTER GEFUNDEN ) :  " + bleibt_zeile;
+        ASSERT_EQ(zeile.substr(0, ohne_anfang.size()), ohne_anfang) << zeile;
+        const std::string rest = zeile.substr(ohne_anfang.size());
+        ASSERT_GE(rest.size(), schluss.size());
+        EXPECT_EQ(rest.substr(rest.size() - schluss.size()), schluss);
+        ohne_wert_pruefen(rest.substr(0, rest.size() - schluss.size()));
+        ohne_zeile_folgt = false;
         break;
       }
       case Tausgang::geschrieben: {
         EXPECT_GT(t1, 0);
         EXPECT_LT(bleibt, start * (1 - 1e-9L)) << "T1 " << t1;
         EXPECT_LT(bleibt, ohne * (1 - 1e-9L)) << "T1 " << t1;
-        // Settled within the range: the loop's response with the filter, and the filter's own step.
+        // The range shows the whole response with the filter, and the filter's own step has settled to 1 %.
         EXPECT_LE(std::exp(-30 / t1), 0.01L) << "T1 " << t1;
-        EXPECT_LE(nachlauf_danach(f.zaehler, mal(f.nenner, {1, t1})), 0.01L) << "T1 " << t1;
+        EXPECT_TRUE(ganz_gesehen(modus, f.zaehler, mal(f.nenner, {1, t1}), f.ziel, schnell_steigen)) << "T1 " << t1;
         break;
       }
     }
@@ -512,7 +568,8 @@ TEST_F(OptimumErgebnis, FilteraufgabeSchreibtNurEinFilterBesserAlsKeines) {
 // ---- The point judged is the point written, and it settles ------------------------------------------------
 
 // A task on one of the loops below, with the vector at the start; the block as it stays read back as a vector;
-// the objective and the tail after the range (nachlauf_danach) of a vector by the plain route or a closed form;
+// the objective of a vector and whether the range shows its whole response (ganz_gesehen, and a filter's own step
+// settled to 1 %), by the plain route or a closed form;
 // whether the result is written; what else the row checks on the report's lines.
 struct punkt_fall {
   const char* name;
@@ -521,7 +578,8 @@ struct punkt_fall {
   long double ziel;
   std::vector<long double> start;
   std::function<std::vector<long double>()> block_vektor;
-  std::function<long double(const std::vector<long double>&)> ziel_bei, nachlauf_bei;
+  std::function<long double(const std::vector<long double>&)> ziel_bei;
+  std::function<bool(const std::vector<long double>&)> ganz_bei;
   bool geschrieben;
   std::function<void(const std::vector<long double>&, const std::vector<std::string>&)> dazu;
 };
@@ -559,13 +617,15 @@ TEST_F(OptimumErgebnis, GeschriebenWirdDerBeurteiltePunktUndNurWasAusregelt) {
        [&](const std::vector<long double>& v) {
          return ziel_aus_proben(4, sprungantwort({0, 2}, l2_kennlinie(v[0], v[1]), dt, 701), 0, dt, 0.05L, {}, true);
        },
-       [](const std::vector<long double>& v) { return nachlauf_danach({0, 2}, l2_kennlinie(v[0], v[1])); }, true,
+       [](const std::vector<long double>& v) { return ganz_gesehen(4, {0, 2}, l2_kennlinie(v[0], v[1]), 0.05L, {}, true); },
+       true,
        [](const std::vector<long double>&, const std::vector<std::string>& z) {
          EXPECT_EQ(z[2], "AUSREGELZEIT  VOR OPTIMIERUNG : 14.05714    NACH OPTIMIERUNG : 0.000000");
        }},
       // The overshoot as a function of the filter alone has one exact optimum, T1 = 6.84724934394 (mpmath, the
-      // script beside this test): the point judged keeps its digits. Its own step 1 − e^(−30/T1) = 1.25 % has not
-      // settled to 1 % by t = 30, nor has the loop's: nothing is written, and the report says so with the value.
+      // script beside this test): the point judged keeps its digits. Its own step is 1.25 % from its end at t = 30,
+      // within the 5 % the overshoot leaves above the final value, and the loop's tail cannot raise the largest
+      // value: it is written.
       {"C, Ueberschwingen, PT1", [] {
          einstellregel_rahmen_setzen();
          block_mit_nullen_setzen(7, 3, {1});
@@ -577,13 +637,14 @@ TEST_F(OptimumErgebnis, GeschriebenWirdDerBeurteiltePunktUndNurWasAusregelt) {
        [&](const std::vector<long double>& v) {
          return ziel_aus_proben(3, sprungantwort(c_zaehler, mal(c_nenner, {1, v[0]}), dt, 701), 1, dt, 0.05L, {});
        },
-       [](const std::vector<long double>& v) {
-         return std::max(std::exp(-30 / v[0]), nachlauf_danach(c_zaehler, mal(c_nenner, {1, v[0]})));
-       }, false,
+       [&](const std::vector<long double>& v) {
+         const std::vector<long double> y = sprungantwort(c_zaehler, mal(c_nenner, {1, v[0]}), dt, 701);
+         const long double ueber = *std::max_element(y.begin(), y.end()) - 1;
+         return std::exp(-30 / v[0]) <= ueber && ganz_gesehen(3, c_zaehler, mal(c_nenner, {1, v[0]}), 0.05L, {});
+       }, true,
        [](const std::vector<long double>& v, const std::vector<std::string>& z) {
          EXPECT_NEAR(static_cast<double>(v[0] / 6.84724934394L), 1, 1e-10);
-         EXPECT_EQ(z[5], "UNVERÄNDERTER KENNWERT DES FÜHRUNGS-FILTERS  [ Kp = 1.000 ] : ");
-         EXPECT_EQ(z[6], "          T1  =  2.000000");
+         EXPECT_EQ(z[5], "OPTIMIERTER KENNWERT DES FÜHRUNGS-FILTERS  [ Kp = 1.000 ] : ");
        }},
       // PDT1 b (Kr 1, Kp, Kd, T1 0) on 1/(1 + s), Z2 through a disturbance path of gain 1:
       // X = (1 + s)/((1 + Kp) + (1 + Kd)·s) moves from X(0+) = 1/(1 + Kd) to E = 1/(1 + Kp) with the time constant
@@ -602,8 +663,11 @@ TEST_F(OptimumErgebnis, GeschriebenWirdDerBeurteiltePunktUndNurWasAusregelt) {
          return (groesster - 0.3L) * (groesster - 0.3L);
        },
        [](const std::vector<long double>& v) {
+         // Monotone from X(0+) to E: the whole response's largest value is max(X(0+), E).
          const long double x0 = 1 / (1 + v[1]), e = 1 / (1 + v[0]), tau = (1 + v[1]) / (1 + v[0]);
-         return std::fabs(x0 - e) * std::exp(-30 / tau) / std::max(x0, e);
+         long double groesster = -1;
+         for (int k = 0; k <= 700; ++k) groesster = std::max(groesster, e + (x0 - e) * std::exp(-k * 30.0L / 700 / tau));
+         return std::max(x0, e) <= groesster + 1e-9L;
        }, true,
        [](const std::vector<long double>& v, const std::vector<std::string>&) {
          const long double x0 = 1 / (1 + v[1]), e = 1 / (1 + v[0]);
@@ -629,13 +693,13 @@ TEST_F(OptimumErgebnis, GeschriebenWirdDerBeurteiltePunktUndNurWasAusregelt) {
       ASSERT_EQ(block.size(), beurteilt.size());
       for (std::size_t i = 0; i < block.size(); ++i) EXPECT_LE(std::fabs(block[i] - beurteilt[i]), 1e-14L * std::fabs(beurteilt[i]));
       EXPECT_LT(f.ziel_bei(block), am_start * (1 - 1e-9L));
-      EXPECT_LE(f.nachlauf_bei(block), 0.01L);
+      EXPECT_TRUE(f.ganz_bei(block));
     } else {
       EXPECT_EQ(block, f.start);
       EXPECT_LT(f.ziel_bei(beurteilt), am_start * (1 - 1e-9L));
-      EXPECT_GT(f.nachlauf_bei(beurteilt), 0.01L);
-      const std::string nicht = " IST BIS ZUM ENDE DES ZEITBEREICHS NICHT AUF 1 % AUSGEREGELT  ( ";
-      EXPECT_NE(z[z.size() - 2].find(nicht), std::string::npos) << z[z.size() - 2];
+      EXPECT_FALSE(f.ganz_bei(beurteilt));
+      const std::string nicht = " IST IM ZEITBEREICH NICHT GANZ ZU SEHEN :  ";
+      EXPECT_NE(z[z.size() - 3].find(nicht), std::string::npos) << z[z.size() - 3];
     }
     f.dazu(beurteilt, z);
     EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
@@ -703,7 +767,7 @@ TEST_F(OptimumErgebnis, ErzeugteAufgabenSchreibenNurDenBeurteiltenAusgeregeltenP
     }
     EXPECT_LT(ziel_bei(p, i, t1), ziel_bei(kp, ki, t1_start) * (1 - 1e-9L)) << "Kp " << p << ", Ki " << i << ", T1 " << t1;
     const auto [zaehler, nenner] = antwort(p, i, t1);
-    EXPECT_LE(nachlauf_danach(zaehler, nenner), 0.01L) << "Kp " << p << ", Ki " << i << ", T1 " << t1;
+    EXPECT_TRUE(ganz_gesehen(modus, zaehler, nenner, 0.05L, {}, zustand == 122)) << "Kp " << p << ", Ki " << i << ", T1 " << t1;
   }
   EXPECT_TRUE(meldungen.rekorder.eintraege.empty());
 }
@@ -751,24 +815,35 @@ TEST_F(OptimumErgebnis, KlingendesFilterWirdNichtAlsErfolgGeschrieben) {
     ASSERT_LT(schema_bei(f.t1, f.t2q), schema_bei(f.t1_start, f.t2q_start));
     // The filter's own step has not settled by t = 30; the loop's response either.
     ASSERT_EQ(nachlauf_danach(f.zaehler, mal(f.nenner, {1, f.t1, f.t2q})) > 0.01L, f.kreis_klingt);
-    ASSERT_GT(pt2_eigener_nachlauf(f.t1, f.t2q), 0.01L);
     opt_vektor[1] = f.t1;
     opt_vektor[2] = f.t2q;
     const std::vector<std::string> z = zeilen(opt_ergebnis_text());
-    ASSERT_GE(z.size(), 9u);
+    ASSERT_GE(z.size(), 10u);
     EXPECT_EQ(block_daten[5].typ, 15);
     EXPECT_EQ(block_daten[5].par[2], f.t1_start);
     EXPECT_EQ(block_daten[5].par[3], f.t2q_start);
     EXPECT_EQ(z[5], "UNVERÄNDERTE KENNWERTE DES FÜHRUNGS-FILTERS  [ Kp = 1.000 ] : ");
     EXPECT_EQ(z[6], "          T1  =  " + zahl_format_waehlen(f.t1_start));
     EXPECT_EQ(z[7], "          T2² = " + zahl_format_waehlen(f.t2q_start));
-    const std::string klingt = std::string(f.kreis_klingt ? "DAS GEFUNDENE ERGEBNIS" : "DAS GEFUNDENE FÜHRUNGS-FILTER") +
-                               " IST BIS ZUM ENDE DES ZEITBEREICHS NICHT AUF 1 % AUSGEREGELT  ( FEHLER-QUADRATSUMME = ";
+    // Where the ringing that reaches X stays within the last markers' levels, the range shows the whole scheme's
+    // sum, and only the filter's own step is the reason: it rings beyond the 3 % the lower markers leave below
+    // its end. Else the loop's response is.
+    const bool ganz = ganz_gesehen(5, f.zaehler, mal(f.nenner, {1, f.t1, f.t2q}), 0, schnell_steigen);
+    // The envelope e^(−ζωn·t)/√(1 − ζ²) of the filter's own ringing at t = 30 (ζ = T1/(2√T2²), ωn = 1/√T2²).
+    const long double wn = 1 / std::sqrt(f.t2q), zeta = f.t1 * wn / 2;
+    ASSERT_GT(std::exp(-zeta * wn * 30) / std::sqrt(1 - zeta * zeta), 0.03L);
+    const std::string klingt = ganz ? "DER EIGENE SPRUNG DES GEFUNDENEN FÜHRUNGS-FILTERS  ( FEHLER-QUADRATSUMME = "
+                                    : "DAS GEFUNDENE ERGEBNIS  ( FEHLER-QUADRATSUMME = ";
     EXPECT_EQ(z[8].substr(0, klingt.size()), klingt) << z[8];
+    if (ganz) {
+      EXPECT_NE(z[8].find("  IST BIS ZUM ENDE DES ZEITBEREICHS NICHT SO NAHE AN SEINEM ENDWERT WIE DIE VORGABE VERLANGT :  "),
+                std::string::npos) << z[8];
+    }
     const std::string wert = z[8].substr(klingt.size());
     EXPECT_NEAR(std::strtod(wert.c_str(), nullptr) / static_cast<double>(schema_bei(f.t1, f.t2q)), 1, 1e-5) << z[8];
-    const std::string bleibt = " ) :  DAS FILTER BLEIBT, WIE ES WAR.";
+    const std::string bleibt = " :  DAS FILTER BLEIBT, WIE ES WAR.";
     EXPECT_EQ(z[8].substr(z[8].size() - bleibt.size()), bleibt);
+    EXPECT_EQ(z[9], "EIN LÄNGERER ZEITBEREICH ZEIGT DIE GANZE SPRUNGANTWORT;  DANN DIE OPTIMIERUNG NOCHMALS STARTEN.");
 
     // The five runs from the start: what they write back is better than the start and than no filter, and
     // its own step settles.
@@ -781,7 +856,7 @@ TEST_F(OptimumErgebnis, KlingendesFilterWirdNichtAlsErfolgGeschrieben) {
     (void)opt_ergebnis_text();
     const extended f1 = block_daten[5].par[2], f2 = block_daten[5].par[3];
     if (f1 != f.t1_start || f2 != f.t2q_start) {
-      EXPECT_LE(pt2_eigener_nachlauf(f1, f2), 0.01L) << "T1 " << f1 << ", T2² " << f2;
+      EXPECT_LE(pt2_eigener_nachlauf(f1, f2), 0.03L) << "T1 " << f1 << ", T2² " << f2;
       EXPECT_LT(schema_bei(f1, f2), schema_bei(f.t1_start, f.t2q_start));
       EXPECT_LT(schema_bei(f1, f2), ziel_aus_proben(5, sprungantwort(f.zaehler, f.nenner, dt, 701), 1, dt, 0, schnell_steigen));
     }

@@ -440,6 +440,46 @@ TEST_F(Optimum, VorzeichenHaltenUndWeitenWeitergeben) {
   }
 }
 
+TEST_F(Optimum, SucheGibtNurEinenZugelassenenPunktZurueck) {
+  // A caller's admission ranks a point it does not admit behind every admitted one: from admitted starts (fixed
+  // seed) on (x1 + 2)² + (x2 − 3)², admitted only where x1 >= c, the search returns the best admitted point it
+  // evaluated (recorded here), never the raw optimum at x1 = −2 beyond c, and its value in opt_wert_aktuell.
+  struct protokoll {
+    std::vector<std::pair<std::array<extended, 2>, extended>> zugelassen;
+    extended c = 0;
+    bool letzte = false;
+  };
+  static protokoll p;
+  std::srand(94u);
+  for (int fall = 0; fall < 40; ++fall) {
+    p = protokoll{};
+    p.c = -1.5L + 3.0L * std::rand() / RAND_MAX;
+    opt_vektor.fuellen(0);
+    opt_vektor[1] = p.c + 0.1L + 3.0L * std::rand() / RAND_MAX;
+    opt_vektor[2] = 0.2L + 5.0L * std::rand() / RAND_MAX;
+    SCOPED_TRACE(testing::Message() << "c " << static_cast<double>(p.c) << ", start " << static_cast<double>(opt_vektor[1])
+                                    << ", " << static_cast<double>(opt_vektor[2]));
+    Tzielfunktion z;
+    z.n = 2;
+    z.f = [](const Tziel_parameter& x, void*, extended& w) -> Tbefund {
+      w = (x[1] + 2) * (x[1] + 2) + (x[2] - 3) * (x[2] - 3);
+      p.letzte = x[1] >= p.c;
+      if (p.letzte) p.zugelassen.push_back({{x[1], x[2]}, w});
+      return {};
+    };
+    Tsuch_art art;
+    art.zulaessig = [] { return p.letzte; };
+    ASSERT_TRUE(opt_suchen(z, art));
+    ASSERT_FALSE(p.zugelassen.empty());
+    const auto bester = std::min_element(p.zugelassen.begin(), p.zugelassen.end(),
+                                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    EXPECT_GE(opt_vektor[1], p.c);
+    EXPECT_EQ(opt_vektor[1], bester->first[0]);
+    EXPECT_EQ(opt_vektor[2], bester->first[1]);
+    EXPECT_EQ(opt_wert_aktuell, bester->second);
+  }
+}
+
 TEST_F(Optimum, SucheUeberFehlschlagendeAuswertungenZeigtNichts) {
   // P Kp 0 gives the transfer function 0 from W, which no curve loop computes: the start has no value, no search
   // follows and no box is shown; the stability check finds the loop it last built (1 + 0 = stable).
