@@ -178,9 +178,15 @@ class markierende_zeile : public QLineEdit {
   void vom_programm_markiert() {
     ganz_markieren();
     vom_programm_ = hasFocus();
+    // The focus the program gives a line of a window that is not active (a box has just closed over it) arrives
+    // only with the window's activation: the line is then the program's as well.
+    fokus_erwartet_ = !vom_programm_;
   }
   // The student's click brought the line (a grid cell's editor opened by the click): the next click is his second.
-  void angeklickt() { vom_programm_ = false; }
+  void angeklickt() {
+    vom_programm_ = false;
+    fokus_erwartet_ = false;
+  }
 
  protected:
   void focusInEvent(QFocusEvent* e) override;
@@ -195,6 +201,7 @@ class markierende_zeile : public QLineEdit {
   bool fokus_durch_klick_ = false;  // the focus came with the press that is about to arrive
   bool vom_programm_ = false;       // the program put the focus here; the student has neither clicked nor typed
   bool klick_markiert_ = false;     // the press now held down brought the focus: its release keeps the selection
+  bool fokus_erwartet_ = false;     // selected by the program before the focus it was given has arrived
 };
 
 // A single-line edit under the focus rule above; text_setzen on the focused field selects the new text.
