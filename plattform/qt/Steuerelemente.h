@@ -167,8 +167,9 @@ class knopf : public steuerelement<QPushButton> {
 // The focus rule of every edit and grid cell: a line that receives the focus by Enter, Tab, the program or a
 // first click from elsewhere shows its whole text selected, so that the first key replaces the value; only a
 // click into a line that already has the focus places the cursor. A line the program put the focus into (a
-// panel's opening, a row opened by its radio, a grid's next cell) counts as entered by the student only once
-// he clicks or types there: his first click keeps the selection, as a spreadsheet's current cell does. The
+// panel's opening, a row opened by its radio, a grid's next cell, the cell a box was about, also when that focus
+// arrives only with the window's activation) counts as entered by the student only once he clicks or types
+// there: his first click keeps the selection, as a spreadsheet's current cell does. The
 // selection runs from the end back to the first character, so that a long text shows its beginning.
 class markierende_zeile : public QLineEdit {
  public:
