@@ -329,11 +329,16 @@ QRect knopf::fokus_rahmen() const {
 
 // Qt selects on Tab only and clears a selection on every press; the old desktop's edits and grid select on
 // every arrival. A return of the focus to an active window (after a box or another window) keeps what the
-// line showed. The press that brought the focus neither places the cursor nor starts a drag selection.
+// line showed; a line the program gave the focus while its window was not active (a box had just closed over
+// it) is the program's when that focus arrives, so the first click keeps its selection. The press that brought the focus neither places the cursor nor starts a drag selection.
 void markierende_zeile::focusInEvent(QFocusEvent* e) {
   QLineEdit::focusInEvent(e);
   const Qt::FocusReason grund = e->reason();
-  if (grund == Qt::MouseFocusReason) {
+  const bool erwartet = fokus_erwartet_;
+  if (grund != Qt::PopupFocusReason) fokus_erwartet_ = false;
+  if (grund == Qt::ActiveWindowFocusReason && erwartet) {
+    vom_programm_markiert();
+  } else if (grund == Qt::MouseFocusReason) {
     fokus_durch_klick_ = true;
     ganz_markieren();
   } else if (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason || grund == Qt::ShortcutFocusReason) {
@@ -353,6 +358,7 @@ void markierende_zeile::focusOutEvent(QFocusEvent* e) {
 
 void markierende_zeile::keyPressEvent(QKeyEvent* e) {
   vom_programm_ = false;
+  fokus_erwartet_ = false;
   fokus_durch_klick_ = false;
   QLineEdit::keyPressEvent(e);
 }
@@ -360,6 +366,7 @@ void markierende_zeile::keyPressEvent(QKeyEvent* e) {
 void markierende_zeile::mousePressEvent(QMouseEvent* e) {
   const bool erster = fokus_durch_klick_ || vom_programm_;
   fokus_durch_klick_ = false;
+  fokus_erwartet_ = false;
   if (e->button() == Qt::LeftButton) vom_programm_ = false;
   if (erster && e->button() == Qt::LeftButton && hasFocus()) {
     klick_markiert_ = true;

@@ -167,8 +167,9 @@ class knopf : public steuerelement<QPushButton> {
 // The focus rule of every edit and grid cell: a line that receives the focus by Enter, Tab, the program or a
 // first click from elsewhere shows its whole text selected, so that the first key replaces the value; only a
 // click into a line that already has the focus places the cursor. A line the program put the focus into (a
-// panel's opening, a row opened by its radio, a grid's next cell) counts as entered by the student only once
-// he clicks or types there: his first click keeps the selection, as a spreadsheet's current cell does. The
+// panel's opening, a row opened by its radio, a grid's next cell, the cell a box was about, also when that focus
+// arrives only with the window's activation) counts as entered by the student only once he clicks or types
+// there: his first click keeps the selection, as a spreadsheet's current cell does. The
 // selection runs from the end back to the first character, so that a long text shows its beginning.
 class markierende_zeile : public QLineEdit {
  public:
@@ -178,9 +179,15 @@ class markierende_zeile : public QLineEdit {
   void vom_programm_markiert() {
     ganz_markieren();
     vom_programm_ = hasFocus();
+    // The focus the program gives a line of a window that is not active (a box has just closed over it) arrives
+    // only with the window's activation: the line is then the program's as well.
+    fokus_erwartet_ = !vom_programm_;
   }
   // The student's click brought the line (a grid cell's editor opened by the click): the next click is his second.
-  void angeklickt() { vom_programm_ = false; }
+  void angeklickt() {
+    vom_programm_ = false;
+    fokus_erwartet_ = false;
+  }
 
  protected:
   void focusInEvent(QFocusEvent* e) override;
@@ -195,6 +202,7 @@ class markierende_zeile : public QLineEdit {
   bool fokus_durch_klick_ = false;  // the focus came with the press that is about to arrive
   bool vom_programm_ = false;       // the program put the focus here; the student has neither clicked nor typed
   bool klick_markiert_ = false;     // the press now held down brought the focus: its release keeps the selection
+  bool fokus_erwartet_ = false;     // selected by the program before the focus it was given has arrived
 };
 
 // A single-line edit under the focus rule above; text_setzen on the focused field selects the new text.

@@ -10,6 +10,7 @@
 
 #include "hauptfenster/U1_Blockbild_menue.h"
 #include "stabilitaet/U6_Stabil.h"
+#include "tests/fenster/echte_boxen.h"
 #include "tests/fenster/hauptfenster_umgebung.h"
 #include "tests/fenster/umrechnung_seite_umgebung.h"
 #include "tests/fenster/menue_pfade.h"
@@ -502,6 +503,77 @@ TEST_F(umrechnung_produkt_pbz, ErsterKlickInGefuellteZelleMarkiertIhrenText) {
     taste_druecken(Qt::Key_7, "7");
     EXPECT_EQ(g.zelle(c.spalte, c.zeile), "7");
     // The second click places the cursor.
+    ASSERT_TRUE(zelle_klicken(g, c.spalte, c.zeile));
+    ASSERT_NE(g.editor(), nullptr);
+    EXPECT_TRUE(g.editor()->selectedText().isEmpty());
+    form6_schliessen();
+  }
+}
+
+// The same rule after a box: the box closes, the program puts the focus back on the cell the box was about
+// (its text selected), and the window is active again only after that. The student's first click into that
+// cell keeps its whole text selected, so the first key replaces the value, as in an edit after its box; only a
+// second click places the cursor. The boxes are the program's own, over the window, answered as a student does.
+TEST_F(umrechnung_produkt_pbz, ErsterKlickNachEinerBoxMarkiertDieZelle) {
+  struct fall {
+    const char* name;
+    std::vector<std::string> pfad;
+    panel* TForm6::*seite;
+    std::function<void()> bis_zur_box;  // the row's type chosen and what brings the box
+    meldung_antwort antwort;
+    tabelle* TForm6::*gitter;
+    int spalte, zeile;
+  };
+  const std::string bild = "AUS DER FUNKTION IM BILDBEREICH";
+  const fall faelle[] = {
+      {"Teilbruch, K null nach dem Umrechnen, Ja", {menue_pfade::umrechnungen, bild, "ALS PARTIAL-BRUCH-ZERLEGUNG"},
+       &TForm6::P_pbz,
+       [] {
+         typ_waehlen(1, 1);
+         steuer_klicken(Form6->B_pbz_rechnen);
+       },
+       meldung_antwort::ja, &TForm6::SG_pbz, 1, 1},
+      {"Teilbruch, abgewiesene Eingabe", {menue_pfade::umrechnungen, bild, "ALS PARTIAL-BRUCH-ZERLEGUNG"},
+       &TForm6::P_pbz,
+       [] {
+         typ_waehlen(2, 2);
+         tippen_und_enter("1x");
+       },
+       meldung_antwort::ok, &TForm6::SG_pbz, 1, 2},
+      {"Summe, abgewiesene Eingabe", {menue_pfade::umrechnungen, bild, "IN DER SUMMENFORM"}, &TForm6::P_Summe,
+       [] { tippen_und_enter("1x"); }, meldung_antwort::ok, &TForm6::SG_Summe_Z, 1, 0},
+      {"Produkt, abgewiesene Eingabe", {menue_pfade::umrechnungen, bild, "IN DER PRODUKTFORM"}, &TForm6::P_Produkt,
+       [] { tippen_und_enter("1x"); }, meldung_antwort::ok, &TForm6::SG_zre, 1, 0},
+      {"Zeitfunktion, abgewiesene Eingabe", {menue_pfade::umrechnungen, "AUS DER ZEITFUNKTION"}, &TForm6::P_Zeit,
+       [] {
+         ASSERT_TRUE(radio_klicken(*Form6->RGz[1], 0));
+         ereignisse_verarbeiten();
+         tippen_und_enter("1x");
+       },
+       meldung_antwort::ok, &TForm6::SG_Zeit, 1, 1},
+  };
+  for (const fall& c : faelle) {
+    SCOPED_TRACE(c.name);
+    seite_oeffnen(c.pfad, Form6->*c.seite);
+    tabelle& g = *(Form6->*c.gitter);
+    {
+      echte_boxen boxen(rekorder());
+      rekorder().leeren();
+      rekorder().antworten({c.antwort});
+      ASSERT_NO_FATAL_FAILURE(c.bis_zur_box());
+      ereignisse_verarbeiten();
+      ASSERT_EQ(meldungs_texte().size(), 1u);
+      EXPECT_TRUE(boxen.gesehen.gefunden);
+    }
+    ASSERT_NE(g.editor(), nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), g.editor());
+    EXPECT_EQ(g.spalte(), c.spalte);
+    EXPECT_EQ(g.zeile(), c.zeile);
+    ASSERT_FALSE(g.zelle(c.spalte, c.zeile).empty());
+    ASSERT_TRUE(zelle_klicken(g, c.spalte, c.zeile));
+    EXPECT_TRUE(ueberschreibbar(&g)) << (g.editor() ? g.editor()->selectedText().toStdString() : "no editor");
+    taste_druecken(Qt::Key_7, "7");
+    EXPECT_EQ(g.zelle(c.spalte, c.zeile), "7");
     ASSERT_TRUE(zelle_klicken(g, c.spalte, c.zeile));
     ASSERT_NE(g.editor(), nullptr);
     EXPECT_TRUE(g.editor()->selectedText().isEmpty());
