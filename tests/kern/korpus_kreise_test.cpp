@@ -21,19 +21,13 @@
 #include "plattform/Meldungen.h"
 #include "stabilitaet/U6_Stabil_kern.h"
 #include "stabilitaet/U6_Stabil_routh_kern.h"
+#include "tests/gemeinsam/korpus_tabelle.h"
 
 using namespace zadov;
 
 namespace {
 
-std::vector<std::string> teilen(const std::string& text, char trenner) {
-  std::vector<std::string> teile;
-  std::string teil;
-  std::istringstream s(text);
-  while (std::getline(s, teil, trenner)) teile.push_back(teil);
-  if (!text.empty() && text.back() == trenner) teile.emplace_back();
-  return teile;
-}
+using zadov::test::korpus_teilen;
 
 struct korpus_block {
   long nr = 0;
@@ -62,16 +56,15 @@ struct korpus_fall {
 std::vector<korpus_wurzel> wurzeln_lesen(const std::string& feld) {
   std::vector<korpus_wurzel> w;
   if (feld == "-") return w;
-  for (const std::string& eintrag : teilen(feld, ' ')) {
-    const std::vector<std::string> t = teilen(eintrag, ':');
+  for (const std::string& eintrag : korpus_teilen(feld, ' ')) {
+    const std::vector<std::string> t = korpus_teilen(eintrag, ':');
     w.push_back({std::stold(t.at(0)), std::stold(t.at(1)), std::stoi(t.at(2))});
   }
   return w;
 }
 
 std::vector<korpus_fall> faelle_lesen() {
-  const std::filesystem::path datei =
-      std::filesystem::path(__FILE__).parent_path().parent_path() / "korpus" / "kreise" / "faelle.tsv";
+  const std::filesystem::path datei = zadov::test::korpus_datei("kreise");
   std::ifstream ein(datei);
   std::vector<korpus_fall> faelle;
   if (!ein) return faelle;
@@ -80,15 +73,15 @@ std::vector<korpus_fall> faelle_lesen() {
   while (std::getline(ein, zeile)) {
     if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
     if (zeile.empty()) continue;
-    const std::vector<std::string> s = teilen(zeile, '\t');
+    const std::vector<std::string> s = korpus_teilen(zeile, '\t');
     if (s.size() != 15) throw std::runtime_error("Zeile mit " + std::to_string(s.size()) + " Spalten: " + zeile);
     korpus_fall f;
     f.id = s[0];
     f.klasse = s[1];
     f.geschlossen = s[2] == "1";
     f.ausgang = s[3];
-    for (const std::string& b : teilen(s[4], ' ')) {
-      const std::vector<std::string> t = teilen(b, ':');
+    for (const std::string& b : korpus_teilen(s[4], ' ')) {
+      const std::vector<std::string> t = korpus_teilen(b, ':');
       korpus_block k;
       k.nr = std::stol(t.at(0));
       k.typ = static_cast<Tbyte>(std::stoi(t.at(1)));
@@ -98,8 +91,8 @@ std::vector<korpus_fall> faelle_lesen() {
     f.nullstellen = wurzeln_lesen(s[5]);
     f.pole = wurzeln_lesen(s[6]);
     f.urteil = s[7];
-    for (const std::string& k : teilen(s[8], ' ')) f.sprung_k.push_back(std::stol(k));
-    for (const std::string& y : teilen(s[9], ' ')) f.sprung_y.push_back(std::stold(y));
+    for (const std::string& k : korpus_teilen(s[8], ' ')) f.sprung_k.push_back(std::stol(k));
+    for (const std::string& y : korpus_teilen(s[9], ' ')) f.sprung_y.push_back(std::stold(y));
     f.sprung_tol = std::stold(s[10]);
     for (int i = 0; i < 4; ++i) f.rand[i] = s[11 + static_cast<std::size_t>(i)];
     faelle.push_back(f);

@@ -19,6 +19,7 @@
 #include "plattform/Zahltext.h"
 #include "umrechnung/Upolynom_kern.h"
 #include "umrechnung/Uumrechnung_kern.h"
+#include "tests/gemeinsam/korpus_tabelle.h"
 
 using namespace zadov;
 
@@ -30,28 +31,18 @@ struct korpus_fall {
   std::string id, klasse, seite, eingabe, summenform, nullstellen, pole, qz, qn, residuen, stellen, beschreibung;
 };
 
-// The data lie beside the tests' sources; a unity build keeps this file's own path in __FILE__.
-std::filesystem::path korpus_datei() {
-  return std::filesystem::path(__FILE__).parent_path().parent_path() / "korpus" / "umrechnung" / "faelle.tsv";
-}
+std::filesystem::path umrechnung_datei() { return zadov::test::korpus_datei("umrechnung"); }
 
-std::vector<std::string> teile(const std::string& s, char trenner) {
-  std::vector<std::string> t;
-  std::string stueck;
-  std::istringstream ein(s);
-  while (std::getline(ein, stueck, trenner)) t.push_back(stueck);
-  if (!s.empty() && s.back() == trenner) t.emplace_back();
-  return t;
-}
+using zadov::test::korpus_teilen;
 
 std::vector<korpus_fall> faelle_lesen() {
-  std::ifstream ein(korpus_datei());
+  std::ifstream ein(umrechnung_datei());
   std::vector<korpus_fall> f;
   std::string zeile;
   std::getline(ein, zeile);  // the header
   while (std::getline(ein, zeile)) {
     if (zeile.empty()) continue;
-    const std::vector<std::string> s = teile(zeile, '\t');
+    const std::vector<std::string> s = korpus_teilen(zeile, '\t');
     if (s.size() < 12) continue;
     f.push_back({s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9], s[10], s[11]});
   }
@@ -76,8 +67,8 @@ struct wurzel {
 std::vector<wurzel> wurzeln_lesen(const std::string& s) {
   std::vector<wurzel> w;
   if (s == "-") return w;
-  for (const std::string& e : teile(s, ';')) {
-    const std::vector<std::string> t = teile(e, ',');
+  for (const std::string& e : korpus_teilen(s, ';')) {
+    const std::vector<std::string> t = korpus_teilen(e, ',');
     w.push_back({{zahl(t[0]), zahl(t[1])}, std::atoi(t[2].c_str()), zahl(t[3])});
   }
   return w;
@@ -121,9 +112,9 @@ std::string wurzeln_vergleichen(const std::vector<wurzel>& soll, const std::vect
 // "v,tol v,tol …", s^0 first.
 std::vector<std::pair<extended, extended>> koeffizienten_lesen(const std::string& s) {
   std::vector<std::pair<extended, extended>> k;
-  for (const std::string& e : teile(s, ' ')) {
+  for (const std::string& e : korpus_teilen(s, ' ')) {
     if (e.empty()) continue;
-    const std::vector<std::string> t = teile(e, ',');
+    const std::vector<std::string> t = korpus_teilen(e, ',');
     k.push_back({zahl(t[0]), zahl(t[1])});
   }
   return k;
@@ -157,8 +148,8 @@ struct pbz_soll {
 
 std::vector<pbz_soll> residuen_lesen(const std::string& s) {
   std::vector<pbz_soll> l;
-  for (const std::string& e : teile(s, ';')) {
-    const std::vector<std::string> t = teile(e, ',');
+  for (const std::string& e : korpus_teilen(s, ';')) {
+    const std::vector<std::string> t = korpus_teilen(e, ',');
     pbz_soll p{{zahl(t[0]), zahl(t[1])}, std::atoi(t[2].c_str()), {}, {}};
     for (int k = 0; k < p.m; ++k) {
       p.r.emplace_back(zahl(t[static_cast<std::size_t>(3 + 3 * k)]), zahl(t[static_cast<std::size_t>(4 + 3 * k)]));
@@ -223,7 +214,7 @@ struct zelle {
 
 std::vector<zelle> zellen_lesen(const std::string& s) {
   std::vector<zelle> z;
-  for (const std::string& e : teile(s, ';')) {
+  for (const std::string& e : korpus_teilen(s, ';')) {
     const std::size_t gleich = e.find('=');
     z.push_back({e[0], std::atoi(e.substr(1, gleich - 1).c_str()), e.substr(gleich + 1)});
   }
@@ -286,12 +277,12 @@ std::string partialbruch_fall(const korpus_fall& f) {
   pbz_kennwerte.fuellen({});
   Tpbz_typen t{};
   int n = 0;
-  for (const std::string& zeile : teile(f.eingabe, ';')) {
+  for (const std::string& zeile : korpus_teilen(f.eingabe, ';')) {
     ++n;
     const std::size_t doppelpunkt = zeile.find(':');
     const Tbyte typ = static_cast<Tbyte>(std::atoi(zeile.substr(0, doppelpunkt).c_str()));
     t[n] = typ;
-    const std::vector<std::string> zellen = teile(zeile.substr(doppelpunkt + 1), ',');
+    const std::vector<std::string> zellen = korpus_teilen(zeile.substr(doppelpunkt + 1), ',');
     for (std::size_t c = 1; c <= zellen.size(); ++c) {
       const bool potenz = (typ == 1 && c == 3) || (typ == 2 && c == 5);
       const Tzelle z = potenz ? ganze_zelle_lesen(zellen[c - 1], 5) : reelle_zelle_lesen(zellen[c - 1], 1e99L);
@@ -305,7 +296,7 @@ std::string partialbruch_fall(const korpus_fall& f) {
   const Tumrechnung_seite seite = umrechnung_ergebnis_bilden();
   for (const Tseiten_text& s : seite.seite.texte)
     if (s.text.find("???") != std::string::npos) return "result page shows " + s.text;
-  const std::vector<std::string> zn = teile(f.summenform, '|');
+  const std::vector<std::string> zn = korpus_teilen(f.summenform, '|');
   const int nn = polynom_grad(nenner_koeffizienten);
   const extended leit = nenner_koeffizienten[nn];
   if (std::string e = koeffizienten_vergleichen("Z", koeffizienten_lesen(zn[0].substr(2)), zaehler_koeffizienten, leit);
@@ -331,14 +322,14 @@ std::string partialbruch_fall(const korpus_fall& f) {
 // The polynomial tool, product form typed: Q, then each entry's real part, imaginary part and multiplicity.
 std::string polynom_produkt_fall(const korpus_fall& f) {
   poly_daten_ruecksetzen();
-  for (const std::string& e : teile(f.eingabe, ';')) {
+  for (const std::string& e : korpus_teilen(f.eingabe, ';')) {
     if (e.rfind("Q=", 0) == 0) {
       if (!poly_eingabe_uebernehmen(Tpoly_feld::konstante_q, 0, e.substr(2))) return "Q refused";
       continue;
     }
     const std::size_t doppelpunkt = e.find(':');
     const int i = std::atoi(e.substr(0, doppelpunkt).c_str());
-    const std::vector<std::string> w = teile(e.substr(doppelpunkt + 1), ',');
+    const std::vector<std::string> w = korpus_teilen(e.substr(doppelpunkt + 1), ',');
     if (!poly_eingabe_uebernehmen(Tpoly_feld::realteil, i, w[0]) ||
         !poly_eingabe_uebernehmen(Tpoly_feld::imaginaerteil, i, w[1]) ||
         !poly_eingabe_uebernehmen(Tpoly_feld::vielfachheit, i, w[2]))
@@ -365,7 +356,7 @@ std::string polynom_summe_fall(const korpus_fall& f) {
 
 TEST_F(KorpusUmrechnung, JederFallWieGetippt) {
   const std::vector<korpus_fall> faelle = faelle_lesen();
-  ASSERT_FALSE(faelle.empty()) << korpus_datei();
+  ASSERT_FALSE(faelle.empty()) << umrechnung_datei();
   int gehalten = 0;
   for (const korpus_fall& f : faelle) {
     aufnahme.rekorder.leeren();
