@@ -39,8 +39,9 @@ struct fit_kontext {
   int seit_frage = 0;
   std::uint32_t aufrufe = 0;
   std::uint16_t aufrufe_lauf = 0;
-  // The further searches after those from the start begin only below this count (weitersuchen).
-  std::uint32_t aufrufe_bis = 0;
+  // The further searches after those from the start begin only while this count leaves room for one more
+  // search as long as one from the start, suche_aufrufe (weitersuchen).
+  std::uint32_t aufrufe_bis = 0, suche_aufrufe = 0;
 };
 
 void stop_fragen(fit_kontext& k) {
@@ -448,6 +449,15 @@ extended paar_zeit(extended wo, extended d, bool langsam) {
   return langsam ? summe / wo : 1 / (wo * summe);
 }
 
+// The delay of the model's poles, the first order in s of its denominator: ΣT_i + Σ2·D_p/Wo_p (the data's
+// phase −ω·(delay + dead time) and a step response's lag by as much, to first order, far below the corners).
+extended verzoegerung(const Tident_modell& m) {
+  extended summe = 0;
+  for (int i = 1; i <= m.ident_anz_t_pol; ++i) summe += std::fabs(m.ident_t_pol[i]);
+  for (int p = 1; p <= m.ident_anz_ko_pol; ++p) summe += 2 * std::fabs(m.ident_d_pol[p] / m.ident_wo_pol[p]);
+  return summe;
+}
+
 // Other starts for a result that ended in a valley of a factor's wrong job, each a model of the same
 // structure:
 // - A pole pair damped beyond 1 is two real lags: with a real lag beside it, the search may have given the lag
@@ -460,31 +470,38 @@ extended paar_zeit(extended wo, extended d, bool langsam) {
 //   (below unten, the least the data show, or above 10·lang) shows nothing in the data, and the search has no
 //   direction for it: it starts again at the scales' middle √(kurz·lang), at kurz and at kurz/10.
 // Each start's K is then the one that fits the data best for its other values (fit_auftrag::k_passend).
-std::vector<Tident_modell> umbesetzungen(const Tident_modell& m, extended kurz, extended lang, extended unten) {
+std::vector<Tident_modell> umbesetzungen(const Tident_modell& m, extended kurz, extended lang, extended unten,
+                                         std::vector<Tident_modell>& verschoben) {
   std::vector<Tident_modell> andere;
+  const extended mitte = std::sqrt(kurz * lang);
+  auto ausserhalb = [&](extended t) { return !(t >= unten && t <= 10 * lang); };
   for (int p = 1; p <= m.ident_anz_ko_pol; ++p) {
     const extended wo = std::fabs(m.ident_wo_pol[p]), d = std::fabs(m.ident_d_pol[p]);
     if (!(d > 1) || !std::isfinite(wo * d)) continue;
-    for (int i = 1; i <= m.ident_anz_t_pol; ++i)
-      for (const bool langsam : {true, false}) {
-        Tident_modell n = m;
-        n.ident_t_pol[i] = paar_zeit(wo, d, langsam);
-        n.ident_wo_pol[p] = 1 / std::fabs(m.ident_t_pol[i]);
-        n.ident_d_pol[p] = 0.5L;
-        andere.push_back(n);
-      }
+    for (int i = 1; i <= m.ident_anz_t_pol; ++i) {
+      // A lag outside the data's scales gives the pair no corner to sit at: the pair goes inside them.
+      const extended t_lag = std::fabs(m.ident_t_pol[i]);
+      const std::vector<extended> ecken = ausserhalb(t_lag) ? std::vector<extended>{mitte, kurz, kurz / 10}
+                                                           : std::vector<extended>{t_lag};
+      for (const bool langsam : {true, false})
+        for (const extended ecke : ecken) {
+          Tident_modell n = m;
+          n.ident_t_pol[i] = paar_zeit(wo, d, langsam);
+          n.ident_wo_pol[p] = 1 / ecke;
+          n.ident_d_pol[p] = 0.5L;
+          andere.push_back(n);
+        }
+    }
   }
   for (int i = 1; i <= m.ident_anz_t_pol; ++i)
     for (int j = i + 1; j <= m.ident_anz_t_pol; ++j) {
       const extended ti = std::fabs(m.ident_t_pol[i]), tj = std::fabs(m.ident_t_pol[j]);
-      if (!(std::fabs(ti - tj) <= 1e-3L * ti)) continue;
+      if (!(std::fabs(ti - tj) <= 5e-2L * ti)) continue;
       Tident_modell n = m;
       n.ident_t_pol[i] = 2 * ti;
       n.ident_t_pol[j] = tj / 2;
       andere.push_back(n);
     }
-  const extended mitte = std::sqrt(kurz * lang);
-  auto ausserhalb = [&](extended t) { return !(t >= unten && t <= 10 * lang); };
   for (int i = 1; i <= m.ident_anz_t_pol; ++i) {
     if (!ausserhalb(std::fabs(m.ident_t_pol[i]))) continue;
     for (const extended t : {mitte, kurz, kurz / 10}) {
@@ -502,31 +519,53 @@ std::vector<Tident_modell> umbesetzungen(const Tident_modell& m, extended kurz, 
       andere.push_back(n);
     }
   }
+  // A factor that left the data's scales gave its delay to the dead time, with which it trades in the data's
+  // first order: each start above once more, into verschoben, with the dead time that keeps the model's sum of
+  // delays.
+  verschoben.clear();
+  for (std::size_t i = 0; i < andere.size() && m.ident_ttot > 0; ++i) {
+    Tident_modell n = andere[i];
+    n.ident_ttot = std::fabs(m.ident_ttot) + verzoegerung(m) - verzoegerung(n);
+    if (n.ident_ttot > 0 && std::isfinite(n.ident_ttot)) verschoben.push_back(n);
+  }
   return andere;
 }
 
-// The search goes on from the other starts of umbesetzungen that value best (at most four, each prepared as
-// the kept search was), and the best result is kept. True when one of them is better.
+// The search goes on from the other starts of umbesetzungen that value best (at most four, and the best of those
+// with the dead time moved; each prepared as the kept search was), and the best result is kept. True when one
+// of them is better.
 bool umbesetzt_suchen(fit_kontext& k, const fit_auftrag& a, const Tident_vektor& start, std::size_t bester_start,
                       such_ergebnis& bestes) {
   Tident_vektor v = start;
   v.x = bestes.x;
   Tident_modell ergebnis = *a.struktur;
   vektor_in_uefkt(v, ergebnis);
-  std::vector<std::pair<extended, Tident_vektor>> kandidaten;
-  for (const Tident_modell& n : umbesetzungen(ergebnis, a.zeitskala, a.zeitskala_lang, a.zeitskala_unten)) {
-    Tident_vektor w = uefkt_in_vektor(n);
-    if (w.anzahl != start.anzahl) continue;
-    if (!a.such_starts.empty()) a.such_starts[bester_start](w);
-    if (a.k_passend) a.k_passend(w);
-    extended wert = opt_kein_wert;
-    befund_sammlung sammlung;
-    if (a.bewerten(w, wert).ok() && std::isfinite(wert)) kandidaten.emplace_back(wert, w);
-  }
-  std::sort(kandidaten.begin(), kandidaten.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  // The vectors of the models, prepared and valued, the best first.
+  auto bewertet = [&](const std::vector<Tident_modell>& modelle) {
+    std::vector<std::pair<extended, Tident_vektor>> liste;
+    for (const Tident_modell& n : modelle) {
+      Tident_vektor w = uefkt_in_vektor(n);
+      if (w.anzahl != start.anzahl) continue;
+      if (!a.such_starts.empty()) a.such_starts[bester_start](w);
+      if (a.k_passend) a.k_passend(w);
+      extended wert = opt_kein_wert;
+      befund_sammlung sammlung;
+      if (a.bewerten(w, wert).ok() && std::isfinite(wert)) liste.emplace_back(wert, w);
+    }
+    std::sort(liste.begin(), liste.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    return liste;
+  };
+  std::vector<Tident_modell> verschoben;
+  std::vector<std::pair<extended, Tident_vektor>> kandidaten =
+      bewertet(umbesetzungen(ergebnis, a.zeitskala, a.zeitskala_lang, a.zeitskala_unten, verschoben));
+  if (kandidaten.size() > 4) kandidaten.resize(4);
+  const std::vector<std::pair<extended, Tident_vektor>> mit_totzeit = bewertet(verschoben);
+  if (!mit_totzeit.empty()) kandidaten.push_back(mit_totzeit.front());
   const std::uint32_t simplex_bisher = bestes.aufrufe_simplex;
   bool besser = false;
-  for (std::size_t i = 0; i < kandidaten.size() && i < 4 && !k.gestoppt && k.aufrufe < k.aufrufe_bis; ++i) {
+  for (std::size_t i = 0; i < kandidaten.size() && !k.gestoppt && k.aufrufe + k.suche_aufrufe <= k.aufrufe_bis &&
+                          bestes.wert > k.wert_boden;
+       ++i) {
     k.v = kandidaten[i].second;
     such_ergebnis s = suchen(k, k.v.x, opt_kein_wert, *a.rueckmeldung);
     s.aufrufe_simplex += simplex_bisher;
@@ -565,6 +604,7 @@ constexpr std::uint32_t ident_weiter_anteil = 3;
 void weitersuchen(fit_kontext& k, const fit_auftrag& a, const Tident_vektor& start, std::size_t bester_start,
                   such_ergebnis& bestes) {
   k.aufrufe_bis = k.aufrufe * (1 + ident_weiter_anteil);
+  k.suche_aufrufe = k.aufrufe / static_cast<std::uint32_t>(std::max<std::size_t>(a.such_starts.size(), 1));
   if (bestes.an_grenze && !k.gestoppt) {
     k.v = start;
     if (!a.such_starts.empty()) a.such_starts[bester_start](k.v);
@@ -572,7 +612,8 @@ void weitersuchen(fit_kontext& k, const fit_auftrag& a, const Tident_vektor& sta
     s.aufrufe_simplex += bestes.aufrufe_simplex;
     if (s.wert <= bestes.wert) bestes = s;
   }
-  for (int runde = 0; runde < 3 && k.aufrufe < k.aufrufe_bis && umbesetzt_suchen(k, a, start, bester_start, bestes);
+  for (int runde = 0; runde < 3 && k.aufrufe + k.suche_aufrufe <= k.aufrufe_bis && bestes.wert > k.wert_boden &&
+                      umbesetzt_suchen(k, a, start, bester_start, bestes);
        ++runde) {
   }
 }
