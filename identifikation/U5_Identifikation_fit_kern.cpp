@@ -424,6 +424,10 @@ struct fit_auftrag {
   std::function<bool(Tident_vektor&)> zurueck_in_die_daten;
   // The K that fits the data best for the vector's other values, into it (where it can be found).
   std::function<void(Tident_vektor&)> k_passend;
+  // Bode data: a factor's delay and the dead time share the phase's first order in ω, −ω·(ΣT + Σ2D/Wo + Ttot),
+  // which far below the corners is all the data show of a fast factor; a step record shows its dead time
+  // where the response begins.
+  bool verzoegerung_in_totzeit = false;
 };
 
 // The searches from each prepared start, the best kept; bester_start receives its number.
@@ -521,12 +525,14 @@ std::vector<Tident_modell> umbesetzungen(const Tident_modell& m, extended kurz, 
   }
   // A factor that left the data's scales gave its delay to the dead time, with which it trades in the data's
   // first order: each start above once more, into verschoben, with the dead time that keeps the model's sum of
-  // delays.
+  // delays, where that moves the dead time by more than a tenth (else the start is nearly the one above).
   verschoben.clear();
-  for (std::size_t i = 0; i < andere.size() && m.ident_ttot > 0; ++i) {
+  const extended ttot = std::fabs(m.ident_ttot);
+  for (std::size_t i = 0; i < andere.size() && ttot > 0; ++i) {
     Tident_modell n = andere[i];
-    n.ident_ttot = std::fabs(m.ident_ttot) + verzoegerung(m) - verzoegerung(n);
-    if (n.ident_ttot > 0 && std::isfinite(n.ident_ttot)) verschoben.push_back(n);
+    n.ident_ttot = ttot + verzoegerung(m) - verzoegerung(n);
+    if (n.ident_ttot > 0 && std::isfinite(n.ident_ttot) && std::fabs(n.ident_ttot - ttot) > 0.1L * ttot)
+      verschoben.push_back(n);
   }
   return andere;
 }
@@ -559,8 +565,10 @@ bool umbesetzt_suchen(fit_kontext& k, const fit_auftrag& a, const Tident_vektor&
   std::vector<std::pair<extended, Tident_vektor>> kandidaten =
       bewertet(umbesetzungen(ergebnis, a.zeitskala, a.zeitskala_lang, a.zeitskala_unten, verschoben));
   if (kandidaten.size() > 4) kandidaten.resize(4);
+  if (!a.verzoegerung_in_totzeit) verschoben.clear();
   const std::vector<std::pair<extended, Tident_vektor>> mit_totzeit = bewertet(verschoben);
   if (!mit_totzeit.empty()) kandidaten.push_back(mit_totzeit.front());
+  std::stable_sort(kandidaten.begin(), kandidaten.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
   const std::uint32_t simplex_bisher = bestes.aufrufe_simplex;
   bool besser = false;
   for (std::size_t i = 0; i < kandidaten.size() && !k.gestoppt && k.aufrufe + k.suche_aufrufe <= k.aufrufe_bis &&
@@ -957,6 +965,7 @@ Tident_fit_ergebnis bode_ident_anpassen(Tident_modell& m, const Tbode_daten& dat
     a.such_starts.push_back(mit_vorzeichen(-eigenes));
   }
   a.wie_am_start = [&] { k_vorzeichen = 0; };
+  a.verzoegerung_in_totzeit = true;
   a.abweichungen = [&](std::vector<extended>& r) {
     const extended wb = std::sqrt(gewichte.k_betrag), ww = std::sqrt(gewichte.k_winkel);
     r.resize(2 * static_cast<std::size_t>(daten.anzahl));
