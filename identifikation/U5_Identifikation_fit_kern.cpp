@@ -361,7 +361,12 @@ void nachsuchen(fit_kontext& k, const Tzielfunktion& ziel, such_ergebnis& s) {
   const std::uint32_t lm_hoechstens = 400u * static_cast<std::uint32_t>(k.v.anzahl + 1);
   bool lm_konvergiert = false, simplex_konvergiert = true;
   s.aufrufe_simplex = lm_nachsuchen(k, lm_hoechstens, s.wert, lm_konvergiert);
-  s.aufrufe_simplex += simplex_nachsuchen(ziel, k, ident_simplex_hoechstens(k.v.anzahl), s.wert, simplex_konvergiert);
+  // A model so large that the simplex's limit holds less than half the evaluations it would need
+  // (1000·(n + 1), ident_simplex_hoechstens): there the simplex only crawls, and a converged
+  // Levenberg-Marquardt search ends the search.
+  const bool simplex_kriecht = 1000u * static_cast<std::uint32_t>(k.v.anzahl + 1) >= 2 * ident_simplex_hoechstens(k.v.anzahl);
+  if (!lm_konvergiert || !simplex_kriecht)
+    s.aufrufe_simplex += simplex_nachsuchen(ziel, k, ident_simplex_hoechstens(k.v.anzahl), s.wert, simplex_konvergiert);
   if (!k.gestoppt) s.aufrufe_simplex += lm_nachsuchen(k, lm_hoechstens, s.wert, lm_konvergiert);
   s.an_grenze = !simplex_konvergiert && !lm_konvergiert && !k.gestoppt;
 }
