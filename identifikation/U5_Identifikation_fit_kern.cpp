@@ -539,6 +539,21 @@ std::vector<Tident_modell> umbesetzungen(const Tident_modell& m, extended kurz, 
     if (n.ident_ttot > 0 && std::isfinite(n.ident_ttot) && std::fabs(n.ident_ttot - ttot) > 0.1L * ttot)
       verschoben.push_back(n);
   }
+  // The fastest lag, whose share the dead time takes most readily, twice and half as long, the dead time
+  // keeping the sum of delays; where a pair's delay is shorter still, the pair is the fastest factor.
+  int schnellster = 0;
+  for (int i = 1; i <= m.ident_anz_t_pol; ++i)
+    if (schnellster == 0 || std::fabs(m.ident_t_pol[i]) < std::fabs(m.ident_t_pol[schnellster])) schnellster = i;
+  for (int p = 1; p <= m.ident_anz_ko_pol && schnellster != 0; ++p)
+    if (!(2 * std::fabs(m.ident_d_pol[p] / m.ident_wo_pol[p]) >= std::fabs(m.ident_t_pol[schnellster]))) schnellster = 0;
+  for (const extended faktor : {2.0L, 0.5L}) {
+    if (schnellster == 0 || !(ttot > 0)) break;
+    Tident_modell n = m;
+    const extended t = std::fabs(m.ident_t_pol[schnellster]);
+    n.ident_t_pol[schnellster] = faktor * t;
+    n.ident_ttot = ttot + t - faktor * t;
+    if (n.ident_ttot > 0 && std::isfinite(n.ident_ttot)) verschoben.push_back(n);
+  }
   return andere;
 }
 
