@@ -480,7 +480,7 @@ extended verzoegerung(const Tident_modell& m) {
 //   direction for it: it starts again at the scales' middle √(kurz·lang), at kurz and at kurz/10.
 // Each start's K is then the one that fits the data best for its other values (fit_auftrag::k_passend).
 std::vector<Tident_modell> umbesetzungen(const Tident_modell& m, extended kurz, extended lang, extended unten,
-                                         std::vector<Tident_modell>& verschoben) {
+                                         std::vector<Tident_modell>& verschoben, std::vector<Tident_modell>& schneller) {
   std::vector<Tident_modell> andere;
   const extended mitte = std::sqrt(kurz * lang);
   auto ausserhalb = [&](extended t) { return !(t >= unten && t <= 10 * lang); };
@@ -492,8 +492,10 @@ std::vector<Tident_modell> umbesetzungen(const Tident_modell& m, extended kurz, 
       const extended t_lag = std::fabs(m.ident_t_pol[i]);
       const std::vector<extended> ecken = ausserhalb(t_lag) ? std::vector<extended>{mitte, kurz, kurz / 10}
                                                            : std::vector<extended>{t_lag};
+      // A root outside the data's scales would make a lag that shows nothing in them.
       for (const bool langsam : {true, false})
         for (const extended ecke : ecken) {
+          if (ausserhalb(paar_zeit(wo, d, langsam))) continue;
           Tident_modell n = m;
           n.ident_t_pol[i] = paar_zeit(wo, d, langsam);
           n.ident_wo_pol[p] = 1 / ecke;
@@ -539,8 +541,9 @@ std::vector<Tident_modell> umbesetzungen(const Tident_modell& m, extended kurz, 
     if (n.ident_ttot > 0 && std::isfinite(n.ident_ttot) && std::fabs(n.ident_ttot - ttot) > 0.1L * ttot)
       verschoben.push_back(n);
   }
-  // The fastest lag, whose share the dead time takes most readily, twice and half as long, the dead time
-  // keeping the sum of delays; where a pair's delay is shorter still, the pair is the fastest factor.
+  // The fastest lag, whose share the dead time takes most readily, twice and half as long, into schneller, the
+  // dead time keeping the sum of delays; where a pair's delay is shorter still, the pair is the fastest factor.
+  schneller.clear();
   int schnellster = 0;
   for (int i = 1; i <= m.ident_anz_t_pol; ++i)
     if (schnellster == 0 || std::fabs(m.ident_t_pol[i]) < std::fabs(m.ident_t_pol[schnellster])) schnellster = i;
@@ -552,13 +555,13 @@ std::vector<Tident_modell> umbesetzungen(const Tident_modell& m, extended kurz, 
     const extended t = std::fabs(m.ident_t_pol[schnellster]);
     n.ident_t_pol[schnellster] = faktor * t;
     n.ident_ttot = ttot + t - faktor * t;
-    if (n.ident_ttot > 0 && std::isfinite(n.ident_ttot)) verschoben.push_back(n);
+    if (n.ident_ttot > 0 && std::isfinite(n.ident_ttot)) schneller.push_back(n);
   }
   return andere;
 }
 
-// The search goes on from the other starts of umbesetzungen that value best (at most four, and the best of those
-// with the dead time moved; each prepared as the kept search was), and the best result is kept. True when one
+// The search goes on from the other starts of umbesetzungen that value best (at most four, and the best of each
+// kind with the dead time moved; each prepared as the kept search was), and the best result is kept. True when one
 // of them is better.
 bool umbesetzt_suchen(fit_kontext& k, const fit_auftrag& a, const Tident_vektor& start, std::size_t bester_start,
                       such_ergebnis& bestes) {
@@ -581,13 +584,14 @@ bool umbesetzt_suchen(fit_kontext& k, const fit_auftrag& a, const Tident_vektor&
     std::sort(liste.begin(), liste.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     return liste;
   };
-  std::vector<Tident_modell> verschoben;
+  std::vector<Tident_modell> verschoben, schneller;
   std::vector<std::pair<extended, Tident_vektor>> kandidaten =
-      bewertet(umbesetzungen(ergebnis, a.zeitskala, a.zeitskala_lang, a.zeitskala_unten, verschoben));
+      bewertet(umbesetzungen(ergebnis, a.zeitskala, a.zeitskala_lang, a.zeitskala_unten, verschoben, schneller));
   if (kandidaten.size() > 4) kandidaten.resize(4);
-  if (!a.verzoegerung_in_totzeit) verschoben.clear();
-  const std::vector<std::pair<extended, Tident_vektor>> mit_totzeit = bewertet(verschoben);
-  if (!mit_totzeit.empty()) kandidaten.push_back(mit_totzeit.front());
+  for (const auto* mit_totzeit : {&verschoben, &schneller}) {
+    const std::vector<std::pair<extended, Tident_vektor>> liste = bewertet(*mit_totzeit);
+    if (a.verzoegerung_in_totzeit && !liste.empty()) kandidaten.push_back(liste.front());
+  }
   std::stable_sort(kandidaten.begin(), kandidaten.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
   const std::uint32_t simplex_bisher = bestes.aufrufe_simplex;
   bool besser = false;
