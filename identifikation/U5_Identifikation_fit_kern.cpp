@@ -630,7 +630,9 @@ bool antwort_sichern(fit_kontext& k, const fit_auftrag& a, const Tident_vektor& 
 // a result whose factors took each other's jobs searches on from other starts (umbesetzt_suchen), up to three
 // rounds, since a result of other starts may hold another factor out of its job. These further searches take
 // at most ident_weiter_anteil times the evaluations of the searches before them: a large model whose factors
-// cancel holds many a factor outside the data's scales, and each of its searches takes thousands.
+// cancel holds many a factor outside the data's scales, and each of its searches takes thousands. One begins
+// only while what is left holds a search as long as one from the start, and none once the result lies at the
+// data's floor, where no other start can do better.
 constexpr std::uint32_t ident_weiter_anteil = 3;
 
 void weitersuchen(fit_kontext& k, const fit_auftrag& a, const Tident_vektor& start, std::size_t bester_start,
