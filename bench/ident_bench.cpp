@@ -130,7 +130,7 @@ BENCHMARK(BM_ident_bode_auswertung_24_einzeln)->Unit(benchmark::kMicrosecond);
 template <typename F>
 void fit_messen(benchmark::State& state, F fit) {
   std::uint64_t aufrufe = 0, simplex = 0;
-  int fortschritte = 0;
+  int fortschritte = 0, an_grenze = 0;
   double wert = 0;
   double sekunden = 0;
   Tident_rueckmeldung r;
@@ -141,6 +141,7 @@ void fit_messen(benchmark::State& state, F fit) {
     sekunden += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     aufrufe += e.aufrufe;
     simplex += e.aufrufe_simplex;
+    an_grenze += e.an_grenze;
     wert = static_cast<double>(e.wert_nachher);
     benchmark::DoNotOptimize(e.wert_nachher);
   }
@@ -149,6 +150,8 @@ void fit_messen(benchmark::State& state, F fit) {
   state.counters["us_je_auswertung"] = sekunden * 1e6 / static_cast<double>(aufrufe);
   state.counters["fortschritte_je_fit"] = static_cast<double>(fortschritte) / n;
   state.counters["simplex_je_fit"] = static_cast<double>(simplex) / n;
+  // The share of fits that ended at their limit of evaluations ("AUFRUFGRENZE ERREICHT"), not converged.
+  state.counters["an_grenze"] = an_grenze / n;
   // The objective the fit ends at (every iteration fits from the same start).
   state.counters["wert_nachher"] = wert;
 }

@@ -39,8 +39,9 @@ struct fit_kontext {
   int seit_frage = 0;
   std::uint32_t aufrufe = 0;
   std::uint16_t aufrufe_lauf = 0;
-  // The further searches after those from the start begin only below this count (weitersuchen).
-  std::uint32_t aufrufe_bis = 0;
+  // The further searches after those from the start begin only while this count leaves room for one more
+  // search as long as one from the start, suche_aufrufe (weitersuchen).
+  std::uint32_t aufrufe_bis = 0, suche_aufrufe = 0;
 };
 
 void stop_fragen(fit_kontext& k) {
@@ -360,7 +361,12 @@ void nachsuchen(fit_kontext& k, const Tzielfunktion& ziel, such_ergebnis& s) {
   const std::uint32_t lm_hoechstens = 400u * static_cast<std::uint32_t>(k.v.anzahl + 1);
   bool lm_konvergiert = false, simplex_konvergiert = true;
   s.aufrufe_simplex = lm_nachsuchen(k, lm_hoechstens, s.wert, lm_konvergiert);
-  s.aufrufe_simplex += simplex_nachsuchen(ziel, k, ident_simplex_hoechstens(k.v.anzahl), s.wert, simplex_konvergiert);
+  // A model so large that the simplex's limit holds less than half the evaluations it would need
+  // (1000·(n + 1), ident_simplex_hoechstens): there the simplex only crawls, and a converged
+  // Levenberg-Marquardt search ends the search.
+  const bool simplex_kriecht = 1000u * static_cast<std::uint32_t>(k.v.anzahl + 1) >= 2 * ident_simplex_hoechstens(k.v.anzahl);
+  if (!lm_konvergiert || !simplex_kriecht)
+    s.aufrufe_simplex += simplex_nachsuchen(ziel, k, ident_simplex_hoechstens(k.v.anzahl), s.wert, simplex_konvergiert);
   if (!k.gestoppt) s.aufrufe_simplex += lm_nachsuchen(k, lm_hoechstens, s.wert, lm_konvergiert);
   s.an_grenze = !simplex_konvergiert && !lm_konvergiert && !k.gestoppt;
 }
@@ -423,6 +429,10 @@ struct fit_auftrag {
   std::function<bool(Tident_vektor&)> zurueck_in_die_daten;
   // The K that fits the data best for the vector's other values, into it (where it can be found).
   std::function<void(Tident_vektor&)> k_passend;
+  // Bode data: a factor's delay and the dead time share the phase's first order in ω, −ω·(ΣT + Σ2D/Wo + Ttot),
+  // which far below the corners is all the data show of a fast factor; a step record shows its dead time
+  // where the response begins.
+  bool verzoegerung_in_totzeit = false;
 };
 
 // The searches from each prepared start, the best kept; bester_start receives its number.
@@ -448,6 +458,15 @@ extended paar_zeit(extended wo, extended d, bool langsam) {
   return langsam ? summe / wo : 1 / (wo * summe);
 }
 
+// The delay of the model's poles, the first order in s of its denominator: ΣT_i + Σ2·D_p/Wo_p (the data's
+// phase −ω·(delay + dead time) and a step response's lag by as much, to first order, far below the corners).
+extended verzoegerung(const Tident_modell& m) {
+  extended summe = 0;
+  for (int i = 1; i <= m.ident_anz_t_pol; ++i) summe += std::fabs(m.ident_t_pol[i]);
+  for (int p = 1; p <= m.ident_anz_ko_pol; ++p) summe += 2 * std::fabs(m.ident_d_pol[p] / m.ident_wo_pol[p]);
+  return summe;
+}
+
 // Other starts for a result that ended in a valley of a factor's wrong job, each a model of the same
 // structure:
 // - A pole pair damped beyond 1 is two real lags: with a real lag beside it, the search may have given the lag
@@ -460,31 +479,40 @@ extended paar_zeit(extended wo, extended d, bool langsam) {
 //   (below unten, the least the data show, or above 10·lang) shows nothing in the data, and the search has no
 //   direction for it: it starts again at the scales' middle √(kurz·lang), at kurz and at kurz/10.
 // Each start's K is then the one that fits the data best for its other values (fit_auftrag::k_passend).
-std::vector<Tident_modell> umbesetzungen(const Tident_modell& m, extended kurz, extended lang, extended unten) {
+std::vector<Tident_modell> umbesetzungen(const Tident_modell& m, extended kurz, extended lang, extended unten,
+                                         std::vector<Tident_modell>& verschoben, std::vector<Tident_modell>& schneller) {
   std::vector<Tident_modell> andere;
+  const extended mitte = std::sqrt(kurz * lang);
+  auto ausserhalb = [&](extended t) { return !(t >= unten && t <= 10 * lang); };
   for (int p = 1; p <= m.ident_anz_ko_pol; ++p) {
     const extended wo = std::fabs(m.ident_wo_pol[p]), d = std::fabs(m.ident_d_pol[p]);
     if (!(d > 1) || !std::isfinite(wo * d)) continue;
-    for (int i = 1; i <= m.ident_anz_t_pol; ++i)
-      for (const bool langsam : {true, false}) {
-        Tident_modell n = m;
-        n.ident_t_pol[i] = paar_zeit(wo, d, langsam);
-        n.ident_wo_pol[p] = 1 / std::fabs(m.ident_t_pol[i]);
-        n.ident_d_pol[p] = 0.5L;
-        andere.push_back(n);
-      }
+    for (int i = 1; i <= m.ident_anz_t_pol; ++i) {
+      // A lag outside the data's scales gives the pair no corner to sit at: the pair goes inside them.
+      const extended t_lag = std::fabs(m.ident_t_pol[i]);
+      const std::vector<extended> ecken = ausserhalb(t_lag) ? std::vector<extended>{mitte, kurz, kurz / 10}
+                                                           : std::vector<extended>{t_lag};
+      // A root outside the data's scales would make a lag that shows nothing in them.
+      for (const bool langsam : {true, false})
+        for (const extended ecke : ecken) {
+          if (ausserhalb(paar_zeit(wo, d, langsam))) continue;
+          Tident_modell n = m;
+          n.ident_t_pol[i] = paar_zeit(wo, d, langsam);
+          n.ident_wo_pol[p] = 1 / ecke;
+          n.ident_d_pol[p] = 0.5L;
+          andere.push_back(n);
+        }
+    }
   }
   for (int i = 1; i <= m.ident_anz_t_pol; ++i)
     for (int j = i + 1; j <= m.ident_anz_t_pol; ++j) {
       const extended ti = std::fabs(m.ident_t_pol[i]), tj = std::fabs(m.ident_t_pol[j]);
-      if (!(std::fabs(ti - tj) <= 1e-3L * ti)) continue;
+      if (!(std::fabs(ti - tj) <= 5e-2L * ti)) continue;
       Tident_modell n = m;
       n.ident_t_pol[i] = 2 * ti;
       n.ident_t_pol[j] = tj / 2;
       andere.push_back(n);
     }
-  const extended mitte = std::sqrt(kurz * lang);
-  auto ausserhalb = [&](extended t) { return !(t >= unten && t <= 10 * lang); };
   for (int i = 1; i <= m.ident_anz_t_pol; ++i) {
     if (!ausserhalb(std::fabs(m.ident_t_pol[i]))) continue;
     for (const extended t : {mitte, kurz, kurz / 10}) {
@@ -502,31 +530,74 @@ std::vector<Tident_modell> umbesetzungen(const Tident_modell& m, extended kurz, 
       andere.push_back(n);
     }
   }
+  // A factor that left the data's scales gave its delay to the dead time, with which it trades in the data's
+  // first order: each start above once more, into verschoben, with the dead time that keeps the model's sum of
+  // delays, where that moves the dead time by more than a tenth (else the start is nearly the one above).
+  verschoben.clear();
+  const extended ttot = std::fabs(m.ident_ttot);
+  for (std::size_t i = 0; i < andere.size() && ttot > 0; ++i) {
+    Tident_modell n = andere[i];
+    n.ident_ttot = ttot + verzoegerung(m) - verzoegerung(n);
+    if (n.ident_ttot > 0 && std::isfinite(n.ident_ttot) && std::fabs(n.ident_ttot - ttot) > 0.1L * ttot)
+      verschoben.push_back(n);
+  }
+  // The fastest lag, whose share the dead time takes most readily, twice and half as long, into schneller, the
+  // dead time keeping the sum of delays; where a pair's delay is shorter still, the pair is the fastest factor.
+  schneller.clear();
+  int schnellster = 0;
+  for (int i = 1; i <= m.ident_anz_t_pol; ++i)
+    if (schnellster == 0 || std::fabs(m.ident_t_pol[i]) < std::fabs(m.ident_t_pol[schnellster])) schnellster = i;
+  for (int p = 1; p <= m.ident_anz_ko_pol && schnellster != 0; ++p)
+    if (!(2 * std::fabs(m.ident_d_pol[p] / m.ident_wo_pol[p]) >= std::fabs(m.ident_t_pol[schnellster]))) schnellster = 0;
+  for (const extended faktor : {2.0L, 0.5L}) {
+    if (schnellster == 0 || !(ttot > 0)) break;
+    Tident_modell n = m;
+    const extended t = std::fabs(m.ident_t_pol[schnellster]);
+    n.ident_t_pol[schnellster] = faktor * t;
+    n.ident_ttot = ttot + t - faktor * t;
+    if (n.ident_ttot > 0 && std::isfinite(n.ident_ttot)) schneller.push_back(n);
+  }
   return andere;
 }
 
-// The search goes on from the other starts of umbesetzungen that value best (at most four, each prepared as
-// the kept search was), and the best result is kept. True when one of them is better.
+// The search goes on from the other starts of umbesetzungen that value best (at most four, and the best of each
+// kind with the dead time moved; each prepared as the kept search was), and the best result is kept. True when one
+// of them is better.
 bool umbesetzt_suchen(fit_kontext& k, const fit_auftrag& a, const Tident_vektor& start, std::size_t bester_start,
                       such_ergebnis& bestes) {
   Tident_vektor v = start;
   v.x = bestes.x;
   Tident_modell ergebnis = *a.struktur;
   vektor_in_uefkt(v, ergebnis);
-  std::vector<std::pair<extended, Tident_vektor>> kandidaten;
-  for (const Tident_modell& n : umbesetzungen(ergebnis, a.zeitskala, a.zeitskala_lang, a.zeitskala_unten)) {
-    Tident_vektor w = uefkt_in_vektor(n);
-    if (w.anzahl != start.anzahl) continue;
-    if (!a.such_starts.empty()) a.such_starts[bester_start](w);
-    if (a.k_passend) a.k_passend(w);
-    extended wert = opt_kein_wert;
-    befund_sammlung sammlung;
-    if (a.bewerten(w, wert).ok() && std::isfinite(wert)) kandidaten.emplace_back(wert, w);
+  // The vectors of the models, prepared and valued, the best first.
+  auto bewertet = [&](const std::vector<Tident_modell>& modelle) {
+    std::vector<std::pair<extended, Tident_vektor>> liste;
+    for (const Tident_modell& n : modelle) {
+      Tident_vektor w = uefkt_in_vektor(n);
+      if (w.anzahl != start.anzahl) continue;
+      if (!a.such_starts.empty()) a.such_starts[bester_start](w);
+      if (a.k_passend) a.k_passend(w);
+      extended wert = opt_kein_wert;
+      befund_sammlung sammlung;
+      if (a.bewerten(w, wert).ok() && std::isfinite(wert)) liste.emplace_back(wert, w);
+    }
+    std::sort(liste.begin(), liste.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    return liste;
+  };
+  std::vector<Tident_modell> verschoben, schneller;
+  std::vector<std::pair<extended, Tident_vektor>> kandidaten =
+      bewertet(umbesetzungen(ergebnis, a.zeitskala, a.zeitskala_lang, a.zeitskala_unten, verschoben, schneller));
+  if (kandidaten.size() > 4) kandidaten.resize(4);
+  for (const auto* mit_totzeit : {&verschoben, &schneller}) {
+    const std::vector<std::pair<extended, Tident_vektor>> liste = bewertet(*mit_totzeit);
+    if (a.verzoegerung_in_totzeit && !liste.empty()) kandidaten.push_back(liste.front());
   }
-  std::sort(kandidaten.begin(), kandidaten.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  std::stable_sort(kandidaten.begin(), kandidaten.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
   const std::uint32_t simplex_bisher = bestes.aufrufe_simplex;
   bool besser = false;
-  for (std::size_t i = 0; i < kandidaten.size() && i < 4 && !k.gestoppt && k.aufrufe < k.aufrufe_bis; ++i) {
+  for (std::size_t i = 0; i < kandidaten.size() && !k.gestoppt && k.aufrufe + k.suche_aufrufe <= k.aufrufe_bis &&
+                          bestes.wert > k.wert_boden;
+       ++i) {
     k.v = kandidaten[i].second;
     such_ergebnis s = suchen(k, k.v.x, opt_kein_wert, *a.rueckmeldung);
     s.aufrufe_simplex += simplex_bisher;
@@ -559,12 +630,15 @@ bool antwort_sichern(fit_kontext& k, const fit_auftrag& a, const Tident_vektor& 
 // a result whose factors took each other's jobs searches on from other starts (umbesetzt_suchen), up to three
 // rounds, since a result of other starts may hold another factor out of its job. These further searches take
 // at most ident_weiter_anteil times the evaluations of the searches before them: a large model whose factors
-// cancel holds many a factor outside the data's scales, and each of its searches takes thousands.
+// cancel holds many a factor outside the data's scales, and each of its searches takes thousands. One begins
+// only while what is left holds a search as long as one from the start, and none once the result lies at the
+// data's floor, where no other start can do better.
 constexpr std::uint32_t ident_weiter_anteil = 3;
 
 void weitersuchen(fit_kontext& k, const fit_auftrag& a, const Tident_vektor& start, std::size_t bester_start,
                   such_ergebnis& bestes) {
   k.aufrufe_bis = k.aufrufe * (1 + ident_weiter_anteil);
+  k.suche_aufrufe = k.aufrufe / static_cast<std::uint32_t>(std::max<std::size_t>(a.such_starts.size(), 1));
   if (bestes.an_grenze && !k.gestoppt) {
     k.v = start;
     if (!a.such_starts.empty()) a.such_starts[bester_start](k.v);
@@ -572,7 +646,8 @@ void weitersuchen(fit_kontext& k, const fit_auftrag& a, const Tident_vektor& sta
     s.aufrufe_simplex += bestes.aufrufe_simplex;
     if (s.wert <= bestes.wert) bestes = s;
   }
-  for (int runde = 0; runde < 3 && k.aufrufe < k.aufrufe_bis && umbesetzt_suchen(k, a, start, bester_start, bestes);
+  for (int runde = 0; runde < 3 && k.aufrufe + k.suche_aufrufe <= k.aufrufe_bis && bestes.wert > k.wert_boden &&
+                      umbesetzt_suchen(k, a, start, bester_start, bestes);
        ++runde) {
   }
 }
@@ -916,6 +991,7 @@ Tident_fit_ergebnis bode_ident_anpassen(Tident_modell& m, const Tbode_daten& dat
     a.such_starts.push_back(mit_vorzeichen(-eigenes));
   }
   a.wie_am_start = [&] { k_vorzeichen = 0; };
+  a.verzoegerung_in_totzeit = true;
   a.abweichungen = [&](std::vector<extended>& r) {
     const extended wb = std::sqrt(gewichte.k_betrag), ww = std::sqrt(gewichte.k_winkel);
     r.resize(2 * static_cast<std::size_t>(daten.anzahl));

@@ -16,12 +16,15 @@
 // from the start: the simplex when over 20·(n + 1) evaluations its best value fell by less than 1e-10 of
 // itself, the Levenberg-Marquardt search after five steps in a row of less than 1e-10 of the sum, both when
 // the value lies below 1e-20 of the data's own scale (their values about their mean), or at their limits of
-// evaluations. A search that ended at its limit goes on once from there. A result whose factors took each
-// other's jobs (a pole pair damped beyond 1 beside a real lag, two lags that ended equal, a factor far
-// outside the data's time scales) searches on from those factors swapped, split or put back, up to three
-// rounds, and the best result is kept; these further searches take at most three times the evaluations of
-// those before them. A start that already fits to the data's floor stays. The fit writes the returned vector back into the model and evaluates
-// it once more: the values and curves "after" are those of the model as stored. A result no better than the
+// evaluations; in a model of eleven slots or more the simplex runs only after a Levenberg-Marquardt search
+// that did not converge. A search that ended at its limit goes on once from there. A result whose factors
+// took each other's jobs (a pole pair damped beyond 1 beside a real lag, two lags within 5 % of each other, a
+// factor far outside the data's time scales) searches on from those factors swapped, split or put back, in a
+// Bode fit with a dead time also with the dead time that keeps the model's sum of delays and with its fastest
+// lag twice and half as long, up to three rounds, and the best result is kept; these further searches end at
+// the data's floor and begin only while the evaluations left (three times those of the searches before
+// them) hold one more as long as the first. A start that already fits to the data's floor stays. The fit
+// writes the returned vector back into the model and evaluates it once more: the values and curves "after" are those of the model as stored. A result no better than the
 // start is not stored: the start stays and the result says so. A dead time keeps its sign as the poles'
 // values do (a trial below 0 counts by its magnitude), and one that lies below the data's time scale (the
 // sample spacing; 1/ω at the highest data frequency) gets simplex steps of that scale, so that it can leave

@@ -617,8 +617,10 @@ TEST(IdentFitBode, VorzeichenUeberDenEcken) {
 // a third, a PT2, a PT2 and a lag; dead times 0 … 2 times the largest time constant), each in its ordinary
 // band, in one above and in one below its corners, from eight starts each (K 1 and −1, values right, ×10,
 // ×0.1 and scattered, start dead times 1e-10 … 3 times the plant's or ×10): at least 95 % of the fits of every
-// plant land on it in the ordinary band and above the corners (below them, see there), none ends worse than
-// its start, and the start at the plant returns it.
+// plant land on it in every band, none ends worse than its start, and the start at the plant returns it. Below
+// the corners a fast factor shows mostly in the phase's first order, which it shares with the dead time; on
+// exact data a shift of 1e-3 still raises the objective above the floor the fit stops at (1e-20 of the data's
+// own scale), so the data fix it.
 // Each band is a test of its own.
 // ZADOV_IDENT_SAAT and ZADOV_IDENT_STRECKEN choose another set (tests/hilfsprogramme/ident_fit_vergleich.cpp
 // runs it through another build).
@@ -669,9 +671,7 @@ TEST_P(IdentFitStreuung, JedeStreckeInIhremBand) {
     for (const streuung::paar& p : f.s.paare) strecke << " Wo " << static_cast<double>(p.wo) << " D " << static_cast<double>(p.d);
     treffer_band += treffer;
     fits_band += f.starts.size();
-    // Below the corners the lags' single values show only in the third order of ω·T, where a fast lag trades
-    // against the dead time: there the bar is 5 of 8 for each plant and 95 % of the band's fits.
-    EXPECT_GE(treffer, (b == 2 ? 0.625 : 0.95) * static_cast<double>(f.starts.size()))
+    EXPECT_GE(treffer, 0.95 * static_cast<double>(f.starts.size()))
         << "Strecke " << n << " (" << f.klasse << "): K " << static_cast<double>(f.s.k) << strecke.str() << ", Ttot "
         << static_cast<double>(f.s.ttot) << "; daneben:" << daneben;
   }
