@@ -35,7 +35,6 @@ ohne_direkten_test=(
   "modell/Urechne_antworten_teile.h    the building blocks the five response units share; through their tests (urechne_antworten_test, urechne_zeit_frequenz_test, urechne_frequenzkern_test)"
   "modell/Urechne_frequenzgang.h       the frequency responses; through Urechne_antworten.h: urechne_zeit_frequenz_test, urechne_frequenzkern_test, urechne_frequenzgang_vergleich_test"
   "modell/Urechne_residuen.h           the partial-fraction residues; through Urechne_antworten.h: urechne_antworten_test, urechne_zeit_frequenz_test, urechne_kurven_genau_test"
-  "modell/Urechne_vielfachheit.h       multiplicities, cancellation, polynomials; through Urechne_antworten.h: urechne_antworten_test, nullstellen_vielfach_test"
   "modell/Urechne_zeit.h               the time responses; through Urechne_antworten.h: urechne_zeit_frequenz_test, urechne_zeitverlauf_vergleich_test, urechne_kurven_genau_test"
   "stabilitaet/Upolnull_wok_teile.h    the building blocks of the two root-locus layouts; wok_test, wok_klein_test"
 )
