@@ -22,6 +22,7 @@
 #include "modell/Uglobal.h"
 #include "plattform/Meldungen.h"
 #include "plattform/Textdatei.h"
+#include "tests/gemeinsam/korpus_tabelle.h"
 
 using namespace zadov;
 
@@ -29,27 +30,16 @@ namespace {
 
 constexpr int korpus_teile = 8;
 
-const std::filesystem::path& korpus_ordner() {
-  static const std::filesystem::path ordner =
-      std::filesystem::path(__FILE__).parent_path().parent_path() / "korpus" / "ident";
-  return ordner;
-}
+std::filesystem::path korpus_ordner() { return zadov::test::korpus_datei("ident", ""); }
 
-std::vector<std::string> teilen(const std::string& text, char zeichen) {
-  std::vector<std::string> teile;
-  std::string teil;
-  std::istringstream ein(text);
-  while (std::getline(ein, teil, zeichen)) teile.push_back(teil);
-  if (!text.empty() && text.back() == zeichen) teile.emplace_back();
-  return teile;
-}
+using zadov::test::korpus_teilen;
 
 extended zahl(const std::string& text) { return std::strtold(text.c_str(), nullptr); }
 
 std::vector<extended> zahlen(const std::string& text) {
   std::vector<extended> z;
   if (text == "-" || text.empty()) return z;
-  for (const std::string& t : teilen(text, ',')) z.push_back(zahl(t));
+  for (const std::string& t : korpus_teilen(text, ',')) z.push_back(zahl(t));
   return z;
 }
 
@@ -57,8 +47,8 @@ std::vector<extended> zahlen(const std::string& text) {
 std::vector<std::pair<extended, extended>> paare(const std::string& text) {
   std::vector<std::pair<extended, extended>> p;
   if (text == "-" || text.empty()) return p;
-  for (const std::string& t : teilen(text, ',')) {
-    const std::vector<std::string> wd = teilen(t, '/');
+  for (const std::string& t : korpus_teilen(text, ',')) {
+    const std::vector<std::string> wd = korpus_teilen(t, '/');
     p.emplace_back(zahl(wd.at(0)), zahl(wd.at(1)));
   }
   return p;
@@ -77,10 +67,10 @@ const std::vector<korpus_fall>& korpus_faelle() {
     std::ifstream ein(korpus_ordner() / "faelle.tsv");
     for (std::string zeile; std::getline(ein, zeile);) zeilen.push_back(zeile);
     if (zeilen.empty()) return f;
-    const std::vector<std::string> kopf = teilen(zeilen[0], '\t');
+    const std::vector<std::string> kopf = korpus_teilen(zeilen[0], '\t');
     for (std::size_t i = 1; i < zeilen.size(); ++i) {
       if (zeilen[i].empty()) continue;
-      const std::vector<std::string> felder = teilen(zeilen[i], '\t');
+      const std::vector<std::string> felder = korpus_teilen(zeilen[i], '\t');
       korpus_fall fall;
       for (std::size_t j = 0; j < kopf.size() && j < felder.size(); ++j) fall.spalte[kopf[j]] = felder[j];
       f.push_back(fall);
@@ -218,8 +208,8 @@ std::string fall_pruefen(const korpus_fall& f) {
   if (!e.ok) return aus.str() + "Fit lief nicht";
   if (!(e.wert_nachher <= e.wert_vorher * (1 + 1e-9L))) aus << "schlechter als der Start; ";
   const std::map<std::string, extended> ist = kenngroessen(m);
-  for (const std::string& paar : teilen(f["erwartet"], ';')) {
-    const std::vector<std::string> nw = teilen(paar, '=');
+  for (const std::string& paar : korpus_teilen(f["erwartet"], ';')) {
+    const std::vector<std::string> nw = korpus_teilen(paar, '=');
     if (nw.size() != 2) continue;  // "-": the data determine none
     const extended soll = zahl(nw.at(1));
     const auto stelle = ist.find(nw.at(0));
