@@ -725,11 +725,13 @@ bool ausgeregelt_bei(const Topt_vektor& v) { return unausgeregelt_mass(v) == 0; 
 
 // The search's first probes lie about a tenth of each start value away. Where every parameter moved alone by
 // ±10 % (a parameter at 0 to the search's step 1e-4) leaves the objective as it is, the search sees no slope
-// and may stay at the start, although the objective may change further away. The starts a flat start's first
-// run is searched from, in this order: the best point of the scan of einzelproben strictly below the start value
+// and may stay at the start, although the objective may change further away. The starts a flat start's ways go
+// from, in this order and each once: the best point of the scan of einzelproben strictly below the start value
 // whose response has settled over the whole horizon (a gain that only slows the response until its end lies below
-// the target is no way out), the best point of the scan whatever its tail, and the start itself (the search's own
-// pattern of probes may leave the flat stretch where no parameter alone does). Empty where the start is not flat.
+// the target is no way out), the best settled points of the halvings and doublings of each parameter alone and of
+// all of them at once, the best point of the scan whatever its tail, and the start itself (the search's own
+// pattern of probes may leave the flat stretch where no parameter alone does). Empty where the start is not flat;
+// opt_vektor is left at the start.
 std::vector<Topt_vektor> flache_starts(Tbyte n, Tbyte modus) {
   const Topt_vektor start = opt_vektor;
   const extended f0 = ziel_im_modus(start, modus);
@@ -758,9 +760,31 @@ std::vector<Topt_vektor> flache_starts(Tbyte n, Tbyte modus) {
         fb_ganz = f;
       }
     }
+  // Between ×0.8 and ×0.1 (and ×1.25 and ×10) the scan above leaves a decade open, where a settled point often
+  // lies when the start's response is too slow or rings too long to reach its band: halvings and doublings of each
+  // parameter alone (i from 1 to n) and of all of them at once (i = 0, the controller's gain as a whole, its
+  // time constants as they are).
+  Topt_vektor bester_gesamt = bester_ganz;
+  extended fb_gesamt = fb_ganz;
+  Topt_vektor bester_dicht = bester_ganz;
+  extended fb_dicht = fb_ganz;
+  for (int i = 0; i <= n; ++i)
+    for (const extended faktor : {0.5L, 0.25L, 0.125L, 2.0L, 4.0L, 8.0L}) {
+      Topt_vektor v = start;
+      for (int j = 1; j <= n; ++j)
+        if (i == 0 || j == i) v[j] = start[j] * faktor;
+      if (v == start) continue;
+      const extended f = ziel_im_modus(v, modus);
+      Topt_vektor& b = i == 0 ? bester_gesamt : bester_dicht;
+      extended& fb_b = i == 0 ? fb_gesamt : fb_dicht;
+      if (kleiner_als(f, fb_b) && ausgeregelt_bei(v)) {
+        b = v;
+        fb_b = f;
+      }
+    }
   opt_vektor = start;
   std::vector<Topt_vektor> starts{bester_ganz};
-  for (const Topt_vektor& v : {bester, start})
+  for (const Topt_vektor& v : {bester_dicht, bester_gesamt, bester, start})
     if (std::find(starts.begin(), starts.end(), v) == starts.end()) starts.push_back(v);
   return starts;
 }
