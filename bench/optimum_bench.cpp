@@ -1,4 +1,4 @@
-// The optimiser's settling-time task as the menu runs it (five calls of the search) on two loops.
+// The optimiser's settling-time task as the menu runs it (five calls of the search) on three loops.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -42,6 +42,14 @@ void kreis_zwoelf_verzoegerungen() {
   block_mit_nullen_setzen(10, 18, {1, 1, 0, 0, 0, 0, 0, 0, a[0], a[1], a[2], a[3], a[4], a[5], a[6]});
 }
 
+// A PI a (Kp 1.27, Tn 3.89) on 1/((1 + 5.53s)(1 + 4.22s)), 0 … 30 s: the start never reaches its band of 5 %, so
+// that the first run goes along the several ways out of the flat objective.
+void kreis_flacher_start() {
+  rahmen_setzen();
+  test::pt1_kette_setzen({5.53L, 4.22L});
+  block_mit_nullen_setzen(6, 4, {1.27L, 3.89L});
+}
+
 void aufgabe_messen(benchmark::State& state, void (*kreis)()) {
   meldungs_rekorder_aktiv meldungen;
   std::int64_t auswertungen = 0;
@@ -75,6 +83,9 @@ void BM_opt_ausregelzeit_pid_zwoelf_verzoegerungen(benchmark::State& state) {
   aufgabe_messen(state, kreis_zwoelf_verzoegerungen);
 }
 BENCHMARK(BM_opt_ausregelzeit_pid_zwoelf_verzoegerungen)->Unit(benchmark::kMillisecond);
+
+void BM_opt_ausregelzeit_pi_flacher_start(benchmark::State& state) { aufgabe_messen(state, kreis_flacher_start); }
+BENCHMARK(BM_opt_ausregelzeit_pi_flacher_start)->Unit(benchmark::kMillisecond);
 
 // The report after the five runs of the settling-time task for Z1 on PI b (1, 1.08, 0.27) at 2/((1 + 3s)(1 + 0.5s)):
 // the judging of the returned point, the pull-back of flat parameters and the write-back, timed alone (a fixed

@@ -725,11 +725,14 @@ bool ausgeregelt_bei(const Topt_vektor& v) { return unausgeregelt_mass(v) == 0; 
 
 // The search's first probes lie about a tenth of each start value away. Where every parameter moved alone by
 // ±10 % (a parameter at 0 to the search's step 1e-4) leaves the objective as it is, the search sees no slope
-// and stays at the start, although the objective may change further away. The best point of the scan of
-// einzelproben, when it is strictly below the start value and its response has settled over the whole horizon (a
-// gain that only slows the response until its end lies below the target is no way out), then becomes the start
-// of the search.
-void flachen_start_verlassen(Tbyte n, Tbyte modus) {
+// and may stay at the start, although the objective may change further away. The starts a flat start's ways go
+// from, in this order and each once: the best point of the scan of einzelproben strictly below the start value
+// whose response has settled over the whole horizon (a gain that only slows the response until its end lies below
+// the target is no way out), the best settled points of the halvings and doublings of each parameter alone and of
+// all of them at once, the best point of the scan whatever its tail, and the start itself (the search's own
+// pattern of probes may leave the flat stretch where no parameter alone does). Empty where the start is not flat;
+// opt_vektor is left at the start.
+std::vector<Topt_vektor> flache_starts(Tbyte n, Tbyte modus) {
   const Topt_vektor start = opt_vektor;
   const extended f0 = ziel_im_modus(start, modus);
   bool flach = f0 < opt_kein_wert;
@@ -739,69 +742,196 @@ void flachen_start_verlassen(Tbyte n, Tbyte modus) {
       v[i] = start[i] != 0 ? start[i] * faktor : 1e-4L;
       if (!gleich_bis_auf_rundung(ziel_im_modus(v, modus), f0)) flach = false;
     }
-  Topt_vektor bester = start;
-  extended fb = f0;
-  for (int i = 1; flach && i <= n; ++i)
+  opt_vektor = start;
+  if (!flach) return {};
+  Topt_vektor bester = start, bester_ganz = start;
+  extended fb = f0, fb_ganz = f0;
+  for (int i = 1; i <= n; ++i)
     for (const extended x : einzelproben(start[i])) {
       Topt_vektor v = start;
       v[i] = x;
       const extended f = ziel_im_modus(v, modus);
-      if (kleiner_als(f, fb) && ausgeregelt_bei(v)) {
+      if (kleiner_als(f, fb)) {
         bester = v;
         fb = f;
       }
+      if (kleiner_als(f, fb_ganz) && ausgeregelt_bei(v)) {
+        bester_ganz = v;
+        fb_ganz = f;
+      }
     }
-  opt_vektor = bester;
+  // Between ×0.8 and ×0.1 (and ×1.25 and ×10) the scan above leaves a decade open, where a settled point often
+  // lies when the start's response is too slow or rings too long to reach its band: halvings and doublings of each
+  // parameter alone (i from 1 to n) and of all of them at once (i = 0, the controller's gain as a whole, its
+  // time constants as they are).
+  Topt_vektor bester_gesamt = bester_ganz;
+  extended fb_gesamt = fb_ganz;
+  Topt_vektor bester_dicht = bester_ganz;
+  extended fb_dicht = fb_ganz;
+  for (int i = 0; i <= n; ++i)
+    for (const extended faktor : {0.5L, 0.25L, 0.125L, 2.0L, 4.0L, 8.0L}) {
+      Topt_vektor v = start;
+      for (int j = 1; j <= n; ++j)
+        if (i == 0 || j == i) v[j] = start[j] * faktor;
+      if (v == start) continue;
+      const extended f = ziel_im_modus(v, modus);
+      Topt_vektor& b = i == 0 ? bester_gesamt : bester_dicht;
+      extended& fb_b = i == 0 ? fb_gesamt : fb_dicht;
+      if (kleiner_als(f, fb_b) && ausgeregelt_bei(v)) {
+        b = v;
+        fb_b = f;
+      }
+    }
+  opt_vektor = start;
+  std::vector<Topt_vektor> starts{bester_ganz};
+  for (const Topt_vektor& v : {bester_dicht, bester_gesamt, bester, start})
+    if (std::find(starts.begin(), starts.end(), v) == starts.end()) starts.push_back(v);
+  return starts;
 }
 
 // The last evaluation of a run's objective had a value; the loop as last computed is that point's.
 bool letzte_mit_wert = false;
 
-// What a run hands on to the next run of the same sequence: the widths it ended with, the start of its last
-// cycle and the point it returned. A sequence is the runs between two evaluations of the objective from
-// outside a run (every caller evaluates its start first) or rebuilds of the vector.
+// One way the runs of a sequence go: the point its next search starts from, the widths and the pattern its
+// previous search ended with, and whether its searches rank every point by its value alone, settled or not, as
+// their steps do (nach_wert), instead of an unsettled point behind every settled one.
+struct Tpfad {
+  Topt_vektor punkt{};
+  feld<extended, 1, 2> weiten{};
+  Tsuch_art::Tmuster muster;
+  bool nach_wert = false;
+};
+
+// What a run hands on to the next run of the same sequence: its ways and the point it returned. A sequence is the runs between two
+// evaluations of the objective from outside a run (every caller evaluates its start first) or rebuilds of the
+// vector.
 struct Tfolge {
   bool gueltig = false;
   Tbyte n = 0, modus = 0;
-  feld<extended, 1, 2> weiten{};
-  Tsuch_art::Tmuster muster;
+  std::vector<Tpfad> pfade;
   Topt_vektor ende{};
 };
 Tfolge folge;
+
+// The objective's data in a run: its mode, and while notieren the best settled point the run's searches evaluated.
+struct Tlauf_daten {
+  Tbyte modus = 0;
+  bool notieren = false, gefunden = false;
+  extended wert = opt_kein_wert;
+  Topt_vektor punkt{};
+};
 
 }  // namespace
 
 void opt_folge_beenden() { folge.gueltig = false; }
 
+namespace {
+
+// The ways of a new sequence: one from the start. A flat start (flache_starts) goes from each of its starts both
+// with the search's ranking of a settled point before every unsettled one and with the ranking by value alone:
+// over a flat objective the way that leads to the best settled point is not known beforehand (a settled point found
+// early may lie in a shallower valley than one an unsettled point leads to). The first way is the one the
+// sequence takes without a flat start.
+std::vector<Tpfad> pfade_beginnen(Tbyte n, Tbyte modus) {
+  std::vector<Tpfad> pfade;
+  const std::vector<Topt_vektor> starts = modus >= 3 && modus <= 5 ? flache_starts(n, modus) : std::vector<Topt_vektor>{};
+  if (starts.empty()) {
+    Tpfad p;
+    p.punkt = opt_vektor;
+    pfade.push_back(p);
+    return pfade;
+  }
+  for (const bool nach_wert : {false, true})
+    for (const Topt_vektor& v : starts) {
+      Tpfad p;
+      p.punkt = v;
+      p.nach_wert = nach_wert;
+      pfade.push_back(p);
+    }
+  return pfade;
+}
+
+// One search along way p from its point; the way goes on from the point the search returned, which it leaves in
+// opt_vektor.
+void pfad_suchen(Tpfad& p, const Tzielfunktion& ziel, Tsuch_art art) {
+  opt_vektor = p.punkt;
+  art.weiten = &p.weiten;
+  art.muster = &p.muster;
+  if (p.nach_wert) art.zulaessig = nullptr;
+  opt_suchen(ziel, art);
+  p.punkt = opt_vektor;
+}
+
+// A run along several ways: its result is the best settled point the run evaluated, the previous run's result
+// (evaluated first, as the objective may have changed since) before an equal one; where none has settled, the
+// first way's result, as a run along that way alone returns it. A settled point at the least value 0 of an
+// objective whose least value that is ends the run.
+void pfade_suchen(const Tzielfunktion& ziel, const Tsuch_art& art, Tlauf_daten& d, bool weiter) {
+  unsigned long aufrufe = 0;
+  Topt_vektor erster = opt_vektor;
+  extended erster_wert = opt_kein_wert;
+  d.notieren = true;
+  const auto erreicht = [&] { return art.null_ist_ziel && d.gefunden && d.wert == 0; };
+  if (weiter) {
+    extended w = opt_kein_wert;
+    ++aufrufe;
+    ziel.f(Tziel_parameter{}, ziel.daten, w);
+    erster_wert = w;
+  }
+  for (std::size_t k = 0; k < folge.pfade.size() && !erreicht(); ++k) {
+    pfad_suchen(folge.pfade[k], ziel, art);
+    aufrufe += opt_aufrufe;
+    if (k == 0) {
+      erster = opt_vektor;
+      erster_wert = opt_wert_aktuell;
+    }
+  }
+  d.notieren = false;
+  opt_vektor = d.gefunden ? d.punkt : erster;
+  opt_wert_aktuell = d.gefunden ? d.wert : erster_wert;
+  opt_aufrufe = static_cast<std::uint16_t>(std::min<unsigned long>(aufrufe, 65535));
+  letzte_auswertung_am_besten = false;
+}
+
+}  // namespace
+
 void opt_verfahren(Tbyte n, Tbyte modus, bool& stabil) {
+  Tlauf_daten daten;
+  daten.modus = modus;
   Tzielfunktion ziel;
   ziel.n = n;
-  ziel.daten = &modus;
-  ziel.f = [](const Tziel_parameter&, void* daten, extended& w) -> Tbefund {
+  ziel.daten = &daten;
+  ziel.f = [](const Tziel_parameter&, void* zeiger, extended& w) -> Tbefund {
     std::uint16_t ungezaehlt = 0;
-    const Tbyte m = *static_cast<Tbyte*>(daten);
-    w = zielfunktion(m, ungezaehlt);
+    auto& d = *static_cast<Tlauf_daten*>(zeiger);
+    w = zielfunktion(d.modus, ungezaehlt);
     letzte_mit_wert = w < opt_kein_wert;
+    if (d.notieren && letzte_mit_wert && w < d.wert && unausgeregelt_mass(opt_vektor) == 0) {
+      d.gefunden = true;
+      d.wert = w;
+      d.punkt = opt_vektor;
+    }
     return pruefung_ok != 0 ? Tbefund{} : Tbefund{Tstatus::abgebrochen};
   };
-  // A later run of a sequence goes on at the step width the previous one ended with, and along its last
-  // displacement: restarted at the full width it would only repeat the previous run.
+  // A later run of a sequence goes on along each way at the step width the previous one ended with, and along
+  // its last displacement: restarted at the full width it would only repeat the previous run.
   const bool weiter = folge.gueltig && folge.n == n && folge.modus == modus && folge.ende == opt_vektor;
+  in_lauf = true;
   if (!weiter) {
     folge = Tfolge{};
     folge.n = n;
     folge.modus = modus;
+    folge.pfade = pfade_beginnen(n, modus);
   }
   Tsuch_art art;
   art.null_ist_ziel = modus == 5;
   art.vorzeichen_halten = true;
-  art.weiten = &folge.weiten;
-  art.muster = &folge.muster;
   // Only a settled point is a result: an unsettled one ranks behind every settled one.
   art.zulaessig = [] { return letzte_mit_wert && unausgeregelt_mass(opt_vektor) == 0; };
-  in_lauf = true;
-  if (!weiter && modus >= 3 && modus <= 5) flachen_start_verlassen(n, modus);
-  opt_suchen(ziel, art);
+  if (folge.pfade.size() == 1)
+    pfad_suchen(folge.pfade.front(), ziel, art);
+  else
+    pfade_suchen(ziel, art, daten, weiter);
   if (!letzte_auswertung_am_besten) {
     // The loop of the returned point, for the stability check and the plot.
     std::uint16_t ungezaehlt = 0;

@@ -196,11 +196,14 @@ bool opt_suche_fertig(const Topt_suche& z);
 void opt_suche_abschliessen(Topt_suche& z);
 
 // One run on the loop objective of modus (3, 4, 5) over opt_vektor[1 … n]: the search, then the best point
-// installed and the loop recomputed, then stabil := opt_stabil_pruefen(false). The first run of a sequence
-// whose start shows no slope to the search's first probes (each parameter alone ±10 %) starts from the best
-// point strictly below the start value of a wide scan of each parameter alone whose response has settled over the
-// whole horizon (see opt_ergebnis_text), if there is one. The search admits only a point whose response has so
-// settled as its result: an unsettled one ranks behind every settled one.
+// installed and the loop recomputed, then stabil := opt_stabil_pruefen(false). The search admits only a point
+// whose response has settled over the whole horizon as its result: an unsettled one ranks behind every settled
+// one. A start that shows no slope to the search's first probes (each parameter alone ±10 %) is searched along
+// several ways, each carried through the sequence: from the best point strictly below the start value of a wide
+// scan of each parameter alone whose response has settled (see opt_ergebnis_text), from the best settled point of
+// the halvings and doublings of each parameter alone and of all at once, from the scan's best point whatever its
+// tail and from the start itself, each with that ranking and with the ranking by value alone; a
+// run's result is then the best settled point the run evaluated (the previous result before an equal one).
 // A run that starts where the previous run of the same mode ended (a sequence of runs, as the menu makes)
 // goes on with the widths and the pattern direction that run ended with; the first run of a sequence starts
 // fresh. Every parameter keeps the sign of its start value: a controller gain does not change its sign.

@@ -717,3 +717,93 @@ TEST_F(OptimumKorpus, AblehnungSagtWasDerZeitbereichNichtZeigtUndWelcherEsZeigt)
 }
 
 }  // namespace
+
+namespace {
+
+// The rebuild's own judgement of a PI a (Kp, Tn) on the loop as typed: the settling-time objective and whether it
+// is that of the whole response; the controller block is put back as it was.
+struct pi_urteil {
+  long double wert = 0;
+  bool ausgeregelt = false;
+};
+
+pi_urteil pi_beurteilen(const aufgabe_t& a, long double kp, long double tn) {
+  const Tblock_daten getippt = block_daten[6];
+  block_daten[6].par[1] = kp;
+  block_daten[6].par[2] = tn;
+  bruch g;
+  pi_urteil u{2 * a.t_max, false};
+  if (geschlossener_kreis((a.zustand / 10) % 10, g)) {
+    const antwort y = sprungantwort(g, a.t_max / (a.punkte - 1), a.punkte);
+    u = {ziel_wert(a, y), nicht_ausgeregelt(a, y).empty()};
+    bool stabil = true;
+    for (const komplex& p : wurzeln(g.n)) stabil = stabil && p.real() < 0;
+    u.ausgeregelt = u.ausgeregelt && stabil;
+  }
+  block_daten[6] = getippt;
+  return u;
+}
+
+// Settling-time tasks (reference and disturbance, band 5 %) on generated loops, a PI a on two or three lags, whose
+// start never reaches its band: the objective is flat about the start, and which way out leads to the best settled
+// result is not known beforehand. The reference is the rebuild's own grid over Kp and Tn (factors 2^k about the
+// start). Where it finds a settled point that is inside its band by nine tenths of the range, a result settled over
+// the whole horizon must be written, and it must settle no later than the grid's best (to half a second); every
+// written result keeps the corpus's rules.
+TEST_F(OptimumKorpus, FlacherStartFindetDasAusgeregelteOptimum) {
+  std::uint64_t zustand = 9402;
+  const auto zufall = [&](long double von, long double bis) {
+    zustand = zustand * 6364136223846793005ULL + 1442695040888963407ULL;
+    return von + (bis - von) * static_cast<long double>(zustand >> 11) / 9007199254740992.0L;
+  };
+  const auto runden = [](long double x) { return std::round(x * 100) / 100; };
+  int mit_verbesserung = 0;
+  for (int k = 0; k < 40; ++k) {
+    const int lags = zufall(0, 1) < 0.5L ? 2 : 3;
+    std::vector<long double> t;
+    for (int i = 0; i < lags; ++i) t.push_back(runden(zufall(0.2L, 8)));
+    long double summe = 0;
+    for (long double x : t) summe += x;
+    const long double kp = runden(zufall(0.3L, 3)), tn = runden(zufall(0.25L, 0.75L) * summe);
+    std::ostringstream bloecke;
+    bloecke << "6=4:" << kp << "," << tn;
+    for (int i = 0; i < lags; ++i) bloecke << ";" << 7 + i << "=13:1," << t[static_cast<std::size_t>(i)];
+    for (const char* aufgabe : {"112", "122"}) {
+      SetUp();
+      meldungen.rekorder.eintraege.clear();
+      zeile_t f = {{"id", bloecke.str() + " " + aufgabe}, {"klasse", "-"}, {"aufgabe", aufgabe},
+                   {"ziel_prozent", "5"}, {"t_max", "30"}, {"punkte", "701"}, {"bloecke", bloecke.str()},
+                   {"schema", "-"}, {"ref_bester", "-"}, {"ohne_filter", "-"}};
+      const aufgabe_t a = aufgabe_lesen(f);
+      fall_eingeben(f, a);
+      const pi_urteil start = pi_beurteilen(a, kp, tn);
+      if (!(start.wert >= 2 * a.t_max)) continue;  // only starts that never reach the band
+      long double gitter_bester = start.wert;
+      for (int i = -3; i <= 5; ++i)
+        for (int j = -3; j <= 3; ++j) {
+          const pi_urteil u = pi_beurteilen(a, kp * std::ldexp(1.0L, i), tn * std::ldexp(1.0L, j));
+          if (u.ausgeregelt) gitter_bester = std::min(gitter_bester, u.wert);
+        }
+      const bool verbesserbar = gitter_bester <= 0.9L * a.t_max;
+      if (verbesserbar) {
+        f["klasse"] = "geschrieben";
+        ++mit_verbesserung;
+      }
+      std::ostringstream s;
+      s.precision(17);
+      s << start.wert;
+      f["start_wert"] = s.str();
+      const Tblock_daten regler_getippt = block_daten[6], filter_getippt = block_daten[5];
+      std::string bericht, grund;
+      ASSERT_TRUE(menue_lauf(a, bericht, grund)) << f["id"] << ": " << grund;
+      EXPECT_EQ(fall_urteilen(f, a, regler_getippt, filter_getippt, bericht), "") << f["id"];
+      const pi_urteil ende = pi_beurteilen(a, block_daten[6].par[1], block_daten[6].par[2]);
+      if (verbesserbar) {
+        EXPECT_LE(ende.wert, gitter_bester + 0.5L) << f["id"] << ": the grid settles by " << gitter_bester;
+      }
+    }
+  }
+  EXPECT_GT(mit_verbesserung, 0);  // the generated set holds the class
+}
+
+}  // namespace
