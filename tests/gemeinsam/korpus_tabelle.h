@@ -1,9 +1,11 @@
 // Reading the corpus of ordinary input (tests/korpus/): where its tables lie and how their fields split.
 //
-// Public routines: korpus_datei, korpus_teilen.
+// Public routines: korpus_datei, korpus_teilen, korpus_tabelle.
 #pragma once
 
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +26,24 @@ inline std::vector<std::string> korpus_teilen(const std::string& text, char tren
   while (std::getline(ein, teil, trenner)) teile.push_back(teil);
   if (!text.empty() && text.back() == trenner) teile.emplace_back();
   return teile;
+}
+
+// The rows of tests/korpus/<teil>/faelle.tsv, each a map from the header line's column names to its fields; a
+// blank line is no row. An empty list where the file is missing, which each test reports with the path.
+inline std::vector<std::map<std::string, std::string>> korpus_tabelle(const std::string& teil) {
+  std::vector<std::map<std::string, std::string>> zeilen;
+  std::ifstream ein(korpus_datei(teil));
+  std::string text;
+  if (!std::getline(ein, text)) return zeilen;
+  const std::vector<std::string> kopf = korpus_teilen(text, '\t');
+  while (std::getline(ein, text)) {
+    if (text.empty()) continue;
+    const std::vector<std::string> felder = korpus_teilen(text, '\t');
+    std::map<std::string, std::string> zeile;
+    for (std::size_t i = 0; i < kopf.size() && i < felder.size(); ++i) zeile[kopf[i]] = felder[i];
+    zeilen.push_back(std::move(zeile));
+  }
+  return zeilen;
 }
 
 }  // namespace zadov::test

@@ -62,18 +62,10 @@ struct korpus_fall {
 const std::vector<korpus_fall>& korpus_faelle() {
   static const std::vector<korpus_fall> faelle = [] {
     std::vector<korpus_fall> f;
-    // The table is larger than any data file the program reads: a plain stream.
-    std::vector<std::string> zeilen;
-    std::ifstream ein(korpus_ordner() / "faelle.tsv");
-    for (std::string zeile; std::getline(ein, zeile);) zeilen.push_back(zeile);
-    if (zeilen.empty()) return f;
-    const std::vector<std::string> kopf = korpus_teilen(zeilen[0], '\t');
-    for (std::size_t i = 1; i < zeilen.size(); ++i) {
-      if (zeilen[i].empty()) continue;
-      const std::vector<std::string> felder = korpus_teilen(zeilen[i], '\t');
+    for (auto& zeile : zadov::test::korpus_tabelle("ident")) {
       korpus_fall fall;
-      for (std::size_t j = 0; j < kopf.size() && j < felder.size(); ++j) fall.spalte[kopf[j]] = felder[j];
-      f.push_back(fall);
+      fall.spalte = std::move(zeile);
+      f.push_back(std::move(fall));
     }
     return f;
   }();

@@ -23,6 +23,7 @@
 #include "reglerentwurf/Ueinreg_kern.h"
 #include "reglerentwurf/Uoptimum_kern.h"
 #include "reglerentwurf/Uoptimum_toleranz_kern.h"
+#include "tests/gemeinsam/korpus_tabelle.h"
 #include "tests/gemeinsam/referenzkreise.h"
 #include "tests/kern/optimum_umgebung.h"
 
@@ -35,32 +36,9 @@ namespace {
 
 using zeile_t = std::map<std::string, std::string>;
 
-std::vector<std::string> teilen(const std::string& text, char trenner) {
-  std::vector<std::string> teile;
-  std::string teil;
-  std::istringstream ein(text);
-  while (std::getline(ein, teil, trenner)) teile.push_back(teil);
-  if (!text.empty() && text.back() == trenner) teile.emplace_back();
-  return teile;
-}
+using zadov::test::korpus_teilen;
 
-std::vector<zeile_t> faelle_lesen() {
-  const std::filesystem::path datei =
-      std::filesystem::path(__FILE__).parent_path().parent_path() / "korpus" / "optimum" / "faelle.tsv";
-  std::ifstream ein(datei);
-  std::vector<zeile_t> faelle;
-  std::string text;
-  if (!std::getline(ein, text)) return faelle;
-  const std::vector<std::string> kopf = teilen(text, '\t');
-  while (std::getline(ein, text)) {
-    if (text.empty()) continue;
-    const std::vector<std::string> felder = teilen(text, '\t');
-    zeile_t z;
-    for (std::size_t i = 0; i < kopf.size() && i < felder.size(); ++i) z[kopf[i]] = felder[i];
-    faelle.push_back(z);
-  }
-  return faelle;
-}
+std::vector<zeile_t> faelle_lesen() { return zadov::test::korpus_tabelle("optimum"); }
 
 // A decimal as the block dialog reads it.
 extended zahl(const std::string& text) {
@@ -71,7 +49,7 @@ extended zahl(const std::string& text) {
 
 std::vector<extended> zahlen(const std::string& text) {
   std::vector<extended> werte;
-  for (const std::string& t : teilen(text, ',')) werte.push_back(zahl(t));
+  for (const std::string& t : korpus_teilen(text, ',')) werte.push_back(zahl(t));
   return werte;
 }
 
@@ -543,7 +521,7 @@ aufgabe_t aufgabe_lesen(const zeile_t& f) {
   a.punkte = std::atoi(f.at("punkte").c_str());
   if (f.at("ziel_prozent") != "-") a.ziel = zahl(f.at("ziel_prozent")) / 100;
   if (f.at("schema") != "-") {
-    const std::vector<std::string> teile = teilen(f.at("schema"), '|');
+    const std::vector<std::string> teile = korpus_teilen(f.at("schema"), '|');
     const auto liste = [&](int i) {
       std::vector<long double> w;
       for (extended x : zahlen(teile[static_cast<std::size_t>(i)])) w.push_back(x);
@@ -556,7 +534,7 @@ aufgabe_t aufgabe_lesen(const zeile_t& f) {
 
 // The blocks, range and target of a case typed into a fresh program state.
 void fall_eingeben(const zeile_t& f, const aufgabe_t& a) {
-  for (const std::string& block : teilen(f.at("bloecke"), ';')) {
+  for (const std::string& block : korpus_teilen(f.at("bloecke"), ';')) {
     const std::size_t gleich = block.find('='), doppel = block.find(':');
     const long nr = std::atol(block.substr(0, gleich).c_str());
     const auto typ = static_cast<Tbyte>(std::atoi(block.substr(gleich + 1, doppel - gleich - 1).c_str()));
