@@ -17,6 +17,7 @@
 #include "reglerentwurf/Ueinreg_kern.h"
 #include "reglerentwurf/Uoptimum_kern.h"
 #include "reglerentwurf/Uoptimum_toleranz_kern.h"
+#include "tests/gemeinsam/matrix_exponential.h"
 #include "tests/gemeinsam/referenzkreise.h"
 #include "tests/kern/optimum_umgebung.h"
 
@@ -36,45 +37,8 @@ polynom mal(const polynom& a, const polynom& b) {
   return r;
 }
 
-using matrix = std::vector<std::vector<long double>>;
-
-matrix produkt(const matrix& a, const matrix& b) {
-  const std::size_t n = a.size();
-  matrix r(n, std::vector<long double>(n, 0));
-  for (std::size_t i = 0; i < n; ++i)
-    for (std::size_t k = 0; k < n; ++k)
-      for (std::size_t j = 0; j < n; ++j) r[i][j] += a[i][k] * b[k][j];
-  return r;
-}
-
-// exp(M) by scaling to a norm below 1/2, a Taylor sum of 30 terms and squaring back.
-matrix exponential(matrix m) {
-  const std::size_t n = m.size();
-  long double norm = 0;
-  for (const auto& zeile : m) {
-    long double z = 0;
-    for (long double x : zeile) z += std::fabs(x);
-    norm = std::max(norm, z);
-  }
-  int quadrieren = 0;
-  while (norm > 0.5L) {
-    norm /= 2;
-    ++quadrieren;
-  }
-  for (auto& zeile : m)
-    for (long double& x : zeile) x = std::ldexp(x, -quadrieren);
-  matrix summe(n, std::vector<long double>(n, 0)), glied = summe;
-  for (std::size_t i = 0; i < n; ++i) summe[i][i] = glied[i][i] = 1;
-  for (int k = 1; k <= 30; ++k) {
-    glied = produkt(glied, m);
-    for (auto& zeile : glied)
-      for (long double& x : zeile) x /= k;
-    for (std::size_t i = 0; i < n; ++i)
-      for (std::size_t j = 0; j < n; ++j) summe[i][j] += glied[i][j];
-  }
-  while (quadrieren-- > 0) summe = produkt(summe, summe);
-  return summe;
-}
+using zadov::test::matrizen::exponential;
+using zadov::test::matrizen::matrix;
 
 // The unit-step response of zaehler/nenner (strictly proper) at t = 0, dt, …, (punkte − 1)·dt: the companion
 // form x' = A x + b u, y = c x, stepped exactly by exp([[A, b], [0, 0]]·dt), which holds the transition and
