@@ -814,12 +814,21 @@ struct Tfolge {
 Tfolge folge;
 
 // The objective's data in a run: its mode, and while notieren the best settled point the run's searches evaluated.
+// ausgeregelt: whether the point of the objective's last evaluation has settled, −1 while not yet asked (the
+// run's note and the search's admission ask about the same point; its tail is followed once).
 struct Tlauf_daten {
   Tbyte modus = 0;
   bool notieren = false, gefunden = false;
   extended wert = opt_kein_wert;
   Topt_vektor punkt{};
+  int ausgeregelt = -1;
 };
+
+// The point of the objective's last evaluation had a value and its response has settled over the whole horizon.
+bool letzte_ausgeregelt(Tlauf_daten& d) {
+  if (d.ausgeregelt < 0) d.ausgeregelt = letzte_mit_wert && unausgeregelt_mass(opt_vektor) == 0;
+  return d.ausgeregelt != 0;
+}
 
 }  // namespace
 
@@ -906,7 +915,8 @@ void opt_verfahren(Tbyte n, Tbyte modus, bool& stabil) {
     auto& d = *static_cast<Tlauf_daten*>(zeiger);
     w = zielfunktion(d.modus, ungezaehlt);
     letzte_mit_wert = w < opt_kein_wert;
-    if (d.notieren && letzte_mit_wert && w < d.wert && unausgeregelt_mass(opt_vektor) == 0) {
+    d.ausgeregelt = -1;
+    if (d.notieren && letzte_mit_wert && w < d.wert && letzte_ausgeregelt(d)) {
       d.gefunden = true;
       d.wert = w;
       d.punkt = opt_vektor;
@@ -927,7 +937,7 @@ void opt_verfahren(Tbyte n, Tbyte modus, bool& stabil) {
   art.null_ist_ziel = modus == 5;
   art.vorzeichen_halten = true;
   // Only a settled point is a result: an unsettled one ranks behind every settled one.
-  art.zulaessig = [] { return letzte_mit_wert && unausgeregelt_mass(opt_vektor) == 0; };
+  art.zulaessig = [&daten] { return letzte_ausgeregelt(daten); };
   if (folge.pfade.size() == 1)
     pfad_suchen(folge.pfade.front(), ziel, art);
   else

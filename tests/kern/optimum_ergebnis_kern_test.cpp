@@ -18,6 +18,7 @@
 #include "reglerentwurf/Uoptimum_kern.h"
 #include "reglerentwurf/Uoptimum_toleranz_kern.h"
 #include "tests/gemeinsam/matrix_exponential.h"
+#include "tests/gemeinsam/polynom_rechnung.h"
 #include "tests/gemeinsam/referenzkreise.h"
 #include "tests/kern/optimum_umgebung.h"
 
@@ -28,14 +29,9 @@ namespace {
 
 // ---- The plain route: a step response by the matrix exponential of the companion form --------------------
 
-using polynom = std::vector<long double>;  // ascending coefficients
-
-polynom mal(const polynom& a, const polynom& b) {
-  polynom r(a.size() + b.size() - 1, 0);
-  for (std::size_t i = 0; i < a.size(); ++i)
-    for (std::size_t j = 0; j < b.size(); ++j) r[i + j] += a[i] * b[j];
-  return r;
-}
+using zadov::test::polynome::mal;
+using zadov::test::polynome::plus;
+using zadov::test::polynome::polynom;
 
 using zadov::test::matrizen::exponential;
 using zadov::test::matrizen::matrix;
@@ -64,12 +60,6 @@ std::vector<long double> sprungantwort(const polynom& zaehler, const polynom& ne
     x = neu;
   }
   return y;
-}
-
-polynom plus(polynom a, const polynom& b) {
-  if (a.size() < b.size()) a.resize(b.size(), 0);
-  for (std::size_t i = 0; i < b.size(); ++i) a[i] += b[i];
-  return a;
 }
 
 // How far the step response of zaehler/nenner is still from its final value b0/a0 after the time range: the
@@ -124,13 +114,8 @@ long double ziel_aus_proben(int modus, const std::vector<long double>& y, long d
   return summe;
 }
 
-using komplex = std::complex<long double>;
-
-komplex wert_bei(const polynom& p, komplex s) {
-  komplex w = 0;
-  for (std::size_t i = p.size(); i-- > 0;) w = w * s + p[i];
-  return w;
-}
+using zadov::test::polynome::komplex;
+using zadov::test::polynome::wert_bei;
 
 // For t >= t0: |y(t) − E| <= Σ |r_i|·e^(Re p_i·t0) over the residues r_i = N(p_i)/(p_i·D'(p_i)) of G(s)/s at the
 // simple poles of G = N/D (roots by the Weierstrass iteration); infinity where a pole is repeated or does not decay.

@@ -25,6 +25,7 @@
 #include "reglerentwurf/Uoptimum_toleranz_kern.h"
 #include "tests/gemeinsam/korpus_tabelle.h"
 #include "tests/gemeinsam/matrix_exponential.h"
+#include "tests/gemeinsam/polynom_rechnung.h"
 #include "tests/gemeinsam/referenzkreise.h"
 #include "tests/kern/optimum_umgebung.h"
 
@@ -56,20 +57,9 @@ std::vector<extended> zahlen(const std::string& text) {
 
 // ---- The rebuild: closed loop from the block formulas ---------------------------------------------------
 
-using polynom = std::vector<long double>;  // ascending coefficients
-
-polynom mal(const polynom& a, const polynom& b) {
-  polynom r(a.size() + b.size() - 1, 0);
-  for (std::size_t i = 0; i < a.size(); ++i)
-    for (std::size_t j = 0; j < b.size(); ++j) r[i + j] += a[i] * b[j];
-  return r;
-}
-
-polynom plus(polynom a, const polynom& b) {
-  if (a.size() < b.size()) a.resize(b.size(), 0);
-  for (std::size_t i = 0; i < b.size(); ++i) a[i] += b[i];
-  return a;
-}
+using zadov::test::polynome::mal;
+using zadov::test::polynome::plus;
+using zadov::test::polynome::polynom;
 
 void kuerzen(polynom& p) {
   while (p.size() > 1 && p.back() == 0) p.pop_back();
@@ -130,13 +120,8 @@ using zadov::test::matrizen::matrix;
 using zadov::test::matrizen::norm;
 using zadov::test::matrizen::produkt;
 
-using komplex = std::complex<long double>;
-
-komplex wert_bei(const polynom& p, komplex s) {
-  komplex w = 0;
-  for (std::size_t i = p.size(); i-- > 0;) w = w * s + p[i];
-  return w;
-}
+using zadov::test::polynome::komplex;
+using zadov::test::polynome::wert_bei;
 
 // The roots of p (degree >= 1) by the Weierstrass (Durand–Kerner) iteration, then Newton steps.
 std::vector<komplex> wurzeln(const polynom& p) {
