@@ -544,6 +544,9 @@ struct Tlinie {
   }
 };
 
+// One unit in the last place of x, upward.
+extended letzte_stelle(extended x) { return std::nextafter(x, std::numeric_limits<extended>::infinity()) - x; }
+
 // The bracket [a, b] of the kernel's signs for the extended form: an end that lies within the kernel's rounding
 // of the line may lie on its other side in the extended form (the sweep put a point on the crossing itself), and
 // the root is then just beyond that end. That end is moved outward, by steps doubling from a few units of its last
@@ -558,7 +561,7 @@ bool klammer_ausrichten(const Tlinie& g, extended& a, extended& b, extended& fa)
   extended& ende = unten ? a : b;
   const extended richtung = unten ? -1 : 1;
   const extended start = ende;
-  const extended stelle = std::nextafter(start, std::numeric_limits<extended>::infinity()) - start;
+  const extended stelle = letzte_stelle(start);
   for (extended d = 4 * stelle; d <= 1e-9L * start; d *= 2) {
     const extended x = start + richtung * d;
     const extended fx = g.fein(x);
@@ -584,7 +587,7 @@ extended schnitt_nachschaerfen(Tlinie g, extended a, extended b, extended x, ext
   if (!klammer_ausrichten(g, a, b, ga)) ga = g(a);
   gx = g.fein(x);
   for (int k = 0; k < 8 && gx != 0; ++k) {
-    const extended stelle = std::nextafter(x, std::numeric_limits<extended>::infinity()) - x;
+    const extended stelle = letzte_stelle(x);
     const extended h = std::min(1e-9L * x, std::max(b - a, 64 * stelle));
     const extended steigung = (g.fein(x + h) - gx) / h;
     const extended neu = x - gx / steigung;
@@ -609,7 +612,7 @@ extended punkt_nachschaerfen(Tlinie g, extended x, extended gx) {
   if (!g.ausrichten(x, gx)) return x;
   const extended fx = g.fein(x);
   if (fx == 0 || !std::isfinite(fx)) return x;
-  const extended stelle = std::nextafter(x, std::numeric_limits<extended>::infinity()) - x;
+  const extended stelle = letzte_stelle(x);
   for (extended d = 4 * stelle; d <= 1e-9L * x; d *= 2) {
     for (const extended y : {x - d, x + d}) {
       const extended fy = g.fein(y);
@@ -694,7 +697,6 @@ bool schnitt_verfeinern(G g, extended a, extended b, extended& omega) {
 // differ, and a loop between them would read the limit from one margin and a sign from the other.
 constexpr extended rand_rundung = 1e-15L;
 constexpr extended rand_stellen = 64;  // units of ω's last place in δ
-extended letzte_stelle(extended x) { return std::nextafter(x, std::numeric_limits<extended>::infinity()) - x; }
 
 // A crossing of the line eigen: its ω and δ.
 struct Tschnitt_lage {

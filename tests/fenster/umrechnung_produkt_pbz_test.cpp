@@ -47,6 +47,16 @@ class umrechnung_produkt_pbz : public umrechnung_seite_test {
     return e != nullptr && e->selectedText().toStdString() == g->zelle(g->spalte(), g->zeile()) &&
            !e->selectedText().isEmpty();
   }
+  // After a first click into the filled cell (spalte, zeile): its text selected, so the first key replaces the
+  // value; a second click places the cursor.
+  static void erster_klick_ueberschreibt(tabelle& g, int spalte, int zeile) {
+    EXPECT_TRUE(ueberschreibbar(&g)) << (g.editor() ? g.editor()->selectedText().toStdString() : "no editor");
+    taste_druecken(Qt::Key_7, "7");
+    EXPECT_EQ(g.zelle(spalte, zeile), "7");
+    ASSERT_TRUE(zelle_klicken(g, spalte, zeile));
+    ASSERT_NE(g.editor(), nullptr);
+    EXPECT_TRUE(g.editor()->selectedText().isEmpty());
+  }
   static bool hat_fokus(tabelle* g) { return g->hasFocus() || g->isAncestorOf(QApplication::focusWidget()); }
   static std::string text_bei(int x, int y) {
     for (const text_eintrag& e : Form6->zeichenflaeche().journal())
@@ -499,13 +509,7 @@ TEST_F(umrechnung_produkt_pbz, ErsterKlickInGefuellteZelleMarkiertIhrenText) {
     ASSERT_TRUE(zelle_klicken(g, c.spalte, c.zeile));
     EXPECT_EQ(g.spalte(), c.spalte);
     EXPECT_EQ(g.zeile(), c.zeile);
-    EXPECT_TRUE(ueberschreibbar(&g)) << (g.editor() ? g.editor()->selectedText().toStdString() : "no editor");
-    taste_druecken(Qt::Key_7, "7");
-    EXPECT_EQ(g.zelle(c.spalte, c.zeile), "7");
-    // The second click places the cursor.
-    ASSERT_TRUE(zelle_klicken(g, c.spalte, c.zeile));
-    ASSERT_NE(g.editor(), nullptr);
-    EXPECT_TRUE(g.editor()->selectedText().isEmpty());
+    ASSERT_NO_FATAL_FAILURE(erster_klick_ueberschreibt(g, c.spalte, c.zeile));
     form6_schliessen();
   }
 }
@@ -571,12 +575,7 @@ TEST_F(umrechnung_produkt_pbz, ErsterKlickNachEinerBoxMarkiertDieZelle) {
     EXPECT_EQ(g.zeile(), c.zeile);
     ASSERT_FALSE(g.zelle(c.spalte, c.zeile).empty());
     ASSERT_TRUE(zelle_klicken(g, c.spalte, c.zeile));
-    EXPECT_TRUE(ueberschreibbar(&g)) << (g.editor() ? g.editor()->selectedText().toStdString() : "no editor");
-    taste_druecken(Qt::Key_7, "7");
-    EXPECT_EQ(g.zelle(c.spalte, c.zeile), "7");
-    ASSERT_TRUE(zelle_klicken(g, c.spalte, c.zeile));
-    ASSERT_NE(g.editor(), nullptr);
-    EXPECT_TRUE(g.editor()->selectedText().isEmpty());
+    ASSERT_NO_FATAL_FAILURE(erster_klick_ueberschreibt(g, c.spalte, c.zeile));
     form6_schliessen();
   }
 }

@@ -235,6 +235,19 @@ class KorpusUmrechnung : public ::testing::Test {
   meldungs_rekorder_aktiv aufnahme;
 };
 
+// The zeros and poles of the product form against the case's.
+std::string pole_und_nullstellen_vergleichen(const korpus_fall& f) {
+  if (std::string e = wurzeln_vergleichen(wurzeln_lesen(f.nullstellen),
+                                          programm_liste(nullstellen_re, nullstellen_im, nullstellen_vielfach, 22));
+      !e.empty())
+    return "zeros: " + e;
+  if (std::string e = wurzeln_vergleichen(wurzeln_lesen(f.pole),
+                                          programm_liste(polstellen_re, polstellen_im, polstellen_vielfach, 22));
+      !e.empty())
+    return "poles: " + e;
+  return {};
+}
+
 // The sum-form page: the set-up's F = 0/1, each cell typed and taken over with Enter, the page's checks, the
 // conversion and the result page.
 std::string summenform_fall(const korpus_fall& f) {
@@ -250,14 +263,7 @@ std::string summenform_fall(const korpus_fall& f) {
   const Tumrechnung_seite seite = umrechnung_ergebnis_bilden();
   for (const Tseiten_text& t : seite.seite.texte)
     if (t.text.find("???") != std::string::npos) return "result page shows " + t.text;
-  if (std::string e = wurzeln_vergleichen(wurzeln_lesen(f.nullstellen),
-                                          programm_liste(nullstellen_re, nullstellen_im, nullstellen_vielfach, 22));
-      !e.empty())
-    return "zeros: " + e;
-  if (std::string e = wurzeln_vergleichen(wurzeln_lesen(f.pole),
-                                          programm_liste(polstellen_re, polstellen_im, polstellen_vielfach, 22));
-      !e.empty())
-    return "poles: " + e;
+  if (std::string e = pole_und_nullstellen_vergleichen(f); !e.empty()) return e;
   if (f.qz != "-" && !relativ_nahe(konstante_qz, zahl(f.qz), 1e-15L))
     return "Qz: expected " + f.qz + ", came " + z_text(konstante_qz);
   if (f.qn != "-" && !relativ_nahe(konstante_qn, zahl(f.qn), 1e-15L))
@@ -305,14 +311,7 @@ std::string partialbruch_fall(const korpus_fall& f) {
   if (std::string e = koeffizienten_vergleichen("N", koeffizienten_lesen(zn[1].substr(2)), nenner_koeffizienten, leit);
       !e.empty())
     return e;
-  if (std::string e = wurzeln_vergleichen(wurzeln_lesen(f.nullstellen),
-                                          programm_liste(nullstellen_re, nullstellen_im, nullstellen_vielfach, 22));
-      !e.empty())
-    return "zeros: " + e;
-  if (std::string e = wurzeln_vergleichen(wurzeln_lesen(f.pole),
-                                          programm_liste(polstellen_re, polstellen_im, polstellen_vielfach, 22));
-      !e.empty())
-    return "poles: " + e;
+  if (std::string e = pole_und_nullstellen_vergleichen(f); !e.empty()) return e;
   if (f.qz != "-" && !relativ_nahe(konstante_qz / konstante_qn, zahl(f.qz), 1e-9L))
     return "Qz/Qn: expected " + f.qz + ", came " + z_text(konstante_qz / konstante_qn);
   if (f.residuen != "-") return residuen_vergleichen(residuen_lesen(f.residuen));
