@@ -217,7 +217,6 @@ std::uint32_t simplex_nachsuchen(const Tzielfunktion& ziel, fit_kontext& k, std:
 // own scale (on exact data a factor the data do not need would take it toward 0 without end), or when λ
 // exceeds 1e20 of the diagonal (no step helps); not converged after hoechstens evaluations or on the stop
 // request.
-using lm_zahl = extended;
 struct lm_gleichungen {
   std::vector<extended> a, g;  // JᵀJ (its lower half) and Jᵀr, n·n and n
 };
@@ -228,7 +227,7 @@ struct lm_gleichungen {
 // ended 1e-3 off the plant.
 template <typename B>
 bool lm_normalgleichungen(const Tziel_parameter& x, const std::vector<extended>& r, int n, B& bewerten,
-                          std::vector<lm_zahl>& jac, lm_gleichungen& gl) {
+                          std::vector<extended>& jac, lm_gleichungen& gl) {
   const std::size_t m = r.size(), nn = static_cast<std::size_t>(n);
   std::vector<extended> rj;
   for (int j = 1; j <= n; ++j) {
@@ -239,20 +238,19 @@ bool lm_normalgleichungen(const Tziel_parameter& x, const std::vector<extended>&
     if (!bewerten(y, rj, fj) || rj.size() != m) return false;
     const extended schritt = y[j] - x[j];
     for (std::size_t i = 0; i < m; ++i)
-      jac[i * nn + static_cast<std::size_t>(j - 1)] = schritt != 0 ? static_cast<lm_zahl>((rj[i] - r[i]) / schritt) : 0;
+      jac[i * nn + static_cast<std::size_t>(j - 1)] = schritt != 0 ? (rj[i] - r[i]) / schritt : 0;
   }
-  std::vector<lm_zahl> ad(nn * nn, 0), gd(nn, 0);
+  gl.a.assign(nn * nn, 0);
+  gl.g.assign(nn, 0);
   for (std::size_t i = 0; i < m; ++i) {
-    const lm_zahl* zeile = &jac[i * nn];
-    const lm_zahl ri = static_cast<lm_zahl>(r[i]);
+    const extended* zeile = &jac[i * nn];
+    const extended ri = r[i];
     for (int p = 0; p < n; ++p) {
-      gd[p] += zeile[p] * ri;
-      lm_zahl* a_zeile = &ad[static_cast<std::size_t>(p * n)];
+      gl.g[p] += zeile[p] * ri;
+      extended* a_zeile = &gl.a[static_cast<std::size_t>(p * n)];
       for (int q = 0; q <= p; ++q) a_zeile[q] += zeile[p] * zeile[q];
     }
   }
-  gl.a.assign(ad.begin(), ad.end());
-  gl.g.assign(gd.begin(), gd.end());
   return true;
 }
 
@@ -304,7 +302,7 @@ std::uint32_t lm_nachsuchen(fit_kontext& k, std::uint32_t hoechstens, extended& 
   extended f = opt_kein_wert;
   if (!bewerten(x, r, f)) return aufrufe;
   const std::size_t m = r.size();
-  std::vector<lm_zahl> jac(m * static_cast<std::size_t>(n));
+  std::vector<extended> jac(m * static_cast<std::size_t>(n));
   lm_gleichungen gl;
   extended lambda = 1e-3L;
   int kleine = 0;  // steps in a row that lowered the sum by less than 1e-10 of it

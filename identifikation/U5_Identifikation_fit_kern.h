@@ -24,8 +24,9 @@
 // lag twice and half as long, up to three rounds, and the best result is kept; these further searches end at
 // the data's floor and begin only while the evaluations left (three times those of the searches before
 // them) hold one more as long as the first. A start that already fits to the data's floor stays. The fit
-// writes the returned vector back into the model and evaluates it once more: the values and curves "after" are those of the model as stored. A result no better than the
-// start is not stored: the start stays and the result says so. A dead time keeps its sign as the poles'
+// writes the returned vector back into the model and evaluates it once more: the values and curves "after"
+// are those of the model as stored. A result no better than the start is not stored: the start stays and the
+// result says so. A dead time keeps its sign as the poles'
 // values do (a trial below 0 counts by its magnitude), and one that lies below the data's time scale (the
 // sample spacing; 1/ω at the highest data frequency) gets simplex steps of that scale, so that it can leave
 // its bound 0. Step data: a start dead time beyond the last time starts inside the record, a start K whose
